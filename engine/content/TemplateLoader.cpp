@@ -1,0 +1,399 @@
+// Reading template files into dormant trees, resolving references and cloning trees.
+#include "engine/content/TemplateLoader.h"
+
+#include "engine/content/Assets.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+struct TemplateCache {
+    std::map<std::string, std::unique_ptr<SceneObject>, std::less<>> byPath;
+    std::set<std::string, std::less<>> missing;
+    std::vector<std::unique_ptr<SceneObject>> kept;
+    std::set<std::string, std::less<>> loading;  // cycle guard
+};
+
+TemplateCache& Cache() {
+    static TemplateCache cache;
+    return cache;
+}
+
+void MarkDormant(SceneObject& o, bool dormant);
+
+}  // namespace
+
+// Friend access to SceneObject internals lives in this translation unit's helpers.
+struct TemplateAccess {
+    static void SetDormant(SceneObject& o, bool d) { o.dormant = d; }
+    static void SetActiveFlag(SceneObject& o, bool a) { o.active = a; }
+    static void AddChild(SceneObject& parent, std::unique_ptr<SceneObject> child) {
+        child->parentObject = &parent;
+        parent.childObjects.push_back(std::move(child));
+    }
+    static void AddComponentRaw(SceneObject& o, std::unique_ptr<Component> c, const TypeInfo* t) {
+        c->owner = &o;
+        c->type = t;
+        o.components.push_back(std::move(c));
+    }
+    static void SetEnabledRaw(Component& c, bool e) { c.enabledFlag = e; }
+    static std::vector<std::unique_ptr<SceneObject>> TakeChildren(SceneObject& o) {
+        auto out = std::move(o.childObjects);
+        o.childObjects.clear();
+        for (auto& c : out) c->parentObject = nullptr;
+        return out;
+    }
+};
+
+namespace {
+void MarkDormant(SceneObject& o, bool dormant) {
+    TemplateAccess::SetDormant(o, dormant);
+    for (const auto& c : o.children()) MarkDormant(*c, dormant);
+}
+
+void CopyFields(Component& dst, const Component& src, const TypeInfo* type) {
+    for (const TypeInfo* t = type; t; t = t->base())
+        for (const auto& f : t->fields) f.copy(dst, src);
+}
+
+void RemapFields(Component& c, const RefRemap& map) {
+    for (const TypeInfo* t = c.Type(); t; t = t->base())
+        for (const auto& f : t->fields) f.remap(c, map);
+}
+
+std::unique_ptr<SceneObject> CloneObject(const SceneObject& src, RefRemap& map, std::vector<Component*>& made) {
+    auto copy = std::make_unique<SceneObject>(src.name);
+    copy->tag = src.tag;
+    copy->layer = src.layer;
+    TemplateAccess::SetActiveFlag(*copy, src.activeSelf());
+    TemplateAccess::SetDormant(*copy, true);  // hooks stay off until the copy is placed
+    copy->transform().localPosition = src.transform().localPosition;
+    copy->transform().localRotation = src.transform().localRotation;
+    copy->transform().localScale = src.transform().localScale;
+    map.map[&src] = copy.get();
+    for (const auto& c : src.Components()) {
+        if (!c->IsAlive()) continue;
+        const TypeInfo* t = c->Type();
+        if (!t || !t->factory) {
+            Log::Error("Cannot copy component '{}' of '{}': its type is not registered with a factory", c->TypeName(),
+                       src.name);
+            continue;
+        }
+        auto made1 = t->factory();
+        made1->SetTypeInfo(t);
+        CopyFields(*made1, *c, t);
+        TemplateAccess::SetEnabledRaw(*made1, c->enabled());
+        map.map[c.get()] = made1.get();
+        made.push_back(made1.get());
+        TemplateAccess::AddComponentRaw(*copy, std::move(made1), t);
+    }
+    for (const auto& child : src.children()) {
+        if (!child->IsAlive()) continue;
+        TemplateAccess::AddChild(*copy, CloneObject(*child, map, made));
+    }
+    return copy;
+}
+}  // namespace
+
+std::unique_ptr<SceneObject> TemplateLoader::Clone(const SceneObject& source, bool dormant) {
+    RefRemap map;
+    std::vector<Component*> made;
+    auto copy = CloneObject(source, map, made);
+    for (Component* c : made) RemapFields(*c, map);
+    MarkDormant(*copy, dormant);
+    return copy;
+}
+
+SceneObject* TemplateLoader::Load(std::string_view path) {
+    TemplateCache& cache = Cache();
+    if (auto it = cache.byPath.find(path); it != cache.byPath.end()) return it->second.get();
+    if (cache.missing.count(path)) return nullptr;
+    if (!Assets::IsSafeResourcePath(path)) {
+        Log::Error("Refused template path '{}': resource paths are relative to the content root, without '..' or "
+                   "backslashes",
+                   path);
+        cache.missing.insert(std::string(path));
+        return nullptr;
+    }
+    if (cache.loading.count(path)) {
+        Log::Error("Template '{}' contains itself", path);
+        return nullptr;
+    }
+    cache.loading.insert(std::string(path));
+    auto root = LoadFromFile(path);
+    cache.loading.erase(cache.loading.find(path));
+    if (!root) {
+        cache.missing.insert(std::string(path));
+        return nullptr;
+    }
+    SceneObject* raw = root.get();
+    cache.byPath.emplace(std::string(path), std::move(root));
+    return raw;
+}
+
+bool TemplateLoader::Exists(std::string_view path) {
+    return Cache().byPath.count(path) > 0 || Assets::Exists(path, ".json");
+}
+
+std::unique_ptr<SceneObject> TemplateLoader::LoadFromFile(std::string_view path) {
+    auto text = Assets::LoadFile(path, ".json");
+    if (!text) return nullptr;
+    Json json = Json::parse(*text, nullptr, false);
+    if (json.is_discarded()) {
+        Log::Error("Template '{}' is not valid JSON", path);
+        return nullptr;
+    }
+    return Build(json, path);
+}
+
+SceneObject* TemplateLoader::LoadNested(std::string_view path, ReadContext& ctx) { return Load(path); }
+
+std::unique_ptr<SceneObject> TemplateLoader::Build(const Json& json, std::string_view file) {
+    if (!json.is_object()) {
+        Log::Error("Template '{}' must be a JSON object", file);
+        return nullptr;
+    }
+    TemplateLoader loader{std::string(file)};
+    ReadContext ctx;
+    ctx.file = std::string(file);
+    ctx.loader = &loader;
+    ctx.pendingRefs = &loader.pendingRefs;
+    auto root = loader.BuildObject(json, ctx, true);
+    if (!root) return nullptr;
+    for (auto& [field, resolve] : loader.pendingRefs) resolve(root.get());
+    return root;
+}
+
+std::vector<std::unique_ptr<SceneObject>> TemplateLoader::BuildScene(const Json& json, std::string_view file) {
+    const Json* list = &json;
+    if (json.is_object() && json.contains("objects")) list = &json["objects"];
+    if (!list->is_array()) {
+        Log::Error("Scene '{}' must hold a list of objects", file);
+        return {};
+    }
+    // Roots are built under a holder so that reference paths can start with a root's name.
+    TemplateLoader loader{std::string(file)};
+    ReadContext ctx;
+    ctx.file = std::string(file);
+    ctx.loader = &loader;
+    ctx.pendingRefs = &loader.pendingRefs;
+    SceneObject holder("<scene>");
+    TemplateAccess::SetDormant(holder, true);
+    for (const auto& item : *list) {
+        if (auto o = loader.BuildObject(item, ctx, true)) TemplateAccess::AddChild(holder, std::move(o));
+    }
+    for (auto& [field, resolve] : loader.pendingRefs) resolve(&holder);
+    return TemplateAccess::TakeChildren(holder);
+}
+
+void TemplateLoader::ReadTransform(SceneObject& object, const Json& t, ReadContext& ctx) {
+    if (!t.is_object()) {
+        ctx.field = "transform";
+        ctx.Error("expected an object");
+        return;
+    }
+    for (auto it = t.begin(); it != t.end(); ++it) {
+        ctx.field = "transform." + it.key();
+        if (it.key() == "position") {
+            FieldCodec<Vec3>::Read(it.value(), object.transform().localPosition, ctx);
+        } else if (it.key() == "rotation") {
+            FieldCodec<Quat>::Read(it.value(), object.transform().localRotation, ctx);
+        } else if (it.key() == "scale") {
+            FieldCodec<Vec3>::Read(it.value(), object.transform().localScale, ctx);
+        } else {
+            ctx.Error("is not a transform value (position, rotation, scale)");
+        }
+    }
+}
+
+void TemplateLoader::ApplyFields(Component& component, const Json& fields, ReadContext& ctx) {
+    if (!fields.is_object()) {
+        ctx.field = component.TypeName() + ".fields";
+        ctx.Error("expected an object");
+        return;
+    }
+    const TypeInfo* type = component.Type();
+    for (auto it = fields.begin(); it != fields.end(); ++it) {
+        ctx.field = type->name + "." + it.key();
+        if (it.key() == "enabled") {
+            bool e = true;
+            if (FieldCodec<bool>::Read(it.value(), e, ctx)) TemplateAccess::SetEnabledRaw(component, e);
+            continue;
+        }
+        const FieldInfo* f = type->FindField(it.key());
+        if (!f) {
+            Log::Error("{}: component '{}' has no field '{}'", ctx.file, type->name, it.key());
+            continue;
+        }
+        f->read(component, it.value(), ctx);
+    }
+}
+
+void TemplateLoader::ReadComponents(SceneObject& object, const Json& list, ReadContext& ctx) {
+    if (!list.is_array()) {
+        Log::Error("{}: 'components' of '{}' must be a list", ctx.file, object.name);
+        return;
+    }
+    for (const auto& entry : list) {
+        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+            Log::Error("{}: a component of '{}' has no \"type\"", ctx.file, object.name);
+            continue;
+        }
+        std::string typeName = entry["type"].get<std::string>();
+        const TypeInfo* type = TypeRegistry::Find(typeName);
+        if (!type || !type->factory) {
+            Log::Error("{}: unknown component type '{}' on '{}'", ctx.file, typeName, object.name);
+            continue;
+        }
+        auto c = type->factory();
+        c->SetTypeInfo(type);
+        Component* raw = c.get();
+        TemplateAccess::AddComponentRaw(object, std::move(c), type);
+        if (entry.contains("enabled")) {
+            ctx.field = typeName + ".enabled";
+            bool e = true;
+            if (FieldCodec<bool>::Read(entry["enabled"], e, ctx)) TemplateAccess::SetEnabledRaw(*raw, e);
+        }
+        if (entry.contains("fields")) ApplyFields(*raw, entry["fields"], ctx);
+        for (auto it = entry.begin(); it != entry.end(); ++it) {
+            if (it.key() != "type" && it.key() != "enabled" && it.key() != "fields")
+                Log::Error("{}: component '{}' on '{}' has an unknown key '{}'", ctx.file, typeName, object.name,
+                           it.key());
+        }
+    }
+}
+
+std::unique_ptr<SceneObject> TemplateLoader::BuildObject(const Json& json, ReadContext& ctx, bool isRoot) {
+    if (!json.is_object()) {
+        Log::Error("{}: an object entry must be a JSON object", ctx.file);
+        return nullptr;
+    }
+    std::unique_ptr<SceneObject> object;
+    if (json.contains("template")) {
+        // A nested template: a copy of it, with this entry's overrides.
+        if (!json["template"].is_string()) {
+            Log::Error("{}: \"template\" must be a resource path", ctx.file);
+            return nullptr;
+        }
+        std::string path = json["template"].get<std::string>();
+        SceneObject* nested = LoadNested(path, ctx);
+        if (!nested) {
+            Log::Error("{}: nested template '{}' cannot be loaded", ctx.file, path);
+            return nullptr;
+        }
+        object = Clone(*nested, true);
+    } else {
+        object = std::make_unique<SceneObject>("SceneObject");
+        TemplateAccess::SetDormant(*object, true);
+    }
+
+    for (auto it = json.begin(); it != json.end(); ++it) {
+        const std::string& key = it.key();
+        const Json& v = it.value();
+        ctx.field = key;
+        if (key == "template") continue;
+        if (key == "name") {
+            FieldCodec<std::string>::Read(v, object->name, ctx);
+        } else if (key == "active") {
+            bool a = true;
+            if (FieldCodec<bool>::Read(v, a, ctx)) TemplateAccess::SetActiveFlag(*object, a);
+        } else if (key == "tag") {
+            FieldCodec<std::string>::Read(v, object->tag, ctx);
+        } else if (key == "layer") {
+            if (v.is_string()) {
+                int layer = Layers::NameToLayer(v.get<std::string>());
+                if (layer < 0) {
+                    ctx.Error("names an unknown layer '" + v.get<std::string>() + "'");
+                } else {
+                    object->layer = layer;
+                }
+            } else {
+                FieldCodec<int>::Read(v, object->layer, ctx);
+            }
+        } else if (key == "transform") {
+            ReadTransform(*object, v, ctx);
+        } else if (key == "components") {
+            ReadComponents(*object, v, ctx);
+        } else if (key == "fields") {
+            // Overrides for a nested template: {"ComponentType": {...}} or {"Child/Path#ComponentType": {...}}.
+            if (!v.is_object()) {
+                ctx.Error("expected an object of component overrides");
+                continue;
+            }
+            for (auto o = v.begin(); o != v.end(); ++o) {
+                std::string target = o.key();
+                std::string childPath, typeName = target;
+                if (size_t hash = target.find('#'); hash != std::string::npos) {
+                    childPath = target.substr(0, hash);
+                    typeName = target.substr(hash + 1);
+                }
+                SceneObject* holder = childPath.empty() ? object.get() : object->FindChild(childPath);
+                const TypeInfo* type = TypeRegistry::Find(typeName);
+                Component* match = nullptr;
+                if (holder && type)
+                    for (const auto& c : holder->Components())
+                        if (c->Type() && c->Type()->IsA(type)) {
+                            match = c.get();
+                            break;
+                        }
+                if (!match) {
+                    Log::Error("{}: override '{}' matches no component", ctx.file, target);
+                    continue;
+                }
+                ApplyFields(*match, o.value(), ctx);
+            }
+        } else if (key == "children") {
+            if (!v.is_array()) {
+                ctx.Error("expected a list of objects");
+                continue;
+            }
+            for (const auto& child : v)
+                if (auto c = BuildObject(child, ctx, false)) TemplateAccess::AddChild(*object, std::move(c));
+        } else {
+            Log::Error("{}: object '{}' has an unknown key '{}'", ctx.file, object->name, key);
+        }
+    }
+    return object;
+}
+
+SceneObject* TemplateLoader::Register(std::string path, std::unique_ptr<SceneObject> root) {
+    MarkDormant(*root, true);
+    TemplateCache& cache = Cache();
+    cache.missing.erase(path);
+    SceneObject* raw = root.get();
+    cache.byPath[path] = std::move(root);
+    return raw;
+}
+
+SceneObject* TemplateLoader::Keep(std::unique_ptr<SceneObject> root) {
+    MarkDormant(*root, true);
+    SceneObject* raw = root.get();
+    Cache().kept.push_back(std::move(root));
+    return raw;
+}
+
+void TemplateLoader::ClearCache() {
+    TemplateCache& cache = Cache();
+    cache.byPath.clear();
+    cache.missing.clear();
+    cache.kept.clear();
+}
+
+TemplateBuilder::TemplateBuilder(std::string name) : rootObject(std::make_unique<SceneObject>(std::move(name))) {
+    MarkDormant(*rootObject, true);
+}
+
+SceneObject* TemplateBuilder::AddChild(SceneObject* parent, std::string name) {
+    auto child = std::make_unique<SceneObject>(std::move(name));
+    TemplateAccess::SetDormant(*child, true);
+    SceneObject* raw = child.get();
+    TemplateAccess::AddChild(*parent, std::move(child));
+    return raw;
+}
+
+SceneObject* TemplateBuilder::Register(std::string path) { return TemplateLoader::Register(std::move(path), std::move(rootObject)); }
+
+SceneObject* TemplateBuilder::Build() { return TemplateLoader::Keep(std::move(rootObject)); }
+
+}  // namespace engine

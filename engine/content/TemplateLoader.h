@@ -1,0 +1,72 @@
+// Templates: dormant object trees read from JSON files (or built in code) and cloned into live copies.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/Reflection.h"
+#include "engine/core/SceneObject.h"
+
+namespace engine {
+
+class TemplateLoader {
+public:
+    // The dormant root of the template at a resource path ("Prefabs/Gems/Ruby" is Prefabs/Gems/Ruby.json);
+    // none when the file is missing or unreadable. Loaded once and kept for the program's life.
+    static SceneObject* Load(std::string_view path);
+    template <typename T>
+    static T* Load(std::string_view path) {
+        SceneObject* root = Load(path);
+        return root ? root->GetComponent<T>() : nullptr;
+    }
+    static bool Exists(std::string_view path);
+
+    // Builds a dormant tree from JSON; `file` names it in messages. Returns none for non-objects.
+    static std::unique_ptr<SceneObject> Build(const Json& json, std::string_view file);
+    // Builds every root of a scene file ({"objects": [...]} or a plain list), dormant, with references
+    // resolved across the roots (paths start with a root's name).
+    static std::vector<std::unique_ptr<SceneObject>> BuildScene(const Json& json, std::string_view file);
+
+    // A copy of a tree. `dormant` copies stay templates; references into the source are remapped.
+    static std::unique_ptr<SceneObject> Clone(const SceneObject& source, bool dormant);
+
+    // Makes a code-built dormant tree loadable by path (tests and tools).
+    static SceneObject* Register(std::string path, std::unique_ptr<SceneObject> root);
+    // Keeps a code-built dormant tree alive without a path.
+    static SceneObject* Keep(std::unique_ptr<SceneObject> root);
+    static void ClearCache();
+
+    // Nested template references while a file is being read (guards against cycles).
+    SceneObject* LoadNested(std::string_view path, ReadContext& ctx);
+
+private:
+    explicit TemplateLoader(std::string file) : file(std::move(file)) {}
+    std::unique_ptr<SceneObject> BuildObject(const Json& json, ReadContext& ctx, bool isRoot);
+    void ReadComponents(SceneObject& object, const Json& list, ReadContext& ctx);
+    void ApplyFields(Component& component, const Json& fields, ReadContext& ctx);
+    void ReadTransform(SceneObject& object, const Json& json, ReadContext& ctx);
+    static std::unique_ptr<SceneObject> LoadFromFile(std::string_view path);
+
+    std::string file;
+    std::vector<std::pair<std::string, std::function<void(SceneObject*)>>> pendingRefs;
+};
+
+// Builds a template in code with the same components and fields a file would give.
+class TemplateBuilder {
+public:
+    explicit TemplateBuilder(std::string name);
+    SceneObject* root() const { return rootObject.get(); }
+    SceneObject* AddChild(SceneObject* parent, std::string name);
+    // Hands the tree to the template cache under a resource path and returns its dormant root.
+    SceneObject* Register(std::string path);
+    SceneObject* Build();
+
+private:
+    std::unique_ptr<SceneObject> rootObject;
+};
+
+}  // namespace engine

@@ -1,0 +1,231 @@
+// Resumable routines: C++20 coroutines owned by a component and stepped by the world once per frame.
+//
+// A routine runs at once up to its first wait inside StartRoutine. Waits:
+//   co_await NextFrame{};             the next frame's routine step
+//   co_await WaitSeconds{t};          game time (held while the time scale is 0); t <= 0 still waits a frame
+//   co_await WaitRealSeconds{t};      real time; t <= 0 continues at once
+//   co_await WaitUntil{pred};         continues at once when pred holds, else checks once per frame
+//   co_await EndOfFrame{};            after the late hooks of the current frame
+//   co_await Child(args);             runs the child on the same owner now; an instant child costs no frame
+//   co_await handle / Join{handle};   a routine owned by someone else; never resumes if that one is stopped
+//   co_await asyncOperation;          when the operation reports done
+// Coroutines take their arguments by value and hold no references across a wait.
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+
+namespace engine {
+
+class Component;
+class RoutineScheduler;
+struct RoutineState;
+
+class Routine {
+public:
+    struct promise_type;
+    using Handle = std::coroutine_handle<promise_type>;
+
+    struct FinalAwaiter {
+        bool await_ready() noexcept { return false; }
+        std::coroutine_handle<> await_suspend(Handle h) noexcept;
+        void await_resume() noexcept {}
+    };
+
+    struct promise_type {
+        RoutineState* state = nullptr;
+        std::coroutine_handle<> continuation;  // the parent frame when run as a child
+        Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
+        std::suspend_always initial_suspend() noexcept { return {}; }
+        FinalAwaiter final_suspend() noexcept { return {}; }
+        void return_void() {}
+        void unhandled_exception();
+    };
+
+    Routine() = default;
+    explicit Routine(Handle h) : handle(h) {}
+    Routine(Routine&& o) noexcept : handle(o.handle) { o.handle = {}; }
+    Routine& operator=(Routine&& o) noexcept;
+    Routine(const Routine&) = delete;
+    ~Routine();
+
+    bool Valid() const { return static_cast<bool>(handle); }
+    Handle Release() {
+        Handle h = handle;
+        handle = {};
+        return h;
+    }
+
+    // Awaiting a routine runs it as a child of the awaiting routine.
+    bool await_ready() const noexcept { return !handle || handle.done(); }
+    std::coroutine_handle<> await_suspend(Handle parent) noexcept;
+    void await_resume() const noexcept {}
+
+private:
+    Handle handle;
+};
+
+// Refers to a started routine; empty when the start was refused.
+class RoutineHandle {
+public:
+    RoutineHandle() = default;
+    explicit RoutineHandle(std::shared_ptr<RoutineState> s) : state(std::move(s)) {}
+    bool Valid() const { return state != nullptr; }
+    // True while the routine has neither finished nor been stopped.
+    bool IsRunning() const;
+    bool Finished() const;  // ran to its end
+    const std::shared_ptr<RoutineState>& State() const { return state; }
+
+    bool await_ready() const noexcept;
+    void await_suspend(Routine::Handle waiter) noexcept;
+    void await_resume() const noexcept {}
+
+    bool operator==(const RoutineHandle& o) const { return state == o.state; }
+
+private:
+    std::shared_ptr<RoutineState> state;
+};
+
+struct Join {
+    RoutineHandle handle;
+    bool await_ready() const noexcept { return handle.await_ready(); }
+    void await_suspend(Routine::Handle waiter) noexcept { handle.await_suspend(waiter); }
+    void await_resume() const noexcept {}
+};
+
+struct NextFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) noexcept;
+    void await_resume() const noexcept {}
+};
+
+struct WaitSeconds {
+    double seconds;
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) noexcept;
+    void await_resume() const noexcept {}
+};
+
+struct WaitRealSeconds {
+    double seconds;
+    bool await_ready() const noexcept { return seconds <= 0; }
+    void await_suspend(Routine::Handle h) noexcept;
+    void await_resume() const noexcept {}
+};
+
+struct WaitUntil {
+    std::function<bool()> predicate;
+    bool await_ready() const { return predicate(); }
+    void await_suspend(Routine::Handle h) noexcept;
+    void await_resume() const noexcept {}
+};
+
+struct WaitWhile {
+    std::function<bool()> predicate;
+    bool await_ready() const { return !predicate(); }
+    void await_suspend(Routine::Handle h) noexcept;
+    void await_resume() const noexcept {}
+};
+
+struct EndOfFrame {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(Routine::Handle h) noexcept;
+    void await_resume() const noexcept {}
+};
+
+// Something that finishes later (scene loads, service replies); routines await it.
+class AsyncOperation {
+public:
+    struct Data {
+        bool isDone = false;
+        float progress = 0.0f;
+        bool allowSceneActivation = true;
+        std::function<void()> completed;
+    };
+    AsyncOperation() : data(std::make_shared<Data>()) {}
+    bool isDone() const { return data->isDone; }
+    float progress() const { return data->progress; }
+    bool allowSceneActivation() const { return data->allowSceneActivation; }
+    void SetAllowSceneActivation(bool allow) { data->allowSceneActivation = allow; }
+    void SetProgress(float p) { data->progress = p; }
+    void Complete();
+    const std::shared_ptr<Data>& Shared() const { return data; }
+
+    bool await_ready() const noexcept { return data->isDone; }
+    void await_suspend(Routine::Handle h) noexcept;
+    void await_resume() const noexcept {}
+
+private:
+    std::shared_ptr<Data> data;
+};
+
+enum class WaitKind { None, NextFrame, GameSeconds, RealSeconds, Until, While, EndOfFrame, Join, Async };
+
+// The scheduler's record of one started routine: the owned coroutine chain and what it waits for.
+struct RoutineState : std::enable_shared_from_this<RoutineState> {
+    RoutineScheduler* scheduler = nullptr;
+    Component* owner = nullptr;
+    std::shared_ptr<ObjectLife> ownerLife;
+    Routine::Handle root;
+    std::coroutine_handle<> current;  // the innermost suspended frame
+    std::string name;
+    uint64_t serial = 0;
+
+    WaitKind wait = WaitKind::None;
+    int64_t waitFrame = 0;  // the frame in which the wait began
+    double until = 0;
+    std::function<bool()> predicate;
+    std::shared_ptr<AsyncOperation::Data> operation;
+    std::vector<std::weak_ptr<RoutineState>> joiners;
+
+    bool running = false;
+    bool finished = false;  // ran to its end
+    bool stopped = false;   // cancelled; its frames are gone
+    bool stopRequested = false;
+    bool failed = false;  // threw; treated as stopped
+};
+
+class RoutineScheduler {
+public:
+    RoutineScheduler() = default;
+    ~RoutineScheduler();
+
+    RoutineHandle Start(Component* owner, Routine routine, std::string name);
+    void Stop(const std::shared_ptr<RoutineState>& state);
+    void StopAllOf(const Component* owner);
+
+    // Frame phases, called by the world.
+    void ResumeFrameWaiters();  // step 6
+    void ResumeEndOfFrame();    // step 10
+    void Collect();             // drops finished records
+
+    int ActiveCount() const;
+    void AddEndOfFrameWaiter(std::weak_ptr<RoutineState> s) { endOfFrame.push_back(std::move(s)); }
+    void StopEverything();
+
+    // Frame and clocks as seen by waits; set by the world.
+    int64_t frame = 0;
+    double gameTime = 0;
+    double realTime = 0;
+
+private:
+    friend struct Routine::FinalAwaiter;
+    friend class RoutineHandle;
+    void Resume(const std::shared_ptr<RoutineState>& state);
+    void Finish(RoutineState* state);
+    void Kill(RoutineState* state);
+    bool Ready(const RoutineState& s) const;
+
+    std::vector<std::shared_ptr<RoutineState>> states;
+    std::vector<std::weak_ptr<RoutineState>> endOfFrame;
+    uint64_t nextSerial = 1;
+    bool dirty = false;
+};
+
+}  // namespace engine

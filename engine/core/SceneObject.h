@@ -1,0 +1,149 @@
+// SceneObject: a named node of a scene with a transform, components and ordered children.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Object.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+class Scene;
+class World;
+struct TypeInfo;
+
+class SceneObject final : public Object {
+public:
+    explicit SceneObject(std::string name = "SceneObject");
+    ~SceneObject() override;
+
+    std::string name;
+    std::string tag;
+    int layer = 0;
+
+    Transform& transform() { return xform; }
+    const Transform& transform() const { return xform; }
+
+    bool activeSelf() const { return active; }
+    bool activeInHierarchy() const;
+    // Runs enable or disable hooks on the subtree; deactivating stops the subtree's routines.
+    void SetActive(bool value);
+    bool CompareTag(std::string_view t) const { return tag == t; }
+
+    SceneObject* parent() const { return parentObject; }
+    const std::vector<std::unique_ptr<SceneObject>>& children() const { return childObjects; }
+    Scene* scene() const;
+    // A dormant object belongs to a template: its hooks never run and scene searches never see it.
+    bool IsDormant() const { return dormant; }
+
+    template <typename T>
+    T* AddComponent() {
+        auto c = std::make_unique<T>();
+        T* raw = c.get();
+        Attach(std::move(c), TypeOf<T>());
+        return raw;
+    }
+    Component* AddComponent(const TypeInfo& type);
+    Component* AddComponent(std::string_view typeName);
+
+    template <typename T>
+    T* GetComponent() const {
+        for (const auto& c : components)
+            if (c->IsAlive())
+                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> out;
+        for (const auto& c : components)
+            if (c->IsAlive())
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        return out;
+    }
+    // The object itself first, then each child's subtree in child order.
+    template <typename T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy() && !dormant) return nullptr;
+        if (T* t = GetComponent<T>()) return t;
+        for (const auto& child : childObjects) {
+            if (!child->IsAlive() || (!includeInactive && !child->active)) continue;
+            if (T* t = child->GetComponentInChildren<T>(includeInactive)) return t;
+        }
+        return nullptr;
+    }
+    template <typename T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> out;
+        CollectInChildren(out, includeInactive);
+        return out;
+    }
+    template <typename T>
+    T* GetComponentInParent() const {
+        for (const SceneObject* o = this; o; o = o->parentObject)
+            if (T* t = o->GetComponent<T>()) return t;
+        return nullptr;
+    }
+
+    const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    SceneObject* FindChild(std::string_view nameOrPath) const;
+
+    // Creates a live object in the active scene (or under `parent`), active, with no components.
+    static SceneObject* Create(std::string name, SceneObject* parent = nullptr);
+
+private:
+    friend class World;
+    friend class Transform;
+    friend class Scene;
+    friend struct TemplateAccess;
+
+    template <typename T>
+    static const TypeInfo* TypeOf();
+    void Attach(std::unique_ptr<Component> c, const TypeInfo* type);
+    template <typename T>
+    void CollectInChildren(std::vector<T*>& out, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy() && !dormant) return;
+        for (const auto& c : components)
+            if (c->IsAlive())
+                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+        for (const auto& child : childObjects) {
+            if (!child->IsAlive() || (!includeInactive && !child->active)) continue;
+            child->CollectInChildren(out, includeInactive);
+        }
+    }
+
+    Transform xform{this};
+    bool active = true;
+    bool dormant = false;
+    bool destroying = false;
+    SceneObject* parentObject = nullptr;
+    Scene* rootScene = nullptr;  // set on roots only
+    std::vector<std::unique_ptr<Component>> components;
+    std::vector<std::unique_ptr<SceneObject>> childObjects;
+};
+
+template <typename T>
+T* Component::GetComponent() const {
+    return owner->GetComponent<T>();
+}
+template <typename T>
+T* Component::GetComponentInChildren(bool includeInactive) const {
+    return owner->GetComponentInChildren<T>(includeInactive);
+}
+template <typename T>
+T* Component::GetComponentInParent() const {
+    return owner->GetComponentInParent<T>();
+}
+
+}  // namespace engine
+
+#include "engine/content/Reflection.h"
+
+template <typename T>
+const engine::TypeInfo* engine::SceneObject::TypeOf() {
+    return engine::TypeRegistry::Find<T>();
+}

@@ -1,0 +1,127 @@
+// Transform maths and hierarchy edits.
+#include "engine/core/Transform.h"
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+
+namespace engine {
+
+Transform* Transform::parent() const {
+    SceneObject* p = owner->parent();
+    return p ? &p->transform() : nullptr;
+}
+
+void Transform::SetParent(SceneObject* newParent, bool keepWorld) {
+    SetParent(newParent ? &newParent->transform() : nullptr, keepWorld);
+}
+
+void Transform::SetParent(Transform* newParent, bool keepWorld) {
+    Vec3 pos = position();
+    Quat rot = rotation();
+    Vec3 scale = lossyScale();
+    World* w = World::CurrentOrNull();
+    if (!w) return;
+    w->Reparent(*owner, newParent ? newParent->gameObject() : nullptr);
+    if (keepWorld) {
+        SetPosition(pos);
+        SetRotation(rot);
+        Vec3 ps = newParent ? newParent->lossyScale() : Vec3::one();
+        auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
+        localScale = {div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)};
+    }
+}
+
+int Transform::childCount() const {
+    int n = 0;
+    for (const auto& c : owner->children()) n += c->IsAlive();
+    return n;
+}
+
+Transform* Transform::GetChild(int index) const {
+    int n = 0;
+    for (const auto& c : owner->children()) {
+        if (!c->IsAlive()) continue;
+        if (n++ == index) return &c->transform();
+    }
+    return nullptr;
+}
+
+Transform* Transform::Find(std::string_view nameOrPath) const {
+    SceneObject* o = owner->FindChild(nameOrPath);
+    return o ? &o->transform() : nullptr;
+}
+
+int Transform::GetSiblingIndex() const {
+    SceneObject* p = owner->parent();
+    const auto* list = p ? &p->children() : (owner->scene() ? &owner->scene()->roots() : nullptr);
+    if (!list) return 0;
+    for (size_t i = 0; i < list->size(); ++i)
+        if ((*list)[i].get() == owner) return static_cast<int>(i);
+    return 0;
+}
+
+void Transform::SetSiblingIndex(int index) {
+    SceneObject* p = owner->parent();
+    auto* list = p ? &p->childObjects : (owner->scene() ? &owner->scene()->rootObjects : nullptr);
+    if (!list) return;
+    int from = GetSiblingIndex();
+    if (index < 0) index = 0;
+    if (index >= static_cast<int>(list->size())) index = static_cast<int>(list->size()) - 1;
+    auto item = std::move((*list)[from]);
+    list->erase(list->begin() + from);
+    list->insert(list->begin() + index, std::move(item));
+}
+
+void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+
+bool Transform::IsChildOf(const Transform* other) const {
+    for (const Transform* t = this; t; t = t->parent())
+        if (t == other) return true;
+    return false;
+}
+
+Transform* Transform::root() const {
+    SceneObject* o = owner;
+    while (o->parent()) o = o->parent();
+    return &o->transform();
+}
+
+Matrix4x4 Transform::localToWorldMatrix() const {
+    Matrix4x4 local = Matrix4x4::TRS(localPosition, localRotation, localScale);
+    Transform* p = parent();
+    return p ? p->localToWorldMatrix() * local : local;
+}
+
+Vec3 Transform::position() const {
+    Transform* p = parent();
+    return p ? p->TransformPoint(localPosition) : localPosition;
+}
+
+void Transform::SetPosition(Vec3 worldPosition) {
+    Transform* p = parent();
+    localPosition = p ? p->InverseTransformPoint(worldPosition) : worldPosition;
+}
+
+Quat Transform::rotation() const {
+    Transform* p = parent();
+    return p ? p->rotation() * localRotation : localRotation;
+}
+
+void Transform::SetRotation(Quat worldRotation) {
+    Transform* p = parent();
+    localRotation = p ? Quat::Inverse(p->rotation()) * worldRotation : worldRotation;
+}
+
+Vec3 Transform::lossyScale() const {
+    Transform* p = parent();
+    return p ? Vec3::Scale(p->lossyScale(), localScale) : localScale;
+}
+
+void Transform::LookAt(Vec3 worldPoint, Vec3 up) {
+    Vec3 d = worldPoint - position();
+    if (d.sqrMagnitude() < 1e-12f) return;
+    SetRotation(Quat::LookRotation(d, up));
+}
+
+}  // namespace engine

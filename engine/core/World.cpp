@@ -1,0 +1,632 @@
+// The frame loop and the object lifecycle.
+#include "engine/core/World.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "engine/backend/headless/HeadlessBackend.h"
+#include "engine/content/Assets.h"
+#include "engine/content/TemplateLoader.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+
+namespace engine {
+namespace {
+World* currentWorld = nullptr;
+std::function<Time::WallClock()> wallClock;
+
+template <typename F>
+void PreOrder(SceneObject& o, F&& f) {
+    f(o);
+    std::vector<SceneObject*> kids;
+    kids.reserve(o.children().size());
+    for (const auto& c : o.children()) kids.push_back(c.get());
+    for (SceneObject* k : kids) PreOrder(*k, f);
+}
+
+std::vector<Component*> SnapshotComponents(const SceneObject& o) {
+    std::vector<Component*> out;
+    out.reserve(o.Components().size());
+    for (const auto& c : o.Components()) out.push_back(c.get());
+    return out;
+}
+
+bool UpdateOrderLess(const Component* a, const Component* b) {
+    int oa = a->Type() ? a->Type()->Order() : 0, ob = b->Type() ? b->Type()->Order() : 0;
+    if (oa != ob) return oa < ob;
+    return a->Serial() < b->Serial();
+}
+}  // namespace
+
+World::World(std::unique_ptr<Backend> backend) : backendImpl(std::move(backend)) {
+    if (!backendImpl) backendImpl = std::make_unique<HeadlessBackend>();
+    if (currentWorld) Log::Warning("A second World was created; the newest one is now current");
+    currentWorld = this;
+    scenes.push_back(std::make_unique<Scene>("Untitled"));
+    keptScene = std::make_unique<Scene>("KeptAcrossScenes");
+}
+
+World::~World() {
+    shuttingDown = true;
+    for (Scene* s : LoadedScenes()) {
+        std::vector<SceneObject*> roots;
+        for (const auto& r : s->roots()) roots.push_back(r.get());
+        for (SceneObject* r : roots) Destroy(r);
+    }
+    scheduler.StopEverything();
+    updateList.clear();
+    updateInserts.clear();
+    graveyard.clear();
+    scenes.clear();
+    keptScene.reset();
+    systems.clear();
+    if (backendImpl) backendImpl->Shutdown();
+    if (currentWorld == this) currentWorld = nullptr;
+}
+
+World& World::Current() {
+    assert(currentWorld && "no World exists: create one before using scene objects");
+    return *currentWorld;
+}
+
+World* World::CurrentOrNull() { return currentWorld; }
+
+bool World::QuitRequested() const { return quitRequested || backendImpl->QuitRequested(); }
+
+void World::Run(int64_t maxFrames) {
+    for (int64_t n = 0; (maxFrames < 0 || n < maxFrames) && !QuitRequested(); ++n) Step();
+}
+
+void World::Step() {
+    phase = 1;
+    unscaledDeltaTime = backendImpl->FrameDeltaSeconds();
+    deltaTime = unscaledDeltaTime * timeScale;
+    time += deltaTime;
+    unscaledTime += unscaledDeltaTime;
+    ++frameCount;
+    scheduler.frame = frameCount;
+    scheduler.gameTime = time;
+    scheduler.realTime = unscaledTime;
+
+    phase = 2;
+    backendImpl->PollEvents(*this);
+    for (auto& s : systems) s->BeginFrame(*this);
+
+    phase = 3;
+    RunStarts();
+
+    phase = 4;
+    for (auto& s : systems) s->PhysicsStep(*this);
+
+    phase = 5;
+    RunUpdates(false);
+
+    phase = 6;
+    scheduler.ResumeFrameWaiters();
+
+    phase = 7;
+    for (auto& s : systems) s->AnimationStep(*this);
+
+    phase = 8;
+    RunUpdates(true);
+
+    phase = 9;
+    backendImpl->Render(*this);
+
+    phase = 10;
+    scheduler.ResumeEndOfFrame();
+    for (auto& s : systems) s->EndFrame(*this);
+    TickAsyncLoads();
+    if (!pendingScene.empty()) {
+        std::string name = std::move(pendingScene);
+        pendingScene.clear();
+        DoLoadScene(name);
+    }
+
+    phase = 11;
+    FreeDestroyed();
+    phase = 0;
+}
+
+// ----------------------------------------------------------------------------------------------------
+// Hooks
+
+void World::RunStarts() {
+    while (!startQueue.empty()) {
+        auto queue = std::move(startQueue);
+        startQueue.clear();
+        for (auto& ref : queue) {
+            Component* c = ref.get();
+            if (!c) continue;
+            c->startQueued = false;
+            if (c->started || !c->enableCalled || !c->gameObject()->activeInHierarchy()) continue;
+            c->started = true;
+            c->Start();
+        }
+    }
+}
+
+void World::RunUpdates(bool late) {
+    FlushUpdateInserts();
+    iteratingUpdates = true;
+    for (size_t i = 0; i < updateList.size(); ++i) {
+        Component* c = updateList[i];
+        if (!c->IsAlive() || !c->started || !c->enableCalled) continue;
+        if (late) {
+            c->LateUpdate();
+        } else {
+            c->Update();
+        }
+    }
+    iteratingUpdates = false;
+    FlushUpdateInserts();
+}
+
+void World::RegisterUpdate(Component& c) {
+    if (iteratingUpdates) {
+        updateInserts.push_back(&c);
+        return;
+    }
+    auto it = std::upper_bound(updateList.begin(), updateList.end(), &c, UpdateOrderLess);
+    updateList.insert(it, &c);
+}
+
+void World::FlushUpdateInserts() {
+    if (updateInserts.empty()) return;
+    auto inserts = std::move(updateInserts);
+    updateInserts.clear();
+    for (Component* c : inserts)
+        if (c->IsAlive()) RegisterUpdate(*c);
+}
+
+void World::OnComponentAttached(Component& c) {
+    RegisterUpdate(c);
+    SceneObject& o = *c.gameObject();
+    if (!o.activeInHierarchy()) return;
+    if (!c.awoken) {
+        c.awoken = true;
+        c.Awake();
+    }
+    if (c.IsAlive() && c.enabledFlag && !c.enableCalled && o.activeInHierarchy()) {
+        c.enableCalled = true;
+        c.OnEnable();
+    }
+    if (c.IsAlive() && c.enableCalled && !c.started && !c.startQueued) {
+        c.startQueued = true;
+        startQueue.emplace_back(&c);
+    }
+}
+
+void World::OnEnabledChanged(Component& c) {
+    SceneObject& o = *c.gameObject();
+    if (o.IsDormant() || !o.activeInHierarchy() || !c.awoken) return;
+    if (c.enabledFlag && !c.enableCalled) {
+        c.enableCalled = true;
+        c.OnEnable();
+        if (c.IsAlive() && !c.started && !c.startQueued) {
+            c.startQueued = true;
+            startQueue.emplace_back(&c);
+        }
+    } else if (!c.enabledFlag && c.enableCalled) {
+        c.enableCalled = false;
+        c.OnDisable();
+    }
+}
+
+void World::Activate(SceneObject& object) {
+    if (object.dormant || !object.IsAlive() || !object.activeInHierarchy()) return;
+    for (Component* c : SnapshotComponents(object)) {
+        if (!c->IsAlive() || !object.activeInHierarchy()) continue;
+        if (!c->awoken) {
+            c->awoken = true;
+            c->Awake();
+        }
+        if (c->IsAlive() && c->enabledFlag && !c->enableCalled && object.activeInHierarchy()) {
+            c->enableCalled = true;
+            c->OnEnable();
+        }
+        if (c->IsAlive() && c->enableCalled && !c->started && !c->startQueued) {
+            c->startQueued = true;
+            startQueue.emplace_back(c);
+        }
+    }
+    std::vector<SceneObject*> kids;
+    for (const auto& k : object.children()) kids.push_back(k.get());
+    for (SceneObject* k : kids)
+        if (k->IsAlive() && k->active) Activate(*k);
+}
+
+void World::Deactivate(SceneObject& object) {
+    if (object.dormant || !object.IsAlive()) return;
+    for (Component* c : SnapshotComponents(object)) {
+        if (!c->IsAlive() || !c->enableCalled) continue;
+        c->enableCalled = false;
+        c->OnDisable();
+    }
+    for (const auto& c : object.Components()) scheduler.StopAllOf(c.get());
+    std::vector<SceneObject*> kids;
+    for (const auto& k : object.children()) kids.push_back(k.get());
+    for (SceneObject* k : kids)
+        if (k->IsAlive() && k->active) Deactivate(*k);
+}
+
+void World::OnActiveChanged(SceneObject& object, bool wasActive) {
+    if (object.dormant || !object.IsAlive()) return;
+    bool now = object.activeInHierarchy();
+    if (now == wasActive) return;
+    if (now) {
+        Activate(object);
+    } else {
+        Deactivate(object);
+    }
+}
+
+void World::StopRoutinesOf(SceneObject& object) {
+    PreOrder(object, [&](SceneObject& o) {
+        for (const auto& c : o.Components()) scheduler.StopAllOf(c.get());
+    });
+}
+
+// ----------------------------------------------------------------------------------------------------
+// Creation and destruction
+
+void World::Attach(std::unique_ptr<SceneObject> object, SceneObject* parent, Scene* scene) {
+    SceneObject* raw = object.get();
+    PreOrder(*raw, [](SceneObject& o) { o.dormant = false; });
+    if (parent) {
+        raw->parentObject = parent;
+        raw->rootScene = nullptr;
+        parent->childObjects.push_back(std::move(object));
+    } else {
+        Scene* target = scene ? scene : &ActiveScene();
+        raw->parentObject = nullptr;
+        raw->rootScene = target;
+        target->rootObjects.push_back(std::move(object));
+    }
+    if (parent && parent->dormant) {
+        PreOrder(*raw, [](SceneObject& o) { o.dormant = true; });
+        return;
+    }
+    PreOrder(*raw, [&](SceneObject& o) {
+        for (const auto& c : o.Components()) RegisterUpdate(*c);
+    });
+    Activate(*raw);
+}
+
+SceneObject* World::Instantiate(const SceneObject& original, SceneObject* parent, bool worldPositionStays) {
+    auto copy = TemplateLoader::Clone(original, true);
+    copy->name += "(Clone)";
+    SceneObject* raw = copy.get();
+    Attach(std::move(copy), parent, nullptr);
+    return raw;
+}
+
+std::unique_ptr<SceneObject> World::Detach(SceneObject& object) {
+    auto take = [&](std::vector<std::unique_ptr<SceneObject>>& list) -> std::unique_ptr<SceneObject> {
+        for (auto it = list.begin(); it != list.end(); ++it)
+            if (it->get() == &object) {
+                auto owned = std::move(*it);
+                list.erase(it);
+                return owned;
+            }
+        return nullptr;
+    };
+    std::unique_ptr<SceneObject> owned;
+    if (object.parentObject) {
+        owned = take(object.parentObject->childObjects);
+    } else if (object.rootScene) {
+        owned = take(object.rootScene->rootObjects);
+    }
+    object.parentObject = nullptr;
+    object.rootScene = nullptr;
+    return owned;
+}
+
+void World::Reparent(SceneObject& object, SceneObject* newParent) {
+    if (newParent == object.parentObject && (newParent || object.rootScene)) return;
+    for (SceneObject* p = newParent; p; p = p->parentObject)
+        if (p == &object) {
+            Log::Error("Cannot make '{}' a child of its own descendant '{}'", object.name, newParent->name);
+            return;
+        }
+    bool was = object.activeInHierarchy();
+    Scene* scene = object.scene();
+    auto owned = Detach(object);
+    if (!owned) return;
+    if (newParent) {
+        object.parentObject = newParent;
+        newParent->childObjects.push_back(std::move(owned));
+    } else {
+        Scene* target = scene ? scene : &ActiveScene();
+        object.rootScene = target;
+        target->rootObjects.push_back(std::move(owned));
+    }
+    OnActiveChanged(object, was);
+}
+
+void World::DestroyHooks(SceneObject& object, bool wasActive) {
+    if (wasActive) {
+        PreOrder(object, [&](SceneObject& o) {
+            for (Component* c : SnapshotComponents(o)) {
+                if (!c->IsAlive() || !c->enableCalled) continue;
+                c->enableCalled = false;
+                c->OnDisable();
+            }
+        });
+    }
+    PreOrder(object, [&](SceneObject& o) {
+        for (Component* c : SnapshotComponents(o)) {
+            if (!c->IsAlive() || !c->awoken) continue;
+            c->awoken = false;
+            c->OnDestroy();
+        }
+    });
+}
+
+void World::MarkDead(SceneObject& object) {
+    PreOrder(object, [&](SceneObject& o) {
+        for (const auto& c : o.Components()) c->MarkDestroyed();
+        o.MarkDestroyed();
+    });
+}
+
+void World::Destroy(SceneObject* object) {
+    if (!object || !object->IsAlive() || object->destroying) return;
+    if (object->dormant) {
+        Log::Error("Destroy of '{}' refused: it belongs to a template", object->name);
+        return;
+    }
+    PreOrder(*object, [](SceneObject& o) { o.destroying = true; });
+    bool wasActive = object->activeInHierarchy();
+    DestroyHooks(*object, wasActive);
+    StopRoutinesOf(*object);
+    MarkDead(*object);
+    if (auto owned = Detach(*object)) graveyard.push_back(std::move(owned));
+}
+
+void World::Destroy(Component* component) {
+    if (!component || !component->IsAlive()) return;
+    SceneObject* o = component->gameObject();
+    if (o->dormant) {
+        Log::Error("Destroy of a component of '{}' refused: it belongs to a template", o->name);
+        return;
+    }
+    if (component->enableCalled) {
+        component->enableCalled = false;
+        component->OnDisable();
+    }
+    if (component->awoken) {
+        component->awoken = false;
+        component->OnDestroy();
+    }
+    scheduler.StopAllOf(component);
+    component->MarkDestroyed();
+    for (auto it = o->components.begin(); it != o->components.end(); ++it)
+        if (it->get() == component) {
+            graveyard.push_back(std::move(*it));
+            o->components.erase(it);
+            break;
+        }
+}
+
+void World::FreeDestroyed() {
+    if (graveyard.empty()) return;
+    std::erase_if(updateList, [](Component* c) { return !c->IsAlive(); });
+    std::erase_if(updateInserts, [](Component* c) { return !c->IsAlive(); });
+    auto dead = std::move(graveyard);
+    graveyard.clear();
+    dead.clear();
+}
+
+// ----------------------------------------------------------------------------------------------------
+// Scenes
+
+std::vector<Scene*> World::LoadedScenes() {
+    std::vector<Scene*> out;
+    for (auto& s : scenes) out.push_back(s.get());
+    if (keptScene) out.push_back(keptScene.get());
+    return out;
+}
+
+bool World::SceneExists(std::string_view name) {
+    return Assets::Exists(std::string("Scenes/") + std::string(name), ".json");
+}
+
+bool World::LoadScene(std::string_view name) {
+    if (!SceneExists(name)) {
+        Log::Error("Scene '{}' cannot be loaded: there is no data/Scenes/{}.json", name, name);
+        return false;
+    }
+    if (phase != 0) {
+        pendingScene = std::string(name);
+    } else {
+        DoLoadScene(std::string(name));
+    }
+    return true;
+}
+
+void World::DoLoadScene(const std::string& name) {
+    auto text = Assets::LoadFile("Scenes/" + name, ".json");
+    std::vector<std::unique_ptr<SceneObject>> roots;
+    if (text) {
+        auto json = Json::parse(*text, nullptr, false);
+        if (json.is_discarded()) {
+            Log::Error("Scene '{}' is not valid JSON; it loads empty", name);
+        } else {
+            roots = TemplateLoader::BuildScene(json, "Scenes/" + name);
+        }
+    }
+    for (auto& s : scenes) {
+        std::vector<SceneObject*> old;
+        for (const auto& r : s->roots()) old.push_back(r.get());
+        for (SceneObject* r : old) Destroy(r);
+    }
+    scenes.clear();
+    scenes.push_back(std::make_unique<Scene>(name));
+    Scene* scene = scenes.front().get();
+    for (auto& r : roots) Attach(std::move(r), nullptr, scene);
+}
+
+AsyncOperation World::LoadSceneAsync(std::string_view name) {
+    AsyncOperation op;
+    if (!SceneExists(name)) {
+        Log::Error("Scene '{}' cannot be loaded: there is no data/Scenes/{}.json", name, name);
+        op.Complete();
+        return op;
+    }
+    // The load itself is instant here; a couple of frames of progress keep callers' loading screens honest.
+    asyncLoads.push_back({std::string(name), op.Shared(), 2});
+    return op;
+}
+
+void World::TickAsyncLoads() {
+    for (size_t i = 0; i < asyncLoads.size();) {
+        AsyncLoad& load = asyncLoads[i];
+        if (load.framesLeft > 0) {
+            --load.framesLeft;
+            load.op->progress = 0.9f * (1.0f - load.framesLeft / 2.0f);
+            ++i;
+            continue;
+        }
+        load.op->progress = 0.9f;
+        if (!load.op->allowSceneActivation) {
+            ++i;
+            continue;
+        }
+        auto op = load.op;
+        std::string name = load.name;
+        asyncLoads.erase(asyncLoads.begin() + static_cast<long>(i));
+        DoLoadScene(name);
+        op->isDone = true;
+        op->progress = 1.0f;
+        if (op->completed) op->completed();
+    }
+}
+
+void World::KeepAcrossScenes(SceneObject* root) {
+    if (!root || !root->IsAlive()) return;
+    if (root->parentObject) {
+        Log::Warning("Only root objects can be kept across scenes; '{}' has a parent", root->name);
+        return;
+    }
+    if (root->rootScene == keptScene.get()) return;
+    auto owned = Detach(*root);
+    if (!owned) return;
+    root->rootScene = keptScene.get();
+    keptScene->rootObjects.push_back(std::move(owned));
+}
+
+// ----------------------------------------------------------------------------------------------------
+// Queries
+
+void World::Visit(const std::function<bool(SceneObject&)>& f) {
+    std::function<bool(SceneObject&)> walk = [&](SceneObject& o) {
+        if (!o.IsAlive()) return true;
+        if (!f(o)) return false;
+        for (size_t i = 0; i < o.children().size(); ++i)
+            if (!walk(*o.children()[i])) return false;
+        return true;
+    };
+    for (Scene* s : LoadedScenes())
+        for (size_t i = 0; i < s->roots().size(); ++i)
+            if (!walk(*s->roots()[i])) return;
+}
+
+SceneObject* World::Find(std::string_view nameOrPath) {
+    std::string_view first = nameOrPath, rest;
+    if (size_t slash = nameOrPath.find('/'); slash != std::string_view::npos) {
+        first = nameOrPath.substr(0, slash);
+        rest = nameOrPath.substr(slash + 1);
+    }
+    SceneObject* found = nullptr;
+    if (!rest.empty()) {
+        for (Scene* s : LoadedScenes())
+            for (const auto& r : s->roots())
+                if (r->IsAlive() && r->name == first && r->activeInHierarchy())
+                    if (SceneObject* c = r->FindChild(rest)) return c;
+        return nullptr;
+    }
+    Visit([&](SceneObject& o) {
+        if (!o.activeInHierarchy()) return true;
+        if (o.name == first) {
+            found = &o;
+            return false;
+        }
+        return true;
+    });
+    return found;
+}
+
+SceneObject* World::FindWithTag(std::string_view tag) {
+    SceneObject* found = nullptr;
+    Visit([&](SceneObject& o) {
+        if (o.activeInHierarchy() && o.tag == tag) {
+            found = &o;
+            return false;
+        }
+        return true;
+    });
+    return found;
+}
+
+std::vector<SceneObject*> World::FindAllWithTag(std::string_view tag) {
+    std::vector<SceneObject*> out;
+    Visit([&](SceneObject& o) {
+        if (o.activeInHierarchy() && o.tag == tag) out.push_back(&o);
+        return true;
+    });
+    return out;
+}
+
+void World::BroadcastFocus(bool focused) {
+    Visit([&](SceneObject& o) {
+        for (Component* c : SnapshotComponents(o))
+            if (c->IsAlive() && c->enableCalled) c->OnApplicationFocus(focused);
+        return true;
+    });
+}
+
+void World::BroadcastPause(bool paused) {
+    Visit([&](SceneObject& o) {
+        for (Component* c : SnapshotComponents(o))
+            if (c->IsAlive() && c->enableCalled) c->OnApplicationPause(paused);
+        return true;
+    });
+}
+
+// ----------------------------------------------------------------------------------------------------
+// Free functions and the Time facade
+
+SceneObject* Instantiate(const SceneObject* original, SceneObject* parent) {
+    if (!original) {
+        Log::Error("Instantiate was given no template");
+        return nullptr;
+    }
+    return World::Current().Instantiate(*original, parent);
+}
+
+SceneObject* Instantiate(const SceneObject* original, Vec3 position, Quat rotation, SceneObject* parent) {
+    SceneObject* copy = Instantiate(original, parent);
+    if (copy) copy->transform().SetPositionAndRotation(position, rotation);
+    return copy;
+}
+
+void Destroy(SceneObject* object) {
+    if (World* w = World::CurrentOrNull()) w->Destroy(object);
+}
+
+void Destroy(Component* component) {
+    if (World* w = World::CurrentOrNull()) w->Destroy(component);
+}
+
+double Time::deltaTime() { return World::Current().deltaTime; }
+double Time::unscaledDeltaTime() { return World::Current().unscaledDeltaTime; }
+double Time::time() { return World::Current().time; }
+double Time::unscaledTime() { return World::Current().unscaledTime; }
+float Time::timeScale() { return World::Current().timeScale; }
+void Time::SetTimeScale(float scale) { World::Current().timeScale = scale < 0 ? 0 : scale; }
+int64_t Time::frameCount() { return World::Current().frameCount; }
+Time::WallClock Time::Now() { return wallClock ? wallClock() : std::chrono::system_clock::now(); }
+void Time::SetWallClock(std::function<WallClock()> clock) { wallClock = std::move(clock); }
+
+}  // namespace engine

@@ -1,0 +1,176 @@
+// World: the frame loop, the loaded scenes and the object lifecycle (instantiate, activate, destroy).
+//
+// One frame (Step):
+//   1 clocks   2 input   3 Start hooks   4 physics   5 Update hooks   6 routines   7 animation
+//   8 LateUpdate hooks   9 render   10 end-of-frame waiters   11 memory of destroyed objects freed
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/Backend.h"
+#include "engine/core/Routine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/WorldSystem.h"
+
+namespace engine {
+
+class World {
+public:
+    // Headless when no backend is given: fixed 1/64 s frames.
+    explicit World(std::unique_ptr<Backend> backend = nullptr);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    static World& Current();
+    static World* CurrentOrNull();
+
+    void Step();
+    // Steps until the backend asks to quit, or `maxFrames` frames (when >= 0).
+    void Run(int64_t maxFrames = -1);
+    void RequestQuit() { quitRequested = true; }
+    bool QuitRequested() const;
+
+    Backend& backend() { return *backendImpl; }
+    RoutineScheduler& routines() { return scheduler; }
+
+    // Clocks.
+    double deltaTime = 0, unscaledDeltaTime = 0, time = 0, unscaledTime = 0;
+    float timeScale = 1.0f;
+    int64_t frameCount = 0;
+    int phase = 0;  // the frame step running now, 0 between frames
+
+    // Scenes. The active scene receives new roots; the kept scene holds objects kept across loads.
+    Scene& ActiveScene() { return *scenes.front(); }
+    Scene& KeptScene() { return *keptScene; }
+    std::vector<Scene*> LoadedScenes();
+    // Replaces the loaded scenes by the named one (data/Scenes/<name>.json). Inside a frame the change
+    // happens after the end-of-frame waiters; outside a frame at once. False when the scene is unknown.
+    bool LoadScene(std::string_view name);
+    AsyncOperation LoadSceneAsync(std::string_view name);
+    void KeepAcrossScenes(SceneObject* root);
+    static bool SceneExists(std::string_view name);
+
+    // Lifecycle.
+    SceneObject* Instantiate(const SceneObject& original, SceneObject* parent, bool worldPositionStays = false);
+    void Attach(std::unique_ptr<SceneObject> object, SceneObject* parent, Scene* scene);
+    void Destroy(SceneObject* object);
+    void Destroy(Component* component);
+    // Moves an object under a new parent (none: a root of its scene), running activation changes.
+    void Reparent(SceneObject& object, SceneObject* newParent);
+    void OnActiveChanged(SceneObject& object, bool wasActive);
+    void OnComponentAttached(Component& component);
+    void OnEnabledChanged(Component& component);
+
+    // Queries over live objects of the loaded scenes, in scene order then depth-first.
+    template <typename T>
+    T* FindObjectOfType(bool includeInactive = false) {
+        T* found = nullptr;
+        Visit([&](SceneObject& o) {
+            if (!includeInactive && !o.activeInHierarchy()) return true;
+            for (const auto& c : o.Components())
+                if (c->IsAlive() && (includeInactive || c->enabled()))
+                    if (auto* t = dynamic_cast<T*>(c.get())) {
+                        found = t;
+                        return false;
+                    }
+            return true;
+        });
+        return found;
+    }
+    template <typename T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+        std::vector<T*> out;
+        Visit([&](SceneObject& o) {
+            if (!includeInactive && !o.activeInHierarchy()) return true;
+            for (const auto& c : o.Components())
+                if (c->IsAlive() && (includeInactive || c->enabled()))
+                    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            return true;
+        });
+        return out;
+    }
+    SceneObject* Find(std::string_view nameOrPath);
+    SceneObject* FindWithTag(std::string_view tag);
+    std::vector<SceneObject*> FindAllWithTag(std::string_view tag);
+    // Calls f on every live object of the loaded scenes until it returns false.
+    void Visit(const std::function<bool(SceneObject&)>& f);
+
+    // Systems stepped by the frame loop, one per type.
+    template <typename T>
+    T* GetSystem() {
+        auto it = systemIndex.find(typeid(T));
+        return it == systemIndex.end() ? nullptr : static_cast<T*>(it->second);
+    }
+    template <typename T, typename... Args>
+    T* AddSystem(Args&&... args) {
+        auto s = std::make_unique<T>(std::forward<Args>(args)...);
+        T* raw = s.get();
+        systemIndex[typeid(T)] = raw;
+        systems.push_back(std::move(s));
+        return raw;
+    }
+
+    // Sent to every live component (application focus and pause from the backend).
+    void BroadcastFocus(bool focused);
+    void BroadcastPause(bool paused);
+
+private:
+    void Activate(SceneObject& object);
+    void Deactivate(SceneObject& object);
+    void StopRoutinesOf(SceneObject& object);
+    void DestroyHooks(SceneObject& object, bool wasActive);
+    void MarkDead(SceneObject& object);
+    void RunStarts();
+    void RunUpdates(bool late);
+    void RegisterUpdate(Component& c);
+    void FlushUpdateInserts();
+    void FreeDestroyed();
+    void DoLoadScene(const std::string& name);
+    void TickAsyncLoads();
+    std::unique_ptr<SceneObject> Detach(SceneObject& object);
+
+    std::unique_ptr<Backend> backendImpl;
+    RoutineScheduler scheduler;
+    std::vector<std::unique_ptr<Scene>> scenes;  // front is the active scene
+    std::unique_ptr<Scene> keptScene;
+    std::vector<std::unique_ptr<Object>> graveyard;
+    std::vector<Ref<Component>> startQueue;
+    std::vector<Component*> updateList;  // sorted by execution order, then creation
+    std::vector<Component*> updateInserts;
+    bool iteratingUpdates = false;
+    std::vector<std::unique_ptr<WorldSystem>> systems;
+    std::unordered_map<std::type_index, WorldSystem*> systemIndex;
+    std::string pendingScene;
+    struct AsyncLoad {
+        std::string name;
+        std::shared_ptr<AsyncOperation::Data> op;
+        int framesLeft;
+    };
+    std::vector<AsyncLoad> asyncLoads;
+    bool quitRequested = false;
+    bool shuttingDown = false;
+};
+
+// Free functions over the current world, the way game code calls them.
+SceneObject* Instantiate(const SceneObject* original, SceneObject* parent = nullptr);
+SceneObject* Instantiate(const SceneObject* original, Vec3 position, Quat rotation, SceneObject* parent = nullptr);
+template <typename T>
+T* Instantiate(const T* originalComponent, SceneObject* parent = nullptr) {
+    if (!originalComponent) return nullptr;
+    const SceneObject* src = originalComponent->gameObject();
+    // The copy's component at the same index of the same object path.
+    SceneObject* copy = Instantiate(src, parent);
+    return copy ? copy->GetComponent<T>() : nullptr;
+}
+void Destroy(SceneObject* object);
+void Destroy(Component* component);
+
+}  // namespace engine

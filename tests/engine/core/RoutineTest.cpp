@@ -1,0 +1,241 @@
+// Routine waits against exact frame numbers, stopping rules and ownership.
+#include <gtest/gtest.h>
+
+#include "engine/core/Time.h"
+#include "support/WorldFixture.h"
+
+using namespace engine;
+
+namespace {
+
+struct Recorder : Component {
+    std::vector<std::pair<std::string, int64_t>> marks;
+    void Mark(std::string what) { marks.emplace_back(std::move(what), World::Current().frameCount); }
+    int64_t FrameOf(const std::string& what) const {
+        for (auto& [w, f] : marks)
+            if (w == what) return f;
+        return -1;
+    }
+
+    Routine Instant() {
+        Mark("child");
+        co_return;
+    }
+    Routine WithChild() {
+        Mark("before");
+        co_await Instant();
+        Mark("after");
+    }
+    Routine WaitsGame(double s) {
+        co_await WaitSeconds{s};
+        Mark("game");
+    }
+    Routine WaitsReal(double s) {
+        co_await WaitRealSeconds{s};
+        Mark("real");
+    }
+    Routine WaitsNext() {
+        Mark("start");
+        co_await NextFrame{};
+        Mark("next");
+    }
+    Routine WaitsEnd() {
+        co_await EndOfFrame{};
+        Mark("end");
+    }
+    Routine Forever() {
+        for (;;) {
+            co_await NextFrame{};
+            Mark("tick");
+        }
+    }
+    Routine StopsAll() {
+        Mark("a");
+        StopAllRoutines();
+        Mark("b");  // still runs: the stop lands at the next suspension
+        co_await NextFrame{};
+        Mark("never");
+    }
+    Routine DestroysSelf() {
+        Mark("a");
+        Destroy(gameObject());
+        Mark("b");
+        co_await NextFrame{};
+        Mark("never");
+    }
+    Routine Joins(RoutineHandle other) {
+        co_await other;
+        Mark("joined");
+    }
+    Routine Until(bool* flag) {
+        co_await WaitUntil{[flag] { return *flag; }};
+        Mark("until");
+    }
+    Routine NestedTwoFrames() {
+        co_await WaitsNext();
+        co_await WaitsNext();
+        Mark("nested-done");
+    }
+    void LateUpdate() override {
+        if (World::Current().frameCount == 1) Mark("late");
+    }
+};
+
+}  // namespace
+
+VQZ_COMPONENT(Recorder, engine::Component) {}
+
+namespace {
+
+class RoutineTest : public testing_support::WorldFixture {
+protected:
+    Recorder* Make(const char* name = "R") { return SceneObject::Create(name)->AddComponent<Recorder>(); }
+};
+
+TEST_F(RoutineTest, FirstStepRunsInsideStartAndInstantChildCostsNoFrame) {
+    Recorder* r = Make();
+    r->StartRoutine(r->WithChild());
+    EXPECT_EQ(r->FrameOf("before"), 0);
+    EXPECT_EQ(r->FrameOf("child"), 0);
+    EXPECT_EQ(r->FrameOf("after"), 0);
+}
+
+TEST_F(RoutineTest, WaitKindsResumeOnExactFrames) {
+    struct Case {
+        const char* label;
+        double seconds;
+        bool real;
+        int64_t frame;
+    } cases[] = {
+        {"game 0 waits one frame", 0.0, false, 1},
+        {"game 1 s at 64 fps", 1.0, false, 64},
+        {"game 0.5 s", 0.5, false, 32},
+        {"real 0 continues at once", 0.0, true, 0},
+        {"real 1 s", 1.0, true, 64},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        TearDown();
+        SetUp();
+        Recorder* r = Make();
+        r->StartRoutine(c.real ? r->WaitsReal(c.seconds) : r->WaitsGame(c.seconds));
+        Step(100);
+        EXPECT_EQ(r->FrameOf(c.real ? "real" : "game"), c.frame);
+    }
+}
+
+TEST_F(RoutineTest, GameTimeHoldsAtTimeScaleZeroWhileRealTimeGoesOn) {
+    Recorder* r = Make();
+    world().timeScale = 0;
+    r->StartRoutine(r->WaitsGame(0.0));
+    r->StartRoutine(r->WaitsGame(0.5));
+    r->StartRoutine(r->WaitsReal(0.5));
+    Step(40);
+    EXPECT_EQ(r->FrameOf("real"), 32);
+    // A zero wait is a frame wait, which does not depend on the clock.
+    EXPECT_EQ(r->FrameOf("game"), 1);
+    EXPECT_EQ(std::count_if(r->marks.begin(), r->marks.end(), [](auto& m) { return m.first == "game"; }), 1);
+    world().timeScale = 1;
+    Step(40);
+    EXPECT_EQ(std::count_if(r->marks.begin(), r->marks.end(), [](auto& m) { return m.first == "game"; }), 2);
+    EXPECT_EQ(r->marks.back().second, 72);  // 32 frames of game time after the scale came back at frame 40
+}
+
+TEST_F(RoutineTest, NextFrameAndNestedChildrenCountFrames) {
+    Recorder* r = Make();
+    r->StartRoutine(r->NestedTwoFrames());
+    Step(5);
+    EXPECT_EQ(r->FrameOf("nested-done"), 2);
+}
+
+TEST_F(RoutineTest, EndOfFrameResumesAfterLateHooksOfTheSameFrame) {
+    Recorder* r = Make();
+    r->StartRoutine(r->WaitsEnd());
+    Step(1);
+    ASSERT_EQ(r->marks.size(), 2u);
+    EXPECT_EQ(r->marks[0].first, "late");
+    EXPECT_EQ(r->marks[1].first, "end");
+    EXPECT_EQ(r->marks[1].second, 1);
+}
+
+TEST_F(RoutineTest, WaitUntilContinuesAtOnceWhenTrueElseChecksEachFrame) {
+    Recorder* r = Make();
+    bool yes = true, later = false;
+    r->StartRoutine(r->Until(&yes));
+    EXPECT_EQ(r->FrameOf("until"), 0);
+    r->marks.clear();
+    r->StartRoutine(r->Until(&later));
+    Step(3);
+    EXPECT_EQ(r->FrameOf("until"), -1);
+    later = true;
+    Step(1);
+    EXPECT_EQ(r->FrameOf("until"), 4);
+}
+
+TEST_F(RoutineTest, StopAllFromInsideTakesEffectAtTheNextSuspension) {
+    Recorder* r = Make();
+    r->StartRoutine(r->Forever());
+    r->StartRoutine(r->StopsAll());
+    Step(3);
+    EXPECT_EQ(r->FrameOf("a"), 0);
+    EXPECT_EQ(r->FrameOf("b"), 0);
+    EXPECT_EQ(r->FrameOf("never"), -1);
+    EXPECT_EQ(r->FrameOf("tick"), -1);
+    EXPECT_EQ(world().routines().ActiveCount(), 0);
+}
+
+TEST_F(RoutineTest, DeactivatingOrDestroyingTheOwnerStopsItsRoutines) {
+    Recorder* a = Make("A");
+    Recorder* b = Make("B");
+    a->StartRoutine(a->Forever());
+    b->StartRoutine(b->Forever());
+    Step(2);
+    a->gameObject()->SetActive(false);
+    Destroy(b->gameObject());
+    size_t ticksA = a->marks.size();
+    Step(3);
+    EXPECT_EQ(a->marks.size(), ticksA);
+    EXPECT_EQ(world().routines().ActiveCount(), 0);
+    a->gameObject()->SetActive(true);
+    Step(2);
+    EXPECT_EQ(a->marks.size(), ticksA);  // a stopped routine does not come back with its owner
+}
+
+TEST_F(RoutineTest, DestroyingTheOwnerInsideItsRoutineFinishesTheStepSafely) {
+    Recorder* r = Make();
+    Ref<Recorder> ref = r;
+    r->StartRoutine(r->DestroysSelf());
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(r->FrameOf("b"), 0);  // memory lives until the end of the frame
+    Step(2);
+    EXPECT_EQ(world().routines().ActiveCount(), 0);
+}
+
+TEST_F(RoutineTest, StartOnInactiveObjectIsRefusedWithAnError) {
+    Recorder* r = Make("Sleeper");
+    r->gameObject()->SetActive(false);
+    LogCapture log;
+    RoutineHandle h = r->StartRoutine(r->WaitsNext(), "WaitsNext");
+    EXPECT_FALSE(h.Valid());
+    EXPECT_TRUE(log.Contains("Routine 'WaitsNext' could not be started because the object 'Sleeper' is inactive"));
+    EXPECT_TRUE(r->marks.empty());
+}
+
+TEST_F(RoutineTest, JoinResumesInTheStepTheOtherEndsAndNeverWhenItsOwnerDies) {
+    Recorder* waiter = Make("W");
+    Recorder* other = Make("O");
+    RoutineHandle h = other->StartRoutine(other->WaitsGame(0.25));
+    waiter->StartRoutine(waiter->Joins(h));
+    Step(20);
+    EXPECT_EQ(other->FrameOf("game"), 16);
+    EXPECT_EQ(waiter->FrameOf("joined"), 16);
+
+    waiter->marks.clear();
+    RoutineHandle h2 = other->StartRoutine(other->Forever());
+    waiter->StartRoutine(waiter->Joins(h2));
+    Destroy(other->gameObject());
+    Step(5);
+    EXPECT_EQ(waiter->FrameOf("joined"), -1);
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+// The headless world fixture.
+#include "support/WorldFixture.h"
+
+#include <atomic>
+#include <chrono>
+#include <unistd.h>
+
+#include "engine/content/Assets.h"
+#include "engine/core/Random.h"
+
+namespace testing_support {
+
+TempFolder::TempFolder() {
+    static std::atomic<int> counter{0};
+    auto stamp = std::chrono::steady_clock::now().time_since_epoch().count();
+    folder = std::filesystem::temp_directory_path() /
+             ("vqz-test-" + std::to_string(::getpid()) + "-" + std::to_string(stamp) + "-" + std::to_string(counter++));
+    std::filesystem::create_directories(folder);
+}
+
+TempFolder::~TempFolder() {
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
+}
+
+void WorldFixture::SetUp() {
+    temp = std::make_unique<TempFolder>();
+    engine::Assets::SetContentRoot(VQZ_SOURCE_DATA_DIR);
+    engine::Random::Seed(1234);
+    worldPtr = std::make_unique<engine::World>();
+}
+
+void WorldFixture::TearDown() {
+    worldPtr.reset();
+    temp.reset();
+}
+
+void WorldFixture::Step(int frames) {
+    for (int i = 0; i < frames; ++i) worldPtr->Step();
+}
+
+bool WorldFixture::StepUntil(const std::function<bool()>& pred, int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (pred()) return true;
+        worldPtr->Step();
+    }
+    return pred();
+}
+
+}  // namespace testing_support
