@@ -84,17 +84,16 @@ struct FieldCodec<Asset<T>> {
             out = Asset<T>();
             return true;
         }
-        if (j.is_object() && j.contains("asset") && j["asset"].is_string()) {
-            std::string p = j["asset"].get<std::string>();
+        const Json* name = nullptr;
+        if (j.is_object() && j.contains("asset") && j["asset"].is_string()) name = &j["asset"];
+        if (j.is_string()) name = &j;
+        if (name) {
+            std::string p = name->get<std::string>();
             if (!Assets::IsSafeResourcePath(p)) {
                 ctx.Error("names an asset path that is not allowed: '" + p + "'");
                 return false;
             }
             out = Asset<T>(p);
-            return true;
-        }
-        if (j.is_string()) {
-            out = Asset<T>(j.get<std::string>());
             return true;
         }
         ctx.Error("expected {\"asset\": \"Folder/Name\"}");

@@ -149,12 +149,18 @@ bool ReadFloats(const Json& j, float* out, size_t minCount, size_t maxCount, Rea
                                                                                     : fmt::format("{} to {}", minCount, maxCount)));
         return false;
     }
-    for (const auto& v : j)
+    for (const auto& v : j) {
         if (!v.is_number()) {
             ctx.Error("expected numbers only");
             return false;
         }
-    for (size_t i = 0; i < j.size(); ++i) out[i] = j[i].get<float>();
+        // A double beyond the float range cannot be converted.
+        if (!(std::fabs(v.get<double>()) <= static_cast<double>(std::numeric_limits<float>::max()))) {
+            ctx.Error("is out of range");
+            return false;
+        }
+    }
+    for (size_t i = 0; i < j.size(); ++i) out[i] = static_cast<float>(j[i].get<double>());
     return true;
 }
 
@@ -188,9 +194,13 @@ bool FieldCodec<Vec4>::Read(const Json& j, Vec4& out, ReadContext& ctx) {
 }
 
 bool FieldCodec<Vec2Int>::Read(const Json& j, Vec2Int& out, ReadContext& ctx) {
-    float v[2];
-    if (!ReadFloats(j, v, 2, 2, ctx)) return false;
-    out = {static_cast<int>(v[0]), static_cast<int>(v[1])};
+    if (!j.is_array() || j.size() != 2) {
+        ctx.Error("expected a list of 2 numbers");
+        return false;
+    }
+    Vec2Int v;
+    if (!FieldCodec<int>::Read(j[0], v.x, ctx) || !FieldCodec<int>::Read(j[1], v.y, ctx)) return false;
+    out = v;
     return true;
 }
 
@@ -260,7 +270,8 @@ Object* ResolveRefPath(SceneObject* root, std::string_view path, const std::type
         if (!t) continue;
         if (named && !t->IsA(named)) continue;
         if (wanted && !t->IsA(wanted)) continue;
-        return c.get();
+        // "Path#Type" into an object reference checks the component is there and gives its object.
+        return wantObject ? static_cast<Object*>(target) : c.get();
     }
     if (wantObject) return target;
     ctx.Error(fmt::format("refers to '{}', which has no matching component", path));

@@ -4,7 +4,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <string>
@@ -40,8 +42,11 @@ struct ReadContext {
     std::string file;   // resource path of the template or scene
     std::string field;  // "Component.field" being read
     TemplateLoader* loader = nullptr;
-    // "ref" values are resolved once the whole tree exists.
+    // Field reads wait here until the whole tree exists, so that "ref" paths can be resolved; reads run in
+    // file order, so a later read of a field replaces an earlier one.
     std::vector<std::pair<std::string, std::function<void(SceneObject* root)>>>* pendingRefs = nullptr;
+    // The tree "ref" paths start from; set while the waiting reads run.
+    SceneObject* refRoot = nullptr;
     void Error(std::string_view what) const;
 };
 
@@ -113,9 +118,21 @@ struct FieldCodec<T, std::enable_if_t<std::is_arithmetic_v<T> && !std::is_same_v
     static bool Read(const Json& j, T& out, ReadContext& ctx) {
         double d;
         if (!ReadNumber(j, d, ctx)) return false;
+        // Converting a number outside the target's range is undefined behaviour, so it is refused first.
         if constexpr (std::is_integral_v<T>) {
-            if (d != static_cast<double>(static_cast<long long>(d))) {
+            if (d != std::trunc(d)) {
                 ctx.Error("expected a whole number");
+                return false;
+            }
+            constexpr double lowest = static_cast<double>(std::numeric_limits<T>::min());
+            constexpr double pastHighest = static_cast<double>(std::numeric_limits<T>::max() / 2 + 1) * 2.0;
+            if (!(d >= lowest && d < pastHighest)) {
+                ctx.Error("is out of range");
+                return false;
+            }
+        } else {
+            if (!(std::fabs(d) <= static_cast<double>(std::numeric_limits<T>::max()))) {
+                ctx.Error("is out of range");
                 return false;
             }
         }
@@ -232,16 +249,17 @@ struct FieldCodec<Ref<T>> {
             out.Reset();
             return true;
         }
-        if (j.is_object() && j.contains("ref") && j["ref"].is_string() && ctx.pendingRefs) {
-            std::string path = j["ref"].get<std::string>();
-            Ref<T>* slot = &out;
-            ReadContext copy = ctx;
-            copy.pendingRefs = nullptr;
-            ctx.pendingRefs->push_back({ctx.field, [slot, path, copy](SceneObject* root) mutable {
-                                            Object* o = ResolveRefPath(root, path, typeid(T), wantObject, copy);
-                                            *slot = Ref<T>(o ? dynamic_cast<T*>(o) : nullptr);
-                                        }});
-            return true;
+        if (j.is_object() && j.contains("ref") && j["ref"].is_string()) {
+            if (!ctx.refRoot) {
+                ctx.Error("holds a {\"ref\": ...}, which only a template or scene can resolve");
+                return false;
+            }
+            Object* o = ResolveRefPath(ctx.refRoot, j["ref"].get<std::string>(), typeid(T), wantObject, ctx);
+            T* t = o ? dynamic_cast<T*>(o) : nullptr;
+            if (o && !t)
+                ctx.Error("refers to '" + j["ref"].get<std::string>() + "', which is of another type");
+            if (t) out = Ref<T>(t);
+            return t != nullptr;
         }
         if (j.is_object() && j.contains("template") && j["template"].is_string()) {
             Object* o = ResolveTemplateRef(j["template"].get<std::string>(), typeid(T), wantObject, ctx);
@@ -252,8 +270,9 @@ struct FieldCodec<Ref<T>> {
         return false;
     }
     static void Remap(Ref<T>& ref, const RefRemap& r) {
-        if (!ref.WasSet()) return;
-        if (Object* mapped = r.Find(ref.Raw())) ref = Ref<T>(dynamic_cast<T*>(mapped));
+        // Only live targets are looked up: a destroyed target's address may since belong to another object.
+        if (!ref.WasSet() || !ref.get()) return;
+        if (Object* mapped = r.Find(ref.get())) ref = Ref<T>(dynamic_cast<T*>(mapped));
     }
 };
 

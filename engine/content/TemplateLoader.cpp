@@ -226,7 +226,19 @@ void TemplateLoader::ApplyFields(Component& component, const Json& fields, ReadC
             Log::Error("{}: component '{}' has no field '{}'", ctx.file, type->name, it.key());
             continue;
         }
-        f->read(component, it.value(), ctx);
+        if (!ctx.pendingRefs) {
+            f->read(component, it.value(), ctx);
+            continue;
+        }
+        // Read once the tree is complete, in file order: references can then be resolved at once, with no
+        // pointer into a list or map that a later read of the same field could reallocate.
+        ReadContext later = ctx;
+        later.pendingRefs = nullptr;
+        ctx.pendingRefs->push_back(
+            {ctx.field, [target = &component, f, value = it.value(), later](SceneObject* root) mutable {
+                 later.refRoot = root;
+                 f->read(*target, value, later);
+             }});
     }
 }
 
@@ -309,7 +321,14 @@ std::unique_ptr<SceneObject> TemplateLoader::BuildObject(const Json& json, ReadC
                     object->layer = layer;
                 }
             } else {
-                FieldCodec<int>::Read(v, object->layer, ctx);
+                int layer = 0;
+                if (FieldCodec<int>::Read(v, layer, ctx)) {
+                    if (layer < 0 || layer > 31) {
+                        ctx.Error("must be a layer number from 0 to 31");
+                    } else {
+                        object->layer = layer;
+                    }
+                }
             }
         } else if (key == "transform") {
             ReadTransform(*object, v, ctx);

@@ -138,6 +138,14 @@ template <typename T>
 T* Component::GetComponentInParent() const {
     return owner->GetComponentInParent<T>();
 }
+template <typename T>
+std::vector<T*> Component::GetComponents() const {
+    return owner->GetComponents<T>();
+}
+template <typename T>
+std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
+    return owner->GetComponentsInChildren<T>(includeInactive);
+}
 
 }  // namespace engine
 

@@ -301,6 +301,18 @@ SceneObject* World::Instantiate(const SceneObject& original, SceneObject* parent
     return raw;
 }
 
+SceneObject* World::Instantiate(const SceneObject& original, Vec3 position, Quat rotation,
+                                SceneObject* parent) {
+    auto copy = TemplateLoader::Clone(original, true);
+    copy->name += "(Clone)";
+    Transform& t = copy->transform();
+    t.localPosition = parent ? parent->transform().InverseTransformPoint(position) : position;
+    t.localRotation = parent ? Quat::Inverse(parent->transform().rotation()) * rotation : rotation;
+    SceneObject* raw = copy.get();
+    Attach(std::move(copy), parent, nullptr);
+    return raw;
+}
+
 std::unique_ptr<SceneObject> World::Detach(SceneObject& object) {
     auto take = [&](std::vector<std::unique_ptr<SceneObject>>& list) -> std::unique_ptr<SceneObject> {
         for (auto it = list.begin(); it != list.end(); ++it)
@@ -456,10 +468,16 @@ void World::DoLoadScene(const std::string& name) {
             roots = TemplateLoader::BuildScene(json, "Scenes/" + name);
         }
     }
+    // Destroy hooks may create objects in the scene being unloaded; they go the same way, since freeing a
+    // scene's roots without Destroy would leave their components in the update list.
     for (auto& s : scenes) {
-        std::vector<SceneObject*> old;
-        for (const auto& r : s->roots()) old.push_back(r.get());
-        for (SceneObject* r : old) Destroy(r);
+        for (;;) {
+            std::vector<SceneObject*> old;
+            for (const auto& r : s->roots())
+                if (r->IsAlive() && !r->destroying) old.push_back(r.get());
+            if (old.empty()) break;
+            for (SceneObject* r : old) Destroy(r);
+        }
     }
     scenes.clear();
     scenes.push_back(std::make_unique<Scene>(name));
@@ -543,7 +561,7 @@ SceneObject* World::Find(std::string_view nameOrPath) {
         for (Scene* s : LoadedScenes())
             for (const auto& r : s->roots())
                 if (r->IsAlive() && r->name == first && r->activeInHierarchy())
-                    if (SceneObject* c = r->FindChild(rest)) return c;
+                    if (SceneObject* c = r->FindChild(rest); c && c->activeInHierarchy()) return c;
         return nullptr;
     }
     Visit([&](SceneObject& o) {
@@ -606,9 +624,12 @@ SceneObject* Instantiate(const SceneObject* original, SceneObject* parent) {
 }
 
 SceneObject* Instantiate(const SceneObject* original, Vec3 position, Quat rotation, SceneObject* parent) {
-    SceneObject* copy = Instantiate(original, parent);
-    if (copy) copy->transform().SetPositionAndRotation(position, rotation);
-    return copy;
+    if (!original) {
+        Log::Error("Instantiate was given no template");
+        return nullptr;
+    }
+    // Awake and OnEnable already see the pose.
+    return World::Current().Instantiate(*original, position, rotation, parent);
 }
 
 void Destroy(SceneObject* object) {

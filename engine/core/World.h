@@ -5,6 +5,7 @@
 //   8 LateUpdate hooks   9 render   10 end-of-frame waiters   11 memory of destroyed objects freed
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -60,6 +61,8 @@ public:
 
     // Lifecycle.
     SceneObject* Instantiate(const SceneObject& original, SceneObject* parent, bool worldPositionStays = false);
+    // The copy is placed at the world pose before any of its hooks run.
+    SceneObject* Instantiate(const SceneObject& original, Vec3 position, Quat rotation, SceneObject* parent);
     void Attach(std::unique_ptr<SceneObject> object, SceneObject* parent, Scene* scene);
     void Destroy(SceneObject* object);
     void Destroy(Component* component);
@@ -166,9 +169,13 @@ template <typename T>
 T* Instantiate(const T* originalComponent, SceneObject* parent = nullptr) {
     if (!originalComponent) return nullptr;
     const SceneObject* src = originalComponent->gameObject();
-    // The copy's component at the same index of the same object path.
+    // The copy's component of the same type at the same position among that object's components of the type.
+    auto same = src->GetComponents<T>();
+    size_t index = static_cast<size_t>(std::find(same.begin(), same.end(), originalComponent) - same.begin());
     SceneObject* copy = Instantiate(src, parent);
-    return copy ? copy->GetComponent<T>() : nullptr;
+    if (!copy) return nullptr;
+    auto copies = copy->GetComponents<T>();
+    return index < copies.size() ? copies[index] : nullptr;
 }
 void Destroy(SceneObject* object);
 void Destroy(Component* component);

@@ -1,0 +1,503 @@
+// OpenGL drawing of camera draw lists and overlay batches, GPU copies of meshes and textures.
+#include "engine/backend/sdl/GlRenderer.h"
+
+#include <epoxy/gl.h>
+
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/backend/sdl/GlShaders.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/OverlayBatches.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/RenderTexture.h"
+
+namespace engine {
+namespace {
+
+struct GlMesh {
+    GLuint vao = 0, vbo = 0, ebo = 0;
+    std::vector<std::pair<size_t, GLsizei>> subs;  // byte offset and index count per sub-mesh
+};
+struct GlTex {
+    GLuint id = 0;
+};
+struct GlTarget {
+    GLuint fbo = 0, color = 0, depth = 0;
+    int w = 0, h = 0;
+};
+
+GLuint Compile(GLenum type, const char* src) {
+    GLuint s = glCreateShader(type);
+    glShaderSource(s, 1, &src, nullptr);
+    glCompileShader(s);
+    GLint ok = 0;
+    glGetShaderiv(s, GL_COMPILE_STATUS, &ok);
+    if (!ok) {
+        char log[2048];
+        glGetShaderInfoLog(s, sizeof log, nullptr, log);
+        Log::Error("A shader did not compile: {}", log);
+        glDeleteShader(s);
+        return 0;
+    }
+    return s;
+}
+
+GLuint Link(const char* vs, const char* fs) {
+    GLuint v = Compile(GL_VERTEX_SHADER, vs), f = Compile(GL_FRAGMENT_SHADER, fs);
+    if (!v || !f) return 0;
+    GLuint p = glCreateProgram();
+    glAttachShader(p, v);
+    glAttachShader(p, f);
+    glLinkProgram(p);
+    glDeleteShader(v);
+    glDeleteShader(f);
+    GLint ok = 0;
+    glGetProgramiv(p, GL_LINK_STATUS, &ok);
+    if (!ok) {
+        char log[2048];
+        glGetProgramInfoLog(p, sizeof log, nullptr, log);
+        Log::Error("A shader program did not link: {}", log);
+        glDeleteProgram(p);
+        return 0;
+    }
+    return p;
+}
+
+void MakeTarget(GlTarget& t, int w, int h) {
+    if (t.fbo && t.w == w && t.h == h) return;
+    if (t.fbo) {
+        glDeleteFramebuffers(1, &t.fbo);
+        glDeleteTextures(1, &t.color);
+        glDeleteRenderbuffers(1, &t.depth);
+    }
+    t.w = w;
+    t.h = h;
+    glGenTextures(1, &t.color);
+    glBindTexture(GL_TEXTURE_2D, t.color);
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, w, h, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+    glGenRenderbuffers(1, &t.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, t.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, w, h);
+    glGenFramebuffers(1, &t.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, t.fbo);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, t.color, 0);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, t.depth);
+}
+
+}  // namespace
+
+struct GlRenderer::Impl {
+    std::shared_ptr<bool> alive = std::make_shared<bool>(true);
+    GLuint scene = 0, overlay = 0;
+    GLuint overlayVao = 0, overlayVbo = 0, overlayEbo = 0;
+    GLuint white = 0;
+    GlTarget frame;
+    struct {
+        GLint model, view, proj, normalMat, st, tex, color, emission, lit, additive, ambientFlat, sky,
+            equator, ground, dirCount, dirDir, dirColor, pointCount, pointPos, pointColor, pointRange,
+            fogMode, fogColor, fogParams;
+    } u{};
+    GLint overlayScreen = -1, overlayTex = -1;
+
+    // GPU objects of one context; a slot filled by an earlier (closed) context is filled again.
+    template <typename T>
+    struct Held {
+        T value;
+        std::shared_ptr<bool> context;
+    };
+    template <typename T, typename Fn>
+    T* Slot(GpuSlot& slot, Fn release) {
+        if (slot.data && static_cast<Held<T>*>(slot.data.get())->context != alive) slot.Reset();
+        if (!slot.data) {
+            auto flag = alive;
+            auto* h = new Held<T>{T(), flag};
+            slot.data = std::shared_ptr<Held<T>>(h, [release](Held<T>* p) {
+                if (*p->context) release(p->value);  // after the context is gone its names are gone with it
+                delete p;
+            });
+            slot.uploadedVersion = 0;
+        }
+        return &static_cast<Held<T>*>(slot.data.get())->value;
+    }
+
+    GlMesh& MeshData(const Mesh& m) {
+        GlMesh* g = Slot<GlMesh>(m.gpu, [](GlMesh& x) {
+            glDeleteVertexArrays(1, &x.vao);
+            glDeleteBuffers(1, &x.vbo);
+            glDeleteBuffers(1, &x.ebo);
+        });
+        if (m.gpu.uploadedVersion == m.version()) return *g;
+        if (!g->vao) {
+            glGenVertexArrays(1, &g->vao);
+            glGenBuffers(1, &g->vbo);
+            glGenBuffers(1, &g->ebo);
+        }
+        const auto& v = m.vertices();
+        const auto& n = m.normals();
+        const auto& uv = m.uv();
+        const auto& c = m.colors();
+        std::vector<float> data;
+        data.reserve(v.size() * 12);
+        for (size_t i = 0; i < v.size(); ++i) {
+            Vec3 nn = i < n.size() ? n[i] : Vec3{0, 0, -1};
+            Vec2 t = i < uv.size() ? uv[i] : Vec2{};
+            Color cc = i < c.size() ? c[i] : Color::white();
+            data.insert(data.end(),
+                        {v[i].x, v[i].y, v[i].z, nn.x, nn.y, nn.z, t.x, t.y, cc.r, cc.g, cc.b, cc.a});
+        }
+        std::vector<uint32_t> idx;
+        g->subs.clear();
+        for (int s = 0; s < m.subMeshCount(); ++s) {
+            const auto& tri = m.GetTriangles(s);
+            g->subs.push_back({idx.size() * sizeof(uint32_t), GLsizei(tri.size())});
+            idx.insert(idx.end(), tri.begin(), tri.end());
+        }
+        glBindVertexArray(g->vao);
+        glBindBuffer(GL_ARRAY_BUFFER, g->vbo);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(data.size() * sizeof(float)), data.data(), GL_STATIC_DRAW);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g->ebo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(idx.size() * sizeof(uint32_t)), idx.data(),
+                     GL_STATIC_DRAW);
+        const GLsizei stride = 12 * sizeof(float);
+        const int sizes[4] = {3, 3, 2, 4}, offsets[4] = {0, 3, 6, 8};
+        for (int a = 0; a < 4; ++a) {
+            glEnableVertexAttribArray(GLuint(a));
+            glVertexAttribPointer(GLuint(a), sizes[a], GL_FLOAT, GL_FALSE, stride,
+                                  reinterpret_cast<void*>(size_t(offsets[a]) * sizeof(float)));
+        }
+        m.gpu.uploadedVersion = m.version();
+        return *g;
+    }
+
+    GLuint TextureId(const Texture* t) {
+        if (!t) return white;
+        if (auto* rt = dynamic_cast<const RenderTexture*>(t)) {
+            GlTarget* g = Slot<GlTarget>(rt->gpu, [](GlTarget& x) {
+                glDeleteFramebuffers(1, &x.fbo);
+                glDeleteTextures(1, &x.color);
+                glDeleteRenderbuffers(1, &x.depth);
+            });
+            MakeTarget(*g, rt->width(), rt->height());
+            return g->color;
+        }
+        GlTex* g = Slot<GlTex>(t->gpu, [](GlTex& x) { glDeleteTextures(1, &x.id); });
+        if (t->gpu.uploadedVersion != t->version()) {
+            if (!g->id) glGenTextures(1, &g->id);
+            glBindTexture(GL_TEXTURE_2D, g->id);
+            glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         t->pixels().data());
+            bool mip = t->filterMode == FilterMode::Trilinear;
+            if (mip) glGenerateMipmap(GL_TEXTURE_2D);
+            GLint mag = t->filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, mip ? GL_LINEAR_MIPMAP_LINEAR : mag);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, mag);
+            GLint wrap = t->wrapMode == TextureWrapMode::Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+            glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+            t->gpu.uploadedVersion = t->version();
+        }
+        return g->id;
+    }
+
+    void DrawCamera(World& world, RenderSystem& rs, Camera& cam, std::vector<DrawItem>& items);
+    void DrawOverlay(int w, int h);
+};
+
+GlRenderer::GlRenderer() = default;
+GlRenderer::~GlRenderer() = default;
+
+void GlRenderer::Release() {
+    if (!impl) return;
+    glDeleteProgram(impl->scene);
+    glDeleteProgram(impl->overlay);
+    glDeleteTextures(1, &impl->white);
+    glDeleteVertexArrays(1, &impl->overlayVao);
+    glDeleteBuffers(1, &impl->overlayVbo);
+    glDeleteBuffers(1, &impl->overlayEbo);
+    // Meshes and textures still holding GPU copies free only their CPU side from now on.
+    *impl->alive = false;
+    impl.reset();
+}
+
+bool GlRenderer::Init() {
+    impl = std::make_unique<Impl>();
+    impl->scene = Link(gl::kSceneVertex, gl::kSceneFragment);
+    impl->overlay = Link(gl::kOverlayVertex, gl::kOverlayFragment);
+    if (!impl->scene || !impl->overlay) return false;
+    auto& u = impl->u;
+    GLuint p = impl->scene;
+    auto L = [p](const char* n) { return glGetUniformLocation(p, n); };
+    u = {L("uModel"),          L("uView"),          L("uProj"),
+         L("uNormalMat"),      L("uMainTexST"),     L("uMainTex"),
+         L("uColor"),          L("uEmission"),      L("uLit"),
+         L("uAdditive"),       L("uAmbientFlat"),   L("uAmbientSky"),
+         L("uAmbientEquator"), L("uAmbientGround"), L("uDirCount"),
+         L("uDirDir[0]"),      L("uDirColor[0]"),   L("uPointCount"),
+         L("uPointPos[0]"),    L("uPointColor[0]"), L("uPointRange[0]"),
+         L("uFogMode"),        L("uFogColor"),      L("uFogParams")};
+    impl->overlayScreen = glGetUniformLocation(impl->overlay, "uScreen");
+    impl->overlayTex = glGetUniformLocation(impl->overlay, "uTex");
+    glGenTextures(1, &impl->white);
+    glBindTexture(GL_TEXTURE_2D, impl->white);
+    const uint32_t px = 0xFFFFFFFFu;
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, 1, 1, 0, GL_RGBA, GL_UNSIGNED_BYTE, &px);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glGenVertexArrays(1, &impl->overlayVao);
+    glGenBuffers(1, &impl->overlayVbo);
+    glGenBuffers(1, &impl->overlayEbo);
+    glBindVertexArray(impl->overlayVao);
+    glBindBuffer(GL_ARRAY_BUFFER, impl->overlayVbo);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, impl->overlayEbo);
+    const GLsizei stride = sizeof(OverlayVertex);
+    glEnableVertexAttribArray(0);
+    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(OverlayVertex, position)));
+    glEnableVertexAttribArray(1);
+    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, stride,
+                          reinterpret_cast<void*>(offsetof(OverlayVertex, uv)));
+    glEnableVertexAttribArray(2);
+    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, stride,
+                          reinterpret_cast<void*>(offsetof(OverlayVertex, color)));
+    glBindVertexArray(0);
+    return true;
+}
+
+void GlRenderer::Impl::DrawCamera(World& world, RenderSystem& rs, Camera& cam, std::vector<DrawItem>& items) {
+    int tw = frame.w, th = frame.h;
+    if (cam.targetTexture) {
+        TextureId(cam.targetTexture.get());
+        auto* g = &static_cast<Held<GlTarget>*>(cam.targetTexture->gpu.data.get())->value;
+        glBindFramebuffer(GL_FRAMEBUFFER, g->fbo);
+        tw = g->w;
+        th = g->h;
+    } else {
+        glBindFramebuffer(GL_FRAMEBUFFER, frame.fbo);
+    }
+    Rect r = cam.pixelRect();
+    if (!cam.targetTexture)
+        r = {r.x * float(tw) / float(std::max(1, cam.targetWidth())),
+             r.y * float(th) / float(std::max(1, cam.targetHeight())),
+             r.width * float(tw) / float(std::max(1, cam.targetWidth())),
+             r.height * float(th) / float(std::max(1, cam.targetHeight()))};
+    GLint x = GLint(std::lround(r.x)), y = GLint(std::lround(r.y));
+    GLsizei w = GLsizei(std::lround(r.width)), h = GLsizei(std::lround(r.height));
+    if (w <= 0 || h <= 0) return;
+    glViewport(x, y, w, h);
+    glScissor(x, y, w, h);
+    glEnable(GL_SCISSOR_TEST);
+    const RenderSettings& s = rs.settings;
+    glDepthMask(GL_TRUE);
+    switch (cam.clearFlags) {
+        case CameraClearFlags::Skybox: {
+            Color c = s.skybox ? s.skybox->GetColor("_Tint") * s.skybox->color() : cam.backgroundColor;
+            glClearColor(c.r, c.g, c.b, 1);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        }
+        case CameraClearFlags::SolidColor:
+            glClearColor(cam.backgroundColor.r, cam.backgroundColor.g, cam.backgroundColor.b,
+                         cam.backgroundColor.a);
+            glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Depth:
+            glClear(GL_DEPTH_BUFFER_BIT);
+            break;
+        case CameraClearFlags::Nothing:
+            break;
+    }
+    rs.CollectDrawList(world, cam, items);
+
+    glUseProgram(scene);
+    glUniformMatrix4fv(u.view, 1, GL_FALSE, glm::value_ptr(cam.worldToCameraMatrix().m));
+    glUniformMatrix4fv(u.proj, 1, GL_FALSE, glm::value_ptr(cam.projectionMatrix().m));
+    Color sky = s.ambientMode == AmbientMode::Flat ? s.ambientLight : s.ambientSkyColor;
+    glUniform1i(u.ambientFlat, s.ambientMode == AmbientMode::Flat ? 1 : 0);
+    glUniform3f(u.sky, sky.r * s.ambientIntensity, sky.g * s.ambientIntensity, sky.b * s.ambientIntensity);
+    glUniform3f(u.equator, s.ambientEquatorColor.r * s.ambientIntensity,
+                s.ambientEquatorColor.g * s.ambientIntensity, s.ambientEquatorColor.b * s.ambientIntensity);
+    glUniform3f(u.ground, s.ambientGroundColor.r * s.ambientIntensity,
+                s.ambientGroundColor.g * s.ambientIntensity, s.ambientGroundColor.b * s.ambientIntensity);
+    glUniform1i(u.fogMode, s.fog ? int(s.fogMode) : 0);
+    glUniform3f(u.fogColor, s.fogColor.r, s.fogColor.g, s.fogColor.b);
+    glUniform3f(u.fogParams, s.fogStartDistance, s.fogEndDistance, s.fogDensity);
+    std::vector<float> dirDir, dirColor, pointPos, pointColor, pointRange;
+    for (Light* l : rs.Lights(world)) {
+        if (!(l->cullingMask & cam.cullingMask) && l->cullingMask != 0) continue;
+        Color c = l->color * l->intensity;
+        if (l->type == LightType::Directional && dirDir.size() < 12) {
+            Vec3 d = l->direction();
+            dirDir.insert(dirDir.end(), {d.x, d.y, d.z});
+            dirColor.insert(dirColor.end(), {c.r, c.g, c.b});
+        } else if (l->type != LightType::Directional && pointRange.size() < 8) {
+            Vec3 p = l->transform().position();
+            pointPos.insert(pointPos.end(), {p.x, p.y, p.z});
+            pointColor.insert(pointColor.end(), {c.r, c.g, c.b});
+            pointRange.push_back(std::max(l->range, 1e-3f));
+        }
+    }
+    glUniform1i(u.dirCount, GLint(dirDir.size() / 3));
+    if (!dirDir.empty()) {
+        glUniform3fv(u.dirDir, GLsizei(dirDir.size() / 3), dirDir.data());
+        glUniform3fv(u.dirColor, GLsizei(dirColor.size() / 3), dirColor.data());
+    }
+    glUniform1i(u.pointCount, GLint(pointRange.size()));
+    if (!pointRange.empty()) {
+        glUniform3fv(u.pointPos, GLsizei(pointRange.size()), pointPos.data());
+        glUniform3fv(u.pointColor, GLsizei(pointRange.size()), pointColor.data());
+        glUniform1fv(u.pointRange, GLsizei(pointRange.size()), pointRange.data());
+    }
+    glUniform1i(u.tex, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glFrontFace(GL_CW);
+    const Material* lastMaterial = nullptr;
+    for (const DrawItem& it : items) {
+        const Material& m = *it.material;
+        if (&m != lastMaterial) {
+            lastMaterial = &m;
+            Color c = m.GetColor("_Color") * m.GetColor("_TintColor");
+            glUniform4f(u.color, c.r, c.g, c.b, c.a);
+            Color e = m.HasColor("_EmissionColor") ? m.GetColor("_EmissionColor") : Color::black();
+            glUniform3f(u.emission, e.r, e.g, e.b);
+            glUniform1i(u.lit, m.shader == ShaderKind::Lit ? 1 : 0);
+            glUniform1i(u.additive, m.shader == ShaderKind::Additive ? 1 : 0);
+            Vec2 sc = m.GetTextureScale("_MainTex"), of = m.GetTextureOffset("_MainTex");
+            glUniform4f(u.st, sc.x, sc.y, of.x, of.y);
+            switch (m.shader) {
+                case ShaderKind::Transparent:
+                    glEnable(GL_BLEND);
+                    glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+                    glDepthMask(GL_FALSE);
+                    break;
+                case ShaderKind::Additive:
+                    glEnable(GL_BLEND);
+                    glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+                    glDepthMask(GL_FALSE);
+                    break;
+                default:
+                    glDisable(GL_BLEND);
+                    glDepthMask(GL_TRUE);
+                    break;
+            }
+        }
+        const Texture* tex = it.mainTexture ? it.mainTexture : m.GetTexture("_MainTex").get();
+        glBindTexture(GL_TEXTURE_2D, TextureId(tex));
+        if (it.doubleSided) {
+            glDisable(GL_CULL_FACE);
+        } else {
+            glEnable(GL_CULL_FACE);
+            glCullFace(GL_BACK);
+        }
+        glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(it.model.m));
+        glm::mat3 nm = glm::mat3(glm::transpose(glm::inverse(it.model.m)));
+        glUniformMatrix3fv(u.normalMat, 1, GL_FALSE, glm::value_ptr(nm));
+        GlMesh& gm = MeshData(*it.mesh);
+        if (it.subMesh >= int(gm.subs.size())) continue;
+        glBindVertexArray(gm.vao);
+        glDrawElements(GL_TRIANGLES, gm.subs[size_t(it.subMesh)].second, GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(gm.subs[size_t(it.subMesh)].first));
+    }
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_SCISSOR_TEST);
+    if (cam.targetTexture) cam.targetTexture->renderedFrame = uint64_t(world.frameCount);
+}
+
+void GlRenderer::Impl::DrawOverlay(int w, int h) {
+    auto batches = OverlayBatches::Collect(w, h);
+    if (batches.empty()) return;
+    glBindFramebuffer(GL_FRAMEBUFFER, frame.fbo);
+    glViewport(0, 0, w, h);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_BLEND);
+    glUseProgram(overlay);
+    glUniform2f(overlayScreen, float(w), float(h));
+    glUniform1i(overlayTex, 0);
+    glActiveTexture(GL_TEXTURE0);
+    glBindVertexArray(overlayVao);
+    glBindBuffer(GL_ARRAY_BUFFER, overlayVbo);
+    for (const OverlayBatch& b : batches) {
+        if (b.vertices.empty() || b.indices.empty()) continue;
+        if (b.clip) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(GLint(b.clipRect.x), GLint(b.clipRect.y), GLsizei(std::max(0.0f, b.clipRect.width)),
+                      GLsizei(std::max(0.0f, b.clipRect.height)));
+        } else {
+            glDisable(GL_SCISSOR_TEST);
+        }
+        if (b.additive) {
+            glBlendFunc(GL_SRC_ALPHA, GL_ONE);
+        } else {
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+        }
+        glBindTexture(GL_TEXTURE_2D, TextureId(b.texture.get()));
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(b.vertices.size() * sizeof(OverlayVertex)),
+                     b.vertices.data(), GL_STREAM_DRAW);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(b.indices.size() * sizeof(uint32_t)),
+                     b.indices.data(), GL_STREAM_DRAW);
+        glDrawElements(GL_TRIANGLES, GLsizei(b.indices.size()), GL_UNSIGNED_INT, nullptr);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    glBindVertexArray(0);
+}
+
+void GlRenderer::Render(World& world, int width, int height) {
+    width = std::max(width, 1);
+    height = std::max(height, 1);
+    MakeTarget(impl->frame, width, height);
+    RenderSystem& rs = RenderSystem::Of(world);
+    rs.BeginRender(world);
+    glBindFramebuffer(GL_FRAMEBUFFER, impl->frame.fbo);
+    glViewport(0, 0, width, height);
+    glDisable(GL_SCISSOR_TEST);
+    glDepthMask(GL_TRUE);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    std::vector<DrawItem> items;
+    for (Camera* cam : rs.CamerasInOrder(world)) impl->DrawCamera(world, rs, *cam, items);
+    impl->DrawOverlay(width, height);
+    rs.MarkRendered();
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, impl->frame.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+std::shared_ptr<Texture> GlRenderer::ReadFrame() {
+    if (!impl || !impl->frame.fbo) return nullptr;
+    auto t = std::make_shared<Texture>(impl->frame.w, impl->frame.h);
+    t->name = "ScreenCapture";
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, impl->frame.fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, impl->frame.w, impl->frame.h, GL_RGBA, GL_UNSIGNED_BYTE, t->MutablePixels().data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    for (Color32& c : t->MutablePixels()) c.a = 255;
+    t->Apply();
+    return t;
+}
+
+bool GlRenderer::ReadRenderTexture(RenderTexture& rt) {
+    if (!impl || !rt.gpu.data) return false;
+    GlTarget* g = impl->Slot<GlTarget>(rt.gpu, [](GlTarget&) {});
+    if (!g->fbo) return false;
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, g->fbo);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, g->w, g->h, GL_RGBA, GL_UNSIGNED_BYTE, rt.MutablePixels().data());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    return true;
+}
+
+}  // namespace engine

@@ -1,0 +1,132 @@
+// Draw lists per camera: culling by layer and frustum, then opaque by material and blended back to front.
+#include "engine/render/RenderSystem.h"
+
+#include <algorithm>
+
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/MediaSystems.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ScreenCapture.h"
+
+namespace engine {
+namespace {
+
+struct Frustum {
+    glm::vec4 planes[6];
+    explicit Frustum(const glm::mat4& vp) {
+        glm::mat4 m = glm::transpose(vp);
+        planes[0] = m[3] + m[0];
+        planes[1] = m[3] - m[0];
+        planes[2] = m[3] + m[1];
+        planes[3] = m[3] - m[1];
+        planes[4] = m[3] + m[2];
+        planes[5] = m[3] - m[2];
+        for (auto& p : planes) p /= std::max(glm::length(glm::vec3(p)), 1e-8f);
+    }
+    bool SphereVisible(Vec3 c, float r) const {
+        for (const auto& p : planes)
+            if (p.x * c.x + p.y * c.y + p.z * c.z + p.w < -r) return false;
+        return true;
+    }
+};
+
+}  // namespace
+
+RenderSystem& RenderSystem::Of(World& world) {
+    if (auto* s = world.GetSystem<RenderSystem>()) return *s;
+    EnsureMediaSystems(world);
+    return *world.GetSystem<RenderSystem>();
+}
+
+RenderSystem* RenderSystem::Current() {
+    World* w = World::CurrentOrNull();
+    return w ? &Of(*w) : nullptr;
+}
+
+std::vector<Camera*> RenderSystem::CamerasInOrder(World& world) {
+    auto cams = world.FindObjectsOfType<Camera>();
+    // Cameras that draw into textures go first, so their pictures are ready for the screen cameras.
+    std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) {
+        bool ta = a->targetTexture != nullptr, tb = b->targetTexture != nullptr;
+        if (ta != tb) return ta;
+        return a->depth < b->depth;
+    });
+    return cams;
+}
+
+std::vector<Light*> RenderSystem::Lights(World& world) {
+    return world.FindObjectsOfType<Light>();
+}
+
+void RenderSystem::BeginRender(World& world) {
+    frameNumber = world.frameCount;
+    preparedFrame = frameNumber;
+    frameRenderers = world.FindObjectsOfType<Renderer>();
+    for (Renderer* r : frameRenderers) r->isVisible = false;
+    lastFrameStats = {};
+}
+
+void RenderSystem::CollectDrawList(World& world, Camera& camera, std::vector<DrawItem>& out) {
+    if (preparedFrame != world.frameCount) BeginRender(world);
+    out.clear();
+    const Transform& ct = camera.transform();
+    DrawContext ctx;
+    ctx.camera = &camera;
+    ctx.cameraPosition = ct.position();
+    ctx.cameraForward = ct.forward();
+    ctx.cameraUp = ct.up();
+    ctx.cameraRight = ct.right();
+    ctx.out = &out;
+    Frustum frustum((camera.projectionMatrix() * camera.worldToCameraMatrix()).m);
+    for (Renderer* r : frameRenderers) {
+        if (!r->IsAlive() || !r->isActiveAndEnabled()) continue;
+        int layer = r->gameObject()->layer;
+        if (layer < 0 || layer > 31 || !(camera.cullingMask & (1u << layer))) continue;
+        if (r->cullable()) {
+            Bounds b = r->bounds();
+            if (!frustum.SphereVisible(b.center, b.extents.magnitude())) continue;
+        }
+        size_t before = out.size();
+        r->Emit(ctx);
+        if (out.size() > before) r->isVisible = true;
+    }
+    std::stable_sort(out.begin(), out.end(), [](const DrawItem& a, const DrawItem& b) {
+        bool ba = a.queue >= 2500, bb = b.queue >= 2500;
+        if (ba != bb) return !ba;
+        if (!ba) {
+            if (a.queue != b.queue) return a.queue < b.queue;
+            return a.material < b.material;
+        }
+        if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        if (a.queue != b.queue) return a.queue < b.queue;
+        return a.distance > b.distance;
+    });
+    lastFrameStats.cameras += 1;
+    lastFrameStats.drawItems += int(out.size());
+}
+
+void RenderSystem::RequestCapture(std::filesystem::path file) {
+    pendingCaptures.push_back(std::move(file));
+}
+
+void RenderSystem::EndFrame(World& world) {
+    if (renderedFrame != world.frameCount) {
+        // No backend drew this frame: build the lists anyway so visibility and camera-facing geometry
+        // advance exactly as they would in a window.
+        std::vector<DrawItem> scratch;
+        BeginRender(world);
+        for (Camera* c : CamerasInOrder(world)) CollectDrawList(world, *c, scratch);
+    }
+    if (pendingCaptures.empty()) return;
+    auto shot = ScreenCapture::CaptureScreenshotAsTexture();
+    for (const auto& file : pendingCaptures)
+        if (shot->WritePNG(file)) Log::Info("Screen capture written to {}", file.string());
+    pendingCaptures.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+// RenderSystem: the per-world side of rendering that both backends share. It keeps the render settings,
+// finds the cameras and lights, builds each camera's ordered draw list (culling mask, frustum, opaque
+// then blended back to front), marks what was visible and writes requested screen captures. The window
+// backend draws these lists; headless builds them too, so renderers keep the same state without drawing.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/WorldSystem.h"
+#include "engine/render/DrawItem.h"
+#include "engine/render/RenderSettings.h"
+
+namespace engine {
+
+class Camera;
+class Light;
+class Renderer;
+class World;
+class Texture;
+
+class RenderSystem : public WorldSystem {
+public:
+    // The system of a world, added on first use together with the input and audio systems.
+    static RenderSystem& Of(World& world);
+    static RenderSystem* Current();
+
+    RenderSettings settings;
+
+    std::vector<Camera*> CamerasInOrder(World& world);
+    std::vector<Light*> Lights(World& world);
+    // The items `camera` draws this frame, in drawing order. Marks the renderers it draws as visible.
+    void CollectDrawList(World& world, Camera& camera, std::vector<DrawItem>& out);
+
+    // Called by a backend when it draws a frame (before its cameras), and by the system itself for frames
+    // no backend drew, so visibility and dynamic geometry advance the same way with and without a window.
+    void BeginRender(World& world);
+    void MarkRendered() { renderedFrame = frameNumber; }
+
+    struct FrameStats {
+        int cameras = 0;
+        int drawItems = 0;
+    };
+    FrameStats lastFrameStats;
+
+    // Screen captures asked for this frame, written at its end.
+    void RequestCapture(std::filesystem::path file);
+
+    void EndFrame(World& world) override;
+
+private:
+    std::vector<Renderer*> frameRenderers;
+    std::vector<std::filesystem::path> pendingCaptures;
+    int64_t frameNumber = -1;
+    int64_t preparedFrame = -2;
+    int64_t renderedFrame = -2;
+};
+
+}  // namespace engine

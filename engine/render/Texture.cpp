@@ -1,0 +1,261 @@
+// Texture pixels, the missing-image stand-in, loading through the installed decoder and PNG writing.
+#include "engine/render/Texture.h"
+
+#include <array>
+#include <fstream>
+#include <mutex>
+#include <set>
+
+#include "engine/content/Assets.h"
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+Texture::Decoder& TheDecoder() {
+    static Texture::Decoder decoder;
+    return decoder;
+}
+
+// Each path is reported once per run, even after the asset cache is cleared by a scene change.
+bool FirstReport(const std::string& key) {
+    static std::set<std::string> reported;
+    return reported.insert(key).second;
+}
+
+std::shared_ptr<Texture> MakeChecker() {
+    auto t = std::make_shared<Texture>(8, 8);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 8; ++x)
+            t->SetPixel32(x, y, ((x / 2 + y / 2) % 2) ? Color32(255, 0, 255, 255) : Color32(20, 20, 20, 255));
+    t->name = "Missing";
+    t->filterMode = FilterMode::Point;
+    t->wrapMode = TextureWrapMode::Repeat;
+    t->isReplacement = true;
+    return t;
+}
+
+uint32_t Crc32(const uint8_t* p, size_t n, uint32_t crc = 0) {
+    static const auto table = [] {
+        std::array<uint32_t, 256> t{};
+        for (uint32_t i = 0; i < 256; ++i) {
+            uint32_t c = i;
+            for (int k = 0; k < 8; ++k) c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+            t[i] = c;
+        }
+        return t;
+    }();
+    crc = ~crc;
+    for (size_t i = 0; i < n; ++i) crc = table[(crc ^ p[i]) & 0xFF] ^ (crc >> 8);
+    return ~crc;
+}
+
+void PutBE32(std::vector<uint8_t>& out, uint32_t v) {
+    out.push_back(uint8_t(v >> 24));
+    out.push_back(uint8_t(v >> 16));
+    out.push_back(uint8_t(v >> 8));
+    out.push_back(uint8_t(v));
+}
+
+void Chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_t>& body) {
+    PutBE32(out, static_cast<uint32_t>(body.size()));
+    size_t start = out.size();
+    out.insert(out.end(), type, type + 4);
+    out.insert(out.end(), body.begin(), body.end());
+    PutBE32(out, Crc32(out.data() + start, out.size() - start));
+}
+
+}  // namespace
+
+Texture::Texture(int width, int height, Color32 fill)
+    : w(std::max(width, 1)), h(std::max(height, 1)), data(size_t(w) * size_t(h), fill) {}
+
+Color32 Texture::GetPixel32(int x, int y) const {
+    x = std::clamp(x, 0, w - 1);
+    y = std::clamp(y, 0, h - 1);
+    return data[size_t(y) * size_t(w) + size_t(x)];
+}
+
+Color Texture::GetPixelBilinear(float u, float v) const {
+    float fx = Mathf::Clamp01(u) * float(w) - 0.5f, fy = Mathf::Clamp01(v) * float(h) - 0.5f;
+    int x0 = int(std::floor(fx)), y0 = int(std::floor(fy));
+    float tx = fx - float(x0), ty = fy - float(y0);
+    Color a = Color::Lerp(GetPixel(x0, y0), GetPixel(x0 + 1, y0), tx);
+    Color b = Color::Lerp(GetPixel(x0, y0 + 1), GetPixel(x0 + 1, y0 + 1), tx);
+    return Color::Lerp(a, b, ty);
+}
+
+void Texture::SetPixel32(int x, int y, Color32 c) {
+    if (x < 0 || y < 0 || x >= w || y >= h) return;
+    data[size_t(y) * size_t(w) + size_t(x)] = c;
+}
+
+void Texture::Resize(int width, int height, Color32 fill) {
+    w = std::max(width, 1);
+    h = std::max(height, 1);
+    data.assign(size_t(w) * size_t(h), fill);
+    Apply();
+}
+
+void Texture::SetDecoder(Decoder decoder) {
+    TheDecoder() = std::move(decoder);
+}
+
+std::shared_ptr<Texture> Texture::White() {
+    static auto white = [] {
+        auto t = std::make_shared<Texture>(2, 2);
+        t->name = "White";
+        return t;
+    }();
+    return white;
+}
+
+std::shared_ptr<Texture> Texture::MissingTexture() {
+    static auto checker = MakeChecker();
+    return checker;
+}
+
+std::shared_ptr<Texture> Texture::FromBytes(const std::vector<uint8_t>& bytes, std::string name) {
+    if (!TheDecoder()) return nullptr;
+    auto img = TheDecoder()(bytes);
+    if (!img || img->width <= 0 || img->height <= 0 ||
+        img->pixels.size() != size_t(img->width) * size_t(img->height))
+        return nullptr;
+    auto t = std::make_shared<Texture>(img->width, img->height);
+    for (int y = 0; y < img->height; ++y)
+        for (int x = 0; x < img->width; ++x)
+            t->SetPixel32(x, img->height - 1 - y, img->pixels[size_t(y) * size_t(img->width) + size_t(x)]);
+    t->name = std::move(name);
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return nullptr;
+    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return FromBytes(bytes, file.stem().string());
+}
+
+std::shared_ptr<Texture> Texture::Load(std::string_view resourcePath) {
+    auto t = Assets::Get<Texture>(resourcePath);
+    return t ? t : MissingTexture();
+}
+
+namespace {
+const bool textureLoaderRegistered = [] {
+    Assets::RegisterLoader(typeid(Texture), [](std::string_view path) -> std::shared_ptr<void> {
+        std::string p(path);
+        std::shared_ptr<Texture> t;
+        std::filesystem::path file;
+        if (Assets::IsSafeResourcePath(path)) {
+            for (const char* ext : {".png", ".jpg", ".tga"}) {
+                if (!Assets::Exists(path, ext)) continue;
+                file = *Assets::FileFor(path, ext);
+                t = Texture::LoadFile(file);
+                break;
+            }
+        }
+        if (!t) {
+            std::string shown =
+                file.empty() ? (Assets::ContentRoot() / (p + ".png")).string() : file.string();
+            if (FirstReport(p))
+                Log::Warning("Texture '{}' could not be read ({}); showing the checkered default instead", p,
+                             shown);
+            return Texture::MissingTexture();
+        }
+        t->name = p;
+        return t;
+    });
+    return true;
+}();
+}  // namespace
+
+std::vector<uint8_t> Texture::EncodeToPNG(bool withAlpha) const {
+    // Stored (uncompressed) deflate blocks: no compression library needed, and captures stay exact.
+    const int channels = withAlpha ? 4 : 3;
+    std::vector<uint8_t> raw;
+    raw.reserve(size_t(h) * (size_t(w) * channels + 1));
+    for (int y = h - 1; y >= 0; --y) {
+        raw.push_back(0);
+        for (int x = 0; x < w; ++x) {
+            Color32 c = data[size_t(y) * size_t(w) + size_t(x)];
+            raw.push_back(c.r);
+            raw.push_back(c.g);
+            raw.push_back(c.b);
+            if (withAlpha) raw.push_back(c.a);
+        }
+    }
+    std::vector<uint8_t> z = {0x78, 0x01};
+    size_t pos = 0;
+    do {
+        size_t n = std::min<size_t>(65535, raw.size() - pos);
+        bool last = pos + n == raw.size();
+        z.push_back(last ? 1 : 0);
+        z.push_back(uint8_t(n & 0xFF));
+        z.push_back(uint8_t(n >> 8));
+        z.push_back(uint8_t(~n & 0xFF));
+        z.push_back(uint8_t((~n >> 8) & 0xFF));
+        z.insert(z.end(), raw.begin() + long(pos), raw.begin() + long(pos + n));
+        pos += n;
+    } while (pos < raw.size());
+    uint32_t a = 1, b = 0;
+    for (uint8_t v : raw) {
+        a = (a + v) % 65521;
+        b = (b + a) % 65521;
+    }
+    PutBE32(z, (b << 16) | a);
+
+    std::vector<uint8_t> out = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    std::vector<uint8_t> ihdr;
+    PutBE32(ihdr, uint32_t(w));
+    PutBE32(ihdr, uint32_t(h));
+    ihdr.insert(ihdr.end(), {8, uint8_t(withAlpha ? 6 : 2), 0, 0, 0});
+    Chunk(out, "IHDR", ihdr);
+    Chunk(out, "IDAT", z);
+    Chunk(out, "IEND", {});
+    return out;
+}
+
+bool Texture::WritePNG(const std::filesystem::path& file, bool withAlpha) const {
+    auto bytes = EncodeToPNG(withAlpha);
+    std::error_code ec;
+    if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    std::ofstream out(file, std::ios::binary | std::ios::trunc);
+    if (out) out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    if (!out) {
+        Log::Error("Could not write the image file '{}'", file.string());
+        return false;
+    }
+    return true;
+}
+
+bool ReadAssetPath(const Json& j, std::string& out, ReadContext& ctx) {
+    if (j.is_string()) {
+        out = j.get<std::string>();
+    } else if (j.is_object() && j.contains("asset") && j["asset"].is_string()) {
+        out = j["asset"].get<std::string>();
+    } else {
+        ctx.Error("expected {\"asset\": \"Folder/Name\"}");
+        return false;
+    }
+    if (!Assets::IsSafeResourcePath(out)) {
+        ctx.Error("names an asset path that is not allowed: '" + out + "'");
+        out.clear();
+        return false;
+    }
+    return true;
+}
+
+bool FieldCodec<std::shared_ptr<Texture>>::Read(const Json& j, std::shared_ptr<Texture>& out,
+                                                ReadContext& ctx) {
+    if (j.is_null()) {
+        out.reset();
+        return true;
+    }
+    std::string path;
+    if (!ReadAssetPath(j, path, ctx)) return false;
+    out = Texture::Load(path);
+    return true;
+}
+
+}  // namespace engine

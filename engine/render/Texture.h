@@ -1,0 +1,92 @@
+// Texture: an RGBA8 image kept on the CPU (readable headless) with a GPU slot the window backend fills.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/Reflection.h"
+#include "engine/core/Math.h"
+#include "engine/render/GpuSlot.h"
+
+namespace engine {
+
+enum class FilterMode { Point, Bilinear, Trilinear };
+enum class TextureWrapMode { Repeat, Clamp };
+
+// Pixels of a decoded image file, rows from the top down as files store them.
+struct DecodedImage {
+    int width = 0, height = 0;
+    std::vector<Color32> pixels;
+};
+
+class Texture {
+public:
+    Texture(int width, int height, Color32 fill = Color32(255, 255, 255, 255));
+    virtual ~Texture() = default;
+
+    int width() const { return w; }
+    int height() const { return h; }
+    // Row 0 is the bottom row (y up), the way screen captures and GL read them.
+    Color32 GetPixel32(int x, int y) const;
+    Color GetPixel(int x, int y) const { return GetPixel32(x, y).ToColor(); }
+    // Bilinear read at normalised coordinates (0,0 bottom-left), clamped to the edges.
+    Color GetPixelBilinear(float u, float v) const;
+    void SetPixel(int x, int y, Color c) { SetPixel32(x, y, Color32::From(c)); }
+    void SetPixel32(int x, int y, Color32 c);
+    const std::vector<Color32>& pixels() const { return data; }
+    std::vector<Color32>& MutablePixels() { return data; }
+    void Resize(int width, int height, Color32 fill = Color32(0, 0, 0, 0));
+    // Marks the CPU pixels as changed: the backend uploads them again before the next draw that uses them.
+    void Apply() { ++changeVersion; }
+    uint64_t version() const { return changeVersion; }
+
+    std::string name;
+    FilterMode filterMode = FilterMode::Bilinear;
+    TextureWrapMode wrapMode = TextureWrapMode::Clamp;
+    // True for the checkered stand-in given in place of an image that could not be read.
+    bool isReplacement = false;
+    mutable GpuSlot gpu;
+
+    // A texture by resource path ("Textures/Wall" is data/Textures/Wall.png), cached. A missing or unreadable
+    // file is logged once with its path and gives the checkered default, so callers always get a texture.
+    static std::shared_ptr<Texture> Load(std::string_view resourcePath);
+    // A file outside the content root (cursor images given by path, tools); none when unreadable.
+    static std::shared_ptr<Texture> LoadFile(const std::filesystem::path& file);
+    static std::shared_ptr<Texture> FromBytes(const std::vector<uint8_t>& bytes, std::string name);
+    // Shared stand-ins: plain white (an untextured material samples it) and the missing-image checker.
+    static std::shared_ptr<Texture> White();
+    static std::shared_ptr<Texture> MissingTexture();
+
+    // PNG of the pixels (8-bit RGBA, or RGB without alpha). Never fails.
+    std::vector<uint8_t> EncodeToPNG(bool withAlpha = true) const;
+    // Writes EncodeToPNG to a file; false (and a log line) when the file cannot be written.
+    bool WritePNG(const std::filesystem::path& file, bool withAlpha = false) const;
+
+    // The image decoder (PNG, JPEG, ...); the SDL backend installs one. Without it only our own PNGs of
+    // stored blocks can be read, and other files become the checkered default.
+    using Decoder = std::function<std::optional<DecodedImage>(const std::vector<uint8_t>& bytes)>;
+    static void SetDecoder(Decoder decoder);
+
+private:
+    int w, h;
+    std::vector<Color32> data;
+    uint64_t changeVersion = 1;
+};
+
+// {"asset": "Textures/X"} or "Textures/X" in a template.
+template <>
+struct FieldCodec<std::shared_ptr<Texture>> {
+    static bool Read(const Json& j, std::shared_ptr<Texture>& out, ReadContext& ctx);
+    static void Remap(std::shared_ptr<Texture>&, const RefRemap&) {}
+};
+
+// Reads the string or {"asset": ...} of an asset field; false (with a message) for anything else.
+bool ReadAssetPath(const Json& j, std::string& out, ReadContext& ctx);
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+// BaseMeshEffect: a component beside a graphic that rewrites the graphic's vertex stream on each rebuild.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/ui/VertexHelper.h"
+
+namespace engine {
+
+class Graphic;
+
+class BaseMeshEffect : public Component {
+public:
+    // Called with the graphic's mesh on every rebuild, whether or not the effect is active; an effect
+    // that is not active leaves the mesh alone.
+    virtual void ModifyMesh(VertexHelper& vh) = 0;
+
+    Graphic* graphic() const;
+    // Enabled and on an active object.
+    bool IsActive() const { return isActiveAndEnabled(); }
+
+    void OnEnable() override { MarkGraphicDirty(); }
+    void OnDisable() override { MarkGraphicDirty(); }
+
+protected:
+    void MarkGraphicDirty() const;
+};
+
+}  // namespace engine

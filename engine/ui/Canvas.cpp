@@ -1,0 +1,148 @@
+// Root canvas placement and the mapping between a canvas tree and screen pixels.
+#include "engine/ui/Canvas.h"
+
+#include <cmath>
+
+#include "engine/content/Reflection.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/CanvasScaler.h"
+#include "engine/ui/CanvasUpdate.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/UIRenderer.h"
+
+namespace engine {
+
+VQZ_COMPONENT(Canvas, Component) {
+    VQZ_FIELDS(r, renderMode, worldCamera, planeDistance, overrideSorting, sortingOrder);
+}
+
+void Canvas::Awake() {
+    UIRenderer::EnsureRegistered();
+    if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
+}
+
+bool Canvas::isRootCanvas() const {
+    for (SceneObject* o = gameObject()->parent(); o; o = o->parent())
+        if (Canvas* c = o->GetComponent<Canvas>())
+            if (c->enabled()) return false;
+    return true;
+}
+
+Canvas* Canvas::rootCanvas() const {
+    const Canvas* root = this;
+    for (SceneObject* o = gameObject()->parent(); o; o = o->parent())
+        if (Canvas* c = o->GetComponent<Canvas>())
+            if (c->enabled()) root = c;
+    return const_cast<Canvas*>(root);
+}
+
+RectTransform* Canvas::rectTransform() const {
+    return GetComponent<RectTransform>();
+}
+
+float Canvas::scaleFactor() const {
+    return rootCanvas()->currentScale;
+}
+
+float Canvas::referencePixelsPerUnit() const {
+    CanvasScaler* s = rootCanvas()->GetComponent<CanvasScaler>();
+    return s && s->enabled() ? s->referencePixelsPerUnit : 100.0f;
+}
+
+Camera* Canvas::mappingCamera() const {
+    const Canvas* root = rootCanvas();
+    switch (root->renderMode) {
+        case RenderMode::ScreenSpaceOverlay:
+            return nullptr;
+        case RenderMode::ScreenSpaceCamera:
+            return root->worldCamera.get();
+        case RenderMode::WorldSpace:
+            return root->worldCamera ? root->worldCamera.get() : Camera::main();
+    }
+    return nullptr;
+}
+
+Vec2 Canvas::pixelSize() const {
+    if (renderMode == RenderMode::ScreenSpaceCamera && worldCamera) {
+        Rect r = worldCamera->pixelRect();
+        return {r.width, r.height};
+    }
+    return {float(Screen::width()), float(Screen::height())};
+}
+
+Vec2 Canvas::WorldToScreenPoint(Vec3 world) const {
+    if (Camera* cam = mappingCamera()) {
+        Vec3 s = cam->WorldToScreenPoint(world);
+        return {s.x, s.y};
+    }
+    return {world.x, world.y};
+}
+
+bool Canvas::ScreenPointToLocal(const RectTransform& rect, Vec2 screen, Vec2& local) const {
+    const Transform& t = rect.transform();
+    Vec3 origin, direction;
+    if (Camera* cam = mappingCamera()) {
+        Ray ray = cam->ScreenPointToRay({screen.x, screen.y, 0});
+        origin = ray.origin;
+        direction = ray.direction;
+    } else {
+        origin = {screen.x, screen.y, -1e5f};
+        direction = {0, 0, 1};
+    }
+    Vec3 normal = t.forward();
+    float denom = Vec3::Dot(direction, normal);
+    if (std::abs(denom) < 1e-6f) return false;
+    float d = Vec3::Dot(t.position() - origin, normal) / denom;
+    if (mappingCamera() && d < 0) return false;
+    Vec3 p = t.InverseTransformPoint(origin + direction * d);
+    local = {p.x, p.y};
+    return std::isfinite(local.x) && std::isfinite(local.y);
+}
+
+void Canvas::UpdatePlacement() {
+    RectTransform* rt = rectTransform();
+    if (!rt || !isRootCanvas()) return;
+    if (renderMode == RenderMode::WorldSpace) {
+        rt->drivenByCanvas = false;
+        currentScale = 1.0f;
+        return;
+    }
+    Vec2 size = pixelSize();
+    CanvasScaler* scaler = GetComponent<CanvasScaler>();
+    currentScale = scaler && scaler->enabled() ? scaler->ComputeScaleFactor(size) : 1.0f;
+    rt->drivenByCanvas = true;
+    rt->pivot = {0.5f, 0.5f};
+    rt->anchoredPosition = {};
+    rt->sizeDelta = {size.x / currentScale, size.y / currentScale};
+    Transform& t = transform();
+    Camera* cam = renderMode == RenderMode::ScreenSpaceCamera ? worldCamera.get() : nullptr;
+    Vec3 worldPos;
+    Quat worldRot;
+    float worldScale = currentScale;
+    if (cam) {
+        const Transform& ct = cam->transform();
+        worldRot = ct.rotation();
+        worldPos = ct.position() + ct.forward() * planeDistance;
+        float frustumHeight = cam->orthographic
+                                  ? 2.0f * cam->orthographicSize
+                                  : 2.0f * planeDistance * std::tan(cam->fieldOfView * 0.5f * Mathf::Deg2Rad);
+        worldScale = rt->sizeDelta.y > 0 ? frustumHeight / rt->sizeDelta.y : 1.0f;
+    } else {
+        Rect r{0, 0, size.x, size.y};
+        worldPos = {r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0};
+    }
+    t.SetPosition(worldPos);
+    t.SetRotation(worldRot);
+    Vec3 parentScale = t.parent() ? t.parent()->lossyScale() : Vec3::one();
+    auto safeDiv = [](float a, float b) { return std::abs(b) > 1e-8f ? a / b : a; };
+    t.localScale = {safeDiv(worldScale, parentScale.x), safeDiv(worldScale, parentScale.y),
+                    safeDiv(worldScale, parentScale.z)};
+}
+
+void Canvas::ForceUpdateCanvases() {
+    CanvasUpdate::Run();
+}
+
+}  // namespace engine

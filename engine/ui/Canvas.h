@@ -1,0 +1,59 @@
+// Canvas: the root of a UI tree. A root canvas sizes and places its rectangle: over the whole screen
+// (overlay), on a plane in front of a camera (camera-bound), or left where it is (world space).
+// Screen coordinates are pixels from the bottom-left corner, as cameras use them.
+#pragma once
+
+#include "engine/content/Enum.h"
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+
+class Camera;
+class RectTransform;
+
+VQZ_ENUM(RenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace)
+
+class Canvas : public Component {
+public:
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    // Camera-bound and world-space canvases: the camera that shows them (world space falls back to the
+    // main camera). A camera-bound canvas without a camera behaves as an overlay.
+    Ref<Camera> worldCamera;
+    // Distance of a camera-bound canvas's plane in front of its camera.
+    float planeDistance = 100.0f;
+    // A nested canvas with its own sorting is drawn (and hit) as a separate layer.
+    bool overrideSorting = false;
+    int sortingOrder = 0;
+
+    void Awake() override;
+
+    bool isRootCanvas() const;
+    Canvas* rootCanvas() const;
+    // Draws as its own layer: a root canvas or a nested one that overrides sorting.
+    bool isSortingLayer() const { return isRootCanvas() || overrideSorting; }
+    float scaleFactor() const;
+    float referencePixelsPerUnit() const;
+    RectTransform* rectTransform() const;
+
+    // The camera that maps this canvas to the screen; none for an overlay.
+    Camera* mappingCamera() const;
+    // Screen pixels of a world point of this canvas's tree.
+    Vec2 WorldToScreenPoint(Vec3 world) const;
+    // Where the screen point meets the plane of `rect`, in rect's local space; false when it misses.
+    bool ScreenPointToLocal(const RectTransform& rect, Vec2 screen, Vec2& local) const;
+    // Size in pixels of the surface a root canvas covers.
+    Vec2 pixelSize() const;
+
+    // Places and sizes a root canvas's rectangle for the current screen; the canvas update calls it.
+    void UpdatePlacement();
+
+    // Brings placement, layout, control visuals and graphic meshes of every canvas up to date now.
+    static void ForceUpdateCanvases();
+
+private:
+    float currentScale = 1.0f;
+};
+
+}  // namespace engine

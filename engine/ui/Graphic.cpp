@@ -1,0 +1,66 @@
+// Mesh rebuild of UI graphics and their hit test.
+#include "engine/ui/Graphic.h"
+
+#include "engine/content/Reflection.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Material.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/BaseMeshEffect.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine {
+
+VQZ_COMPONENT(Graphic, Component) {
+    VQZ_FIELDS(r, color, raycastTarget, material);
+}
+
+void Graphic::Awake() {
+    if (!GetComponent<RectTransform>()) gameObject()->AddComponent<RectTransform>();
+}
+
+RectTransform* Graphic::rectTransform() const {
+    return GetComponent<RectTransform>();
+}
+
+Canvas* Graphic::canvas() const {
+    RectTransform* rt = rectTransform();
+    return rt ? rt->canvas() : nullptr;
+}
+
+std::shared_ptr<Texture> Graphic::mainTexture() const {
+    if (material)
+        if (auto t = material->mainTexture()) return t;
+    return Texture::White();
+}
+
+void Graphic::OnPopulateMesh(VertexHelper& vh) {
+    vh.Clear();
+    RectTransform* rt = rectTransform();
+    if (!rt) return;
+    Rect r = rt->rect();
+    Color32 c = VertexColor();
+    UIVertex quad[4] = {
+        UIVertex::Make({r.xMin(), r.yMin()}, c, {0, 0}), UIVertex::Make({r.xMin(), r.yMax()}, c, {0, 1}),
+        UIVertex::Make({r.xMax(), r.yMax()}, c, {1, 1}), UIVertex::Make({r.xMax(), r.yMin()}, c, {1, 0})};
+    vh.AddUIVertexQuad(quad);
+}
+
+void Graphic::Rebuild() {
+    helper.Clear();
+    OnPopulateMesh(helper);
+    // Every effect is offered the mesh; each one checks by itself whether it is active.
+    for (BaseMeshEffect* effect : GetComponents<BaseMeshEffect>()) effect->ModifyMesh(helper);
+    helper.GetUIVertexStream(triangles);
+    verticesDirty = false;
+}
+
+bool Graphic::Raycast(Vec2 screenPoint) const {
+    RectTransform* rt = rectTransform();
+    Canvas* c = canvas();
+    if (!rt || !c) return false;
+    Vec2 local;
+    return c->ScreenPointToLocal(*rt, screenPoint, local) && rt->ContainsLocalPoint(local);
+}
+
+}  // namespace engine

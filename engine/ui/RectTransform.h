@@ -1,0 +1,77 @@
+// RectTransform: the rectangle of a UI object inside its parent's rectangle (anchors, pivot, size, offsets).
+// It drives the object's transform: the x and y of the local position follow the anchored position, and a
+// local position written by other code (world-locked widgets) is taken over as the new anchored position.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+class Canvas;
+
+enum class RectAxis { Horizontal = 0, Vertical = 1 };
+enum class RectEdge { Left, Right, Top, Bottom };
+
+class RectTransform : public Component {
+public:
+    // Normalised points of the parent's rectangle that the corners hang from.
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    // Pivot position relative to the anchor reference point, in parent pixels.
+    Vec2 anchoredPosition;
+    // Size beyond the distance between the anchors (the size itself when both anchors coincide).
+    Vec2 sizeDelta{100, 100};
+    // Normalised point of the own rectangle that sits at the anchored position.
+    Vec2 pivot{0.5f, 0.5f};
+
+    void Awake() override;
+
+    // The rectangle in the object's local space (relative to the pivot).
+    Rect rect() const;
+    Vec2 size() const {
+        Rect r = rect();
+        return {r.width, r.height};
+    }
+    // Distance of the lower-left / upper-right corner from the lower-left / upper-right anchor.
+    Vec2 offsetMin() const;
+    Vec2 offsetMax() const;
+    void SetOffsetMin(Vec2 value);
+    void SetOffsetMax(Vec2 value);
+    void SetSizeWithCurrentAnchors(RectAxis axis, float size);
+    // Anchors both ends of the axis to one edge of the parent, `inset` away from it.
+    void SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, float size);
+    // Fills the parent with the given margins (left, bottom) and (right, top).
+    void Stretch(Vec2 minOffset = {}, Vec2 maxOffset = {});
+
+    // Corners in the order lower-left, upper-left, upper-right, lower-right.
+    void GetLocalCorners(Vec3 (&corners)[4]) const;
+    void GetWorldCorners(Vec3 (&corners)[4]) const;
+    bool ContainsLocalPoint(Vec2 local) const;
+    // The screen point (pixels from the bottom-left) in this rectangle's local space, through its canvas's
+    // camera; false when the rectangle is on no canvas or the point misses its plane.
+    bool ScreenPointToLocal(Vec2 screen, Vec2& local) const;
+    bool ContainsScreenPoint(Vec2 screen) const;
+
+    // The nearest ancestor's rectangle, or none.
+    RectTransform* parentRect() const;
+    // The canvas this rectangle is drawn by (the nearest enabled one above it), or none.
+    Canvas* canvas() const;
+
+    // Writes the local position from the anchored position (or takes over an outside write first). Canvas
+    // updates call it top-down; callers that need fresh corners between updates call SyncHierarchy.
+    void SyncTransform();
+    // SyncTransform on every ancestor rectangle from the top, then on this one.
+    void SyncHierarchy();
+
+    // Set by a root canvas, which places and sizes its own rectangle.
+    bool drivenByCanvas = false;
+
+private:
+    Vec2 AnchorReference() const;
+    Rect ParentRectOrZero() const;
+    bool synced = false;
+    Vec2 lastLocal, lastAnchored;
+};
+
+}  // namespace engine

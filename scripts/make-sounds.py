@@ -1,0 +1,99 @@
+#!/usr/bin/env python3
+"""Synthesises the game's own small sound files into data/Sounds/ (16-bit mono WAV, 22050 Hz).
+
+Every sound is made here from sine waves, noise and envelopes, so the files carry no third-party rights.
+Run it again after changing a recipe; the output is deterministic.
+"""
+import math
+import os
+import random
+import struct
+import wave
+
+RATE = 22050
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "Sounds")
+
+
+def envelope(i, n, attack=0.01, release=0.1):
+    t = i / RATE
+    total = n / RATE
+    a = min(1.0, t / attack) if attack > 0 else 1.0
+    r = min(1.0, (total - t) / release) if release > 0 else 1.0
+    return max(0.0, min(a, r))
+
+
+def tone(freqs, seconds, attack=0.005, release=0.08, decay=0.0, gain=0.5):
+    n = int(seconds * RATE)
+    out = []
+    for i in range(n):
+        t = i / RATE
+        v = sum(math.sin(2 * math.pi * f * t) for f in freqs) / len(freqs)
+        v *= envelope(i, n, attack, release) * math.exp(-decay * t) * gain
+        out.append(v)
+    return out
+
+
+def sweep(f0, f1, seconds, gain=0.5):
+    n = int(seconds * RATE)
+    out, phase = [], 0.0
+    for i in range(n):
+        f = f0 + (f1 - f0) * i / n
+        phase += 2 * math.pi * f / RATE
+        out.append(math.sin(phase) * envelope(i, n, 0.005, 0.05) * gain)
+    return out
+
+
+def noise_burst(seconds, decay, gain=0.6, seed=1, lowpass=0.3):
+    rnd = random.Random(seed)
+    n = int(seconds * RATE)
+    out, y = [], 0.0
+    for i in range(n):
+        y += lowpass * ((rnd.random() * 2 - 1) - y)
+        out.append(y * math.exp(-decay * i / RATE) * envelope(i, n, 0.002, 0.02) * gain * 3)
+    return out
+
+
+def hum(seconds, gain=0.3):
+    n = int(seconds * RATE)
+    out = []
+    for i in range(n):
+        t = i / RATE
+        v = 0.6 * math.sin(2 * math.pi * 55 * t) + 0.3 * math.sin(2 * math.pi * 110.5 * t) + 0.1 * math.sin(2 * math.pi * 165 * t)
+        v *= 0.8 + 0.2 * math.sin(2 * math.pi * 0.5 * t)
+        out.append(v * gain * envelope(i, n, 0.2, 0.2))
+    return out
+
+
+def theme(seconds=4.0, gain=0.35):
+    # A slow arpeggio over two chords that loops cleanly at its end.
+    notes = [220.0, 277.18, 329.63, 440.0, 196.0, 246.94, 293.66, 392.0]
+    step = seconds / len(notes)
+    out = [0.0] * int(seconds * RATE)
+    for k, f in enumerate(notes):
+        start = int(k * step * RATE)
+        for i, v in enumerate(tone([f, f * 2.001], step * 1.6, 0.01, 0.3, 1.5, gain)):
+            if start + i < len(out):
+                out[start + i] += v
+            else:
+                out[start + i - len(out)] += v
+    return out
+
+
+def write(name, samples):
+    path = os.path.join(ROOT, name + ".wav")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with wave.open(path, "wb") as w:
+        w.setnchannels(1)
+        w.setsampwidth(2)
+        w.setframerate(RATE)
+        w.writeframes(b"".join(struct.pack("<h", int(max(-1.0, min(1.0, s)) * 32767)) for s in samples))
+    print("wrote", os.path.relpath(path))
+
+
+write("UI/Click", tone([1760.0], 0.05, 0.001, 0.03, 30.0))
+write("UI/Confirm", tone([880.0, 1318.5], 0.18, 0.005, 0.1, 6.0))
+write("UI/Cancel", sweep(660.0, 330.0, 0.15))
+write("SFX/Hit", noise_burst(0.25, 18.0, seed=7))
+write("SFX/Footstep", noise_burst(0.09, 40.0, gain=0.4, seed=3, lowpass=0.08))
+write("Ambience/Hum", hum(2.0))
+write("Music/Theme", theme())

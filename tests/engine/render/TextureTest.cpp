@@ -1,0 +1,59 @@
+// Textures: missing files, PNG writing and reading back, sprites.
+#include <gtest/gtest.h>
+
+#include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
+#include "support/WorldFixture.h"
+
+using namespace engine;
+
+class TextureTest : public testing_support::WorldFixture {};
+
+TEST_F(TextureTest, MissingTextureIsLoggedOnceWithItsPathAndIsVisible) {
+    LogCapture log;
+    auto a = Texture::Load("Textures/NotThere");
+    auto b = Texture::Load("Textures/NotThere");
+    ASSERT_TRUE(a);
+    EXPECT_TRUE(a->isReplacement);
+    EXPECT_EQ(a, b);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(log.ContainsSubstring("Textures/NotThere.png"));
+    EXPECT_NE(a->GetPixel32(0, 0), a->GetPixel32(2, 0));  // a checker, not a flat colour
+    auto s = Sprite::Load("Sprites/NotThere");
+    ASSERT_TRUE(s && s->texture);
+    EXPECT_TRUE(s->texture->isReplacement);
+}
+
+TEST_F(TextureTest, PngRoundTripKeepsPixelsAndOrientation) {
+    Texture t(3, 2);
+    t.SetPixel32(0, 0, Color32(255, 0, 0, 255));  // bottom-left
+    t.SetPixel32(2, 1, Color32(0, 0, 255, 128));  // top-right
+    auto file = saveFolder() / "t.png";
+    ASSERT_TRUE(t.WritePNG(file, true));
+    auto back = Texture::LoadFile(file);
+    ASSERT_TRUE(back) << "no image decoder installed";
+    EXPECT_EQ(back->width(), 3);
+    EXPECT_EQ(back->GetPixel32(0, 0), Color32(255, 0, 0, 255));
+    EXPECT_EQ(back->GetPixel32(2, 1), Color32(0, 0, 255, 128));
+    EXPECT_EQ(back->GetPixel32(1, 1), Color32(255, 255, 255, 255));
+}
+
+TEST_F(TextureTest, LargeImagesSpanSeveralStoredBlocks) {
+    Texture t(300, 300, Color32(10, 20, 30, 255));
+    t.SetPixel32(299, 299, Color32(1, 2, 3, 255));
+    auto file = saveFolder() / "big.png";
+    ASSERT_TRUE(t.WritePNG(file));
+    auto back = Texture::LoadFile(file);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->GetPixel32(299, 299), Color32(1, 2, 3, 255));
+    EXPECT_EQ(back->GetPixel32(0, 0), Color32(10, 20, 30, 255));
+}
+
+TEST_F(TextureTest, SpriteRectPivotAndBorder) {
+    auto tex = std::make_shared<Texture>(64, 32);
+    auto s = Sprite::Create(tex, {16, 0, 32, 32}, {0, 0}, 32, {4, 4, 4, 4});
+    EXPECT_EQ(s->size(), (Vec2{1, 1}));
+    EXPECT_EQ(s->uvRect(), (Vec4{0.25f, 0, 0.75f, 1}));
+    EXPECT_TRUE(s->HasBorder());
+}

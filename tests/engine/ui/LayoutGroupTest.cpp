@@ -1,0 +1,122 @@
+// Horizontal, vertical and grid layout groups and content size fitters.
+#include <gtest/gtest.h>
+
+#include "engine/ui/ContentSizeFitter.h"
+#include "engine/ui/GridLayoutGroup.h"
+#include "engine/ui/HorizontalLayoutGroup.h"
+#include "engine/ui/LayoutElement.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/VerticalLayoutGroup.h"
+#include "tests/engine/ui/UiTestKit.h"
+
+using namespace engine;
+
+namespace {
+
+class UiLayoutGroups : public ui_test::UiFixture {
+protected:
+    RectTransform* Panel(Vec2 size) {
+        Canvas* canvas = MakeCanvas();
+        return MakeRect(canvas->gameObject(), "Panel", {0, 0}, {0, 0}, {100, 100}, size, {0, 0});
+    }
+    RectTransform* Child(RectTransform* parent, const std::string& name, float prefW, float prefH,
+                         float flexW = -1) {
+        auto* rt = MakeRect(parent->gameObject(), name, {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {10, 10});
+        auto* e = rt->gameObject()->AddComponent<LayoutElement>();
+        e->preferredWidth = prefW;
+        e->preferredHeight = prefH;
+        e->flexibleWidth = flexW;
+        return rt;
+    }
+};
+
+TEST_F(UiLayoutGroups, AVerticalGroupStacksChildrenAtTheirPreferredHeights) {
+    RectTransform* panel = Panel({200, 300});
+    auto* group = panel->gameObject()->AddComponent<VerticalLayoutGroup>();
+    group->padding = {5, 5, 10, 10};
+    group->spacing = 4;
+    group->childForceExpandHeight = false;
+    RectTransform* a = Child(panel, "A", 50, 30);
+    RectTransform* b = Child(panel, "B", 50, 40);
+    RectTransform* skipped = Child(panel, "Skipped", 50, 40);
+    skipped->GetComponent<LayoutElement>()->ignoreLayout = true;
+    RectTransform* c = Child(panel, "C", 50, 50);
+    // Screen rectangles: the panel spans x 100..300 and y 100..400, children from its top down.
+    Rect ra = ScreenRect(a), rb = ScreenRect(b), rc = ScreenRect(c);
+    EXPECT_FLOAT_EQ(ra.yMax(), 390);
+    EXPECT_FLOAT_EQ(ra.height, 30);
+    EXPECT_FLOAT_EQ(rb.yMax(), 356);
+    EXPECT_FLOAT_EQ(rc.yMax(), 312);
+    EXPECT_FLOAT_EQ(rc.height, 50);
+    EXPECT_FLOAT_EQ(ra.x, 105);
+    EXPECT_FLOAT_EQ(ra.width, 190);  // widths expand to the padded panel
+    EXPECT_FLOAT_EQ(ScreenRect(skipped).height, 10);
+    EXPECT_FLOAT_EQ(group->preferredSize(1), 10 + 30 + 4 + 40 + 4 + 50 + 10);
+}
+
+TEST_F(UiLayoutGroups, AHorizontalGroupSharesFreeSpaceByFlexibility) {
+    RectTransform* panel = Panel({400, 50});
+    auto* group = panel->gameObject()->AddComponent<HorizontalLayoutGroup>();
+    group->childForceExpandWidth = false;
+    group->spacing = 10;
+    RectTransform* a = Child(panel, "A", 100, 20, 1);
+    RectTransform* b = Child(panel, "B", 50, 20, 3);
+    RectTransform* c = Child(panel, "C", 30, 20);
+    // 400 - 200 (preferred widths and spacing) = 200 free: a quarter to A, three quarters to B.
+    EXPECT_FLOAT_EQ(ScreenRect(a).width, 150);
+    EXPECT_FLOAT_EQ(ScreenRect(b).width, 200);
+    EXPECT_FLOAT_EQ(ScreenRect(c).width, 30);
+    EXPECT_FLOAT_EQ(ScreenRect(c).xMax(), 500);
+    // Without flexible children the row keeps its preferred widths, aligned by the group.
+    a->GetComponent<LayoutElement>()->flexibleWidth = -1;
+    b->GetComponent<LayoutElement>()->flexibleWidth = -1;
+    group->childAlignment = TextAnchor::MiddleRight;
+    EXPECT_FLOAT_EQ(ScreenRect(a).x, 100 + 400 - 200);
+    EXPECT_FLOAT_EQ(ScreenRect(a).height, 50);
+}
+
+TEST_F(UiLayoutGroups, AGridFillsRowsFromItsCorner) {
+    RectTransform* panel = Panel({300, 300});
+    auto* grid = panel->gameObject()->AddComponent<GridLayoutGroup>();
+    grid->cellSize = {50, 40};
+    grid->spacing = {10, 5};
+    grid->constraint = GridConstraint::FixedColumnCount;
+    grid->constraintCount = 2;
+    std::vector<RectTransform*> cells;
+    for (int i = 0; i < 5; ++i) cells.push_back(Child(panel, "Cell" + std::to_string(i), -1, -1));
+    Rect third = ScreenRect(cells[2]), second = ScreenRect(cells[1]);
+    EXPECT_FLOAT_EQ(second.x, 160);
+    EXPECT_FLOAT_EQ(second.yMax(), 400);
+    EXPECT_FLOAT_EQ(third.x, 100);
+    EXPECT_FLOAT_EQ(third.yMax(), 355);
+    EXPECT_FLOAT_EQ(third.width, 50);
+    EXPECT_FLOAT_EQ(grid->preferredSize(1), 3 * 40 + 2 * 5);
+    grid->startCorner = GridCorner::LowerRight;
+    // From the lower-right corner the first cell takes the right column of the bottom row.
+    EXPECT_FLOAT_EQ(ScreenRect(cells[0]).xMax(), 210);
+    EXPECT_FLOAT_EQ(ScreenRect(cells[0]).y, 400 - 130);
+}
+
+TEST_F(UiLayoutGroups, FittersSizeTextsAndGroupsToTheirContent) {
+    RectTransform* panel = Panel({200, 10});
+    auto* group = panel->gameObject()->AddComponent<VerticalLayoutGroup>();
+    group->childForceExpandHeight = false;
+    panel->gameObject()->AddComponent<ContentSizeFitter>()->verticalFit = FitMode::PreferredSize;
+    for (int i = 0; i < 3; ++i) Child(panel, "Row" + std::to_string(i), -1, 25);
+    EXPECT_FLOAT_EQ(ScreenRect(panel).height, 75);
+    EXPECT_FLOAT_EQ(ScreenRect(panel).y, 100);  // pivot at the bottom: it grows upwards
+
+    auto* labelRect = MakeRect(panel->gameObject()->parent(), "Label", {0, 0}, {0, 0}, {}, {10, 10}, {0, 0});
+    auto* label = labelRect->gameObject()->AddComponent<Text>();
+    label->text = "Wide enough";
+    label->horizontalOverflow = HorizontalWrapMode::Overflow;
+    auto* fitter = labelRect->gameObject()->AddComponent<ContentSizeFitter>();
+    fitter->horizontalFit = FitMode::PreferredSize;
+    fitter->verticalFit = FitMode::PreferredSize;
+    Rect r = ScreenRect(labelRect);
+    EXPECT_NEAR(r.width, label->preferredWidth(), 0.01f);
+    EXPECT_GT(r.width, 50);
+    EXPECT_NEAR(r.height, label->preferredHeight(), 0.01f);
+}
+
+}  // namespace
