@@ -176,8 +176,8 @@ TEST_F(HookOrderTest, ObjectsMadeWhileASceneUnloadsGoWithIt) {
     ASSERT_TRUE(world().LoadScene("HookSpawner"));
     Step();
     ASSERT_TRUE(world().LoadScene("HookSecond"));
-    EXPECT_EQ(Take(), (Lines{"Latecomer.Awake", "Latecomer.OnEnable", "Latecomer.OnDisable", "Latecomer.OnDestroy",
-                             "Second.Awake", "Second.OnEnable"}));
+    EXPECT_EQ(Take(), (Lines{"Latecomer.Awake", "Latecomer.OnEnable", "Latecomer.OnDisable",
+                             "Latecomer.OnDestroy", "Second.Awake", "Second.OnEnable"}));
     EXPECT_EQ(world().Find("Latecomer"), nullptr);
     Step(2);
     EXPECT_EQ(Take(), (Lines{"Second.Start", "Second.Update", "Second.LateUpdate", "Second.Update",
