@@ -82,7 +82,8 @@ int RunApp(int argc, char** argv) {
     if (seedGiven) engine::Random::Seed(seed);
     if (!saveDir.empty()) engine::Files::SetAppDataFolder(saveDir);
     engine::PlatformFlags::Set(mobile, mobile);
-    engine::Localization::LoadFolder(engine::Assets::ContentRoot() / "Localization");
+    if (std::filesystem::is_directory(engine::Assets::ContentRoot() / "Localization"))
+        engine::Localization::LoadFolder(engine::Assets::ContentRoot() / "Localization");
     if (!lang.empty()) engine::Localization::SetLanguage(lang);
     // Analytics never leave the machine: the window build keeps them in a local file only.
     if (!headless) engine::Analytics::SetSink(std::make_unique<engine::FileAnalyticsSink>());

@@ -399,7 +399,8 @@ void TemplateLoader::ClearCache() {
     cache.kept.clear();
 }
 
-TemplateBuilder::TemplateBuilder(std::string name) : rootObject(std::make_unique<SceneObject>(std::move(name))) {
+TemplateBuilder::TemplateBuilder(std::string name)
+    : rootObject(std::make_unique<SceneObject>(std::move(name))), rootRaw(rootObject.get()) {
     MarkDormant(*rootObject, true);
 }
 
@@ -411,8 +412,17 @@ SceneObject* TemplateBuilder::AddChild(SceneObject* parent, std::string name) {
     return raw;
 }
 
-SceneObject* TemplateBuilder::Register(std::string path) { return TemplateLoader::Register(std::move(path), std::move(rootObject)); }
+SceneObject* TemplateBuilder::Register(std::string path) {
+    if (!rootObject) {
+        Log::Error("TemplateBuilder '{}' was already handed over; '{}' is not registered", rootRaw->name, path);
+        return rootRaw;
+    }
+    return TemplateLoader::Register(std::move(path), std::move(rootObject));
+}
 
-SceneObject* TemplateBuilder::Build() { return TemplateLoader::Keep(std::move(rootObject)); }
+SceneObject* TemplateBuilder::Build() {
+    if (!rootObject) return rootRaw;
+    return TemplateLoader::Keep(std::move(rootObject));
+}
 
 }  // namespace engine

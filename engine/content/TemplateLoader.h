@@ -59,7 +59,8 @@ private:
 class TemplateBuilder {
 public:
     explicit TemplateBuilder(std::string name);
-    SceneObject* root() const { return rootObject.get(); }
+    // Stays valid after Register or Build: it is then the registered template's root.
+    SceneObject* root() const { return rootRaw; }
     SceneObject* AddChild(SceneObject* parent, std::string name);
     // Hands the tree to the template cache under a resource path and returns its dormant root.
     SceneObject* Register(std::string path);
@@ -67,6 +68,7 @@ public:
 
 private:
     std::unique_ptr<SceneObject> rootObject;
+    SceneObject* rootRaw = nullptr;
 };
 
 }  // namespace engine

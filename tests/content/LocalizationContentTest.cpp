@@ -22,11 +22,11 @@ TEST(LocalizationContent, EveryTermHasEnglishGermanAndFrench) {
             EXPECT_FALSE(Localization::Translation(term, lang).empty()) << term << " has no " << lang << " text";
 }
 
-// Literal terms passed to the localisation lookups in the game's sources.
+// Whole literal terms passed to the localisation lookups in the game's sources (built-up terms are checked by their own tests).
 TEST(LocalizationContent, EveryTermNamedInTheCodeExists) {
     ASSERT_TRUE(Localization::LoadFolder(std::filesystem::path(VQZ_SOURCE_DATA_DIR) / "Localization"));
     std::filesystem::path src = std::filesystem::path(VQZ_SOURCE_DATA_DIR).parent_path() / "src";
-    std::regex call(R"((?:Localization::Get|Localization::HasTerm|LocTerm)\(\s*"([^"]+)\")");
+    std::regex call(R"re((?:Localization::Get|Localization::HasTerm|LocTerm)\(\s*"([^"]+)"\s*\))re");
     std::set<std::string> missing;
     for (const auto& e : std::filesystem::recursive_directory_iterator(src)) {
         if (!e.is_regular_file()) continue;

@@ -7,6 +7,8 @@
 
 #include "engine/content/Assets.h"
 #include "engine/core/Random.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/StoredSettings.h"
 
 namespace testing_support {
 
@@ -27,11 +29,16 @@ void WorldFixture::SetUp() {
     temp = std::make_unique<TempFolder>();
     engine::Assets::SetContentRoot(VQZ_SOURCE_DATA_DIR);
     engine::Random::Seed(1234);
+    // Tests never touch the player's own saves and settings.
+    engine::Files::SetAppDataFolder(temp->path());
+    engine::StoredSettings::SetStore(nullptr);
     worldPtr = std::make_unique<engine::World>();
 }
 
 void WorldFixture::TearDown() {
     worldPtr.reset();
+    engine::StoredSettings::SetStore(nullptr);
+    engine::Files::SetAppDataFolder({});
     temp.reset();
 }
 

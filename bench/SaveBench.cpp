@@ -1,0 +1,78 @@
+// Benchmarks of save packing: a save of 5,000 keys packed into its three texts, read back, and scrambled as
+// the desktop store does with each text value.
+#include <benchmark/benchmark.h>
+
+#include "engine/content/Assets.h"
+#include "save/SavePacking.h"
+#include "save/ZQPlayerPrefs.h"
+
+namespace {
+
+struct Save5000 {
+    game::OrderedDictionary<std::string> strings;
+    game::OrderedDictionary<int> ints;
+    game::OrderedDictionary<bool> bools;
+};
+
+// 3,000 texts (a fifth of them JSON lists), 1,500 integers and 500 flags, with keys shaped like the game's.
+const Save5000& MakeSave() {
+    static const Save5000 save = [] {
+        Save5000 s;
+        for (int i = 0; i < 3000; ++i) {
+            std::string key = "Docks_ActivityCompleted_Activity" + std::to_string(i);
+            std::string value = i % 5 == 0 ? R"(["Level1","Level2","Level3","Level4"])"
+                                           : "Prefabs/LevelData/Level" + std::to_string(i);
+            s.strings.Set(key, value);
+        }
+        for (int i = 0; i < 1500; ++i) s.ints.Set("TokensEarned_Player" + std::to_string(i), i * 37 - 5000);
+        for (int i = 0; i < 500; ++i)
+            s.bools.Set("COMPLETEDMISSION_Level" + std::to_string(i) + "_Bonus", i % 3 == 0);
+        return s;
+    }();
+    return save;
+}
+
+void BM_PackSave5000(benchmark::State& state) {
+    const Save5000& save = MakeSave();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        std::string a = game::SavePacking::Pack(save.strings);
+        std::string b = game::SavePacking::Pack(save.ints);
+        std::string c = game::SavePacking::Pack(save.bools);
+        bytes = a.size() + b.size() + c.size();
+        benchmark::DoNotOptimize(a.data());
+        benchmark::DoNotOptimize(b.data());
+        benchmark::DoNotOptimize(c.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * bytes));
+}
+BENCHMARK(BM_PackSave5000)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadSave5000(benchmark::State& state) {
+    const Save5000& save = MakeSave();
+    std::string a = game::SavePacking::Pack(save.strings);
+    std::string b = game::SavePacking::Pack(save.ints);
+    std::string c = game::SavePacking::Pack(save.bools);
+    for (auto _ : state) {
+        Save5000 read;
+        game::SavePacking::Read(a, read.strings, "bench");
+        game::SavePacking::Read(b, read.ints, "bench");
+        game::SavePacking::Read(c, read.bools, "bench");
+        benchmark::DoNotOptimize(read.strings.size());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * (a.size() + b.size() + c.size())));
+}
+BENCHMARK(BM_ReadSave5000)->Unit(benchmark::kMicrosecond);
+
+void BM_ScrambleMasterString5000(benchmark::State& state) {
+    engine::Assets::SetContentRoot(VQZ_SOURCE_DATA_DIR);
+    std::string packed = game::SavePacking::Pack(MakeSave().strings);
+    for (auto _ : state) {
+        std::string scrambled = game::ZQPlayerPrefs::EncryptDecryptString(packed);
+        benchmark::DoNotOptimize(scrambled.data());
+    }
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * packed.size()));
+}
+BENCHMARK(BM_ScrambleMasterString5000)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

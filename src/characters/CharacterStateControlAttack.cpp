@@ -1,0 +1,267 @@
+// CharacterStateControl: attack strength from collected tiles: path counts and prefix bonuses, the final
+// attack value against a target, the attack score after attacks and hits, and what collecting a tile does.
+#include <algorithm>
+
+#include "avatars/Character.h"
+#include "avatars/Enemy.h"
+#include "avatars/Player.h"
+#include "characters/CharacterStateControl.h"
+#include "characters/PersistentStateControl.h"
+#include "combat/Weapon.h"
+#include "enemies/DestructibleBarrierStateControl.h"
+#include "engine/core/Math.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "items/Collectible.h"
+#include "level/EnvironmentControl.h"
+#include "level/FieldElement.h"
+#include "powers/SpecialPower.h"
+#include "scene/triggers/TriggerStandard.h"
+
+namespace game {
+
+namespace {
+void PlayAt(TriggerStandard* trigger, const engine::Vec3& position) {
+    if (!trigger) return;
+    trigger->transform().SetPosition(position);
+    trigger->Activate();
+}
+
+std::string HealText(int amount) {
+    return "+" + std::to_string(amount) + " HP!";
+}
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Paths.
+
+void CharacterStateControl::CountSelectionTiles(const std::vector<FieldElement*>& selection, int& melee,
+                                                int& ranged, int& heart, int& special, int& zeridid) {
+    CountSelectionTiles(selection, static_cast<int>(selection.size()), melee, ranged, heart, special,
+                        zeridid);
+}
+
+void CharacterStateControl::CountSelectionTiles(const std::vector<FieldElement*>& selection,
+                                                int upToThisIndex, int& melee, int& ranged, int& heart,
+                                                int& special, int& zeridid) {
+    melee = ranged = heart = special = zeridid = 0;
+    int count = std::clamp(upToThisIndex, 0, static_cast<int>(selection.size()));
+    for (int i = 0; i < count; ++i) {
+        Collectible* collectible = selection[i] ? selection[i]->GetCollectible() : nullptr;
+        if (!collectible) continue;
+        switch (collectible->type) {
+            case CollectibleType::Health:
+                ++heart;
+                break;
+            case CollectibleType::Will:
+                ++special;
+                break;
+            case CollectibleType::Melee:
+                ++melee;
+                break;
+            case CollectibleType::Ranged:
+                ++ranged;
+                break;
+            case CollectibleType::Zeridid:
+                ++zeridid;
+                break;
+        }
+    }
+}
+
+int CharacterStateControl::CalculateSelectionAttackStrength(
+    const std::vector<FieldElement*>& selection) const {
+    int melee, ranged, heart, special, zeridid, base, bonus;
+    bool overcharge = false;
+    CountSelectionTiles(selection, melee, ranged, heart, special, zeridid);
+    return CalculateAttackStrength(melee, ranged, heart, special, zeridid, base, bonus, overcharge);
+}
+
+void CharacterStateControl::CreateAttackBonusStrengthList(std::vector<int>& referenceList,
+                                                          const std::vector<FieldElement*>& selection,
+                                                          bool& overChargeInEffect) const {
+    referenceList.clear();
+    overChargeInEffect = false;
+    for (int k = 1; k <= static_cast<int>(selection.size()); ++k) {
+        int melee, ranged, heart, special, zeridid, base, bonus;
+        CountSelectionTiles(selection, k, melee, ranged, heart, special, zeridid);
+        CalculateAttackStrength(melee, ranged, heart, special, zeridid, base, bonus, overChargeInEffect);
+        referenceList.push_back(bonus);
+    }
+}
+
+bool CharacterStateControl::selectionIsChargeAttack(const std::vector<FieldElement*>& selection) {
+    if (selection.empty() || !selection.back()) return false;
+    Character* avatar = selection.back()->GetCharacter();
+    if (!avatar || (!dynamic_cast<Player*>(avatar) && !dynamic_cast<Enemy*>(avatar))) return false;
+    // Barriers wear enemy avatars but are not charged into.
+    return !dynamic_cast<DestructibleBarrierStateControl*>(avatar->characterStateControl.get());
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The final attack value.
+
+void CharacterStateControl::CalculateSpecialPowerAttackAdjustments(CharacterStateControl* target,
+                                                                   float& attackAddition,
+                                                                   float& attackMultiplier) {
+    attackAddition = 0.0f;
+    attackMultiplier = 1.0f;
+    for (const auto& power : specialPowers()) {
+        if (!power) continue;
+        float addition = 0.0f, multiplier = 1.0f;
+        power->CharacterAttackStrengthAdjustments(target, addition, multiplier);
+        attackAddition += addition;
+        attackMultiplier *= multiplier;
+    }
+}
+
+void CharacterStateControl::CalculatePersistentEffectAttackAdjustments(float& attackAddition) const {
+    attackAddition = 0.0f;
+    if (persistentStateControl)
+        persistentStateControl->TargetAttackStrengthAdjustments(nullptr, attackAddition);
+}
+
+int CharacterStateControl::CalculateFinalAttackValue(CharacterStateControl* againstThisCharacter) {
+    float powerAddition = 0.0f, powerMultiplier = 1.0f, effectAddition = 0.0f;
+    CalculateSpecialPowerAttackAdjustments(againstThisCharacter, powerAddition, powerMultiplier);
+    CalculatePersistentEffectAttackAdjustments(effectAddition);
+    double value = (static_cast<double>(attackScore()) + powerAddition) * powerMultiplier + effectAddition;
+    return std::max(0, engine::Mathf::RoundToInt(value));
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The attack score after an attack and when hit.
+
+void CharacterStateControl::ResetRoundTileScores(bool alsoResetAttackScore, bool showResetFX) {
+    roundMeleePoints = roundRangedPoints = roundHeartPoints = roundWillPoints = roundZerididPoints = 0;
+    if (!alsoResetAttackScore) return;
+    int oldScore = attackScore();
+    SetAttackScore(CalculateCurrentAttackStrength());
+    if (showResetFX) lastAttackReset = AttackResetNotice{oldScore, attackScore(), attackScore()};
+}
+
+void CharacterStateControl::ResetRoundTileScores(int modifyAttackScore) {
+    roundMeleePoints = roundRangedPoints = roundHeartPoints = roundWillPoints = roundZerididPoints = 0;
+    int change = modifyAttackScore;
+    for (const auto& power : specialPowers())
+        if (power && power->IsActive())
+            change += power->GetAttackScoreModificationOnDamage(modifyAttackScore);
+    if (change == 0) return;
+
+    int oldScore = attackScore();
+    int floor = 0;
+    if (change < 0) {
+        floor = CalculateCurrentAttackStrength();
+        if (attackScore() <= floor) return;
+        SetAttackScore(attackScore() + change);
+        if (attackScore() < floor) SetAttackScore(floor);
+    } else {
+        // A weapon without a positive cap leaves the score uncapped, as it does while walking.
+        bool capped = weapon && weapon->maxDamage > 0;
+        if (capped && attackScore() >= weapon->maxDamage) return;
+        SetAttackScore(attackScore() + change);
+        if (capped && attackScore() > weapon->maxDamage) SetAttackScore(weapon->maxDamage);
+    }
+    lastAttackReset = AttackResetNotice{oldScore, attackScore(), floor};
+}
+
+bool CharacterStateControl::AttackScoreBuffed(int& byAmount) const {
+    int base = 0, bonus = 0;
+    bool overcharge = false;
+    int noTiles = CalculateAttackStrength(0, 0, 0, 0, 0, base, bonus, overcharge);
+    byAmount = std::max(0, attackScore() - noTiles);
+    return byAmount > 0;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Collecting a tile.
+
+engine::Routine CharacterStateControl::PickupCollected(engine::Ref<Collectible> collectible) {
+    if (!collectible) co_return;
+    if (persistentStateControl && !persistentStateControl->CanCollectTiles()) co_return;
+    const CollectibleType type = collectible->type;
+    collectiblePickedUpEvents.Invoke(collectible.get());
+    if (collectible) {
+        switch (type) {
+            case CollectibleType::Health:
+                HealthCollected(collectible.get());
+                break;
+            case CollectibleType::Will:
+                SpecialCollected(collectible.get());
+                break;
+            case CollectibleType::Melee:
+                MeleeCollected(collectible.get());
+                break;
+            case CollectibleType::Ranged:
+                RangedCollected(collectible.get());
+                break;
+            case CollectibleType::Zeridid:
+                ZerididCollected(collectible.get());
+                break;
+        }
+    }
+    // The collect sound of player characters joins here with the collectibles' sounds.
+    std::vector<engine::Ref<SpecialPower>> powers = specialPowers();
+    for (const auto& power : powers)
+        if (power && power->IsActive()) co_await power->CharacterPointsCollected(type, 1);
+    if (persistentStateControl) co_await persistentStateControl->TargetPointsCollected(this, type, 1);
+}
+
+void CharacterStateControl::SpecialCollected(Collectible*) {
+    ++roundWillPoints;
+}
+void CharacterStateControl::MeleeCollected(Collectible*) {
+    ++roundMeleePoints;
+}
+void CharacterStateControl::RangedCollected(Collectible*) {
+    ++roundRangedPoints;
+}
+
+void CharacterStateControl::HealthCollected(Collectible*) {
+    ++roundHeartPoints;
+    float heal = bonusHealthPerTile + static_cast<float>(regenLevel);
+    if (heal <= 0.0f) return;
+    int amount = engine::Mathf::RoundToInt(heal);
+    if (currHealth < currMaxHealth() && characterModelRef)
+        characterModelRef->DisplayUIInfo(HealText(amount), false);
+    ModifyHealth(amount, true);
+}
+
+void CharacterStateControl::ZerididCollected(Collectible* collectible) {
+    ++roundZerididPoints;
+    if (characterRace == CharacterRace::OUTSIDER) {
+        if (EnvironmentControl* env = EnvironmentControl::instance(); env && characterModelRef)
+            PlayAt(env->GetHealthFlashFX(), characterModelRef->transform().position());
+        if (currHealth < currMaxHealth() && characterModelRef)
+            characterModelRef->DisplayUIInfo(HealText(1), false);
+        ModifyHealth(1, true);
+        return;
+    }
+    if (characterRace != CharacterRace::ORGANIC) return;
+    if (persistentStateControl &&
+        persistentStateControl->HasTemporaryImmunity(PersistentEffectType::ZerididPoison))
+        return;
+    if (EnvironmentControl* env = EnvironmentControl::instance(); env && collectible)
+        PlayAt(env->GetZerididTileHurtFX(), collectible->transform().position());
+    if (zerididDamageLevels.empty()) return;
+    int level =
+        std::clamp(zerididResistanceLevel, 0, std::min(4, static_cast<int>(zerididDamageLevels.size()) - 1));
+    int damage = zerididDamageLevels[level];
+    if (damage <= 0) return;
+    // The tile hurts through the same difficulty scaling as every other hit; the text has no prefix.
+    int dealt = std::max(1, engine::Mathf::RoundToInt(static_cast<double>(damageDifficultyScalar) * damage));
+    ModifyHealth(-dealt, true);
+    ShowHealthUIInfo(-dealt, "");
+    receiveDamageEvents.Invoke(this, collectible, dealt);
+}
+
+void CharacterStateControl::JusticeCoinCollected() {
+    ++roundJusticeCoins;
+    justiceCoinCollectedEvents.Invoke(this);
+}
+
+bool CharacterStateControl::ShouldSpawnJusticeTile(int numTilesTravelled) {
+    return numTilesTravelled >= SpawnJusticeCoinPathLength;
+}
+
+}  // namespace game

@@ -1,0 +1,163 @@
+// CharacterVision: the path-selection hooks and the shown/hidden state of the range area.
+#include <algorithm>
+
+#include "characters/CharacterStateControl.h"
+#include "characters/CharacterVision.h"
+#include "characters/CharacterVisionStatic.h"
+#include "characters/PlayerStateControl.h"
+#include "combat/WeaponRanged.h"
+#include "engine/content/Reflection.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "items/Collectible.h"
+#include "level/FieldElement.h"
+
+namespace game {
+
+// ---------------------------------------------------------------------------------------------------
+// Selection hooks.
+
+void CharacterVision::SelectionStarted() {
+    selectionViewBonus = 0.0f;
+    auto* player = dynamic_cast<PlayerStateControl*>(characterStateControl.get());
+    if (!isActive() && player && dynamic_cast<WeaponRanged*>(player->weapon.get())) Activate();
+}
+
+void CharacterVision::SelectionEnded(const std::vector<FieldElement*>&) {
+    selectionViewBonus = 0.0f;
+}
+
+void CharacterVision::SelectionUpdated(const std::vector<FieldElement*>& path) {
+    selectionViewBonus = 0.0f;
+    if (path.size() < 2) {
+        ResetPositionToCharacter();
+        return;
+    }
+    for (FieldElement* tile : path) {
+        Collectible* collectible = tile ? tile->GetCollectible() : nullptr;
+        if (!collectible) continue;
+        for (const RangeBonus& bonus : rangeBonus)
+            if (bonus.collectibleType == collectible->type) selectionViewBonus += bonus.rangeBonus;
+    }
+    SetPositionAndUpdate(path.back());
+}
+
+void CharacterVision::SetPositionAndUpdate(FieldElement* tile) {
+    if (!tile) return;
+    transform().SetPosition(tile->transform().position() + positionOffset);
+    ShowVisibleArea(tile, currentRange());
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Shown or hidden.
+
+void CharacterVision::PlaceOn(FieldElement* tile) {
+    if (tile) transform().SetPosition(tile->transform().position() + positionOffset);
+}
+
+void CharacterVision::Activate() {
+    if (isActive()) return;
+    if (!gameObject()->activeInHierarchy()) {
+        // No routine runs on a hidden object: show the area at once without the fade.
+        active = true;
+        FieldElement* own =
+            characterStateControl ? characterStateControl->characterFieldElement.get() : nullptr;
+        PlaceOn(own);
+        ShowVisibleArea(own, currentRange());
+        return;
+    }
+    StartRoutine(ActivateWithYield(false, false), "ActivateWithYield");
+}
+
+engine::Routine CharacterVision::ActivateWithYield(bool doYield, bool forceActivate) {
+    if (isActive() && !forceActivate) co_return;
+    active = true;
+    FieldElement* own = characterStateControl ? characterStateControl->characterFieldElement.get() : nullptr;
+    PlaceOn(own);
+    ShowVisibleArea(own, currentRange());
+    if (doYield)
+        co_await ActivateTransition();
+    else
+        StartRoutine(ActivateTransition(), "ActivateTransition");
+}
+
+engine::Routine CharacterVision::ActivateTransition() {
+    // The fade-in of the shown area takes half a second.
+    float progress = 0.0f;
+    while (progress < 1.0f && isActive()) {
+        co_await engine::NextFrame{};
+        progress = std::min(1.0f, progress + static_cast<float>(engine::Time::deltaTime()) * 2.5f);
+    }
+}
+
+void CharacterVision::Deactivate(float delay, bool resetViewDistanceOnComplete) {
+    if (forceKeepActive) return;
+    active = false;
+    if (!gameObject()->activeInHierarchy()) {
+        if (resetViewDistanceOnComplete) ResetViewDistance();
+        return;
+    }
+    StartRoutine(DeactivateTransition(delay, resetViewDistanceOnComplete), "DeactivateTransition");
+}
+
+engine::Routine CharacterVision::DeactivateTransition(float delay, bool resetViewDistanceOnComplete) {
+    float remaining = delay;
+    while (remaining > 0.0f && !isActive()) {
+        co_await engine::NextFrame{};
+        remaining -= static_cast<float>(engine::Time::deltaTime());
+    }
+    float progress = 0.0f;
+    while (progress < 1.0f && !isActive()) {
+        co_await engine::NextFrame{};
+        progress = std::min(1.0f, progress + static_cast<float>(engine::Time::deltaTime()) * 2.0f);
+    }
+    if (resetViewDistanceOnComplete) ResetViewDistance();
+    ResetPositionToCharacter();
+}
+
+void CharacterVision::ActivateThenDeactivate(float deactivateAfterSeconds) {
+    StartRoutine(ActivateThenDeactivateRoutine(deactivateAfterSeconds), "ActivateThenDeactivate");
+}
+
+engine::Routine CharacterVision::ActivateThenDeactivateRoutine(float deactivateAfterSeconds) {
+    co_await ActivateWithYield(true, false);
+    co_await engine::WaitSeconds{deactivateAfterSeconds};
+    Deactivate(0.1f, false);
+}
+
+void CharacterVision::ForceKeepActive(bool doKeepActive) {
+    if (doKeepActive) {
+        forceKeepActive = true;
+        if (isActive()) {
+            ShowVisibleArea(
+                characterStateControl ? characterStateControl->characterFieldElement.get() : nullptr,
+                currentRange());
+        } else {
+            Activate();
+        }
+        return;
+    }
+    forceKeepActive = false;
+    if (isActive()) Deactivate(0.1f, false);
+}
+
+engine::Routine CharacterVision::ForceKeepActiveOnAndYield() {
+    forceKeepActive = true;
+    co_await ActivateWithYield(true, true);
+}
+
+void CharacterVision::ResetPositionToCharacter() {
+    if (!isActive()) return;
+    FieldElement* own = characterStateControl ? characterStateControl->characterFieldElement.get() : nullptr;
+    PlaceOn(own);
+    ShowVisibleArea(own, currentRange());
+}
+
+VQZ_COMPONENT(CharacterVision, engine::Component) {
+    VQZ_FIELDS(r, positionOffset, viewDistance, rangeBonus, disableVisuals, lockViewDistance,
+               lockedViewDistance, forceKeepActive);
+}
+
+VQZ_COMPONENT(CharacterVisionStatic, CharacterVision) {}
+
+}  // namespace game

@@ -1,0 +1,18 @@
+// The in-level options screen; here its open state and the fast-forward toggle, which writes its device
+// setting.
+#pragma once
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+class UITransitionOptions : public engine::Component {
+public:
+    bool isActivated = false;
+
+    void Activate() { isActivated = true; }
+    // Settings screens flush what they change at once.
+    void FastForwardToggled(bool on);
+};
+
+}  // namespace game

@@ -1,0 +1,10 @@
+// Registration of the achievement registry.
+#include "frontend/ZQAchievements.h"
+
+#include "engine/content/Reflection.h"
+
+namespace game {
+
+VQZ_COMPONENT(ZQAchievements, engine::Component) {}
+
+}  // namespace game

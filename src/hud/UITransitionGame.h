@@ -1,0 +1,49 @@
+// UITransitionGame: the in-level HUD root: opened and closed by the turn loop, told of turns, rounds,
+// kills and newcomers, which it forwards to its turn list.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneSingleton.h"
+
+namespace game {
+
+class CharacterStateControl;
+class UITurnListPortraits;
+
+class UITransitionGame : public engine::Component, public engine::SceneSingleton<UITransitionGame> {
+public:
+    engine::Ref<UITurnListPortraits> uiTurnListPortraits;
+
+    void OnEnable() override { RegisterInstance(this); }
+    void OnDisable() override { ClearInstance(this); }
+
+    void InitGame();
+    void Activate();
+    void Deactivate();
+    bool isActivated() const { return activated; }
+
+    void CharacterTurnBegins(CharacterStateControl* whichCharacter);
+    void CharacterTurnComplete();
+    void RoundComplete();
+    void CharacterKilled(CharacterStateControl* character);
+    void CharacterAddedToTurnList(CharacterStateControl* character);
+    void ActivatePlayerCharacterUI(CharacterStateControl* character);
+
+    // What the HUD shows, for the panels that read it.
+    CharacterStateControl* activeCharacter() const { return active.get(); }
+    CharacterStateControl* playerPanelCharacter() const { return playerPanel.get(); }
+    int roundsShown() const { return rounds; }
+    int turnsTaken() const { return turns; }
+
+private:
+    // A level with its game UI switched off keeps the HUD closed for good.
+    bool disabledForLevel = false;
+    bool activated = false;
+    engine::Ref<CharacterStateControl> active;
+    engine::Ref<CharacterStateControl> playerPanel;
+    int rounds = 0;
+    int turns = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,21 @@
+// UITurnListPortraits: rebuilding the portraits from the turn list.
+#include "hud/UITurnListPortraits.h"
+
+#include "characters/CharacterStateControl.h"
+#include "engine/content/Reflection.h"
+#include "level/TurnLoop.h"
+
+namespace game {
+
+void UITurnListPortraits::InitializeAndSync() {
+    ++syncs;
+    order.clear();
+    TurnLoop* loop = TurnLoop::instance();
+    if (!loop) return;
+    for (const auto& character : loop->characterTurnList)
+        if (character && !character->excludeFromTurnList) order.push_back(character);
+}
+
+VQZ_COMPONENT(UITurnListPortraits, engine::Component) {}
+
+}  // namespace game

@@ -1,0 +1,45 @@
+// Pickup: placing, collecting and returning pickups.
+#include "items/Pickup.h"
+
+#include "engine/content/Reflection.h"
+#include "engine/core/World.h"
+#include "engine/pool/SpawnPool.h"
+#include "level/FieldElement.h"
+
+namespace game {
+
+void Pickup::Spawn(FieldElement* tile, float delay) {
+    fieldElement = tile;
+    if (tile) tile->PlacePickup(this);
+    m_isActive = true;
+}
+
+void Pickup::PickedUp(CharacterStateControl* collector) {
+    m_isActive = false;
+    // Without a collection effect to wait for, the pickup goes back at once.
+    if (gameObject()->activeInHierarchy()) DestroyMe();
+}
+
+void Pickup::DestroyMe() {
+    StopAllRoutines();
+    m_isActive = false;
+    if (FieldElement* tile = fieldElement.get()) tile->RemovePickup(this);
+    fieldElement.Reset();
+    engine::SceneObject* object = gameObject();
+    if (engine::PoolManager::Exists("PooledObjects")) {
+        engine::SpawnPool* pool = engine::PoolManager::Get("PooledObjects");
+        if (pool->IsSpawned(object)) {
+            pool->Despawn(object);
+            return;
+        }
+    }
+    engine::Destroy(object);
+}
+
+}  // namespace game
+
+using game::Pickup;
+
+VQZ_COMPONENT(Pickup, engine::Component) {
+    VQZ_FIELDS(r, pickupBehaviour);
+}

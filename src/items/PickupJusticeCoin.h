@@ -1,0 +1,14 @@
+// PickupJusticeCoin: the justice coin pickup.
+#pragma once
+
+#include "items/Pickup.h"
+
+namespace game {
+
+class PickupJusticeCoin : public Pickup {
+public:
+    // The coin model stands a quarter of a unit tall.
+    float PickupHeight() override { return 0.25f; }
+};
+
+}  // namespace game

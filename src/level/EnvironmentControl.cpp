@@ -1,0 +1,270 @@
+// EnvironmentControl: choosing and switching the scenery, and the pooled effect getters.
+#include "level/EnvironmentControl.h"
+
+#include "avatars/Character.h"
+#include "engine/content/Reflection.h"
+#include "engine/content/TemplateLoader.h"
+#include "engine/core/Log.h"
+#include "engine/core/PlatformFlags.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Material.h"
+#include "items/CollectibleControl.h"
+#include "items/CollectibleStaticMeshControl.h"
+#include "level/FieldElement.h"
+#include "level/LevelControl.h"
+#include "level/LevelRender.h"
+#include "level/TurnLoop.h"
+#include "scene/CameraAnimControl.h"
+#include "scene/ExplodeLaserController.h"
+#include "scene/FieldGridFlash.h"
+#include "scene/triggers/TriggerActiveObject.h"
+#include "scene/triggers/TriggerNoAttack.h"
+#include "scene/triggers/TriggerPersistentEffectFX.h"
+#include "scene/triggers/TriggerPool.h"
+#include "scene/triggers/TriggerTileDrainFX.h"
+#include "scene/triggers/TutorialPath.h"
+
+namespace game {
+
+void EnvironmentControl::OnEnable() {
+    RegisterInstance(this);
+}
+
+void EnvironmentControl::OnDisable() {
+    // Only a colour read from the material is given back; before Init there is nothing to restore.
+    if (dropShadowMaterial && shadowColorRead)
+        dropShadowMaterial->SetColor(kShadowColorProperty, defaultShadowColor);
+    ClearInstance(this);
+}
+
+std::string EnvironmentControl::ChooseLevelRenderResource(const LevelControl& level, bool inARMode,
+                                                          bool mobileRender) {
+    if (inARMode && !level.levelRenderResourceAR.empty()) return level.levelRenderResourceAR;
+    if (!mobileRender && !level.levelRenderResourceHI.empty()) return level.levelRenderResourceHI;
+    return level.levelRenderResource;
+}
+
+LevelRender* EnvironmentControl::InstantiateLevelRender(const std::string& path, LevelControl* level) {
+    engine::SceneObject* tpl = engine::TemplateLoader::Load(path);
+    LevelRender* tplRender = tpl ? tpl->GetComponentInChildren<LevelRender>(true) : nullptr;
+    if (!tplRender) return nullptr;
+    engine::SceneObject* made = engine::Instantiate(tpl);
+    made->transform().SetParent(gameObject(), false);
+    made->transform().localPosition = engine::Vec3{};
+    made->transform().localRotation = engine::Quat{};
+    made->transform().localScale = engine::Vec3{1, 1, 1};
+    LevelRender* render = made->GetComponentInChildren<LevelRender>(true);
+    render->Init(level);
+    return render;
+}
+
+bool EnvironmentControl::Init(LevelControl* level) {
+    levelControl = level;
+    if (!level) return false;
+    TurnLoop* loop = TurnLoop::instance();
+    bool inAR = loop && loop->inARMode();
+    std::string path = ChooseLevelRenderResource(*level, inAR, engine::PlatformFlags::isMobileRender());
+
+    if (dropShadowMaterial) {
+        defaultShadowColor = dropShadowMaterial->GetColor(kShadowColorProperty);
+        shadowColorRead = true;
+    }
+    // A placeholder scenery left in the scene goes at once, so the loaded one is the only one below.
+    if (LevelRender* placeholder = GetComponentInChildren<LevelRender>(true))
+        engine::Destroy(placeholder->gameObject());
+
+    levelRenderBase = InstantiateLevelRender(path, level);
+    if (!levelRenderBase) {
+        engine::Log::Warning("couldn't load levelrender resource: {}", path);
+        return false;
+    }
+    levelRender.Reset();
+    SetupLevelRender(levelRenderBase.get(), false);
+    if (!inAR) return true;
+
+    engine::Log::Info("Instantiating floating AR level");
+    levelRenderARFloat = InstantiateLevelRender(LevelControl::levelRenderFloatingAR, level);
+    if (levelRenderARFloat) {
+        levelRenderARFloat->gameObject()->SetActive(false);
+    } else {
+        engine::Log::Warning("couldn't load levelrender resource: {}; staying on the level's own scenery",
+                             LevelControl::levelRenderFloatingAR);
+    }
+    return true;
+}
+
+void EnvironmentControl::SetupLevelRender(LevelRender* newLevelRender, bool swapGrid) {
+    if (!newLevelRender || newLevelRender == levelRender.get()) return;
+    if (LevelRender* current = levelRender.get()) {
+        current->DisableLevelRender();
+        levelRender.Reset();
+    }
+    newLevelRender->gameObject()->SetActive(true);
+    newLevelRender->ActivateLevelRender(levelControl.get());
+
+    bool previousShadowsLight = collectibleStaticMesh && collectibleStaticMesh->shadowsAreLight;
+    collectibleStaticMesh = newLevelRender->GetComponentInChildren<CollectibleStaticMeshControl>(true);
+    if (!collectibleStaticMesh)
+        engine::Log::Error("The level render object needs to include a collectible static mesh!");
+    if (swapGrid) {
+        if (CollectibleControl* collectibles = CollectibleControl::instance())
+            collectibles->ResetCollectiblesInstant();
+        if (collectibleStaticMesh) collectibleStaticMesh->ResetShadows(previousShadowsLight);
+    }
+    if (dropShadowMaterial) dropShadowMaterial->SetColor(kShadowColorProperty, newLevelRender->shadowColor);
+    if (CameraAnimControl* camera = CameraAnimControl::instance()) {
+        if (newLevelRender->jitterCamera) {
+            camera->StartJitter();
+        } else {
+            camera->EndJitter();
+        }
+        camera->PlayLongShakesDuringEnemyTurns(newLevelRender->playShakesDuringEnemyTurn);
+    }
+    levelRender = newLevelRender;
+}
+
+void EnvironmentControl::SwitchToFloatingCube() {
+    SetupLevelRender(levelRenderARFloat.get(), true);
+}
+
+void EnvironmentControl::SwitchToBaseLevelRender() {
+    SetupLevelRender(levelRenderBase.get(), true);
+}
+
+void EnvironmentControl::ActivateFieldFlash(float time) {
+    if (disableFieldGridFlash || !fieldGridFlash) return;
+    fieldGridFlash->Activate(time);
+}
+
+void EnvironmentControl::ShowTileChangeFX(FieldElement* fieldElement) {
+    if (!changedTileFX || !fieldElement) return;
+    changedTileFX->transform().SetPosition(fieldElement->transform().position());
+    changedTileFX->Activate();
+}
+
+void EnvironmentControl::ShowLaserExplode(engine::Vec3 positionOfKiller, CharacterStateControl* target) {
+    if (explodeLaserController) explodeLaserController->Activate(positionOfKiller, target);
+}
+
+void EnvironmentControl::ShowTargetFXOnCharacter(Character* targetCharacter) {
+    if (!targetCharacter) return;
+    StartRoutine(ShowTargetFXRoutine(engine::Ref<Character>(targetCharacter)));
+}
+
+engine::Routine EnvironmentControl::ShowTargetFXRoutine(engine::Ref<Character> targetCharacter) {
+    engine::Vec3 position = targetCharacter->transform().position();
+    if (targetGridFX) {
+        targetGridFX->transform().SetPosition(position);
+        targetGridFX->Activate();
+    }
+    engine::Ref<TriggerStandard> indicator = GetTargetIndicator();
+    if (indicator) {
+        indicator->transform().SetPosition(position);
+        indicator->Activate();
+    }
+    co_await engine::WaitSeconds{1.0};
+    if (indicator) indicator->Deactivate();
+}
+
+TriggerStandard* EnvironmentControl::From(const engine::Ref<TriggerPool>& pool) {
+    return pool ? pool->GetTrigger() : nullptr;
+}
+
+TriggerStandard* EnvironmentControl::GetTargetIndicator() {
+    return From(targetIndicatorPool);
+}
+TriggerStandard* EnvironmentControl::GetTileSelectedFX() {
+    return From(tileSelectedPool);
+}
+TriggerStandard* EnvironmentControl::GetLaserImpactFX() {
+    return From(laserImpactPool);
+}
+TriggerStandard* EnvironmentControl::GetHealthFlashFX() {
+    return From(healthFlashPool);
+}
+TriggerStandard* EnvironmentControl::GetCollectibleTrailFX() {
+    return From(collectibleTrailPool);
+}
+TriggerStandard* EnvironmentControl::GetCollectiblePopFX() {
+    return From(collectiblePopPool);
+}
+TriggerStandard* EnvironmentControl::GetShieldFX() {
+    return From(shieldHitPool);
+}
+TriggerStandard* EnvironmentControl::GetShieldActivateFX() {
+    return From(shieldActivatePool);
+}
+TriggerStandard* EnvironmentControl::GetShieldActivateFXSmall() {
+    return From(shieldActivateSmallPool);
+}
+TriggerStandard* EnvironmentControl::GetExplodePlayerOrganic() {
+    return From(explodePlayerOrganic);
+}
+TriggerStandard* EnvironmentControl::GetExplodePlayerTech() {
+    return From(explodePlayerTech);
+}
+TriggerPersistentEffectFX* EnvironmentControl::GetFlippedHostileFX() {
+    return dynamic_cast<TriggerPersistentEffectFX*>(From(flippedHostilePool));
+}
+TriggerStandard* EnvironmentControl::GetPickupAutoCollectFX() {
+    return From(pickupAutoCollectPool);
+}
+TriggerStandard* EnvironmentControl::GetPickupAutoCollectTrailFX() {
+    return From(pickupAutoCollectTrailPool);
+}
+TutorialPath* EnvironmentControl::GetTutorialPathFX() {
+    return dynamic_cast<TutorialPath*>(From(tutorialPathPool));
+}
+TriggerStandard* EnvironmentControl::GetBeamDownFX() {
+    return From(beamDownFXPool);
+}
+TriggerTileDrainFX* EnvironmentControl::GetTileDrainFX() {
+    return dynamic_cast<TriggerTileDrainFX*>(From(tileDrainPool));
+}
+TriggerStandard* EnvironmentControl::GetZerididTileHurtFX() {
+    return From(zerididTileHurtPool);
+}
+TriggerStandard* EnvironmentControl::GetTileDetonationFX() {
+    return From(tileDetonationPool);
+}
+TriggerStandard* EnvironmentControl::GetDamageIndicatorFX() {
+    return From(damageIndicatorPool);
+}
+TriggerStandard* EnvironmentControl::GetFreezingColdFX() {
+    return From(freezingColdPool);
+}
+TriggerStandard* EnvironmentControl::GetAboutToMutateFX() {
+    return From(aboutToMutatePool);
+}
+
+TriggerStandard* EnvironmentControl::GetTileDetonationExplodeFX(CollectibleType type) {
+    switch (type) {
+        case CollectibleType::Health:
+            return From(tileDetonationRedPool);
+        case CollectibleType::Will:
+            return From(tileDetonationGreenPool);
+        case CollectibleType::Melee:
+            return From(tileDetonationYellowPool);
+        case CollectibleType::Ranged:
+            return From(tileDetonationPurplePool);
+        case CollectibleType::Zeridid:
+            return From(tileDetonationZerididPool);
+    }
+    engine::Log::Warning(
+        "Unhandled tile type in EnvironmentControl.GetTileDetonateExplodeFX. need to add a new fx pool?");
+    return nullptr;
+}
+
+VQZ_COMPONENT(EnvironmentControl, engine::Component) {
+    VQZ_FIELDS(r, fieldGridFlash, disableFieldGridFlash, activeObjectFX, changedTileFX, noAttackFX,
+               targetIndicatorPool, tileSelectedPool, laserImpactPool, healthFlashPool, collectibleTrailPool,
+               collectiblePopPool, shieldHitPool, shieldActivatePool, shieldActivateSmallPool,
+               explodePlayerOrganic, explodePlayerTech, flippedHostilePool, pickupAutoCollectPool,
+               pickupAutoCollectTrailPool, tutorialPathPool, beamDownFXPool, tileDrainPool,
+               zerididTileHurtPool, tileDetonationPool, tileDetonationYellowPool, tileDetonationPurplePool,
+               tileDetonationRedPool, tileDetonationGreenPool, tileDetonationZerididPool, damageIndicatorPool,
+               freezingColdPool, aboutToMutatePool, explodeLaserController, targetGridFX, dropShadowMaterial);
+}
+
+}  // namespace game

@@ -1,0 +1,172 @@
+// MasterControl: the level scene's controller: starts the level, keeps the turn list with the current,
+// previous and next characters, runs the turn and round loop and the activities queued for the ends of
+// turns and rounds, and owns pause and the in-level options hooks.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "characters/CharacterStateControl.h"
+#include "engine/content/Enum.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneSingleton.h"
+#include "level/TurnLoop.h"
+
+namespace game {
+
+class DialogueController2;
+class EnemyStateControl;
+class LevelActivity;
+class PlayerStateControl;
+class UITransitionGame;
+class UITransitionGameBeginsTokens;
+class UITransitionOptions;
+
+namespace master_control_detail {
+VQZ_ENUM(QuitReason, LevelCompleted = 0, LevelFailed = 1, UserRequested = 2)
+VQZ_ENUM(LevelEndType, Success = 0, Fail = 1, Quit = 2, Restart = 3)
+}  // namespace master_control_detail
+
+class MasterControl : public TurnLoop, public engine::SceneSingleton<MasterControl> {
+public:
+    using QuitReason = master_control_detail::QuitReason;
+    using LevelEndType = master_control_detail::LevelEndType;
+    // One overwatch reaction: a routine run against the character that moved.
+    using OverWatchAction = CharacterStateControl::OverwatchAction;
+    // Negative: c1 first; positive: c2 first; 0: equal.
+    using Comparison = int (*)(CharacterStateControl* c1, CharacterStateControl* c2);
+    using Callbacks = engine::Event<>;
+
+    static constexpr const char* kDefaultLevelResource = "Prefabs/LevelData/Level0";
+
+    // ---- Configured in the scene ----
+    int COINS_WORTH = 10;
+    bool debugFastStart = false;
+    bool debugDisableDelayTurn = false;
+    // The end of the next turn counts as a victory; set by the options screen's cheat button.
+    bool debugNextTurnIsVictory = false;
+
+    // ---- Scene objects, found at scene start ----
+    engine::Ref<UITransitionGame> uiTransitionGame;
+    engine::Ref<UITransitionGameBeginsTokens> uiTransitionGameBegins;
+    engine::Ref<UITransitionOptions> uiTransitionOptions;
+    engine::Ref<DialogueController2> dialogueController;
+
+    // ---- Turn list state ----
+    engine::Ref<CharacterStateControl> m_currCharacter;
+    engine::Ref<CharacterStateControl> m_prevCharacter;
+    engine::Ref<CharacterStateControl> m_nextCharacter;
+    // Conversations queued by deaths of player characters, played after the turn.
+    std::vector<std::string> deathDialoguesToPlay;
+    // Shown when the next round starts, then cleared.
+    std::string startTurnMessage;
+
+    // ---- Loop state and queues ----
+    bool isPaused = false;
+    CharacterStateControl::CharacterEvent turnStartedEvents;
+    CharacterStateControl::CharacterEvent turnCompletedEvents;
+    CharacterStateControl::CharacterEvent characterKilledEvents;
+    Callbacks optionsOpenedEvents;
+    Callbacks optionsClosedEvents;
+    Callbacks gameFinishedEvents;
+    std::vector<engine::Ref<LevelActivity>> turnCompleteActivities;
+    std::vector<engine::Ref<LevelActivity>> endPlayerActionActivities;
+    // Game-clock seconds when the mission start card completed.
+    float levelStartTime = 0.0f;
+
+    static MasterControl* instance() { return engine::SceneSingleton<MasterControl>::instance(); }
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void Start() override;
+    void Update() override;
+
+    // ---- Level session ----
+    engine::Routine InitGame();
+    void HandleGameBeginsUIComplete();
+    void HandleSpawnGridComplete();
+    void ReinitializeLevel();
+
+    // ---- Turn loop ----
+    engine::Routine StartNextTurn(bool isNewRound);
+    void HandleCharacterTurnCompleted();
+    engine::Routine HandleCharacterTurnCompletedRoutine();
+    engine::Routine HandleTurnDelayedRoutine();
+    engine::Routine HandleMidTurnConversations();
+    void SetTurnBeginMessage(const std::string& message) { startTurnMessage = message; }
+    void ForceAllNewEnemiesSpawn();
+    static int SortBasedOnAgility(CharacterStateControl* c1, CharacterStateControl* c2);
+    static int SortBasedOnPlayerControl(CharacterStateControl* c1, CharacterStateControl* c2);
+    static int SortBasedOnPlayerControlNegative(CharacterStateControl* c1, CharacterStateControl* c2);
+    // True from the first turn given until the level ends; false while starting or after the end.
+    bool turnLoopRunning() const { return loopRunning; }
+    bool levelEnded() const { return ended; }
+
+    // ---- Activity queues (duplicates are allowed) ----
+    void RegisterTurnCompleteActivity(LevelActivity* activity);
+    void RegisterRoundCompleteActivity(LevelActivity* activity) override;
+    void RegisterRoundCompleteActivity_NeverClear(LevelActivity* activity) override;
+    void RegisterPlayerActionEndActivity(LevelActivity* activity);
+
+    // ---- Pause and options ----
+    void Pause();
+    void UnPause();
+    void OptionsOpened();
+    void OptionsClosed();
+
+    // ---- Turn list ----
+    CharacterStateControl* currCharacter() const { return m_currCharacter.get(); }
+    void SetCurrCharacter(CharacterStateControl* character);
+    CharacterStateControl* nextCharacter() const { return m_nextCharacter.get(); }
+    CharacterStateControl* prevCharacter() const { return m_prevCharacter.get(); }
+    int characterTurnIndex() const { return IndexInTurnList(m_currCharacter.get()); }
+    int nextCharacterTurnIndex() const { return IndexInTurnList(m_nextCharacter.get()); }
+    int prevCharacterTurnIndex() const { return IndexInTurnList(m_prevCharacter.get()); }
+    void AddCharacterToTurnList(CharacterStateControl* character) override;
+    void RemoveCharacterFromTurnList(CharacterStateControl* character);
+    void CharacterKilled(CharacterStateControl* character, bool informLevelControl);
+    void CharacterExited(CharacterStateControl* character);
+    void InitOrClearTurnList();
+    bool IsFinalEntryInTurnList(CharacterStateControl* character) const;
+    void ResetTurnOrder(Comparison comparison);
+    int IndexInTurnList(const CharacterStateControl* character) const;
+
+    // ---- Queries ----
+    std::vector<PlayerStateControl*> GetActivePlayerControllers() const;
+    std::vector<EnemyStateControl*> GetActiveEnemyControllers() const;
+    std::vector<CharacterStateControl*> GetActiveHostileCharacters(
+        CharacterStateControl* hostileToThisCharacter, bool includeAllDestructibles) const;
+    PlayerStateControl* GetNearestPlayerToPosition(engine::Vec3 position) const;
+    std::vector<OverWatchAction> CheckOverWatchActions(CharacterStateControl* targetCharacter) const;
+
+    // ---- Level end ----
+    void HandleLevelConditionFailed();
+    void HandleLevelConditionMet();
+
+private:
+    void FindSceneObjects();
+    void DeactivateGameUI();
+    void ActivateGameUI();
+    bool IsRoundComplete() const;
+    // Drops entries whose objects were destroyed without leaving the list, so they never get a turn.
+    void PruneDestroyedEntries();
+    // Starts the activity on its own object; the returned handle tells whether it still runs.
+    static engine::RoutineHandle StartActivity(LevelActivity* activity);
+    engine::Routine RunActivityQueue(std::vector<engine::Ref<LevelActivity>> MasterControl::*queue);
+    engine::Routine SpawnNewcomers();
+    engine::Routine ShowExitPointsAfterDelay();
+    engine::Routine VictorySequence();
+    void SetPlayersSelectionPaused(bool paused);
+
+    bool turnListCreated = false;
+    // A turn was handed to a character and its completion has not come back yet.
+    bool turnInProgress = false;
+    bool loopRunning = false;
+    bool ended = false;
+};
+
+}  // namespace game

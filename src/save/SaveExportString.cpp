@@ -1,0 +1,92 @@
+// Building and splitting the save export string.
+#include "save/SaveExportString.h"
+
+#include <vector>
+
+#include "save/SavePacking.h"
+
+namespace game {
+
+namespace {
+
+std::string_view Trim(std::string_view text) {
+    auto white = [](char c) {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+    };
+    while (!text.empty() && white(text.front())) text.remove_prefix(1);
+    while (!text.empty() && white(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+// Rewrites the '~' run of every "@&~*@"; the closing '@' may open the next pattern.
+template <typename Map>
+std::string RewriteRuns(std::string_view text, Map map) {
+    std::string out;
+    out.reserve(text.size());
+    std::size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '@' && i + 1 < text.size() && text[i + 1] == '&') {
+            std::size_t j = i + 2;
+            while (j < text.size() && text[j] == '~') ++j;
+            if (j < text.size() && text[j] == '@') {
+                out += "@&";
+                out.append(map(j - (i + 2)), '~');
+                i = j;
+                continue;
+            }
+        }
+        out += text[i++];
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string SaveExportString::EscapeField(std::string_view field) {
+    return RewriteRuns(field, [](std::size_t n) -> std::size_t { return n == 0 ? 2 : n == 1 ? 1 : n + 1; });
+}
+
+std::string SaveExportString::UnescapeField(std::string_view field) {
+    return RewriteRuns(field, [](std::size_t n) -> std::size_t { return n == 2 ? 0 : n >= 3 ? n - 1 : n; });
+}
+
+std::string SaveExportString::Build(const Fields& fields) {
+    std::string out = fields.date;
+    out += separator;
+    out += fields.version;
+    for (const std::string* packed : {&fields.bools, &fields.ints, &fields.strings}) {
+        out += separator;
+        out += EscapeField(*packed);
+    }
+    return out;
+}
+
+std::optional<SaveExportString::Fields> SaveExportString::Split(std::string_view text) {
+    std::vector<std::string_view> parts;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t at = text.find(separator, start);
+        if (at == std::string_view::npos) {
+            parts.push_back(text.substr(start));
+            break;
+        }
+        parts.push_back(text.substr(start, at - start));
+        start = at + separator.size();
+        if (parts.size() > 5) return std::nullopt;
+    }
+    if (parts.size() != 5) return std::nullopt;
+    Fields f;
+    f.date = std::string(Trim(parts[0]));
+    f.version = std::string(Trim(parts[1]));
+    f.bools = UnescapeField(Trim(parts[2]));
+    f.ints = UnescapeField(Trim(parts[3]));
+    f.strings = UnescapeField(Trim(parts[4]));
+    return f;
+}
+
+int SaveExportString::ReadVersion(std::string_view field) {
+    int version = 0;
+    return SavePacking::ParseInt(field, version) ? version : 0;
+}
+
+}  // namespace game

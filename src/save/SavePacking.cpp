@@ -1,0 +1,171 @@
+// Packing and reading of the save dictionaries.
+#include "save/SavePacking.h"
+
+#include <charconv>
+
+#include "engine/core/Log.h"
+
+namespace game {
+
+namespace {
+
+template <typename V, typename Format>
+std::string PackWith(const OrderedDictionary<V>& values, Format format) {
+    std::string out;
+    std::size_t estimate = 0;
+    for (const auto& [key, value] : values) estimate += key.size() + 8;
+    out.reserve(estimate);
+    for (const auto& [key, value] : values) {
+        out += key;
+        out += SavePacking::elementSplitChar;
+        format(out, value);
+        out += SavePacking::listSplitChar;
+    }
+    return out;
+}
+
+std::string_view TrimWhite(std::string_view text) {
+    auto white = [](char c) {
+        return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+    };
+    while (!text.empty() && white(text.front())) text.remove_prefix(1);
+    while (!text.empty() && white(text.back())) text.remove_suffix(1);
+    return text;
+}
+
+template <typename T>
+bool ParseWhole(std::string_view text, T& out) {
+    text = TrimWhite(text);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    if (text.empty()) return false;
+    T value{};
+    auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size()) return false;
+    out = value;
+    return true;
+}
+
+// Walks the entries of a packed text; `convert(text, value)` returns false when the value is unusable.
+template <typename V, typename Convert>
+int ReadWith(std::string_view packed, OrderedDictionary<V>& out, std::string_view context, Convert convert) {
+    int malformed = 0;
+    std::string firstBad;
+    auto reject = [&](std::string_view piece) {
+        if (malformed++ == 0) firstBad = std::string(piece.substr(0, 60));
+    };
+    std::size_t start = 0;
+    while (start <= packed.size()) {
+        std::size_t end = packed.find(SavePacking::listSplitChar, start);
+        if (end == std::string_view::npos) end = packed.size();
+        std::string_view piece = packed.substr(start, end - start);
+        start = end + 1;
+        if (piece.empty()) continue;
+        std::size_t split = piece.find(SavePacking::elementSplitChar);
+        if (split == std::string_view::npos) {
+            if (!out.Contains(piece)) reject(piece);
+            continue;
+        }
+        std::string_view key = piece.substr(0, split);
+        V value{};
+        if (!convert(SavePacking::UnescapeValue(piece.substr(split + 1)), value)) {
+            reject(piece);
+            continue;
+        }
+        out.Set(key, std::move(value));
+    }
+    if (malformed > 0)
+        engine::Log::Warning("Save: skipped {} malformed entr{} of {} (first: '{}')", malformed,
+                             malformed == 1 ? "y" : "ies", context, firstBad);
+    return malformed;
+}
+
+}  // namespace
+
+std::string SavePacking::Pack(const OrderedDictionary<std::string>& values) {
+    return PackWith(values, [](std::string& out, const std::string& v) { AppendEscapedValue(out, v); });
+}
+
+std::string SavePacking::Pack(const OrderedDictionary<int>& values) {
+    return PackWith(values, [](std::string& out, int v) {
+        char buffer[16];
+        auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, v);
+        out.append(buffer, end);
+    });
+}
+
+std::string SavePacking::Pack(const OrderedDictionary<bool>& values) {
+    return PackWith(values, [](std::string& out, bool v) { out += v ? '1' : '0'; });
+}
+
+int SavePacking::Read(std::string_view packed, OrderedDictionary<std::string>& out,
+                      std::string_view context) {
+    return ReadWith(packed, out, context, [](std::string text, std::string& value) {
+        value = std::move(text);
+        return true;
+    });
+}
+
+int SavePacking::Read(std::string_view packed, OrderedDictionary<int>& out, std::string_view context) {
+    return ReadWith(packed, out, context,
+                    [](const std::string& text, int& value) { return ParseInt(text, value); });
+}
+
+int SavePacking::Read(std::string_view packed, OrderedDictionary<bool>& out, std::string_view context) {
+    // Anything but "1" is false, never an error.
+    return ReadWith(packed, out, context, [](const std::string& text, bool& value) {
+        value = text == "1";
+        return true;
+    });
+}
+
+std::string SavePacking::CleanKey(std::string_view key) {
+    std::string out;
+    out.reserve(key.size());
+    for (char c : key)
+        if (c != elementSplitChar && c != listSplitChar) out += c;
+    return out;
+}
+
+void SavePacking::AppendEscapedValue(std::string& out, std::string_view value) {
+    for (char c : value) {
+        if (c == elementSplitChar) {
+            out += "!!";
+        } else if (c == listSplitChar) {
+            out += "!-";
+        } else {
+            out += c;
+        }
+    }
+}
+
+std::string SavePacking::UnescapeValue(std::string_view stored) {
+    std::string out;
+    out.reserve(stored.size());
+    for (std::size_t i = 0; i < stored.size(); ++i) {
+        char c = stored[i];
+        if (c != elementSplitChar) {
+            out += c;
+            continue;
+        }
+        char next = i + 1 < stored.size() ? stored[i + 1] : '\0';
+        if (next == elementSplitChar) {
+            out += elementSplitChar;
+        } else if (next == '-') {
+            out += listSplitChar;
+        } else {
+            break;
+        }
+        ++i;
+    }
+    return out;
+}
+
+bool SavePacking::ParseInt(std::string_view text, int& out) {
+    return ParseWhole(text, out);
+}
+
+bool SavePacking::ParseInt64(std::string_view text, std::int64_t& out) {
+    return ParseWhole(text, out);
+}
+
+}  // namespace game

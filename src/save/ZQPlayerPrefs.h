@@ -1,0 +1,55 @@
+// The game's one gateway to stored settings: the platform store on phones and tablets, the desktop file store
+// "VQZSave" elsewhere.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "level/Enumerations.h"
+#include "save/ZQPlayerPrefsData.h"
+
+namespace game {
+
+class ZQPlayerPrefs {
+public:
+    static constexpr const char* VQZ_SAVEFILE = "VQZSave";
+    // The content setting that holds the 13-unit scrambling key of desktop text values.
+    static constexpr const char* scrambleKeySetting = "Settings/ZQPlayerPrefs";
+    static constexpr std::size_t scrambleKeyLength = 13;
+
+    static void SetInt(std::string_view key, int value);
+    static int GetInt(std::string_view key, int defaultValue = 0);
+    static void SetString(std::string_view key, std::string_view value);
+    static std::string GetString(std::string_view key, std::string_view defaultValue = "");
+    static bool HasKey(std::string_view key);
+    static void DeleteKey(std::string_view key);
+    static void DeleteAll();
+    // Flushes: the platform store, or the whole desktop file (atomically, keeping the previous one as
+    // "VQZSave.bak"). False when the write failed; the values stay in memory.
+    static bool Save();
+    // The desktop store, loaded on first use; none (logged) on a mobile platform.
+    static ZQPlayerPrefsData* getInstance();
+
+    // XORs every UTF-16 unit with the scrambling key; applying it twice gives the text back.
+    static std::string EncryptDecryptString(std::string_view text);
+    // The scrambling key from its setting; none (logged once) when the setting is missing or not 13 units
+    // below 0x80, in which case the desktop file is neither read nor written.
+    static const std::u16string* ScrambleKey();
+
+    // Forgets the loaded desktop store and the key, so the next operation reads them again (a new run).
+    static void Unload();
+
+    // Device-level settings kept here rather than on SaveControl.
+    static void SetGamepadDirectionMode(GamepadDirectionMode mode);
+    static GamepadDirectionMode GetGamepadDirectionMode();
+    static bool GetGooglePlayAutoConnect();
+    static void SetGooglePlayAutoConnect(bool on);
+    static bool GetGooglePlayEnableAutoCloudSave();
+    static void SetGooglePlayEnableAutoCloudSave(bool on);
+
+private:
+    static void LoadDesktopStore();
+};
+
+}  // namespace game

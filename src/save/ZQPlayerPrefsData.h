@@ -1,0 +1,26 @@
+// The content of the desktop file store: integer settings and scrambled text settings.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace game {
+
+struct ZQPlayerPrefsData {
+    std::map<std::string, int> intValues;
+    // Each value as it is kept in the file: scrambled.
+    std::map<std::string, std::string> stringValues;
+
+    // The file form: one BSON document holding `intValues` and `stringValues`, in that order.
+    std::vector<std::uint8_t> ToBson() const;
+    // None (logged with `context`) when the bytes are not such a document. Entries of the wrong type are
+    // skipped with a warning; the rest of the document is kept.
+    static std::optional<ZQPlayerPrefsData> FromBson(std::span<const std::uint8_t> bytes,
+                                                     const std::string& context);
+};
+
+}  // namespace game

@@ -1,0 +1,64 @@
+// MissionObjective: the base of a level's objectives, primary or optional. The level tells every objective
+// each game event through these hooks; each kind keeps its own counters and answers whether it is done.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "characters/PersistentEffectType.h"
+#include "engine/core/Component.h"
+#include "items/PickupType.h"
+#include "level/Enumerations.h"
+
+namespace game {
+
+class CharacterStateControl;
+class PlayerStateControl;
+class SpecialPower;
+
+class MissionObjective : public engine::Component {
+public:
+    static inline bool useMissionIDForSave = true;
+
+    std::string missionID;  // save name; when empty the translated title is used
+    std::string optionalCustomMissionNameKey;
+    bool isPrimaryObjective = false;
+    int rewardCredits = 0;
+    int rewardTokens = 1;
+    std::string rewardPowerName;
+    bool completionUnlocksExitPoints = false;
+    bool secret = false;
+    bool registeredCompleteActivities = false;
+    bool hasInit = false;
+
+    // The engine's start initialises objectives that the level did not.
+    void Start() override;
+
+    virtual void Init();
+    virtual bool CheckIsCompleted() { return false; }
+    virtual bool CheckIsFailed() { return false; }
+    virtual std::string GetUIMissionName();
+    virtual std::string GetSaveMissionName();
+    virtual std::string GetUIStatusUpdate() { return ""; }
+    virtual void CharacterKilled(CharacterStateControl* character) {}
+    virtual void CharacterRevived(CharacterStateControl* character) {}
+    virtual void PlayerExited(CharacterStateControl* characterExited) {}
+    virtual void RoundComplete() {}
+    virtual void TurnComplete() {}
+    virtual void PickedUpItem(PickupType pickupType) {}
+    virtual void CollectedTile(CollectibleType collectibleType) {}
+    virtual void SpecialPowerUsed(SpecialPower* power, PlayerStateControl* playerWhoUsedPower) {}
+    virtual void SpecialPowerUsedOnTarget(SpecialPower* power, CharacterStateControl* target) {}
+    virtual void SpecialPowerCostPaid(SpecialPower* power, PlayerStateControl* playerWhoUsedPower) {}
+    virtual void CharacterDamaged(CharacterStateControl* character) {}
+    virtual void CharacterTurnBegins(CharacterStateControl* character) {}
+    virtual void MadeAttack(int damage, CharacterStateControl* victim, engine::Component* damageSource) {}
+    virtual void MadeMove(int tileCount) {}
+    virtual void GotWarm(PlayerStateControl* player) {}
+    virtual void SniperEvaded(PlayerStateControl* player) {}
+    virtual bool GetMissionSavedComplete(std::string_view levelName);
+    virtual void SaveMissionComplete(std::string_view levelName, bool isComplete);
+    virtual void AddedAsNewPrimary() {}
+};
+
+}  // namespace game

@@ -1,0 +1,56 @@
+// TutorialControl: building the guided paths from the tiles.
+#include "scripting/TutorialControl.h"
+
+#include <algorithm>
+
+#include "engine/content/Reflection.h"
+#include "level/FieldElement.h"
+#include "level/GameField.h"
+
+namespace game {
+
+void TutorialControl::GeneratePaths() {
+    struct PathCreationHelper {
+        engine::Ref<FieldElement> fieldElement;
+        int index;
+    };
+    std::vector<std::pair<std::string, std::vector<PathCreationHelper>>> building;
+    GameField* board = GameField::instance();
+    if (board) {
+        for (int row = 0; row < board->GameFieldRows(); ++row) {
+            for (int col = 0; col < board->GameFieldCols(); ++col) {
+                FieldElement* tile = board->GetElement(col, row);
+                if (!tile) continue;
+                for (const auto& info : tile->GetTutorialPathInfo()) {
+                    const auto& name = info.first;
+                    const auto& index = info.second;
+                    auto it = std::find_if(building.begin(), building.end(),
+                                           [&name](const auto& entry) { return entry.first == name; });
+                    if (it == building.end()) it = building.insert(building.end(), {name, {}});
+                    it->second.push_back({tile, index});
+                }
+            }
+        }
+    }
+    pathInfo.clear();
+    for (auto& [name, helpers] : building) {
+        std::stable_sort(
+            helpers.begin(), helpers.end(),
+            [](const PathCreationHelper& a, const PathCreationHelper& b) { return a.index < b.index; });
+        PathTiles tiles;
+        for (const auto& h : helpers) tiles.push_back(h.fieldElement);
+        pathInfo.emplace_back(name, std::move(tiles));
+    }
+}
+
+const TutorialControl::PathTiles* TutorialControl::GetPath(const std::string& name) const {
+    for (const auto& [pathName, tiles] : pathInfo)
+        if (pathName == name) return &tiles;
+    return nullptr;
+}
+
+}  // namespace game
+
+using game::TutorialControl;
+
+VQZ_COMPONENT(TutorialControl, engine::Component) {}
