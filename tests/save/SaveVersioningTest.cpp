@@ -48,7 +48,8 @@ WeaponInfo Record(std::string name, std::vector<std::string> gems, int slots = 0
 }
 
 int Crafted(const SaveControl& save, const std::string& item) {
-    const int* count = InventoryKeys::GetCraftedItemsInInventory(save).Find(item);
+    auto inventory = InventoryKeys::GetCraftedItemsInInventory(save);
+    const int* count = inventory.Find(item);
     return count ? *count : 0;
 }
 
