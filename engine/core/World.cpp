@@ -90,13 +90,13 @@ void World::Step() {
 
     phase = 2;
     backendImpl->PollEvents(*this);
-    for (auto& s : systems) s->BeginFrame(*this);
+    for (size_t i = 0; i < systems.size(); ++i) systems[i]->BeginFrame(*this);  // a system may add another
 
     phase = 3;
     RunStarts();
 
     phase = 4;
-    for (auto& s : systems) s->PhysicsStep(*this);
+    for (size_t i = 0; i < systems.size(); ++i) systems[i]->PhysicsStep(*this);  // a system may add another
 
     phase = 5;
     RunUpdates(false);
@@ -105,7 +105,7 @@ void World::Step() {
     scheduler.ResumeFrameWaiters();
 
     phase = 7;
-    for (auto& s : systems) s->AnimationStep(*this);
+    for (size_t i = 0; i < systems.size(); ++i) systems[i]->AnimationStep(*this);  // a system may add another
 
     phase = 8;
     RunUpdates(true);
@@ -115,7 +115,7 @@ void World::Step() {
 
     phase = 10;
     scheduler.ResumeEndOfFrame();
-    for (auto& s : systems) s->EndFrame(*this);
+    for (size_t i = 0; i < systems.size(); ++i) systems[i]->EndFrame(*this);  // a system may add another
     TickAsyncLoads();
     if (!pendingScene.empty()) {
         std::string name = std::move(pendingScene);

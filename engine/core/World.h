@@ -106,7 +106,8 @@ public:
     // Calls f on every live object of the loaded scenes until it returns false.
     void Visit(const std::function<bool(SceneObject&)>& f);
 
-    // Systems stepped by the frame loop, one per type.
+    // Systems stepped by the frame loop, one per type. Adding one while the world steps its systems is safe:
+    // the new system joins the phase that is running.
     template <typename T>
     T* GetSystem() {
         auto it = systemIndex.find(typeid(T));
