@@ -1,7 +1,9 @@
 // ExitPoint: showing, hiding, locking and unlocking an exit.
 #include "level/ExitPoint.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/content/Reflection.h"
+#include "level/MasterControl.h"
 #include "scene/triggers/TriggerStandard.h"
 
 namespace game {
@@ -29,9 +31,10 @@ void ExitPoint::Unlock(const std::string& message) {
     if (floorRenderer && unlockedMaterial)
         floorRenderer->SetSharedMaterial(std::make_shared<engine::Material>(*unlockedMaterial));
     if (unlockEffect) unlockEffect->Activate();
-    // The start-turn message and the "Exit Unlocked" sound belong to the turn loop and the audio layer,
-    // which announce a non-empty message; an empty one stays silent.
-    (void)message;
+    // Unlocks that come with no announcement (level set-up, story sequences) stay silent.
+    if (message.empty()) return;
+    if (MasterControl* turnLoop = MasterControl::instance()) turnLoop->SetTurnBeginMessage(message);
+    engine::Audio::PlaySound("Exit Unlocked", 1.0f);
 }
 
 }  // namespace game

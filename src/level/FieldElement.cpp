@@ -53,6 +53,11 @@ void FieldElement::Awake() {
     tutorialPathInfo.clear();
     SaveControl* save = SaveControl::instance();
     isEasyMode = save && save->GetDifficulty() == SaveControl::Difficulty::Easy;
+    m_collider = GetComponent<engine::Collider>();
+}
+
+void FieldElement::DisableCollider() {
+    if (m_collider) m_collider->SetEnabled(false);
 }
 
 void FieldElement::CreateTerrainObject() {

@@ -13,6 +13,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "engine/physics/Collider.h"
 #include "level/Enumerations.h"
 #include "level/GameFieldCommand.h"
 
@@ -79,6 +80,8 @@ public:
     bool isEasyMode = false;
     std::vector<engine::Ref<FieldElementEffector>> fieldElementEffectors;
     std::array<engine::Vec3, 4> visibilityPoints{};
+    // The tile's own collider (from its template), which pointer hits on the board land on.
+    engine::Ref<engine::Collider> m_collider;
 
     // The creation hook: terrain object, then the common set-up.
     void Awake() override;
@@ -118,6 +121,7 @@ public:
     void HideTargetIndicator();
     bool IsShowingTargetIndicator() const { return static_cast<bool>(targetIndicator); }
     bool isSelected() const { return m_Selected; }
+    void DisableCollider();
 
     // Tutorial paths.
     void AddTutorialPathInfo(const std::string& pathName, int index) { tutorialPathInfo[pathName] = index; }

@@ -14,6 +14,7 @@
 #include "level/Enumerations.h"
 
 namespace engine {
+class RectTransform;
 class SceneObject;
 class Transform;
 }  // namespace engine
@@ -93,7 +94,15 @@ public:
     // Scene objects.
     static void CopyValuesBetweenTransforms(engine::Transform& from, engine::Transform& to,
                                             bool includeParent);
+    static void CopyValuesBetweenRectTransforms(engine::RectTransform& from, engine::RectTransform& to,
+                                                bool includeParent);
     static std::vector<engine::Transform*> SortTransforms(engine::Transform& transform);
+    // Centre of the box around every renderer on active objects of the hierarchy; without one, its position.
+    static engine::Vec3 CenterOfRenderHeirarchy(engine::SceneObject& rootObject);
+    // Whether the object's world position falls inside a UI rectangle (minimum edges in, maximum edges out).
+    static bool IsObjectInRect(engine::SceneObject& obj, engine::RectTransform& rectToCheck);
+    // The world point under the screen's centre, as deep as the main camera stands behind z = 0.
+    static engine::Vec3 ScreenCenter();
 
     // Input, text and platform.
     static Position GetPositionFromAxisInput(float horizontal, float vertical,

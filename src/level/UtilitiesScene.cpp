@@ -7,6 +7,11 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Bounds.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/RectTransform.h"
 #include "level/Utilities.h"
 
 namespace game {
@@ -56,6 +61,42 @@ void Utilities::CopyValuesBetweenTransforms(engine::Transform& from, engine::Tra
     to.SetPosition(from.position());
     to.SetRotation(from.rotation());
     to.localScale = from.localScale;
+}
+
+void Utilities::CopyValuesBetweenRectTransforms(engine::RectTransform& from, engine::RectTransform& to,
+                                                bool includeParent) {
+    // Fresh placements on both sides, so the copy reads where `from` really is and `to` adopts the write.
+    from.SyncHierarchy();
+    if (includeParent) to.transform().SetParent(from.transform().parent(), true);
+    to.SyncHierarchy();
+    CopyValuesBetweenTransforms(from.transform(), to.transform(), false);
+    to.SyncTransform();
+}
+
+engine::Vec3 Utilities::CenterOfRenderHeirarchy(engine::SceneObject& rootObject) {
+    std::vector<engine::Renderer*> renderers = rootObject.GetComponentsInChildren<engine::Renderer>(false);
+    if (renderers.empty()) return rootObject.transform().position();
+    engine::Bounds box = renderers.front()->bounds();
+    for (size_t i = 1; i < renderers.size(); ++i) box.Encapsulate(renderers[i]->bounds());
+    return box.center;
+}
+
+bool Utilities::IsObjectInRect(engine::SceneObject& obj, engine::RectTransform& rectToCheck) {
+    rectToCheck.SyncHierarchy();
+    if (auto* objRect = obj.GetComponent<engine::RectTransform>()) objRect->SyncHierarchy();
+    engine::Vec3 local = rectToCheck.transform().InverseTransformPoint(obj.transform().position());
+    return rectToCheck.rect().Contains({local.x, local.y});
+}
+
+engine::Vec3 Utilities::ScreenCenter() {
+    engine::Camera* camera = engine::Camera::main();
+    if (!camera) {
+        engine::Log::Warning("Utilities.ScreenCenter(): there is no main camera; using the world origin.");
+        return engine::Vec3::zero();
+    }
+    engine::Vec3 screen{static_cast<float>(engine::Screen::width() / 2),
+                        static_cast<float>(engine::Screen::height() / 2), -camera->transform().position().z};
+    return camera->ScreenToWorldPoint(screen);
 }
 
 namespace {

@@ -97,6 +97,10 @@ VQZ_COMPONENT(VQZColors, engine::Component) {
                specialUITipColor, specialUITipColorDesktop, completeColor, failedColor, gemColorWhite,
                gemColorWhiteDark, gemColorRed, gemColorRedDark, gemColorOrange, gemColorOrangeDark,
                gemColorYellow, gemColorYellowDark, gemColorGreen, gemColorGreenDark, gemColorBlue,
-               gemColorBlueDark, gemColorPurple, gemColorPurpleDark, gemColorBlack, gemColorBlackDark,
-               visionColorOccludedTile, visionColorStatic, visionColorStaticLocked);
+               gemColorBlueDark, gemColorPurple, gemColorPurpleDark, gemColorBlack, gemColorBlackDark);
+    // The field list macro takes at most 40 names; the range-area fields follow in a second list.
+    VQZ_FIELDS(r, visionColorBorderGradient, visionColorTileEdgeGradient, visionColorTileInteriorGradient,
+               visionColorOccludedTile, visionColorActivateGradient, visionColorLockedBorderGradient,
+               visionColorLockedTileEdgeGradient, visionColorLockedTileInteriorGradient,
+               visionColorOpaqueFlashGradient, visionColorStatic, visionColorStaticLocked);
 }

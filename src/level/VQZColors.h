@@ -9,6 +9,7 @@
 #include "engine/core/SceneSingleton.h"
 #include "items/GemColour.h"
 #include "level/Enumerations.h"
+#include "level/Gradient.h"
 #include "powers/SpecialType.h"
 
 namespace game {
@@ -35,7 +36,10 @@ public:
     engine::Color gemColorWhite, gemColorWhiteDark, gemColorRed, gemColorRedDark, gemColorOrange,
         gemColorOrangeDark, gemColorYellow, gemColorYellowDark, gemColorGreen, gemColorGreenDark,
         gemColorBlue, gemColorBlueDark, gemColorPurple, gemColorPurpleDark, gemColorBlack, gemColorBlackDark;
+    Gradient visionColorBorderGradient, visionColorTileEdgeGradient, visionColorTileInteriorGradient;
     engine::Color visionColorOccludedTile;
+    Gradient visionColorActivateGradient, visionColorLockedBorderGradient, visionColorLockedTileEdgeGradient,
+        visionColorLockedTileInteriorGradient, visionColorOpaqueFlashGradient;
     engine::Color visionColorStatic;
     engine::Color visionColorStaticLocked;
 
