@@ -111,6 +111,18 @@ bool PoolManager::Exists(std::string_view name) {
     return it != Pools().end() && it->second;
 }
 
+void PoolManager::DespawnOrDestroy(SceneObject* object, std::string_view poolName) {
+    if (!object) return;
+    if (Exists(poolName)) {
+        SpawnPool* pool = Get(poolName);
+        if (pool->IsSpawned(object)) {
+            pool->Despawn(object);
+            return;
+        }
+    }
+    Destroy(object);
+}
+
 SpawnPool* PoolManager::Get(std::string_view name) {
     auto it = Pools().find(name);
     if (it != Pools().end() && it->second) return it->second.get();

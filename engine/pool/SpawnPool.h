@@ -50,6 +50,8 @@ public:
     // The pool with that name in the loaded scenes, else a new one on an object named after it.
     static SpawnPool* Get(std::string_view name);
     static bool Exists(std::string_view name);
+    // Gives the object back to the named pool when that pool spawned it, else destroys it.
+    static void DespawnOrDestroy(SceneObject* object, std::string_view poolName);
     // Called by pools; callers use Get.
     static void Add(SpawnPool* pool);
     static void Remove(SpawnPool* pool);

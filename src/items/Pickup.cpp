@@ -25,15 +25,7 @@ void Pickup::DestroyMe() {
     m_isActive = false;
     if (FieldElement* tile = fieldElement.get()) tile->RemovePickup(this);
     fieldElement.Reset();
-    engine::SceneObject* object = gameObject();
-    if (engine::PoolManager::Exists("PooledObjects")) {
-        engine::SpawnPool* pool = engine::PoolManager::Get("PooledObjects");
-        if (pool->IsSpawned(object)) {
-            pool->Despawn(object);
-            return;
-        }
-    }
-    engine::Destroy(object);
+    engine::PoolManager::DespawnOrDestroy(gameObject(), "PooledObjects");
 }
 
 }  // namespace game

@@ -79,15 +79,7 @@ engine::Routine FieldElementEffectorPersistentEffect::CleanupRoutine() {
 
 void FieldElementEffectorPersistentEffect::ReturnToPool() {
     parentElement.Reset();
-    engine::SceneObject* object = gameObject();
-    if (engine::PoolManager::Exists("PooledObjects")) {
-        engine::SpawnPool* pool = engine::PoolManager::Get("PooledObjects");
-        if (pool->IsSpawned(object)) {
-            pool->Despawn(object);
-            return;
-        }
-    }
-    engine::Destroy(object);
+    engine::PoolManager::DespawnOrDestroy(gameObject(), "PooledObjects");
 }
 
 int FieldElementEffectorPersistentEffect::GetPerRaceDuration(CharacterRace race) const {

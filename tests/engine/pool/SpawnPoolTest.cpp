@@ -46,4 +46,17 @@ TEST_F(SpawnPoolTest, DestroyedCopiesAreForgotten) {
     EXPECT_EQ(pool->CountSpawned(), 1);
 }
 
+TEST_F(SpawnPoolTest, DespawnOrDestroyReturnsPooledCopiesAndDestroysOthers) {
+    TemplateBuilder b("Ember");
+    SceneObject* ember = b.Build();
+    SpawnPool* pool = PoolManager::Get("PooledObjects");
+    SceneObject* pooled = pool->Spawn(ember);
+    Ref<SceneObject> loose = SceneObject::Create("Loose");
+    PoolManager::DespawnOrDestroy(pooled, "PooledObjects");
+    PoolManager::DespawnOrDestroy(loose, "PooledObjects");
+    EXPECT_TRUE(pooled->IsAlive());
+    EXPECT_FALSE(pool->IsSpawned(pooled));
+    EXPECT_FALSE(loose);
+}
+
 }  // namespace
