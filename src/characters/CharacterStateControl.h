@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "characters/CharacterInfo.h"
+#include "combat/PersistentEffectSetupData.h"
 #include "engine/content/Enum.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -230,6 +231,28 @@ public:
     void SpawnComplete();
     virtual void CheckForOverwatchAgainstTarget(CharacterStateControl* targetCharacter,
                                                 std::vector<OverwatchAction>& actions);
+    virtual void RequestEndTurn() { endTurnRequested = true; }
+    virtual bool ActivateSpecialPower(SpecialPower* power);
+    // The four phases of a turn; subclasses override or extend them.
+    virtual engine::Routine StartPhaseCoroutine();
+    virtual engine::Routine EvaluateTurnPhaseCoroutine();
+    virtual engine::Routine MovementPhaseCoroutine();
+    virtual engine::Routine EndPhaseCoroutine();
+    virtual void RespawnCollectibles(float delay, std::function<void()> callback);
+
+    // ---- Attack, damage and death ----
+    virtual engine::Routine AttackActionCoroutine(engine::Ref<FieldElement> attackThisElement,
+                                                  engine::Ref<Character> attackThisCharacter);
+    // Every source of damage goes through here; callers usually start it without waiting.
+    virtual engine::Routine ReceiveDamage(engine::Component* damageSource, engine::Vec3 positionOfEnemy, int damage,
+                                          std::string uiPrefex = "", bool rotateTowardsDamageDealer = true,
+                                          bool useArmour = false, bool showUIInfo = true,
+                                          bool showDamageAnimations = true,
+                                          std::vector<PersistentEffectSetupData> optionalEffects = {},
+                                          bool ignoreDifficultyAdjustment = false);
+    virtual void KillCharacter(engine::Component* killerIfKnown, engine::Vec3 a_positionOfKiller,
+                               SpecialDeathType a_specialDeathType, bool informCharacterModel);
+    virtual void KillImmediately(bool informLevelControl);
 
     // ---- Attack strength from collected tiles: paths, the final attack value, the score during a turn and
     // when hit, and collecting a tile (CharacterStateControlAttack.cpp) ----

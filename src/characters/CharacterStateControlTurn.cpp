@@ -57,3 +57,30 @@ void CharacterStateControl::CheckForOverwatchAgainstTarget(CharacterStateControl
 }
 
 }  // namespace game
+
+namespace game {
+
+// Stand-ins until the phase routines and the damage pipeline are built.
+bool CharacterStateControl::ActivateSpecialPower(SpecialPower*) { return false; }
+engine::Routine CharacterStateControl::StartPhaseCoroutine() { co_return; }
+engine::Routine CharacterStateControl::EvaluateTurnPhaseCoroutine() { co_return; }
+engine::Routine CharacterStateControl::MovementPhaseCoroutine() { co_return; }
+engine::Routine CharacterStateControl::EndPhaseCoroutine() { co_return; }
+void CharacterStateControl::RespawnCollectibles(float, std::function<void()> callback) {
+    if (callback) callback();
+}
+engine::Routine CharacterStateControl::AttackActionCoroutine(engine::Ref<FieldElement>, engine::Ref<Character>) {
+    co_return;
+}
+engine::Routine CharacterStateControl::ReceiveDamage(engine::Component*, engine::Vec3, int damage, std::string, bool,
+                                                     bool, bool, bool, std::vector<PersistentEffectSetupData>,
+                                                     bool) {
+    ModifyHealth(-damage, true);
+    co_return;
+}
+void CharacterStateControl::KillCharacter(engine::Component*, engine::Vec3, SpecialDeathType, bool) {
+    state = State::Killed;
+}
+void CharacterStateControl::KillImmediately(bool) { state = State::Killed; }
+
+}  // namespace game
