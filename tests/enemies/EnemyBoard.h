@@ -96,16 +96,16 @@ protected:
     }
 
     // An enemy of race CYBER (no Zeridid avoidance) with the generator kind given, a range area of `reach`.
-    template <typename Finder>
-    EnemyStateControl* PlaceEnemy(const std::string& name, int col, int row, int health = 20,
-                                  CharacterRace race = CharacterRace::CYBER, float reach = 1.0f) {
-        auto* e = Place<EnemyStateControl, Enemy>(name, col, row, health);
+    template <typename Finder, typename Logic = EnemyStateControl>
+    Logic* PlaceEnemy(const std::string& name, int col, int row, int health = 20,
+                      CharacterRace race = CharacterRace::CYBER, float reach = 1.0f) {
+        auto* e = Place<Logic, Enemy>(name, col, row, health);
         e->characterRace = race;
         e->characterType = CharacterType::Zozezi;
-        e->gameObject()->AddComponent<Finder>();
-        e->enemyPathFinder = e->GetComponent<EnemyPathFinder>();
+        e->gameObject()->template AddComponent<Finder>();
+        e->enemyPathFinder = e->template GetComponent<EnemyPathFinder>();
         auto* vision =
-            engine::SceneObject::Create("Vision", e->gameObject())->AddComponent<CharacterVision>();
+            engine::SceneObject::Create("Vision", e->gameObject())->template AddComponent<CharacterVision>();
         vision->InitForCharacter(e);
         vision->lockViewDistance = true;
         vision->lockedViewDistance = reach;
