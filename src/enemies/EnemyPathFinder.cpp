@@ -22,15 +22,20 @@ namespace game {
 // ---------------------------------------------------------------------------------------------------
 // Distances to the hostiles.
 
+void EnemyPathFinder::SortDistanceFromHostiles::TakePositions() {
+    hostilePositions.clear();
+    for (CharacterStateControl* hostile : hostiles) {
+        Character* model = hostile ? hostile->characterModelRef.get() : nullptr;
+        if (model) hostilePositions.push_back(model->transform().position());
+    }
+}
+
 float EnemyPathFinder::SortDistanceFromHostiles::Key(const FieldElement* tile) const {
     float best = std::numeric_limits<float>::max();
     if (!tile) return best;
     const engine::Vec3 at = TilePosition(tile);
-    for (CharacterStateControl* hostile : hostiles) {
-        Character* model = hostile ? hostile->characterModelRef.get() : nullptr;
-        if (!model) continue;
-        best = std::min(best, (model->transform().position() - at).sqrMagnitude());
-    }
+    for (const engine::Vec3& position : hostilePositions)
+        best = std::min(best, (position - at).sqrMagnitude());
     return best;
 }
 
@@ -157,6 +162,7 @@ bool EnemyPathFinder::PathContains(const TilePath& path, const FieldElement* til
 const std::vector<CharacterStateControl*>& EnemyPathFinder::RefreshHostiles() {
     std::vector<CharacterStateControl*>& hostiles = m_sorter.hostiles;
     hostiles.clear();
+    m_sorter.hostilePositions.clear();
     CharacterStateControl* enemy = enemyStateControl.get();
     TurnLoop* loop = TurnLoop::instance();
     if (!enemy || !loop) return hostiles;
@@ -164,6 +170,7 @@ const std::vector<CharacterStateControl*>& EnemyPathFinder::RefreshHostiles() {
         CharacterStateControl* c = entry.get();
         if (c && c != enemy && c->IsAlive() && enemy->IsHostile(c)) hostiles.push_back(c);
     }
+    m_sorter.TakePositions();
     return hostiles;
 }
 

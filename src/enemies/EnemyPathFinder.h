@@ -59,6 +59,9 @@ public:
     struct SortDistanceFromHostiles {
         std::vector<CharacterStateControl*> hostiles;
         bool sortClosestToHostiles = true;
+        // The hostiles' model positions, taken once per chain (a model's world position is not free).
+        std::vector<engine::Vec3> hostilePositions;
+        void TakePositions();
         float Key(const FieldElement* tile) const;
         // True when a goes before b; equal keys are equal.
         bool operator()(const FieldElement* a, const FieldElement* b) const;
@@ -169,6 +172,11 @@ private:
     std::vector<FieldElement*> m_selection;  // a path as the attack-strength query takes it
     std::vector<int> m_order;                // random direction order
     std::vector<FieldElement*> m_tagged;
+    // The range area's answer per tile within one ranged generation (board-sized, valid for the stamp).
+    std::vector<uint32_t> m_rangeStamp;
+    std::vector<CharacterStateControl*> m_rangeTarget;
+    std::vector<float> m_rangeDistance;
+    uint32_t m_rangeGeneration = 0;
 };
 
 }  // namespace game

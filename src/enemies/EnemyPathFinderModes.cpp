@@ -97,11 +97,32 @@ EnemyPathFinder::TilePath EnemyPathFinder::GenerateMoveFromFiringTiles(FiringLin
         }
         return false;
     };
-    // Asking the range area only where a hostile can stand in it keeps the cost off the board's size.
+    // The range area is asked only where a hostile can stand in it, and once per tile: candidates share
+    // most of their tiles, and nothing moves while the move is generated.
+    GameField* board = gameFieldRef.get();
+    const int rows = board ? std::max(board->GameFieldRows(), 0) : 0;
+    const size_t cells = board ? static_cast<size_t>(std::max(board->GameFieldCols(), 0)) * rows : 0;
+    if (m_rangeStamp.size() != cells) {
+        m_rangeStamp.assign(cells, 0);
+        m_rangeTarget.assign(cells, nullptr);
+        m_rangeDistance.assign(cells, 0.0f);
+        m_rangeGeneration = 0;
+    }
+    if (++m_rangeGeneration == 0) {
+        std::fill(m_rangeStamp.begin(), m_rangeStamp.end(), 0);
+        m_rangeGeneration = 1;
+    }
     auto closestInRange = [&](FieldElement* tile, float& distance) -> CharacterStateControl* {
         distance = 0.0f;
         if (!tile || !mayFindHostile(tile)) return nullptr;
-        return vision->ClosestHostileInRange(distance, reach, tile);
+        const size_t index = static_cast<size_t>(tile->FieldElementCol()) * rows + tile->FieldElementRow();
+        if (index >= cells) return vision->ClosestHostileInRange(distance, reach, tile);
+        if (m_rangeStamp[index] != m_rangeGeneration) {
+            m_rangeStamp[index] = m_rangeGeneration;
+            m_rangeTarget[index] = vision->ClosestHostileInRange(m_rangeDistance[index], reach, tile);
+        }
+        distance = m_rangeDistance[index];
+        return m_rangeTarget[index];
     };
     auto linedUp = [line](const FieldElement* a, const FieldElement* b) {
         const int dc = a->FieldElementCol() - b->FieldElementCol();
