@@ -29,6 +29,10 @@ public:
     void CharacterKilled(CharacterStateControl* character);
     void CharacterAddedToTurnList(CharacterStateControl* character);
     void ActivatePlayerCharacterUI(CharacterStateControl* character);
+    void DeactivateEndTurnButton() { endTurnButtonShown = false; }
+    void HideWaitButton() { waitButtonShown = false; }
+    bool endTurnButtonShown = false;
+    bool waitButtonShown = false;
 
     // What the HUD shows, for the panels that read it.
     CharacterStateControl* activeCharacter() const { return active.get(); }
