@@ -39,8 +39,10 @@ TriggerStandard* Take(const engine::Ref<TriggerPool>& pool) {
 
 void PlayerPathControlNodes::Start() {
     if (MasterControl* master = MasterControl::instance()) {
-        turnStartedHandler = master->turnStartedEvents.Add(this, &PlayerPathControlNodes::CharacterTurnBegins);
-        turnCompletedHandler = master->turnCompletedEvents.Add(this, &PlayerPathControlNodes::CharacterTurnEnds);
+        turnStartedHandler =
+            master->turnStartedEvents.Add(this, &PlayerPathControlNodes::CharacterTurnBegins);
+        turnCompletedHandler =
+            master->turnCompletedEvents.Add(this, &PlayerPathControlNodes::CharacterTurnEnds);
     }
     fieldElementList.clear();
     linkList.clear();
@@ -95,9 +97,12 @@ void PlayerPathControlNodes::Subscribe(PlayerStateControl* player, bool on) {
     subscribedSelection.Reset();
     SelectionControl* selection = player ? player->GetComponent<SelectionControl>() : nullptr;
     if (!on || !selection) return;
-    selectionHandlers[0] = selection->SelectionStartedEvent.Add(this, &PlayerPathControlNodes::SelectionStarted);
-    selectionHandlers[1] = selection->SelectionUpdatedEvent.Add(this, &PlayerPathControlNodes::SelectionUpdated);
-    selectionHandlers[2] = selection->SelectionEndedEvent.Add(this, &PlayerPathControlNodes::SelectionComplete);
+    selectionHandlers[0] =
+        selection->SelectionStartedEvent.Add(this, &PlayerPathControlNodes::SelectionStarted);
+    selectionHandlers[1] =
+        selection->SelectionUpdatedEvent.Add(this, &PlayerPathControlNodes::SelectionUpdated);
+    selectionHandlers[2] =
+        selection->SelectionEndedEvent.Add(this, &PlayerPathControlNodes::SelectionComplete);
     subscribedSelection = selection;
 }
 
@@ -138,7 +143,8 @@ bool PlayerPathControlNodes::HarvesterConditionHolds(const std::vector<FieldElem
 void PlayerPathControlNodes::SelectionUpdated(const std::vector<FieldElement*>& selection) {
     for (const auto& tile : fieldElementList) {
         if (!tile) continue;
-        if (std::find(selection.begin(), selection.end(), tile.get()) == selection.end()) DropMarkers(tile.get());
+        if (std::find(selection.begin(), selection.end(), tile.get()) == selection.end())
+            DropMarkers(tile.get());
     }
     fieldElementList.clear();
 
@@ -273,6 +279,6 @@ engine::Color PlayerPathControlNodes::GetColor(const Collectible* collectible) c
 using game::PlayerPathControlNodes;
 
 VQZ_COMPONENT(PlayerPathControlNodes, engine::Component) {
-    VQZ_FIELDS(r, nodePool, linkPool, numberPool, colorDefault, colorMelee, colorRanged, colorHealth, colorSpecial,
-               colorZeridid, globalFXSpeed);
+    VQZ_FIELDS(r, nodePool, linkPool, numberPool, colorDefault, colorMelee, colorRanged, colorHealth,
+               colorSpecial, colorZeridid, globalFXSpeed);
 }

@@ -22,7 +22,8 @@ class SelectionControl;
 class TriggerPool;
 class TriggerStandard;
 
-class PlayerPathControlNodes : public engine::Component, public engine::SceneSingleton<PlayerPathControlNodes> {
+class PlayerPathControlNodes : public engine::Component,
+                               public engine::SceneSingleton<PlayerPathControlNodes> {
 public:
     engine::Ref<TriggerPool> nodePool;
     engine::Ref<TriggerPool> linkPool;
@@ -60,7 +61,8 @@ public:
     void ClearCurrentPath();
     void BuildLinks(const std::vector<FieldElement*>& selection, bool overCharge);
     void ClearLinks();
-    static Collectible* GetCollectible(const std::vector<FieldElement*>& selection, int index, bool withFallback);
+    static Collectible* GetCollectible(const std::vector<FieldElement*>& selection, int index,
+                                       bool withFallback);
     engine::Color GetColor(const Collectible* collectible) const;
 
 private:

@@ -10,7 +10,8 @@
 namespace game {
 
 void UIHarvesterSwipe::Place(FieldElement* tile) {
-    if (engine::Transform* locator = tile->GetLocator()) transform().SetPosition(locator->position() + offset);
+    if (engine::Transform* locator = tile->GetLocator())
+        transform().SetPosition(locator->position() + offset);
 }
 
 void UIHarvesterSwipe::ActivateOnFieldElement(FieldElement* fieldElement) {

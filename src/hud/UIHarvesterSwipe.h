@@ -1,4 +1,5 @@
-// UIHarvesterSwipe: the hint that the dragged path has just become long enough for the harvester to collect pickups, shown over the path's last tile.
+// UIHarvesterSwipe: the hint that the dragged path has just become long enough for the harvester to collect
+// pickups, shown over the path's last tile.
 #pragma once
 
 #include <string>

@@ -10,7 +10,8 @@
 namespace game {
 
 void UIOverchargeSwipe::Place(FieldElement* tile) {
-    if (engine::Transform* locator = tile->GetLocator()) transform().SetPosition(locator->position() + offset);
+    if (engine::Transform* locator = tile->GetLocator())
+        transform().SetPosition(locator->position() + offset);
 }
 
 void UIOverchargeSwipe::ActivateOnFieldElement(FieldElement* fieldElement) {

@@ -1,4 +1,5 @@
-// UIOverchargeSwipe: the hint that the dragged path's attack bonus has just reached overcharge, shown over the path's last tile.
+// UIOverchargeSwipe: the hint that the dragged path's attack bonus has just reached overcharge, shown over
+// the path's last tile.
 #pragma once
 
 #include <string>

@@ -8,7 +8,6 @@
 #include "characters/PlayerPathControlNodes.h"
 #include "characters/PlayerStateControl.h"
 #include "characters/SelectionControl.h"
-#include "ui/input/InputTracker.h"
 #include "combat/Weapon.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/SceneObject.h"
@@ -19,8 +18,8 @@
 #include "hud/UIHarvesterSwipe.h"
 #include "hud/UIOverchargeSwipe.h"
 #include "items/Collectible.h"
-#include "items/PickupJusticeCoin.h"
 #include "items/PickupControl.h"
+#include "items/PickupJusticeCoin.h"
 #include "level/FieldElement.h"
 #include "level/GameField.h"
 #include "save/SaveControl.h"
@@ -28,6 +27,7 @@
 #include "scene/triggers/TriggerPathLineNumbers.h"
 #include "scene/triggers/TriggerPool.h"
 #include "support/BoardFixture.h"
+#include "ui/input/InputTracker.h"
 
 using namespace game;
 using CT = CollectibleType;
@@ -64,7 +64,8 @@ protected:
     // Tiles along row 0 from column 0 (the character's tile, left empty), then one collectible each.
     std::vector<FieldElement*> Row(const std::vector<CT>& colours) {
         std::vector<FieldElement*> path{board->GetElement(0, 0)};
-        for (size_t i = 0; i < colours.size(); ++i) path.push_back(WithCollectible(int(i) + 1, 0, colours[i]));
+        for (size_t i = 0; i < colours.size(); ++i)
+            path.push_back(WithCollectible(int(i) + 1, 0, colours[i]));
         return path;
     }
     FieldElement* WithCollectible(int col, int row, CT colour) {
@@ -111,15 +112,17 @@ TEST_F(PathNodesTest, APathOfTheCharactersTileAloneShowsOneDefaultNodeAndNothing
 }
 
 TEST_F(PathNodesTest, NodesTakeTheirTilesColoursNumbersShowTheBonusAndLinksJoinTheTiles) {
-    std::vector<FieldElement*> path = Row({CT::Melee, CT::Ranged, CT::Health, CT::Will, CT::Zeridid, CT::Melee});
+    std::vector<FieldElement*> path =
+        Row({CT::Melee, CT::Ranged, CT::Health, CT::Will, CT::Zeridid, CT::Melee});
     Update(path);
     Step(2);
 
     std::vector<int> bonus;
     bool overcharge = false;
     rose->CreateAttackBonusStrengthList(bonus, path, overcharge);
-    const engine::Color expected[] = {nodes->colorDefault, nodes->colorMelee,   nodes->colorRanged, nodes->colorHealth,
-                                      nodes->colorSpecial, nodes->colorZeridid, nodes->colorMelee};
+    const engine::Color expected[] = {nodes->colorDefault, nodes->colorMelee,   nodes->colorRanged,
+                                      nodes->colorHealth,  nodes->colorSpecial, nodes->colorZeridid,
+                                      nodes->colorMelee};
     for (size_t i = 0; i < path.size(); ++i) {
         SCOPED_TRACE(i);
         ASSERT_TRUE(path[i]->pathNode);
@@ -225,7 +228,8 @@ TEST_F(PathNodesTest, SwipeHintsFireWhenTheirConditionFirstHoldsNotOnEveryStep) 
     auto* overcharge = engine::SceneObject::Create("Overcharge")->AddComponent<UIOverchargeSwipe>();
     auto* harvester = engine::SceneObject::Create("Harvester")->AddComponent<UIHarvesterSwipe>();
     auto* pickups = engine::SceneObject::Create("Pickups")->AddComponent<PickupControl>();
-    pickups->activePickups.emplace_back(engine::SceneObject::Create("Coin")->AddComponent<PickupJusticeCoin>());
+    pickups->activePickups.emplace_back(
+        engine::SceneObject::Create("Coin")->AddComponent<PickupJusticeCoin>());
     ASSERT_TRUE(SaveControl::instance());
     rose->harvestorLevel = 3;  // needs more than 8 tiles
     std::vector<FieldElement*> path = Row(std::vector<CT>(8, CT::Melee));
@@ -268,9 +272,9 @@ TEST_F(PathNodesTest, TheCollectibleOfAPathIndexFallsBackToItsNeighboursOnlyWhen
         bool fallback;
         int expected;
     } cases[] = {
-        {"", 0, true, -1},     {"-", 0, true, -1},    {"M", 0, false, 0},    {"-M", 0, false, -1},
-        {"-M", 0, true, 1},    {"-MR", 1, true, 1},   {"-M-", 2, true, 1},   {"-M-R", 2, true, 1},
-        {"--R", 1, true, 2},   {"--R", 1, false, -1}, {"-M--", 3, true, -1}, {"-M--R", 2, true, 1},
+        {"", 0, true, -1},   {"-", 0, true, -1},    {"M", 0, false, 0},    {"-M", 0, false, -1},
+        {"-M", 0, true, 1},  {"-MR", 1, true, 1},   {"-M-", 2, true, 1},   {"-M-R", 2, true, 1},
+        {"--R", 1, true, 2}, {"--R", 1, false, -1}, {"-M--", 3, true, -1}, {"-M--R", 2, true, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.tiles) + " @" + std::to_string(c.index) + (c.fallback ? " fallback" : ""));

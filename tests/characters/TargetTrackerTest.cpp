@@ -11,7 +11,6 @@
 #include "characters/PersistentStateControl.h"
 #include "characters/PlayerStateControl.h"
 #include "characters/SelectionControl.h"
-#include "ui/input/InputTracker.h"
 #include "combat/Weapon.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/SceneObject.h"
@@ -22,6 +21,7 @@
 #include "level/TurnLoop.h"
 #include "scene/triggers/TriggerPool.h"
 #include "support/BoardFixture.h"
+#include "ui/input/InputTracker.h"
 
 using namespace game;
 
@@ -76,7 +76,9 @@ protected:
         tile->StartRoutine(tile->PlaceObject(engine::Ref<FieldElementObject>(c), true, false));
         return tile;
     }
-    static bool Marked(CharacterStateControl* c) { return c->characterFieldElement->IsShowingTargetIndicator(); }
+    static bool Marked(CharacterStateControl* c) {
+        return c->characterFieldElement->IsShowingTargetIndicator();
+    }
     // One pass comes every 0.1 s plus a frame; this is safely more than one.
     void Pass() { Step(10); }
     void BeginTurn() { rose->turnBeginsEvents.Invoke(rose); }

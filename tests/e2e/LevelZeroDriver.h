@@ -38,7 +38,8 @@ public:
         game::MasterControl* master = game::MasterControl::instance();
         if (!master || !master->turnLoopRunning() || master->levelEnded()) return nullptr;
         auto* player = dynamic_cast<game::PlayerStateControl*>(master->currCharacter());
-        if (!player || player->GetCurrentInputState() != game::PlayerStateControl::EvaluateTurnInputState::WaitingForInput)
+        if (!player || player->GetCurrentInputState() !=
+                           game::PlayerStateControl::EvaluateTurnInputState::WaitingForInput)
             return nullptr;
         return player;
     }
@@ -106,9 +107,11 @@ public:
     // False when the player has nothing it can do.
     bool Act(game::PlayerStateControl* player) {
         game::CharacterStateControl* marked = nullptr;
-        for (game::CharacterStateControl* h : Hostiles(player))
-            if (h->characterFieldElement->IsShowingTargetIndicator() && (!marked || h->currHealth < marked->currHealth))
-                marked = h;
+        if (attack)
+            for (game::CharacterStateControl* h : Hostiles(player))
+                if (h->characterFieldElement->IsShowingTargetIndicator() &&
+                    (!marked || h->currHealth < marked->currHealth))
+                    marked = h;
         if (marked) {
             journal.push_back("attack " + marked->gameObject()->name);
             Click(marked->characterFieldElement.get());
@@ -149,6 +152,8 @@ public:
         step();
     }
 
+    // Off: the player only moves, never attacks.
+    bool attack = true;
     int drags = 0;
     int clicks = 0;
     std::vector<std::string> journal;

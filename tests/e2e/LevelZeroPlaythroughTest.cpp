@@ -7,13 +7,13 @@
 #include "characters/EnemyStateControl.h"
 #include "e2e/LevelZeroDriver.h"
 #include "engine/content/Assets.h"
-#include "hud/UITransitionGameCompleteTokens.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/loc/Localization.h"
 #include "engine/render/MediaSystems.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/StoredSettings.h"
+#include "hud/UITransitionGameCompleteTokens.h"
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
 #include "save/SaveControl.h"
@@ -48,8 +48,8 @@ TEST_F(LevelZeroPlaythroughTest, PointerInputAloneWinsTheFirstLevel) {
     engine::LogCapture log;
     ASSERT_TRUE(world().LoadScene("Boot"));
     testing_support::LevelZeroDriver driver([this] { Step(); });
-    ASSERT_TRUE(StepUntil([] { return MasterControl::instance() && MasterControl::instance()->turnLoopRunning(); },
-                          64 * 60))
+    ASSERT_TRUE(StepUntil(
+        [] { return MasterControl::instance() && MasterControl::instance()->turnLoopRunning(); }, 64 * 60))
         << "the level's turn loop never started";
     MasterControl* master = MasterControl::instance();
     LevelControl* level = master->currLevelControl.get();
@@ -90,10 +90,13 @@ TEST_F(LevelZeroPlaythroughTest, PointerInputAloneWinsTheFirstLevel) {
     ASSERT_TRUE(master->levelEnded()) << "the level did not end; " << journal;
     EXPECT_EQ(level->CheckLevelStatus(), LevelControl::LevelStatus::LevelCompleted) << journal;
     EXPECT_TRUE(log.Contains("MasterControl: level completed"));
-    ASSERT_TRUE(StepUntil([] {
-        auto* card = engine::World::Current().FindObjectOfType<UITransitionGameCompleteTokens>();
-        return card && card->isActivated();
-    }, 64 * 10)) << "the victory card never opened";
+    ASSERT_TRUE(StepUntil(
+        [] {
+            auto* card = engine::World::Current().FindObjectOfType<UITransitionGameCompleteTokens>();
+            return card && card->isActivated();
+        },
+        64 * 10))
+        << "the victory card never opened";
     int killed = 0;
     for (const auto& c : master->charactersKilled)
         if (c && dynamic_cast<EnemyStateControl*>(c.get())) ++killed;

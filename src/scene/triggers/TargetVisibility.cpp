@@ -14,7 +14,8 @@ void TargetVisibility::Awake() {
 
 void TargetVisibility::GatherRenders() {
     renders.clear();
-    for (engine::Renderer* r : gameObject()->GetComponentsInChildren<engine::Renderer>(true)) renders.emplace_back(r);
+    for (engine::Renderer* r : gameObject()->GetComponentsInChildren<engine::Renderer>(true))
+        renders.emplace_back(r);
 }
 
 void TargetVisibility::SetRendersActive(bool active) {
