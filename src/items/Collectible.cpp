@@ -22,7 +22,8 @@ CollectibleStaticMeshControl* Collectible::GridMesh() {
 void Collectible::Spawn(CollectibleType collectibleType, float delay) {
     type = collectibleType;
     if (!gameObject()->activeInHierarchy()) return;
-    StartRoutine(SpawnRoutine(collectibleType, delay), "SpawnRoutine");
+    if (pendingSpawn.IsRunning()) StopRoutine(pendingSpawn);
+    pendingSpawn = StartRoutine(SpawnRoutine(collectibleType, delay), "SpawnRoutine");
 }
 
 engine::Routine Collectible::SpawnRoutine(CollectibleType collectibleType, float delay) {
