@@ -64,7 +64,8 @@ struct CollectibleWorld {
         board->LoadLevelFile("Levels/Bench12");
 
         engine::TemplateBuilder b("Grid");
-        b.root()->AddComponent<engine::MeshFilter>()->sharedMesh = engine::Mesh::Named("Meshes/CollectibleGrid12");
+        b.root()->AddComponent<engine::MeshFilter>()->sharedMesh =
+            engine::Mesh::Named("Meshes/CollectibleGrid12");
         b.root()->AddComponent<engine::MeshRenderer>();
         auto* grid = b.root()->AddComponent<CollectibleStaticMeshControl>();
         grid->collectibleTemplate = engine::Mesh::Named("Meshes/Collectible");
