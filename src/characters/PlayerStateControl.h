@@ -65,6 +65,9 @@ public:
     void SetDisablePlayerInput(bool disabled);
 
     // ---- Path selection and clicks (PlayerStateControlInput.cpp) ----
+    // Takes the selection (and its pointer tracker) of this object, adding both when the template has none;
+    // part of the set-up.
+    void SetupSelection();
     // The path step rule: may the candidate follow the path's last tile?
     bool HandleValidateNewSelection(const std::vector<FieldElement*>& currSelection,
                                     FieldElement* newSelection);
@@ -92,8 +95,6 @@ public:
 
 private:
     void EquipWeaponByName(const std::string& weaponName);
-    // Takes the selection (and its pointer tracker) of this object, adding both when the template has none.
-    void SetupSelection();
     void ArmInput();
     void DisableSelection();
 };

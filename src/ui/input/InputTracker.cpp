@@ -62,6 +62,8 @@ void InputTracker::UpdateGamepad() {
 
 void InputTracker::UpdateMouse() {
     if (!inputTrackerActive) return;
+    // A scene whose main camera appears after the character was set up still gets picking.
+    if (!inputCamera) inputCamera = engine::Camera::main();
     engine::Vec3 pointer = engine::Input::mousePosition();
 
     if (requireMouseUp) {
