@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "characters/EnemyStateControl.h"
+#include "enemies/EnemyPathFinder.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
 #include "hud/UITransitionGameBeginsTokens.h"
@@ -112,8 +113,12 @@ TEST_F(ZozeziLevelTest, ZozezisAndAScriptedHeroTakeTurnsUntilOneSideWins) {
         ASSERT_TRUE(
             StepUntil([&] { return !Zozezis().empty() && !m->GetActivePlayerControllers().empty(); }, 2000));
         FillBoard();
-        for (EnemyStateControl* z : Zozezis())
+        for (EnemyStateControl* z : Zozezis()) {
             z->movementCompletedEvents.Add([&](CharacterStateControl*) { ++enemyMoves; });
+            // The template's generator is found at set-up and knows the zozezi is no organic.
+            ASSERT_TRUE(z->enemyPathFinder);
+            EXPECT_TRUE(z->enemyPathFinder->avoidTheseCollectibles.empty());
+        }
         PlayerStateControl* player = m->GetActivePlayerControllers().front();
         player->maxHealth = player->currHealth = c.heroHealth;
         player->receiveDamageEvents.Add([&](CharacterStateControl*, engine::Component*, int damage) {
