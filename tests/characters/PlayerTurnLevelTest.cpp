@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
 #include "characters/PlayerStateControl.h"
 #include "characters/SelectionControl.h"
+#include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
@@ -16,10 +18,23 @@
 #include "items/Collectible.h"
 #include "level/FieldElement.h"
 #include "level/GameField.h"
+#include "level/LevelControl.h"
 #include "level/MasterControl.h"
+#include "scripting/MissionObjective.h"
 #include "support/LevelHarness.h"
 #include "support/ScriptedCharacters.h"
 #include "support/WorldFixture.h"
+
+namespace player_turn_level_test {
+// An optional objective that notes the steps of every accepted path.
+class StepCounter : public game::MissionObjective {
+public:
+    std::vector<int> moves;
+    void MadeMove(int tileCount) override { moves.push_back(tileCount); }
+};
+}  // namespace player_turn_level_test
+using player_turn_level_test::StepCounter;
+VQZ_COMPONENT(StepCounter, game::MissionObjective) {}
 
 using engine::ScriptedInput;
 using engine::Vec2;
@@ -53,6 +68,7 @@ protected:
         master =
             harness->LoadPuzzle(kBoard, {{"Prefabs/PlayerControl/RosePlayerControl", 1, 0}, {grunt, 4, 0}});
         ASSERT_TRUE(master);
+        steps = harness->level->gameObject()->AddComponent<StepCounter>();
         master->uiTransitionGameBegins->displaySeconds = 0;
         camera = engine::Camera::allCameras().front();
         camera->gameObject()->tag = "MainCamera";
@@ -94,6 +110,7 @@ protected:
     engine::Camera* camera = nullptr;
     CharacterStateControl* enemy = nullptr;
     game::UITransitionGame* hud = nullptr;
+    StepCounter* steps = nullptr;
 };
 
 }  // namespace
@@ -118,6 +135,7 @@ TEST_F(PlayerTurnLevelTest, DragReleaseWalkAttackAndTheTurnPassesOn) {
                rose->currInputState == InputState::WaitingForInput;
     }));
     EXPECT_EQ(rose->numActionsRemainThisTurn, 1) << "the walk took one action";
+    EXPECT_EQ(steps->moves, (std::vector<int>{2})) << "objectives hear of the two steps";
     EXPECT_GT(rose->attackScore(), strengthBefore) << "the collected tiles raise the attack";
 
     int enemyHealth = enemy->currHealth;
