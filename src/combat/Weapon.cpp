@@ -61,6 +61,7 @@ void Weapon::GetResistEffectBonus(PersistentEffectType, bool& immune, float& res
 VQZ_COMPONENT(Weapon, engine::Component) {
     VQZ_FIELDS(r, baseAttackStength, maxDamage, weaponImpactDelay, weaponRange, weaponRender, cost,
                numItemSlots);
+    VQZ_FIELDS(r, animatorAttackStateName);
 }
 
 VQZ_COMPONENT(WeaponRender, engine::Component) {}

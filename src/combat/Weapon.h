@@ -21,6 +21,8 @@ public:
     int baseAttackStength = 0;
     int maxDamage = 0;  // cap of the attack score; 0 or less: no cap during movement
     float weaponImpactDelay = 0.0f;
+    // The attack state its wielder's avatar plays.
+    std::string animatorAttackStateName = "Attack";
     float weaponRange = 1.0f;  // reach in tiles
     engine::Ref<WeaponRender> weaponRender;
     int cost = 0;  // shop price
