@@ -29,8 +29,11 @@ namespace game {
 class Character;
 class CharacterVision;
 class Collectible;
+class CraftedGem;
+class CustomExitBehaviour;
 class FieldElement;
 class PersistentStateControl;
+class Projectile;
 class SpecialAbility;
 class SpecialPower;
 class SpecialPowerControl;
@@ -148,6 +151,8 @@ public:
     bool delayedTurnTillLater = false;
     bool previouslyDelayedTurnTillLater = false;
     bool canBeLevitated = true;
+    // Replaces the run off the board when the character steps on an unlocked exit.
+    engine::Ref<CustomExitBehaviour> customExitBehaviour;
 
     // Set-up on the spawn tile; subclasses run it first.
     virtual void Init(FieldElement* spawnFieldElement);
@@ -239,6 +244,17 @@ public:
     virtual engine::Routine MovementPhaseCoroutine();
     virtual engine::Routine EndPhaseCoroutine();
     virtual void RespawnCollectibles(float delay, std::function<void()> callback);
+    // The whole turn: spawn, start phase, evaluate and movement passes, end phase.
+    virtual engine::Routine TakeTurnCoroutine();
+    void ExitLevelBeamOut();
+    void ExitLevelMoveOffScreen(FieldElement* exitPoint);
+    // Takes a granted action point back after that many of the character's turns (at once for 0 or less).
+    void RemoveBonusActionPointAtEndTurn(int numberOfTurns);
+    engine::Routine RemoveBonusActionPointAtEndTurnRoutine(int numberOfTurns);
+    void ResetCharacterVision();
+    // Killed or Exited: states a character never leaves.
+    bool HasLeftBoard() const { return state == State::Killed || state == State::Exited; }
+    engine::Routine GemReviveCharacterTurnBegins();
 
     // ---- Attack, damage and death ----
     virtual engine::Routine AttackActionCoroutine(engine::Ref<FieldElement> attackThisElement,
@@ -253,6 +269,14 @@ public:
     virtual void KillCharacter(engine::Component* killerIfKnown, engine::Vec3 a_positionOfKiller,
                                SpecialDeathType a_specialDeathType, bool informCharacterModel);
     virtual void KillImmediately(bool informLevelControl);
+    bool TestForCriticalHit();
+    engine::Routine ReceiveDamageAddPersistentEffectDelay(PersistentEffectSetupData data);
+    void NotifyAttackerOfKill(CharacterStateControl* killedCharacter, engine::Component* damageSource);
+    void GemReviveCharacter(CraftedGem* revivalGem);
+    void PlayImpactSFXMelee();
+    void PlayImpactSFXRanged();
+    // True when a reflect effect turns the projectile back.
+    virtual bool CheckProjectileReflection(Projectile* whichProjectile);
 
     // ---- Attack strength from collected tiles: paths, the final attack value, the score during a turn and
     // when hit, and collecting a tile (CharacterStateControlAttack.cpp) ----

@@ -248,11 +248,9 @@ void CharacterStateControl::ZerididCollected(Collectible* collectible) {
         std::clamp(zerididResistanceLevel, 0, std::min(4, static_cast<int>(zerididDamageLevels.size()) - 1));
     int damage = zerididDamageLevels[level];
     if (damage <= 0) return;
-    // The tile hurts through the same difficulty scaling as every other hit; the text has no prefix.
-    int dealt = std::max(1, engine::Mathf::RoundToInt(static_cast<double>(damageDifficultyScalar) * damage));
-    ModifyHealth(-dealt, true);
-    ShowHealthUIInfo(-dealt, "");
-    receiveDamageEvents.Invoke(this, collectible, dealt);
+    engine::Vec3 at = collectible ? collectible->transform().position() : engine::Vec3{};
+    StartRoutine(ReceiveDamage(collectible, at, damage, "", false, false, true, false, {}, false),
+                 "ReceiveDamage");
 }
 
 void CharacterStateControl::JusticeCoinCollected() {

@@ -1,27 +1,52 @@
-// CharacterStateControl: the turn entry points: taking a turn, reporting its end, spawning, overwatch.
+// CharacterStateControl: the turn: taking a turn and reporting its end, spawning on the first turn, the
+// start, evaluate and end phases, power requests, leaving by an exit and bonus action points that expire.
+#include <memory>
+
 #include "avatars/Character.h"
 #include "characters/CharacterStateControl.h"
+#include "characters/CharacterVision.h"
+#include "characters/PersistentStateControl.h"
+#include "characters/PlayerStateControl.h"
+#include "combat/Weapon.h"
+#include "combat/WeaponRanged.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "hud/UITransitionGame.h"
+#include "hud/UITurnTarget.h"
+#include "items/CollectibleControl.h"
+#include "level/FieldElement.h"
+#include "level/GameField.h"
+#include "level/LevelControl.h"
+#include "level/MasterControl.h"
 #include "powers/SpecialPower.h"
+#include "powers/SpecialPowerControl.h"
+#include "save/SaveControl.h"
 
 namespace game {
+
+namespace {
+constexpr const char* kJusticeChargedConversation = "Comic/Ch1/0.00.D";
+
+LevelControl* CurrentLevel() {
+    TurnLoop* loop = TurnLoop::instance();
+    return loop ? loop->currLevelControl.get() : nullptr;
+}
+
+// The powers whose hooks the turn calls, in slot order; a copy, since a hook may change the slots.
+std::vector<engine::Ref<SpecialPower>> ActivePowers(CharacterStateControl& character) {
+    std::vector<engine::Ref<SpecialPower>> active;
+    for (const auto& power : character.specialPowers())
+        if (power && power->IsActive()) active.push_back(power);
+    return active;
+}
+}  // namespace
 
 void CharacterStateControl::TakeTurn(std::function<void()> turnCompletedCallback) {
     if (takeTurnStarted) return;
     currTurnCompletedCallback = std::move(turnCompletedCallback);
     takeTurnStarted = true;
     takeTurnFinished = false;
-    // Until the phase routines exist a turn spawns the character when needed and then ends.
-    currTurnPhase = TurnPhase::Start;
-    if (!isSpawned) {
-        if (preSpawned)
-            SpawnComplete();
-        else
-            SpawnInit();
-    }
-    currTurnPhase = TurnPhase::End;
-    state = State::TurnComplete;
-    takeTurnFinished = true;
+    StartRoutine(TakeTurnCoroutine(), "TakeTurnCoroutine");
 }
 
 void CharacterStateControl::Update() {
@@ -36,51 +61,299 @@ void CharacterStateControl::Update() {
     if (callback) callback();
 }
 
+engine::Routine CharacterStateControl::TakeTurnCoroutine() {
+    if (!persistentAttackStrength) ResetRoundTileScores(true, false);
+    roundJusticeCoins = 0;
+    movementDistance = 0;
+    chargeAttackInProgress = false;
+    endTurnRequested = false;
+    numActionsRemainThisTurn = numActionsAllowedPerTurn;
+    activateRequestedSpecialPower.Reset();
+
+    if (characterModelRef) co_await characterModelRef->YieldTillIdle();
+    if (UITransitionGame* hud = UITransitionGame::instance()) hud->CharacterTurnBegins(this);
+
+    if (!isSpawned) {
+        if (preSpawned)
+            SpawnComplete();
+        else
+            SpawnInit();
+        if (characterFieldElement) characterFieldElement->ShowFloorHasItem(true);
+        while (!isSpawned) co_await engine::NextFrame{};
+        RequestEndTurn();
+    }
+
+    if (characterFieldElement) co_await characterFieldElement->CharacterTurnBegins();
+
+    if (!persistentStateControl || persistentStateControl->CanMove()) {
+        if (characterModelRef) co_await characterModelRef->TurnBegins();
+    } else {
+        co_await engine::WaitSeconds{1.0f};
+        RequestEndTurn();
+    }
+
+    if (LevelControl* level = CurrentLevel()) co_await level->CharacterTurnBegins(this);
+    co_await StartPhaseCoroutine();
+
+    // Once per turn: the first ready justice power of a player prompts the justice conversation.
+    if (SaveControl* save = SaveControl::instance(); save && !save->HasDoneJusticeChargedConvo() &&
+                                                     save->GetCanNagJusticeCharged() &&
+                                                     dynamic_cast<PlayerStateControl*>(this)) {
+        for (const auto& power : specialPowers()) {
+            if (!power || power->GetPowerType() != SpecialType::Justice || !power->IsReady()) continue;
+            if (LevelControl* level = CurrentLevel())
+                level->ShowMidTurnConversation(kJusticeChargedConversation, 0);
+            save->SetHasDoneJusticeChargedConvo(true);
+            save->SetCanNagJusticeCharged(false);
+            save->Save();
+            break;
+        }
+    }
+
+    turnEnded = false;
+    // A character that died or left the board during its turn takes no further action.
+    while (!turnEnded && !delayedTurnTillLater && !HasLeftBoard()) {
+        movementPath.clear();
+        co_await EvaluateTurnPhaseCoroutine();
+        // The tutorial's live-help pause joins here once the tutorial provides it.
+        roundMeleePoints = roundRangedPoints = roundHeartPoints = roundWillPoints = roundZerididPoints = 0;
+        if (!turnEnded && !movementPath.empty() && !delayedTurnTillLater) co_await MovementPhaseCoroutine();
+        RespawnCollectibles(0, nullptr);
+    }
+
+    co_await EndPhaseCoroutine();
+
+    if (delayedTurnTillLater) {
+        currTurnPhase = TurnPhase::WaitingForTurn;
+        state = State::WaitingForTurn;
+    }
+}
+
+engine::Routine CharacterStateControl::StartPhaseCoroutine() {
+    if (delayedTurnTillLater) previouslyDelayedTurnTillLater = true;
+    currTurnPhase = TurnPhase::Start;
+    if (!endTurnRequested && !excludeFromTurnList) {
+        if (UITurnTarget* marker = UITurnTarget::instance()) marker->Activate(characterModelRef.get());
+        if (!dynamic_cast<PlayerStateControl*>(this)) co_await engine::WaitSeconds{0.25f};
+    }
+    if (characterVision) characterVision->ResetViewDistance();
+    turnBeginsEvents.Invoke(this);
+
+    if (delayedTurnTillLater) {
+        // A resumed turn: effects, powers and weapon already reacted when it first began.
+        delayedTurnTillLater = false;
+        EvaluatePowerDisplay();
+        co_return;
+    }
+
+    if (persistentStateControl) co_await persistentStateControl->TargetTurnBegins(this);
+    for (const auto& power : ActivePowers(*this))
+        if (power) co_await power->CharacterTurnBegins();
+    if (weapon) weapon->CharacterTurnBegins();
+
+    if (MasterControl* loop = MasterControl::instance()) {
+        for (const auto& action : loop->CheckOverWatchActions(this))
+            if (action) co_await action(this);
+    }
+    if (isInRevival) co_await GemReviveCharacterTurnBegins();
+
+    delayedTurnTillLater = false;
+    EvaluatePowerDisplay();
+}
+
+engine::Routine CharacterStateControl::EvaluateTurnPhaseCoroutine() {
+    currTurnPhase = TurnPhase::EvaluateTurn;
+    state = State::EvaluateTurn;
+    while (!delayedTurnTillLater) {
+        co_await engine::NextFrame{};
+        LevelControl* level = CurrentLevel();
+        if (endTurnRequested || !IsAlive() || (level && level->isCompletedOrFailed())) {
+            turnEnded = true;
+            co_return;
+        }
+        co_await engine::WaitSeconds{1.0f};
+        turnEnded = true;
+        co_return;
+    }
+}
+
+engine::Routine CharacterStateControl::EndPhaseCoroutine() {
+    currTurnPhase = TurnPhase::End;
+    if (!HasLeftBoard()) state = State::TurnComplete;
+    if (characterVision) characterVision->Deactivate(0.1f, false);
+    if (UITransitionGame* hud = UITransitionGame::instance()) {
+        hud->DeactivateEndTurnButton();
+        hud->HideWaitButton();
+    }
+    if (GameField* board = GameField::instance()) board->ShowAllFieldElementsSelected(false);
+
+    if (!delayedTurnTillLater) {
+        if (persistentStateControl) {
+            persistentStateControl->CharacterTurnEnd();
+            co_await persistentStateControl->TargetTurnEnds(this);
+        }
+        for (const auto& power : ActivePowers(*this))
+            if (power) co_await power->CharacterTurnEnds();
+    }
+    if (characterModelRef) co_await characterModelRef->TurnComplete();
+    if (weapon) weapon->CharacterTurnEnds();
+    if (characterFieldElement) characterFieldElement->CharacterTurnEnd();
+
+    co_await engine::WaitSeconds{endPhaseDelayTime()};
+    turnCompleteEvents.Invoke(this);
+    takeTurnFinished = true;
+    previouslyDelayedTurnTillLater = false;
+}
+
+bool CharacterStateControl::ActivateSpecialPower(SpecialPower* power) {
+    if (state != State::EvaluateTurn || !specialPowerControl || !power) return false;
+    if (!specialPowerControl->HasPower(power)) return false;
+    activateRequestedSpecialPower = power;
+    return true;
+}
+
+void CharacterStateControl::RespawnCollectibles(float delay, std::function<void()> callback) {
+    CollectibleControl* collectibles = CollectibleControl::instance();
+    if (!collectibles) {
+        if (callback) callback();
+        return;
+    }
+    if (delay == 0.0f) {
+        collectibles->RespawnCollectibles(std::move(callback));
+        return;
+    }
+    // The refill waits on the controller, so it still happens when this character is removed meanwhile.
+    auto later = [](engine::Ref<CollectibleControl> control, float wait,
+                    std::function<void()> done) -> engine::Routine {
+        co_await engine::WaitSeconds{wait};
+        if (control) control->RespawnCollectibles(std::move(done));
+    };
+    collectibles->StartRoutine(later(collectibles, delay, std::move(callback)), "RespawnCollectiblesDelayed");
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Spawning and overwatch.
+
 void CharacterStateControl::SpawnInit() {
     state = State::Spawn;
-    if (characterModelRef) characterModelRef->gameObject()->SetActive(true);
-    // The avatar's arrival animation calls back here once it plays; until then the arrival is immediate.
-    SpawnComplete();
+    if (!characterModelRef) {
+        SpawnComplete();
+        return;
+    }
+    characterModelRef->gameObject()->SetActive(true);
+    engine::Ref<CharacterStateControl> self(this);
+    characterModelRef->Spawn([self] {
+        if (self) self->SpawnComplete();
+    });
 }
 
 void CharacterStateControl::SpawnComplete() {
+    if (characterModelRef) {
+        characterModelRef->HealthBarActivate();
+        characterModelRef->SpawnComplete();
+    }
+    if (weapon) weapon->CharacterSpawnComplete();
     isSpawned = true;
 }
 
 void CharacterStateControl::CheckForOverwatchAgainstTarget(CharacterStateControl* targetCharacter,
                                                            std::vector<OverwatchAction>& actions) {
-    for (const auto& power : specialPowers()) {
-        if (!power || !power->IsActive()) continue;
+    for (const auto& power : ActivePowers(*this)) {
         if (OverwatchAction action = power->CheckForOverwatchAction(targetCharacter))
             actions.push_back(action);
     }
 }
 
-}  // namespace game
+// ---------------------------------------------------------------------------------------------------
+// Leaving the level.
 
-namespace game {
+void CharacterStateControl::ExitLevelBeamOut() {
+    state = State::Exited;
+    if (characterFieldElement) characterFieldElement->RemoveObject();
+    if (characterModelRef)
+        characterModelRef->StartRoutine(characterModelRef->DeSpawnRoutine(nullptr), "DeSpawn");
+    if (MasterControl* loop = MasterControl::instance()) loop->CharacterExited(this);
+    numActionsRemainThisTurn = 0;
+    if (characterModelRef) {
+        characterModelRef->SetDamageFX(false);
+        characterModelRef->DeactivateAndDisableUI();
+    }
+    if (persistentStateControl) persistentStateControl->TargetKilled(this);
+}
 
-// Stand-ins until the phase routines and the damage pipeline are built.
-bool CharacterStateControl::ActivateSpecialPower(SpecialPower*) { return false; }
-engine::Routine CharacterStateControl::StartPhaseCoroutine() { co_return; }
-engine::Routine CharacterStateControl::EvaluateTurnPhaseCoroutine() { co_return; }
-engine::Routine CharacterStateControl::MovementPhaseCoroutine() { co_return; }
-engine::Routine CharacterStateControl::EndPhaseCoroutine() { co_return; }
-void CharacterStateControl::RespawnCollectibles(float, std::function<void()> callback) {
-    if (callback) callback();
+void CharacterStateControl::ExitLevelMoveOffScreen(FieldElement* exitPoint) {
+    state = State::Exited;
+    engine::Vec3 runTo;
+    LevelControl* level = CurrentLevel();
+    engine::Transform* runPoint =
+        level && characterModelRef
+            ? level->GetNearestExitRunToPoint(characterModelRef->transform().position())
+            : nullptr;
+    if (runPoint) {
+        runTo = runPoint->position();
+    } else if (exitPoint) {
+        FieldElementObject* standing = exitPoint->GetObject();
+        runTo = standing ? standing->transform().position() : exitPoint->transform().position();
+        GameField* board = GameField::instance();
+        int lastCol = board ? board->GameFieldCols() - 1 : -1;
+        int lastRow = board ? board->GameFieldRows() - 1 : -1;
+        if (exitPoint->FieldElementCol() == 0)
+            runTo.x -= 10;
+        else if (exitPoint->FieldElementCol() == lastCol)
+            runTo.x += 10;
+        else if (exitPoint->FieldElementRow() == 0)
+            runTo.z -= 10;
+        else if (exitPoint->FieldElementRow() == lastRow)
+            runTo.z += 10;
+        else
+            engine::Log::Warning("unhandled exitpoint direction");
+    }
+    if (characterFieldElement) characterFieldElement->RemoveObject();
+    if (characterModelRef)
+        characterModelRef->StartRoutine(characterModelRef->DeSpawnRoutineRunOffScreen(runTo, nullptr),
+                                        "DeSpawnRunOffScreen");
+    if (MasterControl* loop = MasterControl::instance()) loop->CharacterExited(this);
+    numActionsRemainThisTurn = 0;
+    if (characterModelRef) {
+        characterModelRef->SetDamageFX(false);
+        characterModelRef->DeactivateAndDisableUI();
+    }
+    if (persistentStateControl) persistentStateControl->TargetKilled(this);
 }
-engine::Routine CharacterStateControl::AttackActionCoroutine(engine::Ref<FieldElement>, engine::Ref<Character>) {
-    co_return;
+
+// ---------------------------------------------------------------------------------------------------
+// Bonus action points, range display, revival.
+
+void CharacterStateControl::RemoveBonusActionPointAtEndTurn(int numberOfTurns) {
+    StartRoutine(RemoveBonusActionPointAtEndTurnRoutine(numberOfTurns), "RemoveBonusActionPointAtEndTurn");
 }
-engine::Routine CharacterStateControl::ReceiveDamage(engine::Component*, engine::Vec3, int damage, std::string, bool,
-                                                     bool, bool, bool, std::vector<PersistentEffectSetupData>,
-                                                     bool) {
-    ModifyHealth(-damage, true);
-    co_return;
+
+engine::Routine CharacterStateControl::RemoveBonusActionPointAtEndTurnRoutine(int numberOfTurns) {
+    if (numberOfTurns <= 0) {
+        RemoveBonusActionPoint();
+        co_return;
+    }
+    // Shared with the handler, which may outlive this routine when the component goes first.
+    auto remaining = std::make_shared<int>(numberOfTurns);
+    auto handler = turnCompleteEvents.Add([remaining](CharacterStateControl*) {
+        if (*remaining > 0) --*remaining;
+    });
+    while (*remaining > 0) co_await engine::NextFrame{};
+    turnCompleteEvents.Remove(handler);
+    RemoveBonusActionPoint();
 }
-void CharacterStateControl::KillCharacter(engine::Component*, engine::Vec3, SpecialDeathType, bool) {
-    state = State::Killed;
+
+void CharacterStateControl::ResetCharacterVision() {
+    if (!characterVision || numActionsRemainThisTurn <= 0) return;
+    if (persistentStateControl && !persistentStateControl->CanAttack()) return;
+    if (!dynamic_cast<WeaponRanged*>(weapon.get()) || characterVision->isActive()) return;
+    characterVision->Activate();
 }
-void CharacterStateControl::KillImmediately(bool) { state = State::Killed; }
+
+engine::Routine CharacterStateControl::GemReviveCharacterTurnBegins() {
+    isInRevival = false;
+    if (characterModelRef) characterModelRef->HealthBarActivate();
+    co_await engine::NextFrame{};
+}
 
 }  // namespace game

@@ -1,16 +1,80 @@
-// EnemyStateControl: set-up on the spawn tile, hostility and the health floor.
+// EnemyStateControl: set-up, the default enemy turn, hostility and its flip, the health floor, death and the
+// power drain.
 #include "characters/EnemyStateControl.h"
 
+#include "avatars/Character.h"
+#include "characters/CharacterVision.h"
+#include "characters/PersistentStateControl.h"
 #include "characters/PlayerStateControl.h"
+#include "enemies/EnemyPathFinder.h"
 #include "engine/content/Reflection.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "level/EnvironmentControl.h"
 #include "level/FieldElement.h"
+#include "level/LevelControl.h"
+#include "level/TurnLoop.h"
+#include "powers/SpecialPower.h"
+#include "scene/triggers/TriggerPersistentEffectFX.h"
+#include "scene/triggers/TriggerTileDrainFX.h"
 
 namespace game {
 
 void EnemyStateControl::Init(FieldElement* spawnFieldElement) {
     CharacterStateControl::Init(spawnFieldElement);
-    // The move generator beside the enemy is taken here once the path finder exists.
+    enemyPathFinder = GetComponent<EnemyPathFinder>();
     if (spawnFieldElement) spawnFieldElement->turnsSinceLastSpawn = 0;
+}
+
+engine::Routine EnemyStateControl::StartPhaseCoroutine() {
+    evaluatedMovement = false;
+    co_await CharacterStateControl::StartPhaseCoroutine();
+}
+
+bool EnemyStateControl::LevelIsOver() const {
+    TurnLoop* loop = TurnLoop::instance();
+    LevelControl* level = loop ? loop->currLevelControl.get() : nullptr;
+    return level && level->isCompletedOrFailed();
+}
+
+engine::Routine EnemyStateControl::EvaluateTurnPhaseCoroutine() {
+    state = State::EvaluateTurn;
+    co_await engine::NextFrame{};
+    if (endTurnRequested || !IsAlive() || LevelIsOver() || numActionsRemainThisTurn <= 0) {
+        turnEnded = true;
+        co_return;
+    }
+    if (!evaluatedMovement) {
+        evaluatedMovement = true;
+        CreateMovementPath();
+        co_return;
+    }
+    CharacterStateControl* target = characterVision ? characterVision->ClosestHostileInRange() : nullptr;
+    const bool mayAttack = !persistentStateControl || persistentStateControl->CanAttack();
+    if (target && mayAttack) {
+        co_await AttackActionCoroutine(target->characterFieldElement, target->characterModelRef);
+        co_return;
+    }
+    if (useUpAllTurnsWithMovement) {
+        CreateMovementPath();
+        if (!movementPath.empty()) {
+            co_await engine::WaitSeconds{kWalkAgainDelay};
+            co_return;
+        }
+        turnEnded = true;
+        co_return;
+    }
+    numActionsRemainThisTurn = 0;
+    turnEnded = true;
+}
+
+void EnemyStateControl::CreateMovementPath() {
+    movementPath.clear();
+    if (!enemyPathFinder) enemyPathFinder = GetComponent<EnemyPathFinder>();
+    if (!enemyPathFinder) return;
+    std::vector<engine::Ref<FieldElement>> move = enemyPathFinder->GenerateMove();
+    if (move.size() < 2) return;
+    movementPath.assign(move.begin() + 1, move.end());
 }
 
 bool EnemyStateControl::IsHostile(CharacterStateControl* other) {
@@ -26,6 +90,105 @@ void EnemyStateControl::ModifyHealth(int amount, bool displayDamageFX) {
         SetHealth(minimumHealth);
         OnReachedMinimumHealth();
     }
+}
+
+void EnemyStateControl::KillCharacter(engine::Component* killerIfKnown, engine::Vec3 a_positionOfKiller,
+                                      SpecialDeathType a_specialDeathType, bool informCharacterModel) {
+    // The kill drops and the health heart land on this tile once the pickup spawner provides them: the kill
+    // drops before the death, the heart after it.
+    CharacterStateControl::KillCharacter(killerIfKnown, a_positionOfKiller, a_specialDeathType,
+                                         informCharacterModel);
+}
+
+void EnemyStateControl::JusticeCoinCollected() {
+    CharacterStateControl::JusticeCoinCollected();
+    if (persistentStateControl)
+        persistentStateControl->AddEffectToCharacter(PersistentEffectType::Gobbled_Justice, -1, false);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Flipped hostility.
+
+void EnemyStateControl::FlipHostileLogic(int resetInTurns) {
+    flippedHostileLogic = true;
+    StartRoutine(ResetHostileLogic(resetInTurns), "ResetHostileLogic");
+}
+
+void EnemyStateControl::CountFlippedTurn(CharacterStateControl*) {
+    if (flipTurnsLeft > 0 && --flipTurnsLeft == 0) flipCountdownDone = true;
+}
+
+engine::Routine EnemyStateControl::ResetHostileLogic(int numberOfTurns) {
+    if (numberOfTurns <= 0) {
+        flippedHostileLogic = false;
+        co_return;
+    }
+    // A later flip takes over the countdown of an earlier one.
+    const int generation = ++flipGeneration;
+    if (flipHandler) turnCompleteEvents.Remove(flipHandler);
+    engine::Ref<TriggerPersistentEffectFX> effect;
+    if (EnvironmentControl* environment = EnvironmentControl::instance()) {
+        effect = environment->GetFlippedHostileFX();
+        if (effect) effect->Activate(characterModelRef ? characterModelRef->gameObject() : gameObject());
+    }
+    flipTurnsLeft = numberOfTurns;
+    flipCountdownDone = false;
+    flipHandler = turnCompleteEvents.Add(this, &EnemyStateControl::CountFlippedTurn);
+    engine::WaitUntil done{[this, generation] { return flipCountdownDone || generation != flipGeneration; }};
+    co_await done;
+    if (generation != flipGeneration) {
+        if (effect) effect->Deactivate();
+        co_return;
+    }
+    if (effect) effect->Deactivate();
+    turnCompleteEvents.Remove(flipHandler);
+    flipHandler = 0;
+    flippedHostileLogic = false;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Power drain.
+
+const char* EnemyStateControl::DrainedPowerText(SpecialType drainPower) {
+    switch (drainPower) {
+        case SpecialType::Health:
+            return "HEART POWER DRAINED";
+        case SpecialType::Will:
+            return "MIND POWER DRAINED";
+        case SpecialType::Melee:
+            return "HAND POWER DRAINED";
+        case SpecialType::Ranged:
+            return "EYE POWER DRAINED";
+        case SpecialType::Justice:
+            return "";
+    }
+    return "";
+}
+
+engine::Routine EnemyStateControl::DrainTargetPowerCharge(engine::Ref<PlayerStateControl> targetPlayer,
+                                                          SpecialType drainPower) {
+    if (!targetPlayer) co_return;
+    if (targetPlayer->persistentStateControl && targetPlayer->persistentStateControl->HasReflectOrShield())
+        co_return;
+    SpecialPower* power = nullptr;
+    for (const auto& slot : targetPlayer->specialPowers()) {
+        if (slot && slot->GetPowerType() == drainPower) {
+            power = slot.get();
+            break;
+        }
+    }
+    if (!power || power->percentReadyToActivate <= 0.0f) co_return;
+    power->Drain();
+    Character* avatar = targetPlayer->characterModelRef.get();
+    if (EnvironmentControl* environment = EnvironmentControl::instance()) {
+        if (TriggerTileDrainFX* fx = environment->GetTileDrainFX()) {
+            if (avatar) fx->transform().SetPosition(avatar->preferredAttackTransform().position());
+            fx->Activate();
+        }
+    }
+    const std::string text = DrainedPowerText(drainPower);
+    if (avatar && !text.empty()) avatar->DisplayUIInfo(text, false);
+    co_await engine::WaitSeconds{kDrainDisplaySeconds};
 }
 
 VQZ_COMPONENT(EnemyStateControl, game::CharacterStateControl) {

@@ -49,7 +49,7 @@ const std::string& PlayerStateControl::DefaultPower(int slot) const {
 void PlayerStateControl::Init(FieldElement* spawnFieldElement) {
     SaveControl* save = SaveControl::instance();
     if (!usePrefabStatsOnly && save) save->SetupDefaultCharacterStatsIfNecessary();
-    // The path-selection subscriptions are made by the selection component's own set-up.
+    SetupSelection();
     if (TurnLoop* loop = TurnLoop::instance())
         if (LevelControl* level = loop->currLevelControl.get()) preSpawned = level->prespawnPlayerCharacters;
 

@@ -1,5 +1,7 @@
 // PlayerStateControl: the logic half of a player character: which character it is, its statistics from
-// the save or its template, its powers, and the CharacterInfo snapshot the save stores.
+// the save or its template, its powers, the evaluate phase driven by the player's input (a dragged path, a
+// click on a hostile in range, a power, the end of the turn or waiting), the path step rule, and the
+// CharacterInfo snapshot the save stores.
 #pragma once
 
 #include <optional>
@@ -7,6 +9,7 @@
 #include <vector>
 
 #include "characters/CharacterStateControl.h"
+#include "characters/SelectionControl.h"
 #include "engine/content/Enum.h"
 
 namespace game {
@@ -38,12 +41,51 @@ public:
     PowerUsed powerUsedEvents;
     bool hasMadeActionThisTurn = false;
     EvaluateTurnInputState currInputState = EvaluateTurnInputState::Inactive;
+    engine::Ref<SelectionControl> selectionControlRef;
+    engine::Ref<FieldElement> attackThisFieldElement;
+    engine::Ref<Character> attackThisCharacter;
 
     void Init(FieldElement* spawnFieldElement) override;
     // Copies statistics and perks from a snapshot and equips its weapon.
     void ApplyStats(const CharacterInfo& info, bool fullHealth);
     std::optional<CharacterInfo> GetCharacterInfo() override;
     bool IsHostile(CharacterStateControl* other) override;
+
+    // ---- The player's turn (PlayerStateControlTurn.cpp) ----
+    engine::Routine StartPhaseCoroutine() override;
+    engine::Routine EvaluateTurnPhaseCoroutine() override;
+    engine::Routine MovementPhaseCoroutine() override;
+    engine::Routine EndPhaseCoroutine() override;
+    bool ActivateSpecialPower(SpecialPower* power) override;
+    void SetCharacterFieldElement(FieldElement* fieldElement) override;
+    // Turns the model to face the nearest hostile, or a fixed point when there is none.
+    engine::Routine Reorient();
+    void EndTurnClicked();
+    void SpecialPowerCostPaid();
+    void SetDisablePlayerInput(bool disabled);
+
+    // ---- Path selection and clicks (PlayerStateControlInput.cpp) ----
+    // Takes the selection (and its pointer tracker) of this object, adding both when the template has none;
+    // part of the set-up.
+    void SetupSelection();
+    // The path step rule: may the candidate follow the path's last tile?
+    bool HandleValidateNewSelection(const std::vector<FieldElement*>& currSelection,
+                                    FieldElement* newSelection);
+    ValidateNewSelection GetSelectionValidationDelegate();
+    void HandleSelectionAcquired(const std::vector<FieldElement*>& selection);
+    void HandleSelectionUpdatedEvent(const std::vector<FieldElement*>& newSelection);
+    void HandleElementClickedEvent(FieldElement* elementClicked);
+    // The tile the target tracker follows: the end of the path being dragged, else the character's own.
+    FieldElement* GetElementForTracker() const;
+    int CalculateCurrSelectionAttackStrength() const;
+    bool GetIsOnLastActionPoint() const;
+
+    // ---- Collected tiles, reported to the level ----
+    void HealthCollected(Collectible* collectible) override;
+    void SpecialCollected(Collectible* collectible) override;
+    void MeleeCollected(Collectible* collectible) override;
+    void RangedCollected(Collectible* collectible) override;
+    void ZerididCollected(Collectible* collectible) override;
 
     bool HasMadeAnAction() const { return hasMadeActionThisTurn; }
     EvaluateTurnInputState GetCurrentInputState() const { return currInputState; }
@@ -53,6 +95,8 @@ public:
 
 private:
     void EquipWeaponByName(const std::string& weaponName);
+    void ArmInput();
+    void DisableSelection();
 };
 
 }  // namespace game

@@ -1,10 +1,232 @@
-// PlayerStateControl: the wait action the turn loop hands to the player's turn.
+// PlayerStateControl: the player's turn: the start, evaluate, movement and end phases, power requests, the
+// end-turn and wait actions, and facing the nearest hostile after a move.
+#include <limits>
+
+#include "avatars/Character.h"
+#include "avatars/Player.h"
 #include "characters/PlayerStateControl.h"
+#include "engine/anim/Animator.h"
+#include "engine/core/SceneObject.h"
+#include "hud/UITransitionGame.h"
+#include "level/EnvironmentControl.h"
+#include "level/FieldElement.h"
+#include "level/LevelControl.h"
+#include "level/MasterControl.h"
+#include "powers/SpecialPower.h"
+#include "scene/triggers/TriggerActiveObject.h"
+#include "scripting/LevelActivity.h"
 
 namespace game {
 
+namespace {
+LevelControl* CurrentLevel() {
+    TurnLoop* loop = TurnLoop::instance();
+    return loop ? loop->currLevelControl.get() : nullptr;
+}
+
+void HideTurnButtons() {
+    if (UITransitionGame* hud = UITransitionGame::instance()) {
+        hud->DeactivateEndTurnButton();
+        hud->HideWaitButton();
+    }
+}
+
+engine::Vec3 LocatorPosition(FieldElement* tile) {
+    if (!tile) return {};
+    engine::Transform* locator = tile->GetLocator();
+    return locator ? locator->position() : tile->transform().position();
+}
+}  // namespace
+
 void PlayerStateControl::HandleWaitTurn() {
     delayedTurnTillLater = true;
+}
+
+void PlayerStateControl::DisableSelection() {
+    if (selectionControlRef) selectionControlRef->SetActive(SelectionControl::ActiveState::Disabled);
+}
+
+void PlayerStateControl::SetDisablePlayerInput(bool disabled) {
+    if (selectionControlRef) selectionControlRef->DisablePlayerInput(disabled);
+}
+
+void PlayerStateControl::EndTurnClicked() {
+    HideTurnButtons();
+    RequestEndTurn();
+}
+
+void PlayerStateControl::SpecialPowerCostPaid() {
+    hasMadeActionThisTurn = true;
+    if (UITransitionGame* hud = UITransitionGame::instance()) hud->HideWaitButton();
+}
+
+engine::Routine PlayerStateControl::StartPhaseCoroutine() {
+    // The enemy-turn fast-forward resets here once it exists.
+    hasMadeActionThisTurn = false;
+    co_await CharacterStateControl::StartPhaseCoroutine();
+}
+
+engine::Routine PlayerStateControl::EndPhaseCoroutine() {
+    DisableSelection();
+    co_await CharacterStateControl::EndPhaseCoroutine();
+}
+
+engine::Routine PlayerStateControl::MovementPhaseCoroutine() {
+    engine::Ref<PlayerStateControl> self(this);
+    HideTurnButtons();
+    co_await CharacterStateControl::MovementPhaseCoroutine();
+    if (!self) co_return;
+    if (state != State::Exited && IsAlive() && characterModelRef) {
+        characterModelRef->transform().SetPosition(LocatorPosition(characterFieldElement.get()));
+        co_await Reorient();
+        if (!self) co_return;
+    }
+    // The player model's cover check after a move joins here once the avatar provides it.
+}
+
+engine::Routine PlayerStateControl::Reorient() {
+    engine::Ref<PlayerStateControl> self(this);
+    engine::Ref<Character> model = characterModelRef;
+    if (!model) co_return;
+    if (dynamic_cast<Player*>(model.get())) {
+        model->rootMotionState = Character::RootMotionState::Off;
+        if (model->animator) model->animator->CrossFadeInFixedTime("Idle", 0.05f);
+        co_await model->YieldTillIdle();
+        if (!self || !model) co_return;
+        model->transform().SetPosition(LocatorPosition(characterFieldElement.get()));
+
+        CharacterStateControl* nearest = nullptr;
+        float best = std::numeric_limits<float>::max();
+        if (TurnLoop* loop = TurnLoop::instance()) {
+            for (const auto& other : loop->characterTurnList) {
+                if (!other || other.get() == this || !other->gameObject()->activeSelf()) continue;
+                if (!other->IsHostile(this) || !other->characterModelRef) continue;
+                float distance = engine::Vec3::Distance(other->characterModelRef->transform().position(),
+                                                        model->transform().position());
+                if (distance < best) {
+                    best = distance;
+                    nearest = other.get();
+                }
+            }
+        }
+        engine::Vec3 target =
+            nearest ? nearest->characterModelRef->transform().position() : engine::Vec3{-0.5f, 0.0f, -0.5f};
+        co_await model->FacePosition(target);
+        if (!self || !model) co_return;
+    }
+    if (model->animator) model->animator->CrossFadeInFixedTime("Idle", 0.1f);
+}
+
+bool PlayerStateControl::ActivateSpecialPower(SpecialPower* power) {
+    if (!CharacterStateControl::ActivateSpecialPower(power)) return false;
+    DisableSelection();
+    if (LevelControl* level = CurrentLevel()) level->SpecialPowerUsed(power, this);
+    powerUsedEvents.Invoke(this, power);
+    if (power && power->GetPowerType() == SpecialType::Justice) hasPowerSwapToken = false;
+    return true;
+}
+
+void PlayerStateControl::ArmInput() {
+    waitingForInputEvents.Invoke(this);
+    if (UITransitionGame* hud = UITransitionGame::instance()) {
+        engine::Ref<PlayerStateControl> self(this);
+        hud->ActivateEndTurnButton(
+            [self] {
+                if (self) self->RequestEndTurn();
+            },
+            this);
+    }
+    if (selectionControlRef) {
+        selectionControlRef->SetActive(SelectionControl::ActiveState::ClickingAndDraging);
+        selectionControlRef->GetSelection(
+            [this](const std::vector<FieldElement*>& selection) { HandleSelectionAcquired(selection); },
+            GetSelectionValidationDelegate());
+    }
+    // MERGE-H1: ResetCharacterVision();
+    currInputState = EvaluateTurnInputState::WaitingForInput;
+}
+
+engine::Routine PlayerStateControl::EvaluateTurnPhaseCoroutine() {
+    engine::Ref<PlayerStateControl> self(this);
+    bool finished = false;
+    currTurnPhase = TurnPhase::EvaluateTurn;
+    state = State::EvaluateTurn;
+    currInputState = EvaluateTurnInputState::Inactive;
+    if (IsAlive() && characterModelRef) {
+        if (EnvironmentControl* environment = EnvironmentControl::instance()) {
+            if (TriggerActiveObject* marker = environment->activeObjectFX.get()) {
+                marker->transform().SetPosition(characterModelRef->transform().position());
+                marker->Activate();
+            }
+        }
+    }
+    // With a gamepad, the battle gamepad manager seeds the path at the character here once it exists.
+    if (delayedTurnTillLater) co_return;
+    co_await engine::NextFrame{};
+
+    while (self) {
+        LevelControl* level = CurrentLevel();
+        MasterControl* master = MasterControl::instance();
+        if (level && master && level->midTurnConversations && !level->midTurnConversations->empty()) {
+            engine::RoutineHandle conversations =
+                master->StartRoutine(master->HandleMidTurnConversations(), "HandleMidTurnConversations");
+            co_await conversations;
+            if (!self) co_return;
+        }
+        if (master && !master->endPlayerActionActivities.empty()) {
+            std::vector<engine::Ref<LevelActivity>> activities = master->endPlayerActionActivities;
+            for (const auto& activity : activities) {
+                if (!activity) continue;
+                engine::RoutineHandle run =
+                    activity->StartRoutine(activity->StartActivity(), "StartActivity");
+                if (activity && activity->yieldToActivity) {
+                    engine::WaitUntil done{[run] { return !run.IsRunning(); }};
+                    co_await done;
+                    if (!self) co_return;
+                }
+            }
+            if (MasterControl* loop = MasterControl::instance()) loop->endPlayerActionActivities.clear();
+        }
+
+        level = CurrentLevel();
+        bool levelDecided = level && level->isCompletedOrFailed();
+        if (endTurnRequested || !IsAlive() || levelDecided) {
+            DisableSelection();
+            turnEnded = true;
+            finished = true;
+        } else if (activateRequestedSpecialPower) {
+            HideTurnButtons();
+            DisableSelection();
+            currInputState = EvaluateTurnInputState::Inactive;
+            engine::Ref<SpecialPower> power = activateRequestedSpecialPower;
+            co_await power->CharacterPowerActivated();
+            if (!self) co_return;
+            // The achievements service counts the power here on platforms that have one.
+            activateRequestedSpecialPower.Reset();
+        } else if (currInputState == EvaluateTurnInputState::Inactive && numActionsRemainThisTurn <= 0) {
+            DisableSelection();
+            turnEnded = true;
+            finished = true;
+        } else if (currInputState == EvaluateTurnInputState::Inactive) {
+            ArmInput();
+        } else if (currInputState == EvaluateTurnInputState::MovementReceived) {
+            DisableSelection();
+            currInputState = EvaluateTurnInputState::Inactive;
+            hasMadeActionThisTurn = true;
+            finished = true;
+        } else if (currInputState == EvaluateTurnInputState::AttackReceived) {
+            hasMadeActionThisTurn = true;
+            // A tutorial that limits the attack to its own target answers here once it has steps.
+            co_await AttackActionCoroutine(attackThisFieldElement, attackThisCharacter);
+            if (!self) co_return;
+            DisableSelection();
+            currInputState = EvaluateTurnInputState::Inactive;
+        }
+
+        EvaluatePowerDisplay();
+        if (finished || delayedTurnTillLater) co_return;
+        co_await engine::NextFrame{};
+    }
 }
 
 }  // namespace game

@@ -1,10 +1,49 @@
-// Projectile: registration of the shot kinds.
+// Projectile: the flight, reflection back to the shooter, and the hit.
 #include "combat/Projectile.h"
 
+#include "avatars/Character.h"
 #include "characters/CharacterStateControl.h"
 #include "engine/content/Reflection.h"
+#include "engine/core/SceneObject.h"
 
 namespace game {
+
+void Projectile::Launch(CharacterStateControl* source, CharacterStateControl* target, int a_damage,
+                        const std::string& uiPrefix, float delay, int maxReflections) {
+    sourceCharacter = source;
+    targetCharacter = target;
+    damage = a_damage;
+    damageUIPrefix = uiPrefix;
+    reflectionsRemaining = maxReflections;
+    inFlight = true;
+    gameObject()->SetActive(true);
+    StartRoutine(Fly(delay), "Fly");
+}
+
+engine::Routine Projectile::Fly(float delay) {
+    co_await engine::WaitSeconds{delay};
+    while (targetCharacter && targetCharacter->CheckProjectileReflection(this) && reflectionsRemaining > 0) {
+        // Turned back: the shot now flies from the reflecting character to the one that fired it.
+        --reflectionsRemaining;
+        engine::Ref<CharacterStateControl> reflector = targetCharacter;
+        targetCharacter = sourceCharacter;
+        sourceCharacter = reflector;
+        co_await engine::NextFrame{};
+    }
+    if (CharacterStateControl* target = targetCharacter.get()) {
+        engine::Vec3 from = transform().position();
+        if (sourceCharacter && sourceCharacter->characterModelRef)
+            from = sourceCharacter->characterModelRef->transform().position();
+        std::vector<PersistentEffectSetupData> effects = std::move(effectsOnHit);
+        effectsOnHit.clear();
+        if (target->gameObject()->activeInHierarchy())
+            target->StartRoutine(target->ReceiveDamage(this, from, damage, damageUIPrefix, true, true, true,
+                                                       true, effects, false),
+                                 "ReceiveDamage");
+    }
+    inFlight = false;
+    gameObject()->SetActive(false);
+}
 
 VQZ_COMPONENT(Projectile, engine::Component) {}
 VQZ_COMPONENT(ProjectileLaser, game::Projectile) {}

@@ -5,6 +5,7 @@
 #include "engine/content/JsonHelpers.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "items/CraftedGem.h"
 
 namespace game {
 
@@ -19,11 +20,23 @@ std::string WithoutClone(std::string name) {
 
 WeaponInfo::WeaponInfo(const WeaponInfo& other, bool copyItems)
     : weaponName(other.weaponName), numItemSlots(other.numItemSlots) {
-    if (copyItems) itemIDs = other.itemIDs;
+    if (copyItems && !other.itemIDs.empty()) itemIDs = other.itemIDs;
 }
 
 WeaponInfo::WeaponInfo(const Weapon& weapon)
-    : weaponName(WithoutClone(weapon.gameObject()->name)), numItemSlots(weapon.numItemSlots) {}
+    : weaponName(WithoutClone(weapon.gameObject()->name)), numItemSlots(weapon.numItemSlots) {
+    for (size_t i = 0; i < weapon.craftedItems.size(); ++i) {
+        CraftedGem* gem = weapon.craftedItems[i].get();
+        if (!gem) continue;
+        if (static_cast<int>(i) < numItemSlots) {
+            itemIDs.push_back(WithoutClone(gem->gameObject()->name));
+        } else {
+            engine::Log::Warning(
+                "Created WeaponInfo {} has more Items than Item Slots, extra items will be lost!",
+                weaponName);
+        }
+    }
+}
 
 engine::Json WeaponInfo::ToJson() const {
     engine::Json j = engine::Json::object();

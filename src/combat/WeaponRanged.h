@@ -1,10 +1,28 @@
-// WeaponRanged: the ranged-weapon kind; callers test a character's weapon for it.
+// WeaponRanged: the ranged-weapon kind: each attack fires a projectile from a pool the weapon owns.
 #pragma once
+
+#include <vector>
 
 #include "combat/Weapon.h"
 
 namespace game {
 
-class WeaponRanged : public Weapon {};
+class Projectile;
+
+class WeaponRanged : public Weapon {
+public:
+    static constexpr int kMaxReflections = 6;
+    engine::Ref<Projectile> weaponProjectileTemplate;  // the first member of the pool
+    std::vector<engine::Ref<Projectile>> weaponProjectiles;
+
+    void Init(CharacterStateControl* owner) override;
+    void CharacterAttackInit(CharacterStateControl* targetCharacter, int damage,
+                             const std::string& damageUIPrefix) override;
+    std::string GetWeaponType() override { return "RANGE"; }
+    std::string GetWeaponRangeText() override;
+    // A free projectile of the pool, or a new copy of the template when all are flying.
+    Projectile* GetProjectile();
+    bool AllProjectilesComplete() const;
+};
 
 }  // namespace game

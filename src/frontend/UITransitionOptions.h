@@ -13,6 +13,10 @@ public:
     void Activate() { isActivated = true; }
     // Settings screens flush what they change at once.
     void FastForwardToggled(bool on);
+#ifdef VQZ_DEVELOPER_BUILD
+    // The developer build's cheat button: the end of the next turn counts as a victory; closes the screen.
+    void CheatNextTurnVictory();
+#endif
 };
 
 }  // namespace game

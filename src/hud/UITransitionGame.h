@@ -2,6 +2,8 @@
 // kills and newcomers, which it forwards to its turn list.
 #pragma once
 
+#include <functional>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneSingleton.h"
@@ -9,6 +11,7 @@
 namespace game {
 
 class CharacterStateControl;
+class PlayerStateControl;
 class UITurnListPortraits;
 
 class UITransitionGame : public engine::Component, public engine::SceneSingleton<UITransitionGame> {
@@ -29,6 +32,10 @@ public:
     void CharacterKilled(CharacterStateControl* character);
     void CharacterAddedToTurnList(CharacterStateControl* character);
     void ActivatePlayerCharacterUI(CharacterStateControl* character);
+    void DeactivateEndTurnButton() { endTurnButtonShown = false; }
+    void HideWaitButton() { waitButtonShown = false; }
+    bool endTurnButtonShown = false;
+    bool waitButtonShown = false;
 
     // What the HUD shows, for the panels that read it.
     CharacterStateControl* activeCharacter() const { return active.get(); }
@@ -36,7 +43,14 @@ public:
     int roundsShown() const { return rounds; }
     int turnsTaken() const { return turns; }
 
+    // Shows the end-turn button bound to the callback, or the wait button while the player may still wait
+    // (UITransitionGameButtons.cpp); the clicks are the two buttons' own.
+    void ActivateEndTurnButton(std::function<void()> callback, PlayerStateControl* player);
+    void EndTurnButtonClicked();
+    void WaitButtonClicked();
+
 private:
+    std::function<void()> endTurnCallback;
     // A level with its game UI switched off keeps the HUD closed for good.
     bool disabledForLevel = false;
     bool activated = false;

@@ -20,6 +20,8 @@
 #include "hud/UISpecialInfo.h"
 #include "hud/UITransitionGame.h"
 #include "hud/UITransitionGameBeginsTokens.h"
+#include "hud/UITransitionGameCompleteTokens.h"
+#include "hud/UITransitionGameFailed.h"
 #include "items/CollectibleControl.h"
 #include "level/ExitPoint.h"
 #include "level/LevelControl.h"
@@ -70,6 +72,8 @@ void MasterControl::Start() {
 void MasterControl::FindSceneObjects() {
     if (!uiTransitionGame) uiTransitionGame = FindInScene<UITransitionGame>();
     if (!uiTransitionGameBegins) uiTransitionGameBegins = FindInScene<UITransitionGameBeginsTokens>();
+    if (!uiTransitionGameComplete) uiTransitionGameComplete = FindInScene<UITransitionGameCompleteTokens>();
+    if (!uiTransitionGameFail) uiTransitionGameFail = FindInScene<UITransitionGameFailed>();
     if (!uiTransitionOptions) uiTransitionOptions = FindInScene<UITransitionOptions>();
     if (!dialogueController) dialogueController = FindInScene<DialogueController2>();
 }
@@ -141,7 +145,7 @@ engine::Routine MasterControl::InitGame() {
 
 void MasterControl::HandleGameBeginsUIComplete() {
     levelStartTime = static_cast<float>(engine::Time::time());
-    // The level-start analytics event is sent here once the level-end reports exist.
+    AnalyticsLevelStartEvent();
     if (CameraAnimControl* camera = CameraAnimControl::instance()) camera->ActivateAnimation("CameraIntro");
     LevelControl* level = currLevelControl.get();
     engine::Ref<MasterControl> self(this);
@@ -272,7 +276,8 @@ void MasterControl::ReinitializeLevel() {
     // The characters are gone, so no turn is still to report its end.
     turnInProgress = false;
     loopRunning = false;
-    // The tile collectibles are cleaned up here once the collectible controller can take them back.
+    if (CollectibleControl* collectibles = engine::SceneSingleton<CollectibleControl>::instance())
+        collectibles->CleanupCollectibles();
     if (currLevelControl) engine::Destroy(currLevelControl->gameObject());
     currLevelControl.Reset();
 }
@@ -280,6 +285,7 @@ void MasterControl::ReinitializeLevel() {
 VQZ_COMPONENT(MasterControl, game::TurnLoop) {
     VQZ_FIELDS(r, COINS_WORTH, debugFastStart, debugDisableDelayTurn, uiTransitionGame,
                uiTransitionGameBegins, uiTransitionOptions, dialogueController);
+    VQZ_FIELDS(r, uiTransitionGameComplete, uiTransitionGameFail);
 }
 
 }  // namespace game

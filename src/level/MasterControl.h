@@ -24,6 +24,8 @@ class LevelActivity;
 class PlayerStateControl;
 class UITransitionGame;
 class UITransitionGameBeginsTokens;
+class UITransitionGameCompleteTokens;
+class UITransitionGameFailed;
 class UITransitionOptions;
 
 namespace master_control_detail {
@@ -47,12 +49,17 @@ public:
     int COINS_WORTH = 10;
     bool debugFastStart = false;
     bool debugDisableDelayTurn = false;
-    // The end of the next turn counts as a victory; set by the options screen's cheat button.
+#ifdef VQZ_DEVELOPER_BUILD
+    // The end of the next turn counts as a victory; set by the options screen's cheat button. A developer
+    // build's cheat only: a player's build has neither the flag nor the button.
     bool debugNextTurnIsVictory = false;
+#endif
 
     // ---- Scene objects, found at scene start ----
     engine::Ref<UITransitionGame> uiTransitionGame;
     engine::Ref<UITransitionGameBeginsTokens> uiTransitionGameBegins;
+    engine::Ref<UITransitionGameCompleteTokens> uiTransitionGameComplete;
+    engine::Ref<UITransitionGameFailed> uiTransitionGameFail;
     engine::Ref<UITransitionOptions> uiTransitionOptions;
     engine::Ref<DialogueController2> dialogueController;
 
@@ -146,6 +153,30 @@ public:
     // ---- Level end ----
     void HandleLevelConditionFailed();
     void HandleLevelConditionMet();
+    engine::Routine HandlePreVictoryActivitiesRoutine();
+    void HandlePostLevelActivities();
+    engine::Routine HandlePostLevelActivitiesRoutine();
+    void HandlePostLevelFailActivities();
+    engine::Routine HandlePostLevelFailActivitiesRoutine();
+    engine::Routine TestForLowerDifficultyThenQuit();
+    // On Easy, from the third counted failure of a never-won level: offers to skip it; the answer is in
+    // skipLevelAccepted() afterwards.
+    engine::Routine SkipLevelOfferRoutine();
+    bool skipLevelAccepted() const { return skipAccepted; }
+    void QuitGame(QuitReason reason);
+    void QuitGame_LevelCompleted() { QuitGame(QuitReason::LevelCompleted); }
+    void QuitGame_LevelFailed() { QuitGame(QuitReason::LevelFailed); }
+    void QuitGame_UserRequested() { QuitGame(QuitReason::UserRequested); }
+    void SaveLevelCompleted(bool doSave);
+    void GivePickupsCollected();
+    void SavePlayerStats(bool doSave);
+    void SetPlayersFought(bool victorious);
+    bool HasSingleShotGemsEquipped() const;
+    void DestroySingleUseGems(bool doSave);
+    void AnalyticsLevelStartEvent();
+    void AnalyticsLevelEndEvent(LevelEndType levelEndType);
+    // The cheat of a developer build; always false in a player's build.
+    bool DebugNextTurnIsVictory() const;
 
 private:
     void FindSceneObjects();
@@ -167,6 +198,9 @@ private:
     bool turnInProgress = false;
     bool loopRunning = false;
     bool ended = false;
+    bool skipAccepted = false;
+    // Gems of the level's list already credited to the save, so that a second banking credits none twice.
+    size_t gemsCredited = 0;
 };
 
 }  // namespace game

@@ -1,35 +1,364 @@
-// MasterControl: handing over to the level end when the level is won or failed.
+// MasterControl: the level end: victory, failure and quit, banking the results, the offers after repeated
+// failure, the level's analytics events and the change of scene.
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "characters/PlayerStateControl.h"
+#include "combat/Weapon.h"
+#include "combat/WeaponInfo.h"
 #include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/services/Analytics.h"
+#include "frontend/UITransitionLevelLoad.h"
+#include "hud/UILowerDifficulty.h"
+#include "hud/UISkipLevel.h"
+#include "hud/UITransitionGameCompleteTokens.h"
+#include "hud/UITransitionGameFailed.h"
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
+#include "level/SessionSettings.h"
+#include "save/CharacterKeys.h"
+#include "save/InventoryKeys.h"
+#include "save/SaveControl.h"
 
 namespace game {
+
+namespace {
+constexpr int kFailuresBeforeOffer = 3;
+constexpr const char* kMapScene = "Map";
+
+std::string LevelSaveName(const LevelControl* level) {
+    return level ? level->gameObject()->name : std::string();
+}
+
+bool IsReplay() {
+    SessionSettings* settings = SessionSettings::instance();
+    return settings && settings->isReplayLevel;
+}
+
+// Every player character of the list that still exists.
+std::vector<PlayerStateControl*> PlayersOf(const std::vector<engine::Ref<CharacterStateControl>>& list) {
+    std::vector<PlayerStateControl*> players;
+    for (const auto& character : list)
+        if (auto* player = dynamic_cast<PlayerStateControl*>(character.get())) players.push_back(player);
+    return players;
+}
+
+// Waits for a level routine started on the level's own object, so that it ends with the level.
+engine::RoutineHandle StartOnLevel(LevelControl* level, engine::Routine routine, const char* name) {
+    return level->StartRoutine(std::move(routine), name);
+}
+}  // namespace
+
+bool MasterControl::DebugNextTurnIsVictory() const {
+#ifdef VQZ_DEVELOPER_BUILD
+    return debugNextTurnIsVictory;
+#else
+    return false;
+#endif
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Victory.
+
+engine::Routine MasterControl::HandlePreVictoryActivitiesRoutine() {
+    if (LevelControl* level = currLevelControl.get()) {
+        engine::RoutineHandle pre = StartOnLevel(level, level->ActivateAndWaitForPreVictoryActivities(),
+                                                 "ActivateAndWaitForPreVictoryActivities");
+        co_await pre;
+    }
+}
 
 engine::Routine MasterControl::VictorySequence() {
     ended = true;
     loopRunning = false;
-    if (LevelControl* level = currLevelControl.get()) {
-        engine::RoutineHandle pre = level->StartRoutine(level->ActivateAndWaitForPreVictoryActivities(),
-                                                        "ActivateAndWaitForPreVictoryActivities");
-        engine::WaitUntil done{[pre] { return !pre.IsRunning(); }};
-        co_await done;
-    }
+    co_await HandlePreVictoryActivitiesRoutine();
+    // The screenshot for an automatic cloud save joins here with the cloud save object.
     HandleLevelConditionMet();
-}
-
-// The victory and failed cards, rewards and the scene change follow these once the level end exists.
-void MasterControl::HandleLevelConditionFailed() {
-    ended = true;
-    loopRunning = false;
-    engine::Log::Info("MasterControl: level failed");
-    gameFinishedEvents.Invoke();
 }
 
 void MasterControl::HandleLevelConditionMet() {
     ended = true;
     loopRunning = false;
     engine::Log::Info("MasterControl: level completed");
+    SaveControl* save = SaveControl::instance();
+    if (save) save->SetCanNagJusticeCharged(true);
+    AnalyticsLevelEndEvent(LevelEndType::Success);
+    if (SessionSettings* settings = SessionSettings::instance()) settings->wonLastMission = true;
+    DeactivateGameUI();
+
+    engine::Ref<MasterControl> self(this);
+    auto dismissed = [self] {
+        if (self) self->HandlePostLevelActivities();
+    };
+    if (UITransitionGameCompleteTokens* card = uiTransitionGameComplete.get()) {
+        card->Activate(dismissed);
+    } else {
+        // Without a card the rewards are still banked, as the card would have done.
+        engine::Log::Warning("MasterControl: no victory card in the scene; banking the level without it");
+        LevelControl* level = currLevelControl.get();
+        if (!level || !level->isARDemoLevel) SetPlayersFought(true);
+        SaveLevelCompleted(false);
+        if (save) save->Save();
+        dismissed();
+    }
     gameFinishedEvents.Invoke();
+}
+
+void MasterControl::HandlePostLevelActivities() {
+    StartRoutine(HandlePostLevelActivitiesRoutine(), "HandlePostLevelActivitiesRoutine");
+}
+
+engine::Routine MasterControl::HandlePostLevelActivitiesRoutine() {
+    if (LevelControl* level = currLevelControl.get()) {
+        engine::RoutineHandle post = StartOnLevel(level, level->ActivateAndWaitForPostMissionActivities(),
+                                                  "ActivateAndWaitForPostMissionActivities");
+        co_await post;
+    }
+    QuitGame(QuitReason::LevelCompleted);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Failure.
+
+void MasterControl::HandleLevelConditionFailed() {
+    ended = true;
+    loopRunning = false;
+    engine::Log::Info("MasterControl: level failed");
+    AnalyticsLevelEndEvent(LevelEndType::Fail);
+    if (SessionSettings* settings = SessionSettings::instance()) settings->wonLastMission = false;
+    gameFinishedEvents.Invoke();
+    DeactivateGameUI();
+    SetPlayersFought(false);
+    LevelControl* level = currLevelControl.get();
+    if (level && !level->isARDemoLevel) SavePlayerStats(true);
+    HandlePostLevelFailActivities();
+}
+
+void MasterControl::HandlePostLevelFailActivities() {
+    StartRoutine(HandlePostLevelFailActivitiesRoutine(), "HandlePostLevelFailActivitiesRoutine");
+}
+
+engine::Routine MasterControl::HandlePostLevelFailActivitiesRoutine() {
+    if (LevelControl* level = currLevelControl.get()) {
+        engine::RoutineHandle post = StartOnLevel(level, level->ActivateAndWaitForPostMissionFailActivities(),
+                                                  "ActivateAndWaitForPostMissionFailActivities");
+        co_await post;
+    }
+    engine::Ref<MasterControl> self(this);
+    auto closed = [self] {
+        if (self) self->StartRoutine(self->TestForLowerDifficultyThenQuit(), "TestForLowerDifficultyThenQuit");
+    };
+    if (UITransitionGameFailed* card = uiTransitionGameFail.get())
+        card->Activate(closed);
+    else
+        closed();
+}
+
+engine::Routine MasterControl::TestForLowerDifficultyThenQuit() {
+    SaveControl* save = SaveControl::instance();
+    const std::string name = LevelSaveName(currLevelControl.get());
+    const bool offer = save && save->GetDifficulty() == SaveControl::Difficulty::Normal &&
+                       !save->GetLevelComplete(name) &&
+                       save->GetNumTimesFailedLevelAndIncrement(name) >= kFailuresBeforeOffer;
+    if (offer) {
+        save->ResetNumTimesFailedLevel();
+        if (UILowerDifficulty* dialog = UILowerDifficulty::instance()) {
+            auto answered = std::make_shared<bool>(false);
+            dialog->Activate([answered] { *answered = true; });
+            while (!*answered) co_await engine::NextFrame{};
+        } else {
+            engine::Log::Warning("MasterControl: no lower-difficulty dialog in the scene; the offer is skipped");
+        }
+    }
+    QuitGame(QuitReason::LevelFailed);
+}
+
+engine::Routine MasterControl::SkipLevelOfferRoutine() {
+    skipAccepted = false;
+    SaveControl* save = SaveControl::instance();
+    const std::string name = LevelSaveName(currLevelControl.get());
+    // Tested in this order, so the failure counter rises only on Easy for a level never won.
+    const bool offer = save && save->GetDifficulty() == SaveControl::Difficulty::Easy &&
+                       !save->GetLevelComplete(name) &&
+                       save->GetNumTimesFailedLevelAndIncrement(name) >= kFailuresBeforeOffer;
+    if (!offer) co_return;
+    UISkipLevel* dialog = UISkipLevel::instance();
+    if (!dialog) {
+        engine::Log::Warning("MasterControl: no skip-level dialog in the scene; the level fails");
+        co_return;
+    }
+    // 0 while waiting, 1 yes, 2 no.
+    auto answer = std::make_shared<int>(0);
+    dialog->Activate([answer] { *answer = 1; }, [answer] { *answer = 2; });
+    while (*answer == 0) co_await engine::NextFrame{};
+    if (*answer == 1) {
+        if (save) save->ResetNumTimesFailedLevel();
+        skipAccepted = true;
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Leaving the level.
+
+void MasterControl::QuitGame(QuitReason reason) {
+    UnPause();
+    // Assets no longer in use are released by the loading step of the scene change.
+    LevelControl* level = currLevelControl.get();
+    SessionSettings* settings = SessionSettings::instance();
+    const bool demo = settings && settings->demoBuild;
+    UITransitionLevelLoad* loader = UITransitionLevelLoad::instance();
+    if (!loader) {
+        engine::Log::Error("MasterControl: no level loader; the level cannot be left");
+        return;
+    }
+    if (reason == QuitReason::LevelCompleted && level && !level->customPostLevelSuccessScene.empty() && !demo) {
+        loader->Activate(level->customPostLevelSuccessScene, true);
+        return;
+    }
+    loader->Activate(kMapScene, reason == QuitReason::LevelCompleted);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Banking the results.
+
+void MasterControl::SaveLevelCompleted(bool doSave) {
+    LevelControl* level = currLevelControl.get();
+    SaveControl* save = SaveControl::instance();
+    if (!level || !save) return;
+    GivePickupsCollected();
+    save->SetLevelComplete(LevelSaveName(level), false, true, level->missionType != MissionType::Justice);
+    level->SaveCompleteMissions();
+    // The achievement registry learns of the completed level here once it tracks pending achievements.
+    if (!level->isARDemoLevel) SavePlayerStats(false);
+    if (doSave) save->Save();
+}
+
+void MasterControl::GivePickupsCollected() {
+    LevelControl* level = currLevelControl.get();
+    SaveControl* save = SaveControl::instance();
+    if (!level || !save) return;
+    InventoryKeys::AddMoney(*save, COINS_WORTH * level->coinsPickedUpThisLevel);
+    level->coinsPickedUpThisLevel = 0;
+    // The level's gem list stays whole for the cards that show it; only gems not yet credited are banked.
+    const std::vector<GemInfo>& all = level->gemsPickedUpThisLevel;
+    gemsCredited = std::min(gemsCredited, all.size());
+    std::vector<GemInfo> fresh(all.begin() + static_cast<std::ptrdiff_t>(gemsCredited), all.end());
+    gemsCredited = all.size();
+    InventoryKeys::ShardsPickedUpAdjustBuckets(*save, level->levelNameKey, fresh, false);
+    InventoryKeys::GemPickedUp(*save, fresh);
+    save->Save();
+}
+
+void MasterControl::SavePlayerStats(bool doSave) {
+    SaveControl* save = SaveControl::instance();
+    if (!save) return;
+    for (const auto* list : {&characterTurnList, &charactersKilled})
+        for (PlayerStateControl* player : PlayersOf(*list)) CharacterKeys::SavePlayerStats(*save, player, false);
+    if (doSave) save->Save();
+}
+
+void MasterControl::SetPlayersFought(bool) {
+    SaveControl* save = SaveControl::instance();
+    if (!save) return;
+    // Victory or not, every player who fought counts, the killed ones too.
+    for (const auto* list : {&characterTurnList, &charactersKilled})
+        for (PlayerStateControl* player : PlayersOf(*list)) CharacterKeys::AddVictory(*save, player->playerType);
+}
+
+bool MasterControl::HasSingleShotGemsEquipped() const {
+    // Weapons carry no single-use gems until crafted gems are socketed into them.
+    return false;
+}
+
+void MasterControl::DestroySingleUseGems(bool doSave) {
+    SaveControl* save = SaveControl::instance();
+    engine::World* world = engine::World::CurrentOrNull();
+    if (!save || !world) return;
+    // Single-use gems are removed here once weapons hold crafted gems; the record and the weapon are
+    // refreshed for every armed player all the same.
+    for (PlayerStateControl* player : world->FindObjectsOfType<PlayerStateControl>(true)) {
+        Weapon* weapon = player->weapon.get();
+        if (!weapon) continue;
+        CharacterKeys::SetWeaponInfo(*save, player->playerType, WeaponInfo(*weapon), false);
+        player->SetWeapon(weapon);
+    }
+    (void)doSave;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Analytics.
+
+namespace {
+engine::AnalyticsValues PartyCounts(const LevelControl& level) {
+    int rose = 0, wolf = 0, doc = 0, seven = 0;
+    for (const auto& player : level.players) {
+        if (!player) continue;
+        switch (player->playerType) {
+            case PlayerType::Rose:
+                ++rose;
+                break;
+            case PlayerType::Wolf:
+                ++wolf;
+                break;
+            case PlayerType::Doc:
+                ++doc;
+                break;
+            case PlayerType::Seven:
+                ++seven;
+                break;
+            default:
+                break;
+        }
+    }
+    return {{"rose", std::to_string(rose)},
+            {"wolf", std::to_string(wolf)},
+            {"doc", std::to_string(doc)},
+            {"seven", std::to_string(seven)}};
+}
+
+constexpr const char* kNoLevelWarning =
+    "MasterControl.AnalyticsLevelStartEvent() - Unable to log analytics. No currLevelControl!";
+}  // namespace
+
+void MasterControl::AnalyticsLevelStartEvent() {
+    LevelControl* level = currLevelControl.get();
+    if (!level) {
+        engine::Log::Warning(kNoLevelWarning);
+        return;
+    }
+    engine::AnalyticsValues values{{"map", level->levelNameKey}};
+    for (auto& value : PartyCounts(*level)) values.push_back(std::move(value));
+    engine::Analytics::Send(IsReplay() ? "replayStart" : "missionStart", values);
+}
+
+void MasterControl::AnalyticsLevelEndEvent(LevelEndType levelEndType) {
+    LevelControl* level = currLevelControl.get();
+    if (!level) {
+        engine::Log::Warning(kNoLevelWarning);
+        return;
+    }
+    const char* outcome = "Win";
+    switch (levelEndType) {
+        case LevelEndType::Success:
+            outcome = "Win";
+            break;
+        case LevelEndType::Fail:
+            outcome = "Fail";
+            break;
+        case LevelEndType::Quit:
+            outcome = "Quit";
+            break;
+        case LevelEndType::Restart:
+            outcome = "Restart";
+            break;
+    }
+    const float duration = std::max(0.0f, static_cast<float>(engine::Time::time()) - levelStartTime);
+    engine::AnalyticsValues values{{"map", level->levelNameKey}, {"dur", fmt::format("{}", duration)}};
+    for (auto& value : PartyCounts(*level)) values.push_back(std::move(value));
+    engine::Analytics::Send(std::string(IsReplay() ? "replayEnd" : "missionEnd") + outcome, values);
 }
 
 }  // namespace game

@@ -191,8 +191,11 @@ engine::Routine MasterControl::HandleCharacterTurnCompletedRoutine() {
 
     using LevelStatus = LevelControl::LevelStatus;
     LevelStatus status = currLevelControl ? currLevelControl->CheckLevelStatus() : LevelStatus::Playing;
-    // The skip offer of a level failed too often on Easy joins here with the level end.
-    if (debugNextTurnIsVictory) status = LevelStatus::LevelCompleted;
+    if (status == LevelStatus::LevelFailed) {
+        co_await SkipLevelOfferRoutine();
+        if (skipLevelAccepted()) status = LevelStatus::LevelCompleted;
+    }
+    if (DebugNextTurnIsVictory()) status = LevelStatus::LevelCompleted;
     if (status == LevelStatus::LevelFailed) {
         HandleLevelConditionFailed();
         co_return;

@@ -287,7 +287,8 @@ TEST_F(CharacterStateControlAttackTest, HeartAndZerididTilesHealOrHurtByRace) {
         if (c.immunity)
             target->persistentStateControl->AddTemporaryImmunity(PersistentEffectType::ZerididPoison, 2);
         target->StartRoutine(target->PickupCollected(Loose(CollectibleType::Zeridid)));
-        EXPECT_EQ(target->roundZerididPoints, 1);
+        // A hurt character loses the tiles it has gathered, as with every hit.
+        EXPECT_EQ(target->roundZerididPoints, c.health < 20 ? 0 : 1);
         EXPECT_EQ(target->currHealth, c.health) << engine::EnumName(c.race) << " level " << c.resistanceLevel;
     }
 }

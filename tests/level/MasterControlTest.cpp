@@ -297,8 +297,10 @@ TEST_F(MasterControlTest, TheLevelStatusIsAskedAfterEveryTurn) {
          "MasterControl: level failed"},
         {"completed", [](MasterControl*, testing_support::TestObjective* o) { o->completed = true; },
          "MasterControl: level completed"},
+#ifdef VQZ_DEVELOPER_BUILD
         {"cheat", [](MasterControl* m, testing_support::TestObjective*) { m->debugNextTurnIsVictory = true; },
          "MasterControl: level completed"},
+#endif
     };
     auto a = RegisterScriptedPlayer("A", 10), b = RegisterScriptedEnemy("B", 5),
          c = RegisterScriptedEnemy("C", 1);

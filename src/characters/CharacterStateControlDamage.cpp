@@ -1,0 +1,429 @@
+// CharacterStateControl: attack, damage and death: the attack routine with critical hits (and the
+// once-a-day fudged one), the damage pipeline every source goes through, reflection, invulnerability and
+// instant kills, death, the killer's notification and revival by a gem.
+#include <algorithm>
+#include <cmath>
+
+#include "avatars/Character.h"
+#include "characters/CharacterStateControl.h"
+#include "characters/CharacterVision.h"
+#include "characters/EnemyStateControl.h"
+#include "characters/PersistentStateControl.h"
+#include "characters/PlayerStateControl.h"
+#include "combat/PersistentTargetedEffect.h"
+#include "combat/Projectile.h"
+#include "combat/Weapon.h"
+#include "enemies/DestructibleBarrierStateControl.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/loc/Localization.h"
+#include "hud/UIPowerInfoSwipe.h"
+#include "hud/UISingleShotGems.h"
+#include "items/CraftedGem.h"
+#include "level/EnvironmentControl.h"
+#include "level/FieldElement.h"
+#include "level/LevelControl.h"
+#include "level/MasterControl.h"
+#include "powers/SpecialAbility.h"
+#include "powers/SpecialPower.h"
+#include "save/SaveControl.h"
+#include "scene/triggers/TriggerStandard.h"
+#include "scripting/MissionObjective.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kCriticalPrefix = "CRITICAL\n";
+constexpr int kFudgedCriticalMinutes = 1440;
+
+LevelControl* CurrentLevel() {
+    TurnLoop* loop = TurnLoop::instance();
+    return loop ? loop->currLevelControl.get() : nullptr;
+}
+
+void ShowBanner(Character* over, const char* term) {
+    if (UIPowerInfoSwipe* swipe = UIPowerInfoSwipe::instance())
+        swipe->ActivateOnCharacter(over, engine::Localization::Get(term), false);
+}
+
+std::vector<engine::Ref<SpecialPower>> ActivePowersOf(CharacterStateControl& character) {
+    std::vector<engine::Ref<SpecialPower>> active;
+    for (const auto& power : character.specialPowers())
+        if (power && power->IsActive()) active.push_back(power);
+    return active;
+}
+
+std::string Trim(const std::string& text) {
+    size_t first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string::npos) return "";
+    size_t last = text.find_last_not_of(" \t\r\n");
+    return text.substr(first, last - first + 1);
+}
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// Attack.
+
+bool CharacterStateControl::TestForCriticalHit() {
+    if (LevelControl* level = CurrentLevel(); level && level->neverAllowCritical) return false;
+    float chance = (weapon ? weapon->GetWeaponCriticalChance() : 0.0f) + GetCharacterCriticalChance() +
+                   (persistentStateControl ? persistentStateControl->GetExtraCriticalChance() : 0.0f);
+    return canDoCriticalHit && engine::Random::Value() <= chance;
+}
+
+engine::Routine CharacterStateControl::AttackActionCoroutine(engine::Ref<FieldElement> attackThisElement,
+                                                             engine::Ref<Character> attackThisCharacter) {
+    if (state == State::Attack || !weapon || numActionsRemainThisTurn <= 0) co_return;
+    engine::Ref<CharacterStateControl> target = attackThisCharacter
+                                                    ? attackThisCharacter->characterStateControl
+                                                    : engine::Ref<CharacterStateControl>();
+    if (!target) co_return;
+
+    const State previousState = state;
+    state = State::Attack;
+    --numActionsRemainThisTurn;
+
+    if (characterVision) {
+        if (characterVision->isActive()) {
+            characterVision->Deactivate(0.0f, true);
+        } else {
+            characterVision->ResetViewDistance();
+            characterVision->RecentreOnCharacter();
+        }
+    }
+
+    std::string prefix;
+    bool forced = false;
+    for (const auto& power : ActivePowersOf(*this)) {
+        if (!power || !target) continue;
+        prefix += power->GetAttackUIPrefix(target.get());
+        if (!forced) forced = power->ForceCriticalHit(target.get());
+        co_await power->CharacterAttackInit(target.get());
+    }
+    if (persistentStateControl && target)
+        co_await persistentStateControl->TargetAttackInit(this, target.get());
+    if (!target || !weapon) {
+        if (state == State::Attack) state = previousState;
+        co_return;
+    }
+
+    bool autoCrit = persistentStateControl && persistentStateControl->GiveAutoCrit();
+    forced = autoCrit || forced;
+    int total = CalculateFinalAttackValue(target.get());
+    if (specialAbility)
+        total += engine::Mathf::RoundToInt(
+            static_cast<double>(specialAbility->CalculateAttackPercentBonus(attackThisCharacter.get())) *
+            total);
+    float modifier = persistentStateControl ? persistentStateControl->GetAttackDamageModifier() : 1.0f;
+    total = static_cast<int>(std::floor(static_cast<double>(modifier) * total));
+    int critical = engine::Mathf::RoundToInt(static_cast<double>(GetCriticalMultiplier()) * total);
+
+    bool rolled = TestForCriticalHit();
+    if (rolled || forced) {
+        total = critical;
+        prefix = kCriticalPrefix + prefix;
+    } else if (dynamic_cast<PlayerStateControl*>(this)) {
+        LevelControl* level = CurrentLevel();
+        SaveControl* save = SaveControl::instance();
+        bool levelAllows = !level || !level->neverAllowCritical;
+        bool fudgeAllowed = save && (save->GetString("DATETIME_LAST_FUDGED_CRIT").empty() ||
+                                     save->GetMinutesSinceLastFudgedCritical() >= kFudgedCriticalMinutes);
+        if (levelAllows && fudgeAllowed) {
+            int health = target->currHealth;
+            bool fudge = false;
+            if (critical >= health)
+                fudge = engine::Random::Range(1, 10) >= 3;
+            else if (total >= health)
+                fudge = true;
+            if (fudge) {
+                save->FudgedCritical();
+                total = critical;
+                prefix = kCriticalPrefix + prefix;
+            }
+        }
+    }
+
+    if (characterModelRef) characterModelRef->AttackInit(attackThisCharacter.get());
+    weapon->CharacterAttackInit(target.get(), total, prefix);
+    co_await engine::WaitSeconds{weapon ? weapon->weaponImpactDelay : 0.0f};
+
+    if (weapon && target) weapon->AddWeaponStatusEffects(target.get());
+    if (weapon) {
+        int heal =
+            engine::Mathf::RoundToInt(static_cast<double>(weapon->GetLeechBonus(static_cast<float>(total))));
+        if (heal >= 1) {
+            ModifyHealth(heal, true);
+            if (characterModelRef)
+                characterModelRef->DisplayUIInfo("+" + std::to_string(heal) + " HP!", false);
+        }
+    }
+
+    for (const auto& power : ActivePowersOf(*this))
+        if (power && target) co_await power->CharacterAttackExecuted(target.get());
+    if (persistentStateControl && target)
+        co_await persistentStateControl->TargetAttackExecuted(this, target.get());
+    ResetRoundTileScores(true, true);
+    // The avatar's attack-end pose joins here once avatars provide one.
+
+    if (target && target->state == State::Killed && characterModelRef) {
+        bool brutal = (target->specialDeathType == SpecialDeathType::Explosive ||
+                       target->specialDeathType == SpecialDeathType::Laser) &&
+                      !dynamic_cast<DestructibleBarrierStateControl*>(target.get());
+        co_await characterModelRef->Victory(brutal, attackThisCharacter.get());
+    }
+    // A character that died or left during its own attack stays gone.
+    if (state != State::Killed && state != State::Exited) state = previousState;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Damage.
+
+engine::Routine CharacterStateControl::ReceiveDamage(
+    engine::Component* damageSource, engine::Vec3 positionOfEnemy, int damage, std::string uiPrefex,
+    bool rotateTowardsDamageDealer, bool /*useArmour*/, bool showUIInfo, bool showDamageAnimations,
+    std::vector<PersistentEffectSetupData> optionalEffects, bool ignoreDifficultyAdjustment) {
+    if (currHealth <= 0) co_return;
+
+    bool melee = false, ranged = false;
+    CharacterStateControl* attacker = nullptr;
+    PersistentTargetedEffect* effectSource = nullptr;
+    if (auto* sourceWeapon = dynamic_cast<Weapon*>(damageSource)) {
+        melee = true;
+        attacker = sourceWeapon->characterControl.get();
+        PlayImpactSFXMelee();
+    } else if (auto* projectile = dynamic_cast<Projectile*>(damageSource)) {
+        ranged = true;
+        attacker = projectile->sourceCharacter.get();
+        PlayImpactSFXRanged();
+    } else {
+        effectSource = dynamic_cast<PersistentTargetedEffect*>(damageSource);
+    }
+
+    int d = damage;
+    if (!ignoreDifficultyAdjustment)
+        d = std::max(1, engine::Mathf::RoundToInt(static_cast<double>(damageDifficultyScalar) * damage));
+    if (weapon) d += weapon->GetReceivedDamageAdjustment(damageSource, damage);
+
+    bool hideText = false;
+    float multiplier = 1.0f;
+    for (const auto& power : ActivePowersOf(*this))
+        if (power) multiplier *= power->GetDamageMultiplier(damageSource, damage, hideText);
+    d = engine::Mathf::RoundToInt(static_cast<double>(multiplier) * d);
+
+    PersistentStateControl* holder = persistentStateControl.get();
+    if (holder && (melee || ranged) &&
+        (holder->HasEffect(PersistentEffectType::Stun) || holder->HasEffect(PersistentEffectType::Sleep))) {
+        d *= 2;
+        ShowBanner(characterModelRef.get(), "Power/Damage/DoubleDamage");
+    }
+
+    LevelControl* level = CurrentLevel();
+    // The level-failed tips and the achievement counters join here once those services exist.
+    if (characterType != CharacterType::Player_Char && level) {
+        std::vector<engine::Ref<MissionObjective>> objectives = level->missionObjectives;
+        for (const auto& objective : objectives)
+            if (objective) objective->MadeAttack(d, this, damageSource);
+    }
+    (void)effectSource;
+
+    specialDeathType = SpecialDeathType::None;
+    int newHealth = currHealth - d;
+    bool mayExplode =
+        characterRace != CharacterRace::ORGANIC || (level && level->allowExplosiveDeathForOrganics());
+    if (newHealth < 0 && mayExplode &&
+        static_cast<float>(maxHealth) * -0.33f >= static_cast<float>(newHealth))
+        specialDeathType = dynamic_cast<ProjectileLaser*>(damageSource) ? SpecialDeathType::Laser
+                                                                        : SpecialDeathType::Explosive;
+
+    if (holder) holder->TargetDamaged(this);
+
+    bool noDamage = false;
+    if (holder && holder->HasEffect(PersistentEffectType::Reflect)) {
+        holder->CheckReflectionEffectsForExpired();
+        ShowBanner(characterModelRef.get(), "Combat/Reflect");
+        if (EnvironmentControl* env = EnvironmentControl::instance(); env && characterModelRef) {
+            if (TriggerStandard* fx = env->GetShieldFX()) {
+                fx->transform().SetPosition(characterModelRef->transform().position());
+                fx->Activate();
+            }
+        }
+        hideText = true;
+        if (melee && attacker && attacker->IsAlive() && attacker->gameObject()->activeInHierarchy()) {
+            engine::Vec3 from =
+                characterModelRef ? characterModelRef->transform().position() : engine::Vec3{};
+            attacker->StartRoutine(
+                attacker->ReceiveDamage(this, from, damage, "", true, true, true, true, {}, false),
+                "ReceiveDamage");
+        }
+        d = 0;
+    }
+    if (holder && holder->HasEffect(PersistentEffectType::Invulnerable)) {
+        holder->CheckInvulnerableEffectsForExpired();
+        hideText = true;
+        if (characterModelRef)
+            characterModelRef->DisplayUIInfo(engine::Localization::Get("Effect/Text/Invulnerable"), false);
+        d = 0;
+        noDamage = true;
+    } else if (d < 1) {
+        noDamage = true;
+    } else {
+        SpecialAbility* ability = attacker ? attacker->specialAbility.get() : nullptr;
+        if (ability && melee) {
+            if (ability->TestForInstantKill(this)) {
+                ShowBanner(attacker->characterModelRef.get(), "Combat/FatalBlow");
+                d = 2 * currMaxHealth();
+            }
+        } else if (ability && ranged) {
+            ability->CharacterInflictedDamage(this, d);
+        }
+        ResetRoundTileScores(-d);
+    }
+
+    ModifyHealth(-d, true);
+
+    std::string prefix = uiPrefex;
+    if (!noDamage) {
+        if (size_t at = prefix.find(kCriticalPrefix); at != std::string::npos) {
+            prefix.erase(at, std::char_traits<char>::length(kCriticalPrefix));
+            prefix = Trim(prefix);
+            ShowBanner(characterModelRef.get(), "Combat/Critical");
+        }
+    }
+    if (showUIInfo && !hideText) ShowHealthUIInfo(-d, prefix);
+
+    if (!noDamage && IsAlive() && holder) {
+        for (const auto& entry : optionalEffects) {
+            if (entry.delay > 0) {
+                StartRoutine(ReceiveDamageAddPersistentEffectDelay(entry),
+                             "ReceiveDamageAddPersistentEffectDelay");
+            } else if (entry.useCustomDuration) {
+                holder->AddEffectToCharacter(entry.type, entry.duration, entry.customDataObj,
+                                             entry.showUIInfo);
+            } else {
+                holder->AddEffectToCharacter(entry.type, entry.showUIInfo);
+            }
+        }
+    }
+
+    receiveDamageEvents.Invoke(this, damageSource, d);
+    if (level) level->CharacterDamaged(this, damageSource);
+
+    if (currHealth < 1) {
+        if (CraftedGem* gem = weapon ? weapon->GetRevivalGem() : nullptr) {
+            GemReviveCharacter(gem);
+        } else {
+            NotifyAttackerOfKill(this, damageSource);
+            KillCharacter(damageSource, positionOfEnemy, specialDeathType, true);
+        }
+    } else if (showDamageAnimations && !noDamage && characterModelRef) {
+        co_await characterModelRef->Damaged(positionOfEnemy, rotateTowardsDamageDealer);
+    }
+}
+
+engine::Routine CharacterStateControl::ReceiveDamageAddPersistentEffectDelay(PersistentEffectSetupData data) {
+    co_await engine::WaitSeconds{data.delay};
+    PersistentStateControl* holder = persistentStateControl.get();
+    if (!holder) co_return;
+    if (data.useCustomDuration)
+        holder->AddEffectToCharacter(data.type, data.duration, data.customDataObj, data.showUIInfo);
+    else
+        holder->AddEffectToCharacter(data.type, data.showUIInfo);
+}
+
+void CharacterStateControl::PlayImpactSFXMelee() {
+    if (!characterModelRef) return;
+    engine::Audio::PlaySound3DAtPosition(
+        characterRace == CharacterRace::CYBER ? "ImpactMachine" : "ImpactFlesh",
+        characterModelRef->transform().position());
+}
+
+void CharacterStateControl::PlayImpactSFXRanged() {
+    if (!characterModelRef) return;
+    engine::Audio::PlaySound3DAtPosition(
+        characterRace == CharacterRace::CYBER ? "ImpactRangedMachine" : "ImpactRangedFlesh",
+        characterModelRef->transform().position());
+}
+
+bool CharacterStateControl::CheckProjectileReflection(Projectile*) {
+    if (!persistentStateControl || !persistentStateControl->HasEffect(PersistentEffectType::Reflect))
+        return false;
+    persistentStateControl->CheckReflectionEffectsForExpired();
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Death, the killer, revival.
+
+void CharacterStateControl::KillCharacter(engine::Component*, engine::Vec3 a_positionOfKiller,
+                                          SpecialDeathType a_specialDeathType, bool informCharacterModel) {
+    if (characterVision && characterVision->isActive()) {
+        characterVision->ForceKeepActive(false);
+        characterVision->Deactivate(0.1f, false);
+    }
+    positionOfKiller = a_positionOfKiller;
+    specialDeathType = a_specialDeathType;
+    if (characterFieldElement) characterFieldElement->roundsSinceDeathHere = 0;
+    state = State::Killed;
+    if (characterFieldElement && characterModelRef &&
+        characterFieldElement->GetObject() == characterModelRef.get())
+        characterFieldElement->RemoveObject();
+    if (informCharacterModel && characterModelRef)
+        characterModelRef->Killed(positionOfKiller, specialDeathType);
+    if (MasterControl* loop = MasterControl::instance()) loop->CharacterKilled(this, true);
+    if (characterModelRef) {
+        characterModelRef->SetDamageFX(false);
+        characterModelRef->DeactivateAndDisableUI();
+    }
+    if (persistentStateControl) persistentStateControl->TargetKilled(this);
+    RespawnCollectibles(0.5f, nullptr);
+}
+
+void CharacterStateControl::KillImmediately(bool informLevelControl) {
+    state = State::Killed;
+    if (characterFieldElement && characterModelRef &&
+        characterFieldElement->GetObject() == characterModelRef.get())
+        characterFieldElement->RemoveObject();
+    if (MasterControl* loop = MasterControl::instance()) loop->CharacterKilled(this, informLevelControl);
+    if (persistentStateControl) persistentStateControl->TargetKilled(this);
+    StopAllRoutines();
+    DestroyCharacter();
+    RespawnCollectibles(0.5f, nullptr);
+}
+
+void CharacterStateControl::NotifyAttackerOfKill(CharacterStateControl* killedCharacter,
+                                                 engine::Component* damageSource) {
+    CharacterStateControl* owner = nullptr;
+    if (auto* character = dynamic_cast<CharacterStateControl*>(damageSource))
+        owner = character;
+    else if (auto* projectile = dynamic_cast<Projectile*>(damageSource))
+        owner = projectile->sourceCharacter.get();
+    else if (auto* sourceWeapon = dynamic_cast<Weapon*>(damageSource))
+        owner = sourceWeapon->characterControl.get();
+    else if (auto* power = dynamic_cast<SpecialPower*>(damageSource))
+        owner = power->owner();
+    auto* killer = dynamic_cast<PlayerStateControl*>(owner);
+    if (!killer) return;
+    std::vector<engine::Ref<SpecialPower>> powers = killer->specialPowers();
+    for (const auto& power : powers) {
+        if (!power || !power->gameObject()->activeInHierarchy()) continue;
+        power->StartRoutine(power->CharacterKilled(killedCharacter), "CharacterKilled");
+    }
+    if (LevelControl* level = CurrentLevel()) level->PlayerKilledCharacter(killer, killedCharacter);
+}
+
+void CharacterStateControl::GemReviveCharacter(CraftedGem* revivalGem) {
+    if (!revivalGem) return;
+    isInRevival = true;
+    revivalGem->hasBeenEvaluated = true;
+    if (revivalGem->singleUseOnly) revivalGem->shouldDestroy = true;
+    if (UISingleShotGems* flash = UISingleShotGems::instance()) flash->Activate(this, revivalGem);
+    // A revival always leaves the character standing, whatever the gem's share.
+    SetHealth(std::max(
+        1, engine::Mathf::RoundToInt(static_cast<double>(revivalGem->healthReviveScalar) * currMaxHealth())));
+    if (characterModelRef) characterModelRef->HealthBarDeactivate();
+    if (persistentStateControl)
+        persistentStateControl->AddEffectToCharacter(PersistentEffectType::Invulnerable, 1, false);
+}
+
+}  // namespace game

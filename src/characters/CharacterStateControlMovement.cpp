@@ -1,0 +1,166 @@
+// CharacterStateControl: the movement phase: walking the path tile by tile, collecting, charging into a
+// hostile at its end, leaving by an exit, overwatch reactions between steps, and the movement's close.
+#include <algorithm>
+
+#include "avatars/Character.h"
+#include "characters/CharacterStateControl.h"
+#include "characters/CharacterVision.h"
+#include "characters/CustomExitBehaviour.h"
+#include "characters/PersistentStateControl.h"
+#include "characters/PlayerStateControl.h"
+#include "combat/Weapon.h"
+#include "engine/core/SceneObject.h"
+#include "items/Collectible.h"
+#include "items/CollectibleControl.h"
+#include "level/ExitPoint.h"
+#include "level/FieldElement.h"
+#include "level/GameField.h"
+#include "level/LevelControl.h"
+#include "level/MasterControl.h"
+#include "level/SessionSettings.h"
+#include "powers/SpecialPower.h"
+
+namespace game {
+
+namespace {
+std::vector<engine::Ref<SpecialPower>> ActivePowersOf(CharacterStateControl& character) {
+    std::vector<engine::Ref<SpecialPower>> active;
+    for (const auto& power : character.specialPowers())
+        if (power && power->IsActive()) active.push_back(power);
+    return active;
+}
+}  // namespace
+
+engine::Routine CharacterStateControl::MovementPhaseCoroutine() {
+    currTurnPhase = TurnPhase::Movement;
+    state = State::Movement;
+    if (characterVision && characterVision->isActive()) characterVision->Deactivate(0.1f, false);
+    movementBeginEvents.Invoke(this);
+
+    --numActionsRemainThisTurn;
+    const int baseScore = attackScore();
+    if (weapon) weapon->CharacterMovementInit();
+    for (const auto& power : ActivePowersOf(*this))
+        if (power) co_await power->CharacterMovementInit();
+    if (characterFieldElement) characterFieldElement->CharacterMoveInit();
+
+    bool animationsStarted = false;
+    bool pathBlocked = false;
+    movementDistance = 0;
+    auto canMove = [this] { return !persistentStateControl || persistentStateControl->CanMove(); };
+
+    while (IsAlive() && !pathBlocked && !movementPath.empty() && canMove()) {
+        engine::Ref<FieldElement> next = movementPath.front();
+        if (!next) {
+            movementPath.erase(movementPath.begin());
+            continue;
+        }
+
+        if (auto* standing = dynamic_cast<Character*>(next->GetObject())) {
+            CharacterStateControl* other = standing->characterStateControl.get();
+            bool mayAttack = !persistentStateControl || persistentStateControl->CanAttack();
+            if (other && IsHostile(other) && mayAttack && numActionsRemainThisTurn > 0) {
+                if (characterModelRef) {
+                    characterModelRef->rootMotionComplete = true;
+                    characterModelRef->rootMotionState = Character::RootMotionState::Off;
+                }
+                chargeAttackInProgress = true;
+                co_await AttackActionCoroutine(next, engine::Ref<Character>(standing));
+                chargeAttackInProgress = false;
+            }
+            pathBlocked = true;
+        }
+        if (!IsAlive() || pathBlocked || !canMove()) break;
+
+        if (characterModelRef) {
+            if (!animationsStarted) {
+                animationsStarted = true;
+                co_await characterModelRef->MovementBegin(movementPath);
+            }
+            if (characterModelRef) {
+                characterModelRef->MoveToTile(movementPath);
+                while (characterModelRef && !characterModelRef->rootMotionComplete)
+                    co_await engine::NextFrame{};
+            }
+        }
+        if (!next) break;
+
+        FieldElementObject* onNext = next->GetObject();
+        if (auto* collectible = dynamic_cast<Collectible*>(onNext)) {
+            next->RemoveObject();
+            engine::Ref<Collectible> taken(collectible);
+            co_await PickupCollected(taken);
+            // The collectible's own pick-up look joins here; until then it leaves the board quietly.
+            if (taken) {
+                if (CollectibleControl* control = CollectibleControl::instance())
+                    control->DespawnCollectible(taken.get());
+                else
+                    taken->gameObject()->SetActive(false);
+            }
+        } else if (auto* exit = dynamic_cast<ExitPoint*>(onNext); exit && !exit->IsLocked()) {
+            if (customExitBehaviour) {
+                state = State::Exited;
+                co_await customExitBehaviour->CharacterExits(this);
+            } else {
+                ExitLevelMoveOffScreen(next.get());
+            }
+        }
+
+        int base = 0, bonus = 0;
+        bool overcharge = false;
+        CalculateCurrentAttackStrength(base, bonus, overcharge);
+        SetAttackScore(baseScore + bonus);
+        if (weapon && weapon->maxDamage > 0) SetAttackScore(std::clamp(attackScore(), 0, weapon->maxDamage));
+
+        if (state != State::Killed && state != State::Exited && IsAlive() && next) {
+            ++movementDistance;
+            if (characterFieldElement && characterFieldElement->GetObject() == characterModelRef.get())
+                characterFieldElement->RemoveObject();
+            bool lastTile = movementPath.size() == 1;
+            if (characterModelRef)
+                co_await next->PlaceObject(engine::Ref<FieldElementObject>(characterModelRef.get()), lastTile,
+                                           false);
+            SetCharacterFieldElement(next.get());
+            for (const auto& power : ActivePowersOf(*this))
+                if (power) co_await power->CharacterMovement();
+        }
+
+        if (!movementPath.empty()) movementPath.erase(movementPath.begin());
+        if (state == State::Exited) break;
+
+        if (MasterControl* loop = MasterControl::instance()) {
+            std::vector<OverwatchAction> actions = loop->CheckOverWatchActions(this);
+            if (!actions.empty()) {
+                if (characterModelRef) co_await characterModelRef->MovementEnd();
+                state = State::Custom;
+                for (const auto& action : actions)
+                    if (action) co_await action(this);
+                co_await engine::WaitSeconds{0.5f};
+                if (state == State::Custom) state = State::Movement;
+                animationsStarted = false;
+            }
+        }
+    }
+
+    if (characterModelRef) co_await characterModelRef->MovementEnd();
+    // Reporting the path to the achievements service joins here once that service counts paths.
+    movementPath.clear();
+    if (characterFieldElement) movementPath.push_back(characterFieldElement);
+    if (GameField* board = GameField::instance()) board->ShowAllFieldElementsSelected(false);
+
+    if (weapon) weapon->CharacterMovementCompleted();
+    for (const auto& power : ActivePowersOf(*this))
+        if (power) co_await power->CharacterMovementCompleted();
+    movementCompletedEvents.Invoke(this);
+    // The automatic pickup collector joins here once the pickups provide it.
+
+    if (ShouldSpawnJusticeTile(movementDistance)) {
+        SessionSettings* session = SessionSettings::instance();
+        bool replay = session && session->isReplayLevel;
+        TurnLoop* loop = TurnLoop::instance();
+        LevelControl* level = loop ? loop->currLevelControl.get() : nullptr;
+        if (replay || !level || !level->doNotSpawnJusticeCoinsDuringStory) SpawnAllocatedJusticeTile();
+    }
+}
+
+}  // namespace game

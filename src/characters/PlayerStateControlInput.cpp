@@ -1,0 +1,182 @@
+// PlayerStateControl: the path step rule, accepted paths, clicks on hostiles, and what the HUD, the target
+// tracker and the level read of the player's input.
+#include "avatars/Character.h"
+#include "avatars/Player.h"
+#include "characters/CharacterVision.h"
+#include "characters/PersistentStateControl.h"
+#include "characters/PlayerStateControl.h"
+#include "combat/WeaponRanged.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "hud/UITransitionGame.h"
+#include "items/Collectible.h"
+#include "level/EnvironmentControl.h"
+#include "level/ExitPoint.h"
+#include "level/FieldElement.h"
+#include "level/GameField.h"
+#include "level/LevelControl.h"
+#include "level/TurnLoop.h"
+#include "scene/triggers/TriggerNoAttack.h"
+#include "scripting/MissionObjective.h"
+#include "ui/input/InputTracker.h"
+
+namespace game {
+
+namespace {
+LevelControl* CurrentLevel() {
+    TurnLoop* loop = TurnLoop::instance();
+    return loop ? loop->currLevelControl.get() : nullptr;
+}
+}  // namespace
+
+void PlayerStateControl::SetupSelection() {
+    SelectionControl* selection = GetComponent<SelectionControl>();
+    if (!selection) {
+        // A character template without its input components still gets a playable turn; the tracker must
+        // exist first, since the selection takes it when it is created.
+        if (!GetComponent<InputTracker>()) gameObject()->AddComponent<InputTracker>();
+        selection = gameObject()->AddComponent<SelectionControl>();
+    }
+    if (selectionControlRef.get() == selection) return;
+    selectionControlRef = selection;
+    selection->SelectionUpdatedEvent.Add(this, &PlayerStateControl::HandleSelectionUpdatedEvent);
+    selection->elementClickedEvent.Add(this, &PlayerStateControl::HandleElementClickedEvent);
+}
+
+bool PlayerStateControl::HandleValidateNewSelection(const std::vector<FieldElement*>& currSelection,
+                                                    FieldElement* newSelection) {
+    FieldElementObject* candidate = newSelection ? newSelection->GetObject() : nullptr;
+    if (!candidate || candidate->GetComponent<Player>()) return false;
+    auto* candidateCollectible = dynamic_cast<Collectible*>(candidate);
+    // The first step from the character may take any colour.
+    if (currSelection.size() <= 1 && candidateCollectible) return true;
+    if (currSelection.empty()) return false;
+    FieldElementObject* lastObject = currSelection.back() ? currSelection.back()->GetObject() : nullptr;
+    if (dynamic_cast<ExitPoint*>(lastObject)) return false;
+    if (auto* exit = dynamic_cast<ExitPoint*>(candidate)) return !exit->locked;
+    auto* lastCollectible = dynamic_cast<Collectible*>(lastObject);
+    if (candidateCollectible && lastCollectible) return candidateCollectible->type == lastCollectible->type;
+    return false;
+}
+
+ValidateNewSelection PlayerStateControl::GetSelectionValidationDelegate() {
+    engine::Ref<PlayerStateControl> self(this);
+    return [self](const std::vector<FieldElement*>& currSelection, FieldElement* newSelection) {
+        return self && self->HandleValidateNewSelection(currSelection, newSelection);
+    };
+}
+
+void PlayerStateControl::HandleSelectionAcquired(const std::vector<FieldElement*>& selection) {
+    if (currInputState != EvaluateTurnInputState::WaitingForInput || state != State::EvaluateTurn) return;
+    if (selection.size() < 2) {
+        if (selectionControlRef)
+            selectionControlRef->GetSelection(
+                [this](const std::vector<FieldElement*>& path) { HandleSelectionAcquired(path); },
+                GetSelectionValidationDelegate());
+        return;
+    }
+    if (characterVision && characterVision->isActive() && dynamic_cast<WeaponRanged*>(weapon.get()))
+        characterVision->Deactivate(0.5f, false);
+
+    // A tutorial that waits for a particular path answers here once it has steps; until then every path
+    // is accepted.
+    DisableSelection();
+    for (FieldElement* tile : selection)
+        if (tile) tile->ShowFloorSelected(false);
+    if (UITransitionGame* hud = UITransitionGame::instance()) {
+        hud->DeactivateEndTurnButton();
+        hud->HideWaitButton();
+    }
+    movementPath.clear();
+    for (size_t i = 1; i < selection.size(); ++i) movementPath.emplace_back(selection[i]);
+    currInputState = EvaluateTurnInputState::MovementReceived;
+    if (LevelControl* level = CurrentLevel()) {
+        int steps = static_cast<int>(movementPath.size());
+        std::vector<engine::Ref<MissionObjective>> objectives = level->missionObjectives;
+        for (const auto& objective : objectives)
+            if (objective) objective->MadeMove(steps);
+    }
+    // The achievements service counts the path here on platforms that have one.
+}
+
+void PlayerStateControl::HandleSelectionUpdatedEvent(const std::vector<FieldElement*>& newSelection) {
+    if (state != State::EvaluateTurn) return;
+    if (GameField* board = GameField::instance()) board->UpdateSelectionChanged(newSelection);
+}
+
+void PlayerStateControl::HandleElementClickedEvent(FieldElement* elementClicked) {
+    if (currInputState != EvaluateTurnInputState::WaitingForInput || state != State::EvaluateTurn ||
+        numActionsRemainThisTurn <= 0 || !elementClicked)
+        return;
+    Character* target = dynamic_cast<Character*>(elementClicked->GetObject());
+    if (!target || !IsHostile(target->characterStateControl.get())) return;
+
+    bool canAttack = !persistentStateControl || persistentStateControl->CanAttack();
+    if (canAttack) {
+        if (!characterVision || !characterVision->ObjectInRange(elementClicked)) return;
+        DisableSelection();
+        attackThisFieldElement = elementClicked;
+        attackThisCharacter = target;
+        currInputState = EvaluateTurnInputState::AttackReceived;
+        return;
+    }
+    EnvironmentControl* environment = EnvironmentControl::instance();
+    TriggerNoAttack* marker = environment ? environment->noAttackFX.get() : nullptr;
+    if (!marker || marker->isActivated) return;
+    marker->Activate(elementClicked);
+    if (characterModelRef)
+        characterModelRef->DisplayUIInfo(persistentStateControl->GetUIStringOfEffectsPreventingAttacks(),
+                                         false);
+}
+
+FieldElement* PlayerStateControl::GetElementForTracker() const {
+    SelectionControl* selection = selectionControlRef.get();
+    if (state == State::EvaluateTurn && selection && selection->selectionInProgress()) {
+        std::vector<FieldElement*> path = selection->currSelection();
+        if (!path.empty()) return path.back();
+    }
+    return characterFieldElement.get();
+}
+
+int PlayerStateControl::CalculateCurrSelectionAttackStrength() const {
+    std::vector<FieldElement*> path;
+    if (selectionControlRef) path = selectionControlRef->currSelection();
+    return CalculateSelectionAttackStrength(path);
+}
+
+bool PlayerStateControl::GetIsOnLastActionPoint() const {
+    engine::Log::Info("{}", numActionsRemainThisTurn);
+    return numActionsRemainThisTurn == 1;
+}
+
+void PlayerStateControl::SetCharacterFieldElement(FieldElement* fieldElement) {
+    CharacterStateControl::SetCharacterFieldElement(fieldElement);
+    // The player model leaves cover here once the avatar provides cover.
+}
+
+void PlayerStateControl::HealthCollected(Collectible* collectible) {
+    CharacterStateControl::HealthCollected(collectible);
+    if (LevelControl* level = CurrentLevel()) level->CollectedTile(CollectibleType::Health);
+}
+
+void PlayerStateControl::SpecialCollected(Collectible* collectible) {
+    CharacterStateControl::SpecialCollected(collectible);
+    if (LevelControl* level = CurrentLevel()) level->CollectedTile(CollectibleType::Will);
+}
+
+void PlayerStateControl::MeleeCollected(Collectible* collectible) {
+    CharacterStateControl::MeleeCollected(collectible);
+    if (LevelControl* level = CurrentLevel()) level->CollectedTile(CollectibleType::Melee);
+}
+
+void PlayerStateControl::RangedCollected(Collectible* collectible) {
+    CharacterStateControl::RangedCollected(collectible);
+    if (LevelControl* level = CurrentLevel()) level->CollectedTile(CollectibleType::Ranged);
+}
+
+void PlayerStateControl::ZerididCollected(Collectible* collectible) {
+    CharacterStateControl::ZerididCollected(collectible);
+    if (LevelControl* level = CurrentLevel()) level->CollectedTile(CollectibleType::Zeridid);
+}
+
+}  // namespace game

@@ -1,0 +1,58 @@
+// UITransitionLevelLoad: the fade and the change of scene.
+#include "frontend/UITransitionLevelLoad.h"
+
+#include "engine/content/Reflection.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/World.h"
+#include "level/SessionSettings.h"
+
+namespace game {
+
+void UITransitionLevelLoad::Awake() {
+    // It outlives the scene it leaves, so that it can fade the next one in.
+    if (engine::World* world = engine::World::CurrentOrNull())
+        if (!gameObject()->parent()) world->KeepAcrossScenes(gameObject());
+}
+
+void UITransitionLevelLoad::Activate(const std::string& sceneName, bool doCloudAutoSave) {
+    if (loading) {
+        engine::Log::Warning("UITransitionLevelLoad: already changing to '{}'; '{}' is ignored", lastScene, sceneName);
+        return;
+    }
+    loading = true;
+    lastScene = sceneName;
+    lastCloudAutoSave = doCloudAutoSave;
+    ++requests;
+    StartRoutine(LoadRoutine(sceneName, doCloudAutoSave), "LoadRoutine");
+}
+
+engine::Routine UITransitionLevelLoad::LoadRoutine(std::string sceneName, bool doCloudAutoSave) {
+    // The cloud auto-save joins here with the cloud save object; without one there is nothing to save to.
+    (void)doCloudAutoSave;
+    co_await engine::WaitRealSeconds{fadeSeconds};
+    engine::World* world = engine::World::CurrentOrNull();
+    bool started = false;
+    if (world && engine::World::SceneExists(kLoadingScene)) {
+        if (SessionSettings* settings = SessionSettings::instance()) settings->aSyncLevelLoad = sceneName;
+        started = world->LoadScene(kLoadingScene);
+    } else if (world && engine::World::SceneExists(sceneName)) {
+        started = world->LoadScene(sceneName);
+    }
+    if (!started) {
+        engine::Log::Error("UITransitionLevelLoad: there is no scene '{}' to change to; staying in this one",
+                           sceneName);
+        loading = false;
+        co_return;
+    }
+    engine::Time::SetTimeScale(1.0f);
+    co_await engine::NextFrame{};
+    loading = false;
+}
+
+VQZ_COMPONENT(UITransitionLevelLoad, engine::Component) {
+    VQZ_FIELDS(r, fadeSeconds);
+}
+
+}  // namespace game

@@ -1,0 +1,43 @@
+// UITransitionLevelLoad: the fade screen every change of scene goes through: it fades out, makes the
+// optional cloud auto-save and changes to the next scene through the loading scene.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneSingleton.h"
+
+namespace game {
+
+class UITransitionLevelLoad : public engine::Component, public engine::SceneSingleton<UITransitionLevelLoad> {
+public:
+    static constexpr const char* kInstanceTemplate = "Prefabs/Utilities/UITransitionLevelLoad";
+    static constexpr const char* kLoadingScene = "LoadingScene";
+
+    // Real seconds of the fade out.
+    float fadeSeconds = 0.35f;
+
+    void Awake() override;
+    void OnEnable() override { RegisterInstance(this); }
+    void OnDisable() override { ClearInstance(this); }
+
+    // Ignored while a change of scene is already running.
+    void Activate(const std::string& sceneName, bool doCloudAutoSave);
+
+    bool isLoading() const { return loading; }
+    // The last change asked for, for the scene that follows and for checks.
+    const std::string& requestedScene() const { return lastScene; }
+    bool requestedCloudAutoSave() const { return lastCloudAutoSave; }
+    int requestCount() const { return requests; }
+
+private:
+    engine::Routine LoadRoutine(std::string sceneName, bool doCloudAutoSave);
+
+    bool loading = false;
+    std::string lastScene;
+    bool lastCloudAutoSave = false;
+    int requests = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,32 @@
+// UITransitionGame: the end-turn and wait buttons offered while a player character waits for input.
+#include "characters/PlayerStateControl.h"
+#include "hud/UITransitionGame.h"
+#include "level/MasterControl.h"
+
+namespace game {
+
+void UITransitionGame::ActivateEndTurnButton(std::function<void()> callback, PlayerStateControl* player) {
+    endTurnCallback = std::move(callback);
+    MasterControl* master = MasterControl::instance();
+    // Waiting is offered only before the first action of a fresh turn, and never to the last in the list.
+    bool noWait = !player || player->previouslyDelayedTurnTillLater || player->hasMadeActionThisTurn ||
+                  (master && (master->IsFinalEntryInTurnList(player) || master->debugDisableDelayTurn));
+    endTurnButtonShown = noWait;
+    waitButtonShown = !noWait;
+}
+
+void UITransitionGame::EndTurnButtonClicked() {
+    if (!endTurnButtonShown) return;
+    endTurnButtonShown = false;
+    waitButtonShown = false;
+    if (auto callback = endTurnCallback) callback();
+}
+
+void UITransitionGame::WaitButtonClicked() {
+    if (!waitButtonShown) return;
+    waitButtonShown = false;
+    if (MasterControl* master = MasterControl::instance())
+        master->StartRoutine(master->HandleTurnDelayedRoutine(), "HandleTurnDelayedRoutine");
+}
+
+}  // namespace game

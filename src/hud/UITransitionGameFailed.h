@@ -1,0 +1,38 @@
+// UITransitionGameFailed: the failed card: it shows until the player clicks it away, then hands the level
+// over to the lower-difficulty check and the way back to the map.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Routine.h"
+
+namespace game {
+
+class UITransitionGameFailed : public engine::Component {
+public:
+    using Callback = std::function<void()>;
+
+    // Real seconds before a click counts, and after the card closed before the callback.
+    float minimumShowSeconds = 1.0f;
+    float closeSeconds = 0.2f;
+    // The tip shown on the card; empty hides the tip panel.
+    std::string tipText;
+
+    void Activate(Callback callback);
+    void OnClick();
+    void Update() override;
+
+    bool isActivated() const { return activated; }
+    bool waitingForClick() const { return awaitingClick; }
+
+private:
+    engine::Routine ShowRoutine(Callback callback);
+
+    bool activated = false;
+    bool awaitingClick = false;
+    bool clicked = false;
+};
+
+}  // namespace game

@@ -1,0 +1,24 @@
+// CollectibleAtlas: the picture atlas of the tile collectibles, drawn in code: one picture per colour at
+// the texture offsets the grid mesh shifts a cell by.
+#pragma once
+
+#include <memory>
+
+#include "level/Enumerations.h"
+
+namespace engine {
+class Texture;
+}
+
+namespace game {
+
+class CollectibleAtlas {
+public:
+    static constexpr int kSize = 256;
+
+    // The shared atlas, built on first use.
+    static std::shared_ptr<engine::Texture> Get();
+    static std::shared_ptr<engine::Texture> Build();
+};
+
+}  // namespace game

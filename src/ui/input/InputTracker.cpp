@@ -1,0 +1,322 @@
+// InputTracker: the per-frame pointer state machine, the hit tests and the tracking switches.
+#include "ui/input/InputTracker.h"
+
+#include <cmath>
+
+#include "avatars/Character.h"
+#include "characters/PlayerStateControl.h"
+#include "engine/content/Reflection.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "level/FieldElement.h"
+
+namespace game {
+
+namespace {
+float GameTime() {
+    return static_cast<float>(engine::Time::time());
+}
+
+bool MovedBeyond(engine::Vec3 a, engine::Vec3 b, float distance) {
+    return std::abs(a.x - b.x) > distance || std::abs(a.y - b.y) > distance;
+}
+
+// The character standing on a tile, when it is a character at all.
+Character* CharacterOn(FieldElement* tile) {
+    return tile ? dynamic_cast<Character*>(tile->GetObject()) : nullptr;
+}
+}  // namespace
+
+void InputTracker::Awake() {
+    SetActive(activeAtStartUp);
+}
+
+void InputTracker::Start() {
+    // No battle gamepad manager runs yet, so the pointer is the board's input until one switches modes.
+    inputMode = InputMode::MOUSE;
+    groundPlane = engine::Plane(engine::Vec3{0, 0, 0}, engine::Vec3{-1, 0, 0}, engine::Vec3{0, 0, 1});
+    // Whatever handedness the three points give, the ground is the plane y = 0 facing up.
+    if (groundPlane.normal.y < 0) groundPlane = engine::Plane(engine::Vec3{0, 1, 0}, engine::Vec3{0, 0, 0});
+    if (inputCamera) inputCameraDistanceFromOrigin = inputCamera->transform().position().magnitude();
+    selectionControlRef = GetComponent<SelectionControl>();
+    playerStateControl = GetComponent<PlayerStateControl>();
+    selectionValidationHandler =
+        playerStateControl ? playerStateControl->GetSelectionValidationDelegate() : ValidateNewSelection{};
+}
+
+void InputTracker::Update() {
+    if (inputMode == InputMode::GAMEPAD)
+        UpdateGamepad();
+    else
+        UpdateMouse();
+}
+
+void InputTracker::UpdateGamepad() {
+    // The battle gamepad manager polls the stick for the active player here once it exists; until then a
+    // gamepad path is only seeded when tracking switches on.
+}
+
+void InputTracker::UpdateMouse() {
+    if (!inputTrackerActive) return;
+    // A scene whose main camera appears after the character was set up still gets picking.
+    if (!inputCamera) inputCamera = engine::Camera::main();
+    engine::Vec3 pointer = engine::Input::mousePosition();
+
+    if (requireMouseUp) {
+        if (!engine::Input::GetMouseButton(0)) requireMouseUp = false;
+        return;
+    }
+
+    if (engine::Input::GetMouseButtonDown(0)) {
+        engine::SceneObject* hit = nullptr;
+        engine::Vec3 adjusted;
+        if (IsMouseOverObject(pointer, hit, adjusted, false)) {
+            tapStarted = true;
+            tapStartTime = GameTime();
+            tapStartPos = pointer;
+            tapStartPosWorld = ScreenToWorldPoint(pointer);
+        } else {
+            tapStarted = false;
+        }
+        tappedGO = hit;
+        dragInProgress = false;
+        MouseDownEvent.Invoke(hit, adjusted);
+        lastMoveUpdatePos = pointer;
+        return;
+    }
+
+    if (engine::Input::GetMouseButtonUp(0)) {
+        if (tapStarted) {
+            tapStarted = false;
+            if (GameTime() - tapStartTime < MAX_CLICK_DURATION)
+                ClickEvent.Invoke(tappedGO.get(), OffsetMousePosition(tapStartPos));
+        }
+        if (dragInProgress) {
+            dragInProgress = false;
+            DragEndEvent.Invoke(tappedGO.get(), OffsetMousePosition(lastDragUpdatePos));
+        }
+        if (!MouseUpEvent.Empty()) {
+            engine::SceneObject* hit = nullptr;
+            engine::Vec3 adjusted;
+            IsMouseOverObject(pointer, hit, adjusted, true);
+            MouseUpEvent.Invoke(hit, adjusted);
+        }
+        return;
+    }
+
+    if (engine::Input::GetMouseButton(0)) {
+        engine::Vec3 ground = ScreenToWorldPoint(pointer);
+        if (tapStarted && !dragInProgress) {
+            if (!MouseHoldEvent.Empty() && GameTime() - tapStartTime > LONG_HOLD_DURATION) {
+                tapStarted = false;
+                MouseHoldEvent.Invoke(tappedGO.get(), pointer);
+            }
+            if (std::abs(ground.x - tapStartPosWorld.x) > dragDeadZoneWorld ||
+                std::abs(ground.y - tapStartPosWorld.y) > dragDeadZoneWorld) {
+                dragInProgress = true;
+                lastDragUpdatePos = pointer;
+                DragStartEvent.Invoke(tappedGO.get(), OffsetMousePosition(tapStartPos));
+            }
+        }
+        if (dragInProgress && MovedBeyond(pointer, lastDragUpdatePos, dragUpdateDistance)) {
+            lastDragUpdatePos = pointer;
+            DragMoveEvent.Invoke(tappedGO.get(), OffsetMousePosition(pointer));
+        }
+        if (!MouseMoveEvent.Empty() && MovedBeyond(pointer, lastMoveUpdatePos, moveUpdateDistance)) {
+            lastMoveUpdatePos = pointer;
+            engine::SceneObject* hit = nullptr;
+            engine::Vec3 adjusted;
+            IsMouseOverObject(pointer, hit, adjusted, true);
+            MouseMoveEvent.Invoke(hit, adjusted);
+        }
+        return;
+    }
+
+    if (engine::Input::GetMouseButtonDown(1) && !tapStarted && !dragInProgress) {
+        engine::SceneObject* hit = nullptr;
+        engine::Vec3 adjusted;
+        if (IsMouseOverObject(pointer, hit, adjusted, false)) {
+            rightTapStarted = true;
+            rightTapStartTime = GameTime();
+            rightTapStartPos = pointer;
+        } else {
+            rightTapStarted = false;
+        }
+        rightTappedGO = hit;
+        lastMoveUpdatePos = pointer;
+    } else if (engine::Input::GetMouseButtonUp(1) && rightTapStarted) {
+        rightTapStarted = false;
+        if (GameTime() - rightTapStartTime < MAX_CLICK_DURATION)
+            RightClickEvent.Invoke(rightTappedGO.get(), OffsetMousePosition(rightTapStartPos));
+    }
+}
+
+void InputTracker::SetActive(bool active) {
+    if (inputMode == InputMode::GAMEPAD)
+        SetActiveGamepad(active);
+    else
+        SetActiveMouse(active);
+}
+
+void InputTracker::SetActiveMouse(bool active) {
+    if (inputTrackerActive == active) return;
+    if (!active && dragInProgress) {
+        DragEndEvent.Invoke(tappedGO.get(), OffsetMousePosition(lastDragUpdatePos));
+        if (!MouseUpEvent.Empty()) {
+            engine::SceneObject* hit = nullptr;
+            engine::Vec3 adjusted;
+            IsMouseOverObject(lastMoveUpdatePos, hit, adjusted, true);
+            MouseUpEvent.Invoke(hit, adjusted);
+        }
+    }
+    tapStarted = false;
+    dragInProgress = false;
+    inputTrackerActive = active;
+}
+
+void InputTracker::SetActiveGamepad(bool active) {
+    if (inputTrackerActive == active) return;
+    if (active) {
+        dragInProgress = true;
+        tapStarted = true;
+        inputTrackerActive = true;
+        if (selectionControlRef) {
+            selectionControlRef->SetSelectionInProgress(true);
+            if (playerStateControl && playerStateControl->characterFieldElement)
+                selectionControlRef->AddToSelection(playerStateControl->characterFieldElement.get());
+        }
+        return;
+    }
+    if (dragInProgress) DragEndEvent.Invoke(tappedGO.get(), OffsetMousePosition(lastDragUpdatePos));
+    dragInProgress = false;
+    tapStarted = false;
+    inputTrackerActive = false;
+}
+
+void InputTracker::RequireMouseUp() {
+    tapStarted = false;
+    dragInProgress = false;
+    requireMouseUp = true;
+}
+
+void InputTracker::SelectionCompletedGamepad() {
+    if (selectionControlRef)
+        StartRoutine(selectionControlRef->HandleGamepadSelectionDone(), "GamepadSelectionDone");
+}
+
+engine::Vec3 InputTracker::OffsetMousePosition(engine::Vec3 currMousePos) const {
+    if (!useCharacterColliders) return currMousePos;
+    return {currMousePos.x + dragWithOffsetX, currMousePos.y + dragWithOffsetY, currMousePos.z};
+}
+
+engine::Vec3 InputTracker::ScreenToWorldPoint(engine::Vec3 inputPosition) const {
+    if (!inputCamera) return {};
+    engine::Ray ray = inputCamera->ScreenPointToRay(inputPosition);
+    float enter = 0.0f;
+    if (groundPlane.Raycast(ray, enter)) return ray.GetPoint(enter);
+    return inputCamera->ScreenToWorldPoint({inputPosition.x, inputPosition.y, inputCameraDistanceFromOrigin});
+}
+
+bool InputTracker::Raycast(engine::Vec3 screenPos, uint32_t mask, engine::SceneObject*& hitObject) const {
+    hitObject = nullptr;
+    if (!inputCamera) return false;
+    engine::RaycastHit hit;
+    if (!engine::Physics::Raycast(inputCamera->ScreenPointToRay(screenPos), hit, rayDistance, mask))
+        return false;
+    hitObject = hit.collider ? hit.collider->gameObject() : nullptr;
+    return hitObject != nullptr;
+}
+
+bool InputTracker::IsMouseOverObject(engine::Vec3 mousePos, engine::SceneObject*& hit, engine::Vec3& adjusted,
+                                     bool maintainCurrentOffset) {
+    hit = nullptr;
+    adjusted = mousePos;
+    if (!useCharacterColliders) return Raycast(mousePos, tappableLayerMask, hit);
+
+    SelectionControl* selection = selectionControlRef.get();
+    if (!maintainCurrentOffset) {
+        // Press test: the player's own body wins over other characters the ray passes through.
+        Character* chosen = nullptr;
+        if (inputCamera) {
+            for (const engine::RaycastHit& h : engine::Physics::RaycastAll(
+                     inputCamera->ScreenPointToRay(mousePos), rayDistance, characterColliderLayerMask)) {
+                Character* character = h.collider ? h.collider->GetComponentInParent<Character>() : nullptr;
+                if (!character) continue;
+                if (playerStateControl &&
+                    character->characterStateControl.get() == playerStateControl.get()) {
+                    chosen = character;
+                    break;
+                }
+                if (!chosen) chosen = character;
+            }
+        }
+        engine::SceneObject* tappable = nullptr;
+        Raycast(mousePos, tappableLayerMask, tappable);
+        startOffsetPointedAtGameObject = tappable;
+
+        bool noPathYet = !selection || selection->GetSelectionLength() == 0;
+        bool chosenIsOwn =
+            chosen && playerStateControl && chosen->characterStateControl.get() == playerStateControl.get();
+        if (noPathYet && !chosenIsOwn) {
+            FieldElement* tile = tappable ? tappable->GetComponent<FieldElement>() : nullptr;
+            Character* standing = CharacterOn(tile);
+            if (standing && playerStateControl &&
+                standing->characterStateControl.get() == playerStateControl.get()) {
+                hit = tappable;
+                ClearHeldOffset();
+                return true;
+            }
+        }
+        if (chosen && chosen->characterStateControl && chosen->characterStateControl->characterFieldElement &&
+            inputCamera) {
+            FieldElement* tile = chosen->characterStateControl->characterFieldElement.get();
+            hit = tile->gameObject();
+            engine::Vec3 screen = inputCamera->WorldToScreenPoint(tile->transform().position());
+            dragWithOffsetX = screen.x - mousePos.x;
+            dragWithOffsetY = screen.y - mousePos.y;
+            adjusted = screen;
+            return true;
+        }
+        if (tappable) {
+            hit = tappable;
+            ClearHeldOffset();
+            return true;
+        }
+        return false;
+    }
+
+    // Hold-offset test: the raw pointer takes over once it is over a tile the path can take.
+    if (selection && dragWithOffsetX != 0.0f && dragWithOffsetY != 0.0f) {
+        engine::SceneObject* rawHit = nullptr;
+        Raycast(mousePos, tappableLayerMask, rawHit);
+        FieldElement* candidate = rawHit ? rawHit->GetComponent<FieldElement>() : nullptr;
+        if (candidate) {
+            std::vector<FieldElement*> current = selection->currSelection();
+            bool drop = false;
+            if ((candidate->gameObject() != startOffsetPointedAtGameObject.get() || current.size() > 1) &&
+                selectionValidationHandler && selectionValidationHandler(current, candidate))
+                drop = true;
+            else if (!current.empty() && current.front() == candidate)
+                drop = true;
+            if (drop) {
+                ClearHeldOffset();
+                hit = candidate->gameObject();
+                adjusted = mousePos;
+                return true;
+            }
+        }
+    }
+    adjusted = OffsetMousePosition(mousePos);
+    return Raycast(adjusted, tappableLayerMask, hit);
+}
+
+VQZ_COMPONENT(InputTracker, engine::Component) {
+    VQZ_FIELDS(r, inputMode, inputCamera, tappableLayerMask, dragUpdateDistance, moveUpdateDistance,
+               activeAtStartUp, useCharacterColliders, characterColliderLayerMask);
+}
+
+}  // namespace game
