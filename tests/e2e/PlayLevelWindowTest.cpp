@@ -62,16 +62,23 @@ void Sleep(int ms) {
     std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
+// A character's body on the screen: the rectangle its renderers cover and the colours of their materials.
+struct Figure {
+    std::string name;
+    Vec2 tile;  // the middle of its tile
+};
+
 // What the headless run of the same start knows: where things are on the screen once the first player
 // waits for input, and the path the pointer will drag.
 struct Plan {
     int framesUntilInput = 0;
-    std::vector<Vec2> path;             // screen points of the path's tiles, the character's own first
-    engine::Color linkColour;           // the first link's colour: the first step's collectible
-    Vec2 numberAt;                      // where the first step's number is drawn
-    std::vector<Vec2> otherCharacters;  // every other character's tile
-    std::vector<Vec2> collectibles;     // tiles holding a collectible, off the path
-    Vec2 wall;                          // the top of a wall block
+    std::vector<Vec2> path;    // screen points of the path's tiles, the character's own first
+    engine::Color linkColour;  // the first link's colour: the first step's collectible
+    Vec2 numberAt;             // where the first step's number is drawn
+    std::vector<Figure> figures;
+    float tileWidth = 0;             // on the screen, at the board's middle         // every character's body
+    std::vector<Vec2> collectibles;  // tiles holding a collectible, off the path
+    Vec2 wall;                       // the top of a wall block
 };
 
 bool Background(Color32 c) {
@@ -143,7 +150,8 @@ protected:
         plan.numberAt = {number.x, number.y};
         for (const auto& c : MasterControl::instance()->characterTurnList)
             if (c && c.get() != player && c->characterFieldElement)
-                plan.otherCharacters.push_back(Driver::ScreenPointOf(c->characterFieldElement.get()));
+                plan.figures.push_back(
+                    {c->gameObject()->name, Driver::ScreenPointOf(c->characterFieldElement.get())});
         GameField* board = GameField::instance();
         for (int col = 0; col < board->GameFieldCols(); ++col)
             for (int row = 0; row < board->GameFieldRows(); ++row) {
@@ -151,6 +159,8 @@ protected:
                 if (tile && tile->GetCollectible() && std::find(path.begin(), path.end(), tile) == path.end())
                     plan.collectibles.push_back(Driver::ScreenPointOf(tile));
             }
+        plan.tileWidth = std::abs(Driver::ScreenPointOf(board->GetElement(6, 4)).x -
+                                  Driver::ScreenPointOf(board->GetElement(5, 4)).x);
         engine::Vec3 wallTop = board->GetElement(0, 0)->transform().position() + engine::Vec3{0, 1, 0};
         engine::Vec3 wall = engine::Camera::main()->WorldToScreenPoint(wallTop);
         plan.wall = {wall.x, wall.y};
@@ -244,9 +254,16 @@ TEST_F(PlayLevelWindowTest, ADraggedPathIsDrawnOverTheBoardWithItsCollectiblesAn
     int colourful = 0;
     for (Vec2 at : plan.collectibles) colourful += CountAround(*img, at, 6, Colourful) > 20 ? 1 : 0;
     EXPECT_GT(colourful, int(plan.collectibles.size()) * 2 / 3) << "of " << plan.collectibles.size();
-    // Characters: a figure stands on every other character's tile.
-    for (Vec2 at : plan.otherCharacters)
-        EXPECT_GT(CountAround(*img, at + Vec2{0, 20}, 10, [](Color32 c) { return !Background(c); }), 200);
+    // Characters: a figure stands on each waiting character's tile. Its tile holds no collectible, so
+    // without a figure the tile's middle shows one flat colour, the same as a little to the side; with one,
+    // the body covers the middle in other colours.
+    for (const Figure& f : plan.figures) {
+        Color32 ground = img->GetPixel32(int(f.tile.x + plan.tileWidth * 0.33f), int(f.tile.y));
+        auto differs = [&](Color32 c) {
+            return std::abs(c.r - ground.r) + std::abs(c.g - ground.g) + std::abs(c.b - ground.b) > 60;
+        };
+        EXPECT_GT(CountAround(*img, f.tile + Vec2{0, 6}, 5, differs), 30) << f.name;
+    }
     // The path: the link across the first step in the first step's colour, the node on it, its number.
     Vec2 mid = (plan.path[0] + plan.path[1]) * 0.5f;
     EXPECT_GT(CountAround(*img, mid, 4, [&](Color32 c) { return Near(c, plan.linkColour, 30); }), 10)
