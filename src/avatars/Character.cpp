@@ -21,6 +21,7 @@
 #include "hud/UICharacterInfoText.h"
 #include "hud/UIHealthBar.h"
 #include "level/FieldElement.h"
+#include "level/FloorPiece.h"
 #include "level/LevelControl.h"
 #include "level/TurnLoop.h"
 #include "scene/triggers/TriggerPool.h"
@@ -351,6 +352,7 @@ void Character::HideInstant() {
     CharacterStateControl* logic = characterStateControl.get();
     if (!logic) return;
     if (FieldElement* tile = logic->characterFieldElement.get()) {
+        if (tile->floorPieceRef) tile->floorPieceRef->ItemOnMe(false);
         if (tile->IsShowingTargetIndicator()) tile->HideTargetIndicator();
     }
     if (logic->persistentStateControl) logic->persistentStateControl->RemoveAllStatusEffects();
