@@ -127,12 +127,13 @@ def player_clips():
                                  "LeftUpperLeg": rot((0, 0, 0, 0), (1, -35, 0, 0)),
                                  "RightUpperLeg": rot((0, 0, 0, 0), (1, 20, 0, 0)),
                                  "RightUpperArm": rot((0, 0, 0, 0), (1, -30, 0, 0))}, velocity=1.6),
-        clip("RunStop", 0.9, {"Spine": rot((0, 10, 0, 0), (0.5, -8, 0, 0), (1, 0, 0, 0)),
+        # Begun a tile early, it must carry the figure over the last two tiles before it settles.
+        clip("RunStop", 1.1, {"Spine": rot((0, 10, 0, 0), (0.5, -8, 0, 0), (1, 0, 0, 0)),
                               "Hips": pos((0, 0, 1.0, 0), (0.4, 0, 0.93, 0), (1, 0, 1.0, 0)),
                               "LeftUpperLeg": rot((0, -30, 0, 0), (0.4, -20, 0, 0), (1, 0, 0, 0)),
                               "RightUpperLeg": rot((0, 25, 0, 0), (0.4, 10, 0, 0), (1, 0, 0, 0)),
                               "LeftLowerLeg": rot((0, 20, 0, 0), (0.4, 40, 0, 0), (1, 0, 0, 0))},
-             velocity=1.5, curves={"LeftFootstep": [[0, -1], [0.3, 1], [1, 1]], "RightFootstep": [[0, 1], [1, 1]]}),
+             velocity=2.0, curves={"LeftFootstep": [[0, -1], [0.3, 1], [1, 1]], "RightFootstep": [[0, 1], [1, 1]]}),
         clip("TurnInPlaceLeft", 0.6, gait(12, 15, 5, 0.01), loop=True, angular=-300),
         clip("TurnInPlaceRight", 0.6, gait(12, 15, 5, 0.01), loop=True, angular=300),
         clip("Attack", 0.8, {

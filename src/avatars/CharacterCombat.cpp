@@ -93,8 +93,13 @@ void Character::Killed(Vec3 positionOfKiller, SpecialDeathType specialDeathType)
     CharacterStateControl* logic = characterStateControl.get();
 
     if (specialDeathType == SpecialDeathType::Laser) {
-        if (EnvironmentControl* env = EnvironmentControl::instance()) env->ShowLaserExplode(positionOfKiller, logic);
-        return;
+        // Without a laser-death controller nothing would ever take the corpse away: it dies as by any blow.
+        EnvironmentControl* env = EnvironmentControl::instance();
+        if (env && env->explodeLaserController) {
+            env->ShowLaserExplode(positionOfKiller, logic);
+            return;
+        }
+        specialDeathType = SpecialDeathType::None;
     }
     if (specialDeathType == SpecialDeathType::Explosive) {
         CharacterRace race = logic ? logic->characterRace : CharacterRace::ORGANIC;

@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
 
 namespace game {
@@ -103,6 +104,10 @@ void UICharacterInfoText::Update() {
         Show(next);
         Restart();
         StartRoutine(WaitForAnimation(), "WaitForAnimation");
+    }
+    // The text is a flat quad: keep it square to the view whichever way the character turns.
+    if (text) {
+        if (engine::Camera* cam = engine::Camera::main()) text->transform().SetRotation(cam->transform().rotation());
     }
     if (displayNextMessage) return;
     shownFor += static_cast<float>(engine::Time::deltaTime());

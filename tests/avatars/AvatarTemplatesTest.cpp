@@ -76,29 +76,39 @@ TEST_F(AvatarTemplates, EveryCharacterMakesItsOwnAnimatedFigure) {
     EXPECT_EQ(looks.size(), std::size(kAvatars));  // no two figures alike
 }
 
-TEST_F(AvatarTemplates, PlayerFigureWalksAPathByItsOwnRootMotion) {
-    auto* logic = engine::Instantiate(engine::TemplateLoader::Load("Prefabs/PlayerControl/RosePlayerControl"))
-                      ->GetComponent<game::CharacterStateControl>();
-    logic->CreateCharacter();
-    Character* avatar = logic->characterModelRef.get();
-    ASSERT_TRUE(avatar->useRootMotion);
-    std::vector<engine::Ref<game::FieldElement>> path{MakeTile({0, 0, 1}), MakeTile({0, 0, 2}), MakeTile({0, 0, 3}),
-                                                       MakeTile({1, 0, 3})};
-    logic->state = game::CharacterStateControl::State::Movement;
-    logic->currHealth = logic->maxHealth = 100;
-    engine::LogCapture log;
-    auto begin = logic->StartRoutine(avatar->MovementBegin(path));
-    ASSERT_TRUE(StepUntil([&] { return !begin.IsRunning(); }, 3 * 64));
-    for (size_t i = 0; i < path.size(); ++i) {
-        std::vector<engine::Ref<game::FieldElement>> remaining(path.begin() + static_cast<long>(i), path.end());
-        avatar->MoveToTile(remaining);
-        float seconds = SecondsUntil([&] { return avatar->rootMotionComplete; }, 3.0f);
-        // Well inside the 1.5 s limit: the walk's own travel carried the figure onto each tile.
-        EXPECT_LT(seconds, 1.4f) << "step " << i;
+TEST_F(AvatarTemplates, PlayerFigureWalksPathsByItsOwnRootMotion) {
+    // A bend, and a straight run long enough for the run-stop to begin a tile early.
+    const std::vector<std::vector<Vec3>> paths = {{{0, 0, 1}, {0, 0, 2}, {0, 0, 3}, {1, 0, 3}},
+                                                  {{0, 0, 1}, {0, 0, 2}, {0, 0, 3}, {0, 0, 4}, {0, 0, 5}}};
+    for (const auto& points : paths) {
+        auto* logic = engine::Instantiate(engine::TemplateLoader::Load("Prefabs/PlayerControl/RosePlayerControl"))
+                          ->GetComponent<game::CharacterStateControl>();
+        logic->CreateCharacter();
+        Character* avatar = logic->characterModelRef.get();
+        ASSERT_TRUE(avatar->useRootMotion);
+        std::vector<engine::Ref<game::FieldElement>> path;
+        for (Vec3 p : points) path.emplace_back(MakeTile(p));
+        logic->state = game::CharacterStateControl::State::Movement;
+        logic->currHealth = logic->maxHealth = 100;
+        engine::LogCapture log;
+        auto begin = logic->StartRoutine(avatar->MovementBegin(path));
+        ASSERT_TRUE(StepUntil([&] { return !begin.IsRunning(); }, 3 * 64));
+        bool ranToAStop = false;
+        for (size_t i = 0; i < path.size(); ++i) {
+            std::vector<engine::Ref<game::FieldElement>> remaining(path.begin() + static_cast<long>(i), path.end());
+            avatar->MoveToTile(remaining);
+            float seconds = SecondsUntil([&] {
+                ranToAStop = ranToAStop || BaseState(avatar) == "RunStop";
+                return avatar->rootMotionComplete;
+            }, 3.0f);
+            // Well inside the 1.5 s limit: the walk's own travel carried the figure onto each tile.
+            EXPECT_LT(seconds, 1.4f) << "step " << i << " of " << path.size();
+        }
+        EXPECT_EQ(ranToAStop, path.size() >= 5);
+        EXPECT_LT(Vec3::Distance(avatar->transform().position(), points.back()), 0.05f);
+        auto end = logic->StartRoutine(avatar->MovementEnd());
+        ASSERT_TRUE(StepUntil([&] { return !end.IsRunning(); }, 3 * 64));
+        EXPECT_TRUE(StepUntil([&] { return BaseState(avatar) == "Idle"; }, 3 * 64));
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
     }
-    EXPECT_LT(Vec3::Distance(avatar->transform().position(), {1, 0, 3}), 0.05f);
-    auto end = logic->StartRoutine(avatar->MovementEnd());
-    ASSERT_TRUE(StepUntil([&] { return !end.IsRunning(); }, 3 * 64));
-    EXPECT_TRUE(StepUntil([&] { return BaseState(avatar) == "Idle"; }, 3 * 64));
-    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
 }

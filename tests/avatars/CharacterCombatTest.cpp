@@ -4,6 +4,8 @@
 #include "avatars/Enemy.h"
 #include "engine/content/Reflection.h"
 #include "engine/physics/BoxCollider.h"
+#include "level/EnvironmentControl.h"
+#include "scene/ExplodeLaserController.h"
 #include "scene/triggers/Target.h"
 #include "scene/triggers/TriggerStandard.h"
 
@@ -87,7 +89,7 @@ TEST_F(CharacterCombat, DeathKindsDecideWhetherTheAvatarVanishesStaysOrLies) {
     } cases[] = {
         {false, SpecialDeathType::None, false, false},             // nothing to animate: gone at once
         {true, SpecialDeathType::Explosive, false, false},         // blown apart
-        {true, SpecialDeathType::Laser, true, true},               // the laser controller takes over
+        {true, SpecialDeathType::Laser, true, false},              // no laser controller: an ordinary death
         {true, SpecialDeathType::NoRemoveFromGrid, true, true},    // the corpse stays
     };
     for (const Case& c : cases) {
@@ -97,6 +99,18 @@ TEST_F(CharacterCombat, DeathKindsDecideWhetherTheAvatarVanishesStaysOrLies) {
         Step(5 * 64);
         EXPECT_EQ(avatar->gameObject()->activeSelf(), c.activeAfterFiveSeconds) << engine::EnumName(c.kind);
     }
+}
+
+TEST_F(CharacterCombat, LaserDeathIsHandedToTheLevelsLaserController) {
+    engine::SceneObject* envObject = engine::SceneObject::Create("Environment");
+    auto* env = envObject->AddComponent<game::EnvironmentControl>();
+    env->explodeLaserController = envObject->AddComponent<game::ExplodeLaserController>();
+    Enemy* avatar = MakeAvatar<Enemy>(MakeController());
+    avatar->Killed({0, 0, 5}, SpecialDeathType::Laser);
+    EXPECT_EQ(env->explodeLaserController->lastTarget(), avatar->characterStateControl.get());
+    Step(5 * 64);
+    EXPECT_TRUE(avatar->gameObject()->activeSelf());
+    EXPECT_NE(BaseState(avatar), "FallDeath");
 }
 
 TEST_F(CharacterCombat, ANearbyKillerLeavesTheCorpsesFacing) {

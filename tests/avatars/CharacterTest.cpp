@@ -107,6 +107,23 @@ TEST_F(CharacterAvatar, SpawnWalksInTowardTheBoardCentreAndCallsBackOnce) {
     EXPECT_EQ(calls, 2);  // the second spawn only calls back
 }
 
+TEST_F(CharacterAvatar, PlayerIsBeamedInFacingTheBoardAxisAndCallsBackOnce) {
+    auto* avatar = MakeAvatar<game::Player, game::PlayerStateControl>(MakeController(), "Hero");
+    engine::SceneObject* body = engine::SceneObject::Create("Body", avatar->gameObject());
+    avatar->scaleNode = body;
+    avatar->Init(avatar->characterStateControl.get());
+    avatar->characterStateControl->characterFieldElement = MakeTile({0, 0, -3});
+    int calls = 0;
+    avatar->Spawn([&] { ++calls; });
+    EXPECT_NEAR(Vec3::Dot(avatar->transform().forward(), {0, 0, 1}), 1.0f, 1e-4f);
+    EXPECT_NEAR(body->transform().localScale.x, 0.001f, 1e-6f);
+    float seconds = SecondsUntil([&] { return calls > 0; });
+    EXPECT_NEAR(seconds, 0.6f + 0.25f, 1.5f * kFrame);  // the beam, then growing to full size
+    EXPECT_FLOAT_EQ(body->transform().localScale.x, 1.0f);
+    avatar->Spawn([&] { ++calls; });
+    EXPECT_EQ(calls, 2);
+}
+
 TEST_F(CharacterAvatar, TurnBeginsAnimationEveryTurnForPlayersOnlyOnTheFirstForOthers) {
     Enemy* enemy = MakeAvatar<Enemy>(MakeController(), "Enemy");
     auto* player = MakeAvatar<game::Player, game::PlayerStateControl>(MakeController(), "Hero");
