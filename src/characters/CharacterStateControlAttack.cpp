@@ -7,6 +7,7 @@
 #include "avatars/Player.h"
 #include "characters/CharacterStateControl.h"
 #include "characters/PersistentStateControl.h"
+#include "characters/PlayerStateControl.h"
 #include "combat/Weapon.h"
 #include "enemies/DestructibleBarrierStateControl.h"
 #include "engine/core/Math.h"
@@ -200,7 +201,7 @@ engine::Routine CharacterStateControl::PickupCollected(engine::Ref<Collectible> 
                 break;
         }
     }
-    // The collect sound of player characters joins here with the collectibles' sounds.
+    if (collectible && dynamic_cast<PlayerStateControl*>(this)) collectible->PlayCollectSFX();
     std::vector<engine::Ref<SpecialPower>> powers = specialPowers();
     for (const auto& power : powers)
         if (power && power->IsActive()) co_await power->CharacterPointsCollected(type, 1);

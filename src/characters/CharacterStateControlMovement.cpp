@@ -11,7 +11,6 @@
 #include "combat/Weapon.h"
 #include "engine/core/SceneObject.h"
 #include "items/Collectible.h"
-#include "items/CollectibleControl.h"
 #include "level/ExitPoint.h"
 #include "level/FieldElement.h"
 #include "level/GameField.h"
@@ -90,13 +89,7 @@ engine::Routine CharacterStateControl::MovementPhaseCoroutine() {
             next->RemoveObject();
             engine::Ref<Collectible> taken(collectible);
             co_await PickupCollected(taken);
-            // The collectible's own pick-up look joins here; until then it leaves the board quietly.
-            if (taken) {
-                if (CollectibleControl* control = CollectibleControl::instance())
-                    control->DespawnCollectible(taken.get());
-                else
-                    taken->gameObject()->SetActive(false);
-            }
+            if (taken) taken->PickedUp();
         } else if (auto* exit = dynamic_cast<ExitPoint*>(onNext); exit && !exit->IsLocked()) {
             if (customExitBehaviour) {
                 state = State::Exited;

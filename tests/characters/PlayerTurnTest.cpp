@@ -9,11 +9,42 @@
 #include "characters/CharacterVision.h"
 #include "characters/PlayerTurnFixture.h"
 #include "combat/Weapon.h"
+#include "engine/content/Reflection.h"
 #include "engine/content/TemplateLoader.h"
 #include "hud/UITransitionGame.h"
+#include "level/EnvironmentControl.h"
 #include "level/ExitPoint.h"
+#include "powers/SpecialPower.h"
+#include "powers/SpecialPowerControl.h"
 #include "save/CharacterKeys.h"
 #include "save/SaveControl.h"
+#include "scene/triggers/Target.h"
+#include "scene/triggers/TriggerNoAttack.h"
+#include "support/EffectKinds.h"
+
+namespace player_turn_test {
+// A player avatar that keeps the floating texts shown over it.
+class TextPlayer : public game::Player {
+public:
+    std::vector<std::string> shown;
+    void DisplayUIInfo(const std::string& info, bool) override { shown.push_back(info); }
+};
+
+// A justice power that counts its activations and takes a frame to run.
+class CountingPower : public game::SpecialPower {
+public:
+    int activations = 0;
+    game::SpecialType GetPowerType() override { return game::SpecialType::Justice; }
+    engine::Routine CharacterPowerActivated() override {
+        ++activations;
+        co_await engine::NextFrame{};
+    }
+};
+}  // namespace player_turn_test
+using player_turn_test::CountingPower;
+using player_turn_test::TextPlayer;
+VQZ_COMPONENT(CountingPower, game::SpecialPower) {}
+VQZ_COMPONENT(TextPlayer, game::Player) {}
 
 using game::CollectibleType;
 using game::FieldElement;
@@ -31,7 +62,7 @@ protected:
     void SetUp() override {
         PlayerInputFixture::SetUp();
         board = CreateBoard("X...X\n.....\n.....\n");
-        player = MakePlayer("Hero", 1, 1);
+        player = MakePlayer<TextPlayer>("Hero", 1, 1);
         player->SetupSelection();
         ally = MakePlayer("Ally", 0, 0);
         enemy = MakeEnemy("Near", 1, 0);
@@ -147,6 +178,40 @@ TEST_F(PlayerTurnTest, AClickOnAHostileInRangeAttacksAndTheInputIsArmedAgain) {
     EXPECT_EQ(player->currInputState, InputState::WaitingForInput);
 }
 
+TEST_F(PlayerTurnTest, AClickWhileAttackingIsForbiddenShowsTheNoAttackMarkerOnceWithTheReason) {
+    testing_support::TemplateOverride stun(
+        game::PersistentStateControl::EffectResource(game::PersistentEffectType::Stun),
+        testing_support::JournalTemplate(game::PersistentEffectType::Stun));
+    ASSERT_TRUE(
+        player->persistentStateControl->AddEffectToCharacter(game::PersistentEffectType::Stun, false));
+    player->persistentStateControl->GetEffect(game::PersistentEffectType::Stun)->blocksAttacking = true;
+    auto* environment = engine::SceneObject::Create("Environment")->AddComponent<game::EnvironmentControl>();
+    // The marker's effect stays on until the marker hides it again.
+    engine::SceneObject* markerObject = engine::SceneObject::Create("NoAttack");
+    auto* glow = engine::SceneObject::Create("Glow", markerObject)->AddComponent<game::Target>();
+    auto* marker = markerObject->AddComponent<game::TriggerNoAttack>();
+    marker->nominateTargets = {glow};
+    marker->GatherTargets();
+    environment->noAttackFX = marker;
+    auto* avatar = dynamic_cast<TextPlayer*>(player->characterModelRef.get());
+    BeginEvaluate();
+
+    Press(1, 0, 3);
+    Release(1, 0, 2);
+    EXPECT_TRUE(marker->isActivated);
+    ASSERT_EQ(avatar->shown.size(), 1u);
+    EXPECT_EQ(avatar->shown[0], player->persistentStateControl->GetUIStringOfEffectsPreventingAttacks());
+    Press(1, 0, 3);
+    Release(1, 0, 2);
+    EXPECT_EQ(avatar->shown.size(), 1u) << "not again while the marker shows";
+    EXPECT_EQ(player->currInputState, InputState::WaitingForInput) << "no attack";
+    EXPECT_FALSE(player->hasMadeActionThisTurn);
+    ASSERT_TRUE(StepUntil([&] { return !marker->isActivated; }, 200));
+    Press(1, 0, 3);
+    Release(1, 0, 2);
+    EXPECT_EQ(avatar->shown.size(), 2u) << "shown again once the marker is gone";
+}
+
 TEST_F(PlayerTurnTest, ThePhaseEndsTheTurnWhenAskedOrWhenNoActionRemains) {
     BeginEvaluate(0);
     EXPECT_FALSE(phase.IsRunning());
@@ -186,12 +251,32 @@ TEST_F(PlayerTurnTest, TheWaitButtonIsOfferedOnlyBeforeTheFirstActionOfAFreshTur
     EXPECT_FALSE(phase.IsRunning()) << "the end-turn button ends the turn";
 }
 
-TEST_F(PlayerTurnTest, ARefusedPowerLeavesTheInputArmed) {
+TEST_F(PlayerTurnTest, AnAcceptedPowerDisablesTheDragAtOnceAndRunsInTheNextFrame) {
+    auto* powers = engine::SceneObject::Create("Powers", player->gameObject())
+                       ->AddComponent<game::SpecialPowerControl>();
+    auto* power = engine::SceneObject::Create("Justice", powers->gameObject())->AddComponent<CountingPower>();
+    powers->specialPowers[4] = power;
+    player->specialPowerControl = powers;
+    player->hasPowerSwapToken = true;
+    int used = 0;
+    player->powerUsedEvents.Add([&](PlayerStateControl*, game::SpecialPower* p) { used += p == power; });
     BeginEvaluate();
-    EXPECT_FALSE(player->ActivateSpecialPower(nullptr));
+
+    auto* stranger = engine::SceneObject::Create("NotOwned")->AddComponent<CountingPower>();
+    EXPECT_FALSE(player->ActivateSpecialPower(stranger));
+    EXPECT_EQ(selection()->activeState(), Active::ClickingAndDraging) << "a refused power changes nothing";
+
+    EXPECT_TRUE(player->ActivateSpecialPower(power));
+    EXPECT_EQ(selection()->activeState(), Active::Disabled);
+    EXPECT_EQ(used, 1);
+    EXPECT_FALSE(player->hasPowerSwapToken) << "a justice power spends the swap token";
+    EXPECT_EQ(power->activations, 0);
     Step();
-    EXPECT_EQ(selection()->activeState(), Active::ClickingAndDraging);
-    EXPECT_EQ(player->currInputState, InputState::WaitingForInput);
+    EXPECT_EQ(power->activations, 1);
+    Step(3);
+    EXPECT_TRUE(phase.IsRunning());
+    EXPECT_EQ(player->currInputState, InputState::WaitingForInput) << "the input is armed again afterwards";
+    EXPECT_EQ(stranger->activations, 0);
 }
 
 namespace {
