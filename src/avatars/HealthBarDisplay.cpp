@@ -54,7 +54,8 @@ void HealthBarDisplay::LateUpdate() {
     for (engine::SceneObject* part : {back.get(), fill.get()})
         if (part && part->activeSelf() != visible) part->SetActive(visible);
     if (!visible || !fill) return;
-    if (engine::Camera* cam = ViewCamera()) transform().SetRotation(cam->transform().rotation());
+    if (!viewCamera) viewCamera = ViewCamera();
+    if (engine::Camera* cam = viewCamera.get()) transform().SetRotation(cam->transform().rotation());
     float share = bar->fill();
     fill->transform().localScale = {width * share, height, 1.0f};
     fill->transform().localPosition = {-width * (1.0f - share) * 0.5f, 0.0f, -0.005f};

@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 
 namespace engine {
+class Camera;
 class MeshRenderer;
 class SceneObject;
 }  // namespace engine
@@ -28,6 +29,7 @@ public:
 
 private:
     engine::Ref<engine::MeshRenderer> fillRenderer;
+    engine::Ref<engine::Camera> viewCamera;  // looked up again only once it is gone
 };
 
 }  // namespace game

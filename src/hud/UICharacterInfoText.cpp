@@ -116,7 +116,9 @@ void UICharacterInfoText::Update() {
     }
     // The text is a flat quad: keep it square to the view whichever way the character turns.
     if (text) {
-        if (engine::Camera* cam = ViewCamera()) text->transform().SetRotation(cam->transform().rotation());
+        if (!viewCamera) viewCamera = ViewCamera();
+        if (engine::Camera* cam = viewCamera.get())
+            text->transform().SetRotation(cam->transform().rotation());
     }
     if (displayNextMessage) return;
     shownFor += static_cast<float>(engine::Time::deltaTime());
