@@ -4,6 +4,8 @@
 #include "engine/content/Reflection.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlatformFlags.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/core/World.h"
 #include "level/LevelControl.h"
 #include "scene/triggers/TriggerStandard.h"
@@ -15,8 +17,22 @@ void LevelRender::Init(LevelControl*) {
 }
 
 void LevelRender::ActivateLevelRender(LevelControl*) {
+    ApplyAmbientLight();
     LoadEnvironmentFX();
-    // The world's lighting, fog and reflection settings follow the scenery once the scenery Part is built.
+    // The world's fog and reflection settings follow the scenery once the rest of the scenery is built.
+}
+
+void LevelRender::ApplyAmbientLight() const {
+    engine::RenderSettings& settings = engine::RenderSettings::Current();
+    if (engine::PlatformFlags::isMobileRender()) {
+        settings.ambientMode = engine::AmbientMode::Flat;
+        settings.ambientLight = ambientColor;
+    } else {
+        settings.ambientMode = engine::AmbientMode::Trilight;
+        settings.ambientSkyColor = ambientSkyColor;
+        settings.ambientEquatorColor = ambientEquatorColor;
+        settings.ambientGroundColor = ambientGroundColor;
+    }
 }
 
 void LevelRender::LoadEnvironmentFX() {
@@ -45,7 +61,7 @@ void LevelRender::DisableLevelRender() {
 
 VQZ_COMPONENT(LevelRender, engine::Component) {
     VQZ_FIELDS(r, environmentFX, environmentFXPaths, shadowColor, jitterCamera, playShakesDuringEnemyTurn,
-               customTrigger);
+               customTrigger, ambientColor, ambientSkyColor, ambientEquatorColor, ambientGroundColor);
 }
 
 }  // namespace game

@@ -22,6 +22,12 @@ class LevelRender : public engine::Component {
 public:
     static constexpr const char* kEnvironmentFXFolder = "Prefabs/EnvironmentFX/";
 
+    // The world's ambient light while the scenery is shown: flat on the mobile render path, sky, equator and
+    // ground colours on the desktop path.
+    engine::Color ambientColor{0.0f, 0.0f, 0.0f, 1.0f};
+    engine::Color ambientSkyColor = engine::Color::white();
+    engine::Color ambientEquatorColor = engine::Color::white();
+    engine::Color ambientGroundColor = engine::Color::white();
     engine::Ref<TriggerStandard> environmentFX;
     std::vector<std::string> environmentFXPaths;  // names under "Prefabs/EnvironmentFX/"
     engine::Color shadowColor{0.2117647f, 0.156862f, 0.160784f, 1.0f};
@@ -36,6 +42,7 @@ public:
     void ActivateLevelRender(LevelControl* levelControl);
     void DisableLevelRender();
     void LoadEnvironmentFX();
+    void ApplyAmbientLight() const;
 };
 
 }  // namespace game

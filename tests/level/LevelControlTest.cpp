@@ -19,6 +19,7 @@
 #include "level/EnvironmentControl.h"
 #include "level/FieldElement.h"
 #include "level/GameField.h"
+#include "engine/render/RenderSettings.h"
 #include "level/LevelRender.h"
 #include "level/ManageEnemies.h"
 #include "level/TurnLoop.h"
@@ -429,6 +430,9 @@ TEST_F(LevelControlTest, LevelZeroBuildsItsBoardPartyEnemiesAndScenery) {
     EnvironmentControl* environment = EnvironmentControl::instance();
     ASSERT_TRUE(environment->levelRender);
     EXPECT_TRUE(environment->collectibleStaticMesh);
+    EXPECT_EQ(engine::RenderSettings::Current().ambientSkyColor, environment->levelRender->ambientSkyColor)
+        << "the scenery lights the world";
+    EXPECT_NE(environment->levelRender->ambientSkyColor, engine::Color::white());
     EXPECT_TRUE(InventoryKeys::GetShardBucketInitialised(save(), "Level0"));
     EXPECT_EQ(level->CheckLevelStatus(), LevelControl::LevelStatus::Playing);
 }
