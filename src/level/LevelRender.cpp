@@ -5,8 +5,8 @@
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlatformFlags.h"
-#include "engine/render/RenderSettings.h"
 #include "engine/core/World.h"
+#include "engine/render/RenderSettings.h"
 #include "level/LevelControl.h"
 #include "scene/triggers/TriggerStandard.h"
 
