@@ -93,6 +93,37 @@ public:
 };
 VQZ_COMPONENT(KillActivity, game::LevelActivity) {}
 
+// A player avatar that counts how often a run of steps begins.
+class StepCountingPlayer : public Player {
+public:
+    int movementBegins = 0;
+    engine::Routine MovementBegin(std::vector<engine::Ref<FieldElement>> path) override {
+        ++movementBegins;
+        co_await Player::MovementBegin(std::move(path));
+    }
+};
+VQZ_COMPONENT(StepCountingPlayer, game::Player) {}
+
+// Reacts once to a hostile that is walking: the reaction notes the walker's state and hits it for 1.
+class WatchPower : public SpecialPower {
+public:
+    bool used = false;
+    std::vector<CharacterStateControl::State> statesSeen;
+    bool IsActive() override { return true; }
+    OverwatchAction CheckForOverwatchAction(CharacterStateControl* target) override {
+        if (used || !target || target->state != CharacterStateControl::State::Movement) return {};
+        used = true;
+        return
+            [this](CharacterStateControl* mover) { return React(engine::Ref<CharacterStateControl>(mover)); };
+    }
+    engine::Routine React(engine::Ref<CharacterStateControl> mover) {
+        if (!mover) co_return;
+        statesSeen.push_back(mover->state);
+        co_await engine::NextFrame{};
+    }
+};
+VQZ_COMPONENT(WatchPower, game::SpecialPower) {}
+
 namespace {
 
 template <typename Logic, typename Avatar>
@@ -185,6 +216,36 @@ TEST_F(CharacterTurnLevelTest, AChargeAttackKillsAndTheKillReachesPowersObjectiv
     EXPECT_EQ(activity->killsSeen, (std::vector<std::string>{"Hero>Foe"}));
     EXPECT_EQ(activity->damageSeen, 1);
     EXPECT_EQ(tally->kills, 1);
+}
+
+TEST_F(CharacterTurnLevelTest, AnOverwatchReactionBetweenStepsSetsCustomAndReplaysTheMovementBegin) {
+    std::string hero = RegisterCharacter<PathHero, StepCountingPlayer>("Walker", 20, 2);
+    std::string foe = RegisterCharacter<IdleFoe, Enemy>("Watcher", 20, 1);
+    MasterControl* m = harness->LoadPuzzle("......\n......\n", {{hero, 0, 0}, {foe, 5, 1}});
+    ASSERT_NE(m, nullptr);
+    m->uiTransitionGameBegins->displaySeconds = 0;
+    Step();
+    auto* walker = Find<PathHero>("Walker");
+    auto* watcher = Find<IdleFoe>("Watcher");
+    ASSERT_NE(walker, nullptr);
+    ASSERT_NE(watcher, nullptr);
+    auto* watch = watcher->gameObject()->AddComponent<WatchPower>();
+    watcher->specialPowers()[1] = watch;
+    walker->plan = {{1, 0}, {2, 0}, {3, 0}};
+    int completed = 0;
+    CharacterStateControl::State stateAtEnd = CharacterStateControl::State::Disabled;
+    walker->movementCompletedEvents.Add([&](CharacterStateControl* who) {
+        ++completed;
+        stateAtEnd = who->state;
+    });
+
+    ASSERT_TRUE(StepUntil([&] { return completed > 0; }, 3000));
+    EXPECT_EQ(watch->statesSeen,
+              (std::vector<CharacterStateControl::State>{CharacterStateControl::State::Custom}));
+    EXPECT_EQ(walker->characterFieldElement.get(), GameField::instance()->GetElement(3, 0));
+    EXPECT_EQ(stateAtEnd, CharacterStateControl::State::Movement);
+    auto* avatar = static_cast<StepCountingPlayer*>(walker->characterModelRef.get());
+    EXPECT_EQ(avatar->movementBegins, 2) << "the walk starts again after the reaction";
 }
 
 }  // namespace
