@@ -8,6 +8,8 @@
 #include "avatars/Character.h"
 #include "characters/CharacterStateControl.h"
 #include "characters/PersistentStateControl.h"
+#include "characters/PlayerStateControl.h"
+#include "characters/SelectionControl.h"
 #include "combat/Projectile.h"
 #include "combat/WeaponInfo.h"
 #include "combat/WeaponRender.h"
@@ -35,7 +37,11 @@ void Weapon::Init(CharacterStateControl* owner) {
     if (!weaponRender) weaponRender = GetComponentInChildren<WeaponRender>(true);
     CreateRenderObject();
     if (!owner) return;
-    // The path-selection subscription of player weapons is made by the selection component's set-up.
+    if (auto* player = dynamic_cast<PlayerStateControl*>(owner)) {
+        SelectionControl* selection = player->selectionControlRef ? player->selectionControlRef.get()
+                                                                  : player->GetComponent<SelectionControl>();
+        if (selection) selection->SelectionUpdatedEvent.Add(this, &Weapon::PlayerPathUpdated);
+    }
     int bonus = GetHitPointBonus();
     if (bonus != 0) owner->ModifyHealthBonus(bonus);
     owner->UpdateCharacterAttackScore();

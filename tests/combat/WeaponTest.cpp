@@ -11,6 +11,7 @@
 #include "characters/CharacterStateControl.h"
 #include "characters/PersistentStateControl.h"
 #include "characters/PlayerStateControl.h"
+#include "characters/SelectionControl.h"
 #include "combat/PersistentTargetedEffect.h"
 #include "combat/Projectile.h"
 #include "combat/WeaponInfo.h"
@@ -33,6 +34,15 @@ public:
     bool IsHostile(CharacterStateControl* other) override { return other && other != this; }
 };
 VQZ_COMPONENT(Wielder, game::CharacterStateControl) {}
+
+class PathWatchingWeapon : public WeaponMelee {
+public:
+    std::vector<size_t> pathLengths;
+    void PlayerPathUpdated(const std::vector<FieldElement*>& path) override {
+        pathLengths.push_back(path.size());
+    }
+};
+VQZ_COMPONENT(PathWatchingWeapon, game::WeaponMelee) {}
 
 namespace {
 
@@ -396,6 +406,18 @@ TEST_F(WeaponTest, APlayerTakesItsSavedWeaponWithTheFirstGemsAndStaysUnarmedByAT
     Step(1);
     EXPECT_FALSE(rose->weapon);
     EXPECT_TRUE(log.ContainsSubstring("Prefabs/WeaponObjects/Hollow"));
+}
+
+TEST_F(WeaponTest, APlayersWeaponFollowsTheDraggedPath) {
+    engine::SceneObject* object = engine::SceneObject::Create("Doc");
+    auto* doc = object->AddComponent<PlayerStateControl>();
+    auto* selection = object->AddComponent<SelectionControl>();
+    doc->selectionControlRef = selection;
+    auto* w = engine::SceneObject::Create("Gloves", object)->AddComponent<PathWatchingWeapon>();
+    w->Init(doc);
+    selection->SelectionUpdatedEvent.Invoke({});
+    selection->SelectionUpdatedEvent.Invoke({nullptr, nullptr});
+    EXPECT_EQ(w->pathLengths, (std::vector<size_t>{0, 2}));
 }
 
 }  // namespace
