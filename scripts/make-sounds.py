@@ -79,6 +79,41 @@ def theme(seconds=4.0, gain=0.35):
     return out
 
 
+def whoosh(seconds, seed, gain=0.5):
+    # Band-limited noise that swells and fades, like a blade or limb cutting the air.
+    rnd = random.Random(seed)
+    n = int(seconds * RATE)
+    out, y, z = [], 0.0, 0.0
+    for i in range(n):
+        k = i / n
+        cut = 0.05 + 0.25 * math.sin(math.pi * k)
+        y += cut * ((rnd.random() * 2 - 1) - y)
+        z += cut * (y - z)
+        out.append(z * math.sin(math.pi * k) ** 2 * gain * 4)
+    return out
+
+
+def mix(*parts):
+    out = [0.0] * max(len(p) for p in parts)
+    for p in parts:
+        for i, v in enumerate(p):
+            out[i] += v
+    return out
+
+
+def growl(seconds, gain=0.4, seed=11):
+    rnd = random.Random(seed)
+    n = int(seconds * RATE)
+    out, phase = [], 0.0
+    for i in range(n):
+        t = i / RATE
+        f = 70 + 25 * math.sin(2 * math.pi * 3 * t) + rnd.uniform(-6, 6)
+        phase += 2 * math.pi * f / RATE
+        v = (1.0 if math.sin(phase) > 0 else -1.0) * 0.5 + math.sin(phase * 2.01) * 0.5
+        out.append(v * gain * envelope(i, n, 0.05, 0.2))
+    return out
+
+
 def write(name, samples):
     path = os.path.join(ROOT, name + ".wav")
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -97,3 +132,10 @@ write("SFX/Hit", noise_burst(0.25, 18.0, seed=7))
 write("SFX/Footstep", noise_burst(0.09, 40.0, gain=0.4, seed=3, lowpass=0.08))
 write("Ambience/Hum", hum(2.0))
 write("Music/Theme", theme())
+write("SFX/Swing", whoosh(0.3, seed=21))
+write("SFX/Beam", mix(sweep(300.0, 1400.0, 0.6, gain=0.25), tone([660.0, 990.0], 0.6, 0.05, 0.3, 2.0, 0.2)))
+write("SFX/Death", mix(sweep(420.0, 90.0, 0.5, gain=0.35), noise_burst(0.4, 9.0, gain=0.3, seed=5, lowpass=0.05)))
+write("SFX/Growl", growl(0.5))
+write("SFX/Chime", tone([1046.5, 1568.0], 0.4, 0.005, 0.25, 4.0, 0.35))
+write("SFX/Power", mix(sweep(200.0, 900.0, 0.45, gain=0.3), whoosh(0.45, seed=33, gain=0.3)))
+write("SFX/Clap", noise_burst(0.08, 60.0, gain=0.7, seed=9, lowpass=0.6))

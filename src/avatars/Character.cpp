@@ -1,21 +1,152 @@
-// Character: the avatar's base behaviour. Presentation without animation is instant: a move snaps to the tile,
-// spawns and removals complete at once; the avatar kinds add their looks, timing and sounds.
+// Character: set-up, the late per-frame hook, turn start, spawn and leaving, the health bar and info text,
+// and sounds. Movement is in CharacterMovement.cpp, combat and death in CharacterCombat.cpp.
 #include "avatars/Character.h"
 
-#include <cmath>
+#include <algorithm>
 
 #include "characters/CharacterStateControl.h"
+#include "characters/PersistentStateControl.h"
 #include "engine/anim/Animator.h"
+#include "engine/audio/Audio.h"
 #include "engine/content/Reflection.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextMesh.h"
+#include "hud/UICharacterInfoText.h"
 #include "hud/UIHealthBar.h"
 #include "level/FieldElement.h"
+#include "level/LevelControl.h"
+#include "level/TurnLoop.h"
+#include "scene/triggers/TriggerPool.h"
+#include "scene/triggers/TriggerStandard.h"
 
 namespace game {
 
+using engine::Vec3;
+
+Character::Character() = default;
+Character::~Character() = default;
+
+engine::Animator* Character::ControlledAnimator() const {
+    engine::Animator* a = animator.get();
+    return a && a->hasController() ? a : nullptr;
+}
+
+bool Character::BaseLayerInState(const char* state) const {
+    engine::Animator* a = ControlledAnimator();
+    return a && a->GetCurrentAnimatorStateInfo(0).IsName(state);
+}
+
+bool Character::BaseLayerSettledIn(const char* state) const {
+    engine::Animator* a = ControlledAnimator();
+    return a && a->GetCurrentAnimatorStateInfo(0).IsName(state) && !a->IsInTransition(0);
+}
+
+void Character::CrossFadeIfExists(const char* state, float transition) {
+    if (engine::Animator* a = ControlledAnimator(); a && a->HasState(state)) a->CrossFade(state, transition);
+}
+
+void Character::SetNodeScale(Vec3 scale) {
+    if (scaleNode) scaleNode->transform().localScale = scale;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Set-up
+
 void Character::Init(CharacterStateControl* controlRef) {
+    if (!animator) animator = GetComponent<engine::Animator>();
+    engine::Animator* a = animator.get();
+    // An animator that has not run its creation hook yet has not read its controller.
+    if (a && !a->hasController() && a->controller.IsSet()) a->SetController(a->controller.Get());
+
+    hasFootstepParams = a && (a->HasParameter("LeftFootstep") || a->HasParameter("RightFootstep"));
     characterStateControl = controlRef;
-    if (!uiHealthBar) uiHealthBar = gameObject()->GetComponentInChildren<UIHealthBar>(true);
+    previousLeftFootstep = -1.0f;
+    previousRightFootstep = 1.0f;
+
+    if (!m_Collider) m_Collider = GetComponent<engine::Collider>();
+
+    deathStates.clear();
+    if (engine::Animator* ctl = ControlledAnimator()) {
+        moveToTileTimer = maxTimeAllowedForTileMove;
+        movementSpline = std::make_unique<MovementSpline>();
+        for (const std::string& clip : ctl->AnimationClipNames())
+            if (clip.find("Death") != std::string::npos) deathStates.push_back(clip);
+        hasIdleState = ctl->HasState(0, "Idle");
+        if (ctl->GetCurrentAnimatorStateInfo(0).IsName("Idle"))
+            ctl->Play("Idle", 0, engine::Random::Range(0.0f, 1.0f));  // figures side by side do not idle in step
+        hasInAirState = ctl->HasState(0, "InAir");
+        hasVictoryAnim = ctl->HasState(0, "Victory");
+        hasVictoryBrutalAnim = ctl->HasState(0, "VictoryBrutal");
+        previousVictoryWasBrutal = false;
+        lastVictoryCharacterType = CharacterType::Undefined;
+    }
+
+    std::vector<SFXHelper*> tables = gameObject()->GetComponents<SFXHelper>();
+    if (!tables.empty()) {
+        sfxHelper = tables.front();
+        if (controlRef)
+            for (SFXHelper* table : tables)
+                if (table->useForCharType != CharacterType::Undefined &&
+                    table->useForCharType == controlRef->characterType) {
+                    sfxHelper = table;
+                    break;
+                }
+    }
+
+    if (uiHealthBarPosition) CreateUIElements();
+
+    // Without a ragdoll component in the game, an avatar with a skeleton root dies by its animations.
+    scaleNodeDefaultScale = scaleNode ? scaleNode->transform().localScale : Vec3::one();
+}
+
+// The health bar and the info text hang under the anchor so that they follow the avatar.
+void Character::CreateUIElements() {
+    engine::SceneObject* anchor = uiHealthBarPosition.get();
+    if (!uiHealthBar) uiHealthBar = anchor->GetComponentInChildren<UIHealthBar>(true);
+    if (!uiHealthBar) {
+        engine::SceneObject* bar = engine::SceneObject::Create("UIHealthBar", anchor);
+        uiHealthBar = bar->AddComponent<UIHealthBar>();
+    }
+    if (!uiCharacterInfoText) uiCharacterInfoText = anchor->GetComponentInChildren<UICharacterInfoText>(true);
+    if (!uiCharacterInfoText) {
+        engine::SceneObject* info = engine::SceneObject::Create("UICharacterInfoText", anchor);
+        info->transform().localPosition = Vec3(0, 0.25f, 0);
+        auto* widget = info->AddComponent<UICharacterInfoText>();
+        engine::SceneObject* label = engine::SceneObject::Create("Text", info);
+        auto* mesh = label->AddComponent<engine::TextMesh>();
+        mesh->characterSize = 0.05f;
+        widget->text = mesh;
+        uiCharacterInfoText = widget;
+    }
+    uiCharacterInfoText->Init(characterStateControl.get());
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Late per-frame hook: footsteps from the walk's curves, and turning toward the look direction.
+
+void Character::LateUpdate() {
+    if (engine::Animator* a = ControlledAnimator(); a && hasFootstepParams) {
+        float left = a->HasParameter("LeftFootstep") ? a->GetFloat("LeftFootstep") : 0.0f;
+        float right = a->HasParameter("RightFootstep") ? a->GetFloat("RightFootstep") : 0.0f;
+        if (previousLeftFootstep < 0.0f && left > 0.0f) FootstepFromCurve();
+        if (previousRightFootstep > 0.0f && right < 0.0f) FootstepFromCurve();
+        previousLeftFootstep = left;
+        previousRightFootstep = right;
+    }
+    if (rotatesWhenMoving && currentLookDirection.sqrMagnitude() > 0.0f) {
+        float fraction = std::min(1.0f, static_cast<float>(engine::Time::deltaTime()) * rotationSpeed);
+        if (fraction > 0.0f) {
+            engine::Quat goal = engine::Quat::LookRotation(currentLookDirection, Vec3::up());
+            transform().SetRotation(engine::Quat::Slerp(transform().rotation(), goal, fraction));
+        }
+    }
 }
 
 engine::Transform& Character::preferredAttackTransform() {
@@ -23,89 +154,248 @@ engine::Transform& Character::preferredAttackTransform() {
     return transform();
 }
 
-engine::Routine Character::TurnBegins() { co_return; }
-engine::Routine Character::TurnComplete() { co_return; }
-engine::Routine Character::YieldTillIdle() { co_return; }
+// ---------------------------------------------------------------------------------------------------
+// Turns
 
-void Character::Spawn(Callback callback) { StartRoutine(SpawnRoutine(std::move(callback)), "SpawnRoutine"); }
+bool Character::PlaysTurnBeginsEveryTurn() const { return false; }
+
+engine::Routine Character::TurnBegins() {
+    ++turnBeginsCounter;
+    engine::Animator* a = ControlledAnimator();
+    if (a && characterStateControl && characterStateControl->isSpawned &&
+        (PlaysTurnBeginsEveryTurn() || turnBeginsCounter == 1))
+        CrossFadeIfExists("TurnBegins", 0.05f);
+    if (sfxHelper && !playSpawnSFXOnly) SFX(eSFX::TURN_BEGIN);
+    playSpawnSFXOnly = false;
+    co_return;
+}
+
+engine::Routine Character::TurnComplete() { co_return; }
+
+engine::Routine Character::YieldTillIdle() {
+    engine::Ref<Character> self(this);
+    if (!ControlledAnimator() || !hasIdleState) co_return;
+    if (!BaseLayerInState("Damage") && !BaseLayerInState("Attack") && !BaseLayerInState("TurnBegins")) co_return;
+    float budget = kYieldTillIdleMaxSeconds;
+    while (true) {
+        co_await engine::NextFrame{};
+        if (!self || !ControlledAnimator()) co_return;
+        budget -= static_cast<float>(engine::Time::deltaTime());
+        if (BaseLayerSettledIn("Idle")) co_return;
+        if (budget <= 0.0f) {
+            engine::Log::Warning("Resorted to max yield time in YieldTillIdle.");
+            co_return;
+        }
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Spawn and leaving
+
+namespace {
+Vec3 TilePosition(const FieldElement* tile) {
+    if (!tile) return Vec3::zero();
+    if (engine::Transform* locator = tile->GetLocator()) return locator->position();
+    return tile->transform().position();
+}
+}  // namespace
+
+Vec3 Character::CurrentTilePosition() const {
+    FieldElement* tile = characterStateControl ? characterStateControl->characterFieldElement.get() : nullptr;
+    return tile ? TilePosition(tile) : const_cast<Character*>(this)->transform().position();
+}
+
+Vec3 Character::PositionOfTile(const FieldElement* tile) { return TilePosition(tile); }
+
+void Character::SetupPreSpawn() {
+    if (useCustomSpawnDirection) {
+        SetRotationFromLookDirection(customSpawnDirection, true);
+        return;
+    }
+    if (!characterStateControl || !characterStateControl->characterFieldElement) return;
+    if (characterStateControl->characterRace == CharacterRace::OBSTACLE) return;
+    SetRotationFromLookDirection(CreateDirectionVectorRightAngles(CurrentTilePosition(), Vec3::zero()), true);
+}
+
+void Character::SetupCustomSpawnDirection(Vec3 direction) {
+    customSpawnDirection = direction;
+    useCustomSpawnDirection = true;
+}
+
+void Character::Spawn(Callback callback) {
+    if (!gameObject()->activeInHierarchy()) {
+        // A routine cannot run on a switched-off avatar; the arrival is then immediate.
+        engine::Log::Warning("{}: spawned while switched off; the arrival is not shown", gameObject()->name);
+        if (callback) callback();
+        return;
+    }
+    StartRoutine(SpawnRoutine(std::move(callback)), "SpawnRoutine");
+}
 
 engine::Routine Character::SpawnRoutine(Callback callback) {
+    engine::Ref<Character> self(this);
+    if (hasAlreadyPlayedSpawnAnims) {
+        if (callback) callback();
+        co_return;
+    }
+    hasAlreadyPlayedSpawnAnims = true;
+    if (engine::Animator* a = ControlledAnimator(); a && a->HasParameter("Walk")) a->SetBool("Walk", true);
+    SFX(eSFX::SPAWN);
+
+    if (characterStateControl && characterStateControl->characterType != CharacterType::Player_Char &&
+        characterStateControl->characterRace != CharacterRace::OBSTACLE) {
+        TurnLoop* loop = TurnLoop::instance();
+        LevelControl* level = loop ? loop->currLevelControl.get() : nullptr;
+        if (level && level->enemySpawnedFXPool) {
+            if (TriggerStandard* fx = level->enemySpawnedFXPool->GetTrigger()) {
+                fx->transform().SetPosition(preferredAttackTransform().position());
+                fx->Activate();
+            }
+        }
+    }
+
+    Vec3 end = CurrentTilePosition();
+    Vec3 look = useCustomSpawnDirection ? customSpawnDirection : CreateDirectionVectorRightAngles(end, Vec3::zero());
+    Vec3 start = end - look * kSpawnWalkInDistance;
+    SetRotationFromLookDirection(look, true);
+    transform().SetPosition(start);
+    float distance = Vec3::Distance(start, end);
+    float speed = distance * movementTimePerUnit > 1e-6f ? 1.0f / (distance * movementTimePerUnit) : 0.0f;
+
+    Vec3 startScale = Vec3::one() * 0.001f;
+    SetNodeScale(startScale);
+    SetDamageFX(false);
+    CheckForColdFX();
+
+    float progress = speed > 0.0f ? 0.0f : 1.0f;
+    transform().SetPosition(Vec3::LerpUnclamped(start, end, progress));
+    while (progress < 1.0f) {
+        co_await engine::NextFrame{};
+        if (!self) co_return;
+        progress = std::min(1.0f, progress + static_cast<float>(engine::Time::deltaTime()) * speed);
+        transform().SetPosition(start + (end - start) * progress);
+        SetNodeScale(Vec3::LerpUnclamped(startScale, scaleNodeDefaultScale, std::min(1.0f, 2.0f * progress)));
+    }
+    SetNodeScale(scaleNodeDefaultScale);
+    AnimatorResetBools();
+    playSpawnSFXOnly = false;
     if (callback) callback();
-    co_return;
 }
 
 engine::Routine Character::ForceSpawn(Callback callback) { co_await SpawnRoutine(std::move(callback)); }
 
 engine::Routine Character::DeSpawnRoutine(Callback callback) {
+    engine::Ref<Character> self(this);
     co_await engine::NextFrame{};
+    if (!self) co_return;
     SetDamageFX(false);
     AnimatorResetBools();
     if (callback) callback();
 }
 
-engine::Routine Character::DeSpawnRoutineRunOffScreen(engine::Vec3, Callback callback) {
+engine::Routine Character::DeSpawnRoutineRunOffScreen(Vec3, Callback callback) {
     co_await DeSpawnRoutine(std::move(callback));
 }
 
-void Character::SetupCustomSpawnDirection(engine::Vec3 direction) { SetLookDirection(direction); }
-
-void Character::MoveToTile(std::vector<engine::Ref<FieldElement>> movementPath) {
-    if (movementPath.empty() || !movementPath.front()) return;
-    rootMotionDestination = movementPath.front()->transform().position();
-    transform().SetPosition(rootMotionDestination);
-    rootMotionComplete = true;
-}
-
-engine::Routine Character::MovementBegin(std::vector<engine::Ref<FieldElement>>) { co_return; }
-engine::Routine Character::MovementEnd() { co_return; }
-
-engine::Routine Character::FacePosition(engine::Vec3 position) {
-    engine::Vec3 dir = position - transform().position();
-    dir.y = 0;
-    if (dir.magnitude() > 0) SetRotationFromLookDirection(dir.normalized(), true);
-    co_return;
-}
-
-engine::Vec3 Character::CreateDirectionVectorRightAngles(engine::Vec3 position, engine::Vec3 destination) {
-    static const engine::Vec3 kAxes[] = {{0, 0, 1}, {1, 0, 0}, {0, 0, -1}, {-1, 0, 0}};
-    engine::Vec3 dir = (destination - position).normalized();
-    engine::Vec3 best = kAxes[0];
-    float bestDot = -2.0f;
-    for (const auto& axis : kAxes) {
-        float d = engine::Vec3::Dot(dir, axis);
-        if (d > bestDot) {
-            bestDot = d;
-            best = axis;
-        }
+engine::Routine Character::CustomAnimTransition(std::string requiredInitialState, std::string stateToTransitionTo,
+                                                float blendTime) {
+    engine::Ref<Character> self(this);
+    if (!ControlledAnimator()) co_return;
+    while (!BaseLayerSettledIn(requiredInitialState.c_str())) {
+        co_await engine::NextFrame{};
+        if (!self || !ControlledAnimator()) co_return;
     }
-    return best;
+    ControlledAnimator()->CrossFade(stateToTransitionTo, blendTime);
 }
 
-engine::Routine Character::ShowWasAttackedSpecialFX(Character*) { co_return; }
+// Freezing levels are not part of the game yet, so the frost effect has no activity to follow.
+void Character::CheckForColdFX() {}
 
-engine::Routine Character::Damaged(engine::Vec3, bool) { co_await engine::WaitSeconds{0.2f}; }
-
-void Character::Killed(engine::Vec3, SpecialDeathType) {
-    characterKilledEvents.Invoke();
-    HealthBarDeactivate();
-}
-
-engine::Routine Character::KilledRemoveFromBoard() { co_return; }
-void Character::ReviveFromKilled() { HealthBarActivate(); }
-engine::Routine Character::Victory(bool, Character*) { co_return; }
+// ---------------------------------------------------------------------------------------------------
+// Health bar and info text
 
 void Character::HealthBarActivate() {
-    if (uiHealthBar) uiHealthBar->gameObject()->SetActive(true);
+    if (!uiHealthBar) return;
+    uiHealthBar->gameObject()->SetActive(true);
+    uiHealthBar->ActivateHealthBar(this);
 }
 
 void Character::HealthBarDeactivate() {
+    if (uiHealthBar) uiHealthBar->DeactivateHealthBar(false);
+}
+
+void Character::DeactivateAndDisableUI() {
+    if (uiHealthBar) uiHealthBar->DeactivateHealthBar(true);
+    if (uiCharacterInfoText) uiCharacterInfoText->DeactivateAndDisable();
+}
+
+engine::Routine Character::DeactivateAndDisableUIRoutine() {
+    engine::Ref<Character> self(this);
+    HealthBarDeactivate();
+    co_await engine::WaitSeconds{1.0f};
+    while (self && uiCharacterInfoText && !uiCharacterInfoText->isIdle()) co_await engine::NextFrame{};
+    if (!self) co_return;
+    if (uiCharacterInfoText) uiCharacterInfoText->gameObject()->SetActive(false);
     if (uiHealthBar) uiHealthBar->gameObject()->SetActive(false);
 }
 
-void Character::DeactivateAndDisableUI() { HealthBarDeactivate(); }
+void Character::DisplayUIInfo(const std::string& info, bool fixInPlace) {
+    if (!uiCharacterInfoText) return;
+    if (fixInPlace) uiCharacterInfoText->FixInPlace();
+    uiCharacterInfoText->Activate(info);
+}
+
+void Character::HideInstant() {
+    for (engine::Renderer* r : gameObject()->GetComponentsInChildren<engine::Renderer>(true)) r->SetEnabled(false);
+    DeactivateAndDisableUI();
+    CharacterStateControl* logic = characterStateControl.get();
+    if (!logic) return;
+    if (FieldElement* tile = logic->characterFieldElement.get()) {
+        if (tile->IsShowingTargetIndicator()) tile->HideTargetIndicator();
+    }
+    if (logic->persistentStateControl) logic->persistentStateControl->RemoveAllStatusEffects();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Sounds
+
+void Character::SFX(eSFX id) {
+    if (sfxHelper) sfxHelper->PlaySFX(id);
+}
+
+void Character::StopSFX(eSFX id) {
+    if (sfxHelper) sfxHelper->StopSFX(id);
+}
+
+void Character::SuppressAllSFX() {
+    if (sfxHelper) sfxHelper->supressAllSounds = true;
+}
+
+void Character::FootstepFromCurve() { SFX(eSFX::FOOTSTEP); }
+
+void Character::AnimatorSoundTrigger(std::string fxName) {
+    const char* group = nullptr;
+    if (fxName == "DocPunch") {
+        group = "Impact";
+    } else if (fxName == "SwordSwing") {
+        group = "SwordSwingLoud";
+    } else if (fxName == "DocVictoryBrutal") {
+        group = "DocAttackCharge";
+    } else if (fxName == "SlapClap") {
+        group = "SlapClap";
+    }
+    if (group) engine::Audio::PlaySound(group);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Destruction
 
 void Character::CleanUpPreDestruction() {
     FieldElementObject::CleanUpPreDestruction();
+    if (uiCharacterInfoText) engine::Destroy(uiCharacterInfoText->gameObject());
+    uiCharacterInfoText.Reset();
+    if (uiHealthBar) engine::Destroy(uiHealthBar->gameObject());
+    uiHealthBar.Reset();
     StopAllRoutines();
 }
 
@@ -114,5 +404,10 @@ void Character::CleanUpPreDestruction() {
 using game::Character;
 
 VQZ_COMPONENT(Character, game::FieldElementObject) {
-    VQZ_FIELDS(r, animator, preferredAttackPosition, movementTimePerUnit, useRootMotion);
+    VQZ_FIELDS(r, animator, m_Collider, uiHealthBarPosition, sfxHelper, scaleNode, weaponAttachmentPoint,
+               ragDollResource, ragDollTransformRoot, preferredAttackPosition, damageFX, specialPowerActivateFX,
+               movementTimePerUnit, useRootMotion, coldFX, noLaserSkeleton, skeletonScale);
+    r.Operation("FootstepFromCurve", &Character::FootstepFromCurve);
+    r.Operation("Footstep", &Character::Footstep);
+    r.Operation("AnimatorSoundTrigger", &Character::AnimatorSoundTrigger);
 }

@@ -3,10 +3,14 @@
 // `characterKilledEvents`.
 #pragma once
 
+#include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "avatars/MovementSpline.h"
+#include "avatars/SFXHelper.h"
 #include "engine/content/Enum.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
@@ -17,6 +21,8 @@
 
 namespace engine {
 class Animator;
+class Collider;
+class ParticleSystem;
 class SceneObject;
 class Transform;
 }  // namespace engine
@@ -25,6 +31,9 @@ namespace game {
 
 class CharacterStateControl;
 class FieldElement;
+class SpecialPower;
+class TriggerStandard;
+class UICharacterInfoText;
 class UIHealthBar;
 
 namespace character_avatar_detail {
@@ -36,20 +45,75 @@ public:
     using RootMotionState = character_avatar_detail::RootMotionState;
     using Callback = std::function<void()>;
     static constexpr float maxTimeAllowedForTileMove = 1.5f;
+    static constexpr float kDamagedTimeAllowedForTileMove = 3.0f;
+    static constexpr float kYieldTillIdleMaxSeconds = 4.0f;
+    static constexpr float kLowHealthFraction = 0.3f;
+    static constexpr float kRemovalDelaySeconds = 4.0f;
+    static constexpr float kRemovalShrinkSpeed = 5.0f;
+    static constexpr float kSpawnWalkInDistance = 0.6f;
 
+    // The eight look directions (axes first, then diagonals) and the four axes, in snapping order.
+    static const std::array<engine::Vec3, 8> movementLookDirections;
+    static const std::array<engine::Vec3, 4> movementLookDirectionsRightAngles;
+
+    // ---- Template ----
     engine::Ref<engine::Animator> animator;
+    engine::Ref<engine::Collider> m_Collider;
+    engine::Ref<engine::SceneObject> uiHealthBarPosition;
+    engine::Ref<SFXHelper> sfxHelper;
+    engine::Ref<engine::SceneObject> scaleNode;
+    engine::Ref<engine::SceneObject> weaponAttachmentPoint;
+    std::string ragDollResource;
+    engine::Ref<engine::SceneObject> ragDollTransformRoot;
     engine::Ref<engine::SceneObject> preferredAttackPosition;
+    engine::Ref<TriggerStandard> damageFX;
+    engine::Ref<TriggerStandard> specialPowerActivateFX;
+    float movementTimePerUnit = 0.5f;
+    bool useRootMotion = false;
+    engine::Ref<engine::ParticleSystem> coldFX;
+    bool noLaserSkeleton = false;
+    float skeletonScale = 1.0f;
+
+    // ---- Set-up and run time ----
+    std::unique_ptr<MovementSpline> movementSpline;  // only with an animation controller
     engine::Ref<CharacterStateControl> characterStateControl;
     engine::Ref<UIHealthBar> uiHealthBar;
-    float movementTimePerUnit = 0.5f;
+    engine::Ref<UICharacterInfoText> uiCharacterInfoText;
+    engine::Vec3 scaleNodeDefaultScale = engine::Vec3::one();
+    float rotationSpeed = 0.0f;
     RootMotionState rootMotionState = RootMotionState::Off;
     engine::Vec3 rootMotionDestination;
     bool rootMotionComplete = true;
-    bool useRootMotion = false;
+    std::vector<std::string> deathStates;
+    bool hasIdleState = false;
+    bool hasInAirState = false;
+    bool isInAir = false;
+    int turnBeginsCounter = 0;
+    bool playSpawnSFXOnly = true;
+    float previousLeftFootstep = -1.0f;
+    float previousRightFootstep = 1.0f;
+    bool hasFootstepParams = false;
+    bool hasAlreadyPlayedSpawnAnims = false;
+    bool useCustomSpawnDirection = false;
+    engine::Vec3 customSpawnDirection;
+    float moveToTileTimer = maxTimeAllowedForTileMove;
+    bool hasVictoryAnim = false;
+    bool hasVictoryBrutalAnim = false;
+    bool previousVictoryWasBrutal = false;
+    CharacterType lastVictoryCharacterType = CharacterType::Undefined;
+    // Raised first thing when the avatar is killed.
     engine::Event<> characterKilledEvents;
+
+    Character();
+    ~Character() override;
+
+    virtual int ROTATION_SPEED_MIN() const { return 7; }
+    virtual int ROTATION_SPEED_MAX() const { return 10; }
 
     // Binds the avatar to its logic; called once after the avatar is created.
     virtual void Init(CharacterStateControl* controlRef);
+    void LateUpdate() override;
+    void OnAnimatorMove() override;
 
     // Where attackers, projectiles and effects aim: the preferred attack node, else the avatar itself.
     engine::Transform& preferredAttackTransform();
@@ -57,9 +121,10 @@ public:
     // ---- Turn and spawn presentation. Resumable operations run on the caller and finish when done. ----
     virtual engine::Routine TurnBegins();
     virtual engine::Routine TurnComplete();
+    // Waits for the avatar to settle in "Idle" after an attack, damage or turn-start animation (at most 4 s).
     virtual engine::Routine YieldTillIdle();
-    // An avatar that is visible from the level's start only completes its spawn later.
-    virtual void SetupPreSpawn() {}
+    // Faces a character that starts the level already on the board.
+    virtual void SetupPreSpawn();
     // Plays the arrival on the avatar and calls back once it is done; returns at once.
     virtual void Spawn(Callback callback);
     virtual engine::Routine SpawnRoutine(Callback callback);
@@ -68,44 +133,103 @@ public:
     virtual engine::Routine DeSpawnRoutine(Callback callback);
     virtual engine::Routine DeSpawnRoutineRunOffScreen(engine::Vec3 offScreenPosition, Callback callback);
     void SetupCustomSpawnDirection(engine::Vec3 direction);
+    engine::Routine CustomAnimTransition(std::string requiredInitialState, std::string stateToTransitionTo,
+                                         float blendTime);
+    void CheckForColdFX();
 
     // ---- Movement and facing ----
     // Starts the move to the first tile of the path; `rootMotionComplete` is set again on arrival.
     virtual void MoveToTile(std::vector<engine::Ref<FieldElement>> movementPath);
+    virtual engine::Routine MoveToTileRoutine(std::vector<engine::Ref<FieldElement>> movementPath);
     virtual engine::Routine MovementBegin(std::vector<engine::Ref<FieldElement>> path);
     virtual engine::Routine MovementEnd();
     // Turns in place toward the position; finishes when facing it.
     engine::Routine FacePosition(engine::Vec3 position);
-    virtual void ForceIdleAnimationState() {}
+    virtual void ForceIdleAnimationState();
+    void SetRootMotion(RootMotionState state) { rootMotionState = state; }
+    // A step slowed by a damage reaction may take longer before it is snapped onto its tile.
+    void IncreaseTimeAllowedForMovement() { moveToTileTimer = kDamagedTimeAllowedForTileMove; }
+    void ChargeAttackInitiated();
+    void SetRotationSpeedMax() { rotationSpeed = static_cast<float>(ROTATION_SPEED_MAX()); }
+    // The nearest of the eight board directions; ties go to the earlier table entry.
+    static engine::Vec3 CreateDirectionVector(engine::Vec3 forwardDirection);
+    static engine::Vec3 CreateDirectionVector(engine::Vec3 position, engine::Vec3 destination);
     // The normalised direction, replaced by the closest of the four axis directions.
+    static engine::Vec3 CreateDirectionVectorRightAngles(engine::Vec3 forwardDirection);
     static engine::Vec3 CreateDirectionVectorRightAngles(engine::Vec3 position, engine::Vec3 destination);
+    static void CreateGridDirection(engine::Vec3 forwardDirection, int& colDirection, int& rowDirection);
+    static void CreateGridDirection(engine::Vec3 position, engine::Vec3 destination, int& colDirection,
+                                    int& rowDirection);
 
     // ---- Combat presentation and death ----
     virtual void AttackInit(Character* attackThisCharacter) {}
+    engine::Routine AttackExecuted(Character* attackThisCharacter);
     virtual engine::Routine ShowWasAttackedSpecialFX(Character* attackedByThis);
     virtual engine::Routine Damaged(engine::Vec3 damageDealerPosition, bool rotateTowardsDamageDealer);
     virtual void Killed(engine::Vec3 positionOfKiller, SpecialDeathType specialDeathType);
     virtual engine::Routine KilledRemoveFromBoard();
     virtual void ReviveFromKilled();
     virtual engine::Routine Victory(bool brutal, Character* characterKilled);
-    virtual void AnimatorResetBools() {}
-    // Switches the damage effect to match the character's health.
-    virtual void CheckDamageFX() {}
-    virtual void SetDamageFX(bool on) {}
+    virtual void AnimatorResetBools();
+    // Switches the low-health effect to match the character's health.
+    virtual void CheckDamageFX();
+    virtual void SetDamageFX(bool on);
     virtual void Stunned(bool isStunned) {}
-    virtual void DangleInAir() {}
-    virtual void DangleInAirCancel() {}
+    virtual void DangleInAir();
+    virtual void DangleInAirCancel();
     virtual void SpecialCaseUpdatePosition() {}
+    void ShowSpecialPowerFX(bool showVFX, bool playAnimation);
+    void SpecialPowerActivated(SpecialPower* specialPower);
+    void PlaySpecialPowerAnim();
+    void ShowShieldHitFX(const std::string& optionalUIInfo);
+    void ShowShieldActivateFX(const std::string& optionalUIInfo, bool smallSizeFX);
 
     // ---- Health bar and floating text ----
     void HealthBarActivate();
     void HealthBarDeactivate();
     // Hides the health bar for good and switches the information text off.
     void DeactivateAndDisableUI();
+    engine::Routine DeactivateAndDisableUIRoutine();
     // Floating text over the avatar (health changes, effect names).
-    virtual void DisplayUIInfo(const std::string& info, bool fixInPlace) {}
+    virtual void DisplayUIInfo(const std::string& info, bool fixInPlace);
+    // Switches every drawable part off and takes the character's markers and effects away at once.
+    void HideInstant();
+
+    // ---- Sounds ----
+    void SFX(eSFX id);
+    void StopSFX(eSFX id);
+    void SuppressAllSFX();
+    void FootstepFromCurve();
+    void Footstep() {}
+    // Sounds named by animation events.
+    void AnimatorSoundTrigger(std::string fxName);
 
     void CleanUpPreDestruction() override;
+
+protected:
+    // Player avatars show their turn-start animation every turn, others only on their first.
+    virtual bool PlaysTurnBeginsEveryTurn() const;
+    // Where the character's tile holds its standing object; the avatar's own position without a tile.
+    engine::Vec3 CurrentTilePosition() const;
+    static engine::Vec3 PositionOfTile(const FieldElement* tile);
+    // The state the logic half's weapon names for its attack ("Attack" without a weapon).
+    std::string AttackStateName() const;
+    // Plays the turn-in-place animation toward the direction until the body faces it within the cone
+    // (root motion Free turns the body); snaps when the animation cannot turn it.
+    engine::Routine TurnInPlaceToward(engine::Vec3 targetDirection, float cone, bool holdOnTile);
+    // The animator with a controller, or none.
+    engine::Animator* ControlledAnimator() const;
+    // Base layer in the state and not blending.
+    bool BaseLayerSettledIn(const char* state) const;
+    bool BaseLayerInState(const char* state) const;
+    void CrossFadeIfExists(const char* state, float transition);
+    // The step under way is done: the avatar stops being driven and reports arrival.
+    void RootMotionStepDone();
+    void SetNodeScale(engine::Vec3 scale);
+
+private:
+    void CreateUIElements();
+    engine::Routine FacePositionAnimated(engine::Vec3 target);
 };
 
 }  // namespace game

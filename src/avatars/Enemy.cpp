@@ -1,7 +1,72 @@
-// Registration of the enemy avatar.
+// Enemy: attack start, damage reaction and the walk of hostile avatars.
 #include "avatars/Enemy.h"
 
+#include "characters/CharacterStateControl.h"
+#include "engine/anim/Animator.h"
 #include "engine/content/Reflection.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "level/FieldElement.h"
+
+namespace game {
+
+using engine::Vec3;
+
+void Enemy::AttackInit(Character* attackThisCharacter) {
+    AnimatorResetBools();
+    CrossFadeIfExists(AttackStateName().c_str(), 0.01f);
+    if (sfxHelper) {
+        SFX(eSFX::ATTACK);
+        StopSFX(eSFX::MOVE_BEGIN);
+    }
+    SetRotationSpeedMax();
+    if (attackThisCharacter) {
+        Vec3 d = attackThisCharacter->transform().position() - transform().position();
+        d.y = 0.0f;
+        if (d.sqrMagnitude() > 0.0f) SetLookDirection(d.normalized());
+    }
+}
+
+engine::Routine Enemy::Damaged(Vec3 damageDealerPosition, bool rotateTowardsDamageDealer) {
+    if (rotateTowardsDamageDealer) {
+        Vec3 d = damageDealerPosition - transform().position();
+        d.y = 0.0f;
+        if (d.sqrMagnitude() > 0.0f) SetRotationFromLookDirection(CreateDirectionVector(d.normalized()), true);
+    }
+    const char* reaction = "Damage";
+    CharacterStateControl* logic = characterStateControl.get();
+    if (logic && logic->state == CharacterStateControl::State::Movement) {
+        reaction = "DamageMove";
+        IncreaseTimeAllowedForMovement();
+    }
+    if (engine::Animator* a = ControlledAnimator(); a && a->HasState(0, reaction)) a->Play(reaction, 0, 0.0f);
+    SFX(eSFX::TAKE_DAMAGE);
+    co_await Character::Damaged(damageDealerPosition, rotateTowardsDamageDealer);
+}
+
+engine::Routine Enemy::MovementBegin(std::vector<engine::Ref<FieldElement>> path) {
+    if (engine::Animator* a = ControlledAnimator(); a && a->HasParameter("Walk")) a->SetBool("Walk", true);
+    SetRotationSpeedMax();
+    SFX(eSFX::MOVE_BEGIN);
+    if (!path.empty() && path.front())
+        SetLookDirection(CreateDirectionVector(transform().position(), PositionOfTile(path.front().get())));
+    if (useRootMotion) {
+        rootMotionState = RootMotionState::Guided;
+        if (movementSpline) movementSpline->BuildPath(path, transform().position());
+    }
+    co_return;
+}
+
+engine::Routine Enemy::MovementEnd() {
+    engine::Ref<Enemy> self(this);
+    while (self && ControlledAnimator() && ControlledAnimator()->IsInTransition(0)) co_await engine::NextFrame{};
+    if (!self) co_return;
+    AnimatorResetBools();
+    StopSFX(eSFX::MOVE_BEGIN);
+    SFX(eSFX::MOVE_END);
+}
+
+}  // namespace game
 
 using game::Enemy;
 

@@ -1,10 +1,17 @@
-// Enemy: the avatar of an enemy or board object.
+// Enemy: the avatar base of every hostile character and board object: the weapon's attack state, the
+// damage reaction, and a walk that glides tile by tile or follows the movement spline by root motion.
 #pragma once
 
 #include "avatars/Character.h"
 
 namespace game {
 
-class Enemy : public Character {};
+class Enemy : public Character {
+public:
+    void AttackInit(Character* attackThisCharacter) override;
+    engine::Routine Damaged(engine::Vec3 damageDealerPosition, bool rotateTowardsDamageDealer) override;
+    engine::Routine MovementBegin(std::vector<engine::Ref<FieldElement>> path) override;
+    engine::Routine MovementEnd() override;
+};
 
 }  // namespace game

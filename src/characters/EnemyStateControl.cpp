@@ -52,7 +52,10 @@ engine::Routine EnemyStateControl::EvaluateTurnPhaseCoroutine() {
     CharacterStateControl* target = characterVision ? characterVision->ClosestHostileInRange() : nullptr;
     const bool mayAttack = !persistentStateControl || persistentStateControl->CanAttack();
     if (target && mayAttack) {
+        const int actionsBefore = numActionsRemainThisTurn;
         co_await AttackActionCoroutine(target->characterFieldElement, target->characterModelRef);
+        // An attack that could not start (no weapon) used no action; passing again would try it forever.
+        if (numActionsRemainThisTurn == actionsBefore) turnEnded = true;
         co_return;
     }
     if (useUpAllTurnsWithMovement) {

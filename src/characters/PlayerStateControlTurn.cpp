@@ -142,7 +142,7 @@ void PlayerStateControl::ArmInput() {
             [this](const std::vector<FieldElement*>& selection) { HandleSelectionAcquired(selection); },
             GetSelectionValidationDelegate());
     }
-    // MERGE-H1: ResetCharacterVision();
+    ResetCharacterVision();
     currInputState = EvaluateTurnInputState::WaitingForInput;
 }
 

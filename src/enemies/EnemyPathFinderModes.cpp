@@ -8,6 +8,7 @@
 #include "characters/CharacterStateControl.h"
 #include "characters/CharacterVision.h"
 #include "combat/Weapon.h"
+#include "combat/WeaponMelee.h"
 #include "combat/WeaponRanged.h"
 #include "enemies/EnemyPathFinder.h"
 #include "engine/core/Log.h"
@@ -26,9 +27,9 @@ EnemyPathFinder::TilePath EnemyPathFinder::GenerateMove() {
     SetStartTileToEnemy();
     if (!EnemyCanAttack()) return GenerateMoveTerror();
     Weapon* weapon = enemyStateControl->weapon.get();
-    // Every weapon that is not a ranged one strikes in melee.
-    if (!weapon || !dynamic_cast<WeaponRanged*>(weapon)) return GenerateMoveMelee();
-    return GenerateMoveRanged();
+    if (!weapon || dynamic_cast<WeaponMelee*>(weapon)) return GenerateMoveMelee();
+    if (dynamic_cast<WeaponRanged*>(weapon)) return GenerateMoveRanged();
+    return {};
 }
 
 EnemyPathFinder::TilePath EnemyPathFinder::GenerateMoveMelee() {

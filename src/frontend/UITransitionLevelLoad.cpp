@@ -18,7 +18,8 @@ void UITransitionLevelLoad::Awake() {
 
 void UITransitionLevelLoad::Activate(const std::string& sceneName, bool doCloudAutoSave) {
     if (loading) {
-        engine::Log::Warning("UITransitionLevelLoad: already changing to '{}'; '{}' is ignored", lastScene, sceneName);
+        engine::Log::Warning("UITransitionLevelLoad: already changing to '{}'; '{}' is ignored", lastScene,
+                             sceneName);
         return;
     }
     loading = true;

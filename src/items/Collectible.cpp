@@ -22,7 +22,8 @@ CollectibleStaticMeshControl* Collectible::GridMesh() {
 void Collectible::Spawn(CollectibleType collectibleType, float delay) {
     type = collectibleType;
     if (!gameObject()->activeInHierarchy()) return;
-    StartRoutine(SpawnRoutine(collectibleType, delay), "SpawnRoutine");
+    if (pendingSpawn.IsRunning()) StopRoutine(pendingSpawn);
+    pendingSpawn = StartRoutine(SpawnRoutine(collectibleType, delay), "SpawnRoutine");
 }
 
 engine::Routine Collectible::SpawnRoutine(CollectibleType collectibleType, float delay) {
@@ -98,10 +99,12 @@ std::string Collectible::GetCollectibleTypeText(CollectibleType collectibleType)
             break;
     }
     if (!term) {
-        engine::Log::Error("Unhandled collectible type! Investigate this, did a new value get added to the enum?");
+        engine::Log::Error(
+            "Unhandled collectible type! Investigate this, did a new value get added to the enum?");
         return "UNKNOWN!";
     }
-    std::string hex = VQZColors::instance() ? VQZColors::instance()->GetCollectibleColorHex(collectibleType) : "FFFFFFFF";
+    std::string hex =
+        VQZColors::instance() ? VQZColors::instance()->GetCollectibleColorHex(collectibleType) : "FFFFFFFF";
     return "<color=#" + hex + ">" + engine::Localization::Get(term) + "</color>";
 }
 

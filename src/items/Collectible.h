@@ -46,6 +46,10 @@ public:
     static const char* CollectSoundGroup(CollectibleType collectibleType);
     // The active level render's grid mesh, or none.
     static CollectibleStaticMeshControl* GridMesh();
+
+private:
+    // A newer placement replaces a show still waiting, so one collectible never queues several.
+    engine::RoutineHandle pendingSpawn;
 };
 
 }  // namespace game

@@ -36,7 +36,8 @@ float Symbol(CollectibleType type, float x, float y) {
     const float r = std::sqrt(x * x + y * y);
     switch (type) {
         case CollectibleType::Health:  // a cross
-            return std::max(std::fabs(y) < 0.45f ? band(x, 0.14f) : 0.0f, std::fabs(x) < 0.45f ? band(y, 0.14f) : 0.0f);
+            return std::max(std::fabs(y) < 0.45f ? band(x, 0.14f) : 0.0f,
+                            std::fabs(x) < 0.45f ? band(y, 0.14f) : 0.0f);
         case CollectibleType::Will:  // two rings
             return std::max(band(r - 0.42f, 0.07f), band(r - 0.18f, 0.06f));
         case CollectibleType::Melee:  // a blade from corner to corner
@@ -53,7 +54,8 @@ void DrawPicture(engine::Texture& atlas, CollectibleType type) {
     // The Health picture sits in the top-left cell; the others are shifted by their texture offsets.
     const engine::Vec2 offset = CollectibleStaticMeshControl::OffsetToType(type);
     const int x0 = static_cast<int>(std::lround(offset.x * CollectibleAtlas::kSize));
-    const int y0 = CollectibleAtlas::kSize - kCell + static_cast<int>(std::lround(offset.y * CollectibleAtlas::kSize));
+    const int y0 =
+        CollectibleAtlas::kSize - kCell + static_cast<int>(std::lround(offset.y * CollectibleAtlas::kSize));
     const engine::Color base = BaseColour(type);
     const engine::Color rim = base * 0.55f;
     const engine::Color glyph = engine::Color::Lerp(base, engine::Color::white(), 0.75f);

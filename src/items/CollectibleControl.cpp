@@ -28,7 +28,8 @@ constexpr float kDespawnStepSeconds = 0.001f;
 
 CollectibleControl* CollectibleControl::instance() {
     CollectibleControl* control = engine::SceneSingleton<CollectibleControl>::instance();
-    if (!control) engine::Log::Error("A Collectible Spawner is required in the scene to manage collectibles!");
+    if (!control)
+        engine::Log::Error("A Collectible Spawner is required in the scene to manage collectibles!");
     return control;
 }
 
@@ -51,17 +52,20 @@ void CollectibleControl::Init() {
     gameFieldRef = GameField::instance();
     collectiblePrefab = nullptr;
     if (CollectiblePrefabResource.empty()) {
-        engine::Log::Warning("CollectibleControl: no collectible template is set; the board gets no collectibles");
+        engine::Log::Warning(
+            "CollectibleControl: no collectible template is set; the board gets no collectibles");
     } else if (!engine::Assets::IsSafeResourcePath(CollectiblePrefabResource)) {
-        engine::Log::Error("CollectibleControl: no usable collectible template path ('{}'); the board gets no "
-                           "collectibles",
-                           CollectiblePrefabResource);
+        engine::Log::Error(
+            "CollectibleControl: no usable collectible template path ('{}'); the board gets no "
+            "collectibles",
+            CollectiblePrefabResource);
     } else {
         collectiblePrefab = engine::TemplateLoader::Load(CollectiblePrefabResource);
         if (!collectiblePrefab || !collectiblePrefab->GetComponent<Collectible>()) {
-            engine::Log::Error("CollectibleControl: '{}' is not a collectible template; the board gets no "
-                               "collectibles",
-                               CollectiblePrefabResource);
+            engine::Log::Error(
+                "CollectibleControl: '{}' is not a collectible template; the board gets no "
+                "collectibles",
+                CollectiblePrefabResource);
             collectiblePrefab = nullptr;
         }
     }
@@ -103,11 +107,12 @@ void CollectibleControl::Init() {
 
 void CollectibleControl::SetupRandomizingList() {
     randomizingList.clear();
-    const std::array<std::pair<CollectibleType, int>, 5> weights{{{CollectibleType::Health, healthWeighting},
-                                                                  {CollectibleType::Melee, meleeWeighting},
-                                                                  {CollectibleType::Ranged, rangedWeighting},
-                                                                  {CollectibleType::Will, specialWeighting},
-                                                                  {CollectibleType::Zeridid, zerididWeighting}}};
+    const std::array<std::pair<CollectibleType, int>, 5> weights{
+        {{CollectibleType::Health, healthWeighting},
+         {CollectibleType::Melee, meleeWeighting},
+         {CollectibleType::Ranged, rangedWeighting},
+         {CollectibleType::Will, specialWeighting},
+         {CollectibleType::Zeridid, zerididWeighting}}};
     for (const auto& [type, count] : weights)
         for (int i = 0; i < count; ++i) randomizingList.push_back({type, false});
     ShuffleList(randomizingList);
@@ -177,7 +182,8 @@ void CollectibleControl::PlaceCollectible(FieldElement* tile, int maxLookAhead, 
     collectible->Spawn(type, delay);
 }
 
-void CollectibleControl::FillBoard(int maxLookAhead, const std::function<float(FieldElement*)>& appearanceDelay) {
+void CollectibleControl::FillBoard(int maxLookAhead,
+                                   const std::function<float(FieldElement*)>& appearanceDelay) {
     GameField* board = Board();
     if (!board) return;
     for (int r = 0; r < board->GameFieldRows(); ++r) {
@@ -232,7 +238,8 @@ void CollectibleControl::DespawnCollectible(Collectible* collectible) {
 }
 
 void CollectibleControl::DespawnAllCollectibles(Callback spawnCompletedCallback) {
-    StartRoutine(DespawnAllCollectiblesRoutine(std::move(spawnCompletedCallback)), "DespawnAllCollectiblesRoutine");
+    StartRoutine(DespawnAllCollectiblesRoutine(std::move(spawnCompletedCallback)),
+                 "DespawnAllCollectiblesRoutine");
 }
 
 engine::Routine CollectibleControl::DespawnAllCollectiblesRoutine(Callback spawnCompletedCallback) {
@@ -269,7 +276,8 @@ void CollectibleControl::ResetCollectiblesInstant() {
     mesh->PrepareForReset();
     for (int r = 0; r < board->GameFieldRows(); ++r)
         for (int c = 0; c < board->GameFieldCols(); ++c)
-            if (FieldElement* tile = board->GetElement(c, r)) mesh->ResetInstant(tile->GetCollectible(), r, c);
+            if (FieldElement* tile = board->GetElement(c, r))
+                mesh->ResetInstant(tile->GetCollectible(), r, c);
 }
 
 void CollectibleControl::CleanupCollectibles() {
@@ -281,8 +289,8 @@ void CollectibleControl::CleanupCollectibles() {
 }
 
 VQZ_COMPONENT(CollectibleControl, engine::Component) {
-    VQZ_FIELDS(r, CollectiblePrefabResource, healthWeighting, meleeWeighting, rangedWeighting, specialWeighting,
-               zerididWeighting);
+    VQZ_FIELDS(r, CollectiblePrefabResource, healthWeighting, meleeWeighting, rangedWeighting,
+               specialWeighting, zerididWeighting);
 }
 
 }  // namespace game

@@ -45,7 +45,8 @@ void CollectibleStaticMeshControl::Awake() {
         renderer->material();
         gridMaterial = renderer->sharedMaterial();
         // A material without its own pictures gets the atlas drawn in code.
-        if (gridMaterial && !gridMaterial->mainTexture()) gridMaterial->SetMainTexture(CollectibleAtlas::Get());
+        if (gridMaterial && !gridMaterial->mainTexture())
+            gridMaterial->SetMainTexture(CollectibleAtlas::Get());
     }
     ApplyLightmap(shadowValueDark);
     master->turnStartedEvents.Add(this, &CollectibleStaticMeshControl::TurnBegins);
@@ -60,9 +61,10 @@ void CollectibleStaticMeshControl::OrganizeMesh() {
         return;
     }
     if (!collectibleTemplate || collectibleTemplate->vertexCount() == 0) {
-        engine::Log::Error("CollectibleStaticMeshControl on '{}' has no single-collectible mesh; no collectible "
-                           "is drawn",
-                           gameObject()->name);
+        engine::Log::Error(
+            "CollectibleStaticMeshControl on '{}' has no single-collectible mesh; no collectible "
+            "is drawn",
+            gameObject()->name);
         return;
     }
     grid = filter->mesh();
@@ -70,9 +72,10 @@ void CollectibleStaticMeshControl::OrganizeMesh() {
     const int v = collectibleTemplate->vertexCount();
     const int u = static_cast<int>(collectibleTemplate->uv().size());
     if (cells == 0 || grid->vertexCount() < cells * v || static_cast<int>(grid->uv().size()) < cells * u) {
-        engine::Log::Error("The collectible grid mesh on '{}' holds {} vertices and {} texture coordinates, too few "
-                           "for {} x {} cells of {} and {}; no collectible is drawn",
-                           gameObject()->name, grid->vertexCount(), grid->uv().size(), colLength, rowLength, v, u);
+        engine::Log::Error(
+            "The collectible grid mesh on '{}' holds {} vertices and {} texture coordinates, too few "
+            "for {} x {} cells of {} and {}; no collectible is drawn",
+            gameObject()->name, grid->vertexCount(), grid->uv().size(), colLength, rowLength, v, u);
         grid = nullptr;
         return;
     }
@@ -90,9 +93,10 @@ void CollectibleStaticMeshControl::OrganizeMesh() {
 
 bool CollectibleStaticMeshControl::FitsBoard(int boardCols, int boardRows) const {
     if (boardCols <= rowLength && boardRows <= colLength) return true;
-    engine::Log::Error("The board of {} x {} tiles is larger than the collectible grid mesh on '{}' ({} x {}); "
-                       "collectibles outside the mesh are not drawn",
-                       boardCols, boardRows, gameObject()->name, rowLength, colLength);
+    engine::Log::Error(
+        "The board of {} x {} tiles is larger than the collectible grid mesh on '{}' ({} x {}); "
+        "collectibles outside the mesh are not drawn",
+        boardCols, boardRows, gameObject()->name, rowLength, colLength);
     return false;
 }
 
@@ -100,9 +104,10 @@ bool CollectibleStaticMeshControl::ValidCell(int col, int row) const {
     if (!isPrepared) return false;
     if (col >= 0 && row >= 0 && col < colLength && row < rowLength) return true;
     if (reportedCells.insert({col, row}).second)
-        engine::Log::Error("The collectible grid mesh on '{}' has no cell ({}, {}) in its {} x {} cells; that "
-                           "collectible is not drawn",
-                           gameObject()->name, col, row, colLength, rowLength);
+        engine::Log::Error(
+            "The collectible grid mesh on '{}' has no cell ({}, {}) in its {} x {} cells; that "
+            "collectible is not drawn",
+            gameObject()->name, col, row, colLength, rowLength);
     return false;
 }
 
@@ -152,7 +157,8 @@ engine::Vec2 CollectibleStaticMeshControl::OffsetToType(CollectibleType type) {
         case CollectibleType::Zeridid:
             return {0.5f, 0.0f};
     }
-    engine::Log::Error("Unhandled collectible type when getting UV offset for static grid? New type defined?");
+    engine::Log::Error(
+        "Unhandled collectible type when getting UV offset for static grid? New type defined?");
     return {0.0f, 0.0f};
 }
 
@@ -214,7 +220,8 @@ engine::Routine CollectibleStaticMeshControl::PickupSelectedRoutine(int col, int
     float progress = 0.0f;
     for (;;) {
         if (animationState[CellIndex(col, row)] != AnimationState::Animating) co_return;
-        SetCollectibleScale(col, row, engine::Mathf::Lerp(3.0f, 1.0f, progress), kSelectedOffset * (1.0f - progress));
+        SetCollectibleScale(col, row, engine::Mathf::Lerp(3.0f, 1.0f, progress),
+                            kSelectedOffset * (1.0f - progress));
         if (progress >= 1.0f) co_return;
         co_await engine::NextFrame{};
         progress = Advance(progress, kSelectedSpeed);
@@ -331,8 +338,8 @@ void CollectibleStaticMeshControl::ResetShadows(bool lightShadows) {
 }
 
 VQZ_COMPONENT(CollectibleStaticMeshControl, engine::Component) {
-    VQZ_FIELDS(r, collectibleTemplate, rowLength, colLength, shadowValueDark, shadowValueLight, shadowsAreLight,
-               gridMaterial);
+    VQZ_FIELDS(r, collectibleTemplate, rowLength, colLength, shadowValueDark, shadowValueLight,
+               shadowsAreLight, gridMaterial);
 }
 
 }  // namespace game

@@ -149,7 +149,8 @@ engine::Routine MasterControl::HandlePostLevelFailActivitiesRoutine() {
     }
     engine::Ref<MasterControl> self(this);
     auto closed = [self] {
-        if (self) self->StartRoutine(self->TestForLowerDifficultyThenQuit(), "TestForLowerDifficultyThenQuit");
+        if (self)
+            self->StartRoutine(self->TestForLowerDifficultyThenQuit(), "TestForLowerDifficultyThenQuit");
     };
     if (UITransitionGameFailed* card = uiTransitionGameFail.get())
         card->Activate(closed);
@@ -170,7 +171,8 @@ engine::Routine MasterControl::TestForLowerDifficultyThenQuit() {
             dialog->Activate([answered] { *answered = true; });
             while (!*answered) co_await engine::NextFrame{};
         } else {
-            engine::Log::Warning("MasterControl: no lower-difficulty dialog in the scene; the offer is skipped");
+            engine::Log::Warning(
+                "MasterControl: no lower-difficulty dialog in the scene; the offer is skipped");
         }
     }
     QuitGame(QuitReason::LevelFailed);
@@ -214,7 +216,8 @@ void MasterControl::QuitGame(QuitReason reason) {
         engine::Log::Error("MasterControl: no level loader; the level cannot be left");
         return;
     }
-    if (reason == QuitReason::LevelCompleted && level && !level->customPostLevelSuccessScene.empty() && !demo) {
+    if (reason == QuitReason::LevelCompleted && level && !level->customPostLevelSuccessScene.empty() &&
+        !demo) {
         loader->Activate(level->customPostLevelSuccessScene, true);
         return;
     }
@@ -256,7 +259,8 @@ void MasterControl::SavePlayerStats(bool doSave) {
     SaveControl* save = SaveControl::instance();
     if (!save) return;
     for (const auto* list : {&characterTurnList, &charactersKilled})
-        for (PlayerStateControl* player : PlayersOf(*list)) CharacterKeys::SavePlayerStats(*save, player, false);
+        for (PlayerStateControl* player : PlayersOf(*list))
+            CharacterKeys::SavePlayerStats(*save, player, false);
     if (doSave) save->Save();
 }
 
@@ -265,7 +269,8 @@ void MasterControl::SetPlayersFought(bool) {
     if (!save) return;
     // Victory or not, every player who fought counts, the killed ones too.
     for (const auto* list : {&characterTurnList, &charactersKilled})
-        for (PlayerStateControl* player : PlayersOf(*list)) CharacterKeys::AddVictory(*save, player->playerType);
+        for (PlayerStateControl* player : PlayersOf(*list))
+            CharacterKeys::AddVictory(*save, player->playerType);
 }
 
 bool MasterControl::HasSingleShotGemsEquipped() const {

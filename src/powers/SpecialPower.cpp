@@ -122,6 +122,7 @@ void SpecialPower::Drain() {
 
 VQZ_COMPONENT(SpecialPower, engine::Component) {
     VQZ_FIELDS(r, powerID, powerCost, actionPointCost, uiIcon, goldCost, percentReadyToActivate);
+    VQZ_FIELDS(r, playStandardActivateFX, playAnimationOnActivate);
 }
 
 }  // namespace game

@@ -27,6 +27,9 @@ public:
     std::string uiIcon;  // sprite resource of the power button
     int goldCost = 0;
     float percentReadyToActivate = 0.0f;  // 0 when uncharged, 1 when fully charged
+    // Read by the caster's avatar when the power is used: the standard effect and the power animation.
+    bool playStandardActivateFX = true;
+    bool playAnimationOnActivate = true;
 
     // Called once when the holder initialises its slots.
     virtual void Init(CharacterStateControl* owner);

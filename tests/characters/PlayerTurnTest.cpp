@@ -9,11 +9,29 @@
 #include "characters/CharacterVision.h"
 #include "characters/PlayerTurnFixture.h"
 #include "combat/Weapon.h"
+#include "engine/content/Reflection.h"
 #include "engine/content/TemplateLoader.h"
 #include "hud/UITransitionGame.h"
 #include "level/ExitPoint.h"
+#include "powers/SpecialPower.h"
+#include "powers/SpecialPowerControl.h"
 #include "save/CharacterKeys.h"
 #include "save/SaveControl.h"
+
+namespace player_turn_test {
+// A justice power that counts its activations and takes a frame to run.
+class CountingPower : public game::SpecialPower {
+public:
+    int activations = 0;
+    game::SpecialType GetPowerType() override { return game::SpecialType::Justice; }
+    engine::Routine CharacterPowerActivated() override {
+        ++activations;
+        co_await engine::NextFrame{};
+    }
+};
+}  // namespace player_turn_test
+using player_turn_test::CountingPower;
+VQZ_COMPONENT(CountingPower, game::SpecialPower) {}
 
 using game::CollectibleType;
 using game::FieldElement;
@@ -186,12 +204,32 @@ TEST_F(PlayerTurnTest, TheWaitButtonIsOfferedOnlyBeforeTheFirstActionOfAFreshTur
     EXPECT_FALSE(phase.IsRunning()) << "the end-turn button ends the turn";
 }
 
-TEST_F(PlayerTurnTest, ARefusedPowerLeavesTheInputArmed) {
+TEST_F(PlayerTurnTest, AnAcceptedPowerDisablesTheDragAtOnceAndRunsInTheNextFrame) {
+    auto* powers = engine::SceneObject::Create("Powers", player->gameObject())
+                       ->AddComponent<game::SpecialPowerControl>();
+    auto* power = engine::SceneObject::Create("Justice", powers->gameObject())->AddComponent<CountingPower>();
+    powers->specialPowers[4] = power;
+    player->specialPowerControl = powers;
+    player->hasPowerSwapToken = true;
+    int used = 0;
+    player->powerUsedEvents.Add([&](PlayerStateControl*, game::SpecialPower* p) { used += p == power; });
     BeginEvaluate();
-    EXPECT_FALSE(player->ActivateSpecialPower(nullptr));
+
+    auto* stranger = engine::SceneObject::Create("NotOwned")->AddComponent<CountingPower>();
+    EXPECT_FALSE(player->ActivateSpecialPower(stranger));
+    EXPECT_EQ(selection()->activeState(), Active::ClickingAndDraging) << "a refused power changes nothing";
+
+    EXPECT_TRUE(player->ActivateSpecialPower(power));
+    EXPECT_EQ(selection()->activeState(), Active::Disabled);
+    EXPECT_EQ(used, 1);
+    EXPECT_FALSE(player->hasPowerSwapToken) << "a justice power spends the swap token";
+    EXPECT_EQ(power->activations, 0);
     Step();
-    EXPECT_EQ(selection()->activeState(), Active::ClickingAndDraging);
-    EXPECT_EQ(player->currInputState, InputState::WaitingForInput);
+    EXPECT_EQ(power->activations, 1);
+    Step(3);
+    EXPECT_TRUE(phase.IsRunning());
+    EXPECT_EQ(player->currInputState, InputState::WaitingForInput) << "the input is armed again afterwards";
+    EXPECT_EQ(stranger->activations, 0);
 }
 
 namespace {

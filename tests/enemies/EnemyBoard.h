@@ -13,6 +13,7 @@
 #include "characters/PersistentStateControl.h"
 #include "characters/PlayerStateControl.h"
 #include "combat/Weapon.h"
+#include "combat/WeaponMelee.h"
 #include "combat/WeaponRanged.h"
 #include "enemies/EnemyPathFinder.h"
 #include "engine/core/SceneObject.h"
@@ -118,7 +119,8 @@ protected:
 
     static Weapon* Arm(CharacterStateControl* c, int strength, bool ranged = false) {
         engine::SceneObject* o = engine::SceneObject::Create("Weapon", c->gameObject());
-        Weapon* w = ranged ? o->AddComponent<WeaponRanged>() : o->AddComponent<Weapon>();
+        Weapon* w =
+            ranged ? static_cast<Weapon*>(o->AddComponent<WeaponRanged>()) : o->AddComponent<WeaponMelee>();
         w->baseAttackStength = strength;
         c->weapon = w;
         return w;

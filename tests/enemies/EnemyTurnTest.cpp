@@ -15,6 +15,7 @@ public:
     engine::Routine AttackActionCoroutine(engine::Ref<game::FieldElement>,
                                           engine::Ref<game::Character> model) override {
         attacks.push_back(model ? model->gameObject()->name : "none");
+        --numActionsRemainThisTurn;  // as every attack that starts does
         co_return;
     }
     void OnReachedMinimumHealth() override { ++floorHits; }
@@ -74,10 +75,22 @@ TEST_F(EnemyTurnTest, OwnTileOnlyPlansNoMoveThenTheNextPassAttacksTheHostileInRe
     EXPECT_EQ(spy->attacks, std::vector<std::string>{"Player0Model"});
     EXPECT_FALSE(spy->turnEnded);
 
-    spy->numActionsRemainThisTurn = 0;
+    Pass(spy);
+    EXPECT_EQ(spy->attacks.size(), 2u);
     Pass(spy);
     EXPECT_TRUE(spy->turnEnded);
-    EXPECT_EQ(spy->attacks.size(), 1u);
+    EXPECT_EQ(spy->attacks.size(), 2u);
+}
+
+TEST_F(EnemyTurnTest, AnAttackThatCannotStartEndsTheTurnInsteadOfRepeating) {
+    Draw({".p"});
+    EnemyStateControl* unarmed = PlaceEnemy<EnemyPathFinder>("Unarmed", 0, 0);
+    unarmed->numActionsRemainThisTurn = 2;
+    Pass(unarmed);
+    EXPECT_FALSE(unarmed->turnEnded);
+    Pass(unarmed);
+    EXPECT_TRUE(unarmed->turnEnded);
+    EXPECT_EQ(unarmed->numActionsRemainThisTurn, 2);
 }
 
 TEST_F(EnemyTurnTest, EveryPassEndsTheTurnFirstWhenAskedDeadOrOutOfActions) {

@@ -118,7 +118,11 @@ TEST_F(CollectibleControlTest, LookAheadPrefersAColourAlreadyNextToTheTile) {
         {"third of three", {T::Health, T::Ranged, T::Melee, T::Will}, {}, 3, T::Melee},
         {"beyond a look-ahead of 2", {T::Health, T::Ranged, T::Melee, T::Will}, {}, 2, T::Health},
         {"chosen elements are skipped", {T::Health, T::Ranged, T::Will, T::Melee}, {0}, 3, T::Melee},
-        {"only the unchosen remainder counts", {T::Health, T::Ranged, T::Will, T::Melee}, {0, 1, 2}, 3, T::Melee},
+        {"only the unchosen remainder counts",
+         {T::Health, T::Ranged, T::Will, T::Melee},
+         {0, 1, 2},
+         3,
+         T::Melee},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.name);
@@ -154,13 +158,14 @@ TEST_F(CollectibleControlTest, TheFirstFillRipplesOutAndCallsBackAfterASecond) {
     board->GetElement(3, 3)->allowCollectibleSpawn = false;
     SceneObject* statue = SceneObject::Create("Statue");
     FieldElement* held = board->GetElement(5, 1);
-    held->StartRoutine(held->PlaceObject(engine::Ref<FieldElementObject>(statue->AddComponent<FieldElementObject>()),
-                                         true, true));
+    held->StartRoutine(held->PlaceObject(
+        engine::Ref<FieldElementObject>(statue->AddComponent<FieldElementObject>()), true, true));
     int calls = 0;
     c->SpawnCollectibles([&calls] { ++calls; });
     const std::string colours = BoardColours(c);
     EXPECT_EQ(std::count(colours.begin(), colours.end(), '-'), 3) << colours;
-    for (auto [col, row] : {std::pair{3, 3}, {5, 1}, {0, 5}}) EXPECT_EQ(board->GetElement(col, row)->GetCollectible(), nullptr);
+    for (auto [col, row] : {std::pair{3, 3}, {5, 1}, {0, 5}})
+        EXPECT_EQ(board->GetElement(col, row)->GetCollectible(), nullptr);
     EXPECT_EQ(board->GetElement(5, 1)->GetObject(), statue->GetComponent<FieldElementObject>());
     Step(63);
     EXPECT_EQ(calls, 0);

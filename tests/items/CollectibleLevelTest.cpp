@@ -77,7 +77,8 @@ TEST_F(CollectibleLevelTest, TheFirstFillRipplesFromTheMiddleAndEachCellLiesOnIt
     ASSERT_NE(mesh, nullptr);
     ASSERT_TRUE(mesh->prepared());
     ASSERT_TRUE(StepUntil([&] { return board->GetElement(4, 4)->GetCollectible() != nullptr; }, 200));
-    // The tile next to the middle appears within a few frames; the far corner only near the end of the second.
+    // The tile next to the middle appears within a few frames; the far corner only near the end of the
+    // second.
     ASSERT_TRUE(StepUntil([&] { return Shown(4, 4); }, 20));
     EXPECT_FALSE(Shown(8, 5));
     ASSERT_TRUE(StepUntil([&] { return Shown(8, 5) && Shown(0, 0); }, 80));

@@ -114,7 +114,8 @@ TEST_F(CollectibleStaticMeshControlTest, EachColourShiftsTheCellsPictureAndKeeps
 
     LogCapture log;
     mesh->SetCollectibleToType(1, 1, static_cast<CollectibleType>(9));
-    EXPECT_TRUE(log.Contains("Unhandled collectible type when getting UV offset for static grid? New type defined?"));
+    EXPECT_TRUE(
+        log.Contains("Unhandled collectible type when getting UV offset for static grid? New type defined?"));
     EXPECT_NEAR(FirstUV(mesh, 1, 1).x, authored.x, 1e-5f) << "an unknown colour shows the Health picture";
 }
 

@@ -40,7 +40,8 @@ TEST_F(CollectibleTest, ColourTextsAndSoundsPerType) {
     }
     engine::LogCapture log;
     EXPECT_EQ(Collectible::GetCollectibleTypeText(static_cast<CollectibleType>(7)), "UNKNOWN!");
-    EXPECT_TRUE(log.Contains("Unhandled collectible type! Investigate this, did a new value get added to the enum?"));
+    EXPECT_TRUE(
+        log.Contains("Unhandled collectible type! Investigate this, did a new value get added to the enum?"));
     EXPECT_STREQ(Collectible::CollectSoundGroup(static_cast<CollectibleType>(7)), "");
 }
 

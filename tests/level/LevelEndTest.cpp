@@ -41,7 +41,8 @@ namespace {
 constexpr const char* kBoard =
     "......\n"
     "......\n";
-constexpr const char* kNoMap = "UITransitionLevelLoad: there is no scene 'Map' to change to; staying in this one";
+constexpr const char* kNoMap =
+    "UITransitionLevelLoad: there is no scene 'Map' to change to; staying in this one";
 
 enum class Outcome { Win, Fail };
 
@@ -89,7 +90,8 @@ protected:
             (outcome == Outcome::Win ? objective->completed : objective->failed) = true;
         };
         // The skip offer holds the level end until it is answered.
-        EXPECT_TRUE(StepUntil([&] { return m->levelEnded() || game::UISkipLevel::instance()->isActivated(); }, 3000));
+        EXPECT_TRUE(
+            StepUntil([&] { return m->levelEnded() || game::UISkipLevel::instance()->isActivated(); }, 3000));
         return m;
     }
     CharacterStateControl* Find(const std::string& name) {
@@ -100,17 +102,22 @@ protected:
     // Clicks the card that is up once it waits for the click, then steps until the level asks to leave.
     game::UITransitionLevelLoad* ClickThrough(MasterControl* m) {
         EXPECT_TRUE(StepUntil(
-            [&] { return m->uiTransitionGameComplete->waitingForClick() || m->uiTransitionGameFail->waitingForClick(); },
+            [&] {
+                return m->uiTransitionGameComplete->waitingForClick() ||
+                       m->uiTransitionGameFail->waitingForClick();
+            },
             500));
         m->uiTransitionGameComplete->OnClick();
         m->uiTransitionGameFail->OnClick();
         return WaitForLeave();
     }
     game::UITransitionLevelLoad* WaitForLeave() {
-        EXPECT_TRUE(StepUntil([] {
-            auto* loader = game::UITransitionLevelLoad::storedInstance();
-            return loader && loader->requestCount() > 0;
-        }, 500));
+        EXPECT_TRUE(StepUntil(
+            [] {
+                auto* loader = game::UITransitionLevelLoad::storedInstance();
+                return loader && loader->requestCount() > 0;
+            },
+            500));
         return game::UITransitionLevelLoad::storedInstance();
     }
 
@@ -146,7 +153,8 @@ TEST_F(LevelEndTest, AWonLevelBanksItsResultsOnceAndGoesToTheMap) {
     EXPECT_EQ(game::InventoryKeys::GetMoney(save()), 30);
     EXPECT_EQ(game::InventoryKeys::GetGemShards(save(), game::GemColour::Red), 2);
 
-    EXPECT_EQ(TurnJournal::With("activity:"), std::vector<std::string>{}) << "post-mission steps wait for the click";
+    EXPECT_EQ(TurnJournal::With("activity:"), std::vector<std::string>{})
+        << "post-mission steps wait for the click";
     game::UITransitionLevelLoad* loader = ClickThrough(m);
     EXPECT_EQ(TurnJournal::With("activity:"), std::vector<std::string>{"postWin"});
     EXPECT_EQ(loader->requestedScene(), "Map");
@@ -158,8 +166,9 @@ TEST_F(LevelEndTest, AWonLevelBanksItsResultsOnceAndGoesToTheMap) {
     const engine::AnalyticsEvent* start = events().Find("missionStart");
     const engine::AnalyticsEvent* end = events().Find("missionEndWin");
     ASSERT_TRUE(start && end);
-    EXPECT_EQ(start->values, (engine::AnalyticsValues{{"map", "TestLevel"}, {"rose", "1"}, {"wolf", "0"},
-                                                      {"doc", "0"}, {"seven", "0"}}));
+    EXPECT_EQ(start->values,
+              (engine::AnalyticsValues{
+                  {"map", "TestLevel"}, {"rose", "1"}, {"wolf", "0"}, {"doc", "0"}, {"seven", "0"}}));
     ASSERT_EQ(end->values.size(), 6u);
     EXPECT_EQ(end->values[0], (std::pair<std::string, std::string>{"map", "TestLevel"}));
     EXPECT_EQ(end->values[1].first, "dur");
@@ -176,8 +185,10 @@ TEST_F(LevelEndTest, ALostLevelSavesStatisticsRunsItsStepsInOrderAndBanksNothing
     ASSERT_TRUE(save().CreateDictionaries()) << "the statistics were saved";
     EXPECT_FALSE(save().GetString("Rose_STATS").empty());
     EXPECT_FALSE(save().GetString("Wolf_STATS").empty());
-    EXPECT_EQ(game::CharacterKeys::GetVictories(save(), PlayerType::Wolf), 1) << "fights count on failure too";
-    EXPECT_EQ(TurnJournal::With("activity:"), std::vector<std::string>{"postFail"}) << "before the failed card";
+    EXPECT_EQ(game::CharacterKeys::GetVictories(save(), PlayerType::Wolf), 1)
+        << "fights count on failure too";
+    EXPECT_EQ(TurnJournal::With("activity:"), std::vector<std::string>{"postFail"})
+        << "before the failed card";
     EXPECT_TRUE(m->uiTransitionGameFail->isActivated());
 
     game::UITransitionLevelLoad* loader = ClickThrough(m);
@@ -287,7 +298,8 @@ TEST_F(LevelEndTest, PostLevelScenesReplaysAndQuitting) {
     m->currLevelControl.Reset();
     m->AnalyticsLevelEndEvent(MasterControl::LevelEndType::Restart);
     EXPECT_EQ(events().Count("missionEndRestart"), 0);
-    EXPECT_TRUE(log.Contains("MasterControl.AnalyticsLevelStartEvent() - Unable to log analytics. No currLevelControl!"));
+    EXPECT_TRUE(log.Contains(
+        "MasterControl.AnalyticsLevelStartEvent() - Unable to log analytics. No currLevelControl!"));
 }
 
 }  // namespace

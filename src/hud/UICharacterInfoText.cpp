@@ -1,0 +1,155 @@
+// UICharacterInfoText: message queue, health-message merging and the show timing.
+#include "hud/UICharacterInfoText.h"
+
+#include <charconv>
+
+#include "characters/CharacterStateControl.h"
+#include "characters/PlayerStateControl.h"
+#include "engine/anim/Animator.h"
+#include "engine/content/Reflection.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/TextMesh.h"
+
+namespace game {
+
+namespace {
+constexpr const char* kShowState = "CharacterInfoText";
+constexpr const char* kIdleState = "CharacterInfoTextIdle";
+
+bool SimpleHealthMessage(const std::string& s, char sign, int& amount) {
+    amount = 0;
+    if (s.size() <= 4 || s.front() != sign || s.size() < 3 || s.compare(s.size() - 3, 3, "HP!") != 0) return false;
+    std::string rest;
+    for (size_t i = 0; i < s.size();) {
+        if (s[i] == sign) {
+            ++i;
+        } else if (s.compare(i, 4, " HP!") == 0) {
+            i += 4;
+        } else {
+            rest += s[i++];
+        }
+    }
+    if (rest.empty()) return false;
+    auto [end, ec] = std::from_chars(rest.data(), rest.data() + rest.size(), amount);
+    return ec == std::errc() && end == rest.data() + rest.size();
+}
+}  // namespace
+
+bool UICharacterInfoText::StringIsSimpleHealthMessage(const std::string& testString, int& displayedHealth) {
+    return SimpleHealthMessage(testString, '+', displayedHealth);
+}
+
+bool UICharacterInfoText::StringIsSimpleHealthMessageNegative(const std::string& testString,
+                                                              int& displayedHealth) {
+    return SimpleHealthMessage(testString, '-', displayedHealth);
+}
+
+void UICharacterInfoText::Init(CharacterStateControl* character) {
+    characterStateControl = character;
+    characterIsPlayer = dynamic_cast<PlayerStateControl*>(character) != nullptr;
+    messages.clear();
+    displayNextMessage = true;
+    if (text) {
+        textRestPosition = text->transform().localPosition;
+        text->text.clear();
+    }
+}
+
+void UICharacterInfoText::Activate(const std::string& infoText) {
+    if (displayNextMessage) {
+        messages.push_back(infoText);
+        return;
+    }
+    int added = 0, showing = 0;
+    if (StringIsSimpleHealthMessage(infoText, added) && StringIsSimpleHealthMessage(shown, showing)) {
+        Show("+" + std::to_string(showing + added) + " HP!");
+        Restart();
+        return;
+    }
+    if (StringIsSimpleHealthMessageNegative(infoText, added) &&
+        StringIsSimpleHealthMessageNegative(shown, showing)) {
+        Show("-" + std::to_string(showing + added) + " HP!");
+        Restart();
+        return;
+    }
+    messages.push_back(infoText);
+}
+
+void UICharacterInfoText::FixInPlace() {
+    if (fixedInPlace) return;
+    fixedInPlace = true;
+    // Leaving the anchor keeps the text where it is when the character falls or vanishes.
+    transform().SetParent(static_cast<engine::SceneObject*>(nullptr), true);
+}
+
+void UICharacterInfoText::DeactivateAndDisable() {
+    if (!gameObject()->activeInHierarchy()) return;
+    StartRoutine(DeactivateAndDisableRoutine(), "DeactivateAndDisableRoutine");
+}
+
+engine::Routine UICharacterInfoText::DeactivateAndDisableRoutine() {
+    engine::WaitUntil idle{[this] { return isIdle(); }};
+    co_await idle;
+    gameObject()->SetActive(false);
+}
+
+void UICharacterInfoText::Update() {
+    if (displayNextMessage && !messages.empty()) {
+        displayNextMessage = false;
+        std::string next = messages.front();
+        messages.pop_front();
+        Show(next);
+        Restart();
+        StartRoutine(WaitForAnimation(), "WaitForAnimation");
+    }
+    // The text is a flat quad: keep it square to the view whichever way the character turns.
+    if (text) {
+        if (engine::Camera* cam = engine::Camera::main()) text->transform().SetRotation(cam->transform().rotation());
+    }
+    if (displayNextMessage) return;
+    shownFor += static_cast<float>(engine::Time::deltaTime());
+    if (text && !animator) {
+        float rise = messageSeconds > 0 ? std::min(1.0f, shownFor / messageSeconds) : 1.0f;
+        text->transform().localPosition = textRestPosition + engine::Vec3::up() * (rise * riseDistance);
+    }
+}
+
+void UICharacterInfoText::Show(const std::string& message) {
+    shown = message;
+    if (text) text->text = message;
+}
+
+void UICharacterInfoText::Restart() {
+    shownFor = 0.0f;
+    if (animator && animator->HasState(kShowState)) animator->Play(kShowState, 0, 0.0f);
+}
+
+engine::Routine UICharacterInfoText::WaitForAnimation() {
+    if (animator && animator->hasController() && animator->HasState(kShowState)) {
+        // The first check runs before the animation step has switched to the requested state.
+        engine::WaitWhile showing{[this] {
+            return animator && animator->GetCurrentAnimatorStateInfo(0).IsName(kShowState);
+        }};
+        co_await showing;
+        engine::WaitUntil resting{[this] {
+            return !animator || (animator->GetCurrentAnimatorStateInfo(0).IsName(kIdleState) &&
+                                 !animator->IsInTransition(0));
+        }};
+        co_await resting;
+    } else {
+        engine::WaitUntil shownLongEnough{[this] { return shownFor >= messageSeconds; }};
+        co_await shownLongEnough;
+    }
+    Show("");
+    if (text) text->transform().localPosition = textRestPosition;
+    displayNextMessage = true;
+}
+
+VQZ_COMPONENT(UICharacterInfoText, engine::Component) {
+    VQZ_FIELDS(r, text, animator, messageSeconds, riseDistance);
+}
+
+}  // namespace game

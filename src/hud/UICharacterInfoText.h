@@ -1,0 +1,65 @@
+// UICharacterInfoText: the floating text over one board character; it shows queued messages one after
+// another and merges consecutive health messages of the same sign into one running total.
+#pragma once
+
+#include <deque>
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+
+namespace engine {
+class Animator;
+class TextMesh;
+}  // namespace engine
+
+namespace game {
+
+class CharacterStateControl;
+
+class UICharacterInfoText : public engine::Component {
+public:
+    engine::Ref<engine::TextMesh> text;
+    // Optional: plays "CharacterInfoText" per message and rests in "CharacterInfoTextIdle".
+    engine::Ref<engine::Animator> animator;
+    // Without an animator, each message shows this long while it rises by `riseDistance`.
+    float messageSeconds = 1.2f;
+    float riseDistance = 0.4f;
+
+    engine::Ref<CharacterStateControl> characterStateControl;
+    bool characterIsPlayer = false;
+
+    void Init(CharacterStateControl* character);
+    void Activate(const std::string& infoText);
+    bool isIdle() const { return messages.empty() && displayNextMessage; }
+    // Stops following the character and stays where it is now.
+    void FixInPlace();
+    bool isFixedInPlace() const { return fixedInPlace; }
+    // Shows what is queued, then switches the widget off.
+    void DeactivateAndDisable();
+    const std::string& shownText() const { return shown; }
+    const std::deque<std::string>& queuedMessages() const { return messages; }
+
+    // "+12 HP!" is positive 12; the amount is the magnitude.
+    static bool StringIsSimpleHealthMessage(const std::string& testString, int& displayedHealth);
+    static bool StringIsSimpleHealthMessageNegative(const std::string& testString, int& displayedHealth);
+
+    void Update() override;
+
+private:
+    engine::Routine WaitForAnimation();
+    engine::Routine DeactivateAndDisableRoutine();
+    void Show(const std::string& message);
+    void Restart();
+
+    std::deque<std::string> messages;
+    bool displayNextMessage = true;
+    bool fixedInPlace = false;
+    std::string shown;
+    float shownFor = 0.0f;
+    engine::Vec3 textRestPosition;
+};
+
+}  // namespace game

@@ -1,0 +1,114 @@
+// Tests of the game's avatar templates: each character's template makes its own animated figure with the
+// states the character logic needs, and a player figure walks a path by its own root motion.
+#include <set>
+
+#include "AvatarTestSupport.h"
+#include "avatars/Player.h"
+#include "avatars/PlayerDoc.h"
+#include "avatars/Zozezi.h"
+#include "characters/PlayerStateControl.h"
+#include "engine/content/TemplateLoader.h"
+#include "engine/core/Log.h"
+#include "engine/render/MeshRenderer.h"
+#include "hud/UICharacterInfoText.h"
+#include "hud/UIHealthBar.h"
+
+using avatar_test::AvatarFixture;
+using engine::Vec3;
+using game::Character;
+
+namespace {
+
+struct AvatarCase {
+    const char* control;
+    const char* avatarType;
+};
+const AvatarCase kAvatars[] = {
+    {"Prefabs/PlayerControl/RosePlayerControl", "Player"},
+    {"Prefabs/PlayerControl/WolfPlayerControl", "Player"},
+    {"Prefabs/PlayerControl/DocPlayerControl", "PlayerDoc"},
+    {"Prefabs/PlayerControl/SevenPlayerControl", "Player"},
+    {"Prefabs/EnemyControl/EnemyZozeziControl", "Zozezi"},
+};
+
+// What tells figures apart at a glance: their colours and part sizes.
+std::string Look(Character* avatar) {
+    std::string look;
+    for (auto* r : avatar->gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true)) {
+        engine::Color c = r->materials.empty() || !r->materials[0] ? engine::Color{} : r->materials[0]->GetColor("_Color");
+        engine::Vec3 s = r->transform().localScale;
+        look += fmt::format("{:.2f},{:.2f},{:.2f}/{:.2f},{:.2f},{:.2f};", c.r, c.g, c.b, s.x, s.y, s.z);
+    }
+    return look;
+}
+
+}  // namespace
+
+class AvatarTemplates : public AvatarFixture {};
+
+TEST_F(AvatarTemplates, EveryCharacterMakesItsOwnAnimatedFigure) {
+    std::set<std::string> looks;
+    for (const AvatarCase& c : kAvatars) {
+        engine::LogCapture log;
+        engine::SceneObject* tpl = engine::TemplateLoader::Load(c.control);
+        ASSERT_NE(tpl, nullptr) << c.control;
+        auto* logic = engine::Instantiate(tpl)->GetComponent<game::CharacterStateControl>();
+        ASSERT_NE(logic, nullptr) << c.control;
+        logic->CreateCharacter();
+        Character* avatar = logic->characterModelRef.get();
+        ASSERT_NE(avatar, nullptr) << c.control;
+        EXPECT_EQ(avatar->Type()->name, c.avatarType) << c.control;
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << c.control;
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0) << c.control;
+
+        ASSERT_TRUE(avatar->animator && avatar->animator->hasController()) << c.control;
+        for (const char* state : {"Idle", "Walk", "Run", "Attack", "Damage", "DamageMove", "TurnBegins", "Victory"})
+            EXPECT_TRUE(avatar->animator->HasState(0, state)) << c.control << " " << state;
+        EXPECT_GE(avatar->deathStates.size(), 2u) << c.control;
+        for (const std::string& death : avatar->deathStates)
+            EXPECT_TRUE(avatar->animator->HasState(0, death)) << c.control << " " << death;
+        EXPECT_TRUE(avatar->hasIdleState && avatar->hasVictoryAnim && avatar->hasFootstepParams) << c.control;
+        EXPECT_TRUE(avatar->sfxHelper) << c.control;
+        EXPECT_TRUE(avatar->uiHealthBar && avatar->uiCharacterInfoText) << c.control;
+        EXPECT_TRUE(avatar->scaleNode && avatar->weaponAttachmentPoint && avatar->preferredAttackPosition) << c.control;
+        looks.insert(Look(avatar));
+    }
+    EXPECT_EQ(looks.size(), std::size(kAvatars));  // no two figures alike
+}
+
+TEST_F(AvatarTemplates, PlayerFigureWalksPathsByItsOwnRootMotion) {
+    // A bend, and a straight run long enough for the run-stop to begin a tile early.
+    const std::vector<std::vector<Vec3>> paths = {{{0, 0, 1}, {0, 0, 2}, {0, 0, 3}, {1, 0, 3}},
+                                                  {{0, 0, 1}, {0, 0, 2}, {0, 0, 3}, {0, 0, 4}, {0, 0, 5}}};
+    for (const auto& points : paths) {
+        auto* logic = engine::Instantiate(engine::TemplateLoader::Load("Prefabs/PlayerControl/RosePlayerControl"))
+                          ->GetComponent<game::CharacterStateControl>();
+        logic->CreateCharacter();
+        Character* avatar = logic->characterModelRef.get();
+        ASSERT_TRUE(avatar->useRootMotion);
+        std::vector<engine::Ref<game::FieldElement>> path;
+        for (Vec3 p : points) path.emplace_back(MakeTile(p));
+        logic->state = game::CharacterStateControl::State::Movement;
+        logic->currHealth = logic->maxHealth = 100;
+        engine::LogCapture log;
+        auto begin = logic->StartRoutine(avatar->MovementBegin(path));
+        ASSERT_TRUE(StepUntil([&] { return !begin.IsRunning(); }, 3 * 64));
+        bool ranToAStop = false;
+        for (size_t i = 0; i < path.size(); ++i) {
+            std::vector<engine::Ref<game::FieldElement>> remaining(path.begin() + static_cast<long>(i), path.end());
+            avatar->MoveToTile(remaining);
+            float seconds = SecondsUntil([&] {
+                ranToAStop = ranToAStop || BaseState(avatar) == "RunStop";
+                return avatar->rootMotionComplete;
+            }, 3.0f);
+            // Well inside the 1.5 s limit: the walk's own travel carried the figure onto each tile.
+            EXPECT_LT(seconds, 1.4f) << "step " << i << " of " << path.size();
+        }
+        EXPECT_EQ(ranToAStop, path.size() >= 5);
+        EXPECT_LT(Vec3::Distance(avatar->transform().position(), points.back()), 0.05f);
+        auto end = logic->StartRoutine(avatar->MovementEnd());
+        ASSERT_TRUE(StepUntil([&] { return !end.IsRunning(); }, 3 * 64));
+        EXPECT_TRUE(StepUntil([&] { return BaseState(avatar) == "Idle"; }, 3 * 64));
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+    }
+}
