@@ -8,6 +8,8 @@ packages=(
   nlohmann-json3-dev libglm-dev libfmt-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core xvfb xauth
+  # the window play test moves the pointer through the X server's test extension
+  libxtst6
 )
 
 missing=()

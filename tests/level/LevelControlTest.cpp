@@ -411,7 +411,7 @@ TEST_F(LevelControlTest, LevelZeroBuildsItsBoardPartyEnemiesAndScenery) {
     level->Init();
     level->SetupLevel();
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
-    EXPECT_EQ(board->GameFieldCols(), 9);
+    EXPECT_EQ(board->GameFieldCols(), 11);
     ASSERT_EQ(level->players.size(), 2u);
     int enemies = 0;
     for (const auto& c : loop->characterTurnList)
@@ -420,8 +420,8 @@ TEST_F(LevelControlTest, LevelZeroBuildsItsBoardPartyEnemiesAndScenery) {
             EXPECT_EQ(e->characterType, CharacterType::Zozezi);
             EXPECT_TRUE(e->preSpawned);
         }
-    EXPECT_EQ(enemies, 2);
-    EXPECT_EQ(loop->characterTurnList.size(), 4u);
+    EXPECT_EQ(enemies, 3);
+    EXPECT_EQ(loop->characterTurnList.size(), 5u);
     EXPECT_EQ(loop->characterTurnList[0].get(), level->players[0].get())
         << "the party first, in roster order";
     ASSERT_TRUE(level->GetPrimaryObjective());

@@ -3,6 +3,7 @@
 
 #include <fstream>
 
+#include "avatars/Character.h"
 #include "characters/CharacterStateControl.h"
 #include "engine/content/Assets.h"
 #include "engine/content/Reflection.h"
@@ -45,6 +46,9 @@ game::CharacterStateControl* ScriptedPopulation::Place(const Placement& placemen
     game::FieldElement* tile = board ? board->GetElement(placement.col, placement.row) : nullptr;
     character->Init(tile);
     character->isSpawned = placement.spawned;
+    // A character placed as already on the board shows its avatar, as a finished arrival would.
+    if (placement.spawned && character->characterModelRef)
+        character->characterModelRef->gameObject()->SetActive(true);
     if (TurnScript* script = ScriptOf(character)) script->spawnFrames = placement.spawnFrames;
     return character;
 }

@@ -1,0 +1,159 @@
+// The first level, headless and in a window. BM_Level0EnemyTurns: 100 enemy turns of Level0 started from
+// the scene "Boot", the players driven by pointer input (they only move, and are too sturdy to fall, so the
+// level lasts); one iteration is the 100 turns, the counters give the time per frame and per enemy turn.
+// BM_Level0WindowFrame: one frame of the level at its first player's turn, in a window under a private Xvfb.
+#include <benchmark/benchmark.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "characters/EnemyStateControl.h"
+#include "characters/PlayerStateControl.h"
+#include "e2e/LevelZeroDriver.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/content/Assets.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/loc/Localization.h"
+#include "engine/render/MediaSystems.h"
+#include "engine/render/Screen.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/StoredSettings.h"
+#include "level/MasterControl.h"
+#include "save/SaveControl.h"
+#include "save/ZQPlayerPrefs.h"
+#include "window/XServer.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using Clock = std::chrono::steady_clock;
+using testing_support::LevelZeroDriver;
+
+// A fresh save and the level running up to its first turn.
+struct LevelZeroWorld {
+    fs::path folder;
+    std::unique_ptr<engine::World> world;
+    game::MasterControl* master = nullptr;
+
+    explicit LevelZeroWorld(std::unique_ptr<engine::Backend> backend) {
+        engine::Log::SetPrintLevel(engine::LogLevel::Error);
+        folder = fs::temp_directory_path() / ("vqz-level0-bench-" + std::to_string(::getpid()));
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        engine::Assets::SetContentRoot(VQZ_SOURCE_DATA_DIR);
+        engine::Layers::LoadFile(engine::Assets::ContentRoot() / "Physics" / "Layers.json");
+        if (!engine::Localization::HasTerm("UI/RoundX"))
+            engine::Localization::LoadFolder(engine::Assets::ContentRoot() / "Localization");
+        engine::Files::SetAppDataFolder(folder);
+        engine::StoredSettings::SetStore(nullptr);
+        game::ZQPlayerPrefs::Unload();
+        game::SaveControl::SelectedPlayerProfile.clear();
+        engine::Random::Seed(1234);
+        world = std::make_unique<engine::World>(std::move(backend));
+        engine::EnsureMediaSystems(*world);
+        world->LoadScene("Boot");
+        for (int i = 0; i < 64 * 60; ++i) {
+            world->Step();
+            master = game::MasterControl::instance();
+            if (master && master->turnLoopRunning()) break;
+        }
+    }
+    ~LevelZeroWorld() {
+        world.reset();
+        game::ZQPlayerPrefs::Unload();
+        engine::StoredSettings::SetStore(nullptr);
+        engine::Files::SetAppDataFolder({});
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+};
+
+void BM_Level0EnemyTurns(benchmark::State& state) {
+    constexpr int kEnemyTurns = 100;
+    double frames = 0, enemyFrames = 0, seconds = 0, enemySeconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto level = std::make_unique<LevelZeroWorld>(nullptr);
+        if (!level->master || !level->master->turnLoopRunning()) {
+            state.SkipWithError("the level's turn loop never started");
+            return;
+        }
+        for (const auto& c : level->master->characterTurnList)
+            if (auto* p = dynamic_cast<game::PlayerStateControl*>(c.get()))
+                p->maxHealth = p->currHealth = 1000000;
+        int enemyTurns = 0;
+        level->master->turnCompletedEvents.Add([&](game::CharacterStateControl* c) {
+            if (dynamic_cast<game::EnemyStateControl*>(c)) ++enemyTurns;
+        });
+        engine::World* world = level->world.get();
+        auto step = [&] {
+            bool enemy = dynamic_cast<game::EnemyStateControl*>(level->master->currCharacter()) != nullptr;
+            auto t0 = Clock::now();
+            world->Step();
+            double s = std::chrono::duration<double>(Clock::now() - t0).count();
+            seconds += s;
+            frames += 1;
+            if (enemy) {
+                enemySeconds += s;
+                enemyFrames += 1;
+            }
+        };
+        LevelZeroDriver driver(step);
+        driver.attack = false;
+        state.ResumeTiming();
+        for (int guard = 0; enemyTurns < kEnemyTurns && guard < 64 * 3600 && !level->master->levelEnded();
+             ++guard) {
+            game::PlayerStateControl* player = LevelZeroDriver::WaitingPlayer();
+            // A player boxed in by other colours has no path; it ends its turn as the button would.
+            if (player && !driver.Act(player)) player->EndTurnClicked();
+            step();
+        }
+        state.PauseTiming();
+        if (enemyTurns < kEnemyTurns) state.SkipWithError("the level stopped before 100 enemy turns");
+        level.reset();
+        state.ResumeTiming();
+    }
+    double n = double(state.iterations());
+    state.counters["frames"] = frames / n;
+    state.counters["enemy_frames"] = enemyFrames / n;
+    state.counters["us_per_frame"] = frames > 0 ? seconds / frames * 1e6 : 0;
+    state.counters["us_per_enemy_frame"] = enemyFrames > 0 ? enemySeconds / enemyFrames * 1e6 : 0;
+    state.counters["ms_per_enemy_turn"] = enemySeconds / (n * kEnemyTurns) * 1e3;
+}
+BENCHMARK(BM_Level0EnemyTurns)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+void BM_Level0WindowFrame(benchmark::State& state) {
+    auto& x = testing_support::XServer::Get();
+    if (!x.ok()) {
+        state.SkipWithError(("no X server: " + x.reason).c_str());
+        return;
+    }
+    setenv("DISPLAY", x.display.c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::Screen::SetVSyncCount(0);
+    engine::Screen::SetTargetFrameRate(0);
+    engine::SdlBackendOptions o;
+    o.width = 1280;
+    o.height = 720;
+    o.audio = false;
+    std::string why;
+    auto backend = engine::SdlBackend::Create(o, &why);
+    if (!backend) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    LevelZeroWorld level(std::move(backend));
+    for (int i = 0; i < 64 * 30 && !LevelZeroDriver::WaitingPlayer(); ++i) level.world->Step();
+    for (auto _ : state) level.world->Step();
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Level0WindowFrame)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+
+}  // namespace

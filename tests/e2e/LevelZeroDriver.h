@@ -1,0 +1,165 @@
+// LevelZeroDriver: plays a level the way a person would, through pointer input only: on each player turn
+// it clicks a marked hostile when one is in reach, otherwise drags a same-colour path from the character
+// towards the nearest hostile. Header-only, shared by the end-to-end tests and the level benchmark.
+#pragma once
+
+#include <algorithm>
+#include <cstdlib>
+#include <functional>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "characters/PlayerStateControl.h"
+#include "engine/core/Math.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/render/Camera.h"
+#include "level/FieldElement.h"
+#include "level/MasterControl.h"
+#include "level/TurnLoop.h"
+
+namespace testing_support {
+
+class LevelZeroDriver {
+public:
+    // `step` advances the world by one frame.
+    explicit LevelZeroDriver(std::function<void()> stepOneFrame) : step(std::move(stepOneFrame)) {}
+
+    // The screen point (pixels from the bottom left) where the main camera shows a tile's centre.
+    static engine::Vec2 ScreenPointOf(game::FieldElement* tile) {
+        engine::Camera* camera = engine::Camera::main();
+        if (!camera || !tile) return {};
+        engine::Vec3 s = camera->WorldToScreenPoint(tile->transform().position());
+        return {s.x, s.y};
+    }
+
+    // The player whose turn waits for input, if any.
+    static game::PlayerStateControl* WaitingPlayer() {
+        game::MasterControl* master = game::MasterControl::instance();
+        if (!master || !master->turnLoopRunning() || master->levelEnded()) return nullptr;
+        auto* player = dynamic_cast<game::PlayerStateControl*>(master->currCharacter());
+        if (!player || player->GetCurrentInputState() !=
+                           game::PlayerStateControl::EvaluateTurnInputState::WaitingForInput)
+            return nullptr;
+        return player;
+    }
+
+    static std::vector<game::CharacterStateControl*> Hostiles(game::PlayerStateControl* player) {
+        std::vector<game::CharacterStateControl*> out;
+        game::TurnLoop* loop = game::TurnLoop::instance();
+        if (!loop) return out;
+        for (const auto& c : loop->characterTurnList)
+            if (c && c->isSpawned && c->IsAlive() && c->characterFieldElement && player->IsHostile(c.get()))
+                out.push_back(c.get());
+        return out;
+    }
+
+    static int Distance(game::FieldElement* a, game::FieldElement* b) {
+        return std::max(std::abs(a->FieldElementCol() - b->FieldElementCol()),
+                        std::abs(a->FieldElementRow() - b->FieldElementRow()));
+    }
+
+    static game::CharacterStateControl* NearestHostile(game::PlayerStateControl* player) {
+        game::CharacterStateControl* best = nullptr;
+        int bestDistance = std::numeric_limits<int>::max();
+        for (game::CharacterStateControl* h : Hostiles(player)) {
+            int d = Distance(h->characterFieldElement.get(), player->characterFieldElement.get());
+            if (d < bestDistance) {
+                best = h;
+                bestDistance = d;
+            }
+        }
+        return best;
+    }
+
+    // The path, up to `maxLength` tiles, that the player's own step rule allows from its tile and whose end
+    // is nearest to the target; among those the longest (more tiles, more strength).
+    static std::vector<game::FieldElement*> PathTowards(game::PlayerStateControl* player,
+                                                        game::CharacterStateControl* target, int maxLength) {
+        std::vector<game::FieldElement*> best;
+        game::FieldElement* start = player->characterFieldElement.get();
+        if (!start || !target || !target->characterFieldElement) return best;
+        game::FieldElement* goal = target->characterFieldElement.get();
+        auto rule = player->GetSelectionValidationDelegate();
+        std::vector<game::FieldElement*> path{start};
+        int bestDistance = std::numeric_limits<int>::max();
+        std::function<void()> search = [&] {
+            int d = Distance(path.back(), goal);
+            if (path.size() > 1 && (d < bestDistance || (d == bestDistance && path.size() > best.size()))) {
+                best = path;
+                bestDistance = d;
+            }
+            if (static_cast<int>(path.size()) >= maxLength) return;
+            for (const auto& next : path.back()->borderElements) {
+                game::FieldElement* tile = next.get();
+                if (!tile || std::find(path.begin(), path.end(), tile) != path.end()) continue;
+                if (!tile->GetCollectible() || (rule && !rule(path, tile))) continue;
+                path.push_back(tile);
+                search();
+                path.pop_back();
+            }
+        };
+        search();
+        return best;
+    }
+
+    // One action of the waiting player: a click on a marked hostile, else a drag towards the nearest one.
+    // False when the player has nothing it can do.
+    bool Act(game::PlayerStateControl* player) {
+        game::CharacterStateControl* marked = nullptr;
+        if (attack)
+            for (game::CharacterStateControl* h : Hostiles(player))
+                if (h->characterFieldElement->IsShowingTargetIndicator() &&
+                    (!marked || h->currHealth < marked->currHealth))
+                    marked = h;
+        if (marked) {
+            journal.push_back("attack " + marked->gameObject()->name);
+            Click(marked->characterFieldElement.get());
+            return true;
+        }
+        std::vector<game::FieldElement*> path = PathTowards(player, NearestHostile(player), 6);
+        if (path.size() < 2) return false;
+        journal.push_back("drag " + std::to_string(path.size()));
+        Drag(path);
+        return true;
+    }
+
+    void Drag(const std::vector<game::FieldElement*>& path) {
+        ++drags;
+        engine::Vec2 at = ScreenPointOf(path.front());
+        engine::ScriptedInput::MouseMove(at);
+        step();
+        engine::ScriptedInput::MouseDown(0, at);
+        step();
+        for (size_t i = 1; i < path.size(); ++i) {
+            at = ScreenPointOf(path[i]);
+            engine::ScriptedInput::MouseMove(at);
+            step();
+            step();
+        }
+        engine::ScriptedInput::MouseUp(0, at);
+        step();
+    }
+
+    void Click(game::FieldElement* tile) {
+        ++clicks;
+        engine::Vec2 at = ScreenPointOf(tile);
+        engine::ScriptedInput::MouseMove(at);
+        step();
+        engine::ScriptedInput::MouseDown(0, at);
+        step();
+        engine::ScriptedInput::MouseUp(0, at);
+        step();
+    }
+
+    // Off: the player only moves, never attacks.
+    bool attack = true;
+    int drags = 0;
+    int clicks = 0;
+    std::vector<std::string> journal;
+
+private:
+    std::function<void()> step;
+};
+
+}  // namespace testing_support

@@ -1,0 +1,112 @@
+// The first level played to victory headless, from the start-up scene on, with the real scene, templates
+// and components and nothing but scripted pointer input (and the end-turn key when nothing else helps).
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "characters/EnemyStateControl.h"
+#include "e2e/LevelZeroDriver.h"
+#include "engine/content/Assets.h"
+#include "engine/core/World.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/loc/Localization.h"
+#include "engine/render/MediaSystems.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/StoredSettings.h"
+#include "hud/UITransitionGameCompleteTokens.h"
+#include "level/LevelControl.h"
+#include "level/MasterControl.h"
+#include "save/SaveControl.h"
+#include "save/ZQPlayerPrefs.h"
+#include "support/WorldFixture.h"
+
+using namespace game;
+
+namespace {
+
+class LevelZeroPlaythroughTest : public testing_support::WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        engine::Files::SetAppDataFolder(saveFolder());
+        engine::StoredSettings::SetStore(nullptr);
+        ZQPlayerPrefs::Unload();
+        SaveControl::SelectedPlayerProfile.clear();
+        if (!engine::Localization::HasTerm("UI/RoundX"))
+            engine::Localization::LoadFolder(engine::Assets::ContentRoot() / "Localization");
+        engine::EnsureMediaSystems(world());
+    }
+    void TearDown() override {
+        ZQPlayerPrefs::Unload();
+        engine::StoredSettings::SetStore(nullptr);
+        engine::Files::SetAppDataFolder({});
+        WorldFixture::TearDown();
+    }
+};
+
+TEST_F(LevelZeroPlaythroughTest, PointerInputAloneWinsTheFirstLevel) {
+    engine::LogCapture log;
+    ASSERT_TRUE(world().LoadScene("Boot"));
+    testing_support::LevelZeroDriver driver([this] { Step(); });
+    ASSERT_TRUE(StepUntil(
+        [] { return MasterControl::instance() && MasterControl::instance()->turnLoopRunning(); }, 64 * 60))
+        << "the level's turn loop never started";
+    MasterControl* master = MasterControl::instance();
+    LevelControl* level = master->currLevelControl.get();
+    ASSERT_TRUE(level);
+    EXPECT_EQ(level->gameObject()->name.rfind("Level0", 0), 0u);
+
+    int players = 0, enemies = 0;
+    for (const auto& c : master->characterTurnList) {
+        if (dynamic_cast<PlayerStateControl*>(c.get())) ++players;
+        if (auto* e = dynamic_cast<EnemyStateControl*>(c.get())) {
+            ++enemies;
+            EXPECT_EQ(e->characterType, CharacterType::Zozezi);
+        }
+    }
+    EXPECT_EQ(players, 2);
+    EXPECT_EQ(enemies, 3);
+
+    // Ten minutes of game time at most; a stalled turn shows in the journal.
+    int idleFrames = 0;
+    for (int frame = 0; frame < 64 * 600 && !master->levelEnded(); ++frame) {
+        PlayerStateControl* player = testing_support::LevelZeroDriver::WaitingPlayer();
+        if (!player) {
+            Step();
+            continue;
+        }
+        if (driver.Act(player)) {
+            idleFrames = 0;
+        } else if (++idleFrames == 1) {
+            driver.journal.push_back("end turn");
+            engine::ScriptedInput::KeyTap(engine::KeyCode::E);
+        }
+        Step();
+    }
+    std::string journal;
+    size_t from = driver.journal.size() > 30 ? driver.journal.size() - 30 : 0;
+    for (size_t i = from; i < driver.journal.size(); ++i) journal += driver.journal[i] + "; ";
+
+    ASSERT_TRUE(master->levelEnded()) << "the level did not end; " << journal;
+    EXPECT_EQ(level->CheckLevelStatus(), LevelControl::LevelStatus::LevelCompleted) << journal;
+    EXPECT_TRUE(log.Contains("MasterControl: level completed"));
+    ASSERT_TRUE(StepUntil(
+        [] {
+            auto* card = engine::World::Current().FindObjectOfType<UITransitionGameCompleteTokens>();
+            return card && card->isActivated();
+        },
+        64 * 10))
+        << "the victory card never opened";
+    int killed = 0;
+    for (const auto& c : master->charactersKilled)
+        if (c && dynamic_cast<EnemyStateControl*>(c.get())) ++killed;
+    EXPECT_EQ(killed, 3);
+    EXPECT_GT(driver.drags, 0);
+    EXPECT_GT(driver.clicks, 0);
+    std::string errors;
+    for (const auto& m : log.Messages())
+        if (m.level == engine::LogLevel::Error) errors += m.text + "\n";
+    EXPECT_EQ(errors, "");
+}
+
+}  // namespace
