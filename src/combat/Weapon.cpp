@@ -49,6 +49,8 @@ void Weapon::Init(CharacterStateControl* owner) {
 
 void Weapon::CreateRenderObject() {
     if (weaponRenderResource.empty()) return;
+    if (!weaponAttachment && characterControl && characterControl->characterModelRef)
+        weaponAttachment = characterControl->characterModelRef->weaponAttachmentPoint;
     if (!weaponAttachment) {
         engine::Log::Warning(
             "Attempting to create weapon render without viable attachment point on character for: {}",
