@@ -70,6 +70,7 @@ void Weapon::CreateRenderObject() {
         engine::Destroy(made);
         return;
     }
+    weaponRender->Init(this);
     ResetWeaponRenderPosition();
 }
 
@@ -274,6 +275,8 @@ VQZ_COMPONENT(Weapon, engine::Component) {
                numOffensiveGemSlots, numItemSlots, craftedItems, weaponDescription, weaponRange, weaponRender,
                baseAttackStength, requiredStatType, requiredStatValue, weaponAttachment);
 }
+
+void WeaponRender::Init(Weapon* a_weapon) { ownerWeapon = a_weapon; }
 
 VQZ_COMPONENT(WeaponRender, engine::Component) {}
 
