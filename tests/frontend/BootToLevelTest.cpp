@@ -1,0 +1,79 @@
+// The start-up scene's move to the first level: a save that names no level gets the first level and its
+// party; a save that names them keeps its own; the level's default party follows its configuration.
+#include "frontend/BootToLevel.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/StoredSettings.h"
+#include "level/LevelControl.h"
+#include "save/SaveControl.h"
+#include "save/ZQPlayerPrefs.h"
+#include "support/WorldFixture.h"
+
+using namespace game;
+using PT = PlayerType;
+
+namespace {
+
+class BootToLevelTest : public testing_support::WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        engine::Files::SetAppDataFolder(saveFolder());
+        engine::StoredSettings::SetStore(nullptr);
+        ZQPlayerPrefs::Unload();
+        SaveControl::SelectedPlayerProfile.clear();
+    }
+    void TearDown() override {
+        ZQPlayerPrefs::Unload();
+        engine::StoredSettings::SetStore(nullptr);
+        engine::Files::SetAppDataFolder({});
+        WorldFixture::TearDown();
+    }
+};
+
+TEST_F(BootToLevelTest, AFreshSaveGetsTheFirstLevelAndItsPartyAndTheLevelSceneLoads) {
+    ASSERT_TRUE(world().LoadScene("Boot"));
+    Step(2);
+    SaveControl* save = SaveControl::instance();
+    EXPECT_EQ(save->currentLevelControlResource(), "Prefabs/LevelData/Level0");
+    EXPECT_EQ(save->currentLevelRoster(), (std::vector<PT>{PT::Rose, PT::Wolf}));
+    EXPECT_EQ(world().ActiveScene().name(), "Puzzle");
+}
+
+TEST_F(BootToLevelTest, ASaveThatNamesItsLevelAndPartyKeepsThem) {
+    SaveControl* save = SaveControl::instance();
+    save->SetCurrentLevelControlResource("Prefabs/LevelData/Elsewhere");
+    save->SetCurrentLevelRoster({PT::Doc});
+    ASSERT_TRUE(world().LoadScene("Boot"));
+    Step(2);
+    EXPECT_EQ(save->currentLevelControlResource(), "Prefabs/LevelData/Elsewhere");
+    EXPECT_EQ(save->currentLevelRoster(), (std::vector<PT>{PT::Doc}));
+}
+
+TEST(BootToLevelParty, MandatoryFirstThenAllowedUpToThePartySize) {
+    struct Case {
+        PT mandatory;
+        std::vector<PT> allowed;
+        int size;
+        std::vector<PT> party;
+    } cases[] = {
+        {PT::Rose, {PT::Rose, PT::Wolf}, 2, {PT::Rose, PT::Wolf}},
+        {PT::Wolf, {PT::Rose, PT::Wolf, PT::Doc}, 2, {PT::Wolf, PT::Rose}},
+        {PT::Undefined, {PT::Doc, PT::Seven}, 4, {PT::Doc, PT::Seven}},
+        {PT::Seven, {}, 3, {PT::Seven}},
+        {PT::Undefined, {PT::Doc, PT::Seven}, 0, {PT::Doc}},
+        {PT::Undefined, {}, 2, {}},
+    };
+    for (const Case& c : cases) {
+        LevelControl level;
+        level.mandatoryCharacter = c.mandatory;
+        level.allowedCharacters = c.allowed;
+        level.partyMaxSize = c.size;
+        EXPECT_EQ(BootToLevel::DefaultParty(level), c.party) << "size " << c.size;
+    }
+}
+
+}  // namespace
