@@ -17,6 +17,7 @@
 #include "items/PickupControl.h"
 #include "level/FieldElement.h"
 #include "level/LevelControl.h"
+#include "level/MasterControl.h"
 #include "level/TurnLoop.h"
 #include "level/Utilities.h"
 #include "scene/triggers/TriggerStandard.h"
@@ -31,6 +32,56 @@ void Pickup::Awake() {
     }
     // A fresh pickup stays invisible until it arrives on its tile.
     SetRenderState(false);
+}
+
+void Pickup::OnEnable() {
+    if (MasterControl* loop = MasterControl::instance()) {
+        m_turnLoop = loop;
+        m_turnHandler = loop->turnStartedEvents.Add(this, &Pickup::CharacterTurnStarts);
+    }
+}
+
+void Pickup::OnDisable() {
+    if (MasterControl* loop = m_turnLoop.get()) loop->turnStartedEvents.Remove(m_turnHandler);
+    m_turnLoop.Reset();
+    m_turnHandler = 0;
+}
+
+void Pickup::CharacterTurnStarts(CharacterStateControl* stateControl) {
+    if (dynamic_cast<PlayerStateControl*>(stateControl)) --autoDestructCount;
+}
+
+void Pickup::StartVanishingCountdown() {
+    if (!autoDestruct) return;
+    autoDestructCount = autoDestructTime;
+    StartRoutine(AutoDestructRoutine(), "AutoDestructRoutine");
+}
+
+engine::Routine Pickup::AutoDestructRoutine() {
+    constexpr float kFlashSeconds = 0.5f;
+    constexpr float kFlashGrowth = 0.35f;  // the flash swells the pickup by this share at its height
+    while (m_isActive) {
+        if (autoDestructCount >= 2) {
+            co_await engine::NextFrame{};
+            continue;
+        }
+        if (autoDestructCount == 1) {
+            engine::SceneObject* root = RenderRootObject();
+            for (float progress = 0.0f; progress < 1.0f && m_isActive;
+                 progress += engine::Time::deltaTime() / kFlashSeconds) {
+                root->transform().localScale =
+                    renderRootBaseScale * (1.0f + kFlashGrowth * std::sin(progress * 3.14159265f));
+                co_await engine::NextFrame{};
+            }
+            root->transform().localScale = renderRootBaseScale;
+            co_await engine::NextFrame{};
+            continue;
+        }
+        m_isActive = false;
+        SetRenderState(false);
+        DestroyMe();
+        co_return;
+    }
 }
 
 engine::SceneObject* Pickup::RenderRootObject() {
@@ -62,6 +113,7 @@ engine::Routine Pickup::SpawnFromPositionRoutine(engine::Vec3 fromPosition, floa
     SetRenderState(true);
     co_await ArriveFrom(fromPosition);
     if (!sfxSpawn.empty()) engine::Audio::PlaySound3DAtPosition(sfxSpawn, transform().position());
+    StartVanishingCountdown();
 }
 
 engine::Routine Pickup::ArriveFrom(engine::Vec3 fromPosition) {
@@ -170,5 +222,6 @@ void Pickup::DestroyMe() {
 using game::Pickup;
 
 VQZ_COMPONENT(Pickup, engine::Component) {
-    VQZ_FIELDS(r, pickupBehaviour, pickupType, renderRoot, pickedUpTrigger, sfxSpawn, sfxPickUp);
+    VQZ_FIELDS(r, pickupBehaviour, pickupType, renderRoot, pickedUpTrigger, autoDestruct, autoDestructTime,
+               sfxSpawn, sfxPickUp);
 }

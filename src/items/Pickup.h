@@ -6,6 +6,7 @@
 
 #include "engine/content/Enum.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -20,6 +21,7 @@ namespace game {
 
 class CharacterStateControl;
 class FieldElement;
+class MasterControl;
 class TriggerStandard;
 
 namespace pickup_detail {
@@ -41,6 +43,10 @@ public:
     engine::Ref<TriggerStandard> pickedUpTrigger;  // collection effect; may be missing
     std::string sfxSpawn;
     std::string sfxPickUp;
+    // Whether and after how many player turn starts an uncollected pickup vanishes.
+    bool autoDestruct = true;
+    int autoDestructTime = 4;
+    int autoDestructCount = 0;  // player turn starts left
     bool isStolen = false;
     bool isHidden = false;
     engine::Ref<FieldElement> fieldElement;
@@ -48,6 +54,8 @@ public:
     bool isActive() const { return m_isActive; }
 
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
 
     // The pickup's height in world units, used to stack pickups on a tile.
     virtual float PickupHeight() = 0;
@@ -62,6 +70,9 @@ public:
     // Takes the pickup off its tile and the active list and returns it to the pool "PooledObjects" (or
     // destroys it when the pool did not make it).
     void DestroyMe();
+    // Counts down the vanishing when the turn starting is a player character's.
+    void CharacterTurnStarts(CharacterStateControl* stateControl);
+    int GetAutoDestructCount() const { return autoDestructCount; }
     // Switches every renderer below the pickup on or off, except those on objects tagged "Ignore".
     void SetRenderState(bool rendersOn);
 
@@ -70,6 +81,9 @@ protected:
     // Flies the render root from the source to its place while growing it to its authored scale.
     engine::Routine ArriveFrom(engine::Vec3 fromPosition);
     engine::Routine PickedUpRoutine();
+    // Once landed: lies still, flashes on its last player turn start and vanishes after it.
+    void StartVanishingCountdown();
+    engine::Routine AutoDestructRoutine();
     engine::SceneObject* RenderRootObject();
 
     // "+" followed by the translation of `term` in which every "#" is replaced by the amount.
@@ -87,6 +101,8 @@ protected:
 
 private:
     bool m_isActive = false;
+    engine::Ref<MasterControl> m_turnLoop;
+    engine::HandlerId m_turnHandler = 0;
     bool m_scalesTaken = false;
 };
 

@@ -39,6 +39,7 @@ engine::Routine PickupHealthHeart::SpawnFromPositionRoutine(engine::Vec3 fromPos
     co_await engine::WaitSeconds{kShowAfterSeconds};
     SetRenderState(true);
     co_await ArriveFrom(fromPosition);
+    StartVanishingCountdown();
 }
 
 void PickupHealthHeart::PickedUp(CharacterStateControl* collector) {
