@@ -66,14 +66,14 @@ engine::Routine Pickup::AutoDestructRoutine() {
             continue;
         }
         if (autoDestructCount == 1) {
-            engine::SceneObject* root = RenderRootObject();
-            for (float progress = 0.0f; progress < 1.0f && m_isActive;
+            engine::Ref<engine::SceneObject> root(RenderRootObject());
+            for (float progress = 0.0f; progress < 1.0f && m_isActive && root;
                  progress += engine::Time::deltaTime() / kFlashSeconds) {
                 root->transform().localScale =
                     renderRootBaseScale * (1.0f + kFlashGrowth * std::sin(progress * 3.14159265f));
                 co_await engine::NextFrame{};
             }
-            root->transform().localScale = renderRootBaseScale;
+            if (root) root->transform().localScale = renderRootBaseScale;
             co_await engine::NextFrame{};
             continue;
         }
