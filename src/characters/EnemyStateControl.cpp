@@ -10,6 +10,7 @@
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "items/PickupControl.h"
 #include "level/EnvironmentControl.h"
 #include "level/FieldElement.h"
 #include "level/LevelControl.h"
@@ -97,10 +98,16 @@ void EnemyStateControl::ModifyHealth(int amount, bool displayDamageFX) {
 
 void EnemyStateControl::KillCharacter(engine::Component* killerIfKnown, engine::Vec3 a_positionOfKiller,
                                       SpecialDeathType a_specialDeathType, bool informCharacterModel) {
-    // The kill drops and the health heart land on this tile once the pickup spawner provides them: the kill
-    // drops before the death, the heart after it.
+    // The kill drops need the dead enemy still standing on its tile, so they come before the death; the heart
+    // lands on the tile the death has just emptied.
+    engine::Ref<FieldElement> tile = characterFieldElement;
+    if (PickupControl* pickups = PickupControl::instance(); pickups && tile)
+        pickups->SpawnPickupsEnemyKilled(tile.get());
     CharacterStateControl::KillCharacter(killerIfKnown, a_positionOfKiller, a_specialDeathType,
                                          informCharacterModel);
+    if (!spawnHeartOnDeath || !tile) return;
+    if (PickupControl* pickups = PickupControl::instance())
+        pickups->SpawnPickup(PickupControl::PickupType::HealthHeart, tile.get());
 }
 
 void EnemyStateControl::JusticeCoinCollected() {

@@ -1,30 +1,219 @@
-// Pickup: placing, collecting and returning pickups.
+// Pickup: placing, arriving, collecting and returning pickups.
 #include "items/Pickup.h"
 
+#include <cmath>
+
+#include "characters/PlayerStateControl.h"
+#include "engine/audio/Audio.h"
 #include "engine/content/Reflection.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/loc/Localization.h"
 #include "engine/pool/SpawnPool.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "items/PickupControl.h"
 #include "level/FieldElement.h"
+#include "level/LevelControl.h"
+#include "level/MasterControl.h"
+#include "level/TurnLoop.h"
+#include "level/Utilities.h"
+#include "scene/triggers/TriggerStandard.h"
 
 namespace game {
 
-void Pickup::Spawn(FieldElement* tile, float delay) {
+void Pickup::Awake() {
+    if (!m_scalesTaken) {
+        m_scalesTaken = true;
+        renderRootBaseScale = RenderRootObject()->transform().localScale;
+        renderRootSpawnScale = renderRootBaseScale * 0.2f;
+    }
+    // A fresh pickup stays invisible until it arrives on its tile.
+    SetRenderState(false);
+}
+
+void Pickup::OnEnable() {
+    if (MasterControl* loop = MasterControl::instance()) {
+        m_turnLoop = loop;
+        m_turnHandler = loop->turnStartedEvents.Add(this, &Pickup::CharacterTurnStarts);
+    }
+}
+
+void Pickup::OnDisable() {
+    if (MasterControl* loop = m_turnLoop.get()) loop->turnStartedEvents.Remove(m_turnHandler);
+    m_turnLoop.Reset();
+    m_turnHandler = 0;
+}
+
+void Pickup::CharacterTurnStarts(CharacterStateControl* stateControl) {
+    if (dynamic_cast<PlayerStateControl*>(stateControl)) --autoDestructCount;
+}
+
+void Pickup::StartVanishingCountdown() {
+    if (!autoDestruct) return;
+    autoDestructCount = autoDestructTime;
+    StartRoutine(AutoDestructRoutine(), "AutoDestructRoutine");
+}
+
+engine::Routine Pickup::AutoDestructRoutine() {
+    constexpr float kFlashSeconds = 0.5f;
+    constexpr float kFlashGrowth = 0.35f;  // the flash swells the pickup by this share at its height
+    while (m_isActive) {
+        if (autoDestructCount >= 2) {
+            co_await engine::NextFrame{};
+            continue;
+        }
+        if (autoDestructCount == 1) {
+            engine::Ref<engine::SceneObject> root(RenderRootObject());
+            for (float progress = 0.0f; progress < 1.0f && m_isActive && root;
+                 progress += engine::Time::deltaTime() / kFlashSeconds) {
+                root->transform().localScale =
+                    renderRootBaseScale * (1.0f + kFlashGrowth * std::sin(progress * 3.14159265f));
+                co_await engine::NextFrame{};
+            }
+            if (root) root->transform().localScale = renderRootBaseScale;
+            co_await engine::NextFrame{};
+            continue;
+        }
+        m_isActive = false;
+        SetRenderState(false);
+        DestroyMe();
+        co_return;
+    }
+}
+
+engine::SceneObject* Pickup::RenderRootObject() {
+    engine::SceneObject* root = renderRoot.get();
+    return root ? root : gameObject();
+}
+
+void Pickup::SetRenderState(bool rendersOn) {
+    for (engine::Renderer* r : gameObject()->GetComponentsInChildren<engine::Renderer>(true))
+        if (r->gameObject()->tag != "Ignore") r->SetEnabled(rendersOn);
+}
+
+void Pickup::Spawn(FieldElement* tile, float /*delay*/) {
+    engine::Vec3 from = tile ? tile->transform().position() : transform().position();
+    Spawn(tile, from, 0.0f, true);
+}
+
+void Pickup::Spawn(FieldElement* tile, engine::Vec3 fromPosition, float delay, bool doFX) {
+    if (PickupControl* control = PickupControl::instance()) control->RegisterActivePickup(this);
     fieldElement = tile;
     if (tile) tile->PlacePickup(this);
     m_isActive = true;
+    StopAllRoutines();
+    StartRoutine(SpawnFromPositionRoutine(fromPosition, delay, doFX), "SpawnFromPositionRoutine");
+}
+
+engine::Routine Pickup::SpawnFromPositionRoutine(engine::Vec3 fromPosition, float delay, bool /*doFX*/) {
+    if (delay > 0) co_await engine::WaitSeconds{delay};
+    SetRenderState(true);
+    co_await ArriveFrom(fromPosition);
+    if (!sfxSpawn.empty()) engine::Audio::PlaySound3DAtPosition(sfxSpawn, transform().position());
+    StartVanishingCountdown();
+}
+
+engine::Routine Pickup::ArriveFrom(engine::Vec3 fromPosition) {
+    engine::SceneObject* root = RenderRootObject();
+    // Without a render root of its own the pickup itself would fly off its stacked place.
+    if (root == gameObject()) co_return;
+    engine::Ref<engine::SceneObject> rootRef(root);
+    const engine::Vec3 restLocal = root->transform().localPosition;
+    float progress = 0.0f;
+    while (progress < 1.0f) {
+        if (!rootRef) co_return;
+        const engine::Vec3 target = transform().TransformPoint(restLocal);
+        rootRef->transform().SetPosition(
+            Utilities::SampleParabola(fromPosition, target, kArrivalArcHeight, progress));
+        rootRef->transform().localScale =
+            renderRootSpawnScale + (renderRootBaseScale - renderRootSpawnScale) * progress;
+        co_await engine::NextFrame{};
+        progress += engine::Time::deltaTime() / kArrivalSeconds;
+    }
+    if (!rootRef) co_return;
+    rootRef->transform().localPosition = restLocal;
+    rootRef->transform().localScale = renderRootBaseScale;
+}
+
+std::string Pickup::AmountText(const char* term, int amount) {
+    std::string text = engine::Localization::Get(term);
+    const std::string value = std::to_string(amount);
+    for (size_t at = text.find('#'); at != std::string::npos; at = text.find('#', at + value.size()))
+        text.replace(at, 1, value);
+    return "+" + text;
+}
+
+float Pickup::MeasureHeight(const engine::Renderer* renderer, float fallback) {
+    if (!renderer) return fallback;
+    const float height = renderer->bounds().size().y;
+    return height > 0 ? height : fallback;
+}
+
+void Pickup::FaceCamera(engine::Vec3 rotationOffset) {
+    float heading = 0.0f;
+    if (engine::Camera* camera = engine::Camera::main()) {
+        engine::Vec3 look = transform().position() - camera->transform().position();
+        look.y = 0;
+        if (look.x != 0 || look.z != 0) heading = std::atan2(look.x, look.z) * 57.29578f;
+    }
+    transform().SetRotation(
+        engine::Quat::Euler(rotationOffset.x, heading + rotationOffset.y, rotationOffset.z));
+}
+
+engine::Routine Pickup::RotateMe(engine::Vec3 degreesPerSecond) {
+    while (m_isActive) {
+        engine::SceneObject* root = RenderRootObject();
+        const float dt = engine::Time::deltaTime();
+        root->transform().localRotation =
+            root->transform().localRotation *
+            engine::Quat::Euler(degreesPerSecond.x * dt, degreesPerSecond.y * dt, degreesPerSecond.z * dt);
+        co_await engine::NextFrame{};
+    }
 }
 
 void Pickup::PickedUp(CharacterStateControl* collector) {
     m_isActive = false;
-    // Without a collection effect to wait for, the pickup goes back at once.
-    if (gameObject()->activeInHierarchy()) DestroyMe();
+    SetRenderState(false);
+    if (!sfxPickUp.empty()) engine::Audio::PlaySound3DAtPosition(sfxPickUp, transform().position());
+    if (dynamic_cast<PlayerStateControl*>(collector)) {
+        // Achievements learn of collections here once that service exists.
+        TurnLoop* loop = TurnLoop::instance();
+        if (LevelControl* level = loop ? loop->currLevelControl.get() : nullptr)
+            level->PickedUpItem(pickupType);
+    }
+    engine::Ref<Pickup> self(this);
+    if (gameObject()->activeInHierarchy()) {
+        StopAllRoutines();
+        // Without a collection effect to wait for, the pickup goes back in this very step.
+        if (pickedUpTrigger)
+            StartRoutine(PickedUpRoutine(), "PickedUpRoutine");
+        else
+            DestroyMe();
+    }
+    if (!self) return;
+    if (PickupControl* control = PickupControl::instance()) control->pickupEvents.Invoke(collector, this);
+}
+
+engine::Routine Pickup::PickedUpRoutine() {
+    engine::Ref<TriggerStandard> effect = pickedUpTrigger;
+    if (effect) {
+        effect->Activate();
+        engine::WaitUntil finished{[effect] { return !effect || !effect->isActivated; }};
+        co_await finished;
+    }
+    DestroyMe();
 }
 
 void Pickup::DestroyMe() {
     StopAllRoutines();
     m_isActive = false;
+    SetRenderState(false);
     if (FieldElement* tile = fieldElement.get()) tile->RemovePickup(this);
     fieldElement.Reset();
+    if (PickupControl* control = PickupControl::instance()) control->DeregisterPickup(this);
     engine::PoolManager::DespawnOrDestroy(gameObject(), "PooledObjects");
 }
 
@@ -33,5 +222,6 @@ void Pickup::DestroyMe() {
 using game::Pickup;
 
 VQZ_COMPONENT(Pickup, engine::Component) {
-    VQZ_FIELDS(r, pickupBehaviour);
+    VQZ_FIELDS(r, pickupBehaviour, pickupType, renderRoot, pickedUpTrigger, autoDestruct, autoDestructTime,
+               sfxSpawn, sfxPickUp);
 }

@@ -1,14 +1,28 @@
 // Pickup: an item lying on a tile on top of its collectible (coins, shards, gems, justice coins, hearts).
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/content/Enum.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "items/PickupType.h"
+
+namespace engine {
+class Renderer;
+class SceneObject;
+}  // namespace engine
 
 namespace game {
 
 class CharacterStateControl;
 class FieldElement;
+class MasterControl;
+class TriggerStandard;
 
 namespace pickup_detail {
 VQZ_ENUM(PickupBehaviour, Always = 0, NoEnemiesInEasy = 1, NoEnemies = 2)
@@ -18,26 +32,78 @@ class Pickup : public engine::Component {
 public:
     using PickupBehaviour = pickup_detail::PickupBehaviour;
 
+    // Arrival flight: its length in seconds and the height of its arc.
+    static constexpr float kArrivalSeconds = 0.5f;
+    static constexpr float kArrivalArcHeight = 1.0f;
+
     PickupBehaviour pickupBehaviour = PickupBehaviour::Always;
+    PickupType pickupType = PickupType::Coin;  // the kind reported on collection
+    // The visible part; the arrival moves and scales it. The pickup's own object when none is set.
+    engine::Ref<engine::SceneObject> renderRoot;
+    engine::Ref<TriggerStandard> pickedUpTrigger;  // collection effect; may be missing
+    std::string sfxSpawn;
+    std::string sfxPickUp;
+    // Whether and after how many player turn starts an uncollected pickup vanishes.
+    bool autoDestruct = true;
+    int autoDestructTime = 4;
+    int autoDestructCount = 0;  // player turn starts left
+    bool isStolen = false;
     bool isHidden = false;
     engine::Ref<FieldElement> fieldElement;
 
     bool isActive() const { return m_isActive; }
 
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+
     // The pickup's height in world units, used to stack pickups on a tile.
     virtual float PickupHeight() = 0;
     // The collector may be none. The pickup leaves its tile's list only when it is destroyed.
     virtual void PickedUp(CharacterStateControl* collector);
-    // Lays the pickup on the tile (stacked on the pickups already there).
+    // Lays the pickup on the tile, arriving from the tile itself at once (the delay is not applied).
     void Spawn(FieldElement* tile, float delay);
+    // Registers the pickup as active, stacks it on the tile and starts its arrival from `fromPosition`.
+    virtual void Spawn(FieldElement* tile, engine::Vec3 fromPosition, float delay, bool doFX);
     void HidePickup() { isHidden = true; }
     void ShowPickup() { isHidden = false; }
-    // Takes the pickup off its tile and returns it to the pool "PooledObjects" (or destroys it when the
-    // pool did not make it).
+    // Takes the pickup off its tile and the active list and returns it to the pool "PooledObjects" (or
+    // destroys it when the pool did not make it).
     void DestroyMe();
+    // Counts down the vanishing when the turn starting is a player character's.
+    void CharacterTurnStarts(CharacterStateControl* stateControl);
+    int GetAutoDestructCount() const { return autoDestructCount; }
+    // Switches every renderer below the pickup on or off, except those on objects tagged "Ignore".
+    void SetRenderState(bool rendersOn);
+
+protected:
+    virtual engine::Routine SpawnFromPositionRoutine(engine::Vec3 fromPosition, float delay, bool doFX);
+    // Flies the render root from the source to its place while growing it to its authored scale.
+    engine::Routine ArriveFrom(engine::Vec3 fromPosition);
+    engine::Routine PickedUpRoutine();
+    // Once landed: lies still, flashes on its last player turn start and vanishes after it.
+    void StartVanishingCountdown();
+    engine::Routine AutoDestructRoutine();
+    engine::SceneObject* RenderRootObject();
+
+    // "+" followed by the translation of `term` in which every "#" is replaced by the amount.
+    static std::string AmountText(const char* term, int amount);
+    // Shared by the kinds that spin and face the camera.
+    // The renderer's world-space height, or `fallback` without a renderer.
+    static float MeasureHeight(const engine::Renderer* renderer, float fallback);
+    // Turns the pickup to the main camera's heading plus the offset (degrees).
+    void FaceCamera(engine::Vec3 rotationOffset);
+    // Spins the render root by `degreesPerSecond` about its own axes while the pickup is active.
+    engine::Routine RotateMe(engine::Vec3 degreesPerSecond);
+
+    engine::Vec3 renderRootBaseScale{1, 1, 1};
+    engine::Vec3 renderRootSpawnScale{0.2f, 0.2f, 0.2f};
 
 private:
     bool m_isActive = false;
+    engine::Ref<MasterControl> m_turnLoop;
+    engine::HandlerId m_turnHandler = 0;
+    bool m_scalesTaken = false;
 };
 
 }  // namespace game

@@ -1,16 +1,260 @@
-// PickupControl and PickupCoin: registration.
+// PickupControl: kill drops, pickup creation from the pool, scattering, the active list and the first-time
+// explanations; the drop tables' draws; registration of the spawner and the coin kind.
 #include "items/PickupControl.h"
 
+#include <algorithm>
+
+#include "avatars/Character.h"
+#include "characters/CharacterStateControl.h"
 #include "engine/content/Reflection.h"
+#include "engine/content/TemplateLoader.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/pool/SpawnPool.h"
 #include "items/Pickup.h"
-#include "items/PickupCoin.h"
+#include "level/FieldElement.h"
+#include "level/GameField.h"
+#include "level/LevelControl.h"
+#include "level/TurnLoop.h"
+#include "level/Utilities.h"
+#include "save/SaveControl.h"
 
 namespace game {
 
-VQZ_COMPONENT(PickupControl, engine::Component) {
-    VQZ_FIELDS(r, defaultShardBucket, currentShardBucket);
+namespace {
+
+LevelControl* RunningLevel() {
+    TurnLoop* loop = TurnLoop::instance();
+    return loop ? loop->currLevelControl.get() : nullptr;
 }
 
-VQZ_COMPONENT(PickupCoin, game::Pickup) {}
+engine::Vec3 LocatorPosition(FieldElement* tile) {
+    engine::Transform* locator = tile->GetLocator();
+    return locator ? locator->position() : tile->transform().position();
+}
+
+}  // namespace
+
+PickupType PickupDropPerCharacter::GetNextRandom() {
+    if (pickupProbs.empty()) return PickupType::Coin;
+    if (pickupProbs.size() == 1) return pickupProbs.front();
+    ++pickupProbIndex;
+    if (pickupProbIndex >= static_cast<int>(pickupProbs.size())) {
+        Utilities::ShuffleList(pickupProbs);
+        pickupProbIndex = 0;
+    }
+    return pickupProbs[static_cast<size_t>(pickupProbIndex)];
+}
+
+void PickupControl::Awake() {
+    BuildDropOrders();
+}
+
+void PickupControl::BuildDropOrders() {
+    randomPickupOrder =
+        BuildRandomListForPickups(CoinWeight, EvidenceWeight, GemWeight, CoinMedWeight, CoinLargeWeight);
+    for (PickupDropPerCharacter& table : pickupDropProbabilities)
+        table.pickupProbs = BuildRandomListForPickups(table.CoinWeight, table.EvidenceWeight, table.GemWeight,
+                                                      table.CoinMedWeight, table.CoinLargeWeight);
+}
+
+std::vector<PickupType> PickupControl::BuildRandomListForPickups(int coins, int evidence, int gems,
+                                                                 int coinMedium, int coinLarge) {
+    std::vector<PickupType> list;
+    auto add = [&list](int count, PickupType type) {
+        for (int i = 0; i < count; ++i) list.push_back(type);
+    };
+    add(coins, PickupType::Coin);
+    add(evidence, PickupType::Evidence);
+    add(gems, PickupType::EvilGem);
+    add(coinMedium, PickupType::Coin_Med);
+    add(coinLarge, PickupType::Coin_Large);
+    return list;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Spawning.
+
+void PickupControl::SpawnPickupsEnemyKilled(FieldElement* characterFieldElement) {
+    if (lockPickupSpawning || !characterFieldElement) return;
+    Character* avatar = characterFieldElement->GetCharacter();
+    CharacterStateControl* dead = avatar ? avatar->characterStateControl.get() : nullptr;
+    if (!dead) return;
+    if (engine::Random::Value() > chanceSpawnPickups) return;
+    int count = engine::Random::Range(pickupsSpawnMin, pickupsSpawnMax + 1);
+    int gridDistance = 1;
+    PickupDropPerCharacter* table = nullptr;
+    for (PickupDropPerCharacter& entry : pickupDropProbabilities) {
+        if (entry.characterType != dead->characterType) continue;
+        table = &entry;
+        count = engine::Random::Range(entry.pickupsSpawnMin, entry.pickupsSpawnMax + 1);
+        gridDistance = entry.gridDistanceAllowed;
+        break;
+    }
+    SpawnPickupsAroundPosition(PickupType::Random, characterFieldElement, count, gridDistance, 0.25f, true,
+                               false, table);
+}
+
+void PickupControl::SpawnPickupsAroundPosition(PickupType type, FieldElement* fieldElementAtCenter,
+                                               int numPickups, int gridDistance, float delay, bool doFX,
+                                               bool isStolen, PickupDropPerCharacter* perCharacterDropRate) {
+    if (lockPickupSpawning || !fieldElementAtCenter) return;
+    GameField* board = GameField::instance();
+    if (!board) return;
+    std::vector<FieldElement*> candidates =
+        board->GetCustomGridAsListForPickups(fieldElementAtCenter, gridDistance);
+    if (candidates.empty()) return;
+    Utilities::ShuffleList(candidates);
+    if (numPickups <= 0) return;
+    for (int i = 0; i < numPickups; ++i) {
+        std::vector<int> excluded;
+        if (Character* standing = fieldElementAtCenter->GetCharacter())
+            if (CharacterStateControl* logic = standing->characterStateControl.get())
+                excluded = logic->neverSpawnsPickups;
+        Pickup* pickup = CreatePickup(type, excluded, false, perCharacterDropRate);
+        if (!pickup) continue;
+        pickup->isStolen = isStolen;
+        const engine::Vec3 from =
+            LocatorPosition(fieldElementAtCenter) + engine::Vec3(0, pickup->PickupHeight() * 0.5f, 0);
+        pickup->Spawn(candidates.front(), from, delay, doFX);
+        CheckAndAddSpawnItemMessages(type);
+        candidates.erase(candidates.begin());
+        if (candidates.empty()) break;
+        delay += engine::Random::Range(0.0f, 0.1f);
+    }
+}
+
+void PickupControl::SpawnPickup(PickupType type, FieldElement* fieldElement) {
+    if (lockPickupSpawning || !fieldElement) return;
+    Pickup* pickup = CreatePickup(type, {}, false, nullptr);
+    if (!pickup) return;
+    const engine::Vec3 from =
+        LocatorPosition(fieldElement) + engine::Vec3(0, pickup->PickupHeight() * 0.5f, 0);
+    pickup->Spawn(fieldElement, from, 0.0f, true);
+    CheckAndAddSpawnItemMessages(type);
+}
+
+void PickupControl::CheckAndAddSpawnItemMessages(PickupType type) {
+    SaveControl* save = SaveControl::instance();
+    LevelControl* level = RunningLevel();
+    if (!save || !level) return;
+    if (type == PickupType::JusticeCoin || type == PickupType::JusticeCoinAllocated) {
+        if (save->HasDoneJusticeSpawnConvo()) return;
+        level->ShowMidTurnConversation(kJusticeIntroConversation, 1.0f);
+        save->SetHasDoneJusticeSpawnConvo(true);
+        save->Save();
+    } else if (type == PickupType::HealthHeart) {
+        if (save->HasDoneHealthSpawnConvo()) return;
+        level->ShowMidTurnConversation(kHealthIntroConversation, 1.0f);
+        save->SetHasDoneHealthSpawnConvo(true);
+        save->Save();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Creating.
+
+Pickup* PickupControl::CreatePickup(PickupType pickupType, const std::vector<int>& excludedPickups, bool,
+                                    PickupDropPerCharacter* perCharacterDropRate) {
+    if (pickupType == PickupType::Random) {
+        if (randomPickupOrder.empty()) return nullptr;
+        const int size = static_cast<int>(randomPickupOrder.size());
+        randomPickupIndex = ((randomPickupIndex + 1) % size + size) % size;
+        pickupType = perCharacterDropRate ? perCharacterDropRate->GetNextRandom()
+                                          : randomPickupOrder[static_cast<size_t>(randomPickupIndex)];
+        if (std::find(excludedPickups.begin(), excludedPickups.end(), static_cast<int>(pickupType)) !=
+            excludedPickups.end())
+            return nullptr;
+    }
+    switch (pickupType) {
+        case PickupType::Coin:
+            return CreateFromTemplate(coinResource);
+        case PickupType::Coin_Med:
+            return CreateFromTemplate(coinMedResource);
+        case PickupType::Coin_Large:
+            return CreateFromTemplate(coinLargeResource);
+        case PickupType::Evidence:
+            return CreateFromTemplate(evidenceResource);
+        case PickupType::HealthHeart:
+            return CreateFromTemplate(healthHeartResource);
+        case PickupType::EvilGem:
+            engine::Log::Warning("Use SpawnGemsAroundPosition to create gems...");
+            // Gems need their own pickup kind; until it exists a gem drop yields nothing.
+            return CreateFromTemplate(evilGemResource);
+        case PickupType::JusticeCoin:
+            return CreateJusticeCoin(false);
+        case PickupType::JusticeCoinAllocated:
+            return CreateJusticeCoin(true);
+        default:
+            engine::Log::Error("Unhandled pickup type!");
+            return nullptr;
+    }
+}
+
+Pickup* PickupControl::CreateJusticeCoin(bool useAllocation) {
+    if (useAllocation) {
+        const int left = numJusticeCoinsLeft();
+        if (left == 0) return nullptr;
+        SaveControl* save = SaveControl::instance();
+        if (left == 1 && save && !save->HasDoneLastJusticeForLevelConvo()) {
+            if (LevelControl* level = RunningLevel())
+                level->ShowMidTurnConversation(kLastJusticeConversation, 1.0f);
+            save->SetHasDoneLastJusticeForLevelConvo(true);
+            save->Save();
+        }
+        ++numJusticeCoinsSpawned;
+    }
+    return CreateFromTemplate(justiceCoinResource);
+}
+
+int PickupControl::numJusticeCoinsLeft() const {
+    LevelControl* level = RunningLevel();
+    const int allocation = level ? level->justiceCoinAllocation : 0;
+    return std::max(0, allocation - numJusticeCoinsSpawned);
+}
+
+Pickup* PickupControl::CreateFromTemplate(const std::string& resource) {
+    const engine::SceneObject* tpl = engine::TemplateLoader::Load(resource);
+    const Pickup* kind = tpl ? tpl->GetComponent<Pickup>() : nullptr;
+    if (!kind) {
+        if (m_missingReported.insert(resource).second)
+            engine::Log::Warning("PickupControl: no pickup template at '{}'; that kind drops nothing",
+                                 resource);
+        return nullptr;
+    }
+    engine::SceneObject* made = engine::PoolManager::Get("PooledObjects")->Spawn(tpl);
+    if (!made) return nullptr;
+    made->transform().localScale = engine::Vec3(1, 1, 1);
+    return made->GetComponent<Pickup>();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The active list.
+
+void PickupControl::RegisterActivePickup(Pickup* pickup) {
+    if (!pickup) return;
+    for (const auto& p : activePickups)
+        if (p.Raw() == pickup) return;
+    activePickups.emplace_back(pickup);
+}
+
+void PickupControl::DeregisterPickup(Pickup* pickup) {
+    std::erase_if(activePickups, [pickup](const engine::Ref<Pickup>& p) { return !p || p.Raw() == pickup; });
+}
+
+void PickupControl::ClearAllPickupsImmediately() {
+    std::vector<engine::Ref<Pickup>> snapshot = activePickups;
+    for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it)
+        if (Pickup* p = it->get()) p->DestroyMe();
+}
+
+VQZ_COMPONENT(PickupControl, engine::Component) {
+    VQZ_FIELDS(r, CoinWeight, CoinMedWeight, CoinLargeWeight, EvidenceWeight, GemWeight,
+               pickupDropProbabilities, lockPickupSpawning, coinResource, coinMedResource, coinLargeResource,
+               evilGemResource, evidenceResource, justiceCoinResource, healthHeartResource,
+               chanceSpawnPickups, pickupsSpawnMin, pickupsSpawnMax, defaultShardBucket, currentShardBucket);
+}
 
 }  // namespace game
