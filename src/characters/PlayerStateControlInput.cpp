@@ -145,7 +145,6 @@ int PlayerStateControl::CalculateCurrSelectionAttackStrength() const {
 }
 
 bool PlayerStateControl::GetIsOnLastActionPoint() const {
-    engine::Log::Info("{}", numActionsRemainThisTurn);
     return numActionsRemainThisTurn == 1;
 }
 
