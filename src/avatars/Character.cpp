@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "avatars/HealthBarDisplay.h"
 #include "characters/CharacterStateControl.h"
 #include "characters/PersistentStateControl.h"
 #include "engine/anim/Animator.h"
@@ -21,6 +22,7 @@
 #include "hud/UICharacterInfoText.h"
 #include "hud/UIHealthBar.h"
 #include "level/FieldElement.h"
+#include "level/FloorPiece.h"
 #include "level/LevelControl.h"
 #include "level/TurnLoop.h"
 #include "scene/triggers/TriggerPool.h"
@@ -80,7 +82,8 @@ void Character::Init(CharacterStateControl* controlRef) {
             if (clip.find("Death") != std::string::npos) deathStates.push_back(clip);
         hasIdleState = ctl->HasState(0, "Idle");
         if (ctl->GetCurrentAnimatorStateInfo(0).IsName("Idle"))
-            ctl->Play("Idle", 0, engine::Random::Range(0.0f, 1.0f));  // figures side by side do not idle in step
+            ctl->Play("Idle", 0,
+                      engine::Random::Range(0.0f, 1.0f));  // figures side by side do not idle in step
         hasInAirState = ctl->HasState(0, "InAir");
         hasVictoryAnim = ctl->HasState(0, "Victory");
         hasVictoryBrutalAnim = ctl->HasState(0, "VictoryBrutal");
@@ -113,6 +116,7 @@ void Character::CreateUIElements() {
     if (!uiHealthBar) {
         engine::SceneObject* bar = engine::SceneObject::Create("UIHealthBar", anchor);
         uiHealthBar = bar->AddComponent<UIHealthBar>();
+        bar->AddComponent<HealthBarDisplay>()->Build(uiHealthBar.get());
     }
     if (!uiCharacterInfoText) uiCharacterInfoText = anchor->GetComponentInChildren<UICharacterInfoText>(true);
     if (!uiCharacterInfoText) {
@@ -157,7 +161,9 @@ engine::Transform& Character::preferredAttackTransform() {
 // ---------------------------------------------------------------------------------------------------
 // Turns
 
-bool Character::PlaysTurnBeginsEveryTurn() const { return false; }
+bool Character::PlaysTurnBeginsEveryTurn() const {
+    return false;
+}
 
 engine::Routine Character::TurnBegins() {
     ++turnBeginsCounter;
@@ -170,12 +176,15 @@ engine::Routine Character::TurnBegins() {
     co_return;
 }
 
-engine::Routine Character::TurnComplete() { co_return; }
+engine::Routine Character::TurnComplete() {
+    co_return;
+}
 
 engine::Routine Character::YieldTillIdle() {
     engine::Ref<Character> self(this);
     if (!ControlledAnimator() || !hasIdleState) co_return;
-    if (!BaseLayerInState("Damage") && !BaseLayerInState("Attack") && !BaseLayerInState("TurnBegins")) co_return;
+    if (!BaseLayerInState("Damage") && !BaseLayerInState("Attack") && !BaseLayerInState("TurnBegins"))
+        co_return;
     float budget = kYieldTillIdleMaxSeconds;
     while (true) {
         co_await engine::NextFrame{};
@@ -205,7 +214,9 @@ Vec3 Character::CurrentTilePosition() const {
     return tile ? TilePosition(tile) : const_cast<Character*>(this)->transform().position();
 }
 
-Vec3 Character::PositionOfTile(const FieldElement* tile) { return TilePosition(tile); }
+Vec3 Character::PositionOfTile(const FieldElement* tile) {
+    return TilePosition(tile);
+}
 
 void Character::SetupPreSpawn() {
     if (useCustomSpawnDirection) {
@@ -255,7 +266,8 @@ engine::Routine Character::SpawnRoutine(Callback callback) {
     }
 
     Vec3 end = CurrentTilePosition();
-    Vec3 look = useCustomSpawnDirection ? customSpawnDirection : CreateDirectionVectorRightAngles(end, Vec3::zero());
+    Vec3 look =
+        useCustomSpawnDirection ? customSpawnDirection : CreateDirectionVectorRightAngles(end, Vec3::zero());
     Vec3 start = end - look * kSpawnWalkInDistance;
     SetRotationFromLookDirection(look, true);
     transform().SetPosition(start);
@@ -282,7 +294,9 @@ engine::Routine Character::SpawnRoutine(Callback callback) {
     if (callback) callback();
 }
 
-engine::Routine Character::ForceSpawn(Callback callback) { co_await SpawnRoutine(std::move(callback)); }
+engine::Routine Character::ForceSpawn(Callback callback) {
+    co_await SpawnRoutine(std::move(callback));
+}
 
 engine::Routine Character::DeSpawnRoutine(Callback callback) {
     engine::Ref<Character> self(this);
@@ -297,8 +311,8 @@ engine::Routine Character::DeSpawnRoutineRunOffScreen(Vec3, Callback callback) {
     co_await DeSpawnRoutine(std::move(callback));
 }
 
-engine::Routine Character::CustomAnimTransition(std::string requiredInitialState, std::string stateToTransitionTo,
-                                                float blendTime) {
+engine::Routine Character::CustomAnimTransition(std::string requiredInitialState,
+                                                std::string stateToTransitionTo, float blendTime) {
     engine::Ref<Character> self(this);
     if (!ControlledAnimator()) co_return;
     while (!BaseLayerSettledIn(requiredInitialState.c_str())) {
@@ -346,11 +360,13 @@ void Character::DisplayUIInfo(const std::string& info, bool fixInPlace) {
 }
 
 void Character::HideInstant() {
-    for (engine::Renderer* r : gameObject()->GetComponentsInChildren<engine::Renderer>(true)) r->SetEnabled(false);
+    for (engine::Renderer* r : gameObject()->GetComponentsInChildren<engine::Renderer>(true))
+        r->SetEnabled(false);
     DeactivateAndDisableUI();
     CharacterStateControl* logic = characterStateControl.get();
     if (!logic) return;
     if (FieldElement* tile = logic->characterFieldElement.get()) {
+        if (tile->floorPieceRef) tile->floorPieceRef->ItemOnMe(false);
         if (tile->IsShowingTargetIndicator()) tile->HideTargetIndicator();
     }
     if (logic->persistentStateControl) logic->persistentStateControl->RemoveAllStatusEffects();
@@ -371,7 +387,9 @@ void Character::SuppressAllSFX() {
     if (sfxHelper) sfxHelper->supressAllSounds = true;
 }
 
-void Character::FootstepFromCurve() { SFX(eSFX::FOOTSTEP); }
+void Character::FootstepFromCurve() {
+    SFX(eSFX::FOOTSTEP);
+}
 
 void Character::AnimatorSoundTrigger(std::string fxName) {
     const char* group = nullptr;
@@ -405,8 +423,9 @@ using game::Character;
 
 VQZ_COMPONENT(Character, game::FieldElementObject) {
     VQZ_FIELDS(r, animator, m_Collider, uiHealthBarPosition, sfxHelper, scaleNode, weaponAttachmentPoint,
-               ragDollResource, ragDollTransformRoot, preferredAttackPosition, damageFX, specialPowerActivateFX,
-               movementTimePerUnit, useRootMotion, coldFX, noLaserSkeleton, skeletonScale);
+               ragDollResource, ragDollTransformRoot, preferredAttackPosition, damageFX,
+               specialPowerActivateFX, movementTimePerUnit, useRootMotion, coldFX, noLaserSkeleton,
+               skeletonScale);
     r.Operation("FootstepFromCurve", &Character::FootstepFromCurve);
     r.Operation("Footstep", &Character::Footstep);
     r.Operation("AnimatorSoundTrigger", &Character::AnimatorSoundTrigger);

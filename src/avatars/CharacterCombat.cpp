@@ -53,9 +53,13 @@ engine::Routine Character::AttackExecuted(Character* attackThisCharacter) {
     }
 }
 
-engine::Routine Character::ShowWasAttackedSpecialFX(Character*) { co_return; }
+engine::Routine Character::ShowWasAttackedSpecialFX(Character*) {
+    co_return;
+}
 
-engine::Routine Character::Damaged(Vec3, bool) { co_await engine::WaitSeconds{0.2f}; }
+engine::Routine Character::Damaged(Vec3, bool) {
+    co_await engine::WaitSeconds{0.2f};
+}
 
 void Character::AnimatorResetBools() {
     if (engine::Animator* a = ControlledAnimator(); a && a->HasParameter("Walk")) a->SetBool("Walk", false);
@@ -130,7 +134,8 @@ void Character::Killed(Vec3 positionOfKiller, SpecialDeathType specialDeathType)
         SetLookDirection(offset);
         SetRotationSpeedMax();
     }
-    if (logic && logic->weapon && logic->weapon->weaponRender) logic->weapon->weaponRender->CharacterKilled(killer);
+    if (logic && logic->weapon && logic->weapon->weaponRender)
+        logic->weapon->weaponRender->CharacterKilled(killer);
     if (specialDeathType != SpecialDeathType::NoRemoveFromGrid && gameObject()->activeInHierarchy())
         StartRoutine(KilledRemoveFromBoard(), "KilledRemoveFromBoard");
 }
@@ -146,7 +151,8 @@ engine::Routine Character::KilledRemoveFromBoard() {
     float progress = 0.0f;
     Vec3 gone = Vec3::one() * 0.0001f;
     while (progress < 1.0f) {
-        progress = std::min(1.0f, progress + static_cast<float>(engine::Time::deltaTime()) * kRemovalShrinkSpeed);
+        progress =
+            std::min(1.0f, progress + static_cast<float>(engine::Time::deltaTime()) * kRemovalShrinkSpeed);
         SetNodeScale(Vec3::LerpUnclamped(scaleNodeDefaultScale, gone, progress));
         co_await engine::NextFrame{};
         if (!self) co_return;
@@ -209,10 +215,13 @@ void Character::ShowSpecialPowerFX(bool showVFX, bool playAnimation) {
 }
 
 void Character::SpecialPowerActivated(SpecialPower* specialPower) {
-    if (specialPower) ShowSpecialPowerFX(specialPower->playStandardActivateFX, specialPower->playAnimationOnActivate);
+    if (specialPower)
+        ShowSpecialPowerFX(specialPower->playStandardActivateFX, specialPower->playAnimationOnActivate);
 }
 
-void Character::PlaySpecialPowerAnim() { CrossFadeIfExists("Special", 0.05f); }
+void Character::PlaySpecialPowerAnim() {
+    CrossFadeIfExists("Special", 0.05f);
+}
 
 void Character::ShowShieldHitFX(const std::string& optionalUIInfo) {
     if (EnvironmentControl* env = EnvironmentControl::instance())

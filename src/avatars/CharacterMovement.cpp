@@ -23,10 +23,14 @@ constexpr float kFacingCone = 0.9f;
 constexpr float kMaxTurnInPlaceSeconds = 3.0f;
 }  // namespace
 
-const std::array<Vec3, 8> Character::movementLookDirections = {
-    Vec3{1, 0, 0},           Vec3{-1, 0, 0},          Vec3{0, 0, 1},
-    Vec3{0, 0, -1},          Vec3{kDiagonal, 0, kDiagonal}, Vec3{kDiagonal, 0, -kDiagonal},
-    Vec3{-kDiagonal, 0, kDiagonal}, Vec3{-kDiagonal, 0, -kDiagonal}};
+const std::array<Vec3, 8> Character::movementLookDirections = {Vec3{1, 0, 0},
+                                                               Vec3{-1, 0, 0},
+                                                               Vec3{0, 0, 1},
+                                                               Vec3{0, 0, -1},
+                                                               Vec3{kDiagonal, 0, kDiagonal},
+                                                               Vec3{kDiagonal, 0, -kDiagonal},
+                                                               Vec3{-kDiagonal, 0, kDiagonal},
+                                                               Vec3{-kDiagonal, 0, -kDiagonal}};
 const std::array<Vec3, 4> Character::movementLookDirectionsRightAngles = {Vec3{1, 0, 0}, Vec3{-1, 0, 0},
                                                                           Vec3{0, 0, 1}, Vec3{0, 0, -1}};
 
@@ -57,7 +61,9 @@ bool WalkerStopped(const CharacterStateControl* logic) {
 }
 }  // namespace
 
-Vec3 Character::CreateDirectionVector(Vec3 forwardDirection) { return Snap(movementLookDirections, forwardDirection); }
+Vec3 Character::CreateDirectionVector(Vec3 forwardDirection) {
+    return Snap(movementLookDirections, forwardDirection);
+}
 
 Vec3 Character::CreateDirectionVector(Vec3 position, Vec3 destination) {
     return CreateDirectionVector((destination - position).normalized());
@@ -86,7 +92,9 @@ void Character::ChargeAttackInitiated() {
     rootMotionState = RootMotionState::Off;
 }
 
-void Character::ForceIdleAnimationState() { CrossFadeIfExists("Idle", 0.1f); }
+void Character::ForceIdleAnimationState() {
+    CrossFadeIfExists("Idle", 0.1f);
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Steps
@@ -129,7 +137,8 @@ engine::Routine Character::MoveToTileRoutine(std::vector<engine::Ref<FieldElemen
     float progress = speed > 0.0f ? 0.0f : 1.0f;
     co_await engine::NextFrame{};
     while (self) {
-        if (speed > 0.0f) progress = std::min(1.0f, progress + static_cast<float>(engine::Time::deltaTime()) * speed);
+        if (speed > 0.0f)
+            progress = std::min(1.0f, progress + static_cast<float>(engine::Time::deltaTime()) * speed);
         transform().SetPosition(begin + (end - begin) * progress);
         if (progress >= 1.0f) {
             rootMotionComplete = true;
@@ -162,7 +171,8 @@ void Character::OnAnimatorMove() {
     bool segmentEnded = true;
     Vec3 position = transform().position();
     Vec3 weightPosition;
-    if (movementSpline) movementSpline->GetPositionOnPath(distance, position, position, weightPosition, segmentEnded);
+    if (movementSpline)
+        movementSpline->GetPositionOnPath(distance, position, position, weightPosition, segmentEnded);
     // Without a spline the step cannot advance; the timer below still brings the avatar onto its tile.
     if (!movementSpline) segmentEnded = false;
     transform().SetPosition(position);
@@ -192,8 +202,9 @@ engine::Routine Character::TurnInPlaceToward(Vec3 targetDirection, float cone, b
     if (targetDirection.sqrMagnitude() <= 0.0f || facing() >= cone) co_return;
     Vec3 f = transform().forward();
     Vec3 left(-f.z, 0, f.x), right(f.z, 0, -f.x);
-    const char* state = Vec3::Dot(left, targetDirection) > Vec3::Dot(right, targetDirection) ? "TurnInPlaceLeft"
-                                                                                             : "TurnInPlaceRight";
+    const char* state = Vec3::Dot(left, targetDirection) > Vec3::Dot(right, targetDirection)
+                            ? "TurnInPlaceLeft"
+                            : "TurnInPlaceRight";
     engine::Animator* a = ControlledAnimator();
     if (!a || !useRootMotion || !a->HasState(0, state)) {
         SetRotationFromLookDirection(targetDirection, true);
@@ -221,8 +232,12 @@ std::string Character::AttackStateName() const {
     return "Attack";
 }
 
-engine::Routine Character::MovementBegin(std::vector<engine::Ref<FieldElement>>) { co_return; }
-engine::Routine Character::MovementEnd() { co_return; }
+engine::Routine Character::MovementBegin(std::vector<engine::Ref<FieldElement>>) {
+    co_return;
+}
+engine::Routine Character::MovementEnd() {
+    co_return;
+}
 
 // ---------------------------------------------------------------------------------------------------
 // Facing
@@ -255,12 +270,14 @@ engine::Routine Character::FacePositionAnimated(Vec3 target) {
     co_await TurnInPlaceToward(targetDirection, kFacingCone, true);
     if (!self) co_return;
     co_await engine::NextFrame{};
-    while (self && ControlledAnimator() && ControlledAnimator()->IsInTransition(0)) co_await engine::NextFrame{};
+    while (self && ControlledAnimator() && ControlledAnimator()->IsInTransition(0))
+        co_await engine::NextFrame{};
     if (!self) co_return;
     if (rootMotionState == RootMotionState::Off) rootMotionState = rememberedState;
     CrossFadeIfExists("Idle", 0.075f);
     co_await engine::NextFrame{};
-    while (self && ControlledAnimator() && ControlledAnimator()->IsInTransition(0)) co_await engine::NextFrame{};
+    while (self && ControlledAnimator() && ControlledAnimator()->IsInTransition(0))
+        co_await engine::NextFrame{};
     if (!self) co_return;
     rotatesWhenMoving = rememberedRotates;
     rotationSpeed = rememberedSpeed;

@@ -31,7 +31,8 @@ engine::Routine Enemy::Damaged(Vec3 damageDealerPosition, bool rotateTowardsDama
     if (rotateTowardsDamageDealer) {
         Vec3 d = damageDealerPosition - transform().position();
         d.y = 0.0f;
-        if (d.sqrMagnitude() > 0.0f) SetRotationFromLookDirection(CreateDirectionVector(d.normalized()), true);
+        if (d.sqrMagnitude() > 0.0f)
+            SetRotationFromLookDirection(CreateDirectionVector(d.normalized()), true);
     }
     const char* reaction = "Damage";
     CharacterStateControl* logic = characterStateControl.get();
@@ -59,7 +60,8 @@ engine::Routine Enemy::MovementBegin(std::vector<engine::Ref<FieldElement>> path
 
 engine::Routine Enemy::MovementEnd() {
     engine::Ref<Enemy> self(this);
-    while (self && ControlledAnimator() && ControlledAnimator()->IsInTransition(0)) co_await engine::NextFrame{};
+    while (self && ControlledAnimator() && ControlledAnimator()->IsInTransition(0))
+        co_await engine::NextFrame{};
     if (!self) co_return;
     AnimatorResetBools();
     StopSFX(eSFX::MOVE_BEGIN);

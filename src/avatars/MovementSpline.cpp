@@ -10,7 +10,8 @@ namespace game {
 
 using engine::Vec3;
 
-void MovementSpline::BuildPath(const std::vector<engine::Ref<FieldElement>>& movementPath, Vec3 startPosition) {
+void MovementSpline::BuildPath(const std::vector<engine::Ref<FieldElement>>& movementPath,
+                               Vec3 startPosition) {
     std::vector<Vec3> positions;
     positions.reserve(movementPath.size());
     for (const auto& tile : movementPath)
@@ -89,7 +90,8 @@ void MovementSpline::GetPositionOnPath(float movementDistance, Vec3 currentPosit
                                        Vec3& weightPosition, bool& pathComplete) {
     const int lengthCount = static_cast<int>(lengths.size());
     const int pointCount = static_cast<int>(points.size());
-    if (index >= 0 && index < lengthCount && !points.empty() && index < pointCount && lengths[index] != 0.0f) {
+    if (index >= 0 && index < lengthCount && !points.empty() && index < pointCount &&
+        lengths[index] != 0.0f) {
         time = std::clamp(movementDistance / lengths[index] + time, 0.0f, 1.0f);
         if (pointCount == 2) {
             position = Vec3::LerpUnclamped(points[0], points[1], time);
@@ -141,7 +143,8 @@ Vec3 MovementSpline::CatmulRom(Vec3 T0, Vec3 P0, Vec3 P1, Vec3 T1, float tf) {
 }
 
 Vec3 MovementSpline::PathDirection(const std::vector<Vec3>& whichPoints) const {
-    return (SampleIndex(index, whichPoints, time + kLookAhead) - SampleIndex(index, whichPoints, time)).normalized();
+    return (SampleIndex(index, whichPoints, time + kLookAhead) - SampleIndex(index, whichPoints, time))
+        .normalized();
 }
 
 }  // namespace game

@@ -22,7 +22,7 @@ public:
     // Approximate arc length of each segment, followed by a final 0.
     std::vector<float> lengths;
     std::vector<engine::Vec3> weightPoints;
-    int index = 0;     // current segment
+    int index = 0;      // current segment
     float time = 0.0f;  // progress within the current segment, 0 to 1
 
     void BuildPath(const std::vector<engine::Ref<FieldElement>>& movementPath, engine::Vec3 startPosition);
@@ -37,7 +37,8 @@ public:
 
     static engine::Vec3 SampleIndex(int index, const std::vector<engine::Vec3>& list, float t);
     static engine::Vec3 SampleLinear(int index, const std::vector<engine::Vec3>& list, float t);
-    static engine::Vec3 CatmulRom(engine::Vec3 T0, engine::Vec3 P0, engine::Vec3 P1, engine::Vec3 T1, float t);
+    static engine::Vec3 CatmulRom(engine::Vec3 T0, engine::Vec3 P0, engine::Vec3 P1, engine::Vec3 T1,
+                                  float t);
     engine::Vec3 PathDirection(const std::vector<engine::Vec3>& whichPoints) const;
     // Drawing the curve is an editor aid; the game draws nothing.
     void DebugSpline(float) const {}

@@ -50,7 +50,8 @@ engine::Routine Player::MovementBegin(std::vector<engine::Ref<FieldElement>> pat
         }
         rootMotionState = RootMotionState::Off;
     }
-    while (self && ControlledAnimator() && ControlledAnimator()->IsInTransition(0)) co_await engine::NextFrame{};
+    while (self && ControlledAnimator() && ControlledAnimator()->IsInTransition(0))
+        co_await engine::NextFrame{};
     if (!self) co_return;
     engine::Animator* a = ControlledAnimator();
     if (a && !a->HasState(startState)) startState = "Run";
@@ -87,7 +88,8 @@ void Player::MoveToTile(std::vector<engine::Ref<FieldElement>> movementPath) {
     SetLookDirection(step);
     if (movementPath.size() == 2 && useRunComplete && movementPath[1]) {
         Vec3 ahead = (PositionOfTile(movementPath[1].get()) - rootMotionDestination).normalized();
-        if (Vec3::Dot(step, ahead) > kStraightRun && Vec3::Dot(step, rootMotionDirectionDelta) > kStraightRun) {
+        if (Vec3::Dot(step, ahead) > kStraightRun &&
+            Vec3::Dot(step, rootMotionDirectionDelta) > kStraightRun) {
             CrossFadeIfExists("AdditiveIdle", 0.05f);
             CrossFadeIfExists("RunStop", 0.1f);
         }
@@ -98,7 +100,8 @@ void Player::MoveToTile(std::vector<engine::Ref<FieldElement>> movementPath) {
 engine::Routine Player::MovementEnd() {
     engine::Ref<Player> self(this);
     rootMotionState = RootMotionState::Off;
-    while (self && ControlledAnimator() && ControlledAnimator()->IsInTransition(0)) co_await engine::NextFrame{};
+    while (self && ControlledAnimator() && ControlledAnimator()->IsInTransition(0))
+        co_await engine::NextFrame{};
     if (!self) co_return;
     CharacterStateControl* logic = characterStateControl.get();
     if (logic && (!logic->IsAlive() || logic->state == CharacterStateControl::State::Exited)) co_return;
@@ -130,7 +133,8 @@ engine::Routine Player::Damaged(Vec3 damageDealerPosition, bool rotateTowardsDam
         if (rotateTowardsDamageDealer) {
             Vec3 d = damageDealerPosition - transform().position();
             d.y = 0.0f;
-            if (d.sqrMagnitude() > 0.0f) SetRotationFromLookDirection(CreateDirectionVector(d.normalized()), true);
+            if (d.sqrMagnitude() > 0.0f)
+                SetRotationFromLookDirection(CreateDirectionVector(d.normalized()), true);
         }
         AnimatorResetBools();
         if (IsState(logic, CharacterStateControl::State::Movement)) {
@@ -203,8 +207,8 @@ engine::Routine Player::DeSpawnRoutineRunOffScreen(Vec3 offScreenPosition, Callb
     SetDamageFX(false);
     co_await YieldTillIdle();
     if (!self) co_return;
-    CrossFadeIfExists(ControlledAnimator() && ControlledAnimator()->HasState("RunBegins") ? "RunBegins" : "Run",
-                      0.1f);
+    CrossFadeIfExists(
+        ControlledAnimator() && ControlledAnimator()->HasState("RunBegins") ? "RunBegins" : "Run", 0.1f);
     if (engine::Animator* a = ControlledAnimator(); a && a->HasParameter("MovementSpeed"))
         a->SetFloat("MovementSpeed", 1.0f);
     SetRotationSpeedMax();

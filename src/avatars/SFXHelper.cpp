@@ -42,6 +42,8 @@ void SFXHelper::StopSFX(eSFX id) {
     }
 }
 
-VQZ_COMPONENT(SFXHelper, engine::Component) { VQZ_FIELDS(r, supressAllSounds, useForCharType, allSFX); }
+VQZ_COMPONENT(SFXHelper, engine::Component) {
+    VQZ_FIELDS(r, supressAllSounds, useForCharType, allSFX);
+}
 
 }  // namespace game

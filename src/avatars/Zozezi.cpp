@@ -17,4 +17,6 @@ void Zozezi::Decontaminate() {
 
 using game::Zozezi;
 
-VQZ_COMPONENT(Zozezi, game::Enemy) { VQZ_FIELDS(r, toxicEffect, toxicEffectGlow, decontaminatedRagdollResource); }
+VQZ_COMPONENT(Zozezi, game::Enemy) {
+    VQZ_FIELDS(r, toxicEffect, toxicEffectGlow, decontaminatedRagdollResource);
+}

@@ -21,14 +21,12 @@
 #include "hud/UIPowerInfoSwipe.h"
 #include "hud/UISingleShotGems.h"
 #include "items/CraftedGem.h"
-#include "level/EnvironmentControl.h"
 #include "level/FieldElement.h"
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
 #include "powers/SpecialAbility.h"
 #include "powers/SpecialPower.h"
 #include "save/SaveControl.h"
-#include "scene/triggers/TriggerStandard.h"
 #include "scripting/MissionObjective.h"
 
 namespace game {
@@ -164,7 +162,7 @@ engine::Routine CharacterStateControl::AttackActionCoroutine(engine::Ref<FieldEl
     if (persistentStateControl && target)
         co_await persistentStateControl->TargetAttackExecuted(this, target.get());
     ResetRoundTileScores(true, true);
-    // The avatar's attack-end pose joins here once avatars provide one.
+    if (characterModelRef) co_await characterModelRef->AttackExecuted(attackThisCharacter.get());
 
     if (target && target->state == State::Killed && characterModelRef) {
         bool brutal = (target->specialDeathType == SpecialDeathType::Explosive ||
@@ -242,12 +240,7 @@ engine::Routine CharacterStateControl::ReceiveDamage(
     if (holder && holder->HasEffect(PersistentEffectType::Reflect)) {
         holder->CheckReflectionEffectsForExpired();
         ShowBanner(characterModelRef.get(), "Combat/Reflect");
-        if (EnvironmentControl* env = EnvironmentControl::instance(); env && characterModelRef) {
-            if (TriggerStandard* fx = env->GetShieldFX()) {
-                fx->transform().SetPosition(characterModelRef->transform().position());
-                fx->Activate();
-            }
-        }
+        if (characterModelRef) characterModelRef->ShowShieldHitFX("");
         hideText = true;
         if (melee && attacker && attacker->IsAlive() && attacker->gameObject()->activeInHierarchy()) {
             engine::Vec3 from =

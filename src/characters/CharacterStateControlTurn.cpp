@@ -270,7 +270,7 @@ void CharacterStateControl::CheckForOverwatchAgainstTarget(CharacterStateControl
 void CharacterStateControl::ExitLevelBeamOut() {
     state = State::Exited;
     if (characterFieldElement) characterFieldElement->RemoveObject();
-    if (characterModelRef)
+    if (characterModelRef && characterModelRef->gameObject()->activeInHierarchy())
         characterModelRef->StartRoutine(characterModelRef->DeSpawnRoutine(nullptr), "DeSpawn");
     if (MasterControl* loop = MasterControl::instance()) loop->CharacterExited(this);
     numActionsRemainThisTurn = 0;
@@ -309,7 +309,7 @@ void CharacterStateControl::ExitLevelMoveOffScreen(FieldElement* exitPoint) {
             engine::Log::Warning("unhandled exitpoint direction");
     }
     if (characterFieldElement) characterFieldElement->RemoveObject();
-    if (characterModelRef)
+    if (characterModelRef && characterModelRef->gameObject()->activeInHierarchy())
         characterModelRef->StartRoutine(characterModelRef->DeSpawnRoutineRunOffScreen(runTo, nullptr),
                                         "DeSpawnRunOffScreen");
     if (MasterControl* loop = MasterControl::instance()) loop->CharacterExited(this);

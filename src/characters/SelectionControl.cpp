@@ -236,7 +236,7 @@ engine::Routine SelectionControl::HandleMouseUpRoutine() {
         co_await engine::NextFrame{};
         co_return;
     }
-    co_await FinishDrag(false);
+    co_await FinishDrag();
 }
 
 engine::Routine SelectionControl::HandleGamepadSelectionDone() {
@@ -244,10 +244,10 @@ engine::Routine SelectionControl::HandleGamepadSelectionDone() {
         co_await engine::NextFrame{};
         co_return;
     }
-    co_await FinishDrag(true);
+    co_await FinishDrag();
 }
 
-engine::Routine SelectionControl::FinishDrag(bool fromGamepad) {
+engine::Routine SelectionControl::FinishDrag() {
     engine::Ref<SelectionControl> self(this);
     engine::Ref<UIMoveConfirm> confirm(UIMoveConfirm::instance());
     if (SaveControl::GetMoveConfirmEnabled() && path.size() >= 2 && confirm) {
@@ -277,8 +277,8 @@ engine::Routine SelectionControl::FinishDrag(bool fromGamepad) {
             engine::Log::Info("clearing selection");
             path.clear();
             RaiseUpdated();
-            // The gamepad path starts again at the character once the battle gamepad manager seeds it.
-            (void)fromGamepad;
+            // After a refused gamepad path the battle gamepad manager seeds a new one at the character,
+            // once that manager exists.
             co_return;
         }
     }

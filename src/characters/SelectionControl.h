@@ -106,7 +106,7 @@ private:
     int IndexInPath(FieldElement* tile) const;
     void TruncateAfter(int index);
     // The release of a drag shared by the pointer and the gamepad, from the move confirmation on.
-    engine::Routine FinishDrag(bool fromGamepad);
+    engine::Routine FinishDrag();
 
     engine::Ref<InputTracker> inputTracker;
     SelectionAcquiredCallback acquiredCallback;

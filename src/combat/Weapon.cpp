@@ -8,6 +8,8 @@
 #include "avatars/Character.h"
 #include "characters/CharacterStateControl.h"
 #include "characters/PersistentStateControl.h"
+#include "characters/PlayerStateControl.h"
+#include "characters/SelectionControl.h"
 #include "combat/Projectile.h"
 #include "combat/WeaponInfo.h"
 #include "combat/WeaponRender.h"
@@ -35,7 +37,11 @@ void Weapon::Init(CharacterStateControl* owner) {
     if (!weaponRender) weaponRender = GetComponentInChildren<WeaponRender>(true);
     CreateRenderObject();
     if (!owner) return;
-    // The path-selection subscription of player weapons is made by the selection component's set-up.
+    if (auto* player = dynamic_cast<PlayerStateControl*>(owner)) {
+        SelectionControl* selection = player->selectionControlRef ? player->selectionControlRef.get()
+                                                                  : player->GetComponent<SelectionControl>();
+        if (selection) selection->SelectionUpdatedEvent.Add(this, &Weapon::PlayerPathUpdated);
+    }
     int bonus = GetHitPointBonus();
     if (bonus != 0) owner->ModifyHealthBonus(bonus);
     owner->UpdateCharacterAttackScore();
@@ -43,6 +49,8 @@ void Weapon::Init(CharacterStateControl* owner) {
 
 void Weapon::CreateRenderObject() {
     if (weaponRenderResource.empty()) return;
+    if (!weaponAttachment && characterControl && characterControl->characterModelRef)
+        weaponAttachment = characterControl->characterModelRef->weaponAttachmentPoint;
     if (!weaponAttachment) {
         engine::Log::Warning(
             "Attempting to create weapon render without viable attachment point on character for: {}",
@@ -62,6 +70,7 @@ void Weapon::CreateRenderObject() {
         engine::Destroy(made);
         return;
     }
+    weaponRender->Init(this);
     ResetWeaponRenderPosition();
 }
 
@@ -266,6 +275,8 @@ VQZ_COMPONENT(Weapon, engine::Component) {
                numOffensiveGemSlots, numItemSlots, craftedItems, weaponDescription, weaponRange, weaponRender,
                baseAttackStength, requiredStatType, requiredStatValue, weaponAttachment);
 }
+
+void WeaponRender::Init(Weapon* a_weapon) { ownerWeapon = a_weapon; }
 
 VQZ_COMPONENT(WeaponRender, engine::Component) {}
 

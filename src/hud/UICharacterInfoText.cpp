@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
 
@@ -19,9 +20,17 @@ namespace {
 constexpr const char* kShowState = "CharacterInfoText";
 constexpr const char* kIdleState = "CharacterInfoTextIdle";
 
+// The scene's main camera, else its first camera (scenes need not tag theirs).
+engine::Camera* ViewCamera() {
+    if (engine::Camera* cam = engine::Camera::main()) return cam;
+    engine::World* world = engine::World::CurrentOrNull();
+    return world ? world->FindObjectOfType<engine::Camera>() : nullptr;
+}
+
 bool SimpleHealthMessage(const std::string& s, char sign, int& amount) {
     amount = 0;
-    if (s.size() <= 4 || s.front() != sign || s.size() < 3 || s.compare(s.size() - 3, 3, "HP!") != 0) return false;
+    if (s.size() <= 4 || s.front() != sign || s.size() < 3 || s.compare(s.size() - 3, 3, "HP!") != 0)
+        return false;
     std::string rest;
     for (size_t i = 0; i < s.size();) {
         if (s[i] == sign) {
@@ -107,7 +116,9 @@ void UICharacterInfoText::Update() {
     }
     // The text is a flat quad: keep it square to the view whichever way the character turns.
     if (text) {
-        if (engine::Camera* cam = engine::Camera::main()) text->transform().SetRotation(cam->transform().rotation());
+        if (!viewCamera) viewCamera = ViewCamera();
+        if (engine::Camera* cam = viewCamera.get())
+            text->transform().SetRotation(cam->transform().rotation());
     }
     if (displayNextMessage) return;
     shownFor += static_cast<float>(engine::Time::deltaTime());
@@ -130,9 +141,8 @@ void UICharacterInfoText::Restart() {
 engine::Routine UICharacterInfoText::WaitForAnimation() {
     if (animator && animator->hasController() && animator->HasState(kShowState)) {
         // The first check runs before the animation step has switched to the requested state.
-        engine::WaitWhile showing{[this] {
-            return animator && animator->GetCurrentAnimatorStateInfo(0).IsName(kShowState);
-        }};
+        engine::WaitWhile showing{
+            [this] { return animator && animator->GetCurrentAnimatorStateInfo(0).IsName(kShowState); }};
         co_await showing;
         engine::WaitUntil resting{[this] {
             return !animator || (animator->GetCurrentAnimatorStateInfo(0).IsName(kIdleState) &&

@@ -12,6 +12,7 @@
 
 namespace engine {
 class Animator;
+class Camera;
 class TextMesh;
 }  // namespace engine
 
@@ -60,6 +61,7 @@ private:
     std::string shown;
     float shownFor = 0.0f;
     engine::Vec3 textRestPosition;
+    engine::Ref<engine::Camera> viewCamera;  // looked up again only once it is gone
 };
 
 }  // namespace game

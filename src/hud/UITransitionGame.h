@@ -20,6 +20,8 @@ public:
 
     void OnEnable() override { RegisterInstance(this); }
     void OnDisable() override { ClearInstance(this); }
+    // The "End Turn" input presses whichever of the two buttons is offered.
+    void Update() override;
 
     void InitGame();
     void Activate();

@@ -1,5 +1,6 @@
 // UITransitionGame: the end-turn and wait buttons offered while a player character waits for input.
 #include "characters/PlayerStateControl.h"
+#include "engine/input/Input.h"
 #include "hud/UITransitionGame.h"
 #include "level/MasterControl.h"
 
@@ -13,6 +14,15 @@ void UITransitionGame::ActivateEndTurnButton(std::function<void()> callback, Pla
                   (master && (master->IsFinalEntryInTurnList(player) || master->debugDisableDelayTurn));
     endTurnButtonShown = noWait;
     waitButtonShown = !noWait;
+}
+
+void UITransitionGame::Update() {
+    if (!endTurnButtonShown && !waitButtonShown) return;
+    if (!engine::Input::GetButtonDown("End Turn")) return;
+    if (endTurnButtonShown)
+        EndTurnButtonClicked();
+    else
+        WaitButtonClicked();
 }
 
 void UITransitionGame::EndTurnButtonClicked() {

@@ -35,7 +35,8 @@ const AvatarCase kAvatars[] = {
 std::string Look(Character* avatar) {
     std::string look;
     for (auto* r : avatar->gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true)) {
-        engine::Color c = r->materials.empty() || !r->materials[0] ? engine::Color{} : r->materials[0]->GetColor("_Color");
+        engine::Color c =
+            r->materials.empty() || !r->materials[0] ? engine::Color{} : r->materials[0]->GetColor("_Color");
         engine::Vec3 s = r->transform().localScale;
         look += fmt::format("{:.2f},{:.2f},{:.2f}/{:.2f},{:.2f},{:.2f};", c.r, c.g, c.b, s.x, s.y, s.z);
     }
@@ -62,7 +63,8 @@ TEST_F(AvatarTemplates, EveryCharacterMakesItsOwnAnimatedFigure) {
         EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0) << c.control;
 
         ASSERT_TRUE(avatar->animator && avatar->animator->hasController()) << c.control;
-        for (const char* state : {"Idle", "Walk", "Run", "Attack", "Damage", "DamageMove", "TurnBegins", "Victory"})
+        for (const char* state :
+             {"Idle", "Walk", "Run", "Attack", "Damage", "DamageMove", "TurnBegins", "Victory"})
             EXPECT_TRUE(avatar->animator->HasState(0, state)) << c.control << " " << state;
         EXPECT_GE(avatar->deathStates.size(), 2u) << c.control;
         for (const std::string& death : avatar->deathStates)
@@ -70,7 +72,8 @@ TEST_F(AvatarTemplates, EveryCharacterMakesItsOwnAnimatedFigure) {
         EXPECT_TRUE(avatar->hasIdleState && avatar->hasVictoryAnim && avatar->hasFootstepParams) << c.control;
         EXPECT_TRUE(avatar->sfxHelper) << c.control;
         EXPECT_TRUE(avatar->uiHealthBar && avatar->uiCharacterInfoText) << c.control;
-        EXPECT_TRUE(avatar->scaleNode && avatar->weaponAttachmentPoint && avatar->preferredAttackPosition) << c.control;
+        EXPECT_TRUE(avatar->scaleNode && avatar->weaponAttachmentPoint && avatar->preferredAttackPosition)
+            << c.control;
         looks.insert(Look(avatar));
     }
     EXPECT_EQ(looks.size(), std::size(kAvatars));  // no two figures alike
@@ -81,8 +84,9 @@ TEST_F(AvatarTemplates, PlayerFigureWalksPathsByItsOwnRootMotion) {
     const std::vector<std::vector<Vec3>> paths = {{{0, 0, 1}, {0, 0, 2}, {0, 0, 3}, {1, 0, 3}},
                                                   {{0, 0, 1}, {0, 0, 2}, {0, 0, 3}, {0, 0, 4}, {0, 0, 5}}};
     for (const auto& points : paths) {
-        auto* logic = engine::Instantiate(engine::TemplateLoader::Load("Prefabs/PlayerControl/RosePlayerControl"))
-                          ->GetComponent<game::CharacterStateControl>();
+        auto* logic =
+            engine::Instantiate(engine::TemplateLoader::Load("Prefabs/PlayerControl/RosePlayerControl"))
+                ->GetComponent<game::CharacterStateControl>();
         logic->CreateCharacter();
         Character* avatar = logic->characterModelRef.get();
         ASSERT_TRUE(avatar->useRootMotion);
@@ -95,12 +99,15 @@ TEST_F(AvatarTemplates, PlayerFigureWalksPathsByItsOwnRootMotion) {
         ASSERT_TRUE(StepUntil([&] { return !begin.IsRunning(); }, 3 * 64));
         bool ranToAStop = false;
         for (size_t i = 0; i < path.size(); ++i) {
-            std::vector<engine::Ref<game::FieldElement>> remaining(path.begin() + static_cast<long>(i), path.end());
+            std::vector<engine::Ref<game::FieldElement>> remaining(path.begin() + static_cast<long>(i),
+                                                                   path.end());
             avatar->MoveToTile(remaining);
-            float seconds = SecondsUntil([&] {
-                ranToAStop = ranToAStop || BaseState(avatar) == "RunStop";
-                return avatar->rootMotionComplete;
-            }, 3.0f);
+            float seconds = SecondsUntil(
+                [&] {
+                    ranToAStop = ranToAStop || BaseState(avatar) == "RunStop";
+                    return avatar->rootMotionComplete;
+                },
+                3.0f);
             // Well inside the 1.5 s limit: the walk's own travel carried the figure onto each tile.
             EXPECT_LT(seconds, 1.4f) << "step " << i << " of " << path.size();
         }

@@ -19,7 +19,7 @@
 namespace avatar_test {
 
 struct ControllerOptions {
-    float walkSpeed = 0.0f;        // forward travel of "Walk" per second
+    float walkSpeed = 0.0f;  // forward travel of "Walk" per second
     bool attackReturnsToIdle = false;
     float turnDegreesPerSecond = 180.0f;
 };
@@ -63,8 +63,8 @@ protected:
 
     // An avatar on its own logic half; with a controller it gets a real animator on its object.
     template <typename Avatar, typename Logic = game::EnemyStateControl>
-    Avatar* MakeAvatar(std::shared_ptr<engine::AnimatorController> controller, const std::string& name = "Walker",
-                       int health = 10) {
+    Avatar* MakeAvatar(std::shared_ptr<engine::AnimatorController> controller,
+                       const std::string& name = "Walker", int health = 10) {
         Logic* logic = CreateCharacter<Logic, Avatar>(name, true, health);
         auto* avatar = static_cast<Avatar*>(logic->characterModelRef.get());
         if (controller) {

@@ -72,7 +72,8 @@ TEST_F(CharacterCombat, AnimatedDeathTurnsToTheKillerAndIsRemovedAfterFourSecond
     Step(8);
     EXPECT_EQ(BaseState(avatar), "FallDeath");
 
-    float shrinkStart = SecondsUntil([&] { return body->transform().localScale.x < 1.0f; }, 6.0f) + 8 * kFrame;
+    float shrinkStart =
+        SecondsUntil([&] { return body->transform().localScale.x < 1.0f; }, 6.0f) + 8 * kFrame;
     EXPECT_NEAR(shrinkStart, 4.0f, 1.5f * kFrame);
     EXPECT_TRUE(avatar->gameObject()->activeSelf());
     float shrinking = SecondsUntil([&] { return !avatar->gameObject()->activeSelf(); }, 1.0f);
@@ -87,10 +88,10 @@ TEST_F(CharacterCombat, DeathKindsDecideWhetherTheAvatarVanishesStaysOrLies) {
         bool activeAtOnce;
         bool activeAfterFiveSeconds;
     } cases[] = {
-        {false, SpecialDeathType::None, false, false},             // nothing to animate: gone at once
-        {true, SpecialDeathType::Explosive, false, false},         // blown apart
-        {true, SpecialDeathType::Laser, true, false},              // no laser controller: an ordinary death
-        {true, SpecialDeathType::NoRemoveFromGrid, true, true},    // the corpse stays
+        {false, SpecialDeathType::None, false, false},           // nothing to animate: gone at once
+        {true, SpecialDeathType::Explosive, false, false},       // blown apart
+        {true, SpecialDeathType::Laser, true, false},            // no laser controller: an ordinary death
+        {true, SpecialDeathType::NoRemoveFromGrid, true, true},  // the corpse stays
     };
     for (const Case& c : cases) {
         Enemy* avatar = MakeAvatar<Enemy>(c.animated ? MakeController() : nullptr);
@@ -132,11 +133,9 @@ TEST_F(CharacterCombat, BrutalPoseNeverFollowsABrutalPoseOrAVictimOfTheSameKind)
         Character* victim;
         const char* pose;
     } cases[] = {
-        {true, zozezi, "VictoryBrutal"},
-        {true, gobbler, "Victory"},  // right after a brutal pose
-        {true, gobbler, "Victory"},  // same kind as the last victim
-        {true, zozezi, "VictoryBrutal"},
-        {false, gobbler, "Victory"},
+        {true, zozezi, "VictoryBrutal"}, {true, gobbler, "Victory"},  // right after a brutal pose
+        {true, gobbler, "Victory"},                                   // same kind as the last victim
+        {true, zozezi, "VictoryBrutal"}, {false, gobbler, "Victory"},
     };
     for (const Case& c : cases) {
         auto pose = winner->characterStateControl->StartRoutine(winner->Victory(c.brutal, c.victim));

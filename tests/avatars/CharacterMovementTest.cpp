@@ -2,9 +2,9 @@
 // into the last tile, direction snapping and turning in place.
 #include <cmath>
 
+#include "AvatarTestSupport.h"
 #include "avatars/Enemy.h"
 #include "avatars/Player.h"
-#include "AvatarTestSupport.h"
 
 using avatar_test::AvatarFixture;
 using avatar_test::ControllerOptions;
@@ -101,10 +101,10 @@ TEST_F(CharacterMovement, DirectionsSnapToTheBoardsEightAndFourDirections) {
     struct Case {
         Vec3 in, eight, four;
     } cases[] = {
-        {{0, 0, 0}, {1, 0, 0}, {1, 0, 0}},          // every score ties: the first entry
-        {{0.9f, 0, 0.5f}, {d, 0, d}, {1, 0, 0}},    // nearer the diagonal
+        {{0, 0, 0}, {1, 0, 0}, {1, 0, 0}},        // every score ties: the first entry
+        {{0.9f, 0, 0.5f}, {d, 0, d}, {1, 0, 0}},  // nearer the diagonal
         {{-0.2f, 0, -1}, {0, 0, -1}, {0, 0, -1}},
-        {{-d, 0, d}, {-d, 0, d}, {-1, 0, 0}},       // an exact diagonal ties on the axes: the earlier one
+        {{-d, 0, d}, {-d, 0, d}, {-1, 0, 0}},  // an exact diagonal ties on the axes: the earlier one
     };
     for (const Case& c : cases) {
         Vec3 in = c.in.normalized();
@@ -148,7 +148,8 @@ TEST_F(CharacterMovement, FacePositionTurnsInPlaceOnlyWhenOutsideTheCone) {
     std::string turnState;
     for (int i = 0; i < 5 * 64 && behind.IsRunning(); ++i) {
         Step();
-        if (turnState.empty() && BaseState(avatar).rfind("TurnInPlace", 0) == 0) turnState = BaseState(avatar);
+        if (turnState.empty() && BaseState(avatar).rfind("TurnInPlace", 0) == 0)
+            turnState = BaseState(avatar);
     }
     EXPECT_FALSE(behind.IsRunning());
     EXPECT_EQ(turnState, "TurnInPlaceRight");

@@ -14,8 +14,8 @@ using avatar_test::ControllerOptions;
 using avatar_test::MakeController;
 using engine::Vec3;
 using game::Character;
-using game::eSFX;
 using game::Enemy;
+using game::eSFX;
 using game::SFXHelper;
 
 namespace {

@@ -338,7 +338,8 @@ TEST_F(CharacterDamageTest, APlayersKillingBlowTurnsCriticalAtMostOncePerDay) {
         hero->numActionsRemainThisTurn = 1;
         hero->SetAttackScore(6);
         hero->StartRoutine(hero->AttackActionCoroutine(v->characterFieldElement, v->characterModelRef));
-        Step(20);
+        // The avatar closes its attack after its own pause.
+        StepUntil([&] { return hero->state != CharacterStateControl::State::Attack; }, 200);
         engine::Destroy(v->gameObject());
         Step(1);
         return taken;
@@ -376,7 +377,7 @@ TEST_F(CharacterDamageTest, AnAttackSpendsAnActionRestoresItsStateAndIsRefusedWi
     hero->StartRoutine(hero->AttackActionCoroutine(target->characterFieldElement, target->characterModelRef));
     EXPECT_EQ(hero->state, CharacterStateControl::State::Attack);
     EXPECT_EQ(hero->numActionsRemainThisTurn, 0);
-    Step(30);
+    EXPECT_TRUE(StepUntil([&] { return hero->state != CharacterStateControl::State::Attack; }, 200));
     EXPECT_EQ(target->currHealth, 23);
     EXPECT_EQ(hero->currHealth, 23) << "leech: floor(0.5 x 7)";
     EXPECT_EQ(hero->state, CharacterStateControl::State::Movement);

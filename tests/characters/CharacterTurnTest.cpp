@@ -10,6 +10,7 @@
 #include "characters/CharacterStateControl.h"
 #include "characters/CustomExitBehaviour.h"
 #include "characters/PersistentStateControl.h"
+#include "characters/PlayerStateControl.h"
 #include "combat/PersistentTargetedEffect.h"
 #include "combat/WeaponMelee.h"
 #include "engine/content/Reflection.h"
@@ -20,6 +21,7 @@
 #include "level/FieldElement.h"
 #include "level/GameField.h"
 #include "powers/SpecialPower.h"
+#include "save/SaveControl.h"
 #include "support/BoardFixture.h"
 #include "support/EffectKinds.h"
 
@@ -46,6 +48,8 @@ public:
     int side = 0;
     std::vector<std::vector<engine::Ref<FieldElement>>> paths;
     bool deferOnce = false;
+    int justiceTiles = 0;
+    void SpawnAllocatedJusticeTile() override { ++justiceTiles; }
     bool IsHostile(CharacterStateControl* other) override {
         auto* taker = dynamic_cast<TurnTaker*>(other);
         return taker && taker->side != side;
@@ -131,6 +135,24 @@ public:
     }
 };
 VQZ_COMPONENT(RecordingExit, game::CustomExitBehaviour) {}
+
+// A player whose turn runs the base phases, with a justice power that is ready.
+class JusticePlayer : public PlayerStateControl {
+public:
+    engine::Routine StartPhaseCoroutine() override { co_await CharacterStateControl::StartPhaseCoroutine(); }
+    engine::Routine EvaluateTurnPhaseCoroutine() override {
+        co_await CharacterStateControl::EvaluateTurnPhaseCoroutine();
+    }
+    engine::Routine EndPhaseCoroutine() override { co_await CharacterStateControl::EndPhaseCoroutine(); }
+};
+VQZ_COMPONENT(JusticePlayer, game::PlayerStateControl) {}
+
+class ReadyJustice : public SpecialPower {
+public:
+    SpecialType GetPowerType() override { return SpecialType::Justice; }
+    bool IsReady() override { return true; }
+};
+VQZ_COMPONENT(ReadyJustice, game::SpecialPower) {}
 
 namespace {
 
@@ -415,6 +437,35 @@ TEST_F(CharacterTurnTest, ABonusActionPointIsTakenBackAfterItsTurns) {
     c->GiveBonusActionPoint();
     c->RemoveBonusActionPointAtEndTurn(0);
     EXPECT_EQ(c->numActionsAllowedPerTurn, 2);
+}
+
+TEST_F(CharacterTurnTest, AWalkOfEightTilesPlacesAJusticeTile) {
+    for (int length : {7, 8}) {
+        board = CreateBoard("..........\n..........\n");
+        TurnTaker* c = Make("Walker", 0, 0);
+        std::vector<std::pair<int, int>> cells;
+        for (int col = 1; col <= length; ++col) cells.emplace_back(col, 0);
+        c->paths.push_back(Tiles(cells));
+        RunTurn(c);
+        EXPECT_EQ(c->justiceTiles, length >= 8 ? 1 : 0) << length;
+        engine::Destroy(c->gameObject());
+        engine::Destroy(board->gameObject());
+        Step(1);
+    }
+}
+
+TEST_F(CharacterTurnTest, AReadyJusticePowerPromptsItsConversationOnceAndTheSaveRemembers) {
+    SaveControl* save = SaveControl::instance();
+    ASSERT_NE(save, nullptr);
+    save->SetHasDoneJusticeChargedConvo(false);
+    save->SetCanNagJusticeCharged(true);
+    auto* player = CreateCharacter<JusticePlayer, TurnAvatar>("Seven", true, 20);
+    auto* power = engine::SceneObject::Create("Justice", player->gameObject())->AddComponent<ReadyJustice>();
+    player->specialPowers()[4] = power;
+    player->state = CharacterStateControl::State::WaitingForTurn;
+    RunTurn(player);
+    EXPECT_TRUE(save->HasDoneJusticeChargedConvo());
+    EXPECT_FALSE(save->GetCanNagJusticeCharged());
 }
 
 }  // namespace

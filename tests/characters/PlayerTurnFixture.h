@@ -45,8 +45,9 @@ protected:
     }
 
     // A player with its tracker and selection (created in the order the selection's set-up needs).
+    template <typename Avatar = game::Player>
     game::PlayerStateControl* MakePlayer(const std::string& name, int col, int row) {
-        auto* logic = CreateCharacter<game::PlayerStateControl, game::Player>(name, true, 50);
+        game::PlayerStateControl* logic = CreateCharacter<game::PlayerStateControl, Avatar>(name, true, 50);
         logic->gameObject()->AddComponent<game::InputTracker>();
         logic->gameObject()->AddComponent<game::SelectionControl>();
         logic->gameObject()->AddComponent<game::PersistentStateControl>()->Init(logic);

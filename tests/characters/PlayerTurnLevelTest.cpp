@@ -62,11 +62,12 @@ protected:
         WorldFixture::TearDown();
     }
 
-    // The real Rose (whose template has no input components of its own) against a scripted enemy.
+    // The real Rose (whose template has no input components of its own) against a scripted enemy. She
+    // arrives on the board on her first turn, as a party does, and plays from her second.
     void StartLevel() {
         std::string grunt = testing_support::RegisterScriptedEnemy("Grunt", 1);
-        master =
-            harness->LoadPuzzle(kBoard, {{"Prefabs/PlayerControl/RosePlayerControl", 1, 0}, {grunt, 4, 0}});
+        master = harness->LoadPuzzle(
+            kBoard, {{"Prefabs/PlayerControl/RosePlayerControl", 1, 0, false}, {grunt, 4, 0}});
         ASSERT_TRUE(master);
         steps = harness->level->gameObject()->AddComponent<StepCounter>();
         master->uiTransitionGameBegins->displaySeconds = 0;

@@ -12,13 +12,24 @@
 #include "engine/content/Reflection.h"
 #include "engine/content/TemplateLoader.h"
 #include "hud/UITransitionGame.h"
+#include "level/EnvironmentControl.h"
 #include "level/ExitPoint.h"
 #include "powers/SpecialPower.h"
 #include "powers/SpecialPowerControl.h"
 #include "save/CharacterKeys.h"
 #include "save/SaveControl.h"
+#include "scene/triggers/Target.h"
+#include "scene/triggers/TriggerNoAttack.h"
+#include "support/EffectKinds.h"
 
 namespace player_turn_test {
+// A player avatar that keeps the floating texts shown over it.
+class TextPlayer : public game::Player {
+public:
+    std::vector<std::string> shown;
+    void DisplayUIInfo(const std::string& info, bool) override { shown.push_back(info); }
+};
+
 // A justice power that counts its activations and takes a frame to run.
 class CountingPower : public game::SpecialPower {
 public:
@@ -31,7 +42,9 @@ public:
 };
 }  // namespace player_turn_test
 using player_turn_test::CountingPower;
+using player_turn_test::TextPlayer;
 VQZ_COMPONENT(CountingPower, game::SpecialPower) {}
+VQZ_COMPONENT(TextPlayer, game::Player) {}
 
 using game::CollectibleType;
 using game::FieldElement;
@@ -49,7 +62,7 @@ protected:
     void SetUp() override {
         PlayerInputFixture::SetUp();
         board = CreateBoard("X...X\n.....\n.....\n");
-        player = MakePlayer("Hero", 1, 1);
+        player = MakePlayer<TextPlayer>("Hero", 1, 1);
         player->SetupSelection();
         ally = MakePlayer("Ally", 0, 0);
         enemy = MakeEnemy("Near", 1, 0);
@@ -163,6 +176,40 @@ TEST_F(PlayerTurnTest, AClickOnAHostileInRangeAttacksAndTheInputIsArmedAgain) {
     EXPECT_TRUE(player->hasMadeActionThisTurn);
     EXPECT_TRUE(phase.IsRunning()) << "an attack does not end the phase";
     EXPECT_EQ(player->currInputState, InputState::WaitingForInput);
+}
+
+TEST_F(PlayerTurnTest, AClickWhileAttackingIsForbiddenShowsTheNoAttackMarkerOnceWithTheReason) {
+    testing_support::TemplateOverride stun(
+        game::PersistentStateControl::EffectResource(game::PersistentEffectType::Stun),
+        testing_support::JournalTemplate(game::PersistentEffectType::Stun));
+    ASSERT_TRUE(
+        player->persistentStateControl->AddEffectToCharacter(game::PersistentEffectType::Stun, false));
+    player->persistentStateControl->GetEffect(game::PersistentEffectType::Stun)->blocksAttacking = true;
+    auto* environment = engine::SceneObject::Create("Environment")->AddComponent<game::EnvironmentControl>();
+    // The marker's effect stays on until the marker hides it again.
+    engine::SceneObject* markerObject = engine::SceneObject::Create("NoAttack");
+    auto* glow = engine::SceneObject::Create("Glow", markerObject)->AddComponent<game::Target>();
+    auto* marker = markerObject->AddComponent<game::TriggerNoAttack>();
+    marker->nominateTargets = {glow};
+    marker->GatherTargets();
+    environment->noAttackFX = marker;
+    auto* avatar = dynamic_cast<TextPlayer*>(player->characterModelRef.get());
+    BeginEvaluate();
+
+    Press(1, 0, 3);
+    Release(1, 0, 2);
+    EXPECT_TRUE(marker->isActivated);
+    ASSERT_EQ(avatar->shown.size(), 1u);
+    EXPECT_EQ(avatar->shown[0], player->persistentStateControl->GetUIStringOfEffectsPreventingAttacks());
+    Press(1, 0, 3);
+    Release(1, 0, 2);
+    EXPECT_EQ(avatar->shown.size(), 1u) << "not again while the marker shows";
+    EXPECT_EQ(player->currInputState, InputState::WaitingForInput) << "no attack";
+    EXPECT_FALSE(player->hasMadeActionThisTurn);
+    ASSERT_TRUE(StepUntil([&] { return !marker->isActivated; }, 200));
+    Press(1, 0, 3);
+    Release(1, 0, 2);
+    EXPECT_EQ(avatar->shown.size(), 2u) << "shown again once the marker is gone";
 }
 
 TEST_F(PlayerTurnTest, ThePhaseEndsTheTurnWhenAskedOrWhenNoActionRemains) {

@@ -11,11 +11,13 @@
 #include "characters/CharacterStateControl.h"
 #include "characters/PersistentStateControl.h"
 #include "characters/PlayerStateControl.h"
+#include "characters/SelectionControl.h"
 #include "combat/PersistentTargetedEffect.h"
 #include "combat/Projectile.h"
 #include "combat/WeaponInfo.h"
 #include "combat/WeaponMelee.h"
 #include "combat/WeaponRanged.h"
+#include "combat/WeaponRender.h"
 #include "engine/content/Reflection.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
@@ -33,6 +35,15 @@ public:
     bool IsHostile(CharacterStateControl* other) override { return other && other != this; }
 };
 VQZ_COMPONENT(Wielder, game::CharacterStateControl) {}
+
+class PathWatchingWeapon : public WeaponMelee {
+public:
+    std::vector<size_t> pathLengths;
+    void PlayerPathUpdated(const std::vector<FieldElement*>& path) override {
+        pathLengths.push_back(path.size());
+    }
+};
+VQZ_COMPONENT(PathWatchingWeapon, game::WeaponMelee) {}
 
 namespace {
 
@@ -396,6 +407,48 @@ TEST_F(WeaponTest, APlayerTakesItsSavedWeaponWithTheFirstGemsAndStaysUnarmedByAT
     Step(1);
     EXPECT_FALSE(rose->weapon);
     EXPECT_TRUE(log.ContainsSubstring("Prefabs/WeaponObjects/Hollow"));
+}
+
+TEST_F(WeaponTest, APlayersWeaponFollowsTheDraggedPath) {
+    engine::SceneObject* object = engine::SceneObject::Create("Doc");
+    auto* doc = object->AddComponent<PlayerStateControl>();
+    auto* selection = object->AddComponent<SelectionControl>();
+    doc->selectionControlRef = selection;
+    auto* w = engine::SceneObject::Create("Gloves", object)->AddComponent<PathWatchingWeapon>();
+    w->Init(doc);
+    selection->SelectionUpdatedEvent.Invoke({});
+    selection->SelectionUpdatedEvent.Invoke({nullptr, nullptr});
+    EXPECT_EQ(w->pathLengths, (std::vector<size_t>{0, 2}));
+}
+
+TEST_F(WeaponTest, TheVisualHangsOnTheAvatarsAttachmentPointOrIsLeftOutWithAWarning) {
+    engine::TemplateBuilder b("Hilt");
+    b.root()->AddComponent<WeaponRender>();
+    b.Register("Prefabs/Test/WeaponRenders/Hilt");
+
+    Wielder* bare = MakeWielder("Bare");
+    WeaponMelee* unseen = MakeWeapon(bare, 0);
+    unseen->weaponRenderResource = "Prefabs/Test/WeaponRenders/Hilt";
+    engine::LogCapture log;
+    unseen->Init(bare);
+    EXPECT_FALSE(unseen->weaponRender);
+    EXPECT_TRUE(log.Contains(
+        "Attempting to create weapon render without viable attachment point on character for: Blade"));
+
+    Wielder* armed = MakeWielder("Armed");
+    engine::SceneObject* hand = engine::SceneObject::Create("Hand", armed->characterModelRef->gameObject());
+    armed->characterModelRef->weaponAttachmentPoint = hand;
+    WeaponMelee* shown = MakeWeapon(armed, 0);
+    shown->weaponRenderResource = "Prefabs/Test/WeaponRenders/Hilt";
+    shown->Init(armed);
+    ASSERT_TRUE(shown->weaponRender);
+    EXPECT_EQ(shown->weaponRender->weapon(), shown);
+    EXPECT_EQ(shown->weaponRender->gameObject()->parent(), hand);
+    shown->PowerDisplayOn();
+    shown->PowerDisplayOn();
+    EXPECT_TRUE(shown->weaponRender->powerDisplayOn);
+    shown->PowerDisplayOff();
+    EXPECT_FALSE(shown->weaponRender->powerDisplayOn);
 }
 
 }  // namespace

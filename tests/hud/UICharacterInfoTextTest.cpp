@@ -33,7 +33,8 @@ TEST(UICharacterInfoText, SimpleHealthMessagesNeedSignNumberAndClosingMark) {
         if (c.positive) {
             EXPECT_EQ(amount, c.amount) << c.text;
         }
-        EXPECT_EQ(UICharacterInfoText::StringIsSimpleHealthMessageNegative(c.text, amount), c.negative) << c.text;
+        EXPECT_EQ(UICharacterInfoText::StringIsSimpleHealthMessageNegative(c.text, amount), c.negative)
+            << c.text;
         if (c.negative) {
             EXPECT_EQ(amount, c.amount) << c.text;
         }
@@ -56,7 +57,8 @@ TEST_F(UICharacterInfoTextTest, HealthMessagesOfOneSignMergeWhileShowingOthersQu
     std::vector<std::string> shown{widget->shownText()};
     for (int i = 0; i < 5 * 64 && !widget->isIdle(); ++i) {
         Step();
-        if (!widget->shownText().empty() && widget->shownText() != shown.back()) shown.push_back(widget->shownText());
+        if (!widget->shownText().empty() && widget->shownText() != shown.back())
+            shown.push_back(widget->shownText());
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"+8 HP!", "-4 HP!", "Poisoned"}));
     EXPECT_TRUE(widget->isIdle());

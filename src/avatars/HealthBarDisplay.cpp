@@ -1,0 +1,70 @@
+// HealthBarDisplay: two unlit quads, the fill left-aligned on a dark back, turned square to the camera.
+#include "avatars/HealthBarDisplay.h"
+
+#include <memory>
+
+#include "engine/content/Reflection.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Material.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "hud/UIHealthBar.h"
+
+namespace game {
+
+namespace {
+constexpr engine::Color kBack{0.08f, 0.08f, 0.1f, 1.0f};
+constexpr engine::Color kHealthy{0.3f, 0.85f, 0.35f, 1.0f};
+constexpr engine::Color kOvercharged{0.35f, 0.75f, 1.0f, 1.0f};
+
+// The scene's main camera, else its first camera (scenes need not tag theirs).
+engine::Camera* ViewCamera() {
+    if (engine::Camera* cam = engine::Camera::main()) return cam;
+    engine::World* world = engine::World::CurrentOrNull();
+    return world ? world->FindObjectOfType<engine::Camera>() : nullptr;
+}
+
+engine::SceneObject* Quad(const char* name, engine::SceneObject* parent, engine::Color color, int queue) {
+    engine::SceneObject* o = engine::SceneObject::Create(name, parent);
+    o->AddComponent<engine::MeshFilter>()->SetMesh(engine::Mesh::Primitive(engine::PrimitiveType::Quad));
+    auto material = std::make_shared<engine::Material>(engine::ShaderKind::Unlit);
+    material->SetColor(color);
+    material->renderQueue = queue;
+    o->AddComponent<engine::MeshRenderer>()->materials = {material};
+    return o;
+}
+}  // namespace
+
+void HealthBarDisplay::Build(UIHealthBar* healthBar) {
+    bar = healthBar;
+    back = Quad("Back", gameObject(), kBack, 3000);
+    back->transform().localScale = {width + 0.04f, height + 0.04f, 1.0f};
+    fill = Quad("Fill", gameObject(), kHealthy, 3001);
+    fillRenderer = fill->GetComponent<engine::MeshRenderer>();
+    fill->transform().localPosition = {0, 0, -0.005f};
+    LateUpdate();
+}
+
+void HealthBarDisplay::LateUpdate() {
+    bool visible = bar && bar->isShown() && !bar->isDisabled();
+    for (engine::SceneObject* part : {back.get(), fill.get()})
+        if (part && part->activeSelf() != visible) part->SetActive(visible);
+    if (!visible || !fill) return;
+    if (!viewCamera) viewCamera = ViewCamera();
+    if (engine::Camera* cam = viewCamera.get()) transform().SetRotation(cam->transform().rotation());
+    float share = bar->fill();
+    fill->transform().localScale = {width * share, height, 1.0f};
+    fill->transform().localPosition = {-width * (1.0f - share) * 0.5f, 0.0f, -0.005f};
+    if (fillRenderer && !fillRenderer->materials.empty() && fillRenderer->materials[0])
+        fillRenderer->materials[0]->SetColor(bar->isLarge() ? kOvercharged : kHealthy);
+}
+
+VQZ_COMPONENT(HealthBarDisplay, engine::Component) {
+    VQZ_FIELDS(r, bar, back, fill, width, height);
+}
+
+}  // namespace game

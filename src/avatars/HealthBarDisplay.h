@@ -1,0 +1,35 @@
+// HealthBarDisplay: draws the avatar's health bar as two flat bars over its anchor, following what the
+// HUD's UIHealthBar shows (shown or hidden, fill, overcharged).
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Camera;
+class MeshRenderer;
+class SceneObject;
+}  // namespace engine
+
+namespace game {
+
+class UIHealthBar;
+
+class HealthBarDisplay : public engine::Component {
+public:
+    engine::Ref<UIHealthBar> bar;
+    engine::Ref<engine::SceneObject> back;
+    engine::Ref<engine::SceneObject> fill;
+    float width = 0.6f;
+    float height = 0.07f;
+
+    // Builds the two bars under this object for the given bar.
+    void Build(UIHealthBar* healthBar);
+    void LateUpdate() override;
+
+private:
+    engine::Ref<engine::MeshRenderer> fillRenderer;
+    engine::Ref<engine::Camera> viewCamera;  // looked up again only once it is gone
+};
+
+}  // namespace game
