@@ -19,6 +19,7 @@
 #include "engine/render/MediaSystems.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenCapture.h"
+#include "frontend/UITransitionLevelLoad.h"
 #ifdef VQZ_HAVE_SDL
 #include "engine/backend/sdl/SdlBackend.h"
 #endif
@@ -122,7 +123,10 @@ int RunApp(int argc, char** argv) {
     if (!world.LoadScene(scene)) {
         engine::Log::Error("Start scene '{}' is missing; starting in '{}'", scene, kDefaultScene);
         if (!world.LoadScene(kDefaultScene)) return 1;
+        scene = kDefaultScene;
     }
+    // A change to a scene the game does not have yet comes back here.
+    game::UITransitionLevelLoad::SetStartScene(scene);
     world.Run(frames);
     if (!screenshot.empty()) {
         auto shot = engine::ScreenCapture::CaptureScreenshotAsTexture();

@@ -10,6 +10,21 @@
 
 namespace game {
 
+namespace {
+std::string& StartSceneName() {
+    static std::string name = "Boot";
+    return name;
+}
+}  // namespace
+
+void UITransitionLevelLoad::SetStartScene(std::string sceneName) {
+    StartSceneName() = std::move(sceneName);
+}
+
+const std::string& UITransitionLevelLoad::StartScene() {
+    return StartSceneName();
+}
+
 void UITransitionLevelLoad::Awake() {
     // It outlives the scene it leaves, so that it can fade the next one in.
     if (engine::World* world = engine::World::CurrentOrNull())
@@ -34,16 +49,26 @@ engine::Routine UITransitionLevelLoad::LoadRoutine(std::string sceneName, bool d
     (void)doCloudAutoSave;
     co_await engine::WaitRealSeconds{fadeSeconds};
     engine::World* world = engine::World::CurrentOrNull();
+    std::string target = sceneName;
+    if (!engine::World::SceneExists(target)) {
+        engine::Log::Warning(
+            "UITransitionLevelLoad: there is no scene '{}'; going back to the start scene '{}'", sceneName,
+            StartScene());
+        target = StartScene();
+    }
     bool started = false;
-    if (world && engine::World::SceneExists(kLoadingScene)) {
-        if (SessionSettings* settings = SessionSettings::instance()) settings->aSyncLevelLoad = sceneName;
-        started = world->LoadScene(kLoadingScene);
-    } else if (world && engine::World::SceneExists(sceneName)) {
-        started = world->LoadScene(sceneName);
+    // The target is checked before the loading scene takes over, which is never left without a scene.
+    if (world && engine::World::SceneExists(target)) {
+        if (engine::World::SceneExists(kLoadingScene)) {
+            if (SessionSettings* settings = SessionSettings::instance()) settings->aSyncLevelLoad = target;
+            started = world->LoadScene(kLoadingScene);
+        } else {
+            started = world->LoadScene(target);
+        }
     }
     if (!started) {
         engine::Log::Error("UITransitionLevelLoad: there is no scene '{}' to change to; staying in this one",
-                           sceneName);
+                           target);
         loading = false;
         co_return;
     }

@@ -1,5 +1,6 @@
 // UITransitionLevelLoad: the fade screen every change of scene goes through: it fades out, makes the
-// optional cloud auto-save and changes to the next scene through the loading scene.
+// optional cloud auto-save and changes to the next scene through the loading scene. A scene that does not
+// exist is replaced by the application's start scene.
 #pragma once
 
 #include <string>
@@ -15,6 +16,11 @@ public:
     static constexpr const char* kInstanceTemplate = "Prefabs/Utilities/UITransitionLevelLoad";
     static constexpr const char* kLoadingScene = "LoadingScene";
 
+    // The scene the application started in; a change to a scene that does not exist goes back there, so
+    // the game stays playable (the level starts again).
+    static void SetStartScene(std::string sceneName);
+    static const std::string& StartScene();
+
     // Real seconds of the fade out.
     float fadeSeconds = 0.35f;
 
@@ -26,7 +32,8 @@ public:
     void Activate(const std::string& sceneName, bool doCloudAutoSave);
 
     bool isLoading() const { return loading; }
-    // The last change asked for, for the scene that follows and for checks.
+    // The last change asked for, for the scene that follows and for checks (the name asked for, also when
+    // the start scene stood in for it).
     const std::string& requestedScene() const { return lastScene; }
     bool requestedCloudAutoSave() const { return lastCloudAutoSave; }
     int requestCount() const { return requests; }

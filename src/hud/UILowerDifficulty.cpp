@@ -2,6 +2,8 @@
 #include "hud/UILowerDifficulty.h"
 
 #include "engine/content/Reflection.h"
+#include "engine/core/SceneObject.h"
+#include "hud/UICardPanel.h"
 #include "save/SaveControl.h"
 
 namespace game {
@@ -9,11 +11,13 @@ namespace game {
 void UILowerDifficulty::Activate(Callback callback) {
     onClosed = std::move(callback);
     activated = true;
+    if (UICardPanel* panel = GetComponent<UICardPanel>()) panel->Show("", "");
 }
 
 void UILowerDifficulty::Close() {
     if (!activated) return;
     activated = false;
+    if (UICardPanel* panel = GetComponent<UICardPanel>()) panel->Hide();
     Callback callback = std::move(onClosed);
     onClosed = nullptr;
     if (callback) callback();

@@ -2,6 +2,8 @@
 #include "hud/UISkipLevel.h"
 
 #include "engine/content/Reflection.h"
+#include "engine/core/SceneObject.h"
+#include "hud/UICardPanel.h"
 
 namespace game {
 
@@ -9,11 +11,13 @@ void UISkipLevel::Activate(Callback yesCallback, Callback noCallback) {
     onYes = std::move(yesCallback);
     onNo = std::move(noCallback);
     activated = true;
+    if (UICardPanel* panel = GetComponent<UICardPanel>()) panel->Show("", "");
 }
 
 void UISkipLevel::Answer(bool yes) {
     if (!activated) return;
     activated = false;
+    if (UICardPanel* panel = GetComponent<UICardPanel>()) panel->Hide();
     // Moved out first: a callback may open the dialog again.
     Callback callback = std::move(yes ? onYes : onNo);
     onYes = onNo = nullptr;

@@ -2,23 +2,63 @@
 #include "hud/UITransitionGameBeginsTokens.h"
 
 #include "engine/content/Reflection.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "hud/UICardPanel.h"
+#include "level/LevelControl.h"
+#include "level/MasterControl.h"
+#include "level/MissionObjectiveType_Text.h"
 
 namespace game {
+
+UICardPanel* UITransitionGameBeginsTokens::view() const {
+    return GetComponent<UICardPanel>();
+}
+
+std::string UITransitionGameBeginsTokens::ObjectiveLine() {
+    MasterControl* master = MasterControl::instance();
+    const LevelControl* level = master ? master->currLevelControl.get() : nullptr;
+    if (!level) return {};
+    std::string line = MissionObjectiveType_Text::GetText(level->objectiveType);
+    const std::string status = level->GetPrimaryObjectiveStatusUpdate();
+    if (!status.empty()) line += "  " + status;
+    return line;
+}
 
 void UITransitionGameBeginsTokens::Activate(Callback callback) {
     StopAllRoutines();
     activated = true;
+    clicked = false;
+    if (UICardPanel* panel = view()) {
+        panel->Show(UICardPanel::CurrentLevelName(), ObjectiveLine());
+        panel->SetContinueShown(true);
+    }
     StartRoutine(ShowThenComplete(std::move(callback)), "ShowThenComplete");
 }
 
 engine::Routine UITransitionGameBeginsTokens::ShowThenComplete(Callback callback) {
-    co_await engine::WaitSeconds{displaySeconds};
+    const double end = engine::Time::time() + displaySeconds;
+    // At least one frame, so the card is never completed inside its own opening.
+    co_await engine::NextFrame{};
+    engine::WaitUntil done{[this, end] { return clicked || engine::Time::time() >= end; }};
+    co_await done;
+    if (UICardPanel* panel = view()) panel->Hide();
     activated = false;
     if (callback) callback();
 }
 
+void UITransitionGameBeginsTokens::OnClick() {
+    if (activated) clicked = true;
+}
+
+void UITransitionGameBeginsTokens::Update() {
+    if (activated && engine::Input::GetButtonDown("Submit")) OnClick();
+}
+
 VQZ_COMPONENT(UITransitionGameBeginsTokens, engine::Component) {
     VQZ_FIELDS(r, displaySeconds);
+    r.Operation("OnClick", &UITransitionGameBeginsTokens::OnClick);
 }
 
 }  // namespace game

@@ -2,12 +2,19 @@
 #include "hud/UITransitionGameCompleteTokens.h"
 
 #include "engine/content/Reflection.h"
+#include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
+#include "engine/loc/Localization.h"
+#include "hud/UICardPanel.h"
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
 #include "save/SaveControl.h"
 
 namespace game {
+
+UICardPanel* UITransitionGameCompleteTokens::view() const {
+    return GetComponent<UICardPanel>();
+}
 
 void UITransitionGameCompleteTokens::Activate(Callback callback) {
     StopAllRoutines();
@@ -30,11 +37,23 @@ engine::Routine UITransitionGameCompleteTokens::ShowRoutine(Callback callback) {
     }
     if (SaveControl* save = SaveControl::instance()) save->Save();
 
+    if (UICardPanel* panel = view()) {
+        std::string line = UICardPanel::CurrentLevelName();
+        if (credits > 0) {
+            if (!line.empty()) line += "\n";
+            line += UICardPanel::ReplaceHash(engine::Localization::Get("UI/CreditsEarned"),
+                                             std::to_string(credits));
+        }
+        panel->Show("", line);
+        panel->SetContinueShown(false);
+    }
     co_await engine::WaitRealSeconds{minimumShowSeconds};
     awaitingClick = true;
+    if (UICardPanel* panel = view()) panel->SetContinueShown(true);
     while (!clicked) co_await engine::NextFrame{};
     awaitingClick = false;
     activated = false;
+    if (UICardPanel* panel = view()) panel->Hide();
     if (callback) callback();
 }
 

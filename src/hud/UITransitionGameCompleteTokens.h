@@ -9,6 +9,8 @@
 
 namespace game {
 
+class UICardPanel;
+
 class UITransitionGameCompleteTokens : public engine::Component {
 public:
     using Callback = std::function<void()>;
@@ -30,6 +32,7 @@ public:
 
 private:
     engine::Routine ShowRoutine(Callback callback);
+    UICardPanel* view() const;
 
     bool activated = false;
     bool awaitingClick = false;

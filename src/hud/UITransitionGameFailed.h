@@ -10,6 +10,8 @@
 
 namespace game {
 
+class UICardPanel;
+
 class UITransitionGameFailed : public engine::Component {
 public:
     using Callback = std::function<void()>;
@@ -29,6 +31,7 @@ public:
 
 private:
     engine::Routine ShowRoutine(Callback callback);
+    UICardPanel* view() const;
 
     bool activated = false;
     bool awaitingClick = false;

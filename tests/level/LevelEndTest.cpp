@@ -10,6 +10,7 @@
 #include "engine/core/Time.h"
 #include "engine/services/Analytics.h"
 #include "frontend/UITransitionLevelLoad.h"
+#include "hud/UICardPanel.h"
 #include "hud/UILowerDifficulty.h"
 #include "hud/UISkipLevel.h"
 #include "hud/UITransitionGameBeginsTokens.h"
@@ -42,7 +43,7 @@ constexpr const char* kBoard =
     "......\n"
     "......\n";
 constexpr const char* kNoMap =
-    "UITransitionLevelLoad: there is no scene 'Map' to change to; staying in this one";
+    "UITransitionLevelLoad: there is no scene 'Map'; going back to the start scene 'Boot'";
 
 enum class Outcome { Win, Fail };
 
@@ -136,6 +137,11 @@ TEST_F(LevelEndTest, AWonLevelBanksItsResultsOnceAndGoesToTheMap) {
     });
     const int moneyBefore = 0;
     ASSERT_TRUE(StepUntil([&] { return m->uiTransitionGameComplete->waitingForClick(); }, 200));
+    const game::UICardPanel* card = m->uiTransitionGameComplete->GetComponent<game::UICardPanel>();
+    ASSERT_TRUE(card) << "the scene's victory card is built from its template";
+    EXPECT_TRUE(card->isShown());
+    EXPECT_EQ(card->titleText(), "Victory");
+    EXPECT_EQ(card->bodyText(), "TestLevel\nCredits earned: 30");
 
     // The card banked everything before the click, and the save holds it.
     ASSERT_TRUE(save().CreateDictionaries());
@@ -162,6 +168,10 @@ TEST_F(LevelEndTest, AWonLevelBanksItsResultsOnceAndGoesToTheMap) {
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     Step(40);
     EXPECT_TRUE(log.Contains(kNoMap)) << "this build has no map scene yet";
+    // The start scene leads into a level again, so the game stays playable.
+    EXPECT_EQ(world().ActiveScene().name(), "Puzzle");
+    ASSERT_TRUE(MasterControl::instance());
+    EXPECT_FALSE(MasterControl::instance()->levelEnded());
 
     const engine::AnalyticsEvent* start = events().Find("missionStart");
     const engine::AnalyticsEvent* end = events().Find("missionEndWin");
@@ -190,6 +200,10 @@ TEST_F(LevelEndTest, ALostLevelSavesStatisticsRunsItsStepsInOrderAndBanksNothing
     EXPECT_EQ(TurnJournal::With("activity:"), std::vector<std::string>{"postFail"})
         << "before the failed card";
     EXPECT_TRUE(m->uiTransitionGameFail->isActivated());
+    const game::UICardPanel* card = m->uiTransitionGameFail->GetComponent<game::UICardPanel>();
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->isShown());
+    EXPECT_EQ(card->titleText(), "Mission failed");
 
     game::UITransitionLevelLoad* loader = ClickThrough(m);
     EXPECT_EQ(loader->requestedScene(), "Map");

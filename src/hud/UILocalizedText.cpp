@@ -1,0 +1,30 @@
+// UILocalizedText: the term's text into the object's text.
+#include "hud/UILocalizedText.h"
+
+#include "engine/content/Reflection.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/loc/Localization.h"
+#include "engine/ui/Text.h"
+
+namespace game {
+
+void UILocalizedText::OnEnable() {
+    Refresh();
+}
+
+void UILocalizedText::Refresh() {
+    if (term.empty()) return;
+    engine::Text* text = GetComponent<engine::Text>();
+    if (!text) {
+        engine::Log::Warning("UILocalizedText on '{}': no text to fill with '{}'", gameObject()->name, term);
+        return;
+    }
+    text->SetText(engine::Localization::Get(term));
+}
+
+VQZ_COMPONENT(UILocalizedText, engine::Component) {
+    VQZ_FIELDS(r, term);
+}
+
+}  // namespace game

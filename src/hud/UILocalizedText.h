@@ -1,0 +1,19 @@
+// UILocalizedText: fills the text of its object with a term of the localisation tables whenever the object
+// becomes active, so template labels follow the chosen language.
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+
+namespace game {
+
+class UILocalizedText : public engine::Component {
+public:
+    std::string term;
+
+    void OnEnable() override;
+    void Refresh();
+};
+
+}  // namespace game
