@@ -199,6 +199,9 @@ TEST_F(PlayLevelWindowTest, ADraggedPathIsDrawnOverTheBoardWithItsCollectiblesAn
     argv.push_back(nullptr);
     setenv("DISPLAY", display.c_str(), 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // Under the sanitizers the GL and X libraries keep allocations until exit; the game's own leaks are
+    // checked by the headless tests.
+    setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
     posix_spawn_file_actions_t files;
     posix_spawn_file_actions_init(&files);
     posix_spawn_file_actions_addopen(&files, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
