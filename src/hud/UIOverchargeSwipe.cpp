@@ -1,39 +1,8 @@
-// UIOverchargeSwipe: placement over the tile, its sound, and following the tile while shown.
+// UIOverchargeSwipe: registration of the hint kind.
 #include "hud/UIOverchargeSwipe.h"
 
-#include "engine/audio/Audio.h"
 #include "engine/content/Reflection.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
-#include "level/FieldElement.h"
 
 namespace game {
-
-void UIOverchargeSwipe::Place(FieldElement* tile) {
-    if (engine::Transform* locator = tile->GetLocator())
-        transform().SetPosition(locator->position() + offset);
-}
-
-void UIOverchargeSwipe::ActivateOnFieldElement(FieldElement* fieldElement) {
-    if (!fieldElement) return;
-    Place(fieldElement);
-    if (!sfx.empty()) engine::Audio::PlaySound(sfx, 1.0f);
-    TriggerStandard::Activate();
-    m_targetFieldElement = fieldElement;
-    if (gameObject()->activeInHierarchy()) StartRoutine(FollowRoutine(m_targetFieldElement), "FollowRoutine");
-}
-
-engine::Routine UIOverchargeSwipe::FollowRoutine(engine::Ref<FieldElement> tile) {
-    while (isActivated && tile && tile == m_targetFieldElement) {
-        Place(tile.get());
-        co_await engine::NextFrame{};
-    }
-}
-
+VQZ_COMPONENT(UIOverchargeSwipe, UITileSwipe) {}
 }  // namespace game
-
-using game::UIOverchargeSwipe;
-
-VQZ_COMPONENT(UIOverchargeSwipe, game::TriggerStandard) {
-    VQZ_FIELDS(r, sfx, debugDisable);
-}
