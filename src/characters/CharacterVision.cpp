@@ -7,6 +7,8 @@
 
 #include "avatars/Character.h"
 #include "characters/CharacterStateControl.h"
+#include "characters/PlayerStateControl.h"
+#include "characters/SelectionControl.h"
 #include "combat/Weapon.h"
 #include "enemies/DestructibleBarrierStateControl.h"
 #include "engine/core/SceneObject.h"
@@ -44,7 +46,16 @@ bool AngleBetween(const engine::Vec3& a, const engine::Vec3& b, float& degrees) 
 
 void CharacterVision::InitForCharacter(CharacterStateControl* owner) {
     characterStateControl = owner;
-    // The path-selection events of a player are subscribed by the selection component once it raises them.
+    auto* player = dynamic_cast<PlayerStateControl*>(owner);
+    if (SelectionControl* selection = player ? player->selectionControlRef.get() : nullptr) {
+        // Set-up may run again for the same character; a second subscription would count every bonus twice.
+        selection->SelectionStartedEvent.Remove(this, &CharacterVision::SelectionStarted);
+        selection->SelectionEndedEvent.Remove(this, &CharacterVision::SelectionEnded);
+        selection->SelectionUpdatedEvent.Remove(this, &CharacterVision::SelectionUpdated);
+        selection->SelectionStartedEvent.Add(this, &CharacterVision::SelectionStarted);
+        selection->SelectionEndedEvent.Add(this, &CharacterVision::SelectionEnded);
+        selection->SelectionUpdatedEvent.Add(this, &CharacterVision::SelectionUpdated);
+    }
     ResetViewDistance();
     if (owner) owner->collectiblePickedUpEvents.Add(this, &CharacterVision::CollectiblePickedUp);
 }

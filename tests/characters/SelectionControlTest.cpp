@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "characters/CharacterVision.h"
 #include "characters/PlayerTurnFixture.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioDevice.h"
@@ -195,4 +196,24 @@ TEST_F(SelectionControlTest, AfterUnpauseAButtonHeldFromBeforeIsIgnoredUntilRele
     Press(1, 1);
     MoveTo(2, 1);
     EXPECT_EQ(Path(), Tiles({{1, 1}, {2, 1}}));
+}
+
+TEST_F(SelectionControlTest, TheRangeAreaFollowsTheDragAndGrowsWithItsTiles) {
+    // The set-up the character's own set-up runs: its selection first, then its range area.
+    player->SetupSelection();
+    auto* vision =
+        engine::SceneObject::Create("Vision", player->gameObject())->AddComponent<game::CharacterVision>();
+    player->characterVision = vision;
+    vision->InitForCharacter(player);
+    vision->InitForCharacter(player);  // a second set-up must not subscribe twice
+    vision->rangeBonus = {{CollectibleType::Melee, 0.5f}};
+    Arm();
+    Press(1, 1);
+    MoveTo(0, 2);
+    MoveTo(1, 2);
+    EXPECT_FLOAT_EQ(vision->selectionViewBonus, 1.0f) << "two melee tiles on the path";
+    EXPECT_FLOAT_EQ(vision->transform().position().x, Tile(1, 2)->transform().position().x)
+        << "the area is centred on the path's end";
+    Release(1, 2);
+    EXPECT_FLOAT_EQ(vision->selectionViewBonus, 0.0f);
 }
