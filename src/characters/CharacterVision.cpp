@@ -92,7 +92,15 @@ void CharacterVision::BuildVisibleLists(FieldElement* viewPosition, float custom
     GameField* board = GameField::instance();
     int cols = board ? board->GameFieldCols() : 0;
     int rows = board ? board->GameFieldRows() : 0;
-    allVisibleTiles = FieldElementArray(std::max(cols, 0), std::max(rows, 0));
+    // Range questions come many times per enemy move: clear only the cells the last area filled, and
+    // allocate the board-sized array only when the board's size changes.
+    if (allVisibleTiles.GetLength(0) == std::max(cols, 0) &&
+        allVisibleTiles.GetLength(1) == std::max(rows, 0)) {
+        for (auto [col, row] : placedCells) allVisibleTiles.at(col, row) = engine::Ref<FieldElement>{};
+    } else {
+        allVisibleTiles = FieldElementArray(std::max(cols, 0), std::max(rows, 0));
+    }
+    placedCells.clear();
     int n = static_cast<int>(customViewDistance);
     fullyVisibleDistance = n;
     partialVisibilityValue = customViewDistance - static_cast<float>(n);
@@ -106,6 +114,7 @@ void CharacterVision::BuildVisibleLists(FieldElement* viewPosition, float custom
         if (!tile) return;
         list.emplace_back(tile);
         allVisibleTiles.at(col, row) = tile;
+        placedCells.emplace_back(col, row);
     };
     for (int row = cr - n; row <= cr + n; ++row)
         for (int col = cc - n; col <= cc + n; ++col) place(col, row, visibleTiles);

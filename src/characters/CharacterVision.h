@@ -3,6 +3,7 @@
 // the range questions of player and enemy logic, the selection hooks and the shown/hidden state.
 #pragma once
 
+#include <utility>
 #include <vector>
 
 #include "engine/content/Enum.h"
@@ -31,7 +32,7 @@ public:
 
     std::vector<engine::Ref<FieldElement>> visibleTiles;
     std::vector<engine::Ref<FieldElement>> partiallyVisibleTiles;
-    FieldElementArray allVisibleTiles;  // board columns by rows; reallocated by every computation
+    FieldElementArray allVisibleTiles;  // board columns by rows; holds the tiles of the last computed area
     std::vector<engine::Ref<FieldElement>> occludedTiles;
     engine::Ref<CharacterStateControl> characterStateControl;
     engine::Vec3 positionOffset{0.0f, 0.05f, 0.0f};
@@ -99,6 +100,7 @@ private:
     bool IsHostileAvatarOn(FieldElement* tile, CharacterStateControl*& logic) const;
     engine::Routine ActivateThenDeactivateRoutine(float deactivateAfterSeconds);
     bool active = false;
+    std::vector<std::pair<int, int>> placedCells;  // the cells of allVisibleTiles the last area filled
 };
 
 }  // namespace game
