@@ -17,24 +17,14 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "ui/input/InputTracker.h"
-#include "window/XServer.h"
+#include "window/WindowTest.h"
 
 using namespace engine;
 
 namespace {
 
-class InputTrackerWindowTest : public ::testing::Test {
+class InputTrackerWindowTest : public testing_support::WindowTest {
 protected:
-    void SetUp() override {
-        auto& x = testing_support::XServer::Get();
-        if (!x.ok())
-            GTEST_SKIP() << "No X server could be started: " << x.reason
-                         << ". The window input test is SKIPPED, not passed.";
-        setenv("DISPLAY", x.display.c_str(), 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-    }
-    void TearDown() override { Screen::ResetToDefaults(); }
-
     // SDL window coordinates run from the top-left corner.
     static void Push(Uint32 type, Vec2 screen, int height) {
         SDL_Event e{};

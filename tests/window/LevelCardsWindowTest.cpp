@@ -23,27 +23,16 @@
 #include "hud/UITransitionGameCompleteTokens.h"
 #include "hud/UITransitionGameFailed.h"
 #include "support/WorldFixture.h"
-#include "window/XServer.h"
+#include "window/WindowTest.h"
 
 using namespace engine;
 
 namespace {
 
-Rect ScreenRectOf(SceneObject* card, const char* path) {
-    SceneObject* o = card->FindChild(path);
-    EXPECT_TRUE(o) << path;
-    if (!o) return {};
-    Vec3 c[4];
-    o->GetComponent<RectTransform>()->GetWorldCorners(c);
-    return {c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
-}
+using testing_support::CountPixels;
 
-int Count(const Texture& t, Rect r, const std::function<bool(Color32)>& match) {
-    int n = 0;
-    for (int y = int(r.y) + 1; y < int(r.yMax()); ++y)
-        for (int x = int(r.x) + 1; x < int(r.xMax()); ++x)
-            if (match(t.GetPixel32(x, y))) ++n;
-    return n;
+Rect ScreenRectOf(SceneObject* card, const char* path) {
+    return testing_support::ScreenRectOf(card->FindChild(path), path);
 }
 
 bool Near(Color32 c, Color32 want, int tolerance = 12) {
@@ -53,15 +42,11 @@ bool Near(Color32 c, Color32 want, int tolerance = 12) {
 
 }  // namespace
 
-class LevelCardsWindowTest : public ::testing::Test {
+class LevelCardsWindowTest : public testing_support::WindowTest {
 protected:
     void SetUp() override {
-        auto& x = testing_support::XServer::Get();
-        if (!x.ok())
-            GTEST_SKIP() << "No X server could be started: " << x.reason
-                         << ". The level cards window test is SKIPPED, not passed.";
-        setenv("DISPLAY", x.display.c_str(), 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        WindowTest::SetUp();
+        if (IsSkipped()) return;
         Assets::SetContentRoot(VQZ_SOURCE_DATA_DIR);
         if (!Localization::HasTerm("UI/Victory"))
             Localization::LoadFolder(Assets::ContentRoot() / "Localization");
@@ -73,7 +58,7 @@ protected:
     void TearDown() override {
         StoredSettings::SetStore(nullptr);
         Files::SetAppDataFolder({});
-        Screen::ResetToDefaults();
+        WindowTest::TearDown();
     }
     testing_support::TempFolder temp;
 };
@@ -156,13 +141,13 @@ TEST_F(LevelCardsWindowTest, EachCardDrawsItsFrameTitleAndButtons) {
 
         // The title is drawn in its colour; each button is a filled block with a dark label on it.
         const Rect title = ScreenRectOf(card, "Panel/Frame/Title");
-        EXPECT_GT(Count(*shot, title, [&](Color32 c) { return Near(c, k.titleColour, 30); }), 150);
+        EXPECT_GT(CountPixels(*shot, title, [&](Color32 c) { return Near(c, k.titleColour, 30); }), 150);
         for (const auto& [button, colour] : k.buttons) {
             SCOPED_TRACE(button);
             const Rect r = ScreenRectOf(card, (std::string("Panel/Frame/") + button).c_str());
             EXPECT_GT(r.width, 100);
             EXPECT_TRUE(Near(shot->GetPixel32(int(r.x) + 4, int(r.y) + 4), colour));
-            EXPECT_GT(Count(*shot, r, [](Color32 c) { return c.r < 60 && c.g < 60 && c.b < 60; }), 80)
+            EXPECT_GT(CountPixels(*shot, r, [](Color32 c) { return c.r < 60 && c.g < 60 && c.b < 60; }), 80)
                 << "the label";
         }
         Destroy(card);

@@ -15,27 +15,16 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "support/WorldFixture.h"
-#include "window/XServer.h"
+#include "window/WindowTest.h"
 
 using namespace engine;
 
 namespace {
 
-Rect ScreenRectOf(World& world, const char* path) {
-    SceneObject* o = world.Find(path);
-    EXPECT_TRUE(o) << path;
-    if (!o) return {};
-    Vec3 c[4];
-    o->GetComponent<RectTransform>()->GetWorldCorners(c);
-    return {c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
-}
+using testing_support::CountPixels;
 
-int Count(const Texture& t, Rect r, const std::function<bool(Color32)>& match) {
-    int n = 0;
-    for (int y = int(r.y) + 1; y < int(r.yMax()); ++y)
-        for (int x = int(r.x) + 1; x < int(r.xMax()); ++x)
-            if (match(t.GetPixel32(x, y))) ++n;
-    return n;
+Rect ScreenRectOf(World& world, const char* path) {
+    return testing_support::ScreenRectOf(world.Find(path), path);
 }
 
 bool Near(Color32 c, int r, int g, int b, int tolerance = 30) {
@@ -44,18 +33,7 @@ bool Near(Color32 c, int r, int g, int b, int tolerance = 30) {
 
 }  // namespace
 
-class UiWindowTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        auto& x = testing_support::XServer::Get();
-        if (!x.ok())
-            GTEST_SKIP() << "No X server could be started: " << x.reason
-                         << ". The UI window test is SKIPPED, not passed.";
-        setenv("DISPLAY", x.display.c_str(), 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-    }
-    void TearDown() override { Screen::ResetToDefaults(); }
-};
+class UiWindowTest : public testing_support::WindowTest {};
 
 TEST_F(UiWindowTest, TheSamplePanelIsDrawnWhereItsLayoutPutsIt) {
     SdlBackendOptions options;
@@ -95,13 +73,13 @@ TEST_F(UiWindowTest, TheSamplePanelIsDrawnWhereItsLayoutPutsIt) {
 
     // The title is white with a yellow run from its colour tag.
     Rect title = ScreenRectOf(world, "Canvas/Frame/Title");
-    int white = Count(img, title, [](Color32 c) { return c.r > 200 && c.g > 200 && c.b > 200; });
-    int yellow = Count(img, title, [](Color32 c) { return c.r > 200 && c.g > 200 && c.b < 80; });
+    int white = CountPixels(img, title, [](Color32 c) { return c.r > 200 && c.g > 200 && c.b > 200; });
+    int yellow = CountPixels(img, title, [](Color32 c) { return c.r > 200 && c.g > 200 && c.b < 80; });
     EXPECT_GT(white, 40);
     EXPECT_GT(yellow, 40);
     // The yellow word comes after the white one.
     Rect leftHalf{title.x, title.y, title.width * 0.3f, title.height};
-    EXPECT_EQ(Count(img, leftHalf, [](Color32 c) { return c.r > 200 && c.g > 200 && c.b < 80; }), 0);
+    EXPECT_EQ(CountPixels(img, leftHalf, [](Color32 c) { return c.r > 200 && c.g > 200 && c.b < 80; }), 0);
 
     Rect check = ScreenRectOf(world, "Canvas/Frame/Toggle/Checkmark");
     EXPECT_TRUE(Near(img.GetPixel32(int(check.center().x), int(check.center().y)), 26, 230, 26))
@@ -118,6 +96,6 @@ TEST_F(UiWindowTest, TheSamplePanelIsDrawnWhereItsLayoutPutsIt) {
 
     // The caption (accents, ß, and a sign the font may lack) draws light glyphs with dark outlines.
     Rect caption = ScreenRectOf(world, "Canvas/Frame/Caption");
-    EXPECT_GT(Count(img, caption, [](Color32 c) { return c.r > 180 && c.g > 180 && c.b > 180; }), 100);
-    EXPECT_GT(Count(img, caption, [](Color32 c) { return c.r < 20 && c.g < 20 && c.b < 20; }), 100);
+    EXPECT_GT(CountPixels(img, caption, [](Color32 c) { return c.r > 180 && c.g > 180 && c.b > 180; }), 100);
+    EXPECT_GT(CountPixels(img, caption, [](Color32 c) { return c.r < 20 && c.g < 20 && c.b < 20; }), 100);
 }

@@ -17,7 +17,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/TextMesh.h"
 #include "support/WorldFixture.h"
-#include "window/XServer.h"
+#include "window/WindowTest.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -89,17 +89,8 @@ bool White(Color32 c) {
 
 }  // namespace
 
-class WindowSmokeTest : public ::testing::Test {
+class WindowSmokeTest : public testing_support::WindowTest {
 protected:
-    void SetUp() override {
-        auto& x = testing_support::XServer::Get();
-        if (!x.ok())
-            GTEST_SKIP() << "No X server could be started: " << x.reason
-                         << ". The window tests are SKIPPED, not passed.";
-        setenv("DISPLAY", x.display.c_str(), 1);
-        setenv("SDL_AUDIODRIVER", "dummy", 1);
-    }
-    void TearDown() override { Screen::ResetToDefaults(); }
     testing_support::TempFolder temp;
 };
 

@@ -1,0 +1,52 @@
+// WindowTest: the base of the tests that open a real window on the private Xvfb display (skipped, never
+// passed, without one), and the screenshot helpers they share.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+
+#include "engine/core/Math.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/Screen.h"
+#include "engine/render/Texture.h"
+#include "engine/ui/RectTransform.h"
+#include "window/XServer.h"
+
+namespace testing_support {
+
+class WindowTest : public ::testing::Test {
+protected:
+    // Derived set-ups call this first and return when IsSkipped().
+    void SetUp() override {
+        auto& x = XServer::Get();
+        if (!x.ok())
+            GTEST_SKIP() << "No X server could be started: " << x.reason
+                         << ". This window test is SKIPPED, not passed.";
+        setenv("DISPLAY", x.display.c_str(), 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    void TearDown() override { engine::Screen::ResetToDefaults(); }
+};
+
+// The screen rectangle a UI element covers; `what` names it when it is missing.
+inline engine::Rect ScreenRectOf(engine::SceneObject* o, const char* what) {
+    EXPECT_TRUE(o) << what;
+    if (!o) return {};
+    engine::Vec3 c[4];
+    o->GetComponent<engine::RectTransform>()->GetWorldCorners(c);
+    return {c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
+}
+
+// The pixels strictly inside the rectangle that match.
+inline int CountPixels(const engine::Texture& t, engine::Rect r,
+                       const std::function<bool(engine::Color32)>& match) {
+    int n = 0;
+    for (int y = int(r.y) + 1; y < int(r.yMax()); ++y)
+        for (int x = int(r.x) + 1; x < int(r.xMax()); ++x)
+            if (match(t.GetPixel32(x, y))) ++n;
+    return n;
+}
+
+}  // namespace testing_support
