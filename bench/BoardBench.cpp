@@ -2,13 +2,12 @@
 // line and random queries the characters and enemies ask every turn.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
 
+#include "LevelOverlay.h"
 #include "engine/content/Assets.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
@@ -50,15 +49,8 @@ struct BoardWorld {
     std::string levelText = MakeLevelText();
 
     BoardWorld() {
-        namespace fs = std::filesystem;
         engine::Log::SetPrintLevel(engine::LogLevel::Error);
-        overlay = fs::temp_directory_path() / ("vqz-board-bench-" + std::to_string(::getpid()));
-        fs::create_directories(overlay / "Levels");
-        for (const auto& entry : fs::directory_iterator(VQZ_SOURCE_DATA_DIR))
-            if (entry.path().filename() != "Levels")
-                fs::create_symlink(entry.path(), overlay / entry.path().filename());
-        std::ofstream(overlay / "Levels" / "Bench64.txt", std::ios::binary) << levelText;
-        engine::Assets::SetContentRoot(overlay);
+        overlay = bench_support::MakeLevelOverlay("board", "Bench64", levelText);
         engine::Random::Seed(1234);
         world = std::make_unique<engine::World>();
         board = engine::Instantiate(engine::TemplateLoader::Load("Prefabs/Board/GameField"))

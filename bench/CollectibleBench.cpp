@@ -2,12 +2,11 @@
 // and the grid mesh showing every cell with its growing animation to the end.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
+#include "LevelOverlay.h"
 #include "engine/content/Assets.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
@@ -44,17 +43,9 @@ struct CollectibleWorld {
     CollectibleStaticMeshControl* mesh = nullptr;
 
     CollectibleWorld() {
-        namespace fs = std::filesystem;
         engine::Log::SetPrintLevel(engine::LogLevel::Error);
-        overlay = fs::temp_directory_path() / ("vqz-collectible-bench-" + std::to_string(::getpid()));
-        fs::create_directories(overlay / "Levels");
-        for (const auto& entry : fs::directory_iterator(VQZ_SOURCE_DATA_DIR))
-            if (entry.path().filename() != "Levels")
-                fs::create_symlink(entry.path(), overlay / entry.path().filename());
-        std::string text;
-        for (int r = 0; r < kSize; ++r) text += std::string(kSize, '.') + "\n";
-        std::ofstream(overlay / "Levels" / "Bench12.txt", std::ios::binary) << text;
-        engine::Assets::SetContentRoot(overlay);
+        overlay =
+            bench_support::MakeLevelOverlay("collectible", "Bench12", bench_support::FloorLevelText(kSize));
         engine::Random::Seed(1234);
         world = std::make_unique<engine::World>();
         engine::SceneObject::Create("Master")->AddComponent<BenchMasterControl>();

@@ -2,14 +2,12 @@
 // one enemy in the middle and 6 player characters around it, with the range limit on and off.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 
+#include "LevelOverlay.h"
 #include "avatars/Enemy.h"
 #include "avatars/Player.h"
 #include "characters/CharacterVision.h"
@@ -49,16 +47,8 @@ struct EnemyWorld {
     explicit EnemyWorld(int size) {
         namespace fs = std::filesystem;
         engine::Log::SetPrintLevel(engine::LogLevel::Error);
-        overlay = fs::temp_directory_path() /
-                  ("vqz-enemy-bench-" + std::to_string(::getpid()) + "-" + std::to_string(size));
-        fs::create_directories(overlay / "Levels");
-        for (const auto& entry : fs::directory_iterator(VQZ_SOURCE_DATA_DIR))
-            if (entry.path().filename() != "Levels")
-                fs::create_symlink(entry.path(), overlay / entry.path().filename());
-        std::string text;
-        for (int row = 0; row < size; ++row) text += std::string(static_cast<size_t>(size), '.') + "\n";
-        std::ofstream(overlay / "Levels" / "Enemies.txt", std::ios::binary) << text;
-        engine::Assets::SetContentRoot(overlay);
+        overlay = bench_support::MakeLevelOverlay("enemy-" + std::to_string(size), "Enemies",
+                                                  bench_support::FloorLevelText(size));
         fs::create_directories(overlay / "save");
         engine::Files::SetAppDataFolder(overlay / "save");
         engine::Random::Seed(1234);

@@ -2,15 +2,13 @@
 // 20 x 20 board with 30 destructible obstacles, as every range query and redraw computes it.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
-
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <random>
 #include <set>
 #include <string>
 
+#include "LevelOverlay.h"
 #include "avatars/Enemy.h"
 #include "characters/CharacterVision.h"
 #include "characters/EnemyStateControl.h"
@@ -56,17 +54,8 @@ struct VisionWorld {
     }
 
     VisionWorld() {
-        namespace fs = std::filesystem;
         engine::Log::SetPrintLevel(engine::LogLevel::Error);
-        overlay = fs::temp_directory_path() / ("vqz-vision-bench-" + std::to_string(::getpid()));
-        fs::create_directories(overlay / "Levels");
-        for (const auto& entry : fs::directory_iterator(VQZ_SOURCE_DATA_DIR))
-            if (entry.path().filename() != "Levels")
-                fs::create_symlink(entry.path(), overlay / entry.path().filename());
-        std::string text;
-        for (int row = 0; row < kSize; ++row) text += std::string(kSize, '.') + "\n";
-        std::ofstream(overlay / "Levels" / "Vision20.txt", std::ios::binary) << text;
-        engine::Assets::SetContentRoot(overlay);
+        overlay = bench_support::MakeLevelOverlay("vision", "Vision20", bench_support::FloorLevelText(kSize));
         engine::Random::Seed(1234);
         world = std::make_unique<engine::World>();
         board = engine::Instantiate(engine::TemplateLoader::Load("Prefabs/Board/GameField"))
