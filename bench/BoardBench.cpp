@@ -8,15 +8,15 @@
 #include <string>
 
 #include "LevelOverlay.h"
+#include "board/FieldElement.h"
+#include "board/GameField.h"
+#include "board/LevelText.h"
 #include "engine/content/Assets.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
 #include "items/Collectible.h"
-#include "level/FieldElement.h"
-#include "level/GameField.h"
-#include "level/LevelText.h"
 
 using game::FieldElement;
 using game::GameField;

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "LevelOverlay.h"
+#include "board/FieldElement.h"
+#include "board/GameField.h"
 #include "engine/content/Assets.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
@@ -17,8 +19,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "items/CollectibleControl.h"
 #include "items/CollectibleStaticMeshControl.h"
-#include "level/FieldElement.h"
-#include "level/GameField.h"
 #include "level/MasterControl.h"
 
 using game::CollectibleControl;

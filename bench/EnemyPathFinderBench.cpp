@@ -10,6 +10,8 @@
 #include "LevelOverlay.h"
 #include "avatars/Enemy.h"
 #include "avatars/Player.h"
+#include "board/FieldElement.h"
+#include "board/GameField.h"
 #include "characters/CharacterVision.h"
 #include "characters/EnemyStateControl.h"
 #include "characters/PersistentStateControl.h"
@@ -24,8 +26,6 @@
 #include "engine/core/World.h"
 #include "engine/storage/Files.h"
 #include "items/Collectible.h"
-#include "level/FieldElement.h"
-#include "level/GameField.h"
 #include "level/TurnLoop.h"
 
 using namespace game;

@@ -10,6 +10,8 @@
 
 #include "LevelOverlay.h"
 #include "avatars/Enemy.h"
+#include "board/FieldElement.h"
+#include "board/GameField.h"
 #include "characters/CharacterVision.h"
 #include "characters/EnemyStateControl.h"
 #include "enemies/DestructibleBarrierStateControl.h"
@@ -19,8 +21,6 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "level/FieldElement.h"
-#include "level/GameField.h"
 
 using game::CharacterVision;
 using game::FieldElement;

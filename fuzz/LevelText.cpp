@@ -4,9 +4,9 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "board/LevelText.h"
 #include "engine/content/Enum.h"
 #include "engine/core/Log.h"
-#include "level/LevelText.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static bool quiet = (engine::Log::SetPrinter([](engine::LogLevel, const std::string&) {}), true);

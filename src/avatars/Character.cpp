@@ -5,6 +5,10 @@
 #include <algorithm>
 
 #include "avatars/HealthBarDisplay.h"
+#include "board/FieldElement.h"
+#include "board/FloorPiece.h"
+#include "board/triggers/TriggerPool.h"
+#include "board/triggers/TriggerStandard.h"
 #include "characters/CharacterStateControl.h"
 #include "characters/PersistentStateControl.h"
 #include "engine/anim/Animator.h"
@@ -21,12 +25,8 @@
 #include "engine/render/TextMesh.h"
 #include "hud/UICharacterInfoText.h"
 #include "hud/UIHealthBar.h"
-#include "level/FieldElement.h"
-#include "level/FloorPiece.h"
 #include "level/LevelControl.h"
 #include "level/TurnLoop.h"
-#include "scene/triggers/TriggerPool.h"
-#include "scene/triggers/TriggerStandard.h"
 
 namespace game {
 

@@ -11,13 +11,13 @@
 
 #include "avatars/MovementSpline.h"
 #include "avatars/SFXHelper.h"
+#include "board/Enumerations.h"
+#include "board/FieldElementObject.h"
 #include "engine/content/Enum.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "level/Enumerations.h"
-#include "level/FieldElementObject.h"
 
 namespace engine {
 class Animator;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "avatars/Character.h"
+#include "board/triggers/TriggerStandard.h"
 #include "characters/CharacterStateControl.h"
 #include "combat/Weapon.h"
 #include "combat/WeaponRender.h"
@@ -16,7 +17,6 @@
 #include "engine/physics/Collider.h"
 #include "level/EnvironmentControl.h"
 #include "powers/SpecialPower.h"
-#include "scene/triggers/TriggerStandard.h"
 
 namespace game {
 

@@ -4,13 +4,13 @@
 #include <cmath>
 
 #include "avatars/Character.h"
+#include "board/FieldElement.h"
 #include "characters/CharacterStateControl.h"
 #include "combat/Weapon.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "level/FieldElement.h"
 
 namespace game {
 

@@ -1,12 +1,12 @@
 // Enemy: attack start, damage reaction and the walk of hostile avatars.
 #include "avatars/Enemy.h"
 
+#include "board/FieldElement.h"
 #include "characters/CharacterStateControl.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "level/FieldElement.h"
 
 namespace game {
 

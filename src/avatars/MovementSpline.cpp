@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
+#include "board/FieldElement.h"
 #include "engine/core/Transform.h"
-#include "level/FieldElement.h"
 
 namespace game {
 

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "avatars/PlayerDoc.h"
+#include "board/FieldElement.h"
+#include "board/triggers/TriggerStandard.h"
 #include "characters/CharacterStateControl.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/Reflection.h"
@@ -12,8 +14,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "level/EnvironmentControl.h"
-#include "level/FieldElement.h"
-#include "scene/triggers/TriggerStandard.h"
 
 namespace game {
 

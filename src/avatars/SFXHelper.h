@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "board/Enumerations.h"
 #include "engine/content/Enum.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/Component.h"
-#include "level/Enumerations.h"
 
 namespace game {
 

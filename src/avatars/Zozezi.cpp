@@ -1,8 +1,8 @@
 // Zozezi: decontamination switches the toxic look off.
 #include "avatars/Zozezi.h"
 
+#include "board/triggers/TriggerStandard.h"
 #include "engine/content/Reflection.h"
-#include "scene/triggers/TriggerStandard.h"
 
 namespace game {
 

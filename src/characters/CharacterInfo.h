@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "board/Enumerations.h"
 #include "engine/content/JsonHelpers.h"
-#include "level/Enumerations.h"
 #include "save/SaveControl.h"
 
 namespace game {

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "avatars/Character.h"
+#include "board/FieldElement.h"
 #include "characters/CharacterVision.h"
 #include "characters/PersistentStateControl.h"
 #include "characters/PlayerStateControl.h"
@@ -16,7 +17,6 @@
 #include "hud/UIHealthBar.h"
 #include "items/Collectible.h"
 #include "items/CollectibleControl.h"
-#include "level/FieldElement.h"
 #include "level/LevelControl.h"
 #include "level/TurnLoop.h"
 #include "powers/SpecialAbility.h"

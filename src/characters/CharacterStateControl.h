@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "board/Enumerations.h"
 #include "characters/CharacterInfo.h"
 #include "combat/PersistentEffectSetupData.h"
 #include "engine/content/Enum.h"
@@ -18,7 +19,6 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "level/Enumerations.h"
 
 namespace engine {
 class SceneObject;
@@ -260,10 +260,10 @@ public:
     virtual engine::Routine AttackActionCoroutine(engine::Ref<FieldElement> attackThisElement,
                                                   engine::Ref<Character> attackThisCharacter);
     // Every source of damage goes through here; callers usually start it without waiting.
-    virtual engine::Routine ReceiveDamage(engine::Component* damageSource, engine::Vec3 positionOfEnemy, int damage,
-                                          std::string uiPrefex = "", bool rotateTowardsDamageDealer = true,
-                                          bool useArmour = false, bool showUIInfo = true,
-                                          bool showDamageAnimations = true,
+    virtual engine::Routine ReceiveDamage(engine::Component* damageSource, engine::Vec3 positionOfEnemy,
+                                          int damage, std::string uiPrefex = "",
+                                          bool rotateTowardsDamageDealer = true, bool useArmour = false,
+                                          bool showUIInfo = true, bool showDamageAnimations = true,
                                           std::vector<PersistentEffectSetupData> optionalEffects = {},
                                           bool ignoreDifficultyAdjustment = false);
     virtual void KillCharacter(engine::Component* killerIfKnown, engine::Vec3 a_positionOfKiller,
@@ -288,12 +288,13 @@ public:
     };
     std::optional<AttackResetNotice> lastAttackReset;
     int CalculateSelectionAttackStrength(const std::vector<FieldElement*>& selection) const;
-    static void CountSelectionTiles(const std::vector<FieldElement*>& selection, int& melee, int& ranged, int& heart,
-                                    int& special, int& zeridid);
-    static void CountSelectionTiles(const std::vector<FieldElement*>& selection, int upToThisIndex, int& melee,
-                                    int& ranged, int& heart, int& special, int& zeridid);
+    static void CountSelectionTiles(const std::vector<FieldElement*>& selection, int& melee, int& ranged,
+                                    int& heart, int& special, int& zeridid);
+    static void CountSelectionTiles(const std::vector<FieldElement*>& selection, int upToThisIndex,
+                                    int& melee, int& ranged, int& heart, int& special, int& zeridid);
     // The bonus part of the strength for every prefix of the path (what the path display draws).
-    void CreateAttackBonusStrengthList(std::vector<int>& referenceList, const std::vector<FieldElement*>& selection,
+    void CreateAttackBonusStrengthList(std::vector<int>& referenceList,
+                                       const std::vector<FieldElement*>& selection,
                                        bool& overChargeInEffect) const;
     static bool selectionIsChargeAttack(const std::vector<FieldElement*>& selection);
     int CalculateFinalAttackValue(CharacterStateControl* againstThisCharacter);

@@ -5,6 +5,8 @@
 #include "avatars/Character.h"
 #include "avatars/Enemy.h"
 #include "avatars/Player.h"
+#include "board/FieldElement.h"
+#include "board/triggers/TriggerStandard.h"
 #include "characters/CharacterStateControl.h"
 #include "characters/PersistentStateControl.h"
 #include "characters/PlayerStateControl.h"
@@ -15,9 +17,7 @@
 #include "engine/core/Transform.h"
 #include "items/Collectible.h"
 #include "level/EnvironmentControl.h"
-#include "level/FieldElement.h"
 #include "powers/SpecialPower.h"
-#include "scene/triggers/TriggerStandard.h"
 
 namespace game {
 

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "avatars/Character.h"
+#include "board/FieldElement.h"
 #include "characters/CharacterStateControl.h"
 #include "characters/CharacterVision.h"
 #include "characters/EnemyStateControl.h"
@@ -21,7 +22,6 @@
 #include "hud/UIPowerInfoSwipe.h"
 #include "hud/UISingleShotGems.h"
 #include "items/CraftedGem.h"
-#include "level/FieldElement.h"
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
 #include "powers/SpecialAbility.h"

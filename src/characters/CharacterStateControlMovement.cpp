@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "avatars/Character.h"
+#include "board/ExitPoint.h"
+#include "board/FieldElement.h"
+#include "board/GameField.h"
 #include "characters/CharacterStateControl.h"
 #include "characters/CharacterVision.h"
 #include "characters/CustomExitBehaviour.h"
@@ -11,9 +14,6 @@
 #include "combat/Weapon.h"
 #include "engine/core/SceneObject.h"
 #include "items/Collectible.h"
-#include "level/ExitPoint.h"
-#include "level/FieldElement.h"
-#include "level/GameField.h"
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
 #include "level/SessionSettings.h"

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "avatars/Character.h"
+#include "board/FieldElement.h"
+#include "board/GameField.h"
 #include "characters/CharacterStateControl.h"
 #include "characters/CharacterVision.h"
 #include "characters/PersistentStateControl.h"
@@ -14,8 +16,6 @@
 #include "hud/UITransitionGame.h"
 #include "hud/UITurnTarget.h"
 #include "items/CollectibleControl.h"
-#include "level/FieldElement.h"
-#include "level/GameField.h"
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
 #include "powers/SpecialPower.h"

@@ -6,6 +6,8 @@
 #include <limits>
 
 #include "avatars/Character.h"
+#include "board/FieldElement.h"
+#include "board/GameField.h"
 #include "characters/CharacterStateControl.h"
 #include "characters/PlayerStateControl.h"
 #include "characters/SelectionControl.h"
@@ -14,8 +16,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "items/Collectible.h"
-#include "level/FieldElement.h"
-#include "level/GameField.h"
 #include "level/TurnLoop.h"
 
 namespace game {

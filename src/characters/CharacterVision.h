@@ -6,14 +6,14 @@
 #include <utility>
 #include <vector>
 
+#include "board/Enumerations.h"
+#include "board/FieldElementArray.h"
 #include "engine/content/Enum.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "level/Enumerations.h"
-#include "level/FieldElementArray.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 // CharacterVision: the path-selection hooks and the shown/hidden state of the range area.
 #include <algorithm>
 
+#include "board/FieldElement.h"
 #include "characters/CharacterStateControl.h"
 #include "characters/CharacterVision.h"
 #include "characters/CharacterVisionStatic.h"
@@ -10,7 +11,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "items/Collectible.h"
-#include "level/FieldElement.h"
 
 namespace game {
 

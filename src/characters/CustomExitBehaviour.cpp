@@ -2,10 +2,10 @@
 #include "characters/CustomExitBehaviour.h"
 
 #include "avatars/Character.h"
+#include "board/FieldElement.h"
 #include "characters/CharacterStateControl.h"
 #include "characters/PersistentStateControl.h"
 #include "engine/content/Reflection.h"
-#include "level/FieldElement.h"
 #include "level/MasterControl.h"
 
 namespace game {

@@ -3,6 +3,9 @@
 #include "characters/EnemyStateControl.h"
 
 #include "avatars/Character.h"
+#include "board/FieldElement.h"
+#include "board/triggers/TriggerPersistentEffectFX.h"
+#include "board/triggers/TriggerTileDrainFX.h"
 #include "characters/CharacterVision.h"
 #include "characters/PersistentStateControl.h"
 #include "characters/PlayerStateControl.h"
@@ -12,12 +15,9 @@
 #include "engine/core/Transform.h"
 #include "items/PickupControl.h"
 #include "level/EnvironmentControl.h"
-#include "level/FieldElement.h"
 #include "level/LevelControl.h"
 #include "level/TurnLoop.h"
 #include "powers/SpecialPower.h"
-#include "scene/triggers/TriggerPersistentEffectFX.h"
-#include "scene/triggers/TriggerTileDrainFX.h"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 // powers. Every enemy kind derives from it and overrides the hooks it needs.
 #pragma once
 
+#include "board/SpecialType.h"
 #include "characters/CharacterStateControl.h"
 #include "engine/core/Event.h"
-#include "powers/SpecialType.h"
 
 namespace game {
 

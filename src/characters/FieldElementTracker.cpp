@@ -1,13 +1,13 @@
 // FieldElementTracker: the marking routine and its switches.
 #include "characters/FieldElementTracker.h"
 
+#include "board/FieldElement.h"
 #include "characters/CharacterVision.h"
 #include "characters/PersistentStateControl.h"
 #include "characters/PlayerStateControl.h"
 #include "combat/Weapon.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
-#include "level/FieldElement.h"
 #include "level/TurnLoop.h"
 
 namespace game {

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "board/PersistentEffectType.h"
 #include "characters/CharacterStateControl.h"
-#include "characters/PersistentEffectType.h"
 #include "combat/PersistentTargetedEffectData.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"

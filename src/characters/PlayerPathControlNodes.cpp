@@ -5,6 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/FieldElement.h"
+#include "board/triggers/TriggerPathLineNumbers.h"
+#include "board/triggers/TriggerPool.h"
+#include "board/triggers/TriggerStandard.h"
 #include "characters/PlayerStateControl.h"
 #include "characters/SelectionControl.h"
 #include "engine/content/Reflection.h"
@@ -15,13 +19,9 @@
 #include "hud/UIOverchargeSwipe.h"
 #include "items/Collectible.h"
 #include "items/PickupControl.h"
-#include "level/FieldElement.h"
 #include "level/MasterControl.h"
 #include "save/CharacterKeys.h"
 #include "save/SaveControl.h"
-#include "scene/triggers/TriggerPathLineNumbers.h"
-#include "scene/triggers/TriggerPool.h"
-#include "scene/triggers/TriggerStandard.h"
 
 namespace game {
 

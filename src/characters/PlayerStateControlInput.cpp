@@ -2,6 +2,10 @@
 // tracker and the level read of the player's input.
 #include "avatars/Character.h"
 #include "avatars/Player.h"
+#include "board/ExitPoint.h"
+#include "board/FieldElement.h"
+#include "board/GameField.h"
+#include "board/triggers/TriggerNoAttack.h"
 #include "characters/CharacterVision.h"
 #include "characters/PersistentStateControl.h"
 #include "characters/PlayerStateControl.h"
@@ -11,12 +15,8 @@
 #include "hud/UITransitionGame.h"
 #include "items/Collectible.h"
 #include "level/EnvironmentControl.h"
-#include "level/ExitPoint.h"
-#include "level/FieldElement.h"
-#include "level/GameField.h"
 #include "level/LevelControl.h"
 #include "level/TurnLoop.h"
-#include "scene/triggers/TriggerNoAttack.h"
 #include "scripting/MissionObjective.h"
 #include "ui/input/InputTracker.h"
 

@@ -4,16 +4,16 @@
 
 #include "avatars/Character.h"
 #include "avatars/Player.h"
+#include "board/FieldElement.h"
+#include "board/triggers/TriggerActiveObject.h"
 #include "characters/PlayerStateControl.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "hud/UITransitionGame.h"
 #include "level/EnvironmentControl.h"
-#include "level/FieldElement.h"
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
 #include "powers/SpecialPower.h"
-#include "scene/triggers/TriggerActiveObject.h"
 #include "scripting/LevelActivity.h"
 
 namespace game {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "avatars/Character.h"
+#include "board/FieldElement.h"
 #include "characters/PlayerStateControl.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/Reflection.h"
@@ -13,7 +14,6 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "hud/UIMoveConfirm.h"
-#include "level/FieldElement.h"
 #include "save/SaveControl.h"
 #include "ui/input/InputTracker.h"
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "characters/PersistentEffectType.h"
+#include "board/PersistentEffectType.h"
 #include "combat/PersistentTargetedEffectData.h"
 
 namespace game {

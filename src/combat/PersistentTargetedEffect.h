@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "characters/PersistentEffectType.h"
+#include "board/Enumerations.h"
+#include "board/PersistentEffectType.h"
 #include "combat/PersistentTargetedEffectData.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "level/Enumerations.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 // PersistentVisualFXControl: picking the pool of an effect type.
 #include "combat/PersistentVisualFXControl.h"
 
+#include "board/triggers/TriggerPersistentEffectFX.h"
+#include "board/triggers/TriggerPool.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/Log.h"
-#include "scene/triggers/TriggerPersistentEffectFX.h"
-#include "scene/triggers/TriggerPool.h"
 
 namespace game {
 

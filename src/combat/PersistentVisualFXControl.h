@@ -2,7 +2,7 @@
 // effect kinds.
 #pragma once
 
-#include "characters/PersistentEffectType.h"
+#include "board/PersistentEffectType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneSingleton.h"

@@ -6,6 +6,8 @@
 
 #include "avatars/Character.h"
 #include "avatars/Player.h"
+#include "board/FieldElement.h"
+#include "board/GameField.h"
 #include "characters/CharacterStateControl.h"
 #include "characters/PersistentStateControl.h"
 #include "engine/content/Reflection.h"
@@ -13,8 +15,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "items/Collectible.h"
-#include "level/FieldElement.h"
-#include "level/GameField.h"
 #include "level/TurnLoop.h"
 
 namespace game {

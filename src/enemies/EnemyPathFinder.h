@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "board/Enumerations.h"
 #include "engine/content/Enum.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "level/Enumerations.h"
 
 namespace game {
 

@@ -5,6 +5,8 @@
 
 #include "avatars/Character.h"
 #include "avatars/Player.h"
+#include "board/FieldElement.h"
+#include "board/GameField.h"
 #include "characters/CharacterStateControl.h"
 #include "characters/CharacterVision.h"
 #include "combat/Weapon.h"
@@ -16,8 +18,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "items/Collectible.h"
-#include "level/FieldElement.h"
-#include "level/GameField.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 // The move-generator variants that enemy templates carry instead of the plain EnemyPathFinder.
 #include <algorithm>
 
+#include "board/FieldElement.h"
 #include "characters/CharacterStateControl.h"
 #include "enemies/EnemyPathFinderLongestPath.h"
 #include "enemies/EnemyPathFinderMeleeAvoidHostiles.h"
@@ -11,7 +12,6 @@
 #include "enemies/ZealotScythePathFinder.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/Log.h"
-#include "level/FieldElement.h"
 #include "level/TurnLoop.h"
 
 namespace game {

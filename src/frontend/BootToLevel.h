@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "board/Enumerations.h"
 #include "engine/core/Component.h"
-#include "level/Enumerations.h"
 
 namespace game {
 

@@ -1,9 +1,9 @@
 // UIMoveConfirm: opening over a tile and answering.
 #include "hud/UIMoveConfirm.h"
 
+#include "board/FieldElement.h"
 #include "engine/content/Reflection.h"
 #include "hud/UITransitionGame.h"
-#include "level/FieldElement.h"
 
 namespace game {
 

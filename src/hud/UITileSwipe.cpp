@@ -1,11 +1,11 @@
 // UITileSwipe: placement over the tile, its sound, and following the tile while shown.
 #include "hud/UITileSwipe.h"
 
+#include "board/FieldElement.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "level/FieldElement.h"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "board/triggers/TriggerStandard.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
-#include "scene/triggers/TriggerStandard.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 // UITransitionGameBeginsTokens: showing the start card and calling back when it is done.
 #include "hud/UITransitionGameBeginsTokens.h"
 
+#include "board/MissionObjectiveType_Text.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -8,7 +9,6 @@
 #include "hud/UICardPanel.h"
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
-#include "level/MissionObjectiveType_Text.h"
 
 namespace game {
 

@@ -1,6 +1,8 @@
 // Collectible: showing, hiding and selecting one tile collectible through its grid-mesh cell.
 #include "items/Collectible.h"
 
+#include "board/VQZColors.h"
+#include "board/triggers/TriggerStandard.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/Log.h"
@@ -9,8 +11,6 @@
 #include "items/CollectibleControl.h"
 #include "items/CollectibleStaticMeshControl.h"
 #include "level/EnvironmentControl.h"
-#include "level/VQZColors.h"
-#include "scene/triggers/TriggerStandard.h"
 
 namespace game {
 

@@ -4,10 +4,10 @@
 
 #include <string>
 
+#include "board/Enumerations.h"
+#include "board/FieldElementObject.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "level/Enumerations.h"
-#include "level/FieldElementObject.h"
 
 namespace game {
 

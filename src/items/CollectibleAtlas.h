@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "level/Enumerations.h"
+#include "board/Enumerations.h"
 
 namespace engine {
 class Texture;

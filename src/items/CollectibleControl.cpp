@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 
+#include "board/FieldElement.h"
+#include "board/GameField.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/Assets.h"
 #include "engine/content/Reflection.h"
@@ -12,8 +14,6 @@
 #include "engine/core/SceneObject.h"
 #include "items/Collectible.h"
 #include "items/CollectibleStaticMeshControl.h"
-#include "level/FieldElement.h"
-#include "level/GameField.h"
 #include "level/LevelControl.h"
 #include "level/TurnLoop.h"
 

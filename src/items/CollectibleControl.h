@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
+#include "board/Enumerations.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneSingleton.h"
-#include "level/Enumerations.h"
 
 namespace engine {
 class SceneObject;

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "board/FieldElement.h"
+#include "board/GameField.h"
 #include "characters/PlayerStateControl.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/Log.h"
@@ -13,8 +15,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "items/Collectible.h"
 #include "items/CollectibleAtlas.h"
-#include "level/FieldElement.h"
-#include "level/GameField.h"
 #include "level/MasterControl.h"
 
 namespace game {

@@ -8,11 +8,11 @@
 #include <utility>
 #include <vector>
 
+#include "board/Enumerations.h"
 #include "engine/content/Enum.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Routine.h"
-#include "level/Enumerations.h"
 
 namespace engine {
 class Material;

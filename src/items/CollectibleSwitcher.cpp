@@ -1,11 +1,11 @@
 // CollectibleSwitcher: reading the stored patterns and switching the board to one.
 #include "items/CollectibleSwitcher.h"
 
+#include "board/FieldElement.h"
+#include "board/GameField.h"
 #include "engine/content/Reflection.h"
 #include "items/Collectible.h"
 #include "items/CollectibleControl.h"
-#include "level/FieldElement.h"
-#include "level/GameField.h"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "board/Enumerations.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/Component.h"
-#include "level/Enumerations.h"
 
 namespace game {
 

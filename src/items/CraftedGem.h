@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "characters/PersistentEffectType.h"
+#include "board/Enumerations.h"
+#include "board/PersistentEffectType.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/Component.h"
-#include "level/Enumerations.h"
 
 namespace game {
 

@@ -4,10 +4,10 @@
 #include <optional>
 #include <string_view>
 
+#include "board/GemColour.h"
 #include "engine/content/Enum.h"
 #include "engine/content/JsonHelpers.h"
 #include "engine/content/Reflection.h"
-#include "items/GemColour.h"
 
 namespace game {
 

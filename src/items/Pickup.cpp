@@ -3,6 +3,9 @@
 
 #include <cmath>
 
+#include "board/FieldElement.h"
+#include "board/Utilities.h"
+#include "board/triggers/TriggerStandard.h"
 #include "characters/PlayerStateControl.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/Reflection.h"
@@ -15,12 +18,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "items/PickupControl.h"
-#include "level/FieldElement.h"
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
 #include "level/TurnLoop.h"
-#include "level/Utilities.h"
-#include "scene/triggers/TriggerStandard.h"
 
 namespace game {
 

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "board/PickupType.h"
 #include "engine/content/Enum.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "items/PickupType.h"
 
 namespace engine {
 class Renderer;

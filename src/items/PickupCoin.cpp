@@ -2,10 +2,10 @@
 #include "items/PickupCoin.h"
 
 #include "avatars/Character.h"
+#include "board/Utilities.h"
 #include "characters/CharacterStateControl.h"
 #include "engine/content/Reflection.h"
 #include "engine/render/Renderer.h"
-#include "level/Utilities.h"
 
 namespace game {
 

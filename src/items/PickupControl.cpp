@@ -5,6 +5,9 @@
 #include <algorithm>
 
 #include "avatars/Character.h"
+#include "board/FieldElement.h"
+#include "board/GameField.h"
+#include "board/Utilities.h"
 #include "characters/CharacterStateControl.h"
 #include "engine/content/Reflection.h"
 #include "engine/content/TemplateLoader.h"
@@ -14,11 +17,8 @@
 #include "engine/core/Transform.h"
 #include "engine/pool/SpawnPool.h"
 #include "items/Pickup.h"
-#include "level/FieldElement.h"
-#include "level/GameField.h"
 #include "level/LevelControl.h"
 #include "level/TurnLoop.h"
-#include "level/Utilities.h"
 #include "save/SaveControl.h"
 
 namespace game {

@@ -6,13 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "board/PickupType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneSingleton.h"
 #include "items/GemInfo.h"
 #include "items/PickupDropPerCharacter.h"
-#include "items/PickupType.h"
 
 namespace engine {
 class SceneObject;

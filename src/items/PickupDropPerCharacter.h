@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "board/Enumerations.h"
+#include "board/PickupType.h"
 #include "engine/content/Reflection.h"
-#include "items/PickupType.h"
-#include "level/Enumerations.h"
 
 namespace game {
 

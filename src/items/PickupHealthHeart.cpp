@@ -2,6 +2,7 @@
 #include "items/PickupHealthHeart.h"
 
 #include "avatars/Character.h"
+#include "board/triggers/TriggerPersistentEffectFX.h"
 #include "characters/CharacterStateControl.h"
 #include "characters/PersistentStateControl.h"
 #include "engine/content/Reflection.h"
@@ -10,7 +11,6 @@
 #include "engine/render/Renderer.h"
 #include "hud/UIPowerInfoSwipe.h"
 #include "save/SaveControl.h"
-#include "scene/triggers/TriggerPersistentEffectFX.h"
 
 namespace game {
 

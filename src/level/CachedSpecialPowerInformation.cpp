@@ -1,8 +1,8 @@
 // CachedSpecialPowerInformation: the cost text of a power.
 #include "level/CachedSpecialPowerInformation.h"
 
+#include "board/VQZColors.h"
 #include "engine/loc/Localization.h"
-#include "level/VQZColors.h"
 #include "powers/SpecialPower.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "level/Enumerations.h"
-#include "powers/SpecialType.h"
+#include "board/Enumerations.h"
+#include "board/SpecialType.h"
 
 namespace game {
 

@@ -2,6 +2,13 @@
 #include "level/EnvironmentControl.h"
 
 #include "avatars/Character.h"
+#include "board/FieldElement.h"
+#include "board/triggers/TriggerActiveObject.h"
+#include "board/triggers/TriggerNoAttack.h"
+#include "board/triggers/TriggerPersistentEffectFX.h"
+#include "board/triggers/TriggerPool.h"
+#include "board/triggers/TriggerTileDrainFX.h"
+#include "board/triggers/TutorialPath.h"
 #include "engine/content/Reflection.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
@@ -11,19 +18,12 @@
 #include "engine/render/Material.h"
 #include "items/CollectibleControl.h"
 #include "items/CollectibleStaticMeshControl.h"
-#include "level/FieldElement.h"
 #include "level/LevelControl.h"
 #include "level/LevelRender.h"
 #include "level/TurnLoop.h"
 #include "scene/CameraAnimControl.h"
 #include "scene/ExplodeLaserController.h"
 #include "scene/FieldGridFlash.h"
-#include "scene/triggers/TriggerActiveObject.h"
-#include "scene/triggers/TriggerNoAttack.h"
-#include "scene/triggers/TriggerPersistentEffectFX.h"
-#include "scene/triggers/TriggerPool.h"
-#include "scene/triggers/TriggerTileDrainFX.h"
-#include "scene/triggers/TutorialPath.h"
 
 namespace game {
 

@@ -6,12 +6,12 @@
 #include <memory>
 #include <string>
 
+#include "board/Enumerations.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneSingleton.h"
-#include "level/Enumerations.h"
 
 namespace engine {
 class Material;

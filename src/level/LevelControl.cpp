@@ -3,6 +3,9 @@
 
 #include <algorithm>
 
+#include "board/FieldElement.h"
+#include "board/GameField.h"
+#include "board/triggers/TriggerPool.h"
 #include "characters/PersistentStateControl.h"
 #include "characters/PlayerStateControl.h"
 #include "engine/content/Reflection.h"
@@ -16,14 +19,11 @@
 #include "items/CollectibleControl.h"
 #include "items/PickupControl.h"
 #include "level/EnvironmentControl.h"
-#include "level/FieldElement.h"
-#include "level/GameField.h"
 #include "level/LevelSpecificPowersForPlayer.h"
 #include "level/ManageEnemies.h"
 #include "level/TurnLoop.h"
 #include "save/InventoryKeys.h"
 #include "save/SaveControl.h"
-#include "scene/triggers/TriggerPool.h"
 #include "scripting/LevelActivity.h"
 #include "scripting/MissionObjective.h"
 

@@ -9,18 +9,18 @@
 #include <string_view>
 #include <vector>
 
+#include "board/Enumerations.h"
+#include "board/LevelFailReason.h"
+#include "board/MissionType.h"
+#include "board/PersistentEffectType.h"
+#include "board/PickupType.h"
 #include "characters/CharacterInfo.h"
-#include "characters/PersistentEffectType.h"
 #include "engine/content/Enum.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "items/GemInfo.h"
-#include "items/PickupType.h"
-#include "level/Enumerations.h"
-#include "level/LevelFailReason.h"
-#include "level/MissionType.h"
 
 namespace engine {
 class SceneObject;

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "avatars/Character.h"
+#include "board/FieldElement.h"
+#include "board/GameField.h"
 #include "characters/EnemyStateControl.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
-#include "level/FieldElement.h"
-#include "level/GameField.h"
 #include "level/TurnLoop.h"
 
 namespace game {

@@ -1,6 +1,7 @@
 // LevelRender: showing and hiding a scenery with its environment effects.
 #include "level/LevelRender.h"
 
+#include "board/triggers/TriggerStandard.h"
 #include "engine/content/Reflection.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
@@ -8,7 +9,6 @@
 #include "engine/core/World.h"
 #include "engine/render/RenderSettings.h"
 #include "level/LevelControl.h"
-#include "scene/triggers/TriggerStandard.h"
 
 namespace game {
 

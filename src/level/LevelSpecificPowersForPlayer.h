@@ -4,8 +4,8 @@
 
 #include <string>
 
+#include "board/Enumerations.h"
 #include "engine/core/Component.h"
-#include "level/Enumerations.h"
 
 namespace game {
 

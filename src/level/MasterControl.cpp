@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "avatars/Character.h"
+#include "board/ExitPoint.h"
 #include "characters/EnemyStateControl.h"
 #include "characters/PlayerStateControl.h"
 #include "characters/SelectionControl.h"
@@ -23,7 +24,6 @@
 #include "hud/UITransitionGameCompleteTokens.h"
 #include "hud/UITransitionGameFailed.h"
 #include "items/CollectibleControl.h"
-#include "level/ExitPoint.h"
 #include "level/LevelControl.h"
 #include "save/SaveControl.h"
 #include "scene/CameraAnimControl.h"

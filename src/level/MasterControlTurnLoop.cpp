@@ -2,6 +2,7 @@
 // the delayed turn and the turn-order comparisons.
 #include <memory>
 
+#include "board/GameField.h"
 #include "characters/EnemyStateControl.h"
 #include "characters/PlayerStateControl.h"
 #include "dialogue/DialogueController2.h"
@@ -13,7 +14,6 @@
 #include "hud/UITurnListPortraits.h"
 #include "items/CollectibleStaticMeshControl.h"
 #include "level/EnvironmentControl.h"
-#include "level/GameField.h"
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
 #include "scripting/LevelActivity.h"

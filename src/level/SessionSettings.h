@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "board/CachedLevelInformation.h"
+#include "board/Enumerations.h"
 #include "engine/core/Component.h"
 #include "engine/core/SceneSingleton.h"
 #include "engine/core/Time.h"
-#include "level/CachedLevelInformation.h"
 #include "level/CachedSpecialPowerInformation.h"
-#include "level/Enumerations.h"
 
 namespace game {
 

@@ -5,11 +5,11 @@
 #include <functional>
 #include <string>
 
+#include "board/Enumerations.h"
+#include "board/SpecialType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "level/Enumerations.h"
-#include "powers/SpecialType.h"
 
 namespace game {
 

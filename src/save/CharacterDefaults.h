@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "board/Enumerations.h"
 #include "combat/WeaponInfo.h"
-#include "level/Enumerations.h"
 
 namespace game {
 

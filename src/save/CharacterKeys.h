@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "board/Enumerations.h"
 #include "characters/CharacterInfo.h"
 #include "combat/WeaponInfo.h"
-#include "level/Enumerations.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
+#include "board/CachedLevelInformation.h"
 #include "engine/core/Log.h"
-#include "level/CachedLevelInformation.h"
 #include "save/SaveControl.h"
 #include "save/SaveJson.h"
 

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "items/GemColour.h"
+#include "board/GemColour.h"
+#include "board/RecipeIngredient.h"
 #include "items/GemInfo.h"
-#include "items/RecipeIngredient.h"
 #include "save/OrderedDictionary.h"
 
 namespace game {

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "board/Enumerations.h"
 #include "engine/content/JsonHelpers.h"
-#include "level/Enumerations.h"
 
 namespace game {
 

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board/Enumerations.h"
 #include "campaign/Bulletin.h"
 #include "campaign/MapMissionSequence.h"
 #include "campaign/UIPartyConversation.h"
@@ -15,7 +16,6 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneSingleton.h"
 #include "engine/core/Time.h"
-#include "level/Enumerations.h"
 #include "save/OrderedDictionary.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "level/Enumerations.h"
+#include "board/Enumerations.h"
 #include "save/ZQPlayerPrefsData.h"
 
 namespace game {

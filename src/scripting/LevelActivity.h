@@ -2,7 +2,7 @@
 // points and told of game events; each kind supplies its own StartActivity.
 #pragma once
 
-#include "characters/PersistentEffectType.h"
+#include "board/PersistentEffectType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 

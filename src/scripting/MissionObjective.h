@@ -5,10 +5,10 @@
 #include <string>
 #include <string_view>
 
-#include "characters/PersistentEffectType.h"
+#include "board/Enumerations.h"
+#include "board/PersistentEffectType.h"
+#include "board/PickupType.h"
 #include "engine/core/Component.h"
-#include "items/PickupType.h"
-#include "level/Enumerations.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 
 #include <algorithm>
 
+#include "board/FieldElement.h"
+#include "board/GameField.h"
 #include "engine/content/Reflection.h"
-#include "level/FieldElement.h"
-#include "level/GameField.h"
 
 namespace game {
 

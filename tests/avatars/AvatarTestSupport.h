@@ -8,12 +8,12 @@
 #include <string>
 
 #include "avatars/Character.h"
+#include "board/FieldElement.h"
 #include "characters/EnemyStateControl.h"
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "level/FieldElement.h"
 #include "support/BoardFixture.h"
 
 namespace avatar_test {

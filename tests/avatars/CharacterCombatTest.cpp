@@ -2,12 +2,12 @@
 // the end of an attack.
 #include "AvatarTestSupport.h"
 #include "avatars/Enemy.h"
+#include "board/triggers/Target.h"
+#include "board/triggers/TriggerStandard.h"
 #include "engine/content/Reflection.h"
 #include "engine/physics/BoxCollider.h"
 #include "level/EnvironmentControl.h"
 #include "scene/ExplodeLaserController.h"
-#include "scene/triggers/Target.h"
-#include "scene/triggers/TriggerStandard.h"
 
 using avatar_test::AvatarFixture;
 using avatar_test::ControllerOptions;

@@ -9,6 +9,8 @@
 
 #include "avatars/Enemy.h"
 #include "avatars/Player.h"
+#include "board/FieldElement.h"
+#include "board/GameField.h"
 #include "characters/CharacterStateControl.h"
 #include "characters/PersistentStateControl.h"
 #include "characters/PlayerStateControl.h"
@@ -22,8 +24,6 @@
 #include "engine/loc/Localization.h"
 #include "hud/UIPowerInfoSwipe.h"
 #include "items/CraftedGem.h"
-#include "level/FieldElement.h"
-#include "level/GameField.h"
 #include "powers/SpecialAbility.h"
 #include "powers/SpecialPower.h"
 #include "save/SaveControl.h"

@@ -8,6 +8,8 @@
 
 #include "avatars/Enemy.h"
 #include "avatars/Player.h"
+#include "board/FieldElement.h"
+#include "board/GameField.h"
 #include "characters/CharacterStateControl.h"
 #include "characters/EnemyStateControl.h"
 #include "characters/PersistentStateControl.h"
@@ -18,8 +20,6 @@
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
 #include "items/Collectible.h"
-#include "level/FieldElement.h"
-#include "level/GameField.h"
 #include "powers/SpecialPower.h"
 #include "support/BoardFixture.h"
 #include "support/EffectKinds.h"

@@ -8,6 +8,8 @@
 
 #include "avatars/Enemy.h"
 #include "avatars/Player.h"
+#include "board/FieldElement.h"
+#include "board/GameField.h"
 #include "characters/EnemyStateControl.h"
 #include "characters/PersistentStateControl.h"
 #include "characters/PlayerStateControl.h"
@@ -19,8 +21,6 @@
 #include "engine/services/Analytics.h"
 #include "hud/UITransitionGameBeginsTokens.h"
 #include "items/Collectible.h"
-#include "level/FieldElement.h"
-#include "level/GameField.h"
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
 #include "powers/SpecialPower.h"

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "avatars/Enemy.h"
+#include "board/ExitPoint.h"
+#include "board/FieldElement.h"
+#include "board/GameField.h"
 #include "characters/CharacterStateControl.h"
 #include "characters/CustomExitBehaviour.h"
 #include "characters/PersistentStateControl.h"
@@ -17,9 +20,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "items/Collectible.h"
-#include "level/ExitPoint.h"
-#include "level/FieldElement.h"
-#include "level/GameField.h"
 #include "powers/SpecialPower.h"
 #include "save/SaveControl.h"
 #include "support/BoardFixture.h"

@@ -11,14 +11,14 @@
 
 #include "avatars/Enemy.h"
 #include "avatars/Player.h"
+#include "board/FieldElement.h"
+#include "board/GameField.h"
 #include "characters/EnemyStateControl.h"
 #include "characters/PlayerStateControl.h"
 #include "combat/Weapon.h"
 #include "enemies/DestructibleBarrierStateControl.h"
 #include "engine/core/SceneObject.h"
 #include "items/Collectible.h"
-#include "level/FieldElement.h"
-#include "level/GameField.h"
 #include "level/TurnLoop.h"
 #include "support/BoardFixture.h"
 

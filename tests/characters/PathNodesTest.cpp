@@ -4,6 +4,10 @@
 
 #include "avatars/Enemy.h"
 #include "avatars/Player.h"
+#include "board/FieldElement.h"
+#include "board/GameField.h"
+#include "board/triggers/TriggerPathLineNumbers.h"
+#include "board/triggers/TriggerPool.h"
 #include "characters/EnemyStateControl.h"
 #include "characters/PlayerPathControlNodes.h"
 #include "characters/PlayerStateControl.h"
@@ -20,12 +24,8 @@
 #include "items/Collectible.h"
 #include "items/PickupControl.h"
 #include "items/PickupJusticeCoin.h"
-#include "level/FieldElement.h"
-#include "level/GameField.h"
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
-#include "scene/triggers/TriggerPathLineNumbers.h"
-#include "scene/triggers/TriggerPool.h"
 #include "support/BoardFixture.h"
 #include "ui/input/InputTracker.h"
 

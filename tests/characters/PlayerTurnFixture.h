@@ -7,6 +7,8 @@
 
 #include "avatars/Enemy.h"
 #include "avatars/Player.h"
+#include "board/FieldElement.h"
+#include "board/GameField.h"
 #include "characters/EnemyStateControl.h"
 #include "characters/PersistentStateControl.h"
 #include "characters/PlayerStateControl.h"
@@ -16,8 +18,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MediaSystems.h"
 #include "items/Collectible.h"
-#include "level/FieldElement.h"
-#include "level/GameField.h"
 #include "support/BoardFixture.h"
 #include "ui/input/InputTracker.h"
 

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "board/FieldElement.h"
+#include "board/GameField.h"
 #include "characters/PlayerStateControl.h"
 #include "characters/SelectionControl.h"
 #include "engine/content/Reflection.h"
@@ -16,8 +18,6 @@
 #include "hud/UITransitionGame.h"
 #include "hud/UITransitionGameBeginsTokens.h"
 #include "items/Collectible.h"
-#include "level/FieldElement.h"
-#include "level/GameField.h"
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
 #include "scripting/MissionObjective.h"

@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "board/ExitPoint.h"
+#include "board/triggers/Target.h"
+#include "board/triggers/TriggerNoAttack.h"
 #include "characters/CharacterVision.h"
 #include "characters/PlayerTurnFixture.h"
 #include "combat/Weapon.h"
@@ -13,13 +16,10 @@
 #include "engine/content/TemplateLoader.h"
 #include "hud/UITransitionGame.h"
 #include "level/EnvironmentControl.h"
-#include "level/ExitPoint.h"
 #include "powers/SpecialPower.h"
 #include "powers/SpecialPowerControl.h"
 #include "save/CharacterKeys.h"
 #include "save/SaveControl.h"
-#include "scene/triggers/Target.h"
-#include "scene/triggers/TriggerNoAttack.h"
 #include "support/EffectKinds.h"
 
 namespace player_turn_test {

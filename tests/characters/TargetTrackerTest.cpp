@@ -5,6 +5,9 @@
 
 #include "avatars/Enemy.h"
 #include "avatars/Player.h"
+#include "board/FieldElement.h"
+#include "board/GameField.h"
+#include "board/triggers/TriggerPool.h"
 #include "characters/CharacterVision.h"
 #include "characters/EnemyStateControl.h"
 #include "characters/FieldElementTracker.h"
@@ -16,10 +19,7 @@
 #include "engine/core/SceneObject.h"
 #include "items/Collectible.h"
 #include "level/EnvironmentControl.h"
-#include "level/FieldElement.h"
-#include "level/GameField.h"
 #include "level/TurnLoop.h"
-#include "scene/triggers/TriggerPool.h"
 #include "support/BoardFixture.h"
 #include "ui/input/InputTracker.h"
 

@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "board/FieldElement.h"
 #include "characters/PlayerStateControl.h"
 #include "engine/core/Math.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
-#include "level/FieldElement.h"
 #include "level/MasterControl.h"
 #include "level/TurnLoop.h"
 

@@ -14,6 +14,7 @@
 #include <sstream>
 #include <thread>
 
+#include "board/GameField.h"
 #include "characters/PlayerPathControlNodes.h"
 #include "e2e/LevelZeroDriver.h"
 #include "e2e/XPointer.h"
@@ -25,7 +26,6 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/StoredSettings.h"
 #include "items/Collectible.h"
-#include "level/GameField.h"
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
 #include "support/WorldFixture.h"

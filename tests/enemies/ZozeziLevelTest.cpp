@@ -4,14 +4,14 @@
 
 #include <memory>
 
+#include "board/FieldElement.h"
+#include "board/GameField.h"
 #include "characters/EnemyStateControl.h"
 #include "enemies/EnemyPathFinder.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
 #include "hud/UITransitionGameBeginsTokens.h"
 #include "items/Collectible.h"
-#include "level/FieldElement.h"
-#include "level/GameField.h"
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
 #include "scripting/MissionObjective.h"

@@ -6,13 +6,13 @@
 #include <array>
 #include <map>
 
+#include "board/FieldElement.h"
+#include "board/GameField.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "items/Collectible.h"
 #include "items/CollectibleControl.h"
-#include "level/FieldElement.h"
-#include "level/GameField.h"
 #include "level/LevelControl.h"
 #include "level/TurnLoop.h"
 #include "support/BoardFixture.h"

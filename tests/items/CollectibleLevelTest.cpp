@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "board/FieldElement.h"
+#include "board/GameField.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Mesh.h"
 #include "hud/UITransitionGameBeginsTokens.h"
@@ -12,8 +14,6 @@
 #include "items/CollectibleControl.h"
 #include "items/CollectibleStaticMeshControl.h"
 #include "level/EnvironmentControl.h"
-#include "level/FieldElement.h"
-#include "level/GameField.h"
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
 #include "support/LevelHarness.h"

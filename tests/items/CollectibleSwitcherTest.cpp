@@ -2,13 +2,13 @@
 // board is refilled whatever the pattern.
 #include <gtest/gtest.h>
 
+#include "board/FieldElement.h"
+#include "board/GameField.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/SceneObject.h"
 #include "items/Collectible.h"
 #include "items/CollectibleControl.h"
 #include "items/CollectibleSwitcher.h"
-#include "level/FieldElement.h"
-#include "level/GameField.h"
 #include "support/BoardFixture.h"
 
 using namespace game;

@@ -1,11 +1,11 @@
 // One collectible: its colour text and sound, and selection that plays once per change.
 #include <gtest/gtest.h>
 
+#include "board/VQZColors.h"
 #include "engine/content/Assets.h"
 #include "engine/core/SceneObject.h"
 #include "engine/loc/Localization.h"
 #include "items/Collectible.h"
-#include "level/VQZColors.h"
 #include "support/WorldFixture.h"
 
 using namespace game;

@@ -7,6 +7,9 @@
 #include <memory>
 
 #include "avatars/Enemy.h"
+#include "board/triggers/Target.h"
+#include "board/triggers/TriggerPool.h"
+#include "board/triggers/TriggerStandard.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlatformFlags.h"
@@ -18,9 +21,6 @@
 #include "level/LevelRender.h"
 #include "level/TurnLoop.h"
 #include "scene/CameraAnimControl.h"
-#include "scene/triggers/Target.h"
-#include "scene/triggers/TriggerPool.h"
-#include "scene/triggers/TriggerStandard.h"
 #include "support/WorldFixture.h"
 
 using namespace game;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "board/FieldElement.h"
+#include "board/GameField.h"
 #include "characters/EnemyStateControl.h"
 #include "characters/PlayerStateControl.h"
 #include "engine/content/TemplateLoader.h"
@@ -18,8 +20,6 @@
 #include "items/CollectibleControl.h"
 #include "items/PickupCoin.h"
 #include "level/EnvironmentControl.h"
-#include "level/FieldElement.h"
-#include "level/GameField.h"
 #include "level/LevelRender.h"
 #include "level/ManageEnemies.h"
 #include "level/TurnLoop.h"
@@ -238,7 +238,8 @@ TEST_F(LevelControlTest, DisplayOrderIsThePrimaryThenThreeVisibleOthers) {
     std::vector<std::string> labels;
     for (MissionObjective* o : level->GetOrderedMissionArray())
         labels.push_back(static_cast<JournalObjective*>(o)->label);
-    EXPECT_EQ(labels, (std::vector<std::string>{"main", "a", "c", "e"})) << "read from the components before Init";
+    EXPECT_EQ(labels, (std::vector<std::string>{"main", "a", "c", "e"}))
+        << "read from the components before Init";
     level->Init();
     EXPECT_EQ(level->GetPrimaryObjectiveStatusUpdate(), "main status");
 

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include "board/VQZColors.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/loc/Localization.h"
 #include "level/LevelControl.h"
-#include "level/VQZColors.h"
 #include "powers/SpecialPower.h"
 #include "powers/SpecialPowerResourceControl.h"
 #include "scripting/MissionObjective.h"

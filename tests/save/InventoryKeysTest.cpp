@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "SaveFixture.h"
+#include "board/CachedLevelInformation.h"
 #include "engine/core/Log.h"
-#include "level/CachedLevelInformation.h"
 
 using game::GemColour;
 using game::GemInfo;

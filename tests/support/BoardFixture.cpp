@@ -3,12 +3,12 @@
 
 #include <fstream>
 
+#include "board/FieldElement.h"
+#include "board/GameField.h"
+#include "board/InitCommandHandler.h"
 #include "engine/content/Assets.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/World.h"
-#include "level/FieldElement.h"
-#include "level/GameField.h"
-#include "level/InitCommandHandler.h"
 
 namespace testing_support {
 

@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "avatars/Character.h"
+#include "board/GameField.h"
 #include "characters/CharacterStateControl.h"
 #include "engine/content/Assets.h"
 #include "engine/content/Reflection.h"
@@ -13,7 +14,6 @@
 #include "engine/loc/Localization.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/StoredSettings.h"
-#include "level/GameField.h"
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
 #include "save/SaveControl.h"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "avatars/Character.h"
+#include "board/FieldElement.h"
 #include "characters/PlayerStateControl.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
@@ -12,7 +13,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "level/FieldElement.h"
 
 namespace game {
 

@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "board/FieldElement.h"
+#include "board/GameField.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MediaSystems.h"
-#include "level/FieldElement.h"
-#include "level/GameField.h"
 #include "support/BoardFixture.h"
 #include "ui/input/InputTracker.h"
 

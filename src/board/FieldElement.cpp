@@ -1,0 +1,309 @@
+// FieldElement: creation, identity, standing object, display and turn hooks of a tile.
+#include "board/FieldElement.h"
+
+#include "avatars/Character.h"
+#include "avatars/Player.h"
+#include "board/ExitPoint.h"
+#include "board/FieldElementEffector.h"
+#include "board/FieldElementObject.h"
+#include "board/FloorPiece.h"
+#include "board/InitCommandHandler.h"
+#include "board/TerrainLocator.h"
+#include "board/triggers/TriggerActiveObject.h"
+#include "board/triggers/TriggerStandard.h"
+#include "board/triggers/TutorialPath.h"
+#include "characters/CharacterStateControl.h"
+#include "engine/content/Reflection.h"
+#include "engine/content/TemplateLoader.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
+#include "items/Collectible.h"
+#include "items/Pickup.h"
+#include "level/EnvironmentControl.h"
+#include "save/SaveControl.h"
+
+namespace game {
+
+namespace {
+const std::string kFloorPath = "Prefabs/Terrain/FloorDefault";
+const std::string kWallPath = "Prefabs/Terrain/SlumsCover";
+const std::string kExitPath = "Prefabs/Terrain/ExitPoint";
+}  // namespace
+
+const std::string& FieldElement::resourceName() const {
+    switch (terrain) {
+        case TerrainType::Wall:
+            return kWallPath;
+        case TerrainType::Exit:
+            return kExitPath;
+        default:
+            if (!engine::EnumIsDefined<TerrainType>(static_cast<int>(terrain)))
+                engine::Log::Warning(
+                    "Unhandled Terrain Type in FieldElement resource path creator! using 'FloorDefault' as "
+                    "fallback!!!!");
+            return kFloorPath;
+    }
+}
+
+void FieldElement::Awake() {
+    CreateTerrainObject();
+    pickups.clear();
+    tags.clear();
+    fieldElementEffectors.clear();
+    tutorialPathInfo.clear();
+    SaveControl* save = SaveControl::instance();
+    isEasyMode = save && save->GetDifficulty() == SaveControl::Difficulty::Easy;
+    m_collider = GetComponent<engine::Collider>();
+}
+
+void FieldElement::DisableCollider() {
+    if (m_collider) m_collider->SetEnabled(false);
+}
+
+void FieldElement::CreateTerrainObject() {
+    const std::string& path = resourceName();
+    engine::SceneObject* tpl = engine::TemplateLoader::Load(path);
+    engine::SceneObject* made = tpl ? engine::Instantiate(tpl, gameObject()) : nullptr;
+    if (!made) {
+        engine::Log::Error("FieldElement '{}': no terrain template at '{}'; the tile has no terrain object.",
+                           gameObject()->name, path);
+    } else {
+        made->transform().localPosition = engine::Vec3::zero();
+        terrainGO = made;
+    }
+    if (terrain == TerrainType::Wall) return;
+
+    TerrainLocator* marker = made ? made->GetComponentInChildren<TerrainLocator>(true) : nullptr;
+    if (marker) {
+        terrainLocator = marker->gameObject();
+    } else if (terrain == TerrainType::FloorDefault) {
+        terrainLocator = gameObject();
+    }
+    if (terrain == TerrainType::Exit) {
+        // The exit stands on its tile from the moment the tile exists.
+        if (made) fieldObject = made->GetComponentInChildren<ExitPoint>(true);
+    } else if (made) {
+        floorPieceRef = made->GetComponentInChildren<FloorPiece>(true);
+    }
+}
+
+void FieldElement::Init(int col, int row) {
+    m_fieldElementCol = col;
+    m_fieldElementRow = row;
+    // Fixed half-width and height: the sight lines test unit tiles whatever the board's tile size.
+    engine::Vec3 p = transform().position();
+    visibilityPoints = {
+        engine::Vec3(p.x - 0.5f, 0.25f, p.z - 0.5f), engine::Vec3(p.x + 0.5f, 0.25f, p.z - 0.5f),
+        engine::Vec3(p.x + 0.5f, 0.25f, p.z + 0.5f), engine::Vec3(p.x - 0.5f, 0.25f, p.z + 0.5f)};
+}
+
+engine::Transform* FieldElement::GetLocator() const {
+    engine::SceneObject* o = terrainLocator.get();
+    return o ? &o->transform() : nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Standing object.
+
+engine::Routine FieldElement::PlaceObject(engine::Ref<FieldElementObject> obj, bool snapPosition,
+                                          bool snapRotation) {
+    engine::Transform* locator = GetLocator();
+    if (!locator) {
+        engine::Log::Error(
+            "FieldElement.PlaceObject(): Trying to place object on FieldElement that has no locator.");
+        co_return;
+    }
+    if (!obj) co_return;
+    fieldObject = obj;
+    engine::Vec3 scale = obj->transform().localScale;
+    obj->transform().SetParent(locator, true);
+    obj->transform().localScale = scale;
+    if (snapPosition) obj->transform().localPosition = engine::Vec3::zero();
+    if (snapRotation) obj->transform().localRotation = engine::Quat::identity();
+
+    for (size_t i = 0; i < fieldElementEffectors.size(); ++i) {
+        engine::Ref<FieldElementEffector> effector = fieldElementEffectors[i];
+        if (effector) co_await effector->ObjectAddedToParent(obj);
+    }
+    if (!obj) co_return;
+
+    auto* character = dynamic_cast<Character*>(obj.get());
+    if (floorPieceRef && character) {
+        CharacterStateControl* logic = character->characterStateControl.get();
+        if (logic && logic->isSpawned) {
+            floorPieceRef->ItemOnMe(true);
+            if (!logic->IsAlive()) fieldObject.Reset();
+        }
+        CheckAndRemovePickups(logic);
+    } else if (dynamic_cast<Collectible*>(obj.get()) && forceCollectibleType == ForceCollectible::Once) {
+        forceCollectibleType = ForceCollectible::Off;
+    }
+    if (auto* handler = GetComponent<InitCommandHandler>())
+        handler->ActivateCommandsOnPlacement(this, obj.get());
+}
+
+FieldElementObject* FieldElement::RemoveObject() {
+    FieldElementObject* obj = fieldObject.get();
+    if (obj && !obj->enabled()) obj->SetEnabled(true);
+    if (floorPieceRef && obj) floorPieceRef->ItemOnMe(false);
+    if (IsShowingTargetIndicator()) HideTargetIndicator();
+    CheckForHiddenPickups();
+    fieldObject.Reset();
+    return obj;
+}
+
+Collectible* FieldElement::GetCollectible() const {
+    return dynamic_cast<Collectible*>(fieldObject.get());
+}
+
+Character* FieldElement::GetCharacter() const {
+    return dynamic_cast<Character*>(fieldObject.get());
+}
+
+CharacterStateControl* FieldElement::GetCharacterStateControl() const {
+    Character* c = GetCharacter();
+    return c ? c->characterStateControl.get() : nullptr;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Display.
+
+void FieldElement::ShowFloorSelected(bool selected) {
+    m_Selected = selected;
+    if (FieldElementObject* obj = fieldObject.get()) obj->SetSelected(selected);
+    // A collectible shows the selection itself.
+    if (floorPieceRef && !(selected && GetCollectible())) floorPieceRef->ShowSelected(selected);
+}
+
+void FieldElement::ShowFloorHasItem(bool hasItem) {
+    if (floorPieceRef) floorPieceRef->ItemOnMe(hasItem);
+}
+
+void FieldElement::ShowTargetIndicator() {
+    if (IsShowingTargetIndicator()) return;
+    EnvironmentControl* env = EnvironmentControl::instance();
+    TriggerStandard* indicator = env ? env->GetTargetIndicator() : nullptr;
+    if (!indicator) return;
+    if (engine::Transform* locator = GetLocator()) indicator->transform().SetPosition(locator->position());
+    indicator->Activate();
+    targetIndicator = indicator;
+}
+
+void FieldElement::HideTargetIndicator() {
+    if (TriggerStandard* indicator = targetIndicator.get()) indicator->Deactivate();
+    targetIndicator.Reset();
+}
+
+int FieldElement::GetTutorialPathIndex(const std::string& pathName) const {
+    auto it = tutorialPathInfo.find(pathName);
+    return it == tutorialPathInfo.end() ? -1 : it->second;
+}
+
+std::vector<std::string> FieldElement::GetPathNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, index] : tutorialPathInfo) names.push_back(name);
+    return names;
+}
+
+void FieldElement::ShowTutorialPath(float delay) {
+    EnvironmentControl* env = EnvironmentControl::instance();
+    TutorialPath* mark = env ? env->GetTutorialPathFX() : nullptr;
+    if (!mark) return;
+    tutorialPath = mark;
+    if (engine::Transform* locator = GetLocator()) mark->transform().SetPosition(locator->position());
+    mark->Activate(this, delay);
+}
+
+void FieldElement::HideTutorialPath() {
+    if (TutorialPath* mark = tutorialPath.get()) mark->Deactivate();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Turn and round hooks.
+
+void FieldElement::RoundComplete() {
+    // Last to first: an effector may take itself off the list meanwhile.
+    for (size_t i = fieldElementEffectors.size(); i-- > 0;) {
+        if (i >= fieldElementEffectors.size()) continue;
+        engine::Ref<FieldElementEffector> effector = fieldElementEffectors[i];
+        if (effector) effector->RoundComplete();
+    }
+    if (FieldElementObject* obj = fieldObject.get()) obj->RoundComplete();
+    if (allowEnemySpawn) {
+        ++turnsSinceLastSpawn;
+        ++roundsSinceDeathHere;
+    }
+}
+
+engine::Routine FieldElement::CharacterTurnBegins() {
+    if (floorPieceRef) floorPieceRef->CharacterTurnBegins();
+    engine::Ref<Character> character = GetCharacter();
+    if (!character) co_return;
+    for (size_t i = 0; i < fieldElementEffectors.size(); ++i) {
+        engine::Ref<FieldElementEffector> effector = fieldElementEffectors[i];
+        if (effector) co_await effector->CharacterOnMeTurnBegins(character);
+    }
+}
+
+void FieldElement::CharacterMoveInit() {
+    FieldElementObject* obj = fieldObject.get();
+    if (!obj) {
+        engine::Log::Warning(
+            "FieldElement does not contain attached FieldObject... How did this get called?");
+        return;
+    }
+    if (floorPieceRef) floorPieceRef->CharacterTurnExecute();
+    if (dynamic_cast<Player*>(obj)) DeactivateActiveObjectMarker();
+}
+
+void FieldElement::CharacterTurnEnd() {
+    if (dynamic_cast<Player*>(fieldObject.get())) DeactivateActiveObjectMarker();
+}
+
+void FieldElement::DeactivateActiveObjectMarker() {
+    EnvironmentControl* env = EnvironmentControl::instance();
+    if (env && env->activeObjectFX) env->activeObjectFX->Deactivate();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Other.
+
+void FieldElement::HandleInitCommands(const std::vector<GameFieldCommand>& initCommands) {
+    auto* handler = GetComponent<InitCommandHandler>();
+    if (!handler) {
+        engine::Log::Warning("Tried to handle Init Commands, but no InitCommandHandler component on {}",
+                             gameObject()->name);
+        return;
+    }
+    handler->initCommands = initCommands;
+    handler->ActivateCommandsOnInit(this);
+}
+
+void FieldElement::ForceCollectibleSpawnType(CollectibleType collectibleType, ForceCollectible type) {
+    forcedCollectibleType = collectibleType;
+    forceCollectibleType = type;
+}
+
+void FieldElement::CleanUpPreDestruction() {
+    if (FieldElementObject* obj = fieldObject.get()) obj->CleanUpPreDestruction();
+    // Snapshots: destroying a pickup or effector takes it off these lists.
+    std::vector<engine::Ref<Pickup>> pickupSnapshot = pickups;
+    for (const auto& p : pickupSnapshot)
+        if (p) p->DestroyMe();
+    std::vector<engine::Ref<FieldElementEffector>> effectorSnapshot = fieldElementEffectors;
+    for (const auto& e : effectorSnapshot)
+        if (e) e->CleanupAndDestroy();
+    pickups.clear();
+    fieldElementEffectors.clear();
+}
+
+}  // namespace game
+
+using game::FieldElement;
+
+VQZ_COMPONENT(FieldElement, engine::Component) {
+    VQZ_FIELDS(r, TileCharacter, terrain, allowPlayerSpawn, allowEnemySpawn, allowedEnemySpawnsOnly,
+               disallowedEnemySpawns, turnsSinceLastSpawn, roundsSinceDeathHere, allowCollectibleSpawn,
+               noAIWalk, noAIWalkFinish, debugvisualise, terrainLocator, forceCollectibleType,
+               forcedCollectibleType);
+}

@@ -1,0 +1,117 @@
+// FieldElement: neighbour links and the neighbour a directional step selects.
+#include "board/FieldElement.h"
+
+#include "board/ExitPoint.h"
+#include "board/GameField.h"
+#include "items/Collectible.h"
+
+namespace game {
+
+namespace {
+
+Position DirectionOf(int dCol, int dRow) {
+    if (dCol < 0)
+        return dRow > 0 ? Position::TOP_LEFT : (dRow == 0 ? Position::CENTRE_LEFT : Position::BOTTOM_LEFT);
+    if (dCol == 0)
+        return dRow > 0 ? Position::TOP_CENTRE : (dRow == 0 ? Position::CENTRE : Position::BOTTOM_CENTRE);
+    return dRow > 0 ? Position::TOP_RIGHT : (dRow == 0 ? Position::CENTRE_RIGHT : Position::BOTTOM_RIGHT);
+}
+
+// The two neighbours that flank a direction, in the order a directional step tries them.
+bool Flanks(Position direction, Position& first, Position& second) {
+    switch (direction) {
+        case Position::TOP_LEFT:
+            first = Position::CENTRE_LEFT, second = Position::TOP_CENTRE;
+            return true;
+        case Position::TOP_CENTRE:
+            first = Position::TOP_LEFT, second = Position::TOP_RIGHT;
+            return true;
+        case Position::TOP_RIGHT:
+            first = Position::TOP_CENTRE, second = Position::CENTRE_RIGHT;
+            return true;
+        case Position::CENTRE_LEFT:
+            first = Position::TOP_LEFT, second = Position::BOTTOM_LEFT;
+            return true;
+        case Position::CENTRE_RIGHT:
+            first = Position::TOP_RIGHT, second = Position::BOTTOM_RIGHT;
+            return true;
+        case Position::BOTTOM_LEFT:
+            first = Position::CENTRE_LEFT, second = Position::BOTTOM_CENTRE;
+            return true;
+        case Position::BOTTOM_CENTRE:
+            first = Position::BOTTOM_LEFT, second = Position::BOTTOM_RIGHT;
+            return true;
+        case Position::BOTTOM_RIGHT:
+            first = Position::CENTRE_RIGHT, second = Position::BOTTOM_CENTRE;
+            return true;
+        default:
+            return false;
+    }
+}
+
+ExitPoint* ExitOn(const FieldElement* tile) {
+    return dynamic_cast<ExitPoint*>(tile->GetObject());
+}
+
+}  // namespace
+
+void FieldElement::CreateBorderReferences() {
+    borderElementsByDirection.clear();
+    std::vector<engine::Ref<FieldElement>> list;
+    // The board this tile belongs to, which is the registered board in every ordinary scene.
+    GameField* board = GetComponentInParent<GameField>();
+    if (!board) board = GameField::instance();
+    for (int row = m_fieldElementRow - 1; row <= m_fieldElementRow + 1; ++row) {
+        for (int col = m_fieldElementCol - 1; col <= m_fieldElementCol + 1; ++col) {
+            FieldElement* other = board ? board->GetElement(col, row) : nullptr;
+            if (!other || other == this) continue;
+            list.emplace_back(other);
+            Position dir = DirectionOf(col - m_fieldElementCol, row - m_fieldElementRow);
+            borderElementsByDirection.try_emplace(dir, other);
+        }
+    }
+    borderElements = std::move(list);
+}
+
+FieldElement* FieldElement::GetNeighbour(Position direction) const {
+    auto it = borderElementsByDirection.find(direction);
+    return it == borderElementsByDirection.end() ? nullptr : it->second.get();
+}
+
+std::vector<FieldElement*> FieldElement::GetGeneralNeighboursByDirection(Position direction) const {
+    std::vector<FieldElement*> out;
+    Position first, second;
+    if (!Flanks(direction, first, second)) return out;
+    if (FieldElement* a = GetNeighbour(first)) out.push_back(a);
+    if (FieldElement* b = GetNeighbour(second)) out.push_back(b);
+    return out;
+}
+
+FieldElement* FieldElement::GetBestNeighbourByDirection(Position direction, bool matchCollectibleType,
+                                                        FieldElement* pathOriginElement) const {
+    FieldElement* ahead = GetNeighbour(direction);
+    if (!matchCollectibleType) {
+        if (!ahead) return nullptr;
+        ExitPoint* exit = ExitOn(ahead);
+        return exit && exit->IsLocked() ? nullptr : ahead;
+    }
+    Collectible* own = GetCollectible();
+    if (!own) return nullptr;
+    CollectibleType colour = own->type;
+    if (ahead) {
+        if (ExitPoint* exit = ExitOn(ahead)) return exit->IsLocked() ? nullptr : ahead;
+        Collectible* c = ahead->GetCollectible();
+        if ((c && c->type == colour) || (pathOriginElement && ahead == pathOriginElement)) return ahead;
+    }
+    for (FieldElement* flank : GetGeneralNeighboursByDirection(direction)) {
+        if (ExitPoint* exit = ExitOn(flank)) {
+            if (!exit->IsLocked()) return flank;
+            continue;
+        }
+        Collectible* c = flank->GetCollectible();
+        if (c && c->type == colour) return flank;
+    }
+    return nullptr;
+}
+
+}  // namespace game

@@ -1,0 +1,32 @@
+// FloorPieceDefault: the floor marker of a tile, switching between its default, selected and item looks.
+#pragma once
+
+#include <memory>
+
+#include "board/FloorPiece.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Material.h"
+#include "engine/render/Renderer.h"
+
+namespace game {
+
+class FloorPieceDefault : public FloorPiece {
+public:
+    engine::Ref<engine::Renderer> floorRenderer;
+    std::shared_ptr<engine::Material> defaultMaterial;
+    std::shared_ptr<engine::Material> selectedMaterial;
+    std::shared_ptr<engine::Material> itemOnMeMaterial;
+    bool isSelected = false;
+    bool hasItemOnMe = false;
+    engine::Ref<engine::SceneObject> tutorialVis;
+
+    void ShowSelected(bool selected) override;
+    void ItemOnMe(bool hasItem) override;
+    void CharacterTurnBegins() override {}
+    // The character is leaving the tile.
+    void CharacterTurnExecute() override { ItemOnMe(false); }
+    void EvaluateMaterial() override;
+};
+
+}  // namespace game

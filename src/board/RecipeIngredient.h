@@ -1,0 +1,13 @@
+// RecipeIngredient: one ingredient of a crafting recipe: shards of one colour.
+#pragma once
+
+#include "board/GemColour.h"
+
+namespace game {
+
+struct RecipeIngredient {
+    GemColour color = GemColour::Unknown;
+    int amount = 0;  // shards
+};
+
+}  // namespace game

@@ -1,8 +1,0 @@
-// Registration of the terrain locator marker.
-#include "level/TerrainLocator.h"
-
-#include "engine/content/Reflection.h"
-
-using game::TerrainLocator;
-
-VQZ_COMPONENT(TerrainLocator, engine::Component) {}

@@ -1,8 +1,0 @@
-// Registration of the target base.
-#include "scene/triggers/Target.h"
-
-#include "engine/content/Reflection.h"
-
-using game::Target;
-
-VQZ_COMPONENT(Target, engine::Component) {}
