@@ -20,11 +20,11 @@ public:
     template <typename U, typename = std::enable_if_t<std::is_convertible_v<U*, T*>>>
     Ref(const Ref<U>& other) : Ref(static_cast<T*>(other.get())) {}
 
-    // Null once the target has been destroyed.
+    // Null once the target has been destroyed. There is no implicit conversion to T*: every raw pointer taken
+    // from a Ref is visible as get(), and must not be kept across a suspension of a routine.
     T* get() const { return life && life->target ? ptr : nullptr; }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
-    operator T*() const { return get(); }
     explicit operator bool() const { return get() != nullptr; }
     // True when this Ref was set to an object, alive or not (the "missing reference" state).
     bool WasSet() const { return life != nullptr; }

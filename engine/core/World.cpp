@@ -2,11 +2,11 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/content/Assets.h"
 #include "engine/content/TemplateLoader.h"
+#include "engine/core/Assert.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 
@@ -65,13 +65,17 @@ World::~World() {
 }
 
 World& World::Current() {
-    assert(currentWorld && "no World exists: create one before using scene objects");
+    VQZ_ASSERT(currentWorld, "no World exists: create one before using scene objects");
     return *currentWorld;
 }
 
-World* World::CurrentOrNull() { return currentWorld; }
+World* World::CurrentOrNull() {
+    return currentWorld;
+}
 
-bool World::QuitRequested() const { return quitRequested || backendImpl->QuitRequested(); }
+bool World::QuitRequested() const {
+    return quitRequested || backendImpl->QuitRequested();
+}
 
 void World::Run(int64_t maxFrames) {
     for (int64_t n = 0; (maxFrames < 0 || n < maxFrames) && !QuitRequested(); ++n) Step();
@@ -640,14 +644,32 @@ void Destroy(Component* component) {
     if (World* w = World::CurrentOrNull()) w->Destroy(component);
 }
 
-double Time::deltaTime() { return World::Current().deltaTime; }
-double Time::unscaledDeltaTime() { return World::Current().unscaledDeltaTime; }
-double Time::time() { return World::Current().time; }
-double Time::unscaledTime() { return World::Current().unscaledTime; }
-float Time::timeScale() { return World::Current().timeScale; }
-void Time::SetTimeScale(float scale) { World::Current().timeScale = scale < 0 ? 0 : scale; }
-int64_t Time::frameCount() { return World::Current().frameCount; }
-Time::WallClock Time::Now() { return wallClock ? wallClock() : std::chrono::system_clock::now(); }
-void Time::SetWallClock(std::function<WallClock()> clock) { wallClock = std::move(clock); }
+double Time::deltaTime() {
+    return World::Current().deltaTime;
+}
+double Time::unscaledDeltaTime() {
+    return World::Current().unscaledDeltaTime;
+}
+double Time::time() {
+    return World::Current().time;
+}
+double Time::unscaledTime() {
+    return World::Current().unscaledTime;
+}
+float Time::timeScale() {
+    return World::Current().timeScale;
+}
+void Time::SetTimeScale(float scale) {
+    World::Current().timeScale = scale < 0 ? 0 : scale;
+}
+int64_t Time::frameCount() {
+    return World::Current().frameCount;
+}
+Time::WallClock Time::Now() {
+    return wallClock ? wallClock() : std::chrono::system_clock::now();
+}
+void Time::SetWallClock(std::function<WallClock()> clock) {
+    wallClock = std::move(clock);
+}
 
 }  // namespace engine

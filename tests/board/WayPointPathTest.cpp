@@ -80,8 +80,8 @@ TEST_F(WayPointPathTest, PathsWithFewerThanTwoPointsAreEmpty) {
 
 TEST_F(WayPointPathTest, ConnectionsAreKeptOnceWithTheirDistances) {
     WayPointPath* path = MakePath({{0, 0, 0}, {3, 0, 4}});
-    WayPoint* a = path->waypoints[0];
-    WayPoint* b = path->waypoints[1];
+    WayPoint* a = path->waypoints[0].get();
+    WayPoint* b = path->waypoints[1].get();
     a->AddConnection(b);
     a->AddConnection(b);
     a->BuildCosts();

@@ -53,7 +53,7 @@ TEST_F(SpawnPoolTest, DespawnOrDestroyReturnsPooledCopiesAndDestroysOthers) {
     SceneObject* pooled = pool->Spawn(ember);
     Ref<SceneObject> loose = SceneObject::Create("Loose");
     PoolManager::DespawnOrDestroy(pooled, "PooledObjects");
-    PoolManager::DespawnOrDestroy(loose, "PooledObjects");
+    PoolManager::DespawnOrDestroy(loose.get(), "PooledObjects");
     EXPECT_TRUE(pooled->IsAlive());
     EXPECT_FALSE(pool->IsSpawned(pooled));
     EXPECT_FALSE(loose);
