@@ -8,6 +8,7 @@
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Assert.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/core/Time.h"
 
 namespace engine {
@@ -299,7 +300,7 @@ void World::Attach(std::unique_ptr<SceneObject> object, SceneObject* parent, Sce
 
 SceneObject* World::Instantiate(const SceneObject& original, SceneObject* parent, bool worldPositionStays) {
     auto copy = TemplateLoader::Clone(original, true);
-    copy->name += "(Clone)";
+    copy->name += kCloneSuffix;
     SceneObject* raw = copy.get();
     Attach(std::move(copy), parent, nullptr);
     return raw;
@@ -308,7 +309,7 @@ SceneObject* World::Instantiate(const SceneObject& original, SceneObject* parent
 SceneObject* World::Instantiate(const SceneObject& original, Vec3 position, Quat rotation,
                                 SceneObject* parent) {
     auto copy = TemplateLoader::Clone(original, true);
-    copy->name += "(Clone)";
+    copy->name += kCloneSuffix;
     Transform& t = copy->transform();
     t.localPosition = parent ? parent->transform().InverseTransformPoint(position) : position;
     t.localRotation = parent ? Quat::Inverse(parent->transform().rotation()) * rotation : rotation;

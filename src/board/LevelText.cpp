@@ -5,22 +5,14 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 
 namespace game {
 
 namespace {
 
-std::string_view Trim(std::string_view s) {
-    auto space = [](char c) {
-        return c == ' ' || c == '\t' || c == '\v' || c == '\f' || c == '\r' || c == '\n';
-    };
-    while (!s.empty() && space(s.front())) s.remove_prefix(1);
-    while (!s.empty() && space(s.back())) s.remove_suffix(1);
-    return s;
-}
-
 std::optional<int> ParseWholeNumber(std::string_view s) {
-    s = Trim(s);
+    s = engine::TrimWhitespace(s);
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
     int value = 0;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
@@ -83,7 +75,7 @@ LevelText::CommandMap LevelText::ParseFooter(std::string_view footer, std::strin
                                  Source(source), lineNumbers[n], pieces[0]);
             continue;
         }
-        std::string_view name = Trim(pieces[1]);
+        std::string_view name = engine::TrimWhitespace(pieces[1]);
         std::optional<TileCommandKey> command = engine::EnumParse<TileCommandKey>(name);
         if (!command) {
             std::optional<int> number = ParseWholeNumber(name);

@@ -12,6 +12,7 @@
 #include "engine/content/Reflection.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/core/World.h"
 #include "engine/loc/Localization.h"
 #include "hud/UIHealthBar.h"
@@ -29,12 +30,6 @@ namespace game {
 namespace {
 constexpr const char* kCharacterVisionTemplate = "Prefabs/Characters/CharacterVision";
 
-std::string WithoutClone(std::string name) {
-    static const std::string clone = "(Clone)";
-    for (size_t at = name.find(clone); at != std::string::npos; at = name.find(clone))
-        name.erase(at, clone.size());
-    return name;
-}
 }  // namespace
 
 std::string CharacterStateControl::LogName() const {
@@ -97,7 +92,7 @@ void CharacterStateControl::Init(FieldElement* spawnFieldElement) {
             engine::Vec3 scale = made->transform().localScale;
             made->transform().SetParent(gameObject(), false);
             made->transform().localScale = scale;
-            made->name = "CharacterVision" + WithoutClone(gameObject()->name);
+            made->name = "CharacterVision" + engine::WithoutCloneSuffix(gameObject()->name);
             characterVision = made->GetComponent<CharacterVision>();
         } else {
             engine::Log::Warning("{}: couldn't load {}; the character has no range display", LogName(),

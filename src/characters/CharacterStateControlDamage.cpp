@@ -18,6 +18,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Text.h"
 #include "engine/loc/Localization.h"
 #include "hud/UIPowerInfoSwipe.h"
 #include "hud/UISingleShotGems.h"
@@ -52,12 +53,6 @@ std::vector<engine::Ref<SpecialPower>> ActivePowersOf(CharacterStateControl& cha
     return active;
 }
 
-std::string Trim(const std::string& text) {
-    size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return "";
-    size_t last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -279,7 +274,7 @@ engine::Routine CharacterStateControl::ReceiveDamage(
     if (!noDamage) {
         if (size_t at = prefix.find(kCriticalPrefix); at != std::string::npos) {
             prefix.erase(at, std::char_traits<char>::length(kCriticalPrefix));
-            prefix = Trim(prefix);
+            prefix = std::string(engine::TrimWhitespace(prefix));
             ShowBanner(characterModelRef.get(), "Combat/Critical");
         }
     }

@@ -9,6 +9,7 @@
 #include "engine/content/Reflection.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/core/World.h"
 #include "level/LevelControl.h"
 #include "level/TurnLoop.h"
@@ -21,13 +22,7 @@ namespace game {
 
 namespace {
 std::string CleanWeaponName(std::string name) {
-    static const std::string clone = "(Clone)";
-    for (size_t at = name.find(clone); at != std::string::npos; at = name.find(clone))
-        name.erase(at, clone.size());
-    size_t first = name.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return "";
-    size_t last = name.find_last_not_of(" \t\r\n");
-    return name.substr(first, last - first + 1);
+    return std::string(engine::TrimWhitespace(engine::WithoutCloneSuffix(std::move(name))));
 }
 }  // namespace
 

@@ -5,18 +5,10 @@
 #include "engine/content/JsonHelpers.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Text.h"
 #include "items/CraftedGem.h"
 
 namespace game {
-
-namespace {
-std::string WithoutClone(std::string name) {
-    static const std::string clone = "(Clone)";
-    for (size_t at = name.find(clone); at != std::string::npos; at = name.find(clone))
-        name.erase(at, clone.size());
-    return name;
-}
-}  // namespace
 
 WeaponInfo::WeaponInfo(const WeaponInfo& other, bool copyItems)
     : weaponName(other.weaponName), numItemSlots(other.numItemSlots) {
@@ -24,12 +16,12 @@ WeaponInfo::WeaponInfo(const WeaponInfo& other, bool copyItems)
 }
 
 WeaponInfo::WeaponInfo(const Weapon& weapon)
-    : weaponName(WithoutClone(weapon.gameObject()->name)), numItemSlots(weapon.numItemSlots) {
+    : weaponName(engine::WithoutCloneSuffix(weapon.gameObject()->name)), numItemSlots(weapon.numItemSlots) {
     for (size_t i = 0; i < weapon.craftedItems.size(); ++i) {
         CraftedGem* gem = weapon.craftedItems[i].get();
         if (!gem) continue;
         if (static_cast<int>(i) < numItemSlots) {
-            itemIDs.push_back(WithoutClone(gem->gameObject()->name));
+            itemIDs.push_back(engine::WithoutCloneSuffix(gem->gameObject()->name));
         } else {
             engine::Log::Warning(
                 "Created WeaponInfo {} has more Items than Item Slots, extra items will be lost!",

@@ -12,6 +12,7 @@
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/core/Text.h"
 #include "engine/core/World.h"
 #include "engine/loc/Localization.h"
 #include "frontend/ZQAchievements.h"
@@ -30,13 +31,6 @@
 namespace game {
 
 namespace {
-
-std::string Trim(const std::string& text) {
-    size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string::npos) return "";
-    size_t last = text.find_last_not_of(" \t\r\n");
-    return text.substr(first, last - first + 1);
-}
 
 // The characters' own checks repeat these at Init; here the fault is reported with the template's path.
 void ReportCharacterTemplateFaults(const engine::SceneObject& tpl, const std::string& path) {
@@ -400,7 +394,7 @@ LevelSpecificPowersForPlayer* LevelControl::GetLevelSpecificPowersForPlayer(Play
 
 std::string LevelControl::levelNameDisplayText() const {
     std::string term = "LevelName/" + levelNameKey;
-    return Trim(engine::Localization::Get(term));
+    return std::string(engine::TrimWhitespace(engine::Localization::Get(term)));
 }
 
 VQZ_COMPONENT(LevelControl, engine::Component) {

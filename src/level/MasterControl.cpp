@@ -13,6 +13,7 @@
 #include "engine/content/Reflection.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "frontend/UITransitionOptions.h"
@@ -33,12 +34,6 @@
 namespace game {
 
 namespace {
-std::string WithoutClone(std::string name) {
-    static const std::string clone = "(Clone)";
-    for (size_t at = name.find(clone); at != std::string::npos; at = name.find(clone))
-        name.erase(at, clone.size());
-    return name;
-}
 
 template <typename T>
 T* FindInScene() {
@@ -114,7 +109,7 @@ engine::Routine MasterControl::InitGame() {
             co_return;
         }
         engine::SceneObject* made = engine::Instantiate(tpl);
-        made->name = WithoutClone(made->name);
+        made->name = engine::WithoutCloneSuffix(made->name);
         currLevelControl = made->GetComponent<LevelControl>();
     }
     LevelControl* level = currLevelControl.get();

@@ -12,6 +12,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/PlatformFlags.h"
+#include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/loc/Localization.h"
@@ -24,18 +25,9 @@ namespace game {
 
 namespace {
 
-std::string Trimmed(std::string_view text) {
-    auto white = [](char c) {
-        return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
-    };
-    while (!text.empty() && white(text.front())) text.remove_prefix(1);
-    while (!text.empty() && white(text.back())) text.remove_suffix(1);
-    return std::string(text);
-}
-
 // Two ids that differ only in surrounding white space share the same stored texts.
 bool SameStore(std::string_view a, std::string_view b) {
-    return Trimmed(a) == Trimmed(b);
+    return engine::TrimWhitespace(a) == engine::TrimWhitespace(b);
 }
 
 bool HasProfile(const std::vector<PlayerProfile>& list, std::string_view id) {

@@ -6,6 +6,7 @@
 #include "engine/content/Reflection.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlatformFlags.h"
+#include "engine/core/Text.h"
 #include "engine/core/World.h"
 #include "frontend/ZQAchievements.h"
 #include "save/CharacterDefaults.h"
@@ -21,18 +22,9 @@ VQZ_COMPONENT(SaveControl, engine::Component) {}
 
 namespace {
 
-std::string Trimmed(std::string_view text) {
-    auto white = [](char c) {
-        return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
-    };
-    while (!text.empty() && white(text.front())) text.remove_prefix(1);
-    while (!text.empty() && white(text.back())) text.remove_suffix(1);
-    return std::string(text);
-}
-
 std::string KeyFor(const char* base) {
     if (engine::PlatformFlags::isMobilePlatform() || SaveControl::SelectedPlayerProfile.empty()) return base;
-    return Trimmed(SaveControl::SelectedPlayerProfile) + "-" + base;
+    return std::string(engine::TrimWhitespace(SaveControl::SelectedPlayerProfile)) + "-" + base;
 }
 
 }  // namespace
@@ -62,13 +54,13 @@ std::string SaveControl::masterBoolKey() {
 }
 
 std::string SaveControl::BuildMasterStringKey(std::string_view profileID) {
-    return Trimmed(profileID) + "-" + baseMasterStringKey;
+    return std::string(engine::TrimWhitespace(profileID)) + "-" + baseMasterStringKey;
 }
 std::string SaveControl::BuildMasterIntKey(std::string_view profileID) {
-    return Trimmed(profileID) + "-" + baseMasterIntKey;
+    return std::string(engine::TrimWhitespace(profileID)) + "-" + baseMasterIntKey;
 }
 std::string SaveControl::BuildMasterBoolKey(std::string_view profileID) {
-    return Trimmed(profileID) + "-" + baseMasterBoolKey;
+    return std::string(engine::TrimWhitespace(profileID)) + "-" + baseMasterBoolKey;
 }
 
 void SaveControl::Awake() {

@@ -3,20 +3,12 @@
 
 #include <vector>
 
+#include "engine/core/Text.h"
 #include "save/SavePacking.h"
 
 namespace game {
 
 namespace {
-
-std::string_view Trim(std::string_view text) {
-    auto white = [](char c) {
-        return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
-    };
-    while (!text.empty() && white(text.front())) text.remove_prefix(1);
-    while (!text.empty() && white(text.back())) text.remove_suffix(1);
-    return text;
-}
 
 // Rewrites the '~' run of every "@&~*@"; the closing '@' may open the next pattern.
 template <typename Map>
@@ -76,11 +68,11 @@ std::optional<SaveExportString::Fields> SaveExportString::Split(std::string_view
     }
     if (parts.size() != 5) return std::nullopt;
     Fields f;
-    f.date = std::string(Trim(parts[0]));
-    f.version = std::string(Trim(parts[1]));
-    f.bools = UnescapeField(Trim(parts[2]));
-    f.ints = UnescapeField(Trim(parts[3]));
-    f.strings = UnescapeField(Trim(parts[4]));
+    f.date = std::string(engine::TrimWhitespace(parts[0]));
+    f.version = std::string(engine::TrimWhitespace(parts[1]));
+    f.bools = UnescapeField(engine::TrimWhitespace(parts[2]));
+    f.ints = UnescapeField(engine::TrimWhitespace(parts[3]));
+    f.strings = UnescapeField(engine::TrimWhitespace(parts[4]));
     return f;
 }
 

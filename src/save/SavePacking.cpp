@@ -4,6 +4,7 @@
 #include <charconv>
 
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 
 namespace game {
 
@@ -24,18 +25,9 @@ std::string PackWith(const OrderedDictionary<V>& values, Format format) {
     return out;
 }
 
-std::string_view TrimWhite(std::string_view text) {
-    auto white = [](char c) {
-        return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
-    };
-    while (!text.empty() && white(text.front())) text.remove_prefix(1);
-    while (!text.empty() && white(text.back())) text.remove_suffix(1);
-    return text;
-}
-
 template <typename T>
 bool ParseWhole(std::string_view text, T& out) {
-    text = TrimWhite(text);
+    text = engine::TrimWhitespace(text);
     if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     if (text.empty()) return false;
     T value{};

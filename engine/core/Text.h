@@ -1,0 +1,17 @@
+// Small text helpers shared by the game's readers of names, level files and saves.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The suffix Instantiate appends to the name of every copy it makes.
+inline constexpr std::string_view kCloneSuffix = "(Clone)";
+
+// The text without leading and trailing spaces, tabs, line breaks, form feeds and vertical tabs.
+std::string_view TrimWhitespace(std::string_view text);
+// The name with every "(Clone)" taken out: the name of the template a copy was made from.
+std::string WithoutCloneSuffix(std::string name);
+
+}  // namespace engine

@@ -1,0 +1,21 @@
+// Tests for the shared text helpers.
+#include <gtest/gtest.h>
+
+#include "engine/core/Text.h"
+
+using engine::TrimWhitespace;
+using engine::WithoutCloneSuffix;
+
+TEST(Text, TrimTakesEveryKindOfWhitespaceFromBothEndsOnly) {
+    struct Case {
+        std::string_view in, out;
+    } cases[] = {{"", ""}, {" \t\r\n\f\v", ""}, {"  Rose ", "Rose"}, {"\tTwo words\n", "Two words"}, {"a", "a"}};
+    for (const auto& c : cases) EXPECT_EQ(TrimWhitespace(c.in), c.out) << "'" << c.in << "'";
+}
+
+TEST(Text, EveryCloneSuffixIsTakenOut) {
+    EXPECT_EQ(WithoutCloneSuffix("Sword(Clone)"), "Sword");
+    EXPECT_EQ(WithoutCloneSuffix("Sword(Clone)(Clone)"), "Sword");
+    EXPECT_EQ(WithoutCloneSuffix("Sword"), "Sword");
+    EXPECT_EQ(WithoutCloneSuffix("(Clone)"), "");
+}
