@@ -14,6 +14,7 @@
 #include "board/GameField.h"
 #include "characters/CharacterVision.h"
 #include "characters/EnemyStateControl.h"
+#include "characters/LevelSession.h"
 #include "characters/PersistentStateControl.h"
 #include "characters/PlayerStateControl.h"
 #include "combat/WeaponRanged.h"
@@ -26,7 +27,6 @@
 #include "engine/core/World.h"
 #include "engine/storage/Files.h"
 #include "items/Collectible.h"
-#include "level/TurnLoop.h"
 
 using namespace game;
 
@@ -57,7 +57,7 @@ struct EnemyWorld {
                     ->GetComponent<GameField>();
         board->Init();
         board->LoadLevelFile("Levels/Enemies");
-        auto* loop = engine::SceneObject::Create("Loop")->AddComponent<TurnLoop>();
+        auto* loop = engine::SceneObject::Create("Loop")->AddComponent<LevelSession>();
 
         const int mid = size / 2;
         enemy = Place<EnemyStateControl, Enemy>(loop, "Enemy", mid, mid);
@@ -105,7 +105,7 @@ struct EnemyWorld {
     }
 
     template <typename Logic, typename Avatar>
-    Logic* Place(TurnLoop* loop, const std::string& name, int col, int row) {
+    Logic* Place(LevelSession* loop, const std::string& name, int col, int row) {
         engine::SceneObject* object = engine::SceneObject::Create(name);
         Logic* logic = object->AddComponent<Logic>();
         Avatar* avatar = engine::SceneObject::Create(name + "Model", object)->AddComponent<Avatar>();

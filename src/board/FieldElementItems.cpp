@@ -3,13 +3,13 @@
 
 #include <algorithm>
 
+#include "board/BoardContext.h"
 #include "board/FieldElementEffector.h"
 #include "board/FieldElementEffectorPersistentEffect.h"
 #include "characters/EnemyStateControl.h"
 #include "engine/core/SceneObject.h"
 #include "items/Pickup.h"
 #include "items/PickupJusticeCoin.h"
-#include "level/TurnLoop.h"
 
 namespace game {
 
@@ -19,9 +19,8 @@ void FieldElement::PlacePickup(Pickup* pickup) {
     engine::Vec3 base = locator ? locator->position() : transform().position();
     // The gap scales with the level's scene root (a scaled-down table-top board stacks tighter).
     float gap = 0.05f;
-    if (TurnLoop* loop = TurnLoop::instance())
-        if (engine::SceneObject* root = loop->sceneRootObject.get())
-            gap = 0.05f * root->transform().localScale.y;
+    if (engine::SceneObject* root = BoardContext::Current().sceneRoot.get())
+        gap = 0.05f * root->transform().localScale.y;
     float y = base.y;
     for (const auto& p : pickups)
         if (p) y += gap + p->PickupHeight();

@@ -135,6 +135,12 @@ void GameField::GameRoundComplete() {
             if (FieldElement* tile = fieldElements(col, row)) tile->RoundComplete();
 }
 
+const BoardContext& BoardContext::Current() {
+    static const BoardContext defaults;
+    GameField* board = GameField::instance();
+    return board ? board->context : defaults;
+}
+
 }  // namespace game
 
 using game::GameField;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "board/BoardContext.h"
 #include "board/Enumerations.h"
 #include "board/FieldElementArray.h"
 #include "board/GameFieldArrow.h"
@@ -35,6 +36,8 @@ public:
     std::map<std::string, engine::Ref<FieldElement>> fieldElementPrefabDict;
     // The one store of the board, indexed [column, row]; cells are none where the grid has no tile.
     FieldElementArray fieldElements;
+    // What the level handed down when it set itself up.
+    BoardContext context;
 
     void OnEnable() override { RegisterInstance(this); }
     void OnDisable() override { ClearInstance(this); }

@@ -6,6 +6,7 @@
 #include "avatars/Character.h"
 #include "board/FieldElement.h"
 #include "characters/CharacterVision.h"
+#include "characters/LevelSession.h"
 #include "characters/PersistentStateControl.h"
 #include "characters/PlayerStateControl.h"
 #include "combat/Weapon.h"
@@ -18,8 +19,6 @@
 #include "hud/UIHealthBar.h"
 #include "items/Collectible.h"
 #include "items/CollectibleControl.h"
-#include "level/LevelControl.h"
-#include "level/TurnLoop.h"
 #include "powers/SpecialAbility.h"
 #include "powers/SpecialPower.h"
 #include "powers/SpecialPowerControl.h"
@@ -53,9 +52,9 @@ void CharacterStateControl::Init(FieldElement* spawnFieldElement) {
         damageDifficultyScalar = easy ? damageScalarIfEasy : 1.0f;
     }
 
-    if (TurnLoop* loop = TurnLoop::instance()) {
-        loop->AddCharacterToTurnList(this);
-        if (LevelControl* level = loop->currLevelControl.get()) level->CharacterInstantiated(this);
+    if (LevelSession* session = LevelSession::instance()) {
+        session->AddCharacterToTurnList(this);
+        session->CharacterInstantiated(this);
     }
 
     // The automatic pickup collector joins here once the pickups subsystem provides it.

@@ -9,6 +9,7 @@
 #include "board/FieldElement.h"
 #include "board/GameField.h"
 #include "characters/CharacterStateControl.h"
+#include "characters/LevelSession.h"
 #include "characters/PlayerStateControl.h"
 #include "characters/SelectionControl.h"
 #include "combat/Weapon.h"
@@ -16,7 +17,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "items/Collectible.h"
-#include "level/TurnLoop.h"
 
 namespace game {
 
@@ -227,7 +227,7 @@ CharacterStateControl* CharacterVision::ClosestHostileInRange(float& distance, f
     distance = 0.0f;
     CharacterStateControl* owner = characterStateControl.get();
     FieldElement* own = owner ? owner->characterFieldElement.get() : nullptr;
-    TurnLoop* loop = TurnLoop::instance();
+    LevelSession* loop = LevelSession::instance();
     if (!owner || !own || !loop) return nullptr;
 
     // The quick test always measures from where the owner stands, whatever tile the area is built from.

@@ -3,12 +3,12 @@
 
 #include "board/FieldElement.h"
 #include "characters/CharacterVision.h"
+#include "characters/LevelSession.h"
 #include "characters/PersistentStateControl.h"
 #include "characters/PlayerStateControl.h"
 #include "combat/Weapon.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
-#include "level/TurnLoop.h"
 
 namespace game {
 
@@ -81,7 +81,7 @@ engine::Routine FieldElementTracker::MarkingRoutine() {
 void FieldElementTracker::MarkingPass() {
     m_haveValidTargets = false;
     PlayerStateControl* player = playerStateControl.get();
-    TurnLoop* loop = TurnLoop::instance();
+    LevelSession* loop = LevelSession::instance();
     if (!player || !loop) return;
     if (player->persistentStateControl && !player->persistentStateControl->CanAttack()) return;
     CharacterVision* vision = player->characterVision.get();
@@ -102,7 +102,7 @@ void FieldElementTracker::MarkingPass() {
 }
 
 void FieldElementTracker::HideAllMarks() {
-    TurnLoop* loop = TurnLoop::instance();
+    LevelSession* loop = LevelSession::instance();
     if (!loop) return;
     std::vector<engine::Ref<CharacterStateControl>> list = loop->characterTurnList;
     for (const auto& entry : list)

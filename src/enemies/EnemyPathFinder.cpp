@@ -9,13 +9,13 @@
 #include "board/FieldElement.h"
 #include "board/GameField.h"
 #include "characters/CharacterStateControl.h"
+#include "characters/LevelSession.h"
 #include "characters/PersistentStateControl.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "items/Collectible.h"
-#include "level/TurnLoop.h"
 
 namespace game {
 
@@ -164,7 +164,7 @@ const std::vector<CharacterStateControl*>& EnemyPathFinder::RefreshHostiles() {
     hostiles.clear();
     m_sorter.hostilePositions.clear();
     CharacterStateControl* enemy = enemyStateControl.get();
-    TurnLoop* loop = TurnLoop::instance();
+    LevelSession* loop = LevelSession::instance();
     if (!enemy || !loop) return hostiles;
     for (const auto& entry : loop->characterTurnList) {
         CharacterStateControl* c = entry.get();

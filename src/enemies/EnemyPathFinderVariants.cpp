@@ -3,6 +3,7 @@
 
 #include "board/FieldElement.h"
 #include "characters/CharacterStateControl.h"
+#include "characters/LevelSession.h"
 #include "enemies/EnemyPathFinderLongestPath.h"
 #include "enemies/EnemyPathFinderMeleeAvoidHostiles.h"
 #include "enemies/EnemyPathFinderOrthoDiag.h"
@@ -12,7 +13,6 @@
 #include "enemies/ZealotScythePathFinder.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/Log.h"
-#include "level/TurnLoop.h"
 
 namespace game {
 
@@ -30,7 +30,7 @@ EnemyPathFinder::TilePath EnemyPathFinderMeleeAvoidHostiles::GenerateMove() {
     CharacterStateControl* enemy = enemyStateControl.get();
 
     int friendlies = 0;
-    if (TurnLoop* loop = TurnLoop::instance()) {
+    if (LevelSession* loop = LevelSession::instance()) {
         for (const auto& entry : loop->characterTurnList) {
             CharacterStateControl* c = entry.get();
             if (!c || c->characterType == CharacterType::JackalLieutenant ||

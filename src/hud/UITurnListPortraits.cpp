@@ -2,15 +2,15 @@
 #include "hud/UITurnListPortraits.h"
 
 #include "characters/CharacterStateControl.h"
+#include "characters/LevelSession.h"
 #include "engine/content/Reflection.h"
-#include "level/TurnLoop.h"
 
 namespace game {
 
 void UITurnListPortraits::InitializeAndSync() {
     ++syncs;
     order.clear();
-    TurnLoop* loop = TurnLoop::instance();
+    LevelSession* loop = LevelSession::instance();
     if (!loop) return;
     for (const auto& character : loop->characterTurnList)
         if (character && !character->excludeFromTurnList) order.push_back(character);

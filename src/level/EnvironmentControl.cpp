@@ -9,6 +9,7 @@
 #include "board/triggers/TriggerPool.h"
 #include "board/triggers/TriggerTileDrainFX.h"
 #include "board/triggers/TutorialPath.h"
+#include "characters/LevelSession.h"
 #include "engine/content/Reflection.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
@@ -20,7 +21,6 @@
 #include "items/CollectibleStaticMeshControl.h"
 #include "level/LevelControl.h"
 #include "level/LevelRender.h"
-#include "level/TurnLoop.h"
 #include "scene/CameraAnimControl.h"
 #include "scene/ExplodeLaserController.h"
 #include "scene/FieldGridFlash.h"
@@ -62,8 +62,8 @@ LevelRender* EnvironmentControl::InstantiateLevelRender(const std::string& path,
 bool EnvironmentControl::Init(LevelControl* level) {
     levelControl = level;
     if (!level) return false;
-    TurnLoop* loop = TurnLoop::instance();
-    bool inAR = loop && loop->inARMode();
+    LevelSession* session = LevelSession::instance();
+    bool inAR = session && session->inARMode();
     std::string path = ChooseLevelRenderResource(*level, inAR, engine::PlatformFlags::isMobileRender());
 
     if (dropShadowMaterial) {

@@ -46,11 +46,18 @@ void ReportCharacterTemplateFaults(const engine::SceneObject& tpl, const std::st
 // ---------------------------------------------------------------------------------------------------
 // Slots.
 
+void LevelControl::HandDownBoardContext() {
+    BoardContext& context = gameFieldRef->context;
+    context.sceneRoot =
+        masterControlRef ? masterControlRef->sceneRootObject : engine::Ref<engine::SceneObject>();
+}
+
 void LevelControl::Init() {
     masterControlRef = TurnLoop::instance();
     if (masterControlRef && !masterControlRef->currLevelControl) masterControlRef->currLevelControl = this;
     gameFieldRef = GameField::instance();
     if (gameFieldRef) {
+        HandDownBoardContext();
         gameFieldRef->Init();
     } else {
         engine::Log::Error("{}: no GameField in the scene; the level has no board", gameObject()->name);

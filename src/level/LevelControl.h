@@ -187,6 +187,8 @@ public:
     bool allowExplosiveDeathForOrganics() const { return true; }
 
 private:
+    // Copies the facts the board and the rules read of this level into the board's context.
+    void HandDownBoardContext();
     void CreatePlayerArray();
     void SetupGemCrates();
     void CountCoins(PickupType pickupType);

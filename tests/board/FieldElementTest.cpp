@@ -23,7 +23,6 @@
 #include "items/Collectible.h"
 #include "items/Pickup.h"
 #include "level/EnvironmentControl.h"
-#include "level/TurnLoop.h"
 #include "scripting/TutorialControl.h"
 #include "support/BoardFixture.h"
 
@@ -188,8 +187,8 @@ TEST_F(FieldElementTest, PickupsStackUpwardsAndRestackWhenOneLeaves) {
 TEST_F(FieldElementTest, PickupGapFollowsTheSceneRootScale) {
     engine::SceneObject* root = engine::SceneObject::Create("SceneRoot");
     root->transform().localScale = engine::Vec3(0.5f, 0.5f, 0.5f);
-    engine::SceneObject::Create("TurnLoop")->AddComponent<game::TurnLoop>()->sceneRootObject = root;
     GameField* board = CreateBoard(".\n");
+    board->context.sceneRoot = root;
     FieldElement* tile = board->GetElement(0, 0);
     Pickup(tile, 0.2f);
     TestPickup* second = Pickup(tile, 0.2f);

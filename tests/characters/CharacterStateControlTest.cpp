@@ -10,6 +10,7 @@
 #include "avatars/Enemy.h"
 #include "characters/CharacterVision.h"
 #include "characters/EnemyStateControl.h"
+#include "characters/LevelSession.h"
 #include "characters/PersistentStateControl.h"
 #include "characters/PlayerStateControl.h"
 #include "combat/Weapon.h"
@@ -17,7 +18,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "hud/UIHealthBar.h"
-#include "level/TurnLoop.h"
 #include "support/WorldFixture.h"
 
 using namespace game;
@@ -237,12 +237,12 @@ TEST_F(CharacterStateControlTest, MissingTranslationsFallBackToTheKey) {
 }
 
 // A turn loop that records what the character had done when it joined the list.
-class JoinSpy : public TurnLoop {
+class JoinSpy : public LevelSession {
 public:
     bool hadEffectHolder = true;
     void AddCharacterToTurnList(CharacterStateControl* c) override {
         hadEffectHolder = c->persistentStateControl && c->persistentStateControl->isInitialised();
-        TurnLoop::AddCharacterToTurnList(c);
+        LevelSession::AddCharacterToTurnList(c);
     }
 };
 
@@ -260,7 +260,7 @@ TEST_F(CharacterStateControlTest, InitRunsItsStepsInOrder) {
         CharacterStateControl::State state;
     } seen{};
     enemy->attackScoreChanged.Add([&] {
-        auto* loop = TurnLoop::instance();
+        auto* loop = LevelSession::instance();
         seen.inTurnList = loop->characterTurnList.size() == 1;
         seen.holderReady = enemy->persistentStateControl && enemy->persistentStateControl->isInitialised();
         seen.avatar = enemy->characterModelRef.get() != nullptr;
@@ -271,7 +271,7 @@ TEST_F(CharacterStateControlTest, InitRunsItsStepsInOrder) {
     });
     enemy->Init(nullptr);
 
-    EXPECT_FALSE(static_cast<JoinSpy*>(TurnLoop::instance())->hadEffectHolder)
+    EXPECT_FALSE(static_cast<JoinSpy*>(LevelSession::instance())->hadEffectHolder)
         << "joins the list before step 4";
     EXPECT_TRUE(seen.inTurnList);
     EXPECT_TRUE(seen.holderReady);

@@ -14,12 +14,12 @@
 #include "board/FieldElement.h"
 #include "board/GameField.h"
 #include "characters/EnemyStateControl.h"
+#include "characters/LevelSession.h"
 #include "characters/PlayerStateControl.h"
 #include "combat/Weapon.h"
 #include "enemies/DestructibleBarrierStateControl.h"
 #include "engine/core/SceneObject.h"
 #include "items/Collectible.h"
-#include "level/TurnLoop.h"
 #include "support/BoardFixture.h"
 
 using namespace game;
@@ -37,7 +37,7 @@ protected:
     void SetUp() override {
         BoardFixture::SetUp();
         board = CreateBoard(Board(9, 9));
-        loop = engine::SceneObject::Create("Loop")->AddComponent<TurnLoop>();
+        loop = engine::SceneObject::Create("Loop")->AddComponent<LevelSession>();
         owner = Place<EnemyStateControl, Enemy>("Owner", 4, 4);
         vision = engine::SceneObject::Create("Vision", owner->gameObject())->AddComponent<CharacterVision>();
         vision->InitForCharacter(owner);
@@ -68,7 +68,7 @@ protected:
     }
 
     GameField* board = nullptr;
-    TurnLoop* loop = nullptr;
+    LevelSession* loop = nullptr;
     EnemyStateControl* owner = nullptr;
     CharacterVision* vision = nullptr;
 };

@@ -11,6 +11,7 @@
 #include "characters/CharacterVision.h"
 #include "characters/EnemyStateControl.h"
 #include "characters/FieldElementTracker.h"
+#include "characters/LevelSession.h"
 #include "characters/PersistentStateControl.h"
 #include "characters/PlayerStateControl.h"
 #include "characters/SelectionControl.h"
@@ -19,7 +20,6 @@
 #include "engine/core/SceneObject.h"
 #include "items/Collectible.h"
 #include "level/EnvironmentControl.h"
-#include "level/TurnLoop.h"
 #include "support/BoardFixture.h"
 #include "ui/input/InputTracker.h"
 
@@ -32,7 +32,7 @@ protected:
     void SetUp() override {
         BoardFixture::SetUp();
         board = CreateBoard("..........\n..........\n..........\n");
-        loop = engine::SceneObject::Create("Loop")->AddComponent<TurnLoop>();
+        loop = engine::SceneObject::Create("Loop")->AddComponent<LevelSession>();
         engine::TemplateBuilder env("Environment");
         auto* pool = env.AddChild(env.root(), "Indicators")->AddComponent<TriggerPool>();
         pool->triggerResourcePath = "Prefabs/Markers/TargetIndicator";
@@ -84,7 +84,7 @@ protected:
     void BeginTurn() { rose->turnBeginsEvents.Invoke(rose); }
 
     GameField* board = nullptr;
-    TurnLoop* loop = nullptr;
+    LevelSession* loop = nullptr;
     PlayerStateControl* rose = nullptr;
     PlayerStateControl* wolf = nullptr;
     EnemyStateControl* near = nullptr;

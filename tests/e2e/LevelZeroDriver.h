@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "board/FieldElement.h"
+#include "characters/LevelSession.h"
 #include "characters/PlayerStateControl.h"
 #include "engine/core/Math.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
 #include "level/MasterControl.h"
-#include "level/TurnLoop.h"
 
 namespace testing_support {
 
@@ -46,7 +46,7 @@ public:
 
     static std::vector<game::CharacterStateControl*> Hostiles(game::PlayerStateControl* player) {
         std::vector<game::CharacterStateControl*> out;
-        game::TurnLoop* loop = game::TurnLoop::instance();
+        game::LevelSession* loop = game::LevelSession::instance();
         if (!loop) return out;
         for (const auto& c : loop->characterTurnList)
             if (c && c->isSpawned && c->IsAlive() && c->characterFieldElement && player->IsHostile(c.get()))

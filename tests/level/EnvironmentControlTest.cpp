@@ -10,6 +10,7 @@
 #include "board/triggers/Target.h"
 #include "board/triggers/TriggerPool.h"
 #include "board/triggers/TriggerStandard.h"
+#include "characters/LevelSession.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlatformFlags.h"
@@ -19,7 +20,6 @@
 #include "items/CollectibleStaticMeshControl.h"
 #include "level/LevelControl.h"
 #include "level/LevelRender.h"
-#include "level/TurnLoop.h"
 #include "scene/CameraAnimControl.h"
 #include "support/WorldFixture.h"
 
@@ -29,11 +29,11 @@ using engine::LogCapture;
 using engine::SceneObject;
 
 // A turn loop of a table-top level scene.
-class TableTopLoop : public TurnLoop {
+class TableTopLoop : public LevelSession {
 public:
     bool inARMode() override { return true; }
 };
-VQZ_COMPONENT(TableTopLoop, game::TurnLoop) {}
+VQZ_COMPONENT(TableTopLoop, game::LevelSession) {}
 
 namespace {
 

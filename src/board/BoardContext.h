@@ -1,0 +1,19 @@
+// BoardContext: the plain facts of the running level that the level hands down to the board and the rules
+// when it sets itself up, so that neither has to ask the level's controllers. The board holds it; without
+// a board (or before the level's set-up) every fact has its default.
+#pragma once
+
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+
+namespace game {
+
+struct BoardContext {
+    // Root of the level's scene objects; its scale is the board's (a table-top board is scaled down).
+    engine::Ref<engine::SceneObject> sceneRoot;
+
+    // The running board's context, or the defaults when there is no board.
+    static const BoardContext& Current();
+};
+
+}  // namespace game
