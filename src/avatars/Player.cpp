@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "avatars/PlayerDoc.h"
+#include "board/EnvironmentEffects.h"
 #include "board/FieldElement.h"
 #include "board/triggers/TriggerStandard.h"
 #include "characters/CharacterStateControl.h"
@@ -13,7 +14,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "level/EnvironmentControl.h"
 
 namespace game {
 
@@ -149,7 +149,7 @@ engine::Routine Player::Damaged(Vec3 damageDealerPosition, bool rotateTowardsDam
 }
 
 void Player::FireBeamFX() {
-    EnvironmentControl* env = EnvironmentControl::instance();
+    EnvironmentEffects* env = EnvironmentEffects::instance();
     if (TriggerStandard* fx = env ? env->GetBeamDownFX() : nullptr) {
         fx->transform().SetPosition(transform().position());
         fx->Activate();

@@ -3,6 +3,7 @@
 
 #include "avatars/Character.h"
 #include "avatars/Player.h"
+#include "board/EnvironmentEffects.h"
 #include "board/ExitPoint.h"
 #include "board/FieldElementEffector.h"
 #include "board/FieldElementObject.h"
@@ -19,7 +20,6 @@
 #include "engine/core/World.h"
 #include "items/Collectible.h"
 #include "items/Pickup.h"
-#include "level/EnvironmentControl.h"
 #include "save/SaveControl.h"
 
 namespace game {
@@ -181,7 +181,7 @@ void FieldElement::ShowFloorHasItem(bool hasItem) {
 
 void FieldElement::ShowTargetIndicator() {
     if (IsShowingTargetIndicator()) return;
-    EnvironmentControl* env = EnvironmentControl::instance();
+    EnvironmentEffects* env = EnvironmentEffects::instance();
     TriggerStandard* indicator = env ? env->GetTargetIndicator() : nullptr;
     if (!indicator) return;
     if (engine::Transform* locator = GetLocator()) indicator->transform().SetPosition(locator->position());
@@ -206,7 +206,7 @@ std::vector<std::string> FieldElement::GetPathNames() const {
 }
 
 void FieldElement::ShowTutorialPath(float delay) {
-    EnvironmentControl* env = EnvironmentControl::instance();
+    EnvironmentEffects* env = EnvironmentEffects::instance();
     TutorialPath* mark = env ? env->GetTutorialPathFX() : nullptr;
     if (!mark) return;
     tutorialPath = mark;
@@ -261,7 +261,7 @@ void FieldElement::CharacterTurnEnd() {
 }
 
 void FieldElement::DeactivateActiveObjectMarker() {
-    EnvironmentControl* env = EnvironmentControl::instance();
+    EnvironmentEffects* env = EnvironmentEffects::instance();
     if (env && env->activeObjectFX) env->activeObjectFX->Deactivate();
 }
 

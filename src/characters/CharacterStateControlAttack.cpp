@@ -5,6 +5,7 @@
 #include "avatars/Character.h"
 #include "avatars/Enemy.h"
 #include "avatars/Player.h"
+#include "board/EnvironmentEffects.h"
 #include "board/FieldElement.h"
 #include "board/triggers/TriggerStandard.h"
 #include "characters/CharacterStateControl.h"
@@ -16,7 +17,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "items/Collectible.h"
-#include "level/EnvironmentControl.h"
 #include "powers/SpecialPower.h"
 
 namespace game {
@@ -231,7 +231,7 @@ void CharacterStateControl::HealthCollected(Collectible*) {
 void CharacterStateControl::ZerididCollected(Collectible* collectible) {
     ++roundZerididPoints;
     if (characterRace == CharacterRace::OUTSIDER) {
-        if (EnvironmentControl* env = EnvironmentControl::instance(); env && characterModelRef)
+        if (EnvironmentEffects* env = EnvironmentEffects::instance(); env && characterModelRef)
             PlayAt(env->GetHealthFlashFX(), characterModelRef->transform().position());
         if (currHealth < currMaxHealth() && characterModelRef)
             characterModelRef->DisplayUIInfo(HealText(1), false);
@@ -242,7 +242,7 @@ void CharacterStateControl::ZerididCollected(Collectible* collectible) {
     if (persistentStateControl &&
         persistentStateControl->HasTemporaryImmunity(PersistentEffectType::ZerididPoison))
         return;
-    if (EnvironmentControl* env = EnvironmentControl::instance(); env && collectible)
+    if (EnvironmentEffects* env = EnvironmentEffects::instance(); env && collectible)
         PlayAt(env->GetZerididTileHurtFX(), collectible->transform().position());
     if (zerididDamageLevels.empty()) return;
     int level =

@@ -3,6 +3,7 @@
 #include "characters/EnemyStateControl.h"
 
 #include "avatars/Character.h"
+#include "board/EnvironmentEffects.h"
 #include "board/FieldElement.h"
 #include "board/triggers/TriggerPersistentEffectFX.h"
 #include "board/triggers/TriggerTileDrainFX.h"
@@ -14,7 +15,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "items/PickupControl.h"
-#include "level/EnvironmentControl.h"
 #include "level/LevelControl.h"
 #include "level/TurnLoop.h"
 #include "powers/SpecialPower.h"
@@ -137,7 +137,7 @@ engine::Routine EnemyStateControl::ResetHostileLogic(int numberOfTurns) {
     const int generation = ++flipGeneration;
     if (flipHandler) turnCompleteEvents.Remove(flipHandler);
     engine::Ref<TriggerPersistentEffectFX> effect;
-    if (EnvironmentControl* environment = EnvironmentControl::instance()) {
+    if (EnvironmentEffects* environment = EnvironmentEffects::instance()) {
         effect = environment->GetFlippedHostileFX();
         if (effect) effect->Activate(characterModelRef ? characterModelRef->gameObject() : gameObject());
     }
@@ -190,7 +190,7 @@ engine::Routine EnemyStateControl::DrainTargetPowerCharge(engine::Ref<PlayerStat
     if (!power || power->percentReadyToActivate <= 0.0f) co_return;
     power->Drain();
     Character* avatar = targetPlayer->characterModelRef.get();
-    if (EnvironmentControl* environment = EnvironmentControl::instance()) {
+    if (EnvironmentEffects* environment = EnvironmentEffects::instance()) {
         if (TriggerTileDrainFX* fx = environment->GetTileDrainFX()) {
             if (avatar) fx->transform().SetPosition(avatar->preferredAttackTransform().position());
             fx->Activate();

@@ -2,6 +2,7 @@
 // tracker and the level read of the player's input.
 #include "avatars/Character.h"
 #include "avatars/Player.h"
+#include "board/EnvironmentEffects.h"
 #include "board/ExitPoint.h"
 #include "board/FieldElement.h"
 #include "board/GameField.h"
@@ -14,7 +15,6 @@
 #include "engine/core/SceneObject.h"
 #include "hud/UITransitionGame.h"
 #include "items/Collectible.h"
-#include "level/EnvironmentControl.h"
 #include "level/LevelControl.h"
 #include "level/TurnLoop.h"
 #include "scripting/MissionObjective.h"
@@ -120,7 +120,7 @@ void PlayerStateControl::HandleElementClickedEvent(FieldElement* elementClicked)
         currInputState = EvaluateTurnInputState::AttackReceived;
         return;
     }
-    EnvironmentControl* environment = EnvironmentControl::instance();
+    EnvironmentEffects* environment = EnvironmentEffects::instance();
     TriggerNoAttack* marker = environment ? environment->noAttackFX.get() : nullptr;
     if (!marker || marker->isActivated) return;
     marker->Activate(elementClicked);

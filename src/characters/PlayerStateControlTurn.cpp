@@ -4,13 +4,13 @@
 
 #include "avatars/Character.h"
 #include "avatars/Player.h"
+#include "board/EnvironmentEffects.h"
 #include "board/FieldElement.h"
 #include "board/triggers/TriggerActiveObject.h"
 #include "characters/PlayerStateControl.h"
 #include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
 #include "hud/UITransitionGame.h"
-#include "level/EnvironmentControl.h"
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
 #include "powers/SpecialPower.h"
@@ -153,7 +153,7 @@ engine::Routine PlayerStateControl::EvaluateTurnPhaseCoroutine() {
     state = State::EvaluateTurn;
     currInputState = EvaluateTurnInputState::Inactive;
     if (IsAlive() && characterModelRef) {
-        if (EnvironmentControl* environment = EnvironmentControl::instance()) {
+        if (EnvironmentEffects* environment = EnvironmentEffects::instance()) {
             if (TriggerActiveObject* marker = environment->activeObjectFX.get()) {
                 marker->transform().SetPosition(characterModelRef->transform().position());
                 marker->Activate();

@@ -28,14 +28,16 @@
 namespace game {
 
 void EnvironmentControl::OnEnable() {
-    RegisterInstance(this);
+    EnvironmentEffects::OnEnable();
+    engine::SceneSingleton<EnvironmentControl>::RegisterInstance(this);
 }
 
 void EnvironmentControl::OnDisable() {
     // Only a colour read from the material is given back; before Init there is nothing to restore.
     if (dropShadowMaterial && shadowColorRead)
         dropShadowMaterial->SetColor(kShadowColorProperty, defaultShadowColor);
-    ClearInstance(this);
+    engine::SceneSingleton<EnvironmentControl>::ClearInstance(this);
+    EnvironmentEffects::OnDisable();
 }
 
 std::string EnvironmentControl::ChooseLevelRenderResource(const LevelControl& level, bool inARMode,
@@ -137,12 +139,6 @@ void EnvironmentControl::ActivateFieldFlash(float time) {
     fieldGridFlash->Activate(time);
 }
 
-void EnvironmentControl::ShowTileChangeFX(FieldElement* fieldElement) {
-    if (!changedTileFX || !fieldElement) return;
-    changedTileFX->transform().SetPosition(fieldElement->transform().position());
-    changedTileFX->Activate();
-}
-
 void EnvironmentControl::ShowLaserExplode(engine::Vec3 positionOfKiller, CharacterStateControl* target) {
     if (explodeLaserController) explodeLaserController->Activate(positionOfKiller, target);
 }
@@ -167,104 +163,8 @@ engine::Routine EnvironmentControl::ShowTargetFXRoutine(engine::Ref<Character> t
     if (indicator) indicator->Deactivate();
 }
 
-TriggerStandard* EnvironmentControl::From(const engine::Ref<TriggerPool>& pool) {
-    return pool ? pool->GetTrigger() : nullptr;
-}
-
-TriggerStandard* EnvironmentControl::GetTargetIndicator() {
-    return From(targetIndicatorPool);
-}
-TriggerStandard* EnvironmentControl::GetTileSelectedFX() {
-    return From(tileSelectedPool);
-}
-TriggerStandard* EnvironmentControl::GetLaserImpactFX() {
-    return From(laserImpactPool);
-}
-TriggerStandard* EnvironmentControl::GetHealthFlashFX() {
-    return From(healthFlashPool);
-}
-TriggerStandard* EnvironmentControl::GetCollectibleTrailFX() {
-    return From(collectibleTrailPool);
-}
-TriggerStandard* EnvironmentControl::GetCollectiblePopFX() {
-    return From(collectiblePopPool);
-}
-TriggerStandard* EnvironmentControl::GetShieldFX() {
-    return From(shieldHitPool);
-}
-TriggerStandard* EnvironmentControl::GetShieldActivateFX() {
-    return From(shieldActivatePool);
-}
-TriggerStandard* EnvironmentControl::GetShieldActivateFXSmall() {
-    return From(shieldActivateSmallPool);
-}
-TriggerStandard* EnvironmentControl::GetExplodePlayerOrganic() {
-    return From(explodePlayerOrganic);
-}
-TriggerStandard* EnvironmentControl::GetExplodePlayerTech() {
-    return From(explodePlayerTech);
-}
-TriggerPersistentEffectFX* EnvironmentControl::GetFlippedHostileFX() {
-    return dynamic_cast<TriggerPersistentEffectFX*>(From(flippedHostilePool));
-}
-TriggerStandard* EnvironmentControl::GetPickupAutoCollectFX() {
-    return From(pickupAutoCollectPool);
-}
-TriggerStandard* EnvironmentControl::GetPickupAutoCollectTrailFX() {
-    return From(pickupAutoCollectTrailPool);
-}
-TutorialPath* EnvironmentControl::GetTutorialPathFX() {
-    return dynamic_cast<TutorialPath*>(From(tutorialPathPool));
-}
-TriggerStandard* EnvironmentControl::GetBeamDownFX() {
-    return From(beamDownFXPool);
-}
-TriggerTileDrainFX* EnvironmentControl::GetTileDrainFX() {
-    return dynamic_cast<TriggerTileDrainFX*>(From(tileDrainPool));
-}
-TriggerStandard* EnvironmentControl::GetZerididTileHurtFX() {
-    return From(zerididTileHurtPool);
-}
-TriggerStandard* EnvironmentControl::GetTileDetonationFX() {
-    return From(tileDetonationPool);
-}
-TriggerStandard* EnvironmentControl::GetDamageIndicatorFX() {
-    return From(damageIndicatorPool);
-}
-TriggerStandard* EnvironmentControl::GetFreezingColdFX() {
-    return From(freezingColdPool);
-}
-TriggerStandard* EnvironmentControl::GetAboutToMutateFX() {
-    return From(aboutToMutatePool);
-}
-
-TriggerStandard* EnvironmentControl::GetTileDetonationExplodeFX(CollectibleType type) {
-    switch (type) {
-        case CollectibleType::Health:
-            return From(tileDetonationRedPool);
-        case CollectibleType::Will:
-            return From(tileDetonationGreenPool);
-        case CollectibleType::Melee:
-            return From(tileDetonationYellowPool);
-        case CollectibleType::Ranged:
-            return From(tileDetonationPurplePool);
-        case CollectibleType::Zeridid:
-            return From(tileDetonationZerididPool);
-    }
-    engine::Log::Warning(
-        "Unhandled tile type in EnvironmentControl.GetTileDetonateExplodeFX. need to add a new fx pool?");
-    return nullptr;
-}
-
-VQZ_COMPONENT(EnvironmentControl, engine::Component) {
-    VQZ_FIELDS(r, fieldGridFlash, disableFieldGridFlash, activeObjectFX, changedTileFX, noAttackFX,
-               targetIndicatorPool, tileSelectedPool, laserImpactPool, healthFlashPool, collectibleTrailPool,
-               collectiblePopPool, shieldHitPool, shieldActivatePool, shieldActivateSmallPool,
-               explodePlayerOrganic, explodePlayerTech, flippedHostilePool, pickupAutoCollectPool,
-               pickupAutoCollectTrailPool, tutorialPathPool, beamDownFXPool, tileDrainPool,
-               zerididTileHurtPool, tileDetonationPool, tileDetonationYellowPool, tileDetonationPurplePool,
-               tileDetonationRedPool, tileDetonationGreenPool, tileDetonationZerididPool, damageIndicatorPool,
-               freezingColdPool, aboutToMutatePool, explodeLaserController, targetGridFX, dropShadowMaterial);
+VQZ_COMPONENT(EnvironmentControl, game::EnvironmentEffects) {
+    VQZ_FIELDS(r, fieldGridFlash, disableFieldGridFlash, explodeLaserController, dropShadowMaterial);
 }
 
 }  // namespace game

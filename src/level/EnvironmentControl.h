@@ -7,6 +7,7 @@
 #include <string>
 
 #include "board/Enumerations.h"
+#include "board/EnvironmentEffects.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -27,15 +28,9 @@ class FieldElement;
 class FieldGridFlash;
 class LevelControl;
 class LevelRender;
-class TriggerActiveObject;
-class TriggerNoAttack;
-class TriggerPersistentEffectFX;
-class TriggerPool;
 class TriggerStandard;
-class TriggerTileDrainFX;
-class TutorialPath;
 
-class EnvironmentControl : public engine::Component, public engine::SceneSingleton<EnvironmentControl> {
+class EnvironmentControl : public EnvironmentEffects, public engine::SceneSingleton<EnvironmentControl> {
 public:
     static constexpr const char* kShadowColorProperty = "_ShadowColor";
 
@@ -44,19 +39,8 @@ public:
     engine::Ref<LevelRender> levelRenderARFloat;
     engine::Ref<FieldGridFlash> fieldGridFlash;
     bool disableFieldGridFlash = false;
-    engine::Ref<TriggerActiveObject> activeObjectFX;
-    engine::Ref<TriggerStandard> changedTileFX;
-    engine::Ref<TriggerNoAttack> noAttackFX;
     engine::Color defaultShadowColor;
-    engine::Ref<TriggerPool> targetIndicatorPool, tileSelectedPool, laserImpactPool, healthFlashPool,
-        collectibleTrailPool, collectiblePopPool, shieldHitPool, shieldActivatePool, shieldActivateSmallPool,
-        explodePlayerOrganic, explodePlayerTech, flippedHostilePool, pickupAutoCollectPool,
-        pickupAutoCollectTrailPool, tutorialPathPool, beamDownFXPool, tileDrainPool, zerididTileHurtPool,
-        tileDetonationPool, tileDetonationYellowPool, tileDetonationPurplePool, tileDetonationRedPool,
-        tileDetonationGreenPool, tileDetonationZerididPool, damageIndicatorPool, freezingColdPool,
-        aboutToMutatePool;
     engine::Ref<ExplodeLaserController> explodeLaserController;
-    engine::Ref<TriggerStandard> targetGridFX;
     engine::Ref<CollectibleStaticMeshControl> collectibleStaticMesh;
     engine::Ref<LevelControl> levelControl;
     std::shared_ptr<engine::Material> dropShadowMaterial;
@@ -76,38 +60,12 @@ public:
     void SwitchToBaseLevelRender();
 
     void ActivateFieldFlash(float time);
-    void ShowTileChangeFX(FieldElement* fieldElement);
     void ShowLaserExplode(engine::Vec3 positionOfKiller, CharacterStateControl* target);
     void ShowTargetFXOnCharacter(Character* targetCharacter);
-
-    TriggerStandard* GetTargetIndicator();
-    TriggerStandard* GetTileSelectedFX();
-    TriggerStandard* GetLaserImpactFX();
-    TriggerStandard* GetHealthFlashFX();
-    TriggerStandard* GetCollectibleTrailFX();
-    TriggerStandard* GetCollectiblePopFX();
-    TriggerStandard* GetShieldFX();
-    TriggerStandard* GetShieldActivateFX();
-    TriggerStandard* GetShieldActivateFXSmall();
-    TriggerStandard* GetExplodePlayerOrganic();
-    TriggerStandard* GetExplodePlayerTech();
-    TriggerPersistentEffectFX* GetFlippedHostileFX();
-    TriggerStandard* GetPickupAutoCollectFX();
-    TriggerStandard* GetPickupAutoCollectTrailFX();
-    TutorialPath* GetTutorialPathFX();
-    TriggerStandard* GetBeamDownFX();
-    TriggerTileDrainFX* GetTileDrainFX();
-    TriggerStandard* GetZerididTileHurtFX();
-    TriggerStandard* GetTileDetonationFX();
-    TriggerStandard* GetTileDetonationExplodeFX(CollectibleType type);
-    TriggerStandard* GetDamageIndicatorFX();
-    TriggerStandard* GetFreezingColdFX();
-    TriggerStandard* GetAboutToMutateFX();
 
 private:
     engine::Routine ShowTargetFXRoutine(engine::Ref<Character> targetCharacter);
     LevelRender* InstantiateLevelRender(const std::string& path, LevelControl* level);
-    static TriggerStandard* From(const engine::Ref<TriggerPool>& pool);
     bool shadowColorRead = false;
 };
 

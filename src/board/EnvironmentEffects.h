@@ -1,0 +1,71 @@
+// EnvironmentEffects: the part of the level's environment object that the board and the rules use: the
+// pooled short-lived effect triggers it hands out and a few single shared effect objects. The level's
+// EnvironmentControl derives from it and adds the scenery.
+#pragma once
+
+#include "board/Enumerations.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneSingleton.h"
+
+namespace game {
+
+class FieldElement;
+class TriggerActiveObject;
+class TriggerNoAttack;
+class TriggerPersistentEffectFX;
+class TriggerPool;
+class TriggerStandard;
+class TriggerTileDrainFX;
+class TutorialPath;
+
+class EnvironmentEffects : public engine::Component, public engine::SceneSingleton<EnvironmentEffects> {
+public:
+    engine::Ref<TriggerActiveObject> activeObjectFX;
+    engine::Ref<TriggerStandard> changedTileFX;
+    engine::Ref<TriggerNoAttack> noAttackFX;
+    engine::Ref<TriggerPool> targetIndicatorPool, tileSelectedPool, laserImpactPool, healthFlashPool,
+        collectibleTrailPool, collectiblePopPool, shieldHitPool, shieldActivatePool, shieldActivateSmallPool,
+        explodePlayerOrganic, explodePlayerTech, flippedHostilePool, pickupAutoCollectPool,
+        pickupAutoCollectTrailPool, tutorialPathPool, beamDownFXPool, tileDrainPool, zerididTileHurtPool,
+        tileDetonationPool, tileDetonationYellowPool, tileDetonationPurplePool, tileDetonationRedPool,
+        tileDetonationGreenPool, tileDetonationZerididPool, damageIndicatorPool, freezingColdPool,
+        aboutToMutatePool;
+    engine::Ref<TriggerStandard> targetGridFX;
+
+    static EnvironmentEffects* instance() { return engine::SceneSingleton<EnvironmentEffects>::instance(); }
+    // Derived controllers that override these hooks call the base versions so the instance stays known.
+    void OnEnable() override;
+    void OnDisable() override;
+
+    void ShowTileChangeFX(FieldElement* fieldElement);
+
+    TriggerStandard* GetTargetIndicator();
+    TriggerStandard* GetTileSelectedFX();
+    TriggerStandard* GetLaserImpactFX();
+    TriggerStandard* GetHealthFlashFX();
+    TriggerStandard* GetCollectibleTrailFX();
+    TriggerStandard* GetCollectiblePopFX();
+    TriggerStandard* GetShieldFX();
+    TriggerStandard* GetShieldActivateFX();
+    TriggerStandard* GetShieldActivateFXSmall();
+    TriggerStandard* GetExplodePlayerOrganic();
+    TriggerStandard* GetExplodePlayerTech();
+    TriggerPersistentEffectFX* GetFlippedHostileFX();
+    TriggerStandard* GetPickupAutoCollectFX();
+    TriggerStandard* GetPickupAutoCollectTrailFX();
+    TutorialPath* GetTutorialPathFX();
+    TriggerStandard* GetBeamDownFX();
+    TriggerTileDrainFX* GetTileDrainFX();
+    TriggerStandard* GetZerididTileHurtFX();
+    TriggerStandard* GetTileDetonationFX();
+    TriggerStandard* GetTileDetonationExplodeFX(CollectibleType type);
+    TriggerStandard* GetDamageIndicatorFX();
+    TriggerStandard* GetFreezingColdFX();
+    TriggerStandard* GetAboutToMutateFX();
+
+protected:
+    static TriggerStandard* From(const engine::Ref<TriggerPool>& pool);
+};
+
+}  // namespace game
