@@ -71,9 +71,9 @@ void GameField::LoadLevelFile(const std::string& levelResource) {
     gameFieldColsFast = cols;
     gameFieldRowsFast = rows;
 
-    const float size = static_cast<float>(FieldElementSize);
-    const float colPosOffset = -(static_cast<float>(cols) * 0.5f * size);
-    const float rowPosOffset = -(static_cast<float>(rows) * 0.5f * size);
+    const engine::Vec3 firstTile = LocalTilePosition(0, 0);
+    const float colPosOffset = firstTile.x;
+    const float rowPosOffset = firstTile.z;
 
     for (int j = 0; j < rows; ++j) {
         const std::string& line = level.lines[j];

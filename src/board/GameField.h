@@ -60,6 +60,8 @@ public:
     FieldElement* GetElement(int col, int row) const;
     FieldElement* GetFieldElementAt(int row, int col) const { return GetElement(col, row); }
     engine::Vec3 TopLeftPosition() const;
+    // Where a tile of this board sits in the board's own space: the board is centred on its object.
+    engine::Vec3 LocalTilePosition(int col, int row) const;
 
     // Areas around a tile.
     void GetCustomGridAsListNonAlloc(std::vector<FieldElement*>& fieldElementList,

@@ -92,6 +92,12 @@ FieldElement* GameField::GetElement(int col, int row) const {
     return fieldElements.Contains(col, row) ? fieldElements(col, row) : nullptr;
 }
 
+engine::Vec3 GameField::LocalTilePosition(int col, int row) const {
+    const float size = static_cast<float>(FieldElementSize);
+    return engine::Vec3((static_cast<float>(col) - static_cast<float>(GameFieldCols()) * 0.5f) * size, 0.0f,
+                        (static_cast<float>(row) - static_cast<float>(GameFieldRows()) * 0.5f) * size);
+}
+
 engine::Vec3 GameField::TopLeftPosition() const {
     if (!fieldElements.exists()) return engine::Vec3::zero();
     // Rows on x and columns on z, with whole-number halves: the collectible spawner's reference corner.

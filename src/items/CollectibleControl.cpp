@@ -82,7 +82,10 @@ void CollectibleControl::Init() {
     gridCols = board->GameFieldCols();
     gridRows = board->GameFieldRows();
     collectibleGrid.assign(static_cast<size_t>(gridCols) * static_cast<size_t>(gridRows), {});
-    if (CollectibleStaticMeshControl* mesh = Collectible::GridMesh()) mesh->FitsBoard(gridCols, gridRows);
+    if (CollectibleStaticMeshControl* mesh = Collectible::GridMesh()) {
+        mesh->FitsBoard(gridCols, gridRows);
+        mesh->PlaceOnBoard(*board);
+    }
     TurnLoop* loop = TurnLoop::instance();
     engine::SceneObject* root = loop ? loop->sceneRootObject.get() : nullptr;
     for (int r = 0; r < gridRows; ++r) {

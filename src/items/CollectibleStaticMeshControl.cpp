@@ -100,6 +100,15 @@ bool CollectibleStaticMeshControl::FitsBoard(int boardCols, int boardRows) const
     return false;
 }
 
+void CollectibleStaticMeshControl::PlaceOnBoard(const GameField& board) {
+    if (board.GameFieldCols() == 0 || board.GameFieldRows() == 0) return;
+    // Cell (0, 0) is drawn at the mesh's origin. Boards of every size are centred on their object, so
+    // the grid cannot keep one authored place: it follows the board's first tile.
+    const engine::Vec3 firstTile = board.transform().TransformPoint(board.LocalTilePosition(0, 0));
+    const engine::Vec3 at = transform().position();
+    transform().SetPosition(engine::Vec3(firstTile.x, at.y, firstTile.z));
+}
+
 bool CollectibleStaticMeshControl::ValidCell(int col, int row) const {
     if (!isPrepared) return false;
     if (col >= 0 && row >= 0 && col < colLength && row < rowLength) return true;

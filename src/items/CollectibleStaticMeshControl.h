@@ -23,6 +23,7 @@ namespace game {
 
 class CharacterStateControl;
 class Collectible;
+class GameField;
 
 namespace collectible_mesh_detail {
 VQZ_ENUM(AnimationState, Off = 0, Animating = 1)
@@ -54,6 +55,8 @@ public:
     bool prepared() const { return isPrepared; }
     // Whether a board of these dimensions fits the cell table; logs a clear error when it does not.
     bool FitsBoard(int boardCols, int boardRows) const;
+    // Moves the grid over the board so that each cell lies on its tile, keeping its authored height.
+    void PlaceOnBoard(const GameField& board);
 
     void SetCollectibleActive(int col, int row, bool isActive);
     void SetCollectibleToType(int col, int row, CollectibleType type);

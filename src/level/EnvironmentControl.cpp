@@ -3,6 +3,7 @@
 
 #include "avatars/Character.h"
 #include "board/FieldElement.h"
+#include "board/GameField.h"
 #include "board/triggers/TriggerActiveObject.h"
 #include "board/triggers/TriggerNoAttack.h"
 #include "board/triggers/TriggerPersistentEffectFX.h"
@@ -109,6 +110,9 @@ void EnvironmentControl::SetupLevelRender(LevelRender* newLevelRender, bool swap
     collectibleStaticMesh = newLevelRender->GetComponentInChildren<CollectibleStaticMeshControl>(true);
     if (!collectibleStaticMesh)
         engine::Log::Error("The level render object needs to include a collectible static mesh!");
+    // The board may already stand (a scenery swap) or follow later (the collectibles place the grid then).
+    GameField* board = GameField::instance();
+    if (collectibleStaticMesh && board) collectibleStaticMesh->PlaceOnBoard(*board);
     if (swapGrid) {
         if (CollectibleControl* collectibles = CollectibleControl::instance())
             collectibles->ResetCollectiblesInstant();

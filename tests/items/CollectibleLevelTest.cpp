@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
+#include <utility>
 
 #include "board/FieldElement.h"
 #include "board/GameField.h"
@@ -48,8 +50,8 @@ protected:
         WorldFixture::TearDown();
     }
 
-    MasterControl* Start() {
-        MasterControl* m = harness->LoadPuzzle(kYard, {{player, 4, 3}});
+    MasterControl* Start(const std::string& text = kYard, int col = 4, int row = 3) {
+        MasterControl* m = harness->LoadPuzzle(text, {{player, col, row}});
         m->uiTransitionGameBegins->displaySeconds = 0;
         harness->level->levelRenderResource = "Prefabs/LevelRender/Level0Yard";
         Step();
@@ -104,6 +106,41 @@ TEST_F(CollectibleLevelTest, TheFirstFillRipplesFromTheMiddleAndEachCellLiesOnIt
     EXPECT_EQ(board->GetElement(4, 3)->GetCollectible(), nullptr) << "the character's tile carries none";
     EXPECT_TRUE(m->turnLoopRunning());
 }
+
+// The grid mesh is authored once for every board, and boards are centred on their object: whatever the
+// board's size, each picture must lie on its own tile.
+class CollectibleBoardSizeTest : public CollectibleLevelTest,
+                                 public testing::WithParamInterface<std::pair<int, int>> {};
+
+TEST_P(CollectibleBoardSizeTest, EveryPictureLiesOnItsTile) {
+    const auto [cols, rows] = GetParam();
+    std::string text;
+    for (int r = 0; r < rows; ++r) text += std::string(static_cast<size_t>(cols), '.') + "\n";
+    Start(text, 1, 1);
+    ASSERT_TRUE(mesh && mesh->prepared());
+    ASSERT_EQ(board->GameFieldCols(), cols);
+    ASSERT_EQ(board->GameFieldRows(), rows);
+    ASSERT_TRUE(StepUntil([&] { return Shown(0, 0) && Shown(cols - 1, rows - 1); }, 200));
+    Step(40);
+    int checked = 0;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < cols; ++c) {
+            FieldElement* tile = board->GetElement(c, r);
+            if (!tile->GetCollectible()) continue;
+            SCOPED_TRACE(testing::Message() << cols << " x " << rows << ", tile " << c << "," << r);
+            Vec3 drawn = CellCentre(r, c);
+            Vec3 at = tile->transform().position();
+            EXPECT_NEAR(drawn.x, at.x, 1e-3f);
+            EXPECT_NEAR(drawn.z, at.z, 1e-3f);
+            ++checked;
+        }
+    }
+    EXPECT_EQ(checked, cols * rows - 1) << "every tile but the character's carries a picture";
+}
+
+INSTANTIATE_TEST_SUITE_P(OddAndEvenBoards, CollectibleBoardSizeTest,
+                         testing::Values(std::pair{11, 9}, std::pair{9, 7}, std::pair{8, 6}, std::pair{10, 7},
+                                         std::pair{7, 8}));
 
 TEST_F(CollectibleLevelTest, ACollectedTileIsHiddenAndRefilledAfterTheTurn) {
     Start();
