@@ -36,6 +36,9 @@ bool Input::GetMouseButtonDown(int b) {
 bool Input::GetMouseButtonUp(int b) {
     return S() && S()->mouse(b).up;
 }
+std::vector<MouseButtonChange> Input::mouseButtonChanges() {
+    return S() ? S()->mouseButtonChanges() : std::vector<MouseButtonChange>{};
+}
 Vec3 Input::mousePosition() {
     if (!S()) return {};
     Vec2 p = S()->mousePosition();

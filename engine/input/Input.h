@@ -10,6 +10,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
+#include "engine/input/InputEvent.h"
 #include "engine/input/KeyCode.h"
 #include "engine/input/Touch.h"
 
@@ -23,6 +24,9 @@ public:
     static bool GetMouseButton(int button);
     static bool GetMouseButtonDown(int button);
     static bool GetMouseButtonUp(int button);
+    // This frame's presses and releases of the mouse buttons in the order they happened, each with its
+    // position: code that must not lose a click shorter than a frame reads these instead of the edges.
+    static std::vector<MouseButtonChange> mouseButtonChanges();
     static Vec3 mousePosition();
     static Vec2 mouseScrollDelta();
     static bool mousePresent();

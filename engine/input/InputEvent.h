@@ -38,4 +38,12 @@ struct InputEvent {
     std::string text;   // typed text, or a pad's name
 };
 
+// A press or a release of a mouse button (touch 0 drives button 0), where it happened. A frame keeps its
+// changes in the order they happened, so a click shorter than a frame is still a press followed by a release.
+struct MouseButtonChange {
+    int button = 0;
+    bool down = false;
+    Vec2 position;  // screen pixels from the bottom-left
+};
+
 }  // namespace engine

@@ -28,16 +28,28 @@ void InputSystem::SetBindings(InputBindings b) {
     axes.clear();
 }
 
-void InputSystem::Press(Edges& e) {
-    if (e.held) return;
+bool InputSystem::Press(Edges& e) {
+    if (e.held) return false;
     e.held = true;
     e.down = true;
+    return true;
 }
 
-void InputSystem::Release(Edges& e) {
-    if (!e.held) return;
+bool InputSystem::Release(Edges& e) {
+    if (!e.held) return false;
     e.held = false;
     e.up = true;
+    return true;
+}
+
+void InputSystem::PressMouse(int button) {
+    int i = Index(button, kMouseButtonCount);
+    if (Press(mouseButtons[i])) buttonChanges.push_back({i, true, mousePos});
+}
+
+void InputSystem::ReleaseMouse(int button) {
+    int i = Index(button, kMouseButtonCount);
+    if (Release(mouseButtons[i])) buttonChanges.push_back({i, false, mousePos});
 }
 
 void InputSystem::SetMethod(InputMethod m) {
@@ -51,6 +63,7 @@ void InputSystem::SetMethod(InputMethod m) {
 void InputSystem::BeginFrame(World& world) {
     for (auto& e : keys) e.down = e.up = false;
     for (auto& e : mouseButtons) e.down = e.up = false;
+    buttonChanges.clear();
     for (auto& e : padButtons) e.down = e.up = false;
     previousMousePos = mousePos;
     scroll = {};
@@ -110,12 +123,12 @@ void InputSystem::Apply(World& world, const InputEvent& e) {
         case T::MouseDown:
             mousePos = e.position;
             mouseSeen = true;
-            Press(mouseButtons[Index(e.button, kMouseButtonCount)]);
+            PressMouse(e.button);
             SetMethod(InputMethod::MouseKeyboard);
             break;
         case T::MouseUp:
             mousePos = e.position;
-            Release(mouseButtons[Index(e.button, kMouseButtonCount)]);
+            ReleaseMouse(e.button);
             break;
         case T::MouseWheel:
             scroll += e.position;
@@ -130,7 +143,7 @@ void InputSystem::Apply(World& world, const InputEvent& e) {
             if (mouseFinger < 0) {  // the first finger down acts as pointer button 0
                 mouseFinger = e.finger;
                 mousePos = e.position;
-                Press(mouseButtons[0]);
+                PressMouse(0);
             }
             break;
         }
@@ -152,7 +165,7 @@ void InputSystem::Apply(World& world, const InputEvent& e) {
             if (e.finger == mouseFinger) {
                 mousePos = e.position;
                 if (e.type != T::TouchMove) {
-                    Release(mouseButtons[0]);
+                    ReleaseMouse(0);
                     mouseFinger = -1;
                 }
             }
@@ -183,7 +196,7 @@ void InputSystem::Apply(World& world, const InputEvent& e) {
             hasFocus = e.flag;
             if (!hasFocus) {  // keys released while the window was away would otherwise stay held
                 for (auto& k : keys) Release(k);
-                for (auto& m : mouseButtons) Release(m);
+                for (int m = 0; m < kMouseButtonCount; ++m) ReleaseMouse(m);
                 for (auto& p : padButtons) Release(p);
             }
             focusChanged.Invoke(hasFocus);

@@ -39,6 +39,8 @@ public:
     Edges mouse(int button) const { return mouseButtons[Index(button, kMouseButtonCount)]; }
     Edges pad(PadButton b) const { return padButtons[Index(int(b), kPadButtonCount)]; }
     float padAxis(PadAxis a) const { return padAxes[Index(int(a), kPadAxisCount)]; }
+    // This frame's presses and releases of the mouse buttons, in order.
+    const std::vector<MouseButtonChange>& mouseButtonChanges() const { return buttonChanges; }
     Vec2 mousePosition() const { return mousePos; }
     Vec2 mouseDelta() const { return mousePos - previousMousePos; }
     Vec2 scrollDelta() const { return scroll; }
@@ -76,12 +78,15 @@ private:
     bool Known(std::string_view name);
     void Apply(World& world, const InputEvent& e);
     void SetMethod(InputMethod m);
-    void Press(Edges& e);
-    void Release(Edges& e);
+    bool Press(Edges& e);
+    bool Release(Edges& e);
+    void PressMouse(int button);
+    void ReleaseMouse(int button);
 
     std::vector<InputEvent> pending;
     std::array<Edges, kKeyCount> keys{};
     std::array<Edges, kMouseButtonCount> mouseButtons{};
+    std::vector<MouseButtonChange> buttonChanges;
     std::array<Edges, kPadButtonCount> padButtons{};
     std::array<float, kPadAxisCount> padAxes{};
     Vec2 mousePos, previousMousePos, scroll;

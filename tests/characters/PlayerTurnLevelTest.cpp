@@ -99,9 +99,10 @@ protected:
         tile->StartRoutine(tile->PlaceObject(collectible, true, true));
         Step();
     }
-    void Click(int col, int row) {
+    // Presses and releases a tile, held for `frames` frames; 0 is a click shorter than a frame.
+    void Click(int col, int row, int frames = 3) {
         ScriptedInput::MouseDown(0, At(col, row));
-        Step(3);
+        Step(frames);
         ScriptedInput::MouseUp(0, At(col, row));
         Step();
     }
@@ -145,6 +146,30 @@ TEST_F(PlayerTurnLevelTest, DragReleaseWalkAttackAndTheTurnPassesOn) {
     ASSERT_TRUE(StepUntil([&] { return master->roundCount > round; })) << "with no action left the turn ends";
     EXPECT_LT(enemy->currHealth, enemyHealth);
     EXPECT_EQ(master->currCharacter(), rose) << "the enemy fell, so the next round is Rose's again";
+}
+
+TEST_F(PlayerTurnLevelTest, AClickShorterThanAFrameOnAnEnemyInReachAttacksIt) {
+    StartLevel();
+    PlayerStateControl* rose = Player();
+    Colour(2, 0, game::CollectibleType::Melee);
+    Colour(3, 0, game::CollectibleType::Melee);
+    ScriptedInput::MouseDown(0, At(1, 0));
+    Step();
+    for (int col : {2, 3}) {
+        ScriptedInput::MouseMove(At(col, 0));
+        Step();
+    }
+    ScriptedInput::MouseUp(0, At(3, 0));
+    ASSERT_TRUE(StepUntil([&] {
+        return rose->characterFieldElement.get() == Tile(3, 0) &&
+               rose->currInputState == InputState::WaitingForInput;
+    }));
+    int enemyHealth = enemy->currHealth;
+    int actions = rose->numActionsRemainThisTurn;
+    Click(4, 0, 0);
+    ASSERT_TRUE(StepUntil([&] { return enemy->currHealth < enemyHealth; }, 400))
+        << "the click reached the enemy";
+    EXPECT_LT(rose->numActionsRemainThisTurn, actions);
 }
 
 TEST_F(PlayerTurnLevelTest, WaitingMovesThePlayerBehindTheEnemyAndTheResumedTurnEndsByItsButton) {

@@ -2,6 +2,7 @@
 #include "ui/input/InputTracker.h"
 
 #include <cmath>
+#include <vector>
 
 #include "avatars/Character.h"
 #include "board/FieldElement.h"
@@ -64,50 +65,30 @@ void InputTracker::UpdateMouse() {
     if (!inputTrackerActive) return;
     // A scene whose main camera appears after the character was set up still gets picking.
     if (!inputCamera) inputCamera = engine::Camera::main();
-    engine::Vec3 pointer = engine::Input::mousePosition();
 
+    // Presses and releases are taken in the order they happened, each where it happened: a click shorter
+    // than a frame is still a press followed by a release.
+    const std::vector<engine::MouseButtonChange> changes = engine::Input::mouseButtonChanges();
+    bool primaryChanged = false;
+    for (const engine::MouseButtonChange& change : changes) {
+        if (change.button != 0) continue;
+        primaryChanged = true;
+        const engine::Vec3 at(change.position.x, change.position.y, 0.0f);
+        if (requireMouseUp) {
+            if (!change.down) requireMouseUp = false;
+        } else if (change.down) {
+            PrimaryPressed(at);
+        } else {
+            PrimaryReleased(at);
+        }
+    }
     if (requireMouseUp) {
         if (!engine::Input::GetMouseButton(0)) requireMouseUp = false;
         return;
     }
+    if (primaryChanged) return;
 
-    if (engine::Input::GetMouseButtonDown(0)) {
-        engine::SceneObject* hit = nullptr;
-        engine::Vec3 adjusted;
-        if (IsMouseOverObject(pointer, hit, adjusted, false)) {
-            tapStarted = true;
-            tapStartTime = GameTime();
-            tapStartPos = pointer;
-            tapStartPosWorld = ScreenToWorldPoint(pointer);
-        } else {
-            tapStarted = false;
-        }
-        tappedGO = hit;
-        dragInProgress = false;
-        MouseDownEvent.Invoke(hit, adjusted);
-        lastMoveUpdatePos = pointer;
-        return;
-    }
-
-    if (engine::Input::GetMouseButtonUp(0)) {
-        if (tapStarted) {
-            tapStarted = false;
-            if (GameTime() - tapStartTime < MAX_CLICK_DURATION)
-                ClickEvent.Invoke(tappedGO.get(), OffsetMousePosition(tapStartPos));
-        }
-        if (dragInProgress) {
-            dragInProgress = false;
-            DragEndEvent.Invoke(tappedGO.get(), OffsetMousePosition(lastDragUpdatePos));
-        }
-        if (!MouseUpEvent.Empty()) {
-            engine::SceneObject* hit = nullptr;
-            engine::Vec3 adjusted;
-            IsMouseOverObject(pointer, hit, adjusted, true);
-            MouseUpEvent.Invoke(hit, adjusted);
-        }
-        return;
-    }
-
+    engine::Vec3 pointer = engine::Input::mousePosition();
     if (engine::Input::GetMouseButton(0)) {
         engine::Vec3 ground = ScreenToWorldPoint(pointer);
         if (tapStarted && !dragInProgress) {
@@ -136,22 +117,61 @@ void InputTracker::UpdateMouse() {
         return;
     }
 
-    if (engine::Input::GetMouseButtonDown(1) && !tapStarted && !dragInProgress) {
+    for (const engine::MouseButtonChange& change : changes) {
+        if (change.button != 1) continue;
+        const engine::Vec3 at(change.position.x, change.position.y, 0.0f);
+        if (change.down && !tapStarted && !dragInProgress) {
+            engine::SceneObject* hit = nullptr;
+            engine::Vec3 adjusted;
+            if (IsMouseOverObject(at, hit, adjusted, false)) {
+                rightTapStarted = true;
+                rightTapStartTime = GameTime();
+                rightTapStartPos = at;
+            } else {
+                rightTapStarted = false;
+            }
+            rightTappedGO = hit;
+            lastMoveUpdatePos = at;
+        } else if (!change.down && rightTapStarted) {
+            rightTapStarted = false;
+            if (GameTime() - rightTapStartTime < MAX_CLICK_DURATION)
+                RightClickEvent.Invoke(rightTappedGO.get(), OffsetMousePosition(rightTapStartPos));
+        }
+    }
+}
+
+void InputTracker::PrimaryPressed(engine::Vec3 pointer) {
+    engine::SceneObject* hit = nullptr;
+    engine::Vec3 adjusted;
+    if (IsMouseOverObject(pointer, hit, adjusted, false)) {
+        tapStarted = true;
+        tapStartTime = GameTime();
+        tapStartPos = pointer;
+        tapStartPosWorld = ScreenToWorldPoint(pointer);
+    } else {
+        tapStarted = false;
+    }
+    tappedGO = hit;
+    dragInProgress = false;
+    MouseDownEvent.Invoke(hit, adjusted);
+    lastMoveUpdatePos = pointer;
+}
+
+void InputTracker::PrimaryReleased(engine::Vec3 pointer) {
+    if (tapStarted) {
+        tapStarted = false;
+        if (GameTime() - tapStartTime < MAX_CLICK_DURATION)
+            ClickEvent.Invoke(tappedGO.get(), OffsetMousePosition(tapStartPos));
+    }
+    if (dragInProgress) {
+        dragInProgress = false;
+        DragEndEvent.Invoke(tappedGO.get(), OffsetMousePosition(lastDragUpdatePos));
+    }
+    if (!MouseUpEvent.Empty()) {
         engine::SceneObject* hit = nullptr;
         engine::Vec3 adjusted;
-        if (IsMouseOverObject(pointer, hit, adjusted, false)) {
-            rightTapStarted = true;
-            rightTapStartTime = GameTime();
-            rightTapStartPos = pointer;
-        } else {
-            rightTapStarted = false;
-        }
-        rightTappedGO = hit;
-        lastMoveUpdatePos = pointer;
-    } else if (engine::Input::GetMouseButtonUp(1) && rightTapStarted) {
-        rightTapStarted = false;
-        if (GameTime() - rightTapStartTime < MAX_CLICK_DURATION)
-            RightClickEvent.Invoke(rightTappedGO.get(), OffsetMousePosition(rightTapStartPos));
+        IsMouseOverObject(pointer, hit, adjusted, true);
+        MouseUpEvent.Invoke(hit, adjusted);
     }
 }
 

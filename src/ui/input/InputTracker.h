@@ -92,6 +92,8 @@ public:
 
 private:
     void UpdateMouse();
+    void PrimaryPressed(engine::Vec3 pointer);
+    void PrimaryReleased(engine::Vec3 pointer);
     void UpdateGamepad();
     void SetActiveMouse(bool active);
     void SetActiveGamepad(bool active);

@@ -41,6 +41,37 @@ TEST_F(InputTest, KeyEdgesLastOneFrameAndATapInOneFrameShowsBoth) {
     EXPECT_TRUE(Input::anyKeyDown());
 }
 
+TEST_F(InputTest, MouseButtonChangesKeepTheirOrderAndPlaceWithinAFrame) {
+    ScriptedInput::MouseDown(0, {10, 20});
+    ScriptedInput::MouseUp(0, {11, 21});
+    ScriptedInput::MouseDown(1, {30, 40});
+    ScriptedInput::MouseDown(0, {50, 60});
+    Step();
+    auto changes = Input::mouseButtonChanges();
+    ASSERT_EQ(changes.size(), 4u);
+    const int buttons[] = {0, 0, 1, 0};
+    const bool downs[] = {true, false, true, true};
+    const Vec2 places[] = {{10, 20}, {11, 21}, {30, 40}, {50, 60}};
+    for (size_t i = 0; i < changes.size(); ++i) {
+        EXPECT_EQ(changes[i].button, buttons[i]) << i;
+        EXPECT_EQ(changes[i].down, downs[i]) << i;
+        EXPECT_EQ(changes[i].position.x, places[i].x) << i;
+        EXPECT_EQ(changes[i].position.y, places[i].y) << i;
+    }
+    EXPECT_TRUE(Input::GetMouseButton(0)) << "pressed again at the end of the frame";
+    ScriptedInput::MouseDown(0, {50, 60});  // already held: no change
+    Step();
+    EXPECT_TRUE(Input::mouseButtonChanges().empty()) << "a frame keeps only its own changes";
+    ScriptedInput::MouseUp(0, {50, 60});
+    ScriptedInput::Focus(false);
+    Step();
+    changes = Input::mouseButtonChanges();
+    ASSERT_EQ(changes.size(), 2u) << "the release, then the right button let go with the focus";
+    EXPECT_FALSE(changes[0].down);
+    EXPECT_EQ(changes[1].button, 1);
+    EXPECT_FALSE(changes[1].down);
+}
+
 TEST_F(InputTest, ShippedBindingsHoldEveryNamedInputTheGameReads) {
     LogCapture log;
     auto shipped = InputBindings::Load();

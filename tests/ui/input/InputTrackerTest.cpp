@@ -100,11 +100,22 @@ TEST_F(InputTrackerTest, AShortPressClicksBeforeThePointerUpAndALongOneDoesNot) 
     }
 }
 
-TEST_F(InputTrackerTest, APressAndReleaseInOneFrameGiveOnlyThePointerDown) {
+TEST_F(InputTrackerTest, APressAndReleaseInOneFrameAreAClickEachWhereItHappened) {
+    // A click shorter than a frame, then within one frame a release and a new press on another tile.
     ScriptedInput::MouseDown(0, At(0, 0));
     ScriptedInput::MouseUp(0, At(0, 0));
     Step(3);
-    EXPECT_EQ(events, (std::vector<std::string>{"down:0,0"}));
+    EXPECT_EQ(events, (std::vector<std::string>{"down:0,0", "click:0,0", "up:0,0"}));
+    events.clear();
+    ScriptedInput::MouseDown(0, At(1, 1));
+    Step();
+    ScriptedInput::MouseUp(0, At(1, 1));
+    ScriptedInput::MouseDown(0, At(2, 2));
+    Step();
+    ScriptedInput::MouseUp(0, At(2, 2));
+    Step();
+    EXPECT_EQ(events, (std::vector<std::string>{"down:1,1", "click:1,1", "up:1,1", "down:2,2", "click:2,2",
+                                                "up:2,2"}));
 }
 
 TEST_F(InputTrackerTest, MovesAreReportedOnlyBeyondTheMoveDistanceWithTheTileUnderThePointer) {
