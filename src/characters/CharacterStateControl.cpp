@@ -5,6 +5,7 @@
 
 #include "avatars/Character.h"
 #include "board/FieldElement.h"
+#include "board/HealthText.h"
 #include "characters/CharacterVision.h"
 #include "characters/LevelSession.h"
 #include "characters/PersistentStateControl.h"
@@ -173,8 +174,7 @@ void CharacterStateControl::ModifyHealthOverCharge(int amount) {
 std::string CharacterStateControl::HealthUIInfoText(int amount, const std::string& uiPrefex) const {
     if (disableUIInfoMessages) return "";
     if (amount == 0) return uiPrefex + " " + engine::Localization::Get("UI/Missed");
-    std::string sign = amount > 0 ? "+" : "";
-    std::string body = sign + std::to_string(amount) + " HP!";
+    std::string body = HealthText::Of(amount);
     return uiPrefex.empty() ? body : uiPrefex + " " + body;
 }
 

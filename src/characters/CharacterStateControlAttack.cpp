@@ -7,6 +7,7 @@
 #include "avatars/Player.h"
 #include "board/EnvironmentEffects.h"
 #include "board/FieldElement.h"
+#include "board/HealthText.h"
 #include "board/triggers/TriggerStandard.h"
 #include "characters/CharacterStateControl.h"
 #include "characters/PersistentStateControl.h"
@@ -29,7 +30,7 @@ void PlayAt(TriggerStandard* trigger, const engine::Vec3& position) {
 }
 
 std::string HealText(int amount) {
-    return "+" + std::to_string(amount) + " HP!";
+    return HealthText::Of(amount);
 }
 }  // namespace
 

@@ -6,6 +6,7 @@
 
 #include "avatars/Character.h"
 #include "board/FieldElement.h"
+#include "board/HealthText.h"
 #include "characters/CharacterStateControl.h"
 #include "characters/CharacterVision.h"
 #include "characters/EnemyStateControl.h"
@@ -147,8 +148,7 @@ engine::Routine CharacterStateControl::AttackActionCoroutine(engine::Ref<FieldEl
             engine::Mathf::RoundToInt(static_cast<double>(weapon->GetLeechBonus(static_cast<float>(total))));
         if (heal >= 1) {
             ModifyHealth(heal, true);
-            if (characterModelRef)
-                characterModelRef->DisplayUIInfo("+" + std::to_string(heal) + " HP!", false);
+            if (characterModelRef) characterModelRef->DisplayUIInfo(HealthText::Of(heal), false);
         }
     }
 

@@ -3,6 +3,7 @@
 
 #include <charconv>
 
+#include "board/HealthText.h"
 #include "characters/CharacterStateControl.h"
 #include "characters/PlayerStateControl.h"
 #include "engine/anim/Animator.h"
@@ -29,14 +30,18 @@ engine::Camera* ViewCamera() {
 
 bool SimpleHealthMessage(const std::string& s, char sign, int& amount) {
     amount = 0;
-    if (s.size() <= 4 || s.front() != sign || s.size() < 3 || s.compare(s.size() - 3, 3, "HP!") != 0)
+    // The texts are made by HealthText in the player's language: " HP!" in English.
+    const std::string suffix = HealthText::Suffix();
+    const std::string ending = suffix.substr(1);
+    if (s.size() <= suffix.size() || s.front() != sign || s.size() < ending.size() ||
+        s.compare(s.size() - ending.size(), ending.size(), ending) != 0)
         return false;
     std::string rest;
     for (size_t i = 0; i < s.size();) {
         if (s[i] == sign) {
             ++i;
-        } else if (s.compare(i, 4, " HP!") == 0) {
-            i += 4;
+        } else if (s.compare(i, suffix.size(), suffix) == 0) {
+            i += suffix.size();
         } else {
             rest += s[i++];
         }
@@ -74,13 +79,13 @@ void UICharacterInfoText::Activate(const std::string& infoText) {
     }
     int added = 0, showing = 0;
     if (StringIsSimpleHealthMessage(infoText, added) && StringIsSimpleHealthMessage(shown, showing)) {
-        Show("+" + std::to_string(showing + added) + " HP!");
+        Show(HealthText::Of(showing + added));
         Restart();
         return;
     }
     if (StringIsSimpleHealthMessageNegative(infoText, added) &&
         StringIsSimpleHealthMessageNegative(shown, showing)) {
-        Show("-" + std::to_string(showing + added) + " HP!");
+        Show(HealthText::Of(-(showing + added)));
         Restart();
         return;
     }

@@ -4,7 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "board/HealthText.h"
 #include "engine/core/SceneObject.h"
+#include "engine/loc/Localization.h"
 #include "support/WorldFixture.h"
 
 using game::UICharacterInfoText;
@@ -62,6 +68,37 @@ TEST_F(UICharacterInfoTextTest, HealthMessagesOfOneSignMergeWhileShowingOthersQu
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"+8 HP!", "-4 HP!", "Poisoned"}));
     EXPECT_TRUE(widget->isIdle());
+}
+
+// The health texts speak the player's language, and merging reads them back in it.
+TEST_F(UICharacterInfoTextTest, HealthTextsAreLocalisedAndStillMerge) {
+    ASSERT_TRUE(
+        engine::Localization::LoadFolder(std::filesystem::path(VQZ_SOURCE_DATA_DIR) / "Localization"));
+    struct Case {
+        const char* language;
+        std::string gain, loss, merged;
+    } cases[] = {
+        {"English", "+5 HP!", "-4 HP!", "+8 HP!"},
+        {"German", "+5 LP!", "-4 LP!", "+8 LP!"},
+        {"French", "+5 PV !", "-4 PV !", "+8 PV !"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        engine::Localization::SetLanguage(c.language);
+        EXPECT_EQ(game::HealthText::Of(5), c.gain);
+        EXPECT_EQ(game::HealthText::Of(-4), c.loss);
+        UICharacterInfoText* widget = MakeWidget();
+        widget->Activate(game::HealthText::Of(5));
+        Step();
+        widget->Activate(game::HealthText::Of(3));
+        EXPECT_EQ(widget->shownText(), c.merged);
+        widget->Activate(game::HealthText::Of(-4));
+        ASSERT_EQ(widget->queuedMessages().size(), 1u) << "a loss does not merge";
+        EXPECT_EQ(widget->queuedMessages().front(), c.loss);
+        engine::Destroy(widget->gameObject());
+    }
+    engine::Localization::SetLanguage("English");
+    engine::Localization::Clear();
 }
 
 TEST_F(UICharacterInfoTextTest, DeactivateAndDisableShowsTheQueueFirst) {

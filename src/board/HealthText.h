@@ -1,0 +1,16 @@
+// The floating health texts ("+12 HP!", "-3 HP!") in the player's language.
+#pragma once
+
+#include <string>
+
+namespace game {
+
+class HealthText {
+public:
+    // What follows the amount, with its leading blank: " HP!" in English.
+    static std::string Suffix();
+    // The amount and the suffix; a gain (or none) carries a "+", a loss its own minus.
+    static std::string Of(int amount);
+};
+
+}  // namespace game
