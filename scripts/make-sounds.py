@@ -114,6 +114,27 @@ def growl(seconds, gain=0.4, seed=11):
     return out
 
 
+def thud(seconds, f0, f1, seed, gain=0.5):
+    # A falling low tone under a dull burst of noise: a blow landing on a body.
+    n = int(seconds * RATE)
+    body = sweep(f0, f1, seconds, gain=gain)
+    dull = noise_burst(seconds, 30.0, gain=gain * 0.6, seed=seed, lowpass=0.06)
+    return [(body[i] * math.exp(-14.0 * i / RATE) + dull[i]) for i in range(n)]
+
+
+def clank(seconds, partials, seed, gain=0.35, decay=9.0):
+    # Inharmonic partials that ring and die away over a short click: a blow landing on metal.
+    n = int(seconds * RATE)
+    click = noise_burst(0.02, 120.0, gain=gain, seed=seed, lowpass=0.7)
+    out = []
+    for i in range(n):
+        t = i / RATE
+        v = sum(math.sin(2 * math.pi * f * t) * math.exp(-decay * (1 + k * 0.6) * t) for k, f in enumerate(partials))
+        v = v / len(partials) * gain * envelope(i, n, 0.001, 0.05)
+        out.append(v + (click[i] if i < len(click) else 0.0))
+    return out
+
+
 def write(name, samples):
     path = os.path.join(ROOT, name + ".wav")
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -139,3 +160,8 @@ write("SFX/Growl", growl(0.5))
 write("SFX/Chime", tone([1046.5, 1568.0], 0.4, 0.005, 0.25, 4.0, 0.35))
 write("SFX/Power", mix(sweep(200.0, 900.0, 0.45, gain=0.3), whoosh(0.45, seed=33, gain=0.3)))
 write("SFX/Clap", noise_burst(0.08, 60.0, gain=0.7, seed=9, lowpass=0.6))
+write("SFX/ImpactFlesh", thud(0.3, 180.0, 60.0, seed=41))
+write("SFX/ImpactRangedFlesh", thud(0.18, 320.0, 110.0, seed=43, gain=0.45))
+write("SFX/ImpactMachine", clank(0.45, [523.0, 1187.0, 1931.0, 2707.0], seed=45, gain=0.55))
+write("SFX/ImpactRangedMachine", clank(0.3, [1318.0, 2440.0, 3571.0], seed=47, gain=0.3, decay=14.0))
+write("SFX/Swish", whoosh(0.18, seed=49, gain=0.4))
