@@ -9,6 +9,7 @@
 #include "combat/Weapon.h"
 #include "combat/WeaponInfo.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/services/Analytics.h"
 #include "frontend/UITransitionLevelLoad.h"
@@ -16,6 +17,7 @@
 #include "hud/UISkipLevel.h"
 #include "hud/UITransitionGameCompleteTokens.h"
 #include "hud/UITransitionGameFailed.h"
+#include "items/CraftedGem.h"
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
 #include "level/SessionSettings.h"
@@ -88,6 +90,8 @@ void MasterControl::HandleLevelConditionMet() {
     AnalyticsLevelEndEvent(LevelEndType::Success);
     if (SessionSettings* settings = SessionSettings::instance()) settings->wonLastMission = true;
     DeactivateGameUI();
+    // Gems used up during the level leave the weapons, won or lost.
+    DestroySingleUseGems(true);
 
     engine::Ref<MasterControl> self(this);
     auto dismissed = [self] {
@@ -134,6 +138,7 @@ void MasterControl::HandleLevelConditionFailed() {
     SetPlayersFought(false);
     LevelControl* level = currLevelControl.get();
     if (level && !level->isARDemoLevel) SavePlayerStats(true);
+    DestroySingleUseGems(true);
     HandlePostLevelFailActivities();
 }
 
@@ -274,7 +279,8 @@ void MasterControl::SetPlayersFought(bool) {
 }
 
 bool MasterControl::HasSingleShotGemsEquipped() const {
-    // Weapons carry no single-use gems until crafted gems are socketed into them.
+    for (PlayerStateControl* player : PlayersOf(characterTurnList))
+        if (player->weapon && player->weapon->HasSingleUseGem()) return true;
     return false;
 }
 
@@ -282,15 +288,23 @@ void MasterControl::DestroySingleUseGems(bool doSave) {
     SaveControl* save = SaveControl::instance();
     engine::World* world = engine::World::CurrentOrNull();
     if (!save || !world) return;
-    // Single-use gems are removed here once weapons hold crafted gems; the record and the weapon are
-    // refreshed for every armed player all the same.
+    bool removed = false;
+    // The record and the weapon are refreshed for every armed player, whether a gem went or not.
     for (PlayerStateControl* player : world->FindObjectsOfType<PlayerStateControl>(true)) {
         Weapon* weapon = player->weapon.get();
         if (!weapon) continue;
+        for (size_t i = weapon->craftedItems.size(); i-- > 0;) {
+            CraftedGem* gem = weapon->craftedItems[i].get();
+            if (!gem || !gem->singleUseOnly || !gem->shouldDestroy) continue;
+            engine::Log::Info("Destroying gem: {}", gem->itemID);
+            weapon->craftedItems[i].Reset();  // the socket stays, empty
+            engine::Destroy(gem->gameObject());
+            removed = true;
+        }
         CharacterKeys::SetWeaponInfo(*save, player->playerType, WeaponInfo(*weapon), false);
         player->SetWeapon(weapon);
     }
-    (void)doSave;
+    if (removed && doSave) save->Save();
 }
 
 // ---------------------------------------------------------------------------------------------------

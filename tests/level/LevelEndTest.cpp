@@ -5,8 +5,12 @@
 
 #include <memory>
 
+#include "characters/PlayerStateControl.h"
+#include "combat/WeaponInfo.h"
+#include "combat/WeaponMelee.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/services/Analytics.h"
 #include "frontend/UITransitionLevelLoad.h"
@@ -16,6 +20,7 @@
 #include "hud/UITransitionGameBeginsTokens.h"
 #include "hud/UITransitionGameCompleteTokens.h"
 #include "hud/UITransitionGameFailed.h"
+#include "items/CraftedGem.h"
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
 #include "level/SessionSettings.h"
@@ -211,6 +216,76 @@ TEST_F(LevelEndTest, ALostLevelSavesStatisticsRunsItsStepsInOrderAndBanksNothing
     EXPECT_FALSE(save().GetLevelComplete("TestLevel"));
     EXPECT_EQ(game::InventoryKeys::GetMoney(save()), 0);
     EXPECT_EQ(events().Count("missionEndWin"), 0);
+}
+
+// Rose's sword: a gem made in code for each socket; the saved record must name a weapon template, since
+// reading the save back refreshes the records from the templates.
+struct GemSpec {
+    const char* id;
+    bool singleUseOnly, shouldDestroy;
+};
+game::Weapon* ArmWithGems(CharacterStateControl* rose, std::initializer_list<GemSpec> gems) {
+    auto* sword = engine::SceneObject::Create("RoseAntiqueDotanuki", rose->gameObject())
+                      ->AddComponent<game::WeaponMelee>();
+    rose->weapon = sword;
+    sword->numItemSlots = static_cast<int>(gems.size());
+    for (const GemSpec& spec : gems) {
+        auto* gem =
+            engine::SceneObject::Create(spec.id, sword->gameObject())->AddComponent<game::CraftedGem>();
+        gem->itemID = spec.id;
+        gem->singleUseOnly = spec.singleUseOnly;
+        gem->shouldDestroy = spec.shouldDestroy;
+        sword->craftedItems.emplace_back(gem);
+    }
+    game::CharacterKeys::SetWeapons(*SaveControl::instance(), PlayerType::Rose, {game::WeaponInfo(*sword)});
+    SaveControl::instance()->Save();
+    return sword;
+}
+
+std::vector<std::string> SavedGems() {
+    auto record = game::CharacterKeys::GetWeaponInfoFor(*SaveControl::instance(), PlayerType::Rose,
+                                                        "RoseAntiqueDotanuki");
+    return record ? record->itemIDs : std::vector<std::string>{"(no record)"};
+}
+
+// A spent single-use gem leaves the weapon at the level end, which rewrites the weapon's record and
+// saves, whether the level was won or lost; an unspent one stays.
+TEST_F(LevelEndTest, SpentSingleUseGemsLeaveTheWeaponsAtTheLevelEndWonOrLost) {
+    for (Outcome outcome : {Outcome::Win, Outcome::Fail}) {
+        SCOPED_TRACE(outcome == Outcome::Win ? "won" : "lost");
+        engine::LogCapture log;
+        game::Weapon* sword = nullptr;
+        bool equippedBeforeTheEnd = false;
+        MasterControl* m = Run(outcome, {}, [&] {
+            sword = ArmWithGems(Find("Rose"), {{"Fresh", true, false}, {"Spent", true, true}});
+            equippedBeforeTheEnd = MasterControl::instance()->HasSingleShotGemsEquipped();
+        });
+        ASSERT_TRUE(m->levelEnded());
+        EXPECT_TRUE(equippedBeforeTheEnd);
+        ASSERT_TRUE(sword);
+        ASSERT_EQ(sword->craftedItems.size(), 2u) << "the socket stays";
+        EXPECT_FALSE(sword->craftedItems[1]);
+        EXPECT_EQ(sword->SocketedGems().size(), 1u);
+        EXPECT_TRUE(log.Contains("Destroying gem: Spent"));
+        EXPECT_FALSE(log.Contains("Destroying gem: Fresh"));
+        ASSERT_TRUE(save().CreateDictionaries()) << "read back what was saved";
+        EXPECT_EQ(SavedGems(), std::vector<std::string>{"Fresh"});
+        ClickThrough(m);
+    }
+}
+
+TEST_F(LevelEndTest, DestroyingSingleUseGemsTakesOnlySpentSingleUseOnesAndSavesOnlyWhenAsked) {
+    MasterControl* m = Run(Outcome::Win);
+    CharacterStateControl* rose = Find("Rose");
+    game::Weapon* sword = ArmWithGems(rose, {{"Lasting", false, true}, {"Spent", true, true}});
+    EXPECT_TRUE(m->HasSingleShotGemsEquipped());
+
+    m->DestroySingleUseGems(false);
+    EXPECT_EQ(SavedGems(), std::vector<std::string>{"Lasting"}) << "a gem that is not single-use stays";
+    EXPECT_EQ(rose->weapon.get(), sword);
+    EXPECT_FALSE(m->HasSingleShotGemsEquipped());
+    ASSERT_TRUE(save().CreateDictionaries());
+    EXPECT_EQ(SavedGems(), (std::vector<std::string>{"Lasting", "Spent"})) << "not saved";
 }
 
 TEST_F(LevelEndTest, OnEasyTheThirdFailureOffersTheSkipWhichWinsTheLevel) {
