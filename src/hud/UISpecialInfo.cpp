@@ -2,6 +2,7 @@
 #include "hud/UISpecialInfo.h"
 
 #include "engine/content/Reflection.h"
+#include "engine/core/Time.h"
 
 namespace game {
 
@@ -15,12 +16,18 @@ void UISpecialInfo::ActivateThenHide(const std::string& text, float duration, Po
 }
 
 void UISpecialInfo::SetDisplayTimeToZero() {
+    waitTimer = 0.0f;
     StopAllRoutines();
     showing = false;
 }
 
 engine::Routine UISpecialInfo::HideAfter(float duration) {
-    co_await engine::WaitSeconds{duration};
+    // Counted in real time, so a message shown while the level is paused still closes on time.
+    waitTimer = duration;
+    while (waitTimer > 0.0f) {
+        waitTimer -= static_cast<float>(engine::Time::unscaledDeltaTime());
+        co_await engine::NextFrame{};
+    }
     showing = false;
 }
 

@@ -33,6 +33,7 @@ public:
 private:
     engine::Routine HideAfter(float duration);
     bool showing = false;
+    float waitTimer = 0.0f;  // real seconds before the message closes
     std::string shownText;
     float shownDuration = 0.0f;
     Position shownPosition = Position::Bottom;
