@@ -80,7 +80,12 @@ public:
     void SetPositionAndUpdate(FieldElement* tile);
 
     // ---- Shown or hidden.
+    // Activation shows the area this far above its place and this long before it drops in and fades in.
+    static constexpr float kActivationDrop = 1.0f;
+    static constexpr float kActivationDelay = 0.1f;
     bool isActive() const { return active; }
+    // How far the last fade-in has come, 0 to 1; the display tints by it.
+    float activationProgress() const { return fadeInProgress; }
     void SetIsActive(bool value) { active = value; }
     void Activate();
     engine::Routine ActivateWithYield(bool doYield, bool forceActivate);
@@ -100,6 +105,7 @@ private:
     bool IsHostileAvatarOn(FieldElement* tile, CharacterStateControl*& logic) const;
     engine::Routine ActivateThenDeactivateRoutine(float deactivateAfterSeconds);
     bool active = false;
+    float fadeInProgress = 1.0f;
     std::vector<std::pair<int, int>> placedCells;  // the cells of allVisibleTiles the last area filled
 };
 

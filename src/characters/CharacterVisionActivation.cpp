@@ -1,5 +1,6 @@
 // CharacterVision: the path-selection hooks and the shown/hidden state of the range area.
 #include <algorithm>
+#include <cmath>
 
 #include "board/FieldElement.h"
 #include "characters/CharacterStateControl.h"
@@ -82,12 +83,33 @@ engine::Routine CharacterVision::ActivateWithYield(bool doYield, bool forceActiv
 }
 
 engine::Routine CharacterVision::ActivateTransition() {
-    // The fade-in of the shown area takes half a second.
-    float progress = 0.0f;
-    while (progress < 1.0f && isActive()) {
+    // The area waits a moment one unit above its place, then drops in and fades in over half a second.
+    const engine::Vec3 lift(0.0f, kActivationDrop, 0.0f);
+    fadeInProgress = 0.0f;
+    engine::Vec3 shown = transform().position() + lift;
+    transform().SetPosition(shown);
+    float remainingDelay = kActivationDelay;
+    while (remainingDelay > 0.0f) {
+        remainingDelay -= static_cast<float>(engine::Time::deltaTime());
         co_await engine::NextFrame{};
-        progress = std::min(1.0f, progress + static_cast<float>(engine::Time::deltaTime()) * 2.5f);
     }
+    float progress = 0.0f;
+    float drop = kActivationDrop;
+    while (progress < 1.0f && isActive()) {
+        // Where the area belongs now: a path may have moved it meanwhile, without the lift.
+        const engine::Vec3 at = transform().position();
+        const engine::Vec3 rest = at == shown ? at - engine::Vec3(0.0f, drop, 0.0f) : at;
+        progress = std::clamp(progress + static_cast<float>(engine::Time::deltaTime()) * 2.5f, 0.0f, 1.0f);
+        fadeInProgress = progress;
+        // Ease-out circular: fast at first, settling gently.
+        const float eased = std::sqrt(1.0f - (progress - 1.0f) * (progress - 1.0f));
+        drop = kActivationDrop * (1.0f - eased);
+        shown = rest + engine::Vec3(0.0f, drop, 0.0f);
+        transform().SetPosition(shown);
+        co_await engine::NextFrame{};
+    }
+    // Hidden before it landed: it rests in its place for the next time.
+    if (transform().position() == shown) transform().SetPosition(shown - engine::Vec3(0.0f, drop, 0.0f));
 }
 
 void CharacterVision::Deactivate(float delay, bool resetViewDistanceOnComplete) {

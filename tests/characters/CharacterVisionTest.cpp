@@ -222,4 +222,29 @@ TEST_F(CharacterVisionTest, ADeactivationIsIgnoredWhilePinnedAndAShortPathResets
     EXPECT_TRUE(Holds(vision->visibleTiles, Tile(4, 4)));
 }
 
+// The shown area waits 0.1 s one unit above its place, then drops in and fades in: half a second in all.
+TEST_F(CharacterVisionTest, TheFadeInStartsAfterItsShortDelay) {
+    const float rest = Tile(4, 4)->transform().position().y + vision->positionOffset.y;
+    vision->Activate();
+    ASSERT_TRUE(vision->isActive());
+    EXPECT_FLOAT_EQ(vision->transform().position().y, rest + 1.0f);
+    int frames = 0;
+    while (vision->activationProgress() == 0.0f && frames < 64) {
+        Step();
+        ++frames;
+        if (vision->activationProgress() == 0.0f) {
+            EXPECT_FLOAT_EQ(vision->transform().position().y, rest + 1.0f) << "held up during the delay";
+        }
+    }
+    EXPECT_NEAR(frames / 64.0f, 0.1f, 2.0f / 64.0f) << "the fade-in starts after the delay";
+    EXPECT_LT(vision->transform().position().y, rest + 1.0f);
+    while (vision->activationProgress() < 1.0f && frames < 128) {
+        Step();
+        ++frames;
+    }
+    EXPECT_NEAR(frames / 64.0f, 0.5f, 2.0f / 64.0f) << "half a second in all";
+    EXPECT_NEAR(vision->transform().position().y, rest, 1e-4f);
+    EXPECT_FLOAT_EQ(vision->transform().position().x, Tile(4, 4)->transform().position().x);
+}
+
 }  // namespace
