@@ -102,16 +102,27 @@ TEST_F(CharacterCombat, DeathKindsDecideWhetherTheAvatarVanishesStaysOrLies) {
     }
 }
 
-TEST_F(CharacterCombat, LaserDeathIsHandedToTheLevelsLaserController) {
+TEST_F(CharacterCombat, LaserDeathIsHandedToTheLevelsLaserControllerWhichBurnsTheBodyAway) {
     engine::SceneObject* envObject = engine::SceneObject::Create("Environment");
     auto* env = envObject->AddComponent<game::EnvironmentControl>();
     env->explodeLaserController = envObject->AddComponent<game::ExplodeLaserController>();
     Enemy* avatar = MakeAvatar<Enemy>(MakeController());
     avatar->Killed({0, 0, 5}, SpecialDeathType::Laser);
     EXPECT_EQ(env->explodeLaserController->lastTarget(), avatar->characterStateControl.get());
-    Step(5 * 64);
+    EXPECT_FALSE(avatar->animator->enabled()) << "without a shot pose the body freezes as it was hit";
     EXPECT_TRUE(avatar->gameObject()->activeSelf());
+    // Gone after the burn's delay and its run (0.2 s and 0.5 s), not left standing.
+    float gone = SecondsUntil([&] { return !avatar->gameObject()->activeSelf(); }, 2.0f);
+    EXPECT_NEAR(gone, 0.7f, 2.5f * kFrame);
     EXPECT_NE(BaseState(avatar), "FallDeath");
+
+    // An environment without the controller: an ordinary death, which also takes the body away.
+    env->explodeLaserController = nullptr;
+    Enemy* other = MakeAvatar<Enemy>(MakeController(), "Other");
+    other->Killed({0, 0, 5}, SpecialDeathType::Laser);
+    Step(8);
+    EXPECT_EQ(BaseState(other), "FallDeath");
+    EXPECT_LT(SecondsUntil([&] { return !other->gameObject()->activeSelf(); }, 6.0f), 6.0f);
 }
 
 TEST_F(CharacterCombat, ANearbyKillerLeavesTheCorpsesFacing) {
