@@ -14,6 +14,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/CanvasUpdate.h"
+#include "engine/ui/EventSystem.h"
 
 namespace game {
 
@@ -24,6 +26,12 @@ float GameTime() {
 
 bool MovedBeyond(engine::Vec3 a, engine::Vec3 b, float distance) {
     return std::abs(a.x - b.x) > distance || std::abs(a.y - b.y) > distance;
+}
+
+// Whether a raycast-target graphic of the interface lies under a screen point.
+bool OverInterface(engine::Vec3 screen) {
+    engine::CanvasUpdate::Run();  // the interface as it is drawn now
+    return !engine::EventSystem::RaycastAll({screen.x, screen.y}).empty();
 }
 
 // The character standing on a tile, when it is a character at all.
@@ -77,7 +85,11 @@ void InputTracker::UpdateMouse() {
         if (requireMouseUp) {
             if (!change.down) requireMouseUp = false;
         } else if (change.down) {
-            PrimaryPressed(at);
+            // A press on a card or a HUD button belongs to the interface alone, up to its release.
+            pressOnInterface = OverInterface(at);
+            if (!pressOnInterface) PrimaryPressed(at);
+        } else if (pressOnInterface) {
+            pressOnInterface = false;
         } else {
             PrimaryReleased(at);
         }
@@ -90,6 +102,7 @@ void InputTracker::UpdateMouse() {
 
     engine::Vec3 pointer = engine::Input::mousePosition();
     if (engine::Input::GetMouseButton(0)) {
+        if (pressOnInterface) return;
         engine::Vec3 ground = ScreenToWorldPoint(pointer);
         if (tapStarted && !dragInProgress) {
             if (!MouseHoldEvent.Empty() && GameTime() - tapStartTime > LONG_HOLD_DURATION) {
@@ -123,7 +136,7 @@ void InputTracker::UpdateMouse() {
         if (change.down && !tapStarted && !dragInProgress) {
             engine::SceneObject* hit = nullptr;
             engine::Vec3 adjusted;
-            if (IsMouseOverObject(at, hit, adjusted, false)) {
+            if (!OverInterface(at) && IsMouseOverObject(at, hit, adjusted, false)) {
                 rightTapStarted = true;
                 rightTapStartTime = GameTime();
                 rightTapStartPos = at;

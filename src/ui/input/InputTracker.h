@@ -110,6 +110,7 @@ private:
     engine::Vec3 lastDragUpdatePos;
     engine::Vec3 lastMoveUpdatePos;
     bool requireMouseUp = false;
+    bool pressOnInterface = false;  // the press being held began on the interface
     bool rightTapStarted = false;
     float rightTapStartTime = 0.0f;
     engine::Vec3 rightTapStartPos;

@@ -12,6 +12,10 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MediaSystems.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "support/BoardFixture.h"
 #include "ui/input/InputTracker.h"
 
@@ -116,6 +120,35 @@ TEST_F(InputTrackerTest, APressAndReleaseInOneFrameAreAClickEachWhereItHappened)
     Step();
     EXPECT_EQ(events, (std::vector<std::string>{"down:1,1", "click:1,1", "up:1,1", "down:2,2", "click:2,2",
                                                 "up:2,2"}));
+}
+
+TEST_F(InputTrackerTest, APressOnTheInterfaceDoesNotReachTheBoard) {
+    // A panel over the left column of tiles, as a card or a HUD button lies over the board.
+    auto* canvas = SceneObject::Create("Canvas")->AddComponent<engine::Canvas>();
+    auto* panel = SceneObject::Create("Panel", canvas->gameObject())->AddComponent<engine::RectTransform>();
+    const float edge = (At(0, 1).x + At(1, 1).x) * 0.5f / static_cast<float>(engine::Screen::width());
+    panel->anchorMin = {0, 0};
+    panel->anchorMax = {edge, 1};
+    panel->sizeDelta = {0, 0};
+    panel->gameObject()->AddComponent<engine::Image>();
+
+    Tap(At(0, 1), 0);
+    Tap(At(0, 2), 3);
+    ScriptedInput::MouseDown(1, At(0, 1));
+    ScriptedInput::MouseUp(1, At(0, 1));
+    Step();
+    EXPECT_TRUE(events.empty()) << "presses on the panel stay on the panel";
+    ScriptedInput::MouseDown(0, At(0, 0));
+    Step();
+    ScriptedInput::MouseMove(At(1, 0));
+    Step();
+    ScriptedInput::MouseUp(0, At(1, 0));
+    Step();
+    EXPECT_TRUE(events.empty()) << "also when the pointer leaves the panel before the release";
+
+    Tap(At(2, 1), 3);
+    EXPECT_EQ(events, (std::vector<std::string>{"down:2,1", "click:2,1", "up:2,1"}))
+        << "the board still works";
 }
 
 TEST_F(InputTrackerTest, MovesAreReportedOnlyBeyondTheMoveDistanceWithTheTileUnderThePointer) {
