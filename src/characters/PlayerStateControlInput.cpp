@@ -13,6 +13,7 @@
 #include "combat/WeaponRanged.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Text.h"
 #include "hud/UITransitionGame.h"
 #include "items/Collectible.h"
 #include "level/LevelControl.h"
@@ -32,8 +33,12 @@ LevelControl* CurrentLevel() {
 void PlayerStateControl::SetupSelection() {
     SelectionControl* selection = GetComponent<SelectionControl>();
     if (!selection) {
-        // A character template without its input components still gets a playable turn; the tracker must
-        // exist first, since the selection takes it when it is created.
+        // The player templates carry their pointer tracker and path selection. A broken one is reported
+        // and still gets a playable turn; the tracker must exist first, since the selection takes it
+        // when it is created.
+        engine::Log::Error(
+            "Player '{}' has no path selection (SelectionControl) in its template; a default one is added",
+            engine::WithoutCloneSuffix(gameObject()->name));
         if (!GetComponent<InputTracker>()) gameObject()->AddComponent<InputTracker>();
         selection = gameObject()->AddComponent<SelectionControl>();
     }

@@ -11,6 +11,8 @@
 #include "characters/PlayerStateControl.h"
 #include "characters/SelectionControl.h"
 #include "engine/content/Reflection.h"
+#include "engine/content/TemplateLoader.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
@@ -24,6 +26,7 @@
 #include "support/LevelHarness.h"
 #include "support/ScriptedCharacters.h"
 #include "support/WorldFixture.h"
+#include "ui/input/InputTracker.h"
 
 namespace player_turn_level_test {
 // An optional objective that notes the steps of every accepted path.
@@ -62,8 +65,8 @@ protected:
         WorldFixture::TearDown();
     }
 
-    // The real Rose (whose template has no input components of its own) against a scripted enemy. She
-    // arrives on the board on her first turn, as a party does, and plays from her second.
+    // The real Rose (whose template carries her pointer tracker and path selection) against a scripted
+    // enemy. She arrives on the board on her first turn, as a party does, and plays from her second.
     void StartLevel() {
         std::string grunt = testing_support::RegisterScriptedEnemy("Grunt", 1);
         master = harness->LoadPuzzle(
@@ -116,6 +119,29 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(PlayerTurnLevelTest, ThePlayerTemplatesCarryTheirTrackerBeforeTheirPathSelection) {
+    for (const char* name : {"Rose", "Wolf", "Doc", "Seven"}) {
+        SCOPED_TRACE(name);
+        engine::SceneObject* tpl =
+            engine::TemplateLoader::Load(std::string("Prefabs/PlayerControl/") + name + "PlayerControl");
+        ASSERT_TRUE(tpl);
+        int tracker = -1, selection = -1, index = 0;
+        for (const auto& component : tpl->Components()) {
+            if (dynamic_cast<game::InputTracker*>(component.get())) tracker = index;
+            if (dynamic_cast<game::SelectionControl*>(component.get())) selection = index;
+            ++index;
+        }
+        EXPECT_GE(tracker, 0);
+        EXPECT_GT(selection, tracker) << "the selection takes the tracker when it is created";
+    }
+    engine::LogCapture log;
+    StartLevel();
+    EXPECT_EQ(Player()->GetComponents<game::InputTracker>().size(), 1u);
+    EXPECT_EQ(Player()->GetComponents<game::SelectionControl>().size(), 1u);
+    EXPECT_EQ(Player()->selectionControlRef.get(), Player()->GetComponent<game::SelectionControl>());
+    EXPECT_FALSE(log.ContainsSubstring("has no path selection")) << "the set-up adds nothing";
+}
 
 TEST_F(PlayerTurnLevelTest, DragReleaseWalkAttackAndTheTurnPassesOn) {
     StartLevel();
