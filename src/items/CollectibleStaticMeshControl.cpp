@@ -132,7 +132,14 @@ void CollectibleStaticMeshControl::WriteVertices(int col, int row, float uniform
 }
 
 void CollectibleStaticMeshControl::WriteHidden(int col, int row) {
-    WriteVertices(col, row, 1.0f, engine::Vec3(0.0f, 0.0f, kHiddenDepth));
+    // Also shrunk to a point around its middle: a camera steep enough to look past the board's edge sees
+    // that far down.
+    const std::vector<int>& cell = vertexDataIndex[CellIndex(col, row)];
+    if (cell.empty()) return;
+    engine::Vec3 middle;
+    for (int i : cell) middle = middle + sourceVertexData[static_cast<size_t>(i)];
+    middle = middle * (1.0f / static_cast<float>(cell.size())) + engine::Vec3(0.0f, 0.0f, kHiddenDepth);
+    for (int i : cell) modifiedVertexData[static_cast<size_t>(i)] = middle;
 }
 
 void CollectibleStaticMeshControl::UploadVertices() {

@@ -156,6 +156,22 @@ TEST_F(CollectibleLevelTest, ACollectedTileIsHiddenAndRefilledAfterTheTurn) {
     ASSERT_TRUE(StepUntil([&] { return Shown(2, 2); }, 5));
 }
 
+// A hidden cell lies far below the board, and draws nothing: a steep camera looks that far down too.
+TEST_F(CollectibleLevelTest, HiddenCellsHaveNoSize) {
+    Start();
+    ASSERT_TRUE(StepUntil([&] { return Shown(0, 0); }, 200));
+    const auto& v = mesh->staticGrid()->vertices();
+    for (auto [p, q] : {std::pair{11, 11}, std::pair{6, 0}}) {  // off the board, and a wall
+        SCOPED_TRACE(testing::Message() << "cell " << p << "," << q);
+        EXPECT_LT(CellCentre(p, q).y, -100.0f);
+        const size_t first = static_cast<size_t>((p * mesh->rowLength + q) * kV);
+        for (int i = 1; i < kV; ++i) EXPECT_EQ(v[first + static_cast<size_t>(i)], v[first]);
+    }
+    EXPECT_NE(v[static_cast<size_t>((0 * mesh->rowLength + 1) * kV)],
+              v[static_cast<size_t>((0 * mesh->rowLength + 1) * kV + 1)])
+        << "a shown cell keeps its shape";
+}
+
 TEST_F(CollectibleLevelTest, TheAnimatedHideLeavesEveryCellHidden) {
     Start();
     ASSERT_TRUE(StepUntil([&] { return Shown(0, 0); }, 200));
