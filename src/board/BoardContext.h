@@ -8,9 +8,13 @@
 
 namespace game {
 
+class TriggerPool;
+
 struct BoardContext {
     // Root of the level's scene objects; its scale is the board's (a table-top board is scaled down).
     engine::Ref<engine::SceneObject> sceneRoot;
+    // The level's pool of arrival effects shown where an enemy walks onto the board; none by default.
+    engine::Ref<TriggerPool> enemySpawnedFXPool;
 
     // The running board's context, or the defaults when there is no board.
     static const BoardContext& Current();

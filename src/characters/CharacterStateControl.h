@@ -26,7 +26,7 @@ class SceneObject;
 
 namespace game {
 
-class Character;
+class CharacterView;
 class CharacterVision;
 class Collectible;
 class CraftedGem;
@@ -55,6 +55,9 @@ public:
     using ReceiveDamageEvent = engine::Event<CharacterStateControl*, engine::Component*, int>;
     using CollectiblePickedUp = engine::Event<Collectible*>;
     using AttackScoreChanged = engine::Event<>;
+    // The banner's text and whether it is the small one.
+    using BannerEvent = engine::Event<CharacterStateControl*, const std::string&, bool>;
+    using GemRevivalEvent = engine::Event<CharacterStateControl*, CraftedGem*>;
 
     static constexpr int kStatTableSize = 31;  // statistics run from 0 to 30
     static constexpr float damageScalarIfEasy = 0.8f;
@@ -94,8 +97,20 @@ public:
     CharacterEvent movementBeginEvents;
     ReceiveDamageEvent receiveDamageEvents;
     CollectiblePickedUp collectiblePickedUpEvents;
+    // What the HUD follows; the level subscribes the HUD when it places the character.
+    // A banner named over the character: a combat event, an effect, a pickup's consequence.
+    BannerEvent bannerEvents;
+    // A socketed gem has just revived the character.
+    GemRevivalEvent gemRevivalEvents;
+    // The turn has been handed to the character, before it spawns or its start phase runs.
+    CharacterEvent turnStartingEvents;
+    // The turn is shown as under way: the turn marker moves onto the character.
+    CharacterEvent turnShownEvents;
+    // The end-turn and wait buttons go away: the turn ends, or the player has committed to an action.
+    CharacterEvent turnButtonsWithdrawnEvents;
 
-    engine::Ref<Character> characterModelRef;
+    // The avatar that shows this character; none in rules tests that run without presentation.
+    engine::Ref<CharacterView> characterModelRef;
     engine::Ref<Weapon> weapon;
     engine::Ref<FieldElement> characterFieldElement;
     engine::Ref<SpecialPowerControl> specialPowerControl;
@@ -188,6 +203,8 @@ public:
     void ModifyHealthBonus(int modBonusAmount);
     void ModifyHealthOverCharge(int amount);
     void ShowHealthUIInfo(int amount, const std::string& uiPrefex);
+    // Raises the banner over this character (bannerEvents).
+    void ShowBanner(const std::string& text, bool smallSize = false);
     // The text ShowHealthUIInfo shows; empty when no text is shown.
     std::string HealthUIInfoText(int amount, const std::string& uiPrefex) const;
 
@@ -258,7 +275,7 @@ public:
 
     // ---- Attack, damage and death ----
     virtual engine::Routine AttackActionCoroutine(engine::Ref<FieldElement> attackThisElement,
-                                                  engine::Ref<Character> attackThisCharacter);
+                                                  engine::Ref<CharacterView> attackThisCharacter);
     // Every source of damage goes through here; callers usually start it without waiting.
     virtual engine::Routine ReceiveDamage(engine::Component* damageSource, engine::Vec3 positionOfEnemy,
                                           int damage, std::string uiPrefex = "",

@@ -2,13 +2,11 @@
 // attack value against a target, the attack score after attacks and hits, and what collecting a tile does.
 #include <algorithm>
 
-#include "avatars/Character.h"
-#include "avatars/Enemy.h"
-#include "avatars/Player.h"
 #include "board/EnvironmentEffects.h"
 #include "board/FieldElement.h"
 #include "board/triggers/TriggerStandard.h"
 #include "characters/CharacterStateControl.h"
+#include "characters/CharacterView.h"
 #include "characters/PersistentStateControl.h"
 #include "characters/PlayerStateControl.h"
 #include "combat/Weapon.h"
@@ -93,8 +91,8 @@ void CharacterStateControl::CreateAttackBonusStrengthList(std::vector<int>& refe
 
 bool CharacterStateControl::selectionIsChargeAttack(const std::vector<FieldElement*>& selection) {
     if (selection.empty() || !selection.back()) return false;
-    Character* avatar = selection.back()->GetCharacter();
-    if (!avatar || (!dynamic_cast<Player*>(avatar) && !dynamic_cast<Enemy*>(avatar))) return false;
+    CharacterView* avatar = CharacterView::On(selection.back());
+    if (!avatar || (!avatar->IsPlayerAvatar() && !avatar->IsEnemyAvatar())) return false;
     // Barriers wear enemy avatars but are not charged into.
     return !dynamic_cast<DestructibleBarrierStateControl*>(avatar->characterStateControl.get());
 }

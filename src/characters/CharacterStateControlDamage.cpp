@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "avatars/Character.h"
 #include "board/FieldElement.h"
 #include "characters/CharacterStateControl.h"
+#include "characters/CharacterView.h"
 #include "characters/CharacterVision.h"
 #include "characters/EnemyStateControl.h"
 #include "characters/PersistentStateControl.h"
@@ -20,8 +20,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Text.h"
 #include "engine/loc/Localization.h"
-#include "hud/UIPowerInfoSwipe.h"
-#include "hud/UISingleShotGems.h"
 #include "items/CraftedGem.h"
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
@@ -39,11 +37,6 @@ constexpr int kFudgedCriticalMinutes = 1440;
 LevelControl* CurrentLevel() {
     TurnLoop* loop = TurnLoop::instance();
     return loop ? loop->currLevelControl.get() : nullptr;
-}
-
-void ShowBanner(Character* over, const char* term) {
-    if (UIPowerInfoSwipe* swipe = UIPowerInfoSwipe::instance())
-        swipe->ActivateOnCharacter(over, engine::Localization::Get(term), false);
 }
 
 std::vector<engine::Ref<SpecialPower>> ActivePowersOf(CharacterStateControl& character) {
@@ -66,7 +59,7 @@ bool CharacterStateControl::TestForCriticalHit() {
 }
 
 engine::Routine CharacterStateControl::AttackActionCoroutine(engine::Ref<FieldElement> attackThisElement,
-                                                             engine::Ref<Character> attackThisCharacter) {
+                                                             engine::Ref<CharacterView> attackThisCharacter) {
     if (state == State::Attack || !weapon || numActionsRemainThisTurn <= 0) co_return;
     engine::Ref<CharacterStateControl> target = attackThisCharacter
                                                     ? attackThisCharacter->characterStateControl
@@ -208,7 +201,7 @@ engine::Routine CharacterStateControl::ReceiveDamage(
     if (holder && (melee || ranged) &&
         (holder->HasEffect(PersistentEffectType::Stun) || holder->HasEffect(PersistentEffectType::Sleep))) {
         d *= 2;
-        ShowBanner(characterModelRef.get(), "Power/Damage/DoubleDamage");
+        ShowBanner(engine::Localization::Get("Power/Damage/DoubleDamage"));
     }
 
     LevelControl* level = CurrentLevel();
@@ -234,7 +227,7 @@ engine::Routine CharacterStateControl::ReceiveDamage(
     bool noDamage = false;
     if (holder && holder->HasEffect(PersistentEffectType::Reflect)) {
         holder->CheckReflectionEffectsForExpired();
-        ShowBanner(characterModelRef.get(), "Combat/Reflect");
+        ShowBanner(engine::Localization::Get("Combat/Reflect"));
         if (characterModelRef) characterModelRef->ShowShieldHitFX("");
         hideText = true;
         if (melee && attacker && attacker->IsAlive() && attacker->gameObject()->activeInHierarchy()) {
@@ -259,7 +252,7 @@ engine::Routine CharacterStateControl::ReceiveDamage(
         SpecialAbility* ability = attacker ? attacker->specialAbility.get() : nullptr;
         if (ability && melee) {
             if (ability->TestForInstantKill(this)) {
-                ShowBanner(attacker->characterModelRef.get(), "Combat/FatalBlow");
+                attacker->ShowBanner(engine::Localization::Get("Combat/FatalBlow"));
                 d = 2 * currMaxHealth();
             }
         } else if (ability && ranged) {
@@ -275,7 +268,7 @@ engine::Routine CharacterStateControl::ReceiveDamage(
         if (size_t at = prefix.find(kCriticalPrefix); at != std::string::npos) {
             prefix.erase(at, std::char_traits<char>::length(kCriticalPrefix));
             prefix = std::string(engine::TrimWhitespace(prefix));
-            ShowBanner(characterModelRef.get(), "Combat/Critical");
+            ShowBanner(engine::Localization::Get("Combat/Critical"));
         }
     }
     if (showUIInfo && !hideText) ShowHealthUIInfo(-d, prefix);
@@ -405,7 +398,7 @@ void CharacterStateControl::GemReviveCharacter(CraftedGem* revivalGem) {
     isInRevival = true;
     revivalGem->hasBeenEvaluated = true;
     if (revivalGem->singleUseOnly) revivalGem->shouldDestroy = true;
-    if (UISingleShotGems* flash = UISingleShotGems::instance()) flash->Activate(this, revivalGem);
+    gemRevivalEvents.Invoke(this, revivalGem);
     // A revival always leaves the character standing, whatever the gem's share.
     SetHealth(std::max(
         1, engine::Mathf::RoundToInt(static_cast<double>(revivalGem->healthReviveScalar) * currMaxHealth())));

@@ -2,11 +2,11 @@
 // hostile at its end, leaving by an exit, overwatch reactions between steps, and the movement's close.
 #include <algorithm>
 
-#include "avatars/Character.h"
 #include "board/ExitPoint.h"
 #include "board/FieldElement.h"
 #include "board/GameField.h"
 #include "characters/CharacterStateControl.h"
+#include "characters/CharacterView.h"
 #include "characters/CharacterVision.h"
 #include "characters/CustomExitBehaviour.h"
 #include "characters/PersistentStateControl.h"
@@ -55,16 +55,13 @@ engine::Routine CharacterStateControl::MovementPhaseCoroutine() {
             continue;
         }
 
-        if (auto* standing = dynamic_cast<Character*>(next->GetObject())) {
+        if (CharacterView* standing = CharacterView::On(next.get())) {
             CharacterStateControl* other = standing->characterStateControl.get();
             bool mayAttack = !persistentStateControl || persistentStateControl->CanAttack();
             if (other && IsHostile(other) && mayAttack && numActionsRemainThisTurn > 0) {
-                if (characterModelRef) {
-                    characterModelRef->rootMotionComplete = true;
-                    characterModelRef->rootMotionState = Character::RootMotionState::Off;
-                }
+                if (characterModelRef) characterModelRef->StopMoveToTile();
                 chargeAttackInProgress = true;
-                co_await AttackActionCoroutine(next, engine::Ref<Character>(standing));
+                co_await AttackActionCoroutine(next, engine::Ref<CharacterView>(standing));
                 chargeAttackInProgress = false;
             }
             pathBlocked = true;
@@ -78,7 +75,7 @@ engine::Routine CharacterStateControl::MovementPhaseCoroutine() {
             }
             if (characterModelRef) {
                 characterModelRef->MoveToTile(movementPath);
-                while (characterModelRef && !characterModelRef->rootMotionComplete)
+                while (characterModelRef && !characterModelRef->MoveToTileComplete())
                     co_await engine::NextFrame{};
             }
         }

@@ -2,10 +2,10 @@
 // start, evaluate and end phases, power requests, leaving by an exit and bonus action points that expire.
 #include <memory>
 
-#include "avatars/Character.h"
 #include "board/FieldElement.h"
 #include "board/GameField.h"
 #include "characters/CharacterStateControl.h"
+#include "characters/CharacterView.h"
 #include "characters/CharacterVision.h"
 #include "characters/PersistentStateControl.h"
 #include "characters/PlayerStateControl.h"
@@ -13,8 +13,6 @@
 #include "combat/WeaponRanged.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "hud/UITransitionGame.h"
-#include "hud/UITurnTarget.h"
 #include "items/CollectibleControl.h"
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
@@ -71,7 +69,7 @@ engine::Routine CharacterStateControl::TakeTurnCoroutine() {
     activateRequestedSpecialPower.Reset();
 
     if (characterModelRef) co_await characterModelRef->YieldTillIdle();
-    if (UITransitionGame* hud = UITransitionGame::instance()) hud->CharacterTurnBegins(this);
+    turnStartingEvents.Invoke(this);
 
     if (!isSpawned) {
         if (preSpawned)
@@ -133,7 +131,7 @@ engine::Routine CharacterStateControl::StartPhaseCoroutine() {
     if (delayedTurnTillLater) previouslyDelayedTurnTillLater = true;
     currTurnPhase = TurnPhase::Start;
     if (!endTurnRequested && !excludeFromTurnList) {
-        if (UITurnTarget* marker = UITurnTarget::instance()) marker->Activate(characterModelRef.get());
+        turnShownEvents.Invoke(this);
         if (!dynamic_cast<PlayerStateControl*>(this)) co_await engine::WaitSeconds{0.25f};
     }
     if (characterVision) characterVision->ResetViewDistance();
@@ -181,10 +179,7 @@ engine::Routine CharacterStateControl::EndPhaseCoroutine() {
     currTurnPhase = TurnPhase::End;
     if (!HasLeftBoard()) state = State::TurnComplete;
     if (characterVision) characterVision->Deactivate(0.1f, false);
-    if (UITransitionGame* hud = UITransitionGame::instance()) {
-        hud->DeactivateEndTurnButton();
-        hud->HideWaitButton();
-    }
+    turnButtonsWithdrawnEvents.Invoke(this);
     if (GameField* board = GameField::instance()) board->ShowAllFieldElementsSelected(false);
 
     if (!delayedTurnTillLater) {

@@ -2,11 +2,11 @@
 // power drain.
 #include "characters/EnemyStateControl.h"
 
-#include "avatars/Character.h"
 #include "board/EnvironmentEffects.h"
 #include "board/FieldElement.h"
 #include "board/triggers/TriggerPersistentEffectFX.h"
 #include "board/triggers/TriggerTileDrainFX.h"
+#include "characters/CharacterView.h"
 #include "characters/CharacterVision.h"
 #include "characters/PersistentStateControl.h"
 #include "characters/PlayerStateControl.h"
@@ -189,7 +189,7 @@ engine::Routine EnemyStateControl::DrainTargetPowerCharge(engine::Ref<PlayerStat
     }
     if (!power || power->percentReadyToActivate <= 0.0f) co_return;
     power->Drain();
-    Character* avatar = targetPlayer->characterModelRef.get();
+    CharacterView* avatar = targetPlayer->characterModelRef.get();
     if (EnvironmentEffects* environment = EnvironmentEffects::instance()) {
         if (TriggerTileDrainFX* fx = environment->GetTileDrainFX()) {
             if (avatar) fx->transform().SetPosition(avatar->preferredAttackTransform().position());

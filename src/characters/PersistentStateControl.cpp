@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "avatars/Character.h"
+#include "characters/CharacterView.h"
 #include "combat/PersistentTargetedEffect.h"
 #include "combat/Weapon.h"
 #include "engine/content/Reflection.h"

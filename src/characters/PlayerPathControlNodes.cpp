@@ -15,8 +15,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "hud/UIHarvesterSwipe.h"
-#include "hud/UIOverchargeSwipe.h"
 #include "items/Collectible.h"
 #include "items/PickupControl.h"
 #include "level/MasterControl.h"
@@ -155,11 +153,9 @@ void PlayerPathControlNodes::SelectionUpdated(const std::vector<FieldElement*>& 
         attackStrengthList.assign(selection.size(), 0);
 
     FieldElement* last = selection.empty() ? nullptr : selection.back();
-    if (overCharge && !overChargeInEffectDelta && last)
-        if (UIOverchargeSwipe* swipe = UIOverchargeSwipe::instance()) swipe->ActivateOnFieldElement(last);
+    if (overCharge && !overChargeInEffectDelta && last) overchargeReachedEvents.Invoke(last);
     bool harvester = HarvesterConditionHolds(selection);
-    if (harvester && !harvesterInEffectDelta && last)
-        if (UIHarvesterSwipe* swipe = UIHarvesterSwipe::instance()) swipe->ActivateOnFieldElement(last);
+    if (harvester && !harvesterInEffectDelta && last) harvesterReachedEvents.Invoke(last);
 
     for (size_t i = 0; i < selection.size(); ++i) {
         FieldElement* tile = selection[i];

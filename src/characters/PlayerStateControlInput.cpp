@@ -1,19 +1,17 @@
 // PlayerStateControl: the path step rule, accepted paths, clicks on hostiles, and what the HUD, the target
 // tracker and the level read of the player's input.
-#include "avatars/Character.h"
-#include "avatars/Player.h"
 #include "board/EnvironmentEffects.h"
 #include "board/ExitPoint.h"
 #include "board/FieldElement.h"
 #include "board/GameField.h"
 #include "board/triggers/TriggerNoAttack.h"
+#include "characters/CharacterView.h"
 #include "characters/CharacterVision.h"
 #include "characters/PersistentStateControl.h"
 #include "characters/PlayerStateControl.h"
 #include "combat/WeaponRanged.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "hud/UITransitionGame.h"
 #include "items/Collectible.h"
 #include "level/LevelControl.h"
 #include "level/TurnLoop.h"
@@ -26,6 +24,13 @@ namespace {
 LevelControl* CurrentLevel() {
     TurnLoop* loop = TurnLoop::instance();
     return loop ? loop->currLevelControl.get() : nullptr;
+}
+
+// A player's avatar stands on the object: no path steps onto another player.
+bool HoldsPlayerAvatar(const engine::SceneObject& object) {
+    for (CharacterView* view : object.GetComponents<CharacterView>())
+        if (view->IsPlayerAvatar()) return true;
+    return false;
 }
 }  // namespace
 
@@ -46,7 +51,7 @@ void PlayerStateControl::SetupSelection() {
 bool PlayerStateControl::HandleValidateNewSelection(const std::vector<FieldElement*>& currSelection,
                                                     FieldElement* newSelection) {
     FieldElementObject* candidate = newSelection ? newSelection->GetObject() : nullptr;
-    if (!candidate || candidate->GetComponent<Player>()) return false;
+    if (!candidate || HoldsPlayerAvatar(*candidate->gameObject())) return false;
     auto* candidateCollectible = dynamic_cast<Collectible*>(candidate);
     // The first step from the character may take any colour.
     if (currSelection.size() <= 1 && candidateCollectible) return true;
@@ -83,10 +88,7 @@ void PlayerStateControl::HandleSelectionAcquired(const std::vector<FieldElement*
     DisableSelection();
     for (FieldElement* tile : selection)
         if (tile) tile->ShowFloorSelected(false);
-    if (UITransitionGame* hud = UITransitionGame::instance()) {
-        hud->DeactivateEndTurnButton();
-        hud->HideWaitButton();
-    }
+    turnButtonsWithdrawnEvents.Invoke(this);
     movementPath.clear();
     for (size_t i = 1; i < selection.size(); ++i) movementPath.emplace_back(selection[i]);
     currInputState = EvaluateTurnInputState::MovementReceived;
@@ -108,7 +110,7 @@ void PlayerStateControl::HandleElementClickedEvent(FieldElement* elementClicked)
     if (currInputState != EvaluateTurnInputState::WaitingForInput || state != State::EvaluateTurn ||
         numActionsRemainThisTurn <= 0 || !elementClicked)
         return;
-    Character* target = dynamic_cast<Character*>(elementClicked->GetObject());
+    CharacterView* target = CharacterView::On(elementClicked);
     if (!target || !IsHostile(target->characterStateControl.get())) return;
 
     bool canAttack = !persistentStateControl || persistentStateControl->CanAttack();

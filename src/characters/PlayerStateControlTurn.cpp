@@ -2,15 +2,12 @@
 // end-turn and wait actions, and facing the nearest hostile after a move.
 #include <limits>
 
-#include "avatars/Character.h"
-#include "avatars/Player.h"
 #include "board/EnvironmentEffects.h"
 #include "board/FieldElement.h"
 #include "board/triggers/TriggerActiveObject.h"
+#include "characters/CharacterView.h"
 #include "characters/PlayerStateControl.h"
-#include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
-#include "hud/UITransitionGame.h"
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
 #include "powers/SpecialPower.h"
@@ -22,13 +19,6 @@ namespace {
 LevelControl* CurrentLevel() {
     TurnLoop* loop = TurnLoop::instance();
     return loop ? loop->currLevelControl.get() : nullptr;
-}
-
-void HideTurnButtons() {
-    if (UITransitionGame* hud = UITransitionGame::instance()) {
-        hud->DeactivateEndTurnButton();
-        hud->HideWaitButton();
-    }
 }
 
 engine::Vec3 LocatorPosition(FieldElement* tile) {
@@ -51,13 +41,13 @@ void PlayerStateControl::SetDisablePlayerInput(bool disabled) {
 }
 
 void PlayerStateControl::EndTurnClicked() {
-    HideTurnButtons();
+    turnButtonsWithdrawnEvents.Invoke(this);
     RequestEndTurn();
 }
 
 void PlayerStateControl::SpecialPowerCostPaid() {
     hasMadeActionThisTurn = true;
-    if (UITransitionGame* hud = UITransitionGame::instance()) hud->HideWaitButton();
+    waitWithdrawnEvents.Invoke(this);
 }
 
 engine::Routine PlayerStateControl::StartPhaseCoroutine() {
@@ -73,7 +63,7 @@ engine::Routine PlayerStateControl::EndPhaseCoroutine() {
 
 engine::Routine PlayerStateControl::MovementPhaseCoroutine() {
     engine::Ref<PlayerStateControl> self(this);
-    HideTurnButtons();
+    turnButtonsWithdrawnEvents.Invoke(this);
     co_await CharacterStateControl::MovementPhaseCoroutine();
     if (!self) co_return;
     if (state != State::Exited && IsAlive() && characterModelRef) {
@@ -86,11 +76,11 @@ engine::Routine PlayerStateControl::MovementPhaseCoroutine() {
 
 engine::Routine PlayerStateControl::Reorient() {
     engine::Ref<PlayerStateControl> self(this);
-    engine::Ref<Character> model = characterModelRef;
+    engine::Ref<CharacterView> model = characterModelRef;
     if (!model) co_return;
-    if (dynamic_cast<Player*>(model.get())) {
-        model->rootMotionState = Character::RootMotionState::Off;
-        if (model->animator) model->animator->CrossFadeInFixedTime("Idle", 0.05f);
+    if (model->IsPlayerAvatar()) {
+        model->StopRootMotion();
+        model->CrossFadeToIdle(0.05f);
         co_await model->YieldTillIdle();
         if (!self || !model) co_return;
         model->transform().SetPosition(LocatorPosition(characterFieldElement.get()));
@@ -114,7 +104,7 @@ engine::Routine PlayerStateControl::Reorient() {
         co_await model->FacePosition(target);
         if (!self || !model) co_return;
     }
-    if (model->animator) model->animator->CrossFadeInFixedTime("Idle", 0.1f);
+    model->CrossFadeToIdle(0.1f);
 }
 
 bool PlayerStateControl::ActivateSpecialPower(SpecialPower* power) {
@@ -128,14 +118,10 @@ bool PlayerStateControl::ActivateSpecialPower(SpecialPower* power) {
 
 void PlayerStateControl::ArmInput() {
     waitingForInputEvents.Invoke(this);
-    if (UITransitionGame* hud = UITransitionGame::instance()) {
-        engine::Ref<PlayerStateControl> self(this);
-        hud->ActivateEndTurnButton(
-            [self] {
-                if (self) self->RequestEndTurn();
-            },
-            this);
-    }
+    engine::Ref<PlayerStateControl> self(this);
+    endTurnOfferedEvents.Invoke(this, [self] {
+        if (self) self->RequestEndTurn();
+    });
     if (selectionControlRef) {
         selectionControlRef->SetActive(SelectionControl::ActiveState::ClickingAndDraging);
         selectionControlRef->GetSelection(
@@ -195,7 +181,7 @@ engine::Routine PlayerStateControl::EvaluateTurnPhaseCoroutine() {
             turnEnded = true;
             finished = true;
         } else if (activateRequestedSpecialPower) {
-            HideTurnButtons();
+            turnButtonsWithdrawnEvents.Invoke(this);
             DisableSelection();
             currInputState = EvaluateTurnInputState::Inactive;
             engine::Ref<SpecialPower> power = activateRequestedSpecialPower;

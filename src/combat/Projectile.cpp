@@ -1,8 +1,8 @@
 // Projectile: the flight, reflection back to the shooter, and the hit.
 #include "combat/Projectile.h"
 
-#include "avatars/Character.h"
 #include "characters/CharacterStateControl.h"
+#include "characters/CharacterView.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
 

@@ -50,6 +50,7 @@ void LevelControl::HandDownBoardContext() {
     BoardContext& context = gameFieldRef->context;
     context.sceneRoot =
         masterControlRef ? masterControlRef->sceneRootObject : engine::Ref<engine::SceneObject>();
+    context.enemySpawnedFXPool = enemySpawnedFXPool;
 }
 
 void LevelControl::Init() {

@@ -6,6 +6,7 @@
 #include "avatars/Character.h"
 #include "board/ExitPoint.h"
 #include "characters/EnemyStateControl.h"
+#include "characters/PlayerPathControlNodes.h"
 #include "characters/PlayerStateControl.h"
 #include "characters/SelectionControl.h"
 #include "dialogue/DialogueController2.h"
@@ -17,6 +18,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "frontend/UITransitionOptions.h"
+#include "hud/CharacterHudListeners.h"
 #include "hud/UIHealthBar.h"
 #include "hud/UIMaster.h"
 #include "hud/UISpecialInfo.h"
@@ -71,6 +73,12 @@ void MasterControl::FindSceneObjects() {
     if (!uiTransitionGameFail) uiTransitionGameFail = FindInScene<UITransitionGameFailed>();
     if (!uiTransitionOptions) uiTransitionOptions = FindInScene<UITransitionOptions>();
     if (!dialogueController) dialogueController = FindInScene<DialogueController2>();
+    // The HUD shows the path display's hints; its listeners are added once per path display.
+    if (PlayerPathControlNodes* nodes = PlayerPathControlNodes::instance();
+        nodes && nodes != pathHintsFollowed.get()) {
+        CharacterHudListeners::ListenToPathHints(*nodes);
+        pathHintsFollowed = nodes;
+    }
 }
 
 void MasterControl::Update() {
@@ -199,7 +207,7 @@ void MasterControl::ActivateGameUI() {
     if (uiTransitionGame) uiTransitionGame->Activate();
     for (const auto& character : characterTurnList)
         if (UIHealthBar* bar = HealthBarOf(character.get()))
-            bar->ActivateHealthBar(character->characterModelRef.get());
+            bar->ActivateHealthBar(dynamic_cast<Character*>(character->characterModelRef.get()));
 }
 
 void MasterControl::RegisterTurnCompleteActivity(LevelActivity* activity) {

@@ -21,6 +21,7 @@ namespace game {
 class DialogueController2;
 class EnemyStateControl;
 class LevelActivity;
+class PlayerPathControlNodes;
 class PlayerStateControl;
 class UITransitionGame;
 class UITransitionGameBeginsTokens;
@@ -85,7 +86,9 @@ public:
     // Game-clock seconds when the mission start card completed.
     float levelStartTime = 0.0f;
 
-    static MasterControl* instance() { return engine::SceneSingleton<MasterControl>::instance(); }
+    static MasterControl* instance() {
+        return engine::SceneSingleton<MasterControl>::instance();
+    }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -104,14 +107,20 @@ public:
     engine::Routine HandleCharacterTurnCompletedRoutine();
     engine::Routine HandleTurnDelayedRoutine();
     engine::Routine HandleMidTurnConversations();
-    void SetTurnBeginMessage(const std::string& message) { startTurnMessage = message; }
+    void SetTurnBeginMessage(const std::string& message) {
+        startTurnMessage = message;
+    }
     void ForceAllNewEnemiesSpawn();
     static int SortBasedOnAgility(CharacterStateControl* c1, CharacterStateControl* c2);
     static int SortBasedOnPlayerControl(CharacterStateControl* c1, CharacterStateControl* c2);
     static int SortBasedOnPlayerControlNegative(CharacterStateControl* c1, CharacterStateControl* c2);
     // True from the first turn given until the level ends; false while starting or after the end.
-    bool turnLoopRunning() const { return loopRunning; }
-    bool levelEnded() const { return ended; }
+    bool turnLoopRunning() const {
+        return loopRunning;
+    }
+    bool levelEnded() const {
+        return ended;
+    }
 
     // ---- Activity queues (duplicates are allowed) ----
     void RegisterTurnCompleteActivity(LevelActivity* activity);
@@ -126,13 +135,25 @@ public:
     void OptionsClosed();
 
     // ---- Turn list ----
-    CharacterStateControl* currCharacter() const { return m_currCharacter.get(); }
+    CharacterStateControl* currCharacter() const {
+        return m_currCharacter.get();
+    }
     void SetCurrCharacter(CharacterStateControl* character);
-    CharacterStateControl* nextCharacter() const { return m_nextCharacter.get(); }
-    CharacterStateControl* prevCharacter() const { return m_prevCharacter.get(); }
-    int characterTurnIndex() const { return IndexInTurnList(m_currCharacter.get()); }
-    int nextCharacterTurnIndex() const { return IndexInTurnList(m_nextCharacter.get()); }
-    int prevCharacterTurnIndex() const { return IndexInTurnList(m_prevCharacter.get()); }
+    CharacterStateControl* nextCharacter() const {
+        return m_nextCharacter.get();
+    }
+    CharacterStateControl* prevCharacter() const {
+        return m_prevCharacter.get();
+    }
+    int characterTurnIndex() const {
+        return IndexInTurnList(m_currCharacter.get());
+    }
+    int nextCharacterTurnIndex() const {
+        return IndexInTurnList(m_nextCharacter.get());
+    }
+    int prevCharacterTurnIndex() const {
+        return IndexInTurnList(m_prevCharacter.get());
+    }
     void AddCharacterToTurnList(CharacterStateControl* character) override;
     void RemoveCharacterFromTurnList(CharacterStateControl* character);
     void CharacterKilled(CharacterStateControl* character, bool informLevelControl);
@@ -162,11 +183,19 @@ public:
     // On Easy, from the third counted failure of a never-won level: offers to skip it; the answer is in
     // skipLevelAccepted() afterwards.
     engine::Routine SkipLevelOfferRoutine();
-    bool skipLevelAccepted() const { return skipAccepted; }
+    bool skipLevelAccepted() const {
+        return skipAccepted;
+    }
     void QuitGame(QuitReason reason);
-    void QuitGame_LevelCompleted() { QuitGame(QuitReason::LevelCompleted); }
-    void QuitGame_LevelFailed() { QuitGame(QuitReason::LevelFailed); }
-    void QuitGame_UserRequested() { QuitGame(QuitReason::UserRequested); }
+    void QuitGame_LevelCompleted() {
+        QuitGame(QuitReason::LevelCompleted);
+    }
+    void QuitGame_LevelFailed() {
+        QuitGame(QuitReason::LevelFailed);
+    }
+    void QuitGame_UserRequested() {
+        QuitGame(QuitReason::UserRequested);
+    }
     void SaveLevelCompleted(bool doSave);
     void GivePickupsCollected();
     void SavePlayerStats(bool doSave);
@@ -199,6 +228,8 @@ private:
     bool loopRunning = false;
     bool ended = false;
     bool skipAccepted = false;
+    // The path display whose hints the HUD already follows.
+    engine::Ref<PlayerPathControlNodes> pathHintsFollowed;
     // Gems of the level's list already credited to the save, so that a second banking credits none twice.
     size_t gemsCredited = 0;
 };

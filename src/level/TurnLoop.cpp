@@ -2,6 +2,7 @@
 #include "level/TurnLoop.h"
 
 #include "engine/content/Reflection.h"
+#include "hud/CharacterHudListeners.h"
 #include "level/LevelControl.h"
 
 namespace game {
@@ -17,6 +18,7 @@ void TurnLoop::OnDisable() {
 }
 
 void TurnLoop::CharacterInstantiated(CharacterStateControl* character) {
+    if (character) CharacterHudListeners::ListenTo(*character);
     if (LevelControl* level = currLevelControl.get()) level->CharacterInstantiated(character);
 }
 

@@ -22,7 +22,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/loc/Localization.h"
-#include "hud/UIPowerInfoSwipe.h"
 #include "items/CraftedGem.h"
 #include "powers/SpecialAbility.h"
 #include "powers/SpecialPower.h"
@@ -80,7 +79,6 @@ protected:
     void SetUp() override {
         BoardFixture::SetUp();
         board = CreateBoard("....\n....\n");
-        swipe = engine::SceneObject::Create("Swipe")->AddComponent<UIPowerInfoSwipe>();
     }
 
     template <typename Logic = Victim>
@@ -91,6 +89,9 @@ protected:
         holder->Init(c);
         c->canDoCriticalHit = false;
         c->state = CharacterStateControl::State::WaitingForTurn;
+        c->bannerEvents.Add([this](CharacterStateControl* over, const std::string& text, bool) {
+            banners.push_back({over, text});
+        });
         if (col >= 0) {
             FieldElement* tile = board->GetElement(col, 0);
             tile->StartRoutine(
@@ -129,8 +130,15 @@ protected:
                                                    effects, ignoreDifficulty));
     }
 
+    struct Banner {
+        CharacterStateControl* over = nullptr;
+        std::string text;
+    };
+    // The last banner raised over any of the characters made here.
+    Banner LastBanner() const { return banners.empty() ? Banner{} : banners.back(); }
+
     GameField* board = nullptr;
-    UIPowerInfoSwipe* swipe = nullptr;
+    std::vector<Banner> banners;
 };
 
 TEST_F(CharacterDamageTest, TheDifficultyStepRoundsHalfToEvenAndNeverGoesBelowOne) {
@@ -196,7 +204,7 @@ TEST_F(CharacterDamageTest, AHeldVictimTakesDoubleFromWeaponsAndProjectilesOnly)
         Hit(v, c.source, 4);
         EXPECT_EQ(v->currHealth, 30 - c.dealt) << engine::EnumName(c.held);
     }
-    EXPECT_EQ(swipe->text(), engine::Localization::Get("Power/Damage/DoubleDamage"));
+    EXPECT_EQ(LastBanner().text, engine::Localization::Get("Power/Damage/DoubleDamage"));
 }
 
 TEST_F(CharacterDamageTest, AnInvulnerableVictimLosesNothingAndReportsZero) {
@@ -226,7 +234,7 @@ TEST_F(CharacterDamageTest, AReflectedMeleeHitSendsTheDamageAsPassedBackThroughT
     Hit(v, weapon, 6);
     EXPECT_EQ(v->currHealth, 30);
     EXPECT_EQ(attacker->currHealth, 30 - 5);  // 6 x 0.8 = 4.8 rounds to 5
-    EXPECT_EQ(swipe->text(), engine::Localization::Get("Combat/Reflect"));
+    EXPECT_EQ(LastBanner().text, engine::Localization::Get("Combat/Reflect"));
 
     // A projectile is turned back by the projectile itself; the damage routine only refuses it.
     auto* shot = engine::SceneObject::Create("Shot")->AddComponent<Projectile>();
@@ -246,8 +254,8 @@ TEST_F(CharacterDamageTest, APassiveAbilityMayKillOutrightOnMeleeAndHearsOfRange
     ability->instantKill = true;
     Hit(v, weapon, 3);
     EXPECT_EQ(v->state, CharacterStateControl::State::Killed);
-    EXPECT_EQ(swipe->text(), engine::Localization::Get("Combat/FatalBlow"));
-    EXPECT_EQ(swipe->character(), attacker->characterModelRef.get());
+    EXPECT_EQ(LastBanner().text, engine::Localization::Get("Combat/FatalBlow"));
+    EXPECT_EQ(LastBanner().over, attacker);
 
     Victim* w = Make("Other", 40);
     auto* shot = engine::SceneObject::Create("Shot")->AddComponent<Projectile>();
