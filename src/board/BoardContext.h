@@ -15,6 +15,12 @@ struct BoardContext {
     engine::Ref<engine::SceneObject> sceneRoot;
     // The level's pool of arrival effects shown where an enemy walks onto the board; none by default.
     engine::Ref<TriggerPool> enemySpawnedFXPool;
+    // No attack turns critical in this level (a scripted or tutorial fight).
+    bool neverAllowCritical = false;
+    // An overkill may blow organic characters apart too; without a level only machines and outsiders do.
+    bool explosiveDeathsForOrganics = false;
+    // The party stands on the board from the start instead of arriving on its first turn.
+    bool prespawnPlayerCharacters = false;
 
     // The running board's context, or the defaults when there is no board.
     static const BoardContext& Current();

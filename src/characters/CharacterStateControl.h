@@ -12,6 +12,7 @@
 
 #include "board/Enumerations.h"
 #include "characters/CharacterInfo.h"
+#include "characters/LevelSession.h"
 #include "combat/PersistentEffectSetupData.h"
 #include "engine/content/Enum.h"
 #include "engine/core/Component.h"
@@ -245,7 +246,7 @@ public:
     virtual void PowerDisplayOff();
 
     // ---- Turn: the entry points the turn loop calls (the full phases live with the turn logic) ----
-    using OverwatchAction = std::function<engine::Routine(CharacterStateControl* movingCharacter)>;
+    using OverwatchAction = LevelSession::OverwatchAction;
     // Ignored while a turn runs; the callback is invoked from the per-frame hook once the turn has ended.
     virtual void TakeTurn(std::function<void()> turnCompletedCallback);
     void Update() override;

@@ -4,11 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/BoardContext.h"
 #include "board/FieldElement.h"
 #include "characters/CharacterStateControl.h"
 #include "characters/CharacterView.h"
 #include "characters/CharacterVision.h"
 #include "characters/EnemyStateControl.h"
+#include "characters/LevelSession.h"
 #include "characters/PersistentStateControl.h"
 #include "characters/PlayerStateControl.h"
 #include "combat/PersistentTargetedEffect.h"
@@ -21,23 +23,15 @@
 #include "engine/core/Text.h"
 #include "engine/loc/Localization.h"
 #include "items/CraftedGem.h"
-#include "level/LevelControl.h"
-#include "level/MasterControl.h"
 #include "powers/SpecialAbility.h"
 #include "powers/SpecialPower.h"
 #include "save/SaveControl.h"
-#include "scripting/MissionObjective.h"
 
 namespace game {
 
 namespace {
 constexpr const char* kCriticalPrefix = "CRITICAL\n";
 constexpr int kFudgedCriticalMinutes = 1440;
-
-LevelControl* CurrentLevel() {
-    TurnLoop* loop = TurnLoop::instance();
-    return loop ? loop->currLevelControl.get() : nullptr;
-}
 
 std::vector<engine::Ref<SpecialPower>> ActivePowersOf(CharacterStateControl& character) {
     std::vector<engine::Ref<SpecialPower>> active;
@@ -52,7 +46,7 @@ std::vector<engine::Ref<SpecialPower>> ActivePowersOf(CharacterStateControl& cha
 // Attack.
 
 bool CharacterStateControl::TestForCriticalHit() {
-    if (LevelControl* level = CurrentLevel(); level && level->neverAllowCritical) return false;
+    if (BoardContext::Current().neverAllowCritical) return false;
     float chance = (weapon ? weapon->GetWeaponCriticalChance() : 0.0f) + GetCharacterCriticalChance() +
                    (persistentStateControl ? persistentStateControl->GetExtraCriticalChance() : 0.0f);
     return canDoCriticalHit && engine::Random::Value() <= chance;
@@ -110,9 +104,8 @@ engine::Routine CharacterStateControl::AttackActionCoroutine(engine::Ref<FieldEl
         total = critical;
         prefix = kCriticalPrefix + prefix;
     } else if (dynamic_cast<PlayerStateControl*>(this)) {
-        LevelControl* level = CurrentLevel();
         SaveControl* save = SaveControl::instance();
-        bool levelAllows = !level || !level->neverAllowCritical;
+        bool levelAllows = !BoardContext::Current().neverAllowCritical;
         bool fudgeAllowed = save && (save->GetString("DATETIME_LAST_FUDGED_CRIT").empty() ||
                                      save->GetMinutesSinceLastFudgedCritical() >= kFudgedCriticalMinutes);
         if (levelAllows && fudgeAllowed) {
@@ -204,19 +197,16 @@ engine::Routine CharacterStateControl::ReceiveDamage(
         ShowBanner(engine::Localization::Get("Power/Damage/DoubleDamage"));
     }
 
-    LevelControl* level = CurrentLevel();
     // The level-failed tips and the achievement counters join here once those services exist.
-    if (characterType != CharacterType::Player_Char && level) {
-        std::vector<engine::Ref<MissionObjective>> objectives = level->missionObjectives;
-        for (const auto& objective : objectives)
-            if (objective) objective->MadeAttack(d, this, damageSource);
-    }
+    if (LevelSession* session = LevelSession::instance();
+        session && characterType != CharacterType::Player_Char)
+        session->MadeAttack(d, this, damageSource);
     (void)effectSource;
 
     specialDeathType = SpecialDeathType::None;
     int newHealth = currHealth - d;
     bool mayExplode =
-        characterRace != CharacterRace::ORGANIC || (level && level->allowExplosiveDeathForOrganics());
+        characterRace != CharacterRace::ORGANIC || BoardContext::Current().explosiveDeathsForOrganics;
     if (newHealth < 0 && mayExplode &&
         static_cast<float>(maxHealth) * -0.33f >= static_cast<float>(newHealth))
         specialDeathType = dynamic_cast<ProjectileLaser*>(damageSource) ? SpecialDeathType::Laser
@@ -288,7 +278,7 @@ engine::Routine CharacterStateControl::ReceiveDamage(
     }
 
     receiveDamageEvents.Invoke(this, damageSource, d);
-    if (level) level->CharacterDamaged(this, damageSource);
+    if (LevelSession* session = LevelSession::instance()) session->CharacterDamaged(this, damageSource);
 
     if (currHealth < 1) {
         if (CraftedGem* gem = weapon ? weapon->GetRevivalGem() : nullptr) {
@@ -351,7 +341,7 @@ void CharacterStateControl::KillCharacter(engine::Component*, engine::Vec3 a_pos
         characterFieldElement->RemoveObject();
     if (informCharacterModel && characterModelRef)
         characterModelRef->Killed(positionOfKiller, specialDeathType);
-    if (MasterControl* loop = MasterControl::instance()) loop->CharacterKilled(this, true);
+    if (LevelSession* session = LevelSession::instance()) session->CharacterKilled(this, true);
     if (characterModelRef) {
         characterModelRef->SetDamageFX(false);
         characterModelRef->DeactivateAndDisableUI();
@@ -365,7 +355,7 @@ void CharacterStateControl::KillImmediately(bool informLevelControl) {
     if (characterFieldElement && characterModelRef &&
         characterFieldElement->GetObject() == characterModelRef.get())
         characterFieldElement->RemoveObject();
-    if (MasterControl* loop = MasterControl::instance()) loop->CharacterKilled(this, informLevelControl);
+    if (LevelSession* session = LevelSession::instance()) session->CharacterKilled(this, informLevelControl);
     if (persistentStateControl) persistentStateControl->TargetKilled(this);
     StopAllRoutines();
     DestroyCharacter();
@@ -390,7 +380,8 @@ void CharacterStateControl::NotifyAttackerOfKill(CharacterStateControl* killedCh
         if (!power || !power->gameObject()->activeInHierarchy()) continue;
         power->StartRoutine(power->CharacterKilled(killedCharacter), "CharacterKilled");
     }
-    if (LevelControl* level = CurrentLevel()) level->PlayerKilledCharacter(killer, killedCharacter);
+    if (LevelSession* session = LevelSession::instance())
+        session->PlayerKilledCharacter(killer, killedCharacter);
 }
 
 void CharacterStateControl::GemReviveCharacter(CraftedGem* revivalGem) {

@@ -8,6 +8,7 @@
 #include "board/triggers/TriggerTileDrainFX.h"
 #include "characters/CharacterView.h"
 #include "characters/CharacterVision.h"
+#include "characters/LevelSession.h"
 #include "characters/PersistentStateControl.h"
 #include "characters/PlayerStateControl.h"
 #include "enemies/EnemyPathFinder.h"
@@ -15,8 +16,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "items/PickupControl.h"
-#include "level/LevelControl.h"
-#include "level/TurnLoop.h"
 #include "powers/SpecialPower.h"
 
 namespace game {
@@ -33,9 +32,8 @@ engine::Routine EnemyStateControl::StartPhaseCoroutine() {
 }
 
 bool EnemyStateControl::LevelIsOver() const {
-    TurnLoop* loop = TurnLoop::instance();
-    LevelControl* level = loop ? loop->currLevelControl.get() : nullptr;
-    return level && level->isCompletedOrFailed();
+    LevelSession* session = LevelSession::instance();
+    return session && session->LevelCompletedOrFailed();
 }
 
 engine::Routine EnemyStateControl::EvaluateTurnPhaseCoroutine() {

@@ -9,6 +9,7 @@
 #include "board/triggers/TriggerPathLineNumbers.h"
 #include "board/triggers/TriggerPool.h"
 #include "board/triggers/TriggerStandard.h"
+#include "characters/LevelSession.h"
 #include "characters/PlayerStateControl.h"
 #include "characters/SelectionControl.h"
 #include "engine/content/Reflection.h"
@@ -17,7 +18,6 @@
 #include "engine/core/Transform.h"
 #include "items/Collectible.h"
 #include "items/PickupControl.h"
-#include "level/MasterControl.h"
 #include "save/CharacterKeys.h"
 #include "save/SaveControl.h"
 
@@ -36,11 +36,11 @@ TriggerStandard* Take(const engine::Ref<TriggerPool>& pool) {
 }  // namespace
 
 void PlayerPathControlNodes::Start() {
-    if (MasterControl* master = MasterControl::instance()) {
+    if (LevelSession* session = LevelSession::instance()) {
         turnStartedHandler =
-            master->turnStartedEvents.Add(this, &PlayerPathControlNodes::CharacterTurnBegins);
+            session->turnStartedEvents.Add(this, &PlayerPathControlNodes::CharacterTurnBegins);
         turnCompletedHandler =
-            master->turnCompletedEvents.Add(this, &PlayerPathControlNodes::CharacterTurnEnds);
+            session->turnCompletedEvents.Add(this, &PlayerPathControlNodes::CharacterTurnEnds);
     }
     fieldElementList.clear();
     linkList.clear();
@@ -53,9 +53,9 @@ void PlayerPathControlNodes::OnDisable() {
 }
 
 void PlayerPathControlNodes::OnDestroy() {
-    if (MasterControl* master = engine::SceneSingleton<MasterControl>::storedInstance()) {
-        master->turnStartedEvents.Remove(turnStartedHandler);
-        master->turnCompletedEvents.Remove(turnCompletedHandler);
+    if (LevelSession* session = engine::SceneSingleton<LevelSession>::storedInstance()) {
+        session->turnStartedEvents.Remove(turnStartedHandler);
+        session->turnCompletedEvents.Remove(turnCompletedHandler);
     }
     Subscribe(nullptr, false);
 }

@@ -6,19 +6,28 @@
 #include "board/FieldElement.h"
 #include "board/triggers/TriggerActiveObject.h"
 #include "characters/CharacterView.h"
+#include "characters/LevelSession.h"
 #include "characters/PlayerStateControl.h"
 #include "engine/core/SceneObject.h"
-#include "level/LevelControl.h"
-#include "level/MasterControl.h"
 #include "powers/SpecialPower.h"
-#include "scripting/LevelActivity.h"
 
 namespace game {
 
 namespace {
-LevelControl* CurrentLevel() {
-    TurnLoop* loop = TurnLoop::instance();
-    return loop ? loop->currLevelControl.get() : nullptr;
+// What the level queues between a player's actions; each finishes at once without a level.
+engine::Routine LevelMidTurnConversations() {
+    LevelSession* session = LevelSession::instance();
+    return session ? session->MidTurnConversations() : engine::Routine{};
+}
+
+engine::Routine LevelEndPlayerActionActivities() {
+    LevelSession* session = LevelSession::instance();
+    return session ? session->EndPlayerActionActivities() : engine::Routine{};
+}
+
+bool LevelIsDecided() {
+    LevelSession* session = LevelSession::instance();
+    return session && session->LevelCompletedOrFailed();
 }
 
 engine::Vec3 LocatorPosition(FieldElement* tile) {
@@ -87,8 +96,8 @@ engine::Routine PlayerStateControl::Reorient() {
 
         CharacterStateControl* nearest = nullptr;
         float best = std::numeric_limits<float>::max();
-        if (TurnLoop* loop = TurnLoop::instance()) {
-            for (const auto& other : loop->characterTurnList) {
+        if (LevelSession* session = LevelSession::instance()) {
+            for (const auto& other : session->characterTurnList) {
                 if (!other || other.get() == this || !other->gameObject()->activeSelf()) continue;
                 if (!other->IsHostile(this) || !other->characterModelRef) continue;
                 float distance = engine::Vec3::Distance(other->characterModelRef->transform().position(),
@@ -110,7 +119,7 @@ engine::Routine PlayerStateControl::Reorient() {
 bool PlayerStateControl::ActivateSpecialPower(SpecialPower* power) {
     if (!CharacterStateControl::ActivateSpecialPower(power)) return false;
     DisableSelection();
-    if (LevelControl* level = CurrentLevel()) level->SpecialPowerUsed(power, this);
+    if (LevelSession* session = LevelSession::instance()) session->SpecialPowerUsed(power, this);
     powerUsedEvents.Invoke(this, power);
     if (power && power->GetPowerType() == SpecialType::Justice) hasPowerSwapToken = false;
     return true;
@@ -151,32 +160,12 @@ engine::Routine PlayerStateControl::EvaluateTurnPhaseCoroutine() {
     co_await engine::NextFrame{};
 
     while (self) {
-        LevelControl* level = CurrentLevel();
-        MasterControl* master = MasterControl::instance();
-        if (level && master && level->midTurnConversations && !level->midTurnConversations->empty()) {
-            engine::RoutineHandle conversations =
-                master->StartRoutine(master->HandleMidTurnConversations(), "HandleMidTurnConversations");
-            co_await conversations;
-            if (!self) co_return;
-        }
-        if (master && !master->endPlayerActionActivities.empty()) {
-            std::vector<engine::Ref<LevelActivity>> activities = master->endPlayerActionActivities;
-            for (const auto& activity : activities) {
-                if (!activity) continue;
-                engine::RoutineHandle run =
-                    activity->StartRoutine(activity->StartActivity(), "StartActivity");
-                if (activity && activity->yieldToActivity) {
-                    engine::WaitUntil done{[run] { return !run.IsRunning(); }};
-                    co_await done;
-                    if (!self) co_return;
-                }
-            }
-            if (MasterControl* loop = MasterControl::instance()) loop->endPlayerActionActivities.clear();
-        }
+        co_await LevelMidTurnConversations();
+        if (!self) co_return;
+        co_await LevelEndPlayerActionActivities();
+        if (!self) co_return;
 
-        level = CurrentLevel();
-        bool levelDecided = level && level->isCompletedOrFailed();
-        if (endTurnRequested || !IsAlive() || levelDecided) {
+        if (endTurnRequested || !IsAlive() || LevelIsDecided()) {
             DisableSelection();
             turnEnded = true;
             finished = true;

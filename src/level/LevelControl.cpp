@@ -51,6 +51,9 @@ void LevelControl::HandDownBoardContext() {
     context.sceneRoot =
         masterControlRef ? masterControlRef->sceneRootObject : engine::Ref<engine::SceneObject>();
     context.enemySpawnedFXPool = enemySpawnedFXPool;
+    context.neverAllowCritical = neverAllowCritical;
+    context.explosiveDeathsForOrganics = allowExplosiveDeathForOrganics();
+    context.prespawnPlayerCharacters = prespawnPlayerCharacters;
 }
 
 void LevelControl::Init() {

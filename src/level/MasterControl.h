@@ -75,8 +75,6 @@ public:
 
     // ---- Loop state and queues ----
     bool isPaused = false;
-    CharacterStateControl::CharacterEvent turnStartedEvents;
-    CharacterStateControl::CharacterEvent turnCompletedEvents;
     CharacterStateControl::CharacterEvent characterKilledEvents;
     Callbacks optionsOpenedEvents;
     Callbacks optionsClosedEvents;
@@ -107,6 +105,10 @@ public:
     engine::Routine HandleCharacterTurnCompletedRoutine();
     engine::Routine HandleTurnDelayedRoutine();
     engine::Routine HandleMidTurnConversations();
+    // What a player's turn waits for between its actions: the queued mid-turn conversations, then the
+    // activities queued for the end of a player action (MasterControlTurnLoop.cpp).
+    engine::Routine MidTurnConversations() override;
+    engine::Routine EndPlayerActionActivities() override;
     void SetTurnBeginMessage(const std::string& message) {
         startTurnMessage = message;
     }
@@ -156,8 +158,8 @@ public:
     }
     void AddCharacterToTurnList(CharacterStateControl* character) override;
     void RemoveCharacterFromTurnList(CharacterStateControl* character);
-    void CharacterKilled(CharacterStateControl* character, bool informLevelControl);
-    void CharacterExited(CharacterStateControl* character);
+    void CharacterKilled(CharacterStateControl* character, bool informLevelControl) override;
+    void CharacterExited(CharacterStateControl* character) override;
     void InitOrClearTurnList();
     bool IsFinalEntryInTurnList(CharacterStateControl* character) const;
     void ResetTurnOrder(Comparison comparison);
@@ -169,7 +171,7 @@ public:
     std::vector<CharacterStateControl*> GetActiveHostileCharacters(
         CharacterStateControl* hostileToThisCharacter, bool includeAllDestructibles) const;
     PlayerStateControl* GetNearestPlayerToPosition(engine::Vec3 position) const;
-    std::vector<OverWatchAction> CheckOverWatchActions(CharacterStateControl* targetCharacter) const;
+    std::vector<OverWatchAction> CheckOverWatchActions(CharacterStateControl* targetCharacter) const override;
 
     // ---- Level end ----
     void HandleLevelConditionFailed();
