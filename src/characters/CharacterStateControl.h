@@ -12,6 +12,7 @@
 
 #include "board/Enumerations.h"
 #include "characters/CharacterInfo.h"
+#include "characters/DamageResolution.h"
 #include "characters/LevelSession.h"
 #include "combat/PersistentEffectSetupData.h"
 #include "engine/content/Enum.h"
@@ -59,6 +60,7 @@ public:
     // The banner's text and whether it is the small one.
     using BannerEvent = engine::Event<CharacterStateControl*, const std::string&, bool>;
     using GemRevivalEvent = engine::Event<CharacterStateControl*, CraftedGem*>;
+    using DamageResolvedEvent = engine::Event<CharacterStateControl*, const DamageOutcome&>;
 
     static constexpr int kStatTableSize = 31;  // statistics run from 0 to 30
     static constexpr float damageScalarIfEasy = 0.8f;
@@ -97,6 +99,8 @@ public:
     CharacterEvent movementCompletedEvents;
     CharacterEvent movementBeginEvents;
     ReceiveDamageEvent receiveDamageEvents;
+    // Every hit's whole outcome, just before receiveDamageEvents.
+    DamageResolvedEvent damageResolvedEvents;
     CollectiblePickedUp collectiblePickedUpEvents;
     // What the HUD follows; the level subscribes the HUD when it places the character.
     // A banner named over the character: a combat event, an effect, a pickup's consequence.
@@ -218,6 +222,8 @@ public:
                                 int zerididPoints, int& baseAttack, int& bonusAttack,
                                 bool& overchargeInEffect) const;
     int CalculateCurrentAttackStrength() const;
+    // The bonus of the statistic the character's class attacks with (none but the four heroes have one).
+    int AttackStatBonus() const;
     int CalculateCurrentAttackStrength(int& baseAttack, int& bonusAttack, bool& overchargeInEffect) const;
 
     // Display texts.

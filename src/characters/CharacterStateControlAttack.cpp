@@ -5,6 +5,7 @@
 #include "board/EnvironmentEffects.h"
 #include "board/FieldElement.h"
 #include "board/triggers/TriggerStandard.h"
+#include "characters/AttackStrength.h"
 #include "characters/CharacterStateControl.h"
 #include "characters/CharacterView.h"
 #include "characters/PersistentStateControl.h"
@@ -124,8 +125,7 @@ int CharacterStateControl::CalculateFinalAttackValue(CharacterStateControl* agai
     float powerAddition = 0.0f, powerMultiplier = 1.0f, effectAddition = 0.0f;
     CalculateSpecialPowerAttackAdjustments(againstThisCharacter, powerAddition, powerMultiplier);
     CalculatePersistentEffectAttackAdjustments(effectAddition);
-    double value = (static_cast<double>(attackScore()) + powerAddition) * powerMultiplier + effectAddition;
-    return std::max(0, engine::Mathf::RoundToInt(value));
+    return FinalAttackValue(attackScore(), powerAddition, powerMultiplier, effectAddition);
 }
 
 // ---------------------------------------------------------------------------------------------------

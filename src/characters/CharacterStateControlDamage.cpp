@@ -6,9 +6,11 @@
 
 #include "board/BoardContext.h"
 #include "board/FieldElement.h"
+#include "characters/AttackStrength.h"
 #include "characters/CharacterStateControl.h"
 #include "characters/CharacterView.h"
 #include "characters/CharacterVision.h"
+#include "characters/DamageResolution.h"
 #include "characters/EnemyStateControl.h"
 #include "characters/LevelSession.h"
 #include "characters/PersistentStateControl.h"
@@ -30,7 +32,6 @@
 namespace game {
 
 namespace {
-constexpr const char* kCriticalPrefix = "CRITICAL\n";
 constexpr int kFudgedCriticalMinutes = 1440;
 
 std::vector<engine::Ref<SpecialPower>> ActivePowersOf(CharacterStateControl& character) {
@@ -90,14 +91,14 @@ engine::Routine CharacterStateControl::AttackActionCoroutine(engine::Ref<FieldEl
 
     bool autoCrit = persistentStateControl && persistentStateControl->GiveAutoCrit();
     forced = autoCrit || forced;
-    int total = CalculateFinalAttackValue(target.get());
-    if (specialAbility)
-        total += engine::Mathf::RoundToInt(
-            static_cast<double>(specialAbility->CalculateAttackPercentBonus(attackThisCharacter.get())) *
-            total);
-    float modifier = persistentStateControl ? persistentStateControl->GetAttackDamageModifier() : 1.0f;
-    total = static_cast<int>(std::floor(static_cast<double>(modifier) * total));
-    int critical = engine::Mathf::RoundToInt(static_cast<double>(GetCriticalMultiplier()) * total);
+    const int finalValue = CalculateFinalAttackValue(target.get());
+    const float abilityBonus =
+        specialAbility ? specialAbility->CalculateAttackPercentBonus(attackThisCharacter.get()) : 0.0f;
+    const float modifier = persistentStateControl ? persistentStateControl->GetAttackDamageModifier() : 1.0f;
+    const AttackDamage attackDamage =
+        ResolveAttackDamage(finalValue, abilityBonus, modifier, GetCriticalMultiplier());
+    int total = attackDamage.normal;
+    const int critical = attackDamage.critical;
 
     bool rolled = TestForCriticalHit();
     if (rolled || forced) {
@@ -164,106 +165,86 @@ engine::Routine CharacterStateControl::ReceiveDamage(
     std::vector<PersistentEffectSetupData> optionalEffects, bool ignoreDifficultyAdjustment) {
     if (currHealth <= 0) co_return;
 
-    bool melee = false, ranged = false;
+    // Gather what the source, the victim and what it holds say, in the order the rules ask them.
+    DamageInput input;
+    input.damage = damage;
+    input.uiPrefix = std::move(uiPrefex);
+    input.difficultyScalar = damageDifficultyScalar;
+    input.ignoreDifficultyAdjustment = ignoreDifficultyAdjustment;
     CharacterStateControl* attacker = nullptr;
-    PersistentTargetedEffect* effectSource = nullptr;
     if (auto* sourceWeapon = dynamic_cast<Weapon*>(damageSource)) {
-        melee = true;
+        input.source = DamageSourceKind::Melee;
         attacker = sourceWeapon->characterControl.get();
         PlayImpactSFXMelee();
     } else if (auto* projectile = dynamic_cast<Projectile*>(damageSource)) {
-        ranged = true;
+        input.source = DamageSourceKind::Ranged;
         attacker = projectile->sourceCharacter.get();
         PlayImpactSFXRanged();
-    } else {
-        effectSource = dynamic_cast<PersistentTargetedEffect*>(damageSource);
     }
-
-    int d = damage;
-    if (!ignoreDifficultyAdjustment)
-        d = std::max(1, engine::Mathf::RoundToInt(static_cast<double>(damageDifficultyScalar) * damage));
-    if (weapon) d += weapon->GetReceivedDamageAdjustment(damageSource, damage);
-
-    bool hideText = false;
-    float multiplier = 1.0f;
+    input.sourceIsLaser = dynamic_cast<ProjectileLaser*>(damageSource) != nullptr;
+    if (weapon) input.weaponAdjustment = weapon->GetReceivedDamageAdjustment(damageSource, damage);
     for (const auto& power : ActivePowersOf(*this))
-        if (power) multiplier *= power->GetDamageMultiplier(damageSource, damage, hideText);
-    d = engine::Mathf::RoundToInt(static_cast<double>(multiplier) * d);
-
+        if (power)
+            input.powerMultiplier *= power->GetDamageMultiplier(damageSource, damage, input.powersHideText);
     PersistentStateControl* holder = persistentStateControl.get();
-    if (holder && (melee || ranged) &&
-        (holder->HasEffect(PersistentEffectType::Stun) || holder->HasEffect(PersistentEffectType::Sleep))) {
-        d *= 2;
-        ShowBanner(engine::Localization::Get("Power/Damage/DoubleDamage"));
-    }
+    input.victimHeld = holder && (holder->HasEffect(PersistentEffectType::Stun) ||
+                                  holder->HasEffect(PersistentEffectType::Sleep));
+    input.victimHealth = currHealth;
+    input.victimMaxHealth = maxHealth;
+    input.victimMayExplode =
+        characterRace != CharacterRace::ORGANIC || BoardContext::Current().explosiveDeathsForOrganics;
 
+    // The level's objectives hear of the hit, and the victim's effects react to it, before its protections
+    // are asked.
     // The level-failed tips and the achievement counters join here once those services exist.
     if (LevelSession* session = LevelSession::instance();
         session && characterType != CharacterType::Player_Char)
-        session->MadeAttack(d, this, damageSource);
-    (void)effectSource;
-
-    specialDeathType = SpecialDeathType::None;
-    int newHealth = currHealth - d;
-    bool mayExplode =
-        characterRace != CharacterRace::ORGANIC || BoardContext::Current().explosiveDeathsForOrganics;
-    if (newHealth < 0 && mayExplode &&
-        static_cast<float>(maxHealth) * -0.33f >= static_cast<float>(newHealth))
-        specialDeathType = dynamic_cast<ProjectileLaser*>(damageSource) ? SpecialDeathType::Laser
-                                                                        : SpecialDeathType::Explosive;
-
+        session->MadeAttack(DamageBeforeProtection(input), this, damageSource);
+    specialDeathType = DamageDeathType(input);
     if (holder) holder->TargetDamaged(this);
 
-    bool noDamage = false;
     if (holder && holder->HasEffect(PersistentEffectType::Reflect)) {
+        input.reflect = true;
         holder->CheckReflectionEffectsForExpired();
-        ShowBanner(engine::Localization::Get("Combat/Reflect"));
-        if (characterModelRef) characterModelRef->ShowShieldHitFX("");
-        hideText = true;
-        if (melee && attacker && attacker->IsAlive() && attacker->gameObject()->activeInHierarchy()) {
-            engine::Vec3 from =
-                characterModelRef ? characterModelRef->transform().position() : engine::Vec3{};
-            attacker->StartRoutine(
-                attacker->ReceiveDamage(this, from, damage, "", true, true, true, true, {}, false),
-                "ReceiveDamage");
-        }
-        d = 0;
     }
     if (holder && holder->HasEffect(PersistentEffectType::Invulnerable)) {
+        input.invulnerable = true;
         holder->CheckInvulnerableEffectsForExpired();
-        hideText = true;
-        if (characterModelRef)
-            characterModelRef->DisplayUIInfo(engine::Localization::Get("Effect/Text/Invulnerable"), false);
-        d = 0;
-        noDamage = true;
-    } else if (d < 1) {
-        noDamage = true;
-    } else {
-        SpecialAbility* ability = attacker ? attacker->specialAbility.get() : nullptr;
-        if (ability && melee) {
-            if (ability->TestForInstantKill(this)) {
-                attacker->ShowBanner(engine::Localization::Get("Combat/FatalBlow"));
-                d = 2 * currMaxHealth();
-            }
-        } else if (ability && ranged) {
-            ability->CharacterInflictedDamage(this, d);
-        }
-        ResetRoundTileScores(-d);
     }
+    input.attackerTakesReflection =
+        attacker && attacker->IsAlive() && attacker->gameObject()->activeInHierarchy();
+    input.victimCurrMaxHealth = currMaxHealth();
+    SpecialAbility* ability = attacker ? attacker->specialAbility.get() : nullptr;
+    if (ability && input.source == DamageSourceKind::Melee && DamageLands(input))
+        input.instantKill = ability->TestForInstantKill(this);
 
-    ModifyHealth(-d, true);
+    const DamageOutcome outcome = ResolveDamage(input);
 
-    std::string prefix = uiPrefex;
-    if (!noDamage) {
-        if (size_t at = prefix.find(kCriticalPrefix); at != std::string::npos) {
-            prefix.erase(at, std::char_traits<char>::length(kCriticalPrefix));
-            prefix = std::string(engine::TrimWhitespace(prefix));
-            ShowBanner(engine::Localization::Get("Combat/Critical"));
-        }
+    // Apply the hit.
+    if (outcome.hitsAttackerBack) {
+        engine::Vec3 from = characterModelRef ? characterModelRef->transform().position() : engine::Vec3{};
+        attacker->StartRoutine(attacker->ReceiveDamage(this, from, outcome.reflectedDamage, "", true, true,
+                                                       true, true, {}, false),
+                               "ReceiveDamage");
     }
-    if (showUIInfo && !hideText) ShowHealthUIInfo(-d, prefix);
+    if (outcome.landed) {
+        if (ability && input.source == DamageSourceKind::Ranged)
+            ability->CharacterInflictedDamage(this, outcome.dealt);
+        ResetRoundTileScores(-outcome.dealt);
+    }
+    ModifyHealth(-outcome.dealt, true);
 
-    if (!noDamage && IsAlive() && holder) {
+    // Show it: the banners, the shield, the text.
+    for (const DamageBanner& banner : outcome.banners)
+        if (CharacterStateControl* over = banner.overAttacker ? attacker : this)
+            over->ShowBanner(engine::Localization::Get(banner.term));
+    if (outcome.reflected && characterModelRef) characterModelRef->ShowShieldHitFX("");
+    if (outcome.invulnerable && characterModelRef)
+        characterModelRef->DisplayUIInfo(engine::Localization::Get("Effect/Text/Invulnerable"), false);
+    if (showUIInfo && !outcome.textHidden) ShowHealthUIInfo(-outcome.dealt, outcome.textPrefix);
+
+    // The source's effects land with a hit the victim survives.
+    if (outcome.landed && IsAlive() && holder) {
         for (const auto& entry : optionalEffects) {
             if (entry.delay > 0) {
                 StartRoutine(ReceiveDamageAddPersistentEffectDelay(entry),
@@ -277,7 +258,8 @@ engine::Routine CharacterStateControl::ReceiveDamage(
         }
     }
 
-    receiveDamageEvents.Invoke(this, damageSource, d);
+    damageResolvedEvents.Invoke(this, outcome);
+    receiveDamageEvents.Invoke(this, damageSource, outcome.dealt);
     if (LevelSession* session = LevelSession::instance()) session->CharacterDamaged(this, damageSource);
 
     if (currHealth < 1) {
@@ -287,7 +269,7 @@ engine::Routine CharacterStateControl::ReceiveDamage(
             NotifyAttackerOfKill(this, damageSource);
             KillCharacter(damageSource, positionOfEnemy, specialDeathType, true);
         }
-    } else if (showDamageAnimations && !noDamage && characterModelRef) {
+    } else if (showDamageAnimations && outcome.landed && characterModelRef) {
         co_await characterModelRef->Damaged(positionOfEnemy, rotateTowardsDamageDealer);
     }
 }
