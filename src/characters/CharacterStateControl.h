@@ -12,6 +12,7 @@
 
 #include "board/Enumerations.h"
 #include "characters/CharacterInfo.h"
+#include "characters/DamageOptions.h"
 #include "characters/DamageResolution.h"
 #include "characters/LevelSession.h"
 #include "combat/PersistentEffectSetupData.h"
@@ -283,15 +284,19 @@ public:
     // ---- Attack, damage and death ----
     virtual engine::Routine AttackActionCoroutine(engine::Ref<FieldElement> attackThisElement,
                                                   engine::Ref<CharacterView> attackThisCharacter);
-    // Every source of damage goes through here; callers usually start it without waiting.
+    // Every source of damage goes through here; callers usually start it without waiting. Subclasses
+    // override the options form (and bring the other in with a using-declaration).
     virtual engine::Routine ReceiveDamage(engine::Component* damageSource, engine::Vec3 positionOfEnemy,
-                                          int damage, std::string uiPrefex = "",
-                                          bool rotateTowardsDamageDealer = true, bool useArmour = false,
-                                          bool showUIInfo = true, bool showDamageAnimations = true,
-                                          std::vector<PersistentEffectSetupData> optionalEffects = {},
-                                          bool ignoreDifficultyAdjustment = false);
-    virtual void KillCharacter(engine::Component* killerIfKnown, engine::Vec3 a_positionOfKiller,
-                               SpecialDeathType a_specialDeathType, bool informCharacterModel);
+                                          int damage, DamageOptions options);
+    engine::Routine ReceiveDamage(engine::Component* damageSource, engine::Vec3 positionOfEnemy, int damage,
+                                  std::string uiPrefex = "", bool rotateTowardsDamageDealer = true,
+                                  bool useArmour = false, bool showUIInfo = true,
+                                  bool showDamageAnimations = true,
+                                  std::vector<PersistentEffectSetupData> optionalEffects = {},
+                                  bool ignoreDifficultyAdjustment = false);
+    virtual void KillCharacter(const KillOptions& options);
+    void KillCharacter(engine::Component* killerIfKnown, engine::Vec3 a_positionOfKiller,
+                       SpecialDeathType a_specialDeathType, bool informCharacterModel);
     virtual void KillImmediately(bool informLevelControl);
     bool TestForCriticalHit();
     engine::Routine ReceiveDamageAddPersistentEffectDelay(PersistentEffectSetupData data);

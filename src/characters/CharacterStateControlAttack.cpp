@@ -248,8 +248,11 @@ void CharacterStateControl::ZerididCollected(Collectible* collectible) {
     int damage = zerididDamageLevels[level];
     if (damage <= 0) return;
     engine::Vec3 at = collectible ? collectible->transform().position() : engine::Vec3{};
-    StartRoutine(ReceiveDamage(collectible, at, damage, "", false, false, true, false, {}, false),
-                 "ReceiveDamage");
+    // The poison of the tile hurts in place: no turn toward it and no hurt reaction.
+    DamageOptions poison;
+    poison.rotateTowardsDamageDealer = false;
+    poison.showDamageAnimations = false;
+    StartRoutine(ReceiveDamage(collectible, at, damage, std::move(poison)), "ReceiveDamage");
 }
 
 void CharacterStateControl::JusticeCoinCollected() {

@@ -161,16 +161,30 @@ engine::Routine CharacterStateControl::AttackActionCoroutine(engine::Ref<FieldEl
 
 engine::Routine CharacterStateControl::ReceiveDamage(
     engine::Component* damageSource, engine::Vec3 positionOfEnemy, int damage, std::string uiPrefex,
-    bool rotateTowardsDamageDealer, bool /*useArmour*/, bool showUIInfo, bool showDamageAnimations,
+    bool rotateTowardsDamageDealer, bool useArmour, bool showUIInfo, bool showDamageAnimations,
     std::vector<PersistentEffectSetupData> optionalEffects, bool ignoreDifficultyAdjustment) {
+    DamageOptions options;
+    options.uiPrefex = std::move(uiPrefex);
+    options.rotateTowardsDamageDealer = rotateTowardsDamageDealer;
+    options.useArmour = useArmour;
+    options.showUIInfo = showUIInfo;
+    options.showDamageAnimations = showDamageAnimations;
+    options.optionalEffects = std::move(optionalEffects);
+    options.ignoreDifficultyAdjustment = ignoreDifficultyAdjustment;
+    return ReceiveDamage(damageSource, positionOfEnemy, damage, std::move(options));
+}
+
+engine::Routine CharacterStateControl::ReceiveDamage(engine::Component* damageSource,
+                                                     engine::Vec3 positionOfEnemy, int damage,
+                                                     DamageOptions options) {
     if (currHealth <= 0) co_return;
 
     // Gather what the source, the victim and what it holds say, in the order the rules ask them.
     DamageInput input;
     input.damage = damage;
-    input.uiPrefix = std::move(uiPrefex);
+    input.uiPrefix = std::move(options.uiPrefex);
     input.difficultyScalar = damageDifficultyScalar;
-    input.ignoreDifficultyAdjustment = ignoreDifficultyAdjustment;
+    input.ignoreDifficultyAdjustment = options.ignoreDifficultyAdjustment;
     CharacterStateControl* attacker = nullptr;
     if (auto* sourceWeapon = dynamic_cast<Weapon*>(damageSource)) {
         input.source = DamageSourceKind::Melee;
@@ -223,9 +237,11 @@ engine::Routine CharacterStateControl::ReceiveDamage(
     // Apply the hit.
     if (outcome.hitsAttackerBack) {
         engine::Vec3 from = characterModelRef ? characterModelRef->transform().position() : engine::Vec3{};
-        attacker->StartRoutine(attacker->ReceiveDamage(this, from, outcome.reflectedDamage, "", true, true,
-                                                       true, true, {}, false),
-                               "ReceiveDamage");
+        DamageOptions reflected;
+        reflected.useArmour = true;
+        attacker->StartRoutine(
+            attacker->ReceiveDamage(this, from, outcome.reflectedDamage, std::move(reflected)),
+            "ReceiveDamage");
     }
     if (outcome.landed) {
         if (ability && input.source == DamageSourceKind::Ranged)
@@ -241,11 +257,11 @@ engine::Routine CharacterStateControl::ReceiveDamage(
     if (outcome.reflected && characterModelRef) characterModelRef->ShowShieldHitFX("");
     if (outcome.invulnerable && characterModelRef)
         characterModelRef->DisplayUIInfo(engine::Localization::Get("Effect/Text/Invulnerable"), false);
-    if (showUIInfo && !outcome.textHidden) ShowHealthUIInfo(-outcome.dealt, outcome.textPrefix);
+    if (options.showUIInfo && !outcome.textHidden) ShowHealthUIInfo(-outcome.dealt, outcome.textPrefix);
 
     // The source's effects land with a hit the victim survives.
     if (outcome.landed && IsAlive() && holder) {
-        for (const auto& entry : optionalEffects) {
+        for (const auto& entry : options.optionalEffects) {
             if (entry.delay > 0) {
                 StartRoutine(ReceiveDamageAddPersistentEffectDelay(entry),
                              "ReceiveDamageAddPersistentEffectDelay");
@@ -267,10 +283,10 @@ engine::Routine CharacterStateControl::ReceiveDamage(
             GemReviveCharacter(gem);
         } else {
             NotifyAttackerOfKill(this, damageSource);
-            KillCharacter(damageSource, positionOfEnemy, specialDeathType, true);
+            KillCharacter(KillOptions{damageSource, positionOfEnemy, specialDeathType, true});
         }
-    } else if (showDamageAnimations && outcome.landed && characterModelRef) {
-        co_await characterModelRef->Damaged(positionOfEnemy, rotateTowardsDamageDealer);
+    } else if (options.showDamageAnimations && outcome.landed && characterModelRef) {
+        co_await characterModelRef->Damaged(positionOfEnemy, options.rotateTowardsDamageDealer);
     }
 }
 
@@ -308,20 +324,24 @@ bool CharacterStateControl::CheckProjectileReflection(Projectile*) {
 // ---------------------------------------------------------------------------------------------------
 // Death, the killer, revival.
 
-void CharacterStateControl::KillCharacter(engine::Component*, engine::Vec3 a_positionOfKiller,
+void CharacterStateControl::KillCharacter(engine::Component* killerIfKnown, engine::Vec3 a_positionOfKiller,
                                           SpecialDeathType a_specialDeathType, bool informCharacterModel) {
+    KillCharacter(KillOptions{killerIfKnown, a_positionOfKiller, a_specialDeathType, informCharacterModel});
+}
+
+void CharacterStateControl::KillCharacter(const KillOptions& options) {
     if (characterVision && characterVision->isActive()) {
         characterVision->ForceKeepActive(false);
         characterVision->Deactivate(0.1f, false);
     }
-    positionOfKiller = a_positionOfKiller;
-    specialDeathType = a_specialDeathType;
+    positionOfKiller = options.positionOfKiller;
+    specialDeathType = options.specialDeathType;
     if (characterFieldElement) characterFieldElement->roundsSinceDeathHere = 0;
     state = State::Killed;
     if (characterFieldElement && characterModelRef &&
         characterFieldElement->GetObject() == characterModelRef.get())
         characterFieldElement->RemoveObject();
-    if (informCharacterModel && characterModelRef)
+    if (options.informCharacterModel && characterModelRef)
         characterModelRef->Killed(positionOfKiller, specialDeathType);
     if (LevelSession* session = LevelSession::instance()) session->CharacterKilled(this, true);
     if (characterModelRef) {

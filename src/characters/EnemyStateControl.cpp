@@ -94,15 +94,13 @@ void EnemyStateControl::ModifyHealth(int amount, bool displayDamageFX) {
     }
 }
 
-void EnemyStateControl::KillCharacter(engine::Component* killerIfKnown, engine::Vec3 a_positionOfKiller,
-                                      SpecialDeathType a_specialDeathType, bool informCharacterModel) {
+void EnemyStateControl::KillCharacter(const KillOptions& options) {
     // The kill drops need the dead enemy still standing on its tile, so they come before the death; the heart
     // lands on the tile the death has just emptied.
     engine::Ref<FieldElement> tile = characterFieldElement;
     if (PickupControl* pickups = PickupControl::instance(); pickups && tile)
         pickups->SpawnPickupsEnemyKilled(tile.get());
-    CharacterStateControl::KillCharacter(killerIfKnown, a_positionOfKiller, a_specialDeathType,
-                                         informCharacterModel);
+    CharacterStateControl::KillCharacter(options);
     if (!spawnHeartOnDeath || !tile) return;
     if (PickupControl* pickups = PickupControl::instance())
         pickups->SpawnPickup(PickupControl::PickupType::HealthHeart, tile.get());

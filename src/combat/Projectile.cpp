@@ -34,12 +34,13 @@ engine::Routine Projectile::Fly(float delay) {
         engine::Vec3 from = transform().position();
         if (sourceCharacter && sourceCharacter->characterModelRef)
             from = sourceCharacter->characterModelRef->transform().position();
-        std::vector<PersistentEffectSetupData> effects = std::move(effectsOnHit);
+        DamageOptions hit;
+        hit.uiPrefex = damageUIPrefix;
+        hit.useArmour = true;
+        hit.optionalEffects = std::move(effectsOnHit);
         effectsOnHit.clear();
         if (target->gameObject()->activeInHierarchy())
-            target->StartRoutine(target->ReceiveDamage(this, from, damage, damageUIPrefix, true, true, true,
-                                                       true, effects, false),
-                                 "ReceiveDamage");
+            target->StartRoutine(target->ReceiveDamage(this, from, damage, std::move(hit)), "ReceiveDamage");
     }
     inFlight = false;
     gameObject()->SetActive(false);

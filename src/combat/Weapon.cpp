@@ -120,9 +120,10 @@ engine::Routine Weapon::ApplyWeaponDamage(engine::Ref<CharacterStateControl> tar
     engine::Vec3 from = transform().position();
     if (characterControl && characterControl->characterModelRef)
         from = characterControl->characterModelRef->transform().position();
-    StartRoutine(
-        targetCharacter->ReceiveDamage(this, from, damage, damageUIPrefix, true, true, true, true, {}, false),
-        "ReceiveDamage");
+    DamageOptions blow;
+    blow.uiPrefex = std::move(damageUIPrefix);
+    blow.useArmour = true;
+    StartRoutine(targetCharacter->ReceiveDamage(this, from, damage, std::move(blow)), "ReceiveDamage");
 }
 
 std::string Weapon::GetWeaponDescription() {
