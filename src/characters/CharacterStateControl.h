@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "board/Enumerations.h"
-#include "characters/CharacterInfo.h"
+#include "save/CharacterInfo.h"
 #include "combat/PersistentEffectSetupData.h"
 #include "engine/content/Enum.h"
 #include "engine/core/Component.h"

@@ -4,7 +4,7 @@
 #include "characters/CharacterVision.h"
 #include "characters/EnemyStateControl.h"
 #include "combat/Weapon.h"
-#include "combat/WeaponInfo.h"
+#include "save/WeaponInfo.h"
 #include "combat/WeaponRender.h"
 #include "engine/content/Reflection.h"
 #include "engine/content/TemplateLoader.h"

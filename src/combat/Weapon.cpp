@@ -11,7 +11,7 @@
 #include "characters/PlayerStateControl.h"
 #include "characters/SelectionControl.h"
 #include "combat/Projectile.h"
-#include "combat/WeaponInfo.h"
+#include "save/WeaponInfo.h"
 #include "combat/WeaponRender.h"
 #include "engine/content/Reflection.h"
 #include "engine/content/TemplateLoader.h"

@@ -11,7 +11,7 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneSingleton.h"
-#include "items/GemInfo.h"
+#include "save/GemInfo.h"
 #include "items/PickupDropPerCharacter.h"
 
 namespace engine {

@@ -5,9 +5,10 @@
 #include <algorithm>
 #include <memory>
 
+#include "characters/PlayerRecords.h"
 #include "characters/PlayerStateControl.h"
 #include "combat/Weapon.h"
-#include "combat/WeaponInfo.h"
+#include "combat/WeaponRecord.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/services/Analytics.h"
@@ -260,7 +261,7 @@ void MasterControl::SavePlayerStats(bool doSave) {
     if (!save) return;
     for (const auto* list : {&characterTurnList, &charactersKilled})
         for (PlayerStateControl* player : PlayersOf(*list))
-            CharacterKeys::SavePlayerStats(*save, player, false);
+            game::SavePlayerStats(*save, player, false);
     if (doSave) save->Save();
 }
 
@@ -287,7 +288,7 @@ void MasterControl::DestroySingleUseGems(bool doSave) {
     for (PlayerStateControl* player : world->FindObjectsOfType<PlayerStateControl>(true)) {
         Weapon* weapon = player->weapon.get();
         if (!weapon) continue;
-        CharacterKeys::SetWeaponInfo(*save, player->playerType, WeaponInfo(*weapon), false);
+        CharacterKeys::SetWeaponInfo(*save, player->playerType, WeaponInfoFrom(*weapon), false);
         player->SetWeapon(weapon);
     }
     (void)doSave;

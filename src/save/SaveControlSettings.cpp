@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "characters/CharacterInfo.h"
+#include "save/CharacterInfo.h"
 #include "engine/core/Log.h"
 #include "engine/services/Analytics.h"
 #include "frontend/ApplicationInfo.h"

@@ -4,7 +4,7 @@
 #include <chrono>
 
 #include "SaveFixture.h"
-#include "characters/CharacterInfo.h"
+#include "save/CharacterInfo.h"
 #include "engine/core/Log.h"
 #include "engine/services/Analytics.h"
 #include "frontend/ZQAchievements.h"
