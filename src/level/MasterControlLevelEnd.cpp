@@ -260,8 +260,7 @@ void MasterControl::SavePlayerStats(bool doSave) {
     SaveControl* save = SaveControl::instance();
     if (!save) return;
     for (const auto* list : {&characterTurnList, &charactersKilled})
-        for (PlayerStateControl* player : PlayersOf(*list))
-            game::SavePlayerStats(*save, player, false);
+        for (PlayerStateControl* player : PlayersOf(*list)) game::SavePlayerStats(*save, player, false);
     if (doSave) save->Save();
 }
 

@@ -4,10 +4,10 @@
 #include <chrono>
 
 #include "SaveFixture.h"
-#include "save/CharacterInfo.h"
 #include "engine/core/Log.h"
 #include "engine/services/Analytics.h"
 #include "frontend/ZQAchievements.h"
+#include "save/CharacterInfo.h"
 #include "save/SaveJson.h"
 
 using game::SaveControl;
