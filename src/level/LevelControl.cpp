@@ -15,7 +15,6 @@
 #include "engine/core/Text.h"
 #include "engine/core/World.h"
 #include "engine/loc/Localization.h"
-#include "frontend/ZQAchievements.h"
 #include "hud/UIOpenOptions.h"
 #include "items/CollectibleControl.h"
 #include "items/PickupControl.h"

@@ -4,7 +4,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/services/Analytics.h"
-#include "frontend/ApplicationInfo.h"
+#include "save/ApplicationInfo.h"
 #include "save/CharacterInfo.h"
 #include "save/SaveControl.h"
 #include "save/SaveDate.h"
