@@ -21,12 +21,12 @@ namespace game {
 class DialogueController2;
 class EnemyStateControl;
 class LevelActivity;
+class OptionsScreen;
 class PlayerStateControl;
 class UITransitionGame;
 class UITransitionGameBeginsTokens;
 class UITransitionGameCompleteTokens;
 class UITransitionGameFailed;
-class UITransitionOptions;
 
 namespace master_control_detail {
 VQZ_ENUM(QuitReason, LevelCompleted = 0, LevelFailed = 1, UserRequested = 2)
@@ -60,7 +60,7 @@ public:
     engine::Ref<UITransitionGameBeginsTokens> uiTransitionGameBegins;
     engine::Ref<UITransitionGameCompleteTokens> uiTransitionGameComplete;
     engine::Ref<UITransitionGameFailed> uiTransitionGameFail;
-    engine::Ref<UITransitionOptions> uiTransitionOptions;
+    engine::Ref<OptionsScreen> uiTransitionOptions;
     engine::Ref<DialogueController2> dialogueController;
 
     // ---- Turn list state ----
