@@ -14,6 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneSingleton.h"
+#include "hud/HudLevel.h"
 #include "level/TurnLoop.h"
 
 namespace game {
@@ -33,7 +34,7 @@ VQZ_ENUM(QuitReason, LevelCompleted = 0, LevelFailed = 1, UserRequested = 2)
 VQZ_ENUM(LevelEndType, Success = 0, Fail = 1, Quit = 2, Restart = 3)
 }  // namespace master_control_detail
 
-class MasterControl : public TurnLoop, public engine::SceneSingleton<MasterControl> {
+class MasterControl : public TurnLoop, public engine::SceneSingleton<MasterControl>, public HudLevel {
 public:
     using QuitReason = master_control_detail::QuitReason;
     using LevelEndType = master_control_detail::LevelEndType;
@@ -177,6 +178,15 @@ public:
     void AnalyticsLevelEndEvent(LevelEndType levelEndType);
     // The cheat of a developer build; always false in a player's build.
     bool DebugNextTurnIsVictory() const;
+
+    // ---- What the HUD shows of the level and asks of it (MasterControlHud.cpp) ----
+    std::string LevelDisplayName() const override;
+    std::string ObjectiveLine() const override;
+    bool GameUIDisabled() const override;
+    bool IsDarkVictory() const override;
+    bool TurnMayBeDelayed(CharacterStateControl* character) const override;
+    int BankVictoryRewards() override;
+    void DelayTurn() override;
 
 private:
     void FindSceneObjects();
