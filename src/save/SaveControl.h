@@ -169,7 +169,7 @@ public:
     bool GetHasShownChapter2Prologue() const;
     void SetHasShownChapter2Prologue(bool value, bool save);
 
-    // ---- World map (keys need the map scene's MapMasterControl) ----
+    // ---- World map (keys need the names the map scene gives, see MapActivityNames) ----
     void SetMapActivityComplete(const MapActivity* activity, bool isComplete, bool doSave);
     bool GetMapActivityComplete(const MapActivity* activity) const;
     void SetMapActivityLocked(const MapActivity* activity, bool isLocked);
