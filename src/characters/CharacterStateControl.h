@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "board/Enumerations.h"
-#include "characters/CharacterInfo.h"
 #include "characters/DamageOptions.h"
 #include "characters/DamageResolution.h"
 #include "characters/LevelSession.h"
@@ -22,6 +21,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "save/CharacterInfo.h"
 
 namespace engine {
 class SceneObject;
