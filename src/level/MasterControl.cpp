@@ -6,6 +6,7 @@
 #include "avatars/Character.h"
 #include "board/ExitPoint.h"
 #include "characters/EnemyStateControl.h"
+#include "characters/PlayerPathControlNodes.h"
 #include "characters/PlayerStateControl.h"
 #include "characters/SelectionControl.h"
 #include "dialogue/DialogueController2.h"
@@ -16,7 +17,8 @@
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "frontend/UITransitionOptions.h"
+#include "hud/CharacterHudListeners.h"
+#include "hud/OptionsScreen.h"
 #include "hud/UIHealthBar.h"
 #include "hud/UIMaster.h"
 #include "hud/UISpecialInfo.h"
@@ -69,8 +71,14 @@ void MasterControl::FindSceneObjects() {
     if (!uiTransitionGameBegins) uiTransitionGameBegins = FindInScene<UITransitionGameBeginsTokens>();
     if (!uiTransitionGameComplete) uiTransitionGameComplete = FindInScene<UITransitionGameCompleteTokens>();
     if (!uiTransitionGameFail) uiTransitionGameFail = FindInScene<UITransitionGameFailed>();
-    if (!uiTransitionOptions) uiTransitionOptions = FindInScene<UITransitionOptions>();
+    if (!uiTransitionOptions) uiTransitionOptions = FindInScene<OptionsScreen>();
     if (!dialogueController) dialogueController = FindInScene<DialogueController2>();
+    // The HUD shows the path display's hints; its listeners are added once per path display.
+    if (PlayerPathControlNodes* nodes = PlayerPathControlNodes::instance();
+        nodes && nodes != pathHintsFollowed.get()) {
+        CharacterHudListeners::ListenToPathHints(*nodes);
+        pathHintsFollowed = nodes;
+    }
 }
 
 void MasterControl::Update() {
@@ -199,7 +207,7 @@ void MasterControl::ActivateGameUI() {
     if (uiTransitionGame) uiTransitionGame->Activate();
     for (const auto& character : characterTurnList)
         if (UIHealthBar* bar = HealthBarOf(character.get()))
-            bar->ActivateHealthBar(character->characterModelRef.get());
+            bar->ActivateHealthBar(dynamic_cast<Character*>(character->characterModelRef.get()));
 }
 
 void MasterControl::RegisterTurnCompleteActivity(LevelActivity* activity) {
@@ -241,7 +249,7 @@ void MasterControl::UnPause() {
 }
 
 void MasterControl::OptionsOpened() {
-    UITransitionOptions* options = uiTransitionOptions.get();
+    OptionsScreen* options = uiTransitionOptions.get();
     if (options && options->isActivated) return;
     // The enemy-turn fast-forward is reset here once it exists, so the options open at normal speed.
     if (options) options->Activate();

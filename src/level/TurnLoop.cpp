@@ -1,8 +1,13 @@
-// TurnLoop: the session of a level scene, known as the level definition's turn loop.
+// TurnLoop: the session of a level scene, known as the level definition's turn loop; forwards the rules'
+// notices and questions to the level definition.
 #include "level/TurnLoop.h"
 
 #include "engine/content/Reflection.h"
+#include "engine/core/Transform.h"
+#include "hud/CharacterHudListeners.h"
 #include "level/LevelControl.h"
+#include "level/SessionSettings.h"
+#include "scripting/MissionObjective.h"
 
 namespace game {
 
@@ -17,7 +22,73 @@ void TurnLoop::OnDisable() {
 }
 
 void TurnLoop::CharacterInstantiated(CharacterStateControl* character) {
+    if (character) CharacterHudListeners::ListenTo(*character);
     if (LevelControl* level = currLevelControl.get()) level->CharacterInstantiated(character);
+}
+
+void TurnLoop::CharacterDamaged(CharacterStateControl* character, engine::Component* damageSource) {
+    if (LevelControl* level = currLevelControl.get()) level->CharacterDamaged(character, damageSource);
+}
+
+void TurnLoop::MadeAttack(int damage, CharacterStateControl* victim, engine::Component* damageSource) {
+    LevelControl* level = currLevelControl.get();
+    if (!level) return;
+    // A copy: an objective may change the list.
+    std::vector<engine::Ref<MissionObjective>> objectives = level->missionObjectives;
+    for (const auto& objective : objectives)
+        if (objective) objective->MadeAttack(damage, victim, damageSource);
+}
+
+void TurnLoop::MadeMove(int steps) {
+    LevelControl* level = currLevelControl.get();
+    if (!level) return;
+    std::vector<engine::Ref<MissionObjective>> objectives = level->missionObjectives;
+    for (const auto& objective : objectives)
+        if (objective) objective->MadeMove(steps);
+}
+
+void TurnLoop::PlayerKilledCharacter(PlayerStateControl* player, CharacterStateControl* victim) {
+    if (LevelControl* level = currLevelControl.get()) level->PlayerKilledCharacter(player, victim);
+}
+
+void TurnLoop::EffectAdded(CharacterStateControl* target, PersistentEffectType effectType) {
+    if (LevelControl* level = currLevelControl.get()) level->EffectAdded(target, effectType);
+}
+
+void TurnLoop::CollectedTile(CollectibleType collectibleType) {
+    if (LevelControl* level = currLevelControl.get()) level->CollectedTile(collectibleType);
+}
+
+void TurnLoop::SpecialPowerUsed(SpecialPower* power, PlayerStateControl* player) {
+    if (LevelControl* level = currLevelControl.get()) level->SpecialPowerUsed(power, player);
+}
+
+void TurnLoop::ShowMidTurnConversation(const std::string& conversationFile, float delay) {
+    if (LevelControl* level = currLevelControl.get()) level->ShowMidTurnConversation(conversationFile, delay);
+}
+
+engine::Routine TurnLoop::CharacterTurnBegins(engine::Ref<CharacterStateControl> character) {
+    LevelControl* level = currLevelControl.get();
+    return level ? level->CharacterTurnBegins(std::move(character)) : engine::Routine{};
+}
+
+bool TurnLoop::LevelCompletedOrFailed() {
+    LevelControl* level = currLevelControl.get();
+    return level && level->isCompletedOrFailed();
+}
+
+std::optional<engine::Vec3> TurnLoop::NearestExitRunToPoint(engine::Vec3 referencePoint) const {
+    LevelControl* level = currLevelControl.get();
+    engine::Transform* runTo = level ? level->GetNearestExitRunToPoint(referencePoint) : nullptr;
+    if (!runTo) return std::nullopt;
+    return runTo->position();
+}
+
+bool TurnLoop::MaySpawnJusticeTiles() const {
+    SessionSettings* session = SessionSettings::instance();
+    if (session && session->isReplayLevel) return true;
+    LevelControl* level = currLevelControl.get();
+    return !level || !level->doNotSpawnJusticeCoinsDuringStory;
 }
 
 VQZ_COMPONENT(TurnLoop, game::LevelSession) {}

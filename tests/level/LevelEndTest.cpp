@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "characters/PlayerStateControl.h"
-#include "combat/WeaponInfo.h"
 #include "combat/WeaponMelee.h"
+#include "combat/WeaponRecord.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -237,7 +237,8 @@ game::Weapon* ArmWithGems(CharacterStateControl* rose, std::initializer_list<Gem
         gem->shouldDestroy = spec.shouldDestroy;
         sword->craftedItems.emplace_back(gem);
     }
-    game::CharacterKeys::SetWeapons(*SaveControl::instance(), PlayerType::Rose, {game::WeaponInfo(*sword)});
+    game::CharacterKeys::SetWeapons(*SaveControl::instance(), PlayerType::Rose,
+                                    {game::WeaponInfoFrom(*sword)});
     SaveControl::instance()->Save();
     return sword;
 }
@@ -321,6 +322,20 @@ TEST_F(LevelEndTest, OnEasyTheThirdFailureOffersTheSkipWhichWinsTheLevel) {
     ClickThrough(Run(Outcome::Fail, easy));
     EXPECT_EQ(save().GetNumTimesFailedLevel("TestLevel"), 0);
     EXPECT_FALSE(game::UISkipLevel::instance()->isActivated());
+}
+
+// The offer waits for the player across frames; a save that goes away meanwhile is not touched afterwards.
+TEST_F(LevelEndTest, TheSkipOfferOutlivesASaveThatGoesAwayWhileItWaits) {
+    engine::LogCapture log;
+    auto easy = [this](MasterControl*) { save().SetDifficulty(SaveControl::Difficulty::Easy); };
+    for (int failure = 1; failure <= 2; ++failure) ClickThrough(Run(Outcome::Fail, easy));
+    MasterControl* m = Run(Outcome::Fail, easy);
+    ASSERT_TRUE(game::UISkipLevel::instance()->isActivated());
+    engine::Destroy(SaveControl::instance()->gameObject());
+    Step(2);
+    game::UISkipLevel::instance()->Yes();
+    ASSERT_TRUE(StepUntil([&] { return m->levelEnded(); }, 10));
+    EXPECT_EQ(events().Count("missionEndWin"), 1) << "the answer still counts";
 }
 
 TEST_F(LevelEndTest, OnNormalTheThirdFailureOffersTheLowerDifficultyAfterTheCard) {
