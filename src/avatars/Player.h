@@ -23,6 +23,8 @@ public:
     engine::Routine MovementBegin(std::vector<engine::Ref<FieldElement>> path) override;
     engine::Routine MovementEnd() override;
 
+    bool IsPlayerAvatar() const override { return true; }
+
 protected:
     bool PlaysTurnBeginsEveryTurn() const override { return true; }
     // Grows or shrinks the body over 0.25 s (full size halfway), as the beam shows it.

@@ -3,6 +3,8 @@
 // a board (or before the level's set-up) every fact has its default.
 #pragma once
 
+#include <string>
+
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 
@@ -11,6 +13,18 @@ namespace game {
 struct BoardContext {
     // Root of the level's scene objects; its scale is the board's (a table-top board is scaled down).
     engine::Ref<engine::SceneObject> sceneRoot;
+
+    // ---- The tiles, the collectibles, the pickups and the tutorial. ----
+    // The level is played in easy difficulty (the save's choice when the level began).
+    bool easyMode = false;
+    // The level fills its collectible grid itself; the collectible spawner never refills it.
+    bool manualSpawnCollectibleGrid = false;
+    // How many allocated justice coins the level may give out; none without a level.
+    int justiceCoinAllocation = 0;
+    // The tutorial the level runs, empty for none.
+    std::string tutorialName;
+    // The level forbids live help whatever the save says.
+    bool neverAllowLiveHelp = false;
 
     // The running board's context, or the defaults when there is no board.
     static const BoardContext& Current();

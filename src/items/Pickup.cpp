@@ -6,6 +6,7 @@
 #include "board/FieldElement.h"
 #include "board/Utilities.h"
 #include "board/triggers/TriggerStandard.h"
+#include "characters/EnemyStateControl.h"
 #include "characters/PlayerStateControl.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/Reflection.h"
@@ -174,6 +175,13 @@ engine::Routine Pickup::RotateMe(engine::Vec3 degreesPerSecond) {
     }
 }
 
+bool Pickup::IsCollectedBy(CharacterStateControl* character, bool easyModeTile) const {
+    const bool isEnemy = dynamic_cast<EnemyStateControl*>(character) != nullptr;
+    if (pickupBehaviour == PickupBehaviour::NoEnemiesInEasy) return !(isEnemy && easyModeTile);
+    if (pickupBehaviour == PickupBehaviour::NoEnemies) return !isEnemy;
+    return true;
+}
+
 void Pickup::PickedUp(CharacterStateControl* collector) {
     m_isActive = false;
     SetRenderState(false);
@@ -221,7 +229,7 @@ void Pickup::DestroyMe() {
 
 using game::Pickup;
 
-VQZ_COMPONENT(Pickup, engine::Component) {
+VQZ_COMPONENT(Pickup, game::FieldElementPickup) {
     VQZ_FIELDS(r, pickupBehaviour, pickupType, renderRoot, pickedUpTrigger, autoDestruct, autoDestructTime,
                sfxSpawn, sfxPickUp);
 }

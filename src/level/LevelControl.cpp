@@ -50,6 +50,14 @@ void LevelControl::HandDownBoardContext() {
     BoardContext& context = gameFieldRef->context;
     context.sceneRoot =
         masterControlRef ? masterControlRef->sceneRootObject : engine::Ref<engine::SceneObject>();
+
+    // The tiles, the collectibles, the pickups and the tutorial.
+    SaveControl* save = SaveControl::instance();
+    context.easyMode = save && save->GetDifficulty() == SaveControl::Difficulty::Easy;
+    context.manualSpawnCollectibleGrid = manualSpawnCollectibleGrid;
+    context.justiceCoinAllocation = justiceCoinAllocation;
+    context.tutorialName = tutorialName;
+    context.neverAllowLiveHelp = neverAllowLiveHelp;
 }
 
 void LevelControl::Init() {
