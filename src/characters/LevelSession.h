@@ -4,9 +4,13 @@
 // Without a level (rules tests) the hooks do nothing.
 #pragma once
 
+#include <string>
 #include <vector>
 
+#include "board/Enumerations.h"
+#include "board/PickupType.h"
 #include "engine/core/Component.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/SceneSingleton.h"
@@ -15,6 +19,7 @@ namespace game {
 
 class CharacterStateControl;
 class LevelActivity;
+class LevelSpecificPowersForPlayer;
 
 class LevelSession : public engine::Component, public engine::SceneSingleton<LevelSession> {
 public:
@@ -46,6 +51,24 @@ public:
     // ---- What the rules tell the level. The turn loop forwards each to the level definition. ----
     // A character has joined the turn list during its set-up.
     virtual void CharacterInstantiated(CharacterStateControl* character) {}
+
+    // ---- What pickups, collectibles and powers hear from, tell and ask the level. The turn loop raises
+    // the event and forwards the hooks to the level definition. ----
+    // A character's turn begins (after the turn list has moved on to it).
+    engine::Event<CharacterStateControl*> turnStartedEvents;
+    // The level has ended, won or lost.
+    engine::Event<> gameFinishedEvents;
+    // A player character collected a pickup of this kind.
+    virtual void PickedUpItem(PickupType pickupType) {}
+    // Queues a conversation to play once the current turn is over; false when there is no level definition
+    // to play it.
+    virtual bool ShowMidTurnConversation(const std::string& conversationFile, float delay) { return false; }
+    // The level's power loadout for a player character that keeps its template's statistics, or none.
+    virtual LevelSpecificPowersForPlayer* GetLevelSpecificPowersForPlayer(PlayerType player) {
+        return nullptr;
+    }
+    // The justice power the level gives every player character, empty for none.
+    virtual std::string LevelJusticePowerPath() { return {}; }
 
 private:
     bool checkedWhetherInARMode = false;

@@ -22,7 +22,7 @@ namespace game {
 
 class CharacterStateControl;
 class FieldElement;
-class MasterControl;
+class LevelSession;
 class TriggerStandard;
 
 namespace pickup_detail {
@@ -103,7 +103,7 @@ protected:
 
 private:
     bool m_isActive = false;
-    engine::Ref<MasterControl> m_turnLoop;
+    engine::Ref<LevelSession> m_turnLoop;
     engine::HandlerId m_turnHandler = 0;
     bool m_scalesTaken = false;
 };

@@ -74,12 +74,10 @@ public:
 
     // ---- Loop state and queues ----
     bool isPaused = false;
-    CharacterStateControl::CharacterEvent turnStartedEvents;
     CharacterStateControl::CharacterEvent turnCompletedEvents;
     CharacterStateControl::CharacterEvent characterKilledEvents;
     Callbacks optionsOpenedEvents;
     Callbacks optionsClosedEvents;
-    Callbacks gameFinishedEvents;
     std::vector<engine::Ref<LevelActivity>> turnCompleteActivities;
     std::vector<engine::Ref<LevelActivity>> endPlayerActionActivities;
     // Game-clock seconds when the mission start card completed.

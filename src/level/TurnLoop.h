@@ -21,6 +21,12 @@ public:
     void OnDisable() override;
 
     void CharacterInstantiated(CharacterStateControl* character) override;
+
+    // ---- Pickups, collectibles and powers ----
+    void PickedUpItem(PickupType pickupType) override;
+    bool ShowMidTurnConversation(const std::string& conversationFile, float delay) override;
+    LevelSpecificPowersForPlayer* GetLevelSpecificPowersForPlayer(PlayerType player) override;
+    std::string LevelJusticePowerPath() override;
 };
 
 }  // namespace game
