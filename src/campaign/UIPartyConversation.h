@@ -1,44 +1,14 @@
 // The world map's party chat; here the conversation partners, whose names and numbers the save stores.
 #pragma once
 
-#include "engine/content/Enum.h"
 #include "engine/core/Component.h"
+#include "save/ConversationCharacterType.h"
 
 namespace game {
 
 class UIPartyConversation : public engine::Component {
 public:
-    // Names key the saved conversation queues and "<name>_known" flags; numbers fill the new-conversation
-    // list.
-    enum class ConversationCharacterType : int {
-        Null = 0,
-        Rose = 1,
-        Wolf = 2,
-        Seven = 3,
-        Doc = 4,
-        Xenia = 5,
-        Dorudo = 6,
-        Zero = 7,
-        Servitor = 8,
-        Govenor = 9,
-        Malady = 10,
-        NewsReader = 11,
-        Kurtz = 12,
-        Kansa = 13,
-        Six = 14,
-        Mutants = 15,
-        Jackal = 16,
-        Ghost = 17,
-        Prime = 18,
-        ElderReinhart = 19,
-    };
-    // Found by argument-dependent lookup, which gives the nested enum its member names (EnumName, EnumParse).
-    friend const char* VqzEnumText(ConversationCharacterType*) {
-        return "Null = 0, Rose = 1, Wolf = 2, Seven = 3, Doc = 4, Xenia = 5, Dorudo = 6, Zero = 7, Servitor "
-               "= 8, "
-               "Govenor = 9, Malady = 10, NewsReader = 11, Kurtz = 12, Kansa = 13, Six = 14, Mutants = 15, "
-               "Jackal = 16, Ghost = 17, Prime = 18, ElderReinhart = 19";
-    }
+    using ConversationCharacterType = game::ConversationCharacterType;
 };
 
 }  // namespace game

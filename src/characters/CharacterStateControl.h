@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "board/Enumerations.h"
-#include "characters/CharacterInfo.h"
 #include "combat/PersistentEffectSetupData.h"
 #include "engine/content/Enum.h"
 #include "engine/core/Component.h"
@@ -19,6 +18,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "save/CharacterInfo.h"
 
 namespace engine {
 class SceneObject;

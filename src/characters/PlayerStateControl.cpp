@@ -4,7 +4,6 @@
 #include "characters/CharacterVision.h"
 #include "characters/EnemyStateControl.h"
 #include "combat/Weapon.h"
-#include "combat/WeaponInfo.h"
 #include "combat/WeaponRender.h"
 #include "engine/content/Reflection.h"
 #include "engine/content/TemplateLoader.h"
@@ -17,6 +16,7 @@
 #include "powers/SpecialPowerControl.h"
 #include "save/CharacterKeys.h"
 #include "save/SaveControl.h"
+#include "save/WeaponInfo.h"
 
 namespace game {
 

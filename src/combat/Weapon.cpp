@@ -11,7 +11,6 @@
 #include "characters/PlayerStateControl.h"
 #include "characters/SelectionControl.h"
 #include "combat/Projectile.h"
-#include "combat/WeaponInfo.h"
 #include "combat/WeaponRender.h"
 #include "engine/content/Reflection.h"
 #include "engine/content/TemplateLoader.h"
@@ -21,6 +20,7 @@
 #include "engine/core/World.h"
 #include "engine/loc/Localization.h"
 #include "items/CraftedGem.h"
+#include "save/WeaponInfo.h"
 
 namespace game {
 

@@ -7,6 +7,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "level/SessionSettings.h"
+#include "ui/SceneChange.h"
 
 namespace game {
 
@@ -15,6 +16,16 @@ std::string& StartSceneName() {
     static std::string name = "Boot";
     return name;
 }
+
+// Every change of scene asked for below the screens goes through the fade screen.
+bool ChangeThroughTheFadeScreen(const std::string& sceneName, bool doCloudAutoSave) {
+    UITransitionLevelLoad* loader = UITransitionLevelLoad::instance();
+    if (!loader) return false;
+    loader->Activate(sceneName, doCloudAutoSave);
+    return true;
+}
+
+[[maybe_unused]] const bool sceneChangeInstalled = (SceneChange::Install(&ChangeThroughTheFadeScreen), true);
 }  // namespace
 
 void UITransitionLevelLoad::SetStartScene(std::string sceneName) {

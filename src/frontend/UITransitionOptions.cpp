@@ -8,7 +8,7 @@
 
 namespace game {
 
-VQZ_COMPONENT(UITransitionOptions, engine::Component) {
+VQZ_COMPONENT(UITransitionOptions, OptionsScreen) {
     r.Operation("FastForwardToggled", &UITransitionOptions::FastForwardToggled);
 #ifdef VQZ_DEVELOPER_BUILD
     r.Operation("CheatNextTurnVictory", &UITransitionOptions::CheatNextTurnVictory);

@@ -2,15 +2,12 @@
 // setting.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "hud/OptionsScreen.h"
 
 namespace game {
 
-class UITransitionOptions : public engine::Component {
+class UITransitionOptions : public OptionsScreen {
 public:
-    bool isActivated = false;
-
-    void Activate() { isActivated = true; }
     // Settings screens flush what they change at once.
     void FastForwardToggled(bool on);
 #ifdef VQZ_DEVELOPER_BUILD

@@ -3,10 +3,8 @@
 
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
-#include "engine/loc/Localization.h"
 #include "engine/ui/Text.h"
-#include "level/LevelControl.h"
-#include "level/MasterControl.h"
+#include "hud/HudLevel.h"
 
 namespace game {
 
@@ -64,12 +62,8 @@ std::string UICardPanel::tipText() const {
 }
 
 std::string UICardPanel::CurrentLevelName() {
-    MasterControl* master = MasterControl::instance();
-    const LevelControl* level = master ? master->currLevelControl.get() : nullptr;
-    if (!level) return {};
-    std::string name;
-    if (engine::Localization::TryGet("LevelName/" + level->levelNameKey, name) && !name.empty()) return name;
-    return level->levelName.empty() ? level->levelNameKey : level->levelName;
+    const HudLevel* level = HudLevel::Current();
+    return level ? level->LevelDisplayName() : std::string();
 }
 
 std::string UICardPanel::ReplaceHash(std::string text, const std::string& value) {

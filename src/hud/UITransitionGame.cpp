@@ -3,16 +3,14 @@
 
 #include "characters/CharacterStateControl.h"
 #include "engine/content/Reflection.h"
+#include "hud/HudLevel.h"
 #include "hud/UITurnListPortraits.h"
-#include "level/LevelControl.h"
-#include "level/TurnLoop.h"
 
 namespace game {
 
 void UITransitionGame::InitGame() {
-    TurnLoop* loop = TurnLoop::instance();
-    LevelControl* level = loop ? loop->currLevelControl.get() : nullptr;
-    disabledForLevel = level && level->disableGameUI;
+    const HudLevel* level = HudLevel::Current();
+    disabledForLevel = level && level->GameUIDisabled();
     if (!uiTurnListPortraits) uiTurnListPortraits = GetComponentInChildren<UITurnListPortraits>(true);
     if (uiTurnListPortraits) uiTurnListPortraits->InitializeAndSync();
 }

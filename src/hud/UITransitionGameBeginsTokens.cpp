@@ -1,14 +1,12 @@
 // UITransitionGameBeginsTokens: showing the start card and calling back when it is done.
 #include "hud/UITransitionGameBeginsTokens.h"
 
-#include "board/MissionObjectiveType_Text.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "hud/HudLevel.h"
 #include "hud/UICardPanel.h"
-#include "level/LevelControl.h"
-#include "level/MasterControl.h"
 
 namespace game {
 
@@ -17,13 +15,8 @@ UICardPanel* UITransitionGameBeginsTokens::view() const {
 }
 
 std::string UITransitionGameBeginsTokens::ObjectiveLine() {
-    MasterControl* master = MasterControl::instance();
-    const LevelControl* level = master ? master->currLevelControl.get() : nullptr;
-    if (!level) return {};
-    std::string line = MissionObjectiveType_Text::GetText(level->objectiveType);
-    const std::string status = level->GetPrimaryObjectiveStatusUpdate();
-    if (!status.empty()) line += "  " + status;
-    return line;
+    const HudLevel* level = HudLevel::Current();
+    return level ? level->ObjectiveLine() : std::string();
 }
 
 void UITransitionGameBeginsTokens::Activate(Callback callback) {

@@ -1,17 +1,17 @@
 // UITransitionGame: the end-turn and wait buttons offered while a player character waits for input.
 #include "characters/PlayerStateControl.h"
 #include "engine/input/Input.h"
+#include "hud/HudLevel.h"
 #include "hud/UITransitionGame.h"
-#include "level/MasterControl.h"
 
 namespace game {
 
 void UITransitionGame::ActivateEndTurnButton(std::function<void()> callback, PlayerStateControl* player) {
     endTurnCallback = std::move(callback);
-    MasterControl* master = MasterControl::instance();
+    const HudLevel* level = HudLevel::Current();
     // Waiting is offered only before the first action of a fresh turn, and never to the last in the list.
     bool noWait = !player || player->previouslyDelayedTurnTillLater || player->hasMadeActionThisTurn ||
-                  (master && (master->IsFinalEntryInTurnList(player) || master->debugDisableDelayTurn));
+                  (level && !level->TurnMayBeDelayed(player));
     endTurnButtonShown = noWait;
     waitButtonShown = !noWait;
 }
@@ -35,8 +35,7 @@ void UITransitionGame::EndTurnButtonClicked() {
 void UITransitionGame::WaitButtonClicked() {
     if (!waitButtonShown) return;
     waitButtonShown = false;
-    if (MasterControl* master = MasterControl::instance())
-        master->StartRoutine(master->HandleTurnDelayedRoutine(), "HandleTurnDelayedRoutine");
+    if (HudLevel* level = HudLevel::Current()) level->DelayTurn();
 }
 
 }  // namespace game

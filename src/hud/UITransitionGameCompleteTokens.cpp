@@ -5,9 +5,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "engine/loc/Localization.h"
+#include "hud/HudLevel.h"
 #include "hud/UICardPanel.h"
-#include "level/LevelControl.h"
-#include "level/MasterControl.h"
 #include "save/SaveControl.h"
 
 namespace game {
@@ -24,17 +23,12 @@ void UITransitionGameCompleteTokens::Activate(Callback callback) {
 }
 
 engine::Routine UITransitionGameCompleteTokens::ShowRoutine(Callback callback) {
-    MasterControl* master = MasterControl::instance();
-    LevelControl* level = master ? master->currLevelControl.get() : nullptr;
-    if (level && level->isDarkVictory) co_await engine::WaitSeconds{darkVictoryDelay};
+    bool darkVictory = false;
+    if (const HudLevel* level = HudLevel::Current()) darkVictory = level->IsDarkVictory();
+    if (darkVictory) co_await engine::WaitSeconds{darkVictoryDelay};
 
-    master = MasterControl::instance();
-    level = master ? master->currLevelControl.get() : nullptr;
-    if (master) {
-        credits = level ? master->COINS_WORTH * level->coinsPickedUpThisLevel : 0;
-        if (!level || !level->isARDemoLevel) master->SetPlayersFought(true);
-        master->SaveLevelCompleted(false);
-    }
+    // Asked again after the wait: the level may have gone meanwhile.
+    if (HudLevel* level = HudLevel::Current()) credits = level->BankVictoryRewards();
     if (SaveControl* save = SaveControl::instance()) save->Save();
 
     if (UICardPanel* panel = view()) {

@@ -3,15 +3,13 @@
 
 #include "engine/content/Reflection.h"
 #include "engine/loc/Localization.h"
-#include "level/LevelControl.h"
-#include "level/TurnLoop.h"
+#include "hud/HudLevel.h"
 
 namespace game {
 
 void UITransitionRoundCounter::Activate(int round, const std::string& message, Callback callback) {
-    TurnLoop* loop = TurnLoop::instance();
-    LevelControl* level = loop ? loop->currLevelControl.get() : nullptr;
-    if (level && level->disableGameUI) {
+    const HudLevel* level = HudLevel::Current();
+    if (level && level->GameUIDisabled()) {
         if (callback) callback();
         return;
     }

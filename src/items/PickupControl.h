@@ -11,8 +11,8 @@
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneSingleton.h"
-#include "items/GemInfo.h"
 #include "items/PickupDropPerCharacter.h"
+#include "save/GemInfo.h"
 
 namespace engine {
 class SceneObject;

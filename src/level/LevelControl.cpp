@@ -15,7 +15,6 @@
 #include "engine/core/Text.h"
 #include "engine/core/World.h"
 #include "engine/loc/Localization.h"
-#include "frontend/ZQAchievements.h"
 #include "hud/UIOpenOptions.h"
 #include "items/CollectibleControl.h"
 #include "items/PickupControl.h"
@@ -314,40 +313,6 @@ void LevelControl::RoundEnded() {
 
 // ---------------------------------------------------------------------------------------------------
 // Party and lookups.
-
-std::optional<std::string> LevelControl::PlayerResourcePath(PlayerType playerType) {
-    switch (playerType) {
-        case PlayerType::Rose:
-            return "Prefabs/PlayerControl/RosePlayerControl";
-        case PlayerType::Wolf:
-            return "Prefabs/PlayerControl/WolfPlayerControl";
-        case PlayerType::Doc:
-            return "Prefabs/PlayerControl/DocPlayerControl";
-        case PlayerType::Seven:
-            return "Prefabs/PlayerControl/SevenPlayerControl";
-        case PlayerType::Servitor:
-            return "Prefabs/PlayerControl/ServitorPlayerControl";
-        case PlayerType::Prime:
-            return "Prefabs/PlayerControl/PrimePlayerControl";
-        default:
-            return std::nullopt;
-    }
-}
-
-std::optional<std::string> LevelControl::PlayerResourcePathAR(PlayerType playerType) {
-    switch (playerType) {
-        case PlayerType::Rose:
-            return "Prefabs/PlayerControl/RosePlayerControlAR";
-        case PlayerType::Wolf:
-            return "Prefabs/PlayerControl/WolfPlayerControlAR";
-        case PlayerType::Doc:
-            return "Prefabs/PlayerControl/DocPlayerControlAR";
-        case PlayerType::Seven:
-            return "Prefabs/PlayerControl/SevenPlayerControlAR";
-        default:
-            return std::nullopt;
-    }
-}
 
 PlayerStateControl* LevelControl::InstantiatePlayer(PlayerType playerType, bool useARPlayers) {
     auto path = useARPlayers ? PlayerResourcePathAR(playerType) : PlayerResourcePath(playerType);

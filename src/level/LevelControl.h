@@ -14,13 +14,14 @@
 #include "board/MissionType.h"
 #include "board/PersistentEffectType.h"
 #include "board/PickupType.h"
-#include "characters/CharacterInfo.h"
+#include "board/PlayerResourcePath.h"
 #include "engine/content/Enum.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
-#include "items/GemInfo.h"
+#include "save/CharacterInfo.h"
+#include "save/GemInfo.h"
 
 namespace engine {
 class SceneObject;
@@ -178,8 +179,12 @@ public:
     // ---- Party and lookups ----
     static PlayerStateControl* InstantiatePlayer(PlayerType playerType, bool useARPlayers);
     static PlayerStateControl* InstantiatePlayerByRef(const engine::SceneObject* refPlayer);
-    static std::optional<std::string> PlayerResourcePath(PlayerType playerType);
-    static std::optional<std::string> PlayerResourcePathAR(PlayerType playerType);
+    static std::optional<std::string> PlayerResourcePath(PlayerType playerType) {
+        return game::PlayerResourcePath(playerType);
+    }
+    static std::optional<std::string> PlayerResourcePathAR(PlayerType playerType) {
+        return game::PlayerResourcePathAR(playerType);
+    }
     std::vector<CharacterInfo> GetCharacterInfo();
     engine::Transform* GetNearestExitRunToPoint(engine::Vec3 referencePoint) const;
     LevelSpecificPowersForPlayer* GetLevelSpecificPowersForPlayer(PlayerType p) const;

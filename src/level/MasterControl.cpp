@@ -16,7 +16,7 @@
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "frontend/UITransitionOptions.h"
+#include "hud/OptionsScreen.h"
 #include "hud/UIHealthBar.h"
 #include "hud/UIMaster.h"
 #include "hud/UISpecialInfo.h"
@@ -71,7 +71,7 @@ void MasterControl::FindSceneObjects() {
     if (!uiTransitionGameBegins) uiTransitionGameBegins = FindInScene<UITransitionGameBeginsTokens>();
     if (!uiTransitionGameComplete) uiTransitionGameComplete = FindInScene<UITransitionGameCompleteTokens>();
     if (!uiTransitionGameFail) uiTransitionGameFail = FindInScene<UITransitionGameFailed>();
-    if (!uiTransitionOptions) uiTransitionOptions = FindInScene<UITransitionOptions>();
+    if (!uiTransitionOptions) uiTransitionOptions = FindInScene<OptionsScreen>();
     if (!dialogueController) dialogueController = FindInScene<DialogueController2>();
 }
 
@@ -243,7 +243,7 @@ void MasterControl::UnPause() {
 }
 
 void MasterControl::OptionsOpened() {
-    UITransitionOptions* options = uiTransitionOptions.get();
+    OptionsScreen* options = uiTransitionOptions.get();
     if (options && options->isActivated) return;
     // The enemy-turn fast-forward is reset here once it exists, so the options open at normal speed.
     if (options) options->Activate();

@@ -14,6 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneSingleton.h"
+#include "hud/HudLevel.h"
 #include "level/TurnLoop.h"
 
 namespace game {
@@ -21,19 +22,19 @@ namespace game {
 class DialogueController2;
 class EnemyStateControl;
 class LevelActivity;
+class OptionsScreen;
 class PlayerStateControl;
 class UITransitionGame;
 class UITransitionGameBeginsTokens;
 class UITransitionGameCompleteTokens;
 class UITransitionGameFailed;
-class UITransitionOptions;
 
 namespace master_control_detail {
 VQZ_ENUM(QuitReason, LevelCompleted = 0, LevelFailed = 1, UserRequested = 2)
 VQZ_ENUM(LevelEndType, Success = 0, Fail = 1, Quit = 2, Restart = 3)
 }  // namespace master_control_detail
 
-class MasterControl : public TurnLoop, public engine::SceneSingleton<MasterControl> {
+class MasterControl : public TurnLoop, public engine::SceneSingleton<MasterControl>, public HudLevel {
 public:
     using QuitReason = master_control_detail::QuitReason;
     using LevelEndType = master_control_detail::LevelEndType;
@@ -60,7 +61,7 @@ public:
     engine::Ref<UITransitionGameBeginsTokens> uiTransitionGameBegins;
     engine::Ref<UITransitionGameCompleteTokens> uiTransitionGameComplete;
     engine::Ref<UITransitionGameFailed> uiTransitionGameFail;
-    engine::Ref<UITransitionOptions> uiTransitionOptions;
+    engine::Ref<OptionsScreen> uiTransitionOptions;
     engine::Ref<DialogueController2> dialogueController;
 
     // ---- Turn list state ----
@@ -175,6 +176,15 @@ public:
     void AnalyticsLevelEndEvent(LevelEndType levelEndType);
     // The cheat of a developer build; always false in a player's build.
     bool DebugNextTurnIsVictory() const;
+
+    // ---- What the HUD shows of the level and asks of it (MasterControlHud.cpp) ----
+    std::string LevelDisplayName() const override;
+    std::string ObjectiveLine() const override;
+    bool GameUIDisabled() const override;
+    bool IsDarkVictory() const override;
+    bool TurnMayBeDelayed(CharacterStateControl* character) const override;
+    int BankVictoryRewards() override;
+    void DelayTurn() override;
 
 private:
     void FindSceneObjects();

@@ -5,13 +5,13 @@
 #include <algorithm>
 #include <memory>
 
+#include "characters/PlayerRecords.h"
 #include "characters/PlayerStateControl.h"
 #include "combat/Weapon.h"
-#include "combat/WeaponInfo.h"
+#include "combat/WeaponRecord.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/services/Analytics.h"
-#include "frontend/UITransitionLevelLoad.h"
 #include "hud/UILowerDifficulty.h"
 #include "hud/UISkipLevel.h"
 #include "hud/UITransitionGameCompleteTokens.h"
@@ -22,6 +22,7 @@
 #include "save/CharacterKeys.h"
 #include "save/InventoryKeys.h"
 #include "save/SaveControl.h"
+#include "ui/SceneChange.h"
 
 namespace game {
 
@@ -46,9 +47,11 @@ std::vector<PlayerStateControl*> PlayersOf(const std::vector<engine::Ref<Charact
     return players;
 }
 
-// Waits for a level routine started on the level's own object, so that it ends with the level.
-engine::RoutineHandle StartOnLevel(LevelControl* level, engine::Routine routine, const char* name) {
-    return level->StartRoutine(std::move(routine), name);
+// Starts a level routine on the level's own object, so that it ends with the level. Without a level the
+// handle is empty, and waiting for it costs no frame.
+engine::RoutineHandle StartOnLevel(LevelControl* level, engine::Routine (LevelControl::*routine)(),
+                                   const char* name) {
+    return level ? level->StartRoutine((level->*routine)(), name) : engine::RoutineHandle{};
 }
 }  // namespace
 
@@ -64,11 +67,10 @@ bool MasterControl::DebugNextTurnIsVictory() const {
 // Victory.
 
 engine::Routine MasterControl::HandlePreVictoryActivitiesRoutine() {
-    if (LevelControl* level = currLevelControl.get()) {
-        engine::RoutineHandle pre = StartOnLevel(level, level->ActivateAndWaitForPreVictoryActivities(),
-                                                 "ActivateAndWaitForPreVictoryActivities");
-        co_await pre;
-    }
+    engine::RoutineHandle pre =
+        StartOnLevel(currLevelControl.get(), &LevelControl::ActivateAndWaitForPreVictoryActivities,
+                     "ActivateAndWaitForPreVictoryActivities");
+    co_await pre;
 }
 
 engine::Routine MasterControl::VictorySequence() {
@@ -112,11 +114,10 @@ void MasterControl::HandlePostLevelActivities() {
 }
 
 engine::Routine MasterControl::HandlePostLevelActivitiesRoutine() {
-    if (LevelControl* level = currLevelControl.get()) {
-        engine::RoutineHandle post = StartOnLevel(level, level->ActivateAndWaitForPostMissionActivities(),
-                                                  "ActivateAndWaitForPostMissionActivities");
-        co_await post;
-    }
+    engine::RoutineHandle post =
+        StartOnLevel(currLevelControl.get(), &LevelControl::ActivateAndWaitForPostMissionActivities,
+                     "ActivateAndWaitForPostMissionActivities");
+    co_await post;
     QuitGame(QuitReason::LevelCompleted);
 }
 
@@ -142,11 +143,10 @@ void MasterControl::HandlePostLevelFailActivities() {
 }
 
 engine::Routine MasterControl::HandlePostLevelFailActivitiesRoutine() {
-    if (LevelControl* level = currLevelControl.get()) {
-        engine::RoutineHandle post = StartOnLevel(level, level->ActivateAndWaitForPostMissionFailActivities(),
-                                                  "ActivateAndWaitForPostMissionFailActivities");
-        co_await post;
-    }
+    engine::RoutineHandle post =
+        StartOnLevel(currLevelControl.get(), &LevelControl::ActivateAndWaitForPostMissionFailActivities,
+                     "ActivateAndWaitForPostMissionFailActivities");
+    co_await post;
     engine::Ref<MasterControl> self(this);
     auto closed = [self] {
         if (self)
@@ -159,42 +159,45 @@ engine::Routine MasterControl::HandlePostLevelFailActivitiesRoutine() {
 }
 
 engine::Routine MasterControl::TestForLowerDifficultyThenQuit() {
-    SaveControl* save = SaveControl::instance();
-    const std::string name = LevelSaveName(currLevelControl.get());
-    const bool offer = save && save->GetDifficulty() == SaveControl::Difficulty::Normal &&
-                       !save->GetLevelComplete(name) &&
-                       save->GetNumTimesFailedLevelAndIncrement(name) >= kFailuresBeforeOffer;
+    bool offer = false;
+    if (SaveControl* save = SaveControl::instance()) {
+        const std::string name = LevelSaveName(currLevelControl.get());
+        offer = save->GetDifficulty() == SaveControl::Difficulty::Normal && !save->GetLevelComplete(name) &&
+                save->GetNumTimesFailedLevelAndIncrement(name) >= kFailuresBeforeOffer;
+        if (offer) save->ResetNumTimesFailedLevel();
+    }
     if (offer) {
-        save->ResetNumTimesFailedLevel();
+        auto answered = std::make_shared<bool>(false);
         if (UILowerDifficulty* dialog = UILowerDifficulty::instance()) {
-            auto answered = std::make_shared<bool>(false);
             dialog->Activate([answered] { *answered = true; });
-            while (!*answered) co_await engine::NextFrame{};
         } else {
             engine::Log::Warning(
                 "MasterControl: no lower-difficulty dialog in the scene; the offer is skipped");
+            *answered = true;
         }
+        while (!*answered) co_await engine::NextFrame{};
     }
     QuitGame(QuitReason::LevelFailed);
 }
 
 engine::Routine MasterControl::SkipLevelOfferRoutine() {
     skipAccepted = false;
-    SaveControl* save = SaveControl::instance();
+    // Held as a Ref: the save may be gone once the player has answered.
+    engine::Ref<SaveControl> save(SaveControl::instance());
     const std::string name = LevelSaveName(currLevelControl.get());
     // Tested in this order, so the failure counter rises only on Easy for a level never won.
     const bool offer = save && save->GetDifficulty() == SaveControl::Difficulty::Easy &&
                        !save->GetLevelComplete(name) &&
                        save->GetNumTimesFailedLevelAndIncrement(name) >= kFailuresBeforeOffer;
     if (!offer) co_return;
-    UISkipLevel* dialog = UISkipLevel::instance();
-    if (!dialog) {
+    // 0 while waiting, 1 yes, 2 no.
+    auto answer = std::make_shared<int>(0);
+    if (UISkipLevel* dialog = UISkipLevel::instance()) {
+        dialog->Activate([answer] { *answer = 1; }, [answer] { *answer = 2; });
+    } else {
         engine::Log::Warning("MasterControl: no skip-level dialog in the scene; the level fails");
         co_return;
     }
-    // 0 while waiting, 1 yes, 2 no.
-    auto answer = std::make_shared<int>(0);
-    dialog->Activate([answer] { *answer = 1; }, [answer] { *answer = 2; });
     while (*answer == 0) co_await engine::NextFrame{};
     if (*answer == 1) {
         if (save) save->ResetNumTimesFailedLevel();
@@ -211,17 +214,15 @@ void MasterControl::QuitGame(QuitReason reason) {
     LevelControl* level = currLevelControl.get();
     SessionSettings* settings = SessionSettings::instance();
     const bool demo = settings && settings->demoBuild;
-    UITransitionLevelLoad* loader = UITransitionLevelLoad::instance();
-    if (!loader) {
-        engine::Log::Error("MasterControl: no level loader; the level cannot be left");
-        return;
-    }
+    std::string scene = kMapScene;
+    bool cloudAutoSave = reason == QuitReason::LevelCompleted;
     if (reason == QuitReason::LevelCompleted && level && !level->customPostLevelSuccessScene.empty() &&
         !demo) {
-        loader->Activate(level->customPostLevelSuccessScene, true);
-        return;
+        scene = level->customPostLevelSuccessScene;
+        cloudAutoSave = true;
     }
-    loader->Activate(kMapScene, reason == QuitReason::LevelCompleted);
+    if (!SceneChange::Request(scene, cloudAutoSave))
+        engine::Log::Error("MasterControl: no level loader; the level cannot be left");
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -259,8 +260,7 @@ void MasterControl::SavePlayerStats(bool doSave) {
     SaveControl* save = SaveControl::instance();
     if (!save) return;
     for (const auto* list : {&characterTurnList, &charactersKilled})
-        for (PlayerStateControl* player : PlayersOf(*list))
-            CharacterKeys::SavePlayerStats(*save, player, false);
+        for (PlayerStateControl* player : PlayersOf(*list)) game::SavePlayerStats(*save, player, false);
     if (doSave) save->Save();
 }
 
@@ -287,7 +287,7 @@ void MasterControl::DestroySingleUseGems(bool doSave) {
     for (PlayerStateControl* player : world->FindObjectsOfType<PlayerStateControl>(true)) {
         Weapon* weapon = player->weapon.get();
         if (!weapon) continue;
-        CharacterKeys::SetWeaponInfo(*save, player->playerType, WeaponInfo(*weapon), false);
+        CharacterKeys::SetWeaponInfo(*save, player->playerType, WeaponInfoFrom(*weapon), false);
         player->SetWeapon(weapon);
     }
     (void)doSave;

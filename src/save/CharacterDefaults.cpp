@@ -3,12 +3,7 @@
 
 #include <vector>
 
-#include "characters/PlayerStateControl.h"
-#include "combat/Weapon.h"
-#include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
-#include "level/LevelControl.h"
-#include "level/SessionSettings.h"
 #include "save/CharacterKeys.h"
 #include "save/InventoryKeys.h"
 #include "save/SaveControl.h"
@@ -24,11 +19,9 @@ bool IsPartyMember(PlayerType p) {
     return p == PlayerType::Rose || p == PlayerType::Wolf || p == PlayerType::Doc || p == PlayerType::Seven;
 }
 
-const Weapon* LoadWeaponTemplate(std::string_view weaponName) {
-    if (weaponName.empty()) return nullptr;
-    engine::SceneObject* tpl =
-        engine::TemplateLoader::Load(std::string(CharacterDefaults::kWeaponFolder) + std::string(weaponName));
-    return tpl ? tpl->GetComponent<Weapon>() : nullptr;
+std::optional<SaveContent::WeaponDefaults> LoadWeaponTemplate(std::string_view weaponName) {
+    if (weaponName.empty()) return std::nullopt;
+    return SaveContent::Get().Weapon(weaponName);
 }
 
 bool Easy(const SaveControl& save) {
@@ -70,10 +63,9 @@ std::string CharacterDefaults::DefaultWeaponName(PlayerType player) {
     }
 }
 
-PlayerStateControl* CharacterDefaults::LoadTemplate(PlayerType player) {
-    if (!IsPartyMember(player)) return nullptr;
-    auto path = LevelControl::PlayerResourcePath(player);
-    return path ? engine::TemplateLoader::Load<PlayerStateControl>(*path) : nullptr;
+std::optional<SaveContent::PlayerDefaults> CharacterDefaults::LoadTemplate(PlayerType player) {
+    if (!IsPartyMember(player)) return std::nullopt;
+    return SaveContent::Get().Player(player);
 }
 
 void CharacterDefaults::SetupDefaultCharacterStatsIfNecessary(SaveControl& save) {
@@ -84,20 +76,20 @@ void CharacterDefaults::SetupDefaultCharacterStatsIfNecessary(SaveControl& save)
     std::vector<PlayerType> created;
     for (PlayerType p : kSetupOrder) {
         if (CharacterKeys::LoadPlayerStats(save, p)) continue;
-        PlayerStateControl* tpl = LoadTemplate(p);
+        auto tpl = LoadTemplate(p);
         if (!tpl) {
             engine::Log::Error("SaveControl could not initialise default player stats for {}",
                                engine::EnumName(p));
             continue;
         }
-        auto info = tpl->GetCharacterInfo().value_or(CharacterInfo{});
+        auto info = tpl->info.value_or(CharacterInfo{});
         info.weaponName.clear();
         info.playerType = tpl->playerType;
         if (Easy(save)) info.AdjustPerDifficulty(true);
         CharacterKeys::SavePlayerStats(save, info, true);
         save.SetString(CharacterKeys::PowersKey(p), "");
         for (int slot = 0; slot < CharacterKeys::kPowerSlotCount; ++slot) {
-            const std::string& power = tpl->DefaultPower(slot);
+            const std::string& power = tpl->defaultPowers[slot];
             CharacterKeys::SetPlayerSpecialPower(save, p, slot, power, false);
             CharacterKeys::PurchaseSpecialPower(save, p, power, false);
         }
@@ -125,14 +117,14 @@ void CharacterDefaults::SetDebugWeapons(SaveControl& save) {
 
 void CharacterDefaults::SetupDefaultCharacterStats(SaveControl& save, PlayerType player, bool doSave) {
     if (!IsPartyMember(player)) return;
-    PlayerStateControl* tpl = LoadTemplate(player);
+    auto tpl = LoadTemplate(player);
     if (!tpl) {
         engine::Log::Error("SaveControl could not initialise default player stats for {}",
                            engine::EnumName(player));
         return;
     }
     std::string weaponName = DefaultWeaponName(player);
-    auto info = tpl->GetCharacterInfo().value_or(CharacterInfo{});
+    auto info = tpl->info.value_or(CharacterInfo{});
     info.weaponName = weaponName;
     if (auto weapon = GetWeaponInfoFromResource(weaponName)) {
         CharacterKeys::SetWeapons(save, player, {*weapon});
@@ -150,7 +142,7 @@ void CharacterDefaults::SetupDefaultCharacterStats(SaveControl& save, PlayerType
     save.SetString(CharacterKeys::PowersUnlockedKey(player), "");
     save.SetString(CharacterKeys::PowersKey(player), "");
     for (int slot = 0; slot < CharacterKeys::kPowerSlotCount; ++slot) {
-        const std::string& power = tpl->DefaultPower(slot);
+        const std::string& power = tpl->defaultPowers[slot];
         if (!power.empty()) CharacterKeys::SetPowerUnlocked(save, player, power, true, false);
         CharacterKeys::PurchaseSpecialPower(save, player, power, false);
         CharacterKeys::SetPlayerSpecialPower(save, player, slot, power, false);
@@ -164,8 +156,7 @@ void CharacterDefaults::RespecCharacter(SaveControl& save, PlayerType playerType
     for (const std::string& level : save.GetLevelSkippedHistory()) levels.push_back(level);
     for (const std::string& level : levels) {
         int collected = 0, total = 0;
-        InventoryKeys::CountMissionTokens(save, SessionSettings::GetCachedLevelInformation(level, true),
-                                          collected, total);
+        InventoryKeys::CountMissionTokens(save, SaveContent::Get().Level(level), collected, total);
         tokens += collected;
     }
 
@@ -177,7 +168,7 @@ void CharacterDefaults::RespecCharacter(SaveControl& save, PlayerType playerType
     if (owned) {
         for (const WeaponInfo& w : *owned) {
             if (w.weaponName.empty() || w.weaponName == defaultWeapon) continue;
-            if (const Weapon* weapon = LoadWeaponTemplate(w.weaponName)) {
+            if (auto weapon = LoadWeaponTemplate(w.weaponName)) {
                 refund += weapon->cost;
             } else {
                 engine::Log::Error("SaveControl.RespecCharacter: could not load weapon : {}", w.weaponName);
@@ -186,8 +177,8 @@ void CharacterDefaults::RespecCharacter(SaveControl& save, PlayerType playerType
     }
 
     CharacterKeys::SetPlayerPurchasedPerks(save, playerType, "", false);
-    if (PlayerStateControl* tpl = LoadTemplate(playerType)) {
-        auto info = tpl->GetCharacterInfo().value_or(CharacterInfo{});
+    if (auto tpl = LoadTemplate(playerType)) {
+        auto info = tpl->info.value_or(CharacterInfo{});
         info.weaponName = defaultWeapon;
         info.playerType = tpl->playerType;
         info.ZeroAllPerks();
@@ -231,27 +222,23 @@ void CharacterDefaults::RefreshEquippedWeaponStats(SaveControl& save, PlayerType
 }
 
 std::optional<WeaponInfo> CharacterDefaults::BuildWeaponInfoFromResource(const WeaponInfo& old) {
-    engine::SceneObject* tpl =
-        old.weaponName.empty() ? nullptr
-                               : engine::TemplateLoader::Load(std::string(kWeaponFolder) + old.weaponName);
-    if (!tpl) {
+    auto weapon = LoadWeaponTemplate(old.weaponName);
+    if (!weapon) {
         engine::Log::Warning(
             "Tried to update WeaponInfo with new data, but couldn't load weapon prefab for: {}",
             old.weaponName);
         return std::nullopt;
     }
-    const Weapon* weapon = tpl->GetComponent<Weapon>();
-    if (!weapon) return std::nullopt;
-    WeaponInfo info(*weapon);
+    WeaponInfo info = weapon->info;
     for (std::size_t i = 0; i < old.itemIDs.size() && static_cast<int>(i) < info.numItemSlots; ++i)
         info.itemIDs.push_back(old.itemIDs[i]);
     return info;
 }
 
 std::optional<WeaponInfo> CharacterDefaults::GetWeaponInfoFromResource(std::string_view weaponName) {
-    const Weapon* weapon = LoadWeaponTemplate(weaponName);
+    auto weapon = LoadWeaponTemplate(weaponName);
     if (!weapon) return std::nullopt;
-    return WeaponInfo(*weapon);
+    return weapon->info;
 }
 
 }  // namespace game

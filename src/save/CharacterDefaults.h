@@ -1,5 +1,6 @@
-// CharacterDefaults: the default data of the four party members taken from their templates: statistics,
-// powers and weapons for a new save or a reset, the respec refund, and weapon records rebuilt from templates.
+// CharacterDefaults: the default data of the four party members taken from their templates (read through
+// SaveContent): statistics, powers and weapons for a new save or a reset, the respec refund, and weapon
+// records rebuilt from templates.
 #pragma once
 
 #include <optional>
@@ -7,11 +8,11 @@
 #include <string_view>
 
 #include "board/Enumerations.h"
-#include "combat/WeaponInfo.h"
+#include "save/SaveContent.h"
+#include "save/WeaponInfo.h"
 
 namespace game {
 
-class PlayerStateControl;
 class SaveControl;
 
 class CharacterDefaults {
@@ -20,8 +21,8 @@ public:
 
     // The weapon a party member starts with; empty for other characters.
     static std::string DefaultWeaponName(PlayerType player);
-    // The character's template component; none (quietly) when it does not load.
-    static PlayerStateControl* LoadTemplate(PlayerType player);
+    // The character's template defaults; none (quietly) when it does not load or for other characters.
+    static std::optional<SaveContent::PlayerDefaults> LoadTemplate(PlayerType player);
 
     // Creates whatever default data is missing: character records, powers, money, weapons.
     static void SetupDefaultCharacterStatsIfNecessary(SaveControl& save);

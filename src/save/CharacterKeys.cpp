@@ -4,11 +4,9 @@
 #include <algorithm>
 #include <cctype>
 
-#include "characters/PlayerStateControl.h"
-#include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
-#include "level/LevelControl.h"
 #include "save/InventoryKeys.h"
+#include "save/SaveContent.h"
 #include "save/SaveControl.h"
 #include "save/SaveJson.h"
 
@@ -70,21 +68,14 @@ std::optional<CharacterInfo> CharacterKeys::LoadPlayerStats(SaveControl& save, P
 
 int CharacterKeys::GetPlayerBaseMaxHealth(PlayerType player) {
     if (!IsPartyMember(player)) return 0;
-    auto path = LevelControl::PlayerResourcePath(player);
-    if (!path) return 0;
-    auto* tpl = engine::TemplateLoader::Load<PlayerStateControl>(*path);
-    return tpl ? tpl->BaseMaxHealth : 0;
+    auto tpl = SaveContent::Get().Player(player);
+    return tpl ? tpl->baseMaxHealth : 0;
 }
 
 void CharacterKeys::SavePlayerStats(SaveControl& save, const CharacterInfo& info, bool doSave) {
     save.SetString(StatsKey(info.playerType), SaveJson::Dump(info.ToJson()));
     save.SetBool(HasStatsKey(info.playerType), true);
     if (doSave) save.Save();
-}
-
-void CharacterKeys::SavePlayerStats(SaveControl& save, PlayerStateControl* player, bool doSave) {
-    if (!player || player->usePrefabStatsOnly) return;
-    if (auto info = player->GetCharacterInfo()) SavePlayerStats(save, *info, doSave);
 }
 
 void CharacterKeys::SetEquippedWeapon(SaveControl& save, PlayerType player, std::string_view weaponName,

@@ -9,12 +9,11 @@
 #include <vector>
 
 #include "board/Enumerations.h"
-#include "characters/CharacterInfo.h"
-#include "combat/WeaponInfo.h"
+#include "save/CharacterInfo.h"
+#include "save/WeaponInfo.h"
 
 namespace game {
 
-class PlayerStateControl;
 class SaveControl;
 
 class CharacterKeys {
@@ -40,8 +39,8 @@ public:
     static std::optional<CharacterInfo> LoadPlayerStats(SaveControl& save, PlayerType playerType);
     // BaseMaxHealth of the character's template; 0 when it does not load or for other than the four.
     static int GetPlayerBaseMaxHealth(PlayerType player);
+    // A live character's record is saved with SavePlayerStats of characters/PlayerRecords.h.
     static void SavePlayerStats(SaveControl& save, const CharacterInfo& info, bool doSave);
-    static void SavePlayerStats(SaveControl& save, PlayerStateControl* player, bool doSave);
     static void SetEquippedWeapon(SaveControl& save, PlayerType player, std::string_view weaponName,
                                   bool doSave);
     static std::string GetEquippedWeapon(SaveControl& save, PlayerType player);

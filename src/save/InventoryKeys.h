@@ -9,7 +9,7 @@
 
 #include "board/GemColour.h"
 #include "board/RecipeIngredient.h"
-#include "items/GemInfo.h"
+#include "save/GemInfo.h"
 #include "save/OrderedDictionary.h"
 
 namespace game {

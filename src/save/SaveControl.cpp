@@ -8,12 +8,12 @@
 #include "engine/core/PlatformFlags.h"
 #include "engine/core/Text.h"
 #include "engine/core/World.h"
-#include "frontend/ZQAchievements.h"
 #include "save/CharacterDefaults.h"
 #include "save/PlayerProfiles.h"
 #include "save/SaveDate.h"
 #include "save/SavePacking.h"
 #include "save/SaveVersioning.h"
+#include "save/ZQAchievements.h"
 #include "save/ZQPlayerPrefs.h"
 
 namespace game {

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "board/Enumerations.h"
-#include "campaign/Bulletin.h"
-#include "campaign/MapMissionSequence.h"
-#include "campaign/UIPartyConversation.h"
 #include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneSingleton.h"
 #include "engine/core/Time.h"
+#include "save/Bulletin.h"
+#include "save/ConversationCharacterType.h"
+#include "save/MapState.h"
 #include "save/OrderedDictionary.h"
 
 namespace game {
@@ -34,7 +34,7 @@ public:
     friend const char* VqzEnumText(AntialiasingSetting*) { return "None = 0, Fast = 1, Good = 2"; }
 
     using Clock = engine::Time::WallClock;
-    using ConversationCharacterType = UIPartyConversation::ConversationCharacterType;
+    using ConversationCharacterType = game::ConversationCharacterType;
     using ConversationQueues = std::map<ConversationCharacterType, std::vector<std::string>>;
 
     static constexpr const char* baseMasterStringKey = "MasterString";
@@ -169,7 +169,7 @@ public:
     bool GetHasShownChapter2Prologue() const;
     void SetHasShownChapter2Prologue(bool value, bool save);
 
-    // ---- World map (keys need the map scene's MapMasterControl) ----
+    // ---- World map (keys need the names the map scene gives, see MapActivityNames) ----
     void SetMapActivityComplete(const MapActivity* activity, bool isComplete, bool doSave);
     bool GetMapActivityComplete(const MapActivity* activity) const;
     void SetMapActivityLocked(const MapActivity* activity, bool isLocked);
@@ -178,8 +178,8 @@ public:
     int GetMapActivityTimesLaunched(const MapActivity* activity) const;
     void SetMapActivityWasEvaluatedOnce(const MapActivity* activity);
     bool GetMapActivityWasEvaluatedOnce(const MapActivity* activity) const;
-    void SaveMapState(const MapMissionSequence::MapState& mapState);
-    std::optional<MapMissionSequence::MapState> LoadMapState() const;
+    void SaveMapState(const MapState& mapState);
+    std::optional<MapState> LoadMapState() const;
     void DeleteMapState(bool save);
     bool GetJusticeStationUnlocked() const { return GetBool("LocationJusticeUnlocked"); }
     bool GetTalentTerminalUnlocked() const { return GetBool("LocationTalentsUnlocked"); }

@@ -1,9 +1,8 @@
 // Campaign progress keys: levels, objectives, chapters, characters met, the world map and the party chat.
 #include <algorithm>
 
-#include "campaign/MapActivity.h"
-#include "campaign/MapMasterControl.h"
 #include "engine/core/Log.h"
+#include "save/MapActivityNames.h"
 #include "save/SaveControl.h"
 #include "save/SaveJson.h"
 
@@ -205,14 +204,13 @@ void SaveControl::SetHasShownChapter2Prologue(bool value, bool save) {
 
 std::optional<std::string> SaveControl::MapActivityKey(const MapActivity* activity,
                                                        std::string_view infix) const {
-    MapMasterControl* map = MapMasterControl::instance();
-    MapMissionSequence* sequence = map != nullptr ? map->chapterSequence.get() : nullptr;
-    if (sequence == nullptr || activity == nullptr) {
+    auto name = MapActivityNames::Of(activity);
+    if (!name) {
         engine::Log::Error(
             "SaveControl: map activity keys need the map scene's mission sequence and an activity");
         return std::nullopt;
     }
-    return sequence->mapAreaName + std::string(infix) + activity->gameObject()->name;
+    return name->mapAreaName + std::string(infix) + name->activityName;
 }
 
 void SaveControl::SetMapActivityComplete(const MapActivity* activity, bool isComplete, bool doSave) {
@@ -263,15 +261,15 @@ bool SaveControl::GetMapActivityWasEvaluatedOnce(const MapActivity* activity) co
     return key && GetBool(*key);
 }
 
-void SaveControl::SaveMapState(const MapMissionSequence::MapState& mapState) {
+void SaveControl::SaveMapState(const MapState& mapState) {
     SetString("MapState", SaveJson::Dump(mapState.ToJson()));
     Save();
 }
 
-std::optional<MapMissionSequence::MapState> SaveControl::LoadMapState() const {
+std::optional<MapState> SaveControl::LoadMapState() const {
     auto doc = SaveJson::Parse(GetString("MapState"), "MapState");
     if (!doc || doc->is_null()) return std::nullopt;
-    return MapMissionSequence::MapState::FromJson(*doc, "MapState");
+    return MapState::FromJson(*doc, "MapState");
 }
 
 void SaveControl::DeleteMapState(bool save) {

@@ -2,10 +2,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "characters/CharacterInfo.h"
 #include "engine/core/Log.h"
 #include "engine/services/Analytics.h"
-#include "frontend/ApplicationInfo.h"
+#include "save/ApplicationInfo.h"
+#include "save/CharacterInfo.h"
 #include "save/SaveControl.h"
 #include "save/SaveDate.h"
 #include "save/SaveJson.h"

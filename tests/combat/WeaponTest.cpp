@@ -14,9 +14,9 @@
 #include "characters/SelectionControl.h"
 #include "combat/PersistentTargetedEffect.h"
 #include "combat/Projectile.h"
-#include "combat/WeaponInfo.h"
 #include "combat/WeaponMelee.h"
 #include "combat/WeaponRanged.h"
+#include "combat/WeaponRecord.h"
 #include "combat/WeaponRender.h"
 #include "engine/content/Reflection.h"
 #include "engine/content/TemplateLoader.h"
@@ -273,7 +273,7 @@ TEST_F(WeaponTest, ASavedRecordRebuildsTheSocketsUpToTheTemplatesSlotCount) {
     EXPECT_EQ(w->GetWeaponAttackStrength(), 3 + 1 + 2);
 
     // The record built back from the weapon names the gems without "(Clone)".
-    WeaponInfo back(*w);
+    WeaponInfo back = WeaponInfoFrom(*w);
     EXPECT_EQ(back.numItemSlots, 2);
     EXPECT_EQ(back.itemIDs, (std::vector<std::string>{"Ruby", "Opal"}));
 
@@ -293,7 +293,7 @@ TEST_F(WeaponTest, ARecordOfAWeaponWithMoreGemsThanSlotsDropsTheRestWithAWarning
     w->gameObject()->name = "Blade(Clone)";
     w->numItemSlots = 3;
     engine::LogCapture log;
-    WeaponInfo info(*w);
+    WeaponInfo info = WeaponInfoFrom(*w);
     EXPECT_EQ(info.weaponName, "Blade");
     EXPECT_EQ(info.itemIDs, (std::vector<std::string>{"A", "B"}));
     EXPECT_TRUE(
@@ -397,7 +397,7 @@ TEST_F(WeaponTest, APlayerTakesItsSavedWeaponWithTheFirstGemsAndStaysUnarmedByAT
     EXPECT_TRUE(dynamic_cast<WeaponMelee*>(rose->weapon.get()));
     EXPECT_EQ(rose->weapon->SocketedGems().size(), 2u) << "the template has two sockets";
     EXPECT_EQ(rose->weapon->GetWeaponAttackStrength(), 4 + 1 + 2);
-    EXPECT_EQ(WeaponInfo(*rose->weapon).itemIDs, (std::vector<std::string>{"Ruby", "Opal"}));
+    EXPECT_EQ(WeaponInfoFrom(*rose->weapon).itemIDs, (std::vector<std::string>{"Ruby", "Opal"}));
 
     engine::TemplateBuilder b("Hollow");
     b.Register("Prefabs/WeaponObjects/Hollow");

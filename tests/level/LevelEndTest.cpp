@@ -248,6 +248,20 @@ TEST_F(LevelEndTest, OnEasyTheThirdFailureOffersTheSkipWhichWinsTheLevel) {
     EXPECT_FALSE(game::UISkipLevel::instance()->isActivated());
 }
 
+// The offer waits for the player across frames; a save that goes away meanwhile is not touched afterwards.
+TEST_F(LevelEndTest, TheSkipOfferOutlivesASaveThatGoesAwayWhileItWaits) {
+    engine::LogCapture log;
+    auto easy = [this](MasterControl*) { save().SetDifficulty(SaveControl::Difficulty::Easy); };
+    for (int failure = 1; failure <= 2; ++failure) ClickThrough(Run(Outcome::Fail, easy));
+    MasterControl* m = Run(Outcome::Fail, easy);
+    ASSERT_TRUE(game::UISkipLevel::instance()->isActivated());
+    engine::Destroy(SaveControl::instance()->gameObject());
+    Step(2);
+    game::UISkipLevel::instance()->Yes();
+    ASSERT_TRUE(StepUntil([&] { return m->levelEnded(); }, 10));
+    EXPECT_EQ(events().Count("missionEndWin"), 1) << "the answer still counts";
+}
+
 TEST_F(LevelEndTest, OnNormalTheThirdFailureOffersTheLowerDifficultyAfterTheCard) {
     engine::LogCapture log;
     for (int failure = 1; failure <= 2; ++failure) ClickThrough(Run(Outcome::Fail));

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "SaveFixture.h"
+#include "characters/PlayerRecords.h"
 #include "characters/PlayerStateControl.h"
 #include "engine/core/PlatformFlags.h"
 #include "save/CharacterDefaults.h"
@@ -97,7 +98,7 @@ class TemplatePowers {
 public:
     TemplatePowers() {
         for (game::PlayerType p : kParty) {
-            game::PlayerStateControl* tpl = game::CharacterDefaults::LoadTemplate(p);
+            game::PlayerStateControl* tpl = game::LoadPlayerTemplate(p);
             if (!tpl) continue;
             std::array<std::string*, 5> fields = {&tpl->defaultPower0, &tpl->defaultPower1,
                                                   &tpl->defaultPower2, &tpl->defaultPower3,

@@ -8,8 +8,8 @@
 #include "SaveFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "frontend/ZQAchievements.h"
 #include "save/PlayerProfiles.h"
+#include "save/ZQAchievements.h"
 
 using game::SaveControl;
 using game::ZQPlayerPrefs;

@@ -64,7 +64,7 @@ TEST_P(VersioningOnBothPlatforms, NewEmptySaveEndsItsFirstLoadWithEveryDefault) 
 
     for (PlayerType p : kParty) {
         SCOPED_TRACE(engine::EnumName(p));
-        game::PlayerStateControl* tpl = CharacterDefaults::LoadTemplate(p);
+        game::PlayerStateControl* tpl = game::LoadPlayerTemplate(p);
         ASSERT_NE(tpl, nullptr);
         auto stats = CharacterKeys::LoadPlayerStats(s, p);
         ASSERT_TRUE(stats.has_value());

@@ -4,11 +4,11 @@
 #include <chrono>
 
 #include "SaveFixture.h"
-#include "characters/CharacterInfo.h"
 #include "engine/core/Log.h"
 #include "engine/services/Analytics.h"
-#include "frontend/ZQAchievements.h"
+#include "save/CharacterInfo.h"
 #include "save/SaveJson.h"
+#include "save/ZQAchievements.h"
 
 using game::SaveControl;
 using game::ZQPlayerPrefs;

@@ -1,5 +1,5 @@
 // JSON form of inbox bulletins.
-#include "campaign/Bulletin.h"
+#include "save/Bulletin.h"
 
 #include "engine/core/Log.h"
 

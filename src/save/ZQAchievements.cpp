@@ -1,5 +1,5 @@
 // Registration of the achievement registry.
-#include "frontend/ZQAchievements.h"
+#include "save/ZQAchievements.h"
 
 #include "engine/content/Reflection.h"
 

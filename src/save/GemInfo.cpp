@@ -1,5 +1,5 @@
 // GemInfo and GemSpawn: their saved JSON forms (enumerations as numbers).
-#include "items/GemInfo.h"
+#include "save/GemInfo.h"
 
 #include "engine/core/Log.h"
 

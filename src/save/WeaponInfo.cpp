@@ -1,33 +1,14 @@
-// WeaponInfo: constructors from records and weapons, and the saved JSON form.
-#include "combat/WeaponInfo.h"
+// WeaponInfo: the copy that drops the gems, and the saved JSON form.
+#include "save/WeaponInfo.h"
 
-#include "combat/Weapon.h"
 #include "engine/content/JsonHelpers.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Text.h"
-#include "items/CraftedGem.h"
 
 namespace game {
 
 WeaponInfo::WeaponInfo(const WeaponInfo& other, bool copyItems)
     : weaponName(other.weaponName), numItemSlots(other.numItemSlots) {
     if (copyItems && !other.itemIDs.empty()) itemIDs = other.itemIDs;
-}
-
-WeaponInfo::WeaponInfo(const Weapon& weapon)
-    : weaponName(engine::WithoutCloneSuffix(weapon.gameObject()->name)), numItemSlots(weapon.numItemSlots) {
-    for (size_t i = 0; i < weapon.craftedItems.size(); ++i) {
-        CraftedGem* gem = weapon.craftedItems[i].get();
-        if (!gem) continue;
-        if (static_cast<int>(i) < numItemSlots) {
-            itemIDs.push_back(engine::WithoutCloneSuffix(gem->gameObject()->name));
-        } else {
-            engine::Log::Warning(
-                "Created WeaponInfo {} has more Items than Item Slots, extra items will be lost!",
-                weaponName);
-        }
-    }
 }
 
 engine::Json WeaponInfo::ToJson() const {

@@ -1,5 +1,5 @@
 // CharacterInfo: difficulty adjustment and the saved JSON form.
-#include "characters/CharacterInfo.h"
+#include "save/CharacterInfo.h"
 
 #include "engine/core/Log.h"
 

@@ -10,8 +10,7 @@
 
 namespace game {
 
-class Weapon;
-
+// Built from a live weapon by WeaponInfoFrom (combat/WeaponRecord.h).
 struct WeaponInfo {
     std::string weaponName;
     int numItemSlots = 0;
@@ -20,8 +19,6 @@ struct WeaponInfo {
     WeaponInfo() = default;
     // Name and slot count copied; the gem names only with copyItems.
     WeaponInfo(const WeaponInfo& other, bool copyItems);
-    // From a live weapon: names without "(Clone)"; gems beyond the socket count are dropped with a warning.
-    explicit WeaponInfo(const Weapon& weapon);
 
     WeaponInfo(const WeaponInfo&) = default;
     WeaponInfo& operator=(const WeaponInfo&) = default;

@@ -1,5 +1,5 @@
 // Tests of the saved character record: its JSON form, difficulty adjustment and perk reset.
-#include "characters/CharacterInfo.h"
+#include "save/CharacterInfo.h"
 
 #include <gtest/gtest.h>
 

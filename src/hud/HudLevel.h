@@ -1,0 +1,38 @@
+// HudLevel: the level being played as the in-level HUD sees it: what the cards and banners show of it and
+// what the HUD's buttons ask of it. The level's controller implements it, so the HUD never includes the
+// level; without a level the HUD shows no level and its buttons ask nothing.
+#pragma once
+
+#include <string>
+
+namespace game {
+
+class CharacterStateControl;
+
+class HudLevel {
+public:
+    // The running level's, found through the level session; none outside a level.
+    static HudLevel* Current();
+
+    // ---- What the HUD shows ----
+    // The level's translated name, else its key; empty without a level definition.
+    virtual std::string LevelDisplayName() const = 0;
+    // The objective kind and the primary objective's state.
+    virtual std::string ObjectiveLine() const = 0;
+    // A level with its game UI switched off keeps the HUD and the round banner closed.
+    virtual bool GameUIDisabled() const = 0;
+    virtual bool IsDarkVictory() const = 0;
+    // Whether the character may still put its turn off until later in the round.
+    virtual bool TurnMayBeDelayed(CharacterStateControl* character) const = 0;
+
+    // ---- What the HUD asks ----
+    // The victory card opens: banks the level's results and returns the money credited for its coins.
+    virtual int BankVictoryRewards() = 0;
+    // The wait button: the current player's turn moves to the end of the round.
+    virtual void DelayTurn() = 0;
+
+protected:
+    ~HudLevel() = default;
+};
+
+}  // namespace game

@@ -1,0 +1,10 @@
+// OptionsScreen: registration.
+#include "hud/OptionsScreen.h"
+
+#include "engine/content/Reflection.h"
+
+namespace game {
+
+VQZ_COMPONENT(OptionsScreen, engine::Component) {}
+
+}  // namespace game
