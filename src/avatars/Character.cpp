@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "avatars/HealthBarDisplay.h"
+#include "board/BoardContext.h"
 #include "board/FieldElement.h"
 #include "board/FloorPiece.h"
 #include "board/triggers/TriggerPool.h"
@@ -25,8 +26,6 @@
 #include "engine/render/TextMesh.h"
 #include "hud/UICharacterInfoText.h"
 #include "hud/UIHealthBar.h"
-#include "level/LevelControl.h"
-#include "level/TurnLoop.h"
 
 namespace game {
 
@@ -69,6 +68,7 @@ void Character::Init(CharacterStateControl* controlRef) {
 
     hasFootstepParams = a && (a->HasParameter("LeftFootstep") || a->HasParameter("RightFootstep"));
     characterStateControl = controlRef;
+    FollowHealthOf(controlRef);
     previousLeftFootstep = -1.0f;
     previousRightFootstep = 1.0f;
 
@@ -107,6 +107,18 @@ void Character::Init(CharacterStateControl* controlRef) {
 
     // Without a ragdoll component in the game, an avatar with a skeleton root dies by its animations.
     scaleNodeDefaultScale = scaleNode ? scaleNode->transform().localScale : Vec3::one();
+}
+
+// The health bar is looked up at every change: a bar may be hung under the avatar after its set-up.
+void Character::FollowHealthOf(CharacterStateControl* controlRef) {
+    if (CharacterStateControl* previous = healthSource.get())
+        previous->healthChangedEvents.Remove(healthChangedHandler);
+    healthSource = controlRef;
+    healthChangedHandler = 0;
+    if (!controlRef) return;
+    healthChangedHandler = controlRef->healthChangedEvents.Add(this, [this](CharacterStateControl* logic) {
+        if (auto* bar = gameObject()->GetComponentInChildren<UIHealthBar>(true)) bar->CheckBarSize(logic);
+    });
 }
 
 // The health bar and the info text hang under the anchor so that they follow the avatar.
@@ -255,10 +267,8 @@ engine::Routine Character::SpawnRoutine(Callback callback) {
 
     if (characterStateControl && characterStateControl->characterType != CharacterType::Player_Char &&
         characterStateControl->characterRace != CharacterRace::OBSTACLE) {
-        TurnLoop* loop = TurnLoop::instance();
-        LevelControl* level = loop ? loop->currLevelControl.get() : nullptr;
-        if (level && level->enemySpawnedFXPool) {
-            if (TriggerStandard* fx = level->enemySpawnedFXPool->GetTrigger()) {
+        if (TriggerPool* pool = BoardContext::Current().enemySpawnedFXPool.get()) {
+            if (TriggerStandard* fx = pool->GetTrigger()) {
                 fx->transform().SetPosition(preferredAttackTransform().position());
                 fx->Activate();
             }

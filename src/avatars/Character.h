@@ -1,6 +1,6 @@
-// Character: the avatar (presentation half) of a board character, standing on its tile. It shows what its
-// logic half decides and reports back only through the routines it returns, `rootMotionComplete` and
-// `characterKilledEvents`.
+// Character: the avatar (presentation half) of a board character, standing on its tile: the view the rules
+// see as CharacterView. It shows what its logic half decides and reports back only through the routines it
+// returns, `rootMotionComplete` and `characterKilledEvents`.
 #pragma once
 
 #include <array>
@@ -12,7 +12,7 @@
 #include "avatars/MovementSpline.h"
 #include "avatars/SFXHelper.h"
 #include "board/Enumerations.h"
-#include "board/FieldElementObject.h"
+#include "characters/CharacterView.h"
 #include "engine/content/Enum.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
@@ -40,10 +40,9 @@ namespace character_avatar_detail {
 VQZ_ENUM(RootMotionState, Off = 0, Guided = 1, Free = 2)
 }
 
-class Character : public FieldElementObject {
+class Character : public CharacterView {
 public:
     using RootMotionState = character_avatar_detail::RootMotionState;
-    using Callback = std::function<void()>;
     static constexpr float maxTimeAllowedForTileMove = 1.5f;
     static constexpr float kDamagedTimeAllowedForTileMove = 3.0f;
     static constexpr float kYieldTillIdleMaxSeconds = 4.0f;
@@ -76,7 +75,6 @@ public:
 
     // ---- Set-up and run time ----
     std::unique_ptr<MovementSpline> movementSpline;  // only with an animation controller
-    engine::Ref<CharacterStateControl> characterStateControl;
     engine::Ref<UIHealthBar> uiHealthBar;
     engine::Ref<UICharacterInfoText> uiCharacterInfoText;
     engine::Vec3 scaleNodeDefaultScale = engine::Vec3::one();
@@ -111,27 +109,28 @@ public:
     virtual int ROTATION_SPEED_MAX() const { return 10; }
 
     // Binds the avatar to its logic; called once after the avatar is created.
-    virtual void Init(CharacterStateControl* controlRef);
+    void Init(CharacterStateControl* controlRef) override;
     void LateUpdate() override;
     void OnAnimatorMove() override;
 
     // Where attackers, projectiles and effects aim: the preferred attack node, else the avatar itself.
-    engine::Transform& preferredAttackTransform();
+    engine::Transform& preferredAttackTransform() override;
+    engine::SceneObject* WeaponAttachmentPoint() const override { return weaponAttachmentPoint.get(); }
 
     // ---- Turn and spawn presentation. Resumable operations run on the caller and finish when done. ----
-    virtual engine::Routine TurnBegins();
-    virtual engine::Routine TurnComplete();
+    engine::Routine TurnBegins() override;
+    engine::Routine TurnComplete() override;
     // Waits for the avatar to settle in "Idle" after an attack, damage or turn-start animation (at most 4 s).
-    virtual engine::Routine YieldTillIdle();
+    engine::Routine YieldTillIdle() override;
     // Faces a character that starts the level already on the board.
-    virtual void SetupPreSpawn();
+    void SetupPreSpawn() override;
     // Plays the arrival on the avatar and calls back once it is done; returns at once.
-    virtual void Spawn(Callback callback);
+    void Spawn(Callback callback) override;
     virtual engine::Routine SpawnRoutine(Callback callback);
-    virtual void SpawnComplete() {}
+    void SpawnComplete() override {}
     engine::Routine ForceSpawn(Callback callback);
-    virtual engine::Routine DeSpawnRoutine(Callback callback);
-    virtual engine::Routine DeSpawnRoutineRunOffScreen(engine::Vec3 offScreenPosition, Callback callback);
+    engine::Routine DeSpawnRoutine(Callback callback) override;
+    engine::Routine DeSpawnRoutineRunOffScreen(engine::Vec3 offScreenPosition, Callback callback) override;
     void SetupCustomSpawnDirection(engine::Vec3 direction);
     engine::Routine CustomAnimTransition(std::string requiredInitialState, std::string stateToTransitionTo,
                                          float blendTime);
@@ -139,14 +138,18 @@ public:
 
     // ---- Movement and facing ----
     // Starts the move to the first tile of the path; `rootMotionComplete` is set again on arrival.
-    virtual void MoveToTile(std::vector<engine::Ref<FieldElement>> movementPath);
+    void MoveToTile(std::vector<engine::Ref<FieldElement>> movementPath) override;
+    bool MoveToTileComplete() const override { return rootMotionComplete; }
+    void StopMoveToTile() override;
     virtual engine::Routine MoveToTileRoutine(std::vector<engine::Ref<FieldElement>> movementPath);
-    virtual engine::Routine MovementBegin(std::vector<engine::Ref<FieldElement>> path);
-    virtual engine::Routine MovementEnd();
+    engine::Routine MovementBegin(std::vector<engine::Ref<FieldElement>> path) override;
+    engine::Routine MovementEnd() override;
     // Turns in place toward the position; finishes when facing it.
-    engine::Routine FacePosition(engine::Vec3 position);
+    engine::Routine FacePosition(engine::Vec3 position) override;
     virtual void ForceIdleAnimationState();
     void SetRootMotion(RootMotionState state) { rootMotionState = state; }
+    void StopRootMotion() override { rootMotionState = RootMotionState::Off; }
+    void CrossFadeToIdle(float transitionSeconds) override;
     // A step slowed by a damage reaction may take longer before it is snapped onto its tile.
     void IncreaseTimeAllowedForMovement() { moveToTileTimer = kDamagedTimeAllowedForTileMove; }
     void ChargeAttackInitiated();
@@ -162,18 +165,18 @@ public:
                                     int& rowDirection);
 
     // ---- Combat presentation and death ----
-    virtual void AttackInit(Character* attackThisCharacter) {}
-    engine::Routine AttackExecuted(Character* attackThisCharacter);
+    void AttackInit(CharacterView* attackThisCharacter) override {}
+    engine::Routine AttackExecuted(CharacterView* attackThisCharacter) override;
     virtual engine::Routine ShowWasAttackedSpecialFX(Character* attackedByThis);
-    virtual engine::Routine Damaged(engine::Vec3 damageDealerPosition, bool rotateTowardsDamageDealer);
-    virtual void Killed(engine::Vec3 positionOfKiller, SpecialDeathType specialDeathType);
+    engine::Routine Damaged(engine::Vec3 damageDealerPosition, bool rotateTowardsDamageDealer) override;
+    void Killed(engine::Vec3 positionOfKiller, SpecialDeathType specialDeathType) override;
     virtual engine::Routine KilledRemoveFromBoard();
     virtual void ReviveFromKilled();
-    virtual engine::Routine Victory(bool brutal, Character* characterKilled);
+    engine::Routine Victory(bool brutal, CharacterView* characterKilled) override;
     virtual void AnimatorResetBools();
     // Switches the low-health effect to match the character's health.
-    virtual void CheckDamageFX();
-    virtual void SetDamageFX(bool on);
+    void CheckDamageFX() override;
+    void SetDamageFX(bool on) override;
     virtual void Stunned(bool isStunned) {}
     virtual void DangleInAir();
     virtual void DangleInAirCancel();
@@ -181,17 +184,17 @@ public:
     void ShowSpecialPowerFX(bool showVFX, bool playAnimation);
     void SpecialPowerActivated(SpecialPower* specialPower);
     void PlaySpecialPowerAnim();
-    void ShowShieldHitFX(const std::string& optionalUIInfo);
+    void ShowShieldHitFX(const std::string& optionalUIInfo) override;
     void ShowShieldActivateFX(const std::string& optionalUIInfo, bool smallSizeFX);
 
     // ---- Health bar and floating text ----
-    void HealthBarActivate();
-    void HealthBarDeactivate();
+    void HealthBarActivate() override;
+    void HealthBarDeactivate() override;
     // Hides the health bar for good and switches the information text off.
-    void DeactivateAndDisableUI();
+    void DeactivateAndDisableUI() override;
     engine::Routine DeactivateAndDisableUIRoutine();
     // Floating text over the avatar (health changes, effect names).
-    virtual void DisplayUIInfo(const std::string& info, bool fixInPlace);
+    void DisplayUIInfo(const std::string& info, bool fixInPlace) override;
     // Switches every drawable part off and takes the character's markers and effects away at once.
     void HideInstant();
 
@@ -235,7 +238,12 @@ protected:
 
 private:
     void CreateUIElements();
+    void FollowHealthOf(CharacterStateControl* controlRef);
     engine::Routine FacePositionAnimated(engine::Vec3 target);
+
+    // The logic whose health changes the health bar follows, and the handler that follows them.
+    engine::Ref<CharacterStateControl> healthSource;
+    engine::HandlerId healthChangedHandler = 0;
 };
 
 }  // namespace game

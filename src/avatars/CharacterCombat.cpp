@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "avatars/Character.h"
+#include "board/EnvironmentEffects.h"
 #include "board/triggers/TriggerStandard.h"
 #include "characters/CharacterStateControl.h"
 #include "combat/Weapon.h"
@@ -15,7 +16,6 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
-#include "level/EnvironmentControl.h"
 #include "powers/SpecialPower.h"
 
 namespace game {
@@ -36,9 +36,9 @@ void PlaceAndFire(TriggerStandard* fx, Vec3 position) {
 }
 }  // namespace
 
-engine::Routine Character::AttackExecuted(Character* attackThisCharacter) {
+engine::Routine Character::AttackExecuted(CharacterView* attackThisCharacter) {
     engine::Ref<Character> self(this);
-    engine::Ref<Character> target(attackThisCharacter);
+    engine::Ref<Character> target(dynamic_cast<Character*>(attackThisCharacter));
     if (target) co_await target->ShowWasAttackedSpecialFX(this);
     if (!self) co_return;
     if (!ControlledAnimator() || !hasIdleState) {
@@ -98,16 +98,13 @@ void Character::Killed(Vec3 positionOfKiller, SpecialDeathType specialDeathType)
 
     if (specialDeathType == SpecialDeathType::Laser) {
         // Without a laser-death controller nothing would ever take the corpse away: it dies as by any blow.
-        EnvironmentControl* env = EnvironmentControl::instance();
-        if (env && env->explodeLaserController) {
-            env->ShowLaserExplode(positionOfKiller, logic);
-            return;
-        }
+        EnvironmentEffects* env = EnvironmentEffects::instance();
+        if (env && env->ShowLaserExplode(positionOfKiller, logic)) return;
         specialDeathType = SpecialDeathType::None;
     }
     if (specialDeathType == SpecialDeathType::Explosive) {
         CharacterRace race = logic ? logic->characterRace : CharacterRace::ORGANIC;
-        if (EnvironmentControl* env = EnvironmentControl::instance()) {
+        if (EnvironmentEffects* env = EnvironmentEffects::instance()) {
             if (race == CharacterRace::ORGANIC || race == CharacterRace::OUTSIDER) {
                 PlaceAndFire(env->GetExplodePlayerOrganic(), transform().position());
             } else if (race == CharacterRace::CYBER) {
@@ -166,7 +163,7 @@ void Character::ReviveFromKilled() {
     ShowSpecialPowerFX(true, true);
 }
 
-engine::Routine Character::Victory(bool brutal, Character* characterKilled) {
+engine::Routine Character::Victory(bool brutal, CharacterView* characterKilled) {
     engine::Ref<Character> self(this);
     if (!hasVictoryAnim && !hasVictoryBrutalAnim) co_return;
     CharacterStateControl* victim = characterKilled ? characterKilled->characterStateControl.get() : nullptr;
@@ -224,13 +221,13 @@ void Character::PlaySpecialPowerAnim() {
 }
 
 void Character::ShowShieldHitFX(const std::string& optionalUIInfo) {
-    if (EnvironmentControl* env = EnvironmentControl::instance())
+    if (EnvironmentEffects* env = EnvironmentEffects::instance())
         PlaceAndFire(env->GetShieldFX(), transform().position());
     if (!optionalUIInfo.empty()) DisplayUIInfo(optionalUIInfo, false);
 }
 
 void Character::ShowShieldActivateFX(const std::string& optionalUIInfo, bool smallSizeFX) {
-    if (EnvironmentControl* env = EnvironmentControl::instance())
+    if (EnvironmentEffects* env = EnvironmentEffects::instance())
         PlaceAndFire(smallSizeFX ? env->GetShieldActivateFXSmall() : env->GetShieldActivateFX(),
                      transform().position());
     if (!optionalUIInfo.empty()) DisplayUIInfo(optionalUIInfo, false);

@@ -96,8 +96,17 @@ void Character::ForceIdleAnimationState() {
     CrossFadeIfExists("Idle", 0.1f);
 }
 
+void Character::CrossFadeToIdle(float transitionSeconds) {
+    if (animator) animator->CrossFadeInFixedTime("Idle", transitionSeconds);
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Steps
+
+void Character::StopMoveToTile() {
+    rootMotionComplete = true;
+    rootMotionState = RootMotionState::Off;
+}
 
 void Character::MoveToTile(std::vector<engine::Ref<FieldElement>> movementPath) {
     if (movementPath.empty() || !movementPath.front()) {

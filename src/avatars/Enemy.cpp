@@ -12,7 +12,7 @@ namespace game {
 
 using engine::Vec3;
 
-void Enemy::AttackInit(Character* attackThisCharacter) {
+void Enemy::AttackInit(CharacterView* attackThisCharacter) {
     AnimatorResetBools();
     CrossFadeIfExists(AttackStateName().c_str(), 0.01f);
     if (sfxHelper) {

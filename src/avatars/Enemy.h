@@ -8,7 +8,8 @@ namespace game {
 
 class Enemy : public Character {
 public:
-    void AttackInit(Character* attackThisCharacter) override;
+    bool IsEnemyAvatar() const override { return true; }
+    void AttackInit(CharacterView* attackThisCharacter) override;
     engine::Routine Damaged(engine::Vec3 damageDealerPosition, bool rotateTowardsDamageDealer) override;
     engine::Routine MovementBegin(std::vector<engine::Ref<FieldElement>> path) override;
     engine::Routine MovementEnd() override;

@@ -110,7 +110,7 @@ engine::Routine Player::MovementEnd() {
     SFX(eSFX::MOVE_END);
 }
 
-void Player::AttackInit(Character* attackThisCharacter) {
+void Player::AttackInit(CharacterView* attackThisCharacter) {
     AnimatorResetBools();
     rootMotionState = RootMotionState::Off;
     if (engine::Animator* a = ControlledAnimator()) {

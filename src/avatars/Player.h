@@ -14,7 +14,8 @@ public:
     int ROTATION_SPEED_MAX() const override { return 15; }
 
     void Init(CharacterStateControl* controlRef) override;
-    void AttackInit(Character* attackThisCharacter) override;
+    bool IsPlayerAvatar() const override { return true; }
+    void AttackInit(CharacterView* attackThisCharacter) override;
     engine::Routine Damaged(engine::Vec3 damageDealerPosition, bool rotateTowardsDamageDealer) override;
     engine::Routine SpawnRoutine(Callback callback) override;
     engine::Routine DeSpawnRoutine(Callback callback) override;
@@ -22,8 +23,6 @@ public:
     void MoveToTile(std::vector<engine::Ref<FieldElement>> movementPath) override;
     engine::Routine MovementBegin(std::vector<engine::Ref<FieldElement>> path) override;
     engine::Routine MovementEnd() override;
-
-    bool IsPlayerAvatar() const override { return true; }
 
 protected:
     bool PlaysTurnBeginsEveryTurn() const override { return true; }

@@ -10,9 +10,19 @@
 
 namespace game {
 
+class TriggerPool;
+
 struct BoardContext {
     // Root of the level's scene objects; its scale is the board's (a table-top board is scaled down).
     engine::Ref<engine::SceneObject> sceneRoot;
+    // The level's pool of arrival effects shown where an enemy walks onto the board; none by default.
+    engine::Ref<TriggerPool> enemySpawnedFXPool;
+    // No attack turns critical in this level (a scripted or tutorial fight).
+    bool neverAllowCritical = false;
+    // An overkill may blow organic characters apart too; without a level only machines and outsiders do.
+    bool explosiveDeathsForOrganics = false;
+    // The party stands on the board from the start instead of arriving on its first turn.
+    bool prespawnPlayerCharacters = false;
 
     // ---- The tiles, the collectibles, the pickups and the tutorial. ----
     // The level is played in easy difficulty (the save's choice when the level began).

@@ -5,11 +5,13 @@
 
 #include "board/Enumerations.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneSingleton.h"
 
 namespace game {
 
+class CharacterStateControl;
 class CollectibleStaticMeshControl;
 class FieldElement;
 class TriggerActiveObject;
@@ -42,6 +44,11 @@ public:
     void OnDisable() override;
 
     void ShowTileChangeFX(FieldElement* fieldElement);
+    // Hands a laser death to the level's laser-death effect; false when the level has none, so the avatar
+    // dies as by any other blow.
+    virtual bool ShowLaserExplode(engine::Vec3 positionOfKiller, CharacterStateControl* target) {
+        return false;
+    }
 
     TriggerStandard* GetTargetIndicator();
     TriggerStandard* GetTileSelectedFX();

@@ -3,8 +3,8 @@
 
 #include <algorithm>
 
-#include "avatars/Character.h"
 #include "board/FieldElement.h"
+#include "characters/CharacterView.h"
 #include "characters/CharacterVision.h"
 #include "characters/LevelSession.h"
 #include "characters/PersistentStateControl.h"
@@ -16,7 +16,6 @@
 #include "engine/core/Text.h"
 #include "engine/core/World.h"
 #include "engine/loc/Localization.h"
-#include "hud/UIHealthBar.h"
 #include "items/Collectible.h"
 #include "items/CollectibleControl.h"
 #include "powers/SpecialAbility.h"
@@ -139,11 +138,8 @@ float CharacterStateControl::currHealthNormalized() const {
 
 void CharacterStateControl::SetHealth(int newValue) {
     currHealth = newValue;
+    // The avatar's health bar follows through this event.
     healthChangedEvents.Invoke(this);
-    if (characterModelRef) {
-        if (auto* bar = characterModelRef->gameObject()->GetComponentInChildren<UIHealthBar>(true))
-            bar->CheckBarSize(this);
-    }
 }
 
 void CharacterStateControl::ModifyHealth(int amount, bool displayDamageFX) {
@@ -181,6 +177,10 @@ std::string CharacterStateControl::HealthUIInfoText(int amount, const std::strin
 void CharacterStateControl::ShowHealthUIInfo(int amount, const std::string& uiPrefex) {
     if (disableUIInfoMessages || !characterModelRef) return;
     characterModelRef->DisplayUIInfo(HealthUIInfoText(amount, uiPrefex), currHealth <= 0);
+}
+
+void CharacterStateControl::ShowBanner(const std::string& text, bool smallSize) {
+    bannerEvents.Invoke(this, text, smallSize);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -276,7 +276,7 @@ void CharacterStateControl::CreateCharacter() {
     }
     engine::SceneObject* made = engine::Instantiate(tpl);
     if (!made) return;
-    characterModelRef = made->GetComponent<Character>();
+    characterModelRef = made->GetComponent<CharacterView>();
     if (!characterModelRef) {
         engine::Log::Error("{}: the avatar template {} has no Character component", LogName(), tpl->name);
         engine::Destroy(made);

@@ -11,6 +11,9 @@
 #include <vector>
 
 #include "board/Enumerations.h"
+#include "characters/DamageOptions.h"
+#include "characters/DamageResolution.h"
+#include "characters/LevelSession.h"
 #include "combat/PersistentEffectSetupData.h"
 #include "engine/content/Enum.h"
 #include "engine/core/Component.h"
@@ -26,7 +29,7 @@ class SceneObject;
 
 namespace game {
 
-class Character;
+class CharacterView;
 class CharacterVision;
 class Collectible;
 class CraftedGem;
@@ -55,6 +58,10 @@ public:
     using ReceiveDamageEvent = engine::Event<CharacterStateControl*, engine::Component*, int>;
     using CollectiblePickedUp = engine::Event<Collectible*>;
     using AttackScoreChanged = engine::Event<>;
+    // The banner's text and whether it is the small one.
+    using BannerEvent = engine::Event<CharacterStateControl*, const std::string&, bool>;
+    using GemRevivalEvent = engine::Event<CharacterStateControl*, CraftedGem*>;
+    using DamageResolvedEvent = engine::Event<CharacterStateControl*, const DamageOutcome&>;
 
     static constexpr int kStatTableSize = 31;  // statistics run from 0 to 30
     static constexpr float damageScalarIfEasy = 0.8f;
@@ -93,9 +100,23 @@ public:
     CharacterEvent movementCompletedEvents;
     CharacterEvent movementBeginEvents;
     ReceiveDamageEvent receiveDamageEvents;
+    // Every hit's whole outcome, just before receiveDamageEvents.
+    DamageResolvedEvent damageResolvedEvents;
     CollectiblePickedUp collectiblePickedUpEvents;
+    // What the HUD follows; the level subscribes the HUD when it places the character.
+    // A banner named over the character: a combat event, an effect, a pickup's consequence.
+    BannerEvent bannerEvents;
+    // A socketed gem has just revived the character.
+    GemRevivalEvent gemRevivalEvents;
+    // The turn has been handed to the character, before it spawns or its start phase runs.
+    CharacterEvent turnStartingEvents;
+    // The turn is shown as under way: the turn marker moves onto the character.
+    CharacterEvent turnShownEvents;
+    // The end-turn and wait buttons go away: the turn ends, or the player has committed to an action.
+    CharacterEvent turnButtonsWithdrawnEvents;
 
-    engine::Ref<Character> characterModelRef;
+    // The avatar that shows this character; none in rules tests that run without presentation.
+    engine::Ref<CharacterView> characterModelRef;
     engine::Ref<Weapon> weapon;
     engine::Ref<FieldElement> characterFieldElement;
     engine::Ref<SpecialPowerControl> specialPowerControl;
@@ -188,6 +209,8 @@ public:
     void ModifyHealthBonus(int modBonusAmount);
     void ModifyHealthOverCharge(int amount);
     void ShowHealthUIInfo(int amount, const std::string& uiPrefex);
+    // Raises the banner over this character (bannerEvents).
+    void ShowBanner(const std::string& text, bool smallSize = false);
     // The text ShowHealthUIInfo shows; empty when no text is shown.
     std::string HealthUIInfoText(int amount, const std::string& uiPrefex) const;
 
@@ -200,6 +223,8 @@ public:
                                 int zerididPoints, int& baseAttack, int& bonusAttack,
                                 bool& overchargeInEffect) const;
     int CalculateCurrentAttackStrength() const;
+    // The bonus of the statistic the character's class attacks with (none but the four heroes have one).
+    int AttackStatBonus() const;
     int CalculateCurrentAttackStrength(int& baseAttack, int& bonusAttack, bool& overchargeInEffect) const;
 
     // Display texts.
@@ -228,7 +253,7 @@ public:
     virtual void PowerDisplayOff();
 
     // ---- Turn: the entry points the turn loop calls (the full phases live with the turn logic) ----
-    using OverwatchAction = std::function<engine::Routine(CharacterStateControl* movingCharacter)>;
+    using OverwatchAction = LevelSession::OverwatchAction;
     // Ignored while a turn runs; the callback is invoked from the per-frame hook once the turn has ended.
     virtual void TakeTurn(std::function<void()> turnCompletedCallback);
     void Update() override;
@@ -258,16 +283,20 @@ public:
 
     // ---- Attack, damage and death ----
     virtual engine::Routine AttackActionCoroutine(engine::Ref<FieldElement> attackThisElement,
-                                                  engine::Ref<Character> attackThisCharacter);
-    // Every source of damage goes through here; callers usually start it without waiting.
+                                                  engine::Ref<CharacterView> attackThisCharacter);
+    // Every source of damage goes through here; callers usually start it without waiting. Subclasses
+    // override the options form (and bring the other in with a using-declaration).
     virtual engine::Routine ReceiveDamage(engine::Component* damageSource, engine::Vec3 positionOfEnemy,
-                                          int damage, std::string uiPrefex = "",
-                                          bool rotateTowardsDamageDealer = true, bool useArmour = false,
-                                          bool showUIInfo = true, bool showDamageAnimations = true,
-                                          std::vector<PersistentEffectSetupData> optionalEffects = {},
-                                          bool ignoreDifficultyAdjustment = false);
-    virtual void KillCharacter(engine::Component* killerIfKnown, engine::Vec3 a_positionOfKiller,
-                               SpecialDeathType a_specialDeathType, bool informCharacterModel);
+                                          int damage, DamageOptions options);
+    engine::Routine ReceiveDamage(engine::Component* damageSource, engine::Vec3 positionOfEnemy, int damage,
+                                  std::string uiPrefex = "", bool rotateTowardsDamageDealer = true,
+                                  bool useArmour = false, bool showUIInfo = true,
+                                  bool showDamageAnimations = true,
+                                  std::vector<PersistentEffectSetupData> optionalEffects = {},
+                                  bool ignoreDifficultyAdjustment = false);
+    virtual void KillCharacter(const KillOptions& options);
+    void KillCharacter(engine::Component* killerIfKnown, engine::Vec3 a_positionOfKiller,
+                       SpecialDeathType a_specialDeathType, bool informCharacterModel);
     virtual void KillImmediately(bool informLevelControl);
     bool TestForCriticalHit();
     engine::Routine ReceiveDamageAddPersistentEffectDelay(PersistentEffectSetupData data);

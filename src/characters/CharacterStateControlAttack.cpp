@@ -2,13 +2,12 @@
 // attack value against a target, the attack score after attacks and hits, and what collecting a tile does.
 #include <algorithm>
 
-#include "avatars/Character.h"
-#include "avatars/Enemy.h"
-#include "avatars/Player.h"
 #include "board/EnvironmentEffects.h"
 #include "board/FieldElement.h"
 #include "board/triggers/TriggerStandard.h"
+#include "characters/AttackStrength.h"
 #include "characters/CharacterStateControl.h"
+#include "characters/CharacterView.h"
 #include "characters/PersistentStateControl.h"
 #include "characters/PlayerStateControl.h"
 #include "combat/Weapon.h"
@@ -93,8 +92,8 @@ void CharacterStateControl::CreateAttackBonusStrengthList(std::vector<int>& refe
 
 bool CharacterStateControl::selectionIsChargeAttack(const std::vector<FieldElement*>& selection) {
     if (selection.empty() || !selection.back()) return false;
-    Character* avatar = selection.back()->GetCharacter();
-    if (!avatar || (!dynamic_cast<Player*>(avatar) && !dynamic_cast<Enemy*>(avatar))) return false;
+    CharacterView* avatar = CharacterView::On(selection.back());
+    if (!avatar || (!avatar->IsPlayerAvatar() && !avatar->IsEnemyAvatar())) return false;
     // Barriers wear enemy avatars but are not charged into.
     return !dynamic_cast<DestructibleBarrierStateControl*>(avatar->characterStateControl.get());
 }
@@ -126,8 +125,7 @@ int CharacterStateControl::CalculateFinalAttackValue(CharacterStateControl* agai
     float powerAddition = 0.0f, powerMultiplier = 1.0f, effectAddition = 0.0f;
     CalculateSpecialPowerAttackAdjustments(againstThisCharacter, powerAddition, powerMultiplier);
     CalculatePersistentEffectAttackAdjustments(effectAddition);
-    double value = (static_cast<double>(attackScore()) + powerAddition) * powerMultiplier + effectAddition;
-    return std::max(0, engine::Mathf::RoundToInt(value));
+    return FinalAttackValue(attackScore(), powerAddition, powerMultiplier, effectAddition);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -250,8 +248,11 @@ void CharacterStateControl::ZerididCollected(Collectible* collectible) {
     int damage = zerididDamageLevels[level];
     if (damage <= 0) return;
     engine::Vec3 at = collectible ? collectible->transform().position() : engine::Vec3{};
-    StartRoutine(ReceiveDamage(collectible, at, damage, "", false, false, true, false, {}, false),
-                 "ReceiveDamage");
+    // The poison of the tile hurts in place: no turn toward it and no hurt reaction.
+    DamageOptions poison;
+    poison.rotateTowardsDamageDealer = false;
+    poison.showDamageAnimations = false;
+    StartRoutine(ReceiveDamage(collectible, at, damage, std::move(poison)), "ReceiveDamage");
 }
 
 void CharacterStateControl::JusticeCoinCollected() {

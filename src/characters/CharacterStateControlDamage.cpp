@@ -4,11 +4,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "avatars/Character.h"
+#include "board/BoardContext.h"
 #include "board/FieldElement.h"
+#include "characters/AttackStrength.h"
 #include "characters/CharacterStateControl.h"
+#include "characters/CharacterView.h"
 #include "characters/CharacterVision.h"
+#include "characters/DamageResolution.h"
 #include "characters/EnemyStateControl.h"
+#include "characters/LevelSession.h"
 #include "characters/PersistentStateControl.h"
 #include "characters/PlayerStateControl.h"
 #include "combat/PersistentTargetedEffect.h"
@@ -20,31 +24,15 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Text.h"
 #include "engine/loc/Localization.h"
-#include "hud/UIPowerInfoSwipe.h"
-#include "hud/UISingleShotGems.h"
 #include "items/CraftedGem.h"
-#include "level/LevelControl.h"
-#include "level/MasterControl.h"
 #include "powers/SpecialAbility.h"
 #include "powers/SpecialPower.h"
 #include "save/SaveControl.h"
-#include "scripting/MissionObjective.h"
 
 namespace game {
 
 namespace {
-constexpr const char* kCriticalPrefix = "CRITICAL\n";
 constexpr int kFudgedCriticalMinutes = 1440;
-
-LevelControl* CurrentLevel() {
-    TurnLoop* loop = TurnLoop::instance();
-    return loop ? loop->currLevelControl.get() : nullptr;
-}
-
-void ShowBanner(Character* over, const char* term) {
-    if (UIPowerInfoSwipe* swipe = UIPowerInfoSwipe::instance())
-        swipe->ActivateOnCharacter(over, engine::Localization::Get(term), false);
-}
 
 std::vector<engine::Ref<SpecialPower>> ActivePowersOf(CharacterStateControl& character) {
     std::vector<engine::Ref<SpecialPower>> active;
@@ -59,14 +47,14 @@ std::vector<engine::Ref<SpecialPower>> ActivePowersOf(CharacterStateControl& cha
 // Attack.
 
 bool CharacterStateControl::TestForCriticalHit() {
-    if (LevelControl* level = CurrentLevel(); level && level->neverAllowCritical) return false;
+    if (BoardContext::Current().neverAllowCritical) return false;
     float chance = (weapon ? weapon->GetWeaponCriticalChance() : 0.0f) + GetCharacterCriticalChance() +
                    (persistentStateControl ? persistentStateControl->GetExtraCriticalChance() : 0.0f);
     return canDoCriticalHit && engine::Random::Value() <= chance;
 }
 
 engine::Routine CharacterStateControl::AttackActionCoroutine(engine::Ref<FieldElement> attackThisElement,
-                                                             engine::Ref<Character> attackThisCharacter) {
+                                                             engine::Ref<CharacterView> attackThisCharacter) {
     if (state == State::Attack || !weapon || numActionsRemainThisTurn <= 0) co_return;
     engine::Ref<CharacterStateControl> target = attackThisCharacter
                                                     ? attackThisCharacter->characterStateControl
@@ -103,23 +91,22 @@ engine::Routine CharacterStateControl::AttackActionCoroutine(engine::Ref<FieldEl
 
     bool autoCrit = persistentStateControl && persistentStateControl->GiveAutoCrit();
     forced = autoCrit || forced;
-    int total = CalculateFinalAttackValue(target.get());
-    if (specialAbility)
-        total += engine::Mathf::RoundToInt(
-            static_cast<double>(specialAbility->CalculateAttackPercentBonus(attackThisCharacter.get())) *
-            total);
-    float modifier = persistentStateControl ? persistentStateControl->GetAttackDamageModifier() : 1.0f;
-    total = static_cast<int>(std::floor(static_cast<double>(modifier) * total));
-    int critical = engine::Mathf::RoundToInt(static_cast<double>(GetCriticalMultiplier()) * total);
+    const int finalValue = CalculateFinalAttackValue(target.get());
+    const float abilityBonus =
+        specialAbility ? specialAbility->CalculateAttackPercentBonus(attackThisCharacter.get()) : 0.0f;
+    const float modifier = persistentStateControl ? persistentStateControl->GetAttackDamageModifier() : 1.0f;
+    const AttackDamage attackDamage =
+        ResolveAttackDamage(finalValue, abilityBonus, modifier, GetCriticalMultiplier());
+    int total = attackDamage.normal;
+    const int critical = attackDamage.critical;
 
     bool rolled = TestForCriticalHit();
     if (rolled || forced) {
         total = critical;
         prefix = kCriticalPrefix + prefix;
     } else if (dynamic_cast<PlayerStateControl*>(this)) {
-        LevelControl* level = CurrentLevel();
         SaveControl* save = SaveControl::instance();
-        bool levelAllows = !level || !level->neverAllowCritical;
+        bool levelAllows = !BoardContext::Current().neverAllowCritical;
         bool fudgeAllowed = save && (save->GetString("DATETIME_LAST_FUDGED_CRIT").empty() ||
                                      save->GetMinutesSinceLastFudgedCritical() >= kFudgedCriticalMinutes);
         if (levelAllows && fudgeAllowed) {
@@ -174,114 +161,107 @@ engine::Routine CharacterStateControl::AttackActionCoroutine(engine::Ref<FieldEl
 
 engine::Routine CharacterStateControl::ReceiveDamage(
     engine::Component* damageSource, engine::Vec3 positionOfEnemy, int damage, std::string uiPrefex,
-    bool rotateTowardsDamageDealer, bool /*useArmour*/, bool showUIInfo, bool showDamageAnimations,
+    bool rotateTowardsDamageDealer, bool useArmour, bool showUIInfo, bool showDamageAnimations,
     std::vector<PersistentEffectSetupData> optionalEffects, bool ignoreDifficultyAdjustment) {
+    DamageOptions options;
+    options.uiPrefex = std::move(uiPrefex);
+    options.rotateTowardsDamageDealer = rotateTowardsDamageDealer;
+    options.useArmour = useArmour;
+    options.showUIInfo = showUIInfo;
+    options.showDamageAnimations = showDamageAnimations;
+    options.optionalEffects = std::move(optionalEffects);
+    options.ignoreDifficultyAdjustment = ignoreDifficultyAdjustment;
+    return ReceiveDamage(damageSource, positionOfEnemy, damage, std::move(options));
+}
+
+engine::Routine CharacterStateControl::ReceiveDamage(engine::Component* damageSource,
+                                                     engine::Vec3 positionOfEnemy, int damage,
+                                                     DamageOptions options) {
     if (currHealth <= 0) co_return;
 
-    bool melee = false, ranged = false;
+    // Gather what the source, the victim and what it holds say, in the order the rules ask them.
+    DamageInput input;
+    input.damage = damage;
+    input.uiPrefix = std::move(options.uiPrefex);
+    input.difficultyScalar = damageDifficultyScalar;
+    input.ignoreDifficultyAdjustment = options.ignoreDifficultyAdjustment;
     CharacterStateControl* attacker = nullptr;
-    PersistentTargetedEffect* effectSource = nullptr;
     if (auto* sourceWeapon = dynamic_cast<Weapon*>(damageSource)) {
-        melee = true;
+        input.source = DamageSourceKind::Melee;
         attacker = sourceWeapon->characterControl.get();
         PlayImpactSFXMelee();
     } else if (auto* projectile = dynamic_cast<Projectile*>(damageSource)) {
-        ranged = true;
+        input.source = DamageSourceKind::Ranged;
         attacker = projectile->sourceCharacter.get();
         PlayImpactSFXRanged();
-    } else {
-        effectSource = dynamic_cast<PersistentTargetedEffect*>(damageSource);
     }
-
-    int d = damage;
-    if (!ignoreDifficultyAdjustment)
-        d = std::max(1, engine::Mathf::RoundToInt(static_cast<double>(damageDifficultyScalar) * damage));
-    if (weapon) d += weapon->GetReceivedDamageAdjustment(damageSource, damage);
-
-    bool hideText = false;
-    float multiplier = 1.0f;
+    input.sourceIsLaser = dynamic_cast<ProjectileLaser*>(damageSource) != nullptr;
+    if (weapon) input.weaponAdjustment = weapon->GetReceivedDamageAdjustment(damageSource, damage);
     for (const auto& power : ActivePowersOf(*this))
-        if (power) multiplier *= power->GetDamageMultiplier(damageSource, damage, hideText);
-    d = engine::Mathf::RoundToInt(static_cast<double>(multiplier) * d);
-
+        if (power)
+            input.powerMultiplier *= power->GetDamageMultiplier(damageSource, damage, input.powersHideText);
     PersistentStateControl* holder = persistentStateControl.get();
-    if (holder && (melee || ranged) &&
-        (holder->HasEffect(PersistentEffectType::Stun) || holder->HasEffect(PersistentEffectType::Sleep))) {
-        d *= 2;
-        ShowBanner(characterModelRef.get(), "Power/Damage/DoubleDamage");
-    }
+    input.victimHeld = holder && (holder->HasEffect(PersistentEffectType::Stun) ||
+                                  holder->HasEffect(PersistentEffectType::Sleep));
+    input.victimHealth = currHealth;
+    input.victimMaxHealth = maxHealth;
+    input.victimMayExplode =
+        characterRace != CharacterRace::ORGANIC || BoardContext::Current().explosiveDeathsForOrganics;
 
-    LevelControl* level = CurrentLevel();
+    // The level's objectives hear of the hit, and the victim's effects react to it, before its protections
+    // are asked.
     // The level-failed tips and the achievement counters join here once those services exist.
-    if (characterType != CharacterType::Player_Char && level) {
-        std::vector<engine::Ref<MissionObjective>> objectives = level->missionObjectives;
-        for (const auto& objective : objectives)
-            if (objective) objective->MadeAttack(d, this, damageSource);
-    }
-    (void)effectSource;
-
-    specialDeathType = SpecialDeathType::None;
-    int newHealth = currHealth - d;
-    bool mayExplode =
-        characterRace != CharacterRace::ORGANIC || (level && level->allowExplosiveDeathForOrganics());
-    if (newHealth < 0 && mayExplode &&
-        static_cast<float>(maxHealth) * -0.33f >= static_cast<float>(newHealth))
-        specialDeathType = dynamic_cast<ProjectileLaser*>(damageSource) ? SpecialDeathType::Laser
-                                                                        : SpecialDeathType::Explosive;
-
+    if (LevelSession* session = LevelSession::instance();
+        session && characterType != CharacterType::Player_Char)
+        session->MadeAttack(DamageBeforeProtection(input), this, damageSource);
+    specialDeathType = DamageDeathType(input);
     if (holder) holder->TargetDamaged(this);
 
-    bool noDamage = false;
     if (holder && holder->HasEffect(PersistentEffectType::Reflect)) {
+        input.reflect = true;
         holder->CheckReflectionEffectsForExpired();
-        ShowBanner(characterModelRef.get(), "Combat/Reflect");
-        if (characterModelRef) characterModelRef->ShowShieldHitFX("");
-        hideText = true;
-        if (melee && attacker && attacker->IsAlive() && attacker->gameObject()->activeInHierarchy()) {
-            engine::Vec3 from =
-                characterModelRef ? characterModelRef->transform().position() : engine::Vec3{};
-            attacker->StartRoutine(
-                attacker->ReceiveDamage(this, from, damage, "", true, true, true, true, {}, false),
-                "ReceiveDamage");
-        }
-        d = 0;
     }
     if (holder && holder->HasEffect(PersistentEffectType::Invulnerable)) {
+        input.invulnerable = true;
         holder->CheckInvulnerableEffectsForExpired();
-        hideText = true;
-        if (characterModelRef)
-            characterModelRef->DisplayUIInfo(engine::Localization::Get("Effect/Text/Invulnerable"), false);
-        d = 0;
-        noDamage = true;
-    } else if (d < 1) {
-        noDamage = true;
-    } else {
-        SpecialAbility* ability = attacker ? attacker->specialAbility.get() : nullptr;
-        if (ability && melee) {
-            if (ability->TestForInstantKill(this)) {
-                ShowBanner(attacker->characterModelRef.get(), "Combat/FatalBlow");
-                d = 2 * currMaxHealth();
-            }
-        } else if (ability && ranged) {
-            ability->CharacterInflictedDamage(this, d);
-        }
-        ResetRoundTileScores(-d);
     }
+    input.attackerTakesReflection =
+        attacker && attacker->IsAlive() && attacker->gameObject()->activeInHierarchy();
+    input.victimCurrMaxHealth = currMaxHealth();
+    SpecialAbility* ability = attacker ? attacker->specialAbility.get() : nullptr;
+    if (ability && input.source == DamageSourceKind::Melee && DamageLands(input))
+        input.instantKill = ability->TestForInstantKill(this);
 
-    ModifyHealth(-d, true);
+    const DamageOutcome outcome = ResolveDamage(input);
 
-    std::string prefix = uiPrefex;
-    if (!noDamage) {
-        if (size_t at = prefix.find(kCriticalPrefix); at != std::string::npos) {
-            prefix.erase(at, std::char_traits<char>::length(kCriticalPrefix));
-            prefix = std::string(engine::TrimWhitespace(prefix));
-            ShowBanner(characterModelRef.get(), "Combat/Critical");
-        }
+    // Apply the hit.
+    if (outcome.hitsAttackerBack) {
+        engine::Vec3 from = characterModelRef ? characterModelRef->transform().position() : engine::Vec3{};
+        DamageOptions reflected;
+        reflected.useArmour = true;
+        attacker->StartRoutine(
+            attacker->ReceiveDamage(this, from, outcome.reflectedDamage, std::move(reflected)),
+            "ReceiveDamage");
     }
-    if (showUIInfo && !hideText) ShowHealthUIInfo(-d, prefix);
+    if (outcome.landed) {
+        if (ability && input.source == DamageSourceKind::Ranged)
+            ability->CharacterInflictedDamage(this, outcome.dealt);
+        ResetRoundTileScores(-outcome.dealt);
+    }
+    ModifyHealth(-outcome.dealt, true);
 
-    if (!noDamage && IsAlive() && holder) {
-        for (const auto& entry : optionalEffects) {
+    // Show it: the banners, the shield, the text.
+    for (const DamageBanner& banner : outcome.banners)
+        if (CharacterStateControl* over = banner.overAttacker ? attacker : this)
+            over->ShowBanner(engine::Localization::Get(banner.term));
+    if (outcome.reflected && characterModelRef) characterModelRef->ShowShieldHitFX("");
+    if (outcome.invulnerable && characterModelRef)
+        characterModelRef->DisplayUIInfo(engine::Localization::Get("Effect/Text/Invulnerable"), false);
+    if (options.showUIInfo && !outcome.textHidden) ShowHealthUIInfo(-outcome.dealt, outcome.textPrefix);
+
+    // The source's effects land with a hit the victim survives.
+    if (outcome.landed && IsAlive() && holder) {
+        for (const auto& entry : options.optionalEffects) {
             if (entry.delay > 0) {
                 StartRoutine(ReceiveDamageAddPersistentEffectDelay(entry),
                              "ReceiveDamageAddPersistentEffectDelay");
@@ -294,18 +274,19 @@ engine::Routine CharacterStateControl::ReceiveDamage(
         }
     }
 
-    receiveDamageEvents.Invoke(this, damageSource, d);
-    if (level) level->CharacterDamaged(this, damageSource);
+    damageResolvedEvents.Invoke(this, outcome);
+    receiveDamageEvents.Invoke(this, damageSource, outcome.dealt);
+    if (LevelSession* session = LevelSession::instance()) session->CharacterDamaged(this, damageSource);
 
     if (currHealth < 1) {
         if (CraftedGem* gem = weapon ? weapon->GetRevivalGem() : nullptr) {
             GemReviveCharacter(gem);
         } else {
             NotifyAttackerOfKill(this, damageSource);
-            KillCharacter(damageSource, positionOfEnemy, specialDeathType, true);
+            KillCharacter(KillOptions{damageSource, positionOfEnemy, specialDeathType, true});
         }
-    } else if (showDamageAnimations && !noDamage && characterModelRef) {
-        co_await characterModelRef->Damaged(positionOfEnemy, rotateTowardsDamageDealer);
+    } else if (options.showDamageAnimations && outcome.landed && characterModelRef) {
+        co_await characterModelRef->Damaged(positionOfEnemy, options.rotateTowardsDamageDealer);
     }
 }
 
@@ -343,22 +324,26 @@ bool CharacterStateControl::CheckProjectileReflection(Projectile*) {
 // ---------------------------------------------------------------------------------------------------
 // Death, the killer, revival.
 
-void CharacterStateControl::KillCharacter(engine::Component*, engine::Vec3 a_positionOfKiller,
+void CharacterStateControl::KillCharacter(engine::Component* killerIfKnown, engine::Vec3 a_positionOfKiller,
                                           SpecialDeathType a_specialDeathType, bool informCharacterModel) {
+    KillCharacter(KillOptions{killerIfKnown, a_positionOfKiller, a_specialDeathType, informCharacterModel});
+}
+
+void CharacterStateControl::KillCharacter(const KillOptions& options) {
     if (characterVision && characterVision->isActive()) {
         characterVision->ForceKeepActive(false);
         characterVision->Deactivate(0.1f, false);
     }
-    positionOfKiller = a_positionOfKiller;
-    specialDeathType = a_specialDeathType;
+    positionOfKiller = options.positionOfKiller;
+    specialDeathType = options.specialDeathType;
     if (characterFieldElement) characterFieldElement->roundsSinceDeathHere = 0;
     state = State::Killed;
     if (characterFieldElement && characterModelRef &&
         characterFieldElement->GetObject() == characterModelRef.get())
         characterFieldElement->RemoveObject();
-    if (informCharacterModel && characterModelRef)
+    if (options.informCharacterModel && characterModelRef)
         characterModelRef->Killed(positionOfKiller, specialDeathType);
-    if (MasterControl* loop = MasterControl::instance()) loop->CharacterKilled(this, true);
+    if (LevelSession* session = LevelSession::instance()) session->CharacterKilled(this, true);
     if (characterModelRef) {
         characterModelRef->SetDamageFX(false);
         characterModelRef->DeactivateAndDisableUI();
@@ -372,7 +357,7 @@ void CharacterStateControl::KillImmediately(bool informLevelControl) {
     if (characterFieldElement && characterModelRef &&
         characterFieldElement->GetObject() == characterModelRef.get())
         characterFieldElement->RemoveObject();
-    if (MasterControl* loop = MasterControl::instance()) loop->CharacterKilled(this, informLevelControl);
+    if (LevelSession* session = LevelSession::instance()) session->CharacterKilled(this, informLevelControl);
     if (persistentStateControl) persistentStateControl->TargetKilled(this);
     StopAllRoutines();
     DestroyCharacter();
@@ -397,7 +382,8 @@ void CharacterStateControl::NotifyAttackerOfKill(CharacterStateControl* killedCh
         if (!power || !power->gameObject()->activeInHierarchy()) continue;
         power->StartRoutine(power->CharacterKilled(killedCharacter), "CharacterKilled");
     }
-    if (LevelControl* level = CurrentLevel()) level->PlayerKilledCharacter(killer, killedCharacter);
+    if (LevelSession* session = LevelSession::instance())
+        session->PlayerKilledCharacter(killer, killedCharacter);
 }
 
 void CharacterStateControl::GemReviveCharacter(CraftedGem* revivalGem) {
@@ -405,7 +391,7 @@ void CharacterStateControl::GemReviveCharacter(CraftedGem* revivalGem) {
     isInRevival = true;
     revivalGem->hasBeenEvaluated = true;
     if (revivalGem->singleUseOnly) revivalGem->shouldDestroy = true;
-    if (UISingleShotGems* flash = UISingleShotGems::instance()) flash->Activate(this, revivalGem);
+    gemRevivalEvents.Invoke(this, revivalGem);
     // A revival always leaves the character standing, whatever the gem's share.
     SetHealth(std::max(
         1, engine::Mathf::RoundToInt(static_cast<double>(revivalGem->healthReviveScalar) * currMaxHealth())));

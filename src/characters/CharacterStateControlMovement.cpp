@@ -2,21 +2,19 @@
 // hostile at its end, leaving by an exit, overwatch reactions between steps, and the movement's close.
 #include <algorithm>
 
-#include "avatars/Character.h"
 #include "board/ExitPoint.h"
 #include "board/FieldElement.h"
 #include "board/GameField.h"
 #include "characters/CharacterStateControl.h"
+#include "characters/CharacterView.h"
 #include "characters/CharacterVision.h"
 #include "characters/CustomExitBehaviour.h"
+#include "characters/LevelSession.h"
 #include "characters/PersistentStateControl.h"
 #include "characters/PlayerStateControl.h"
 #include "combat/Weapon.h"
 #include "engine/core/SceneObject.h"
 #include "items/Collectible.h"
-#include "level/LevelControl.h"
-#include "level/MasterControl.h"
-#include "level/SessionSettings.h"
 #include "powers/SpecialPower.h"
 
 namespace game {
@@ -55,16 +53,13 @@ engine::Routine CharacterStateControl::MovementPhaseCoroutine() {
             continue;
         }
 
-        if (auto* standing = dynamic_cast<Character*>(next->GetObject())) {
+        if (CharacterView* standing = CharacterView::On(next.get())) {
             CharacterStateControl* other = standing->characterStateControl.get();
             bool mayAttack = !persistentStateControl || persistentStateControl->CanAttack();
             if (other && IsHostile(other) && mayAttack && numActionsRemainThisTurn > 0) {
-                if (characterModelRef) {
-                    characterModelRef->rootMotionComplete = true;
-                    characterModelRef->rootMotionState = Character::RootMotionState::Off;
-                }
+                if (characterModelRef) characterModelRef->StopMoveToTile();
                 chargeAttackInProgress = true;
-                co_await AttackActionCoroutine(next, engine::Ref<Character>(standing));
+                co_await AttackActionCoroutine(next, engine::Ref<CharacterView>(standing));
                 chargeAttackInProgress = false;
             }
             pathBlocked = true;
@@ -78,7 +73,7 @@ engine::Routine CharacterStateControl::MovementPhaseCoroutine() {
             }
             if (characterModelRef) {
                 characterModelRef->MoveToTile(movementPath);
-                while (characterModelRef && !characterModelRef->rootMotionComplete)
+                while (characterModelRef && !characterModelRef->MoveToTileComplete())
                     co_await engine::NextFrame{};
             }
         }
@@ -121,17 +116,16 @@ engine::Routine CharacterStateControl::MovementPhaseCoroutine() {
         if (!movementPath.empty()) movementPath.erase(movementPath.begin());
         if (state == State::Exited) break;
 
-        if (MasterControl* loop = MasterControl::instance()) {
-            std::vector<OverwatchAction> actions = loop->CheckOverWatchActions(this);
-            if (!actions.empty()) {
-                if (characterModelRef) co_await characterModelRef->MovementEnd();
-                state = State::Custom;
-                for (const auto& action : actions)
-                    if (action) co_await action(this);
-                co_await engine::WaitSeconds{0.5f};
-                if (state == State::Custom) state = State::Movement;
-                animationsStarted = false;
-            }
+        std::vector<OverwatchAction> actions;
+        if (LevelSession* session = LevelSession::instance()) actions = session->CheckOverWatchActions(this);
+        if (!actions.empty()) {
+            if (characterModelRef) co_await characterModelRef->MovementEnd();
+            state = State::Custom;
+            for (const auto& action : actions)
+                if (action) co_await action(this);
+            co_await engine::WaitSeconds{0.5f};
+            if (state == State::Custom) state = State::Movement;
+            animationsStarted = false;
         }
     }
 
@@ -148,11 +142,8 @@ engine::Routine CharacterStateControl::MovementPhaseCoroutine() {
     // The automatic pickup collector joins here once the pickups provide it.
 
     if (ShouldSpawnJusticeTile(movementDistance)) {
-        SessionSettings* session = SessionSettings::instance();
-        bool replay = session && session->isReplayLevel;
-        TurnLoop* loop = TurnLoop::instance();
-        LevelControl* level = loop ? loop->currLevelControl.get() : nullptr;
-        if (replay || !level || !level->doNotSpawnJusticeCoinsDuringStory) SpawnAllocatedJusticeTile();
+        LevelSession* session = LevelSession::instance();
+        if (!session || session->MaySpawnJusticeTiles()) SpawnAllocatedJusticeTile();
     }
 }
 

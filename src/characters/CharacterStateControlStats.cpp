@@ -1,7 +1,8 @@
-// CharacterStateControl: the statistic tables and lookups, and the attack-strength formula every attack
-// number of the game is derived from.
+// CharacterStateControl: the statistic tables and lookups, and the character's values the attack-strength
+// formula (AttackStrength.h) is fed with.
 #include <algorithm>
 
+#include "characters/AttackStrength.h"
 #include "characters/CharacterStateControl.h"
 #include "characters/PlayerStateControl.h"
 #include "combat/Weapon.h"
@@ -58,12 +59,8 @@ const std::array<float, 31> CharacterStateControl::StrengthToCritDamageMultiplie
 const std::array<float, 31> CharacterStateControl::AgilityToCritChance = MakeCritChance();
 const std::array<float, 31> CharacterStateControl::VitalityToPhyFXResistance = MakeResistance();
 const std::array<float, 31> CharacterStateControl::WillpowerToMindFXResistance = MakeResistance();
-const std::array<std::array<int, 12>, 4> CharacterStateControl::overchargeBonusTileDamage = {{
-    {0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1},
-    {0, 0, 0, 0, 0, 1, 1, 2, 2, 2, 2, 2},
-    {0, 0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 3},
-    {0, 0, 0, 0, 0, 1, 1, 2, 2, 3, 3, 4},
-}};
+const std::array<std::array<int, 12>, 4> CharacterStateControl::overchargeBonusTileDamage =
+    kOverchargeBonusTileDamage;
 
 int CharacterStateControl::GetStat(CharacterStat stat) const {
     switch (stat) {
@@ -109,47 +106,43 @@ float CharacterStateControl::GetCharacterMindFXResistanceBonus() const {
     return WillpowerToMindFXResistance[ClampStat(modWILL)];
 }
 
+int CharacterStateControl::AttackStatBonus() const {
+    const auto* player = dynamic_cast<const PlayerStateControl*>(this);
+    if (!player) return 0;
+    switch (player->playerType) {
+        case PlayerType::Rose:
+            return StatToBonus(modSTR);
+        case PlayerType::Wolf:
+            return StatToBonus(modAGL);
+        case PlayerType::Doc:
+            return StatToBonus(modVIT);
+        case PlayerType::Seven:
+            return StatToBonus(modWILL);
+        default:
+            return 0;
+    }
+}
+
 int CharacterStateControl::CalculateAttackStrength(int meleePoints, int rangedPoints, int heartPoints,
                                                    int specialPoints, int zerididPoints, int& baseAttack,
                                                    int& bonusAttack, bool& overchargeInEffect) const {
-    baseAttack = 0;
-    bonusAttack = 0;
-    overchargeInEffect = false;
-    if (!weapon) return 0;
-    int w = weapon->GetWeaponAttackStrength();
-    int s = 0;
-    if (const auto* player = dynamic_cast<const PlayerStateControl*>(this)) {
-        switch (player->playerType) {
-            case PlayerType::Rose:
-                s = StatToBonus(modSTR);
-                break;
-            case PlayerType::Wolf:
-                s = StatToBonus(modAGL);
-                break;
-            case PlayerType::Doc:
-                s = StatToBonus(modVIT);
-                break;
-            case PlayerType::Seven:
-                s = StatToBonus(modWILL);
-                break;
-            default:
-                break;
-        }
-    }
-    int d = addDistanceTravelledToAttackDamage
-                ? meleePoints + rangedPoints + heartPoints + specialPoints + zerididPoints
-                : 0;
-    int a = (meleePoints > 0 ? meleeTileAffinity : 0) + (rangedPoints > 0 ? rangedTileAffinity : 0) +
-            (heartPoints > 0 ? heartTileAffinity : 0) + (specialPoints > 0 ? willTileAffinity : 0);
-    int o = 0;
-    if (useOverCharge) {
-        const auto& row = overchargeBonusTileDamage[std::clamp(overchargeLevel, 0, 3)];
-        for (int k = 1; k <= d; ++k) o += row[std::min(k, 11)];
-    }
-    overchargeInEffect = o > 0;
-    baseAttack = std::max(0, w + s);
-    bonusAttack = std::max(0, d + a + o);
-    return baseAttack + bonusAttack;
+    AttackStrengthInput input;
+    input.armed = static_cast<bool>(weapon);
+    if (weapon) input.weaponStrength = weapon->GetWeaponAttackStrength();
+    if (weapon) input.statBonus = AttackStatBonus();
+    input.addDistanceTravelled = addDistanceTravelledToAttackDamage;
+    input.meleeTileAffinity = meleeTileAffinity;
+    input.rangedTileAffinity = rangedTileAffinity;
+    input.heartTileAffinity = heartTileAffinity;
+    input.willTileAffinity = willTileAffinity;
+    input.useOverCharge = useOverCharge;
+    input.overchargeLevel = overchargeLevel;
+    input.tiles = TileCounts{meleePoints, rangedPoints, heartPoints, specialPoints, zerididPoints};
+    const AttackStrength strength = ResolveAttackStrength(input);
+    baseAttack = strength.base;
+    bonusAttack = strength.bonus;
+    overchargeInEffect = strength.overchargeInEffect;
+    return strength.total();
 }
 
 int CharacterStateControl::CalculateCurrentAttackStrength() const {

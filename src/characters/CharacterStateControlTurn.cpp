@@ -1,23 +1,21 @@
 // CharacterStateControl: the turn: taking a turn and reporting its end, spawning on the first turn, the
 // start, evaluate and end phases, power requests, leaving by an exit and bonus action points that expire.
 #include <memory>
+#include <optional>
 
-#include "avatars/Character.h"
 #include "board/FieldElement.h"
 #include "board/GameField.h"
 #include "characters/CharacterStateControl.h"
+#include "characters/CharacterView.h"
 #include "characters/CharacterVision.h"
+#include "characters/LevelSession.h"
 #include "characters/PersistentStateControl.h"
 #include "characters/PlayerStateControl.h"
 #include "combat/Weapon.h"
 #include "combat/WeaponRanged.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "hud/UITransitionGame.h"
-#include "hud/UITurnTarget.h"
 #include "items/CollectibleControl.h"
-#include "level/LevelControl.h"
-#include "level/MasterControl.h"
 #include "powers/SpecialPower.h"
 #include "powers/SpecialPowerControl.h"
 #include "save/SaveControl.h"
@@ -27,9 +25,15 @@ namespace game {
 namespace {
 constexpr const char* kJusticeChargedConversation = "Comic/Ch1/0.00.D";
 
-LevelControl* CurrentLevel() {
-    TurnLoop* loop = TurnLoop::instance();
-    return loop ? loop->currLevelControl.get() : nullptr;
+// The level's part of the turn start; finishes at once without a level.
+engine::Routine LevelTurnBegins(CharacterStateControl* character) {
+    LevelSession* session = LevelSession::instance();
+    return session ? session->CharacterTurnBegins(character) : engine::Routine{};
+}
+
+bool LevelIsDecided() {
+    LevelSession* session = LevelSession::instance();
+    return session && session->LevelCompletedOrFailed();
 }
 
 // The powers whose hooks the turn calls, in slot order; a copy, since a hook may change the slots.
@@ -71,7 +75,7 @@ engine::Routine CharacterStateControl::TakeTurnCoroutine() {
     activateRequestedSpecialPower.Reset();
 
     if (characterModelRef) co_await characterModelRef->YieldTillIdle();
-    if (UITransitionGame* hud = UITransitionGame::instance()) hud->CharacterTurnBegins(this);
+    turnStartingEvents.Invoke(this);
 
     if (!isSpawned) {
         if (preSpawned)
@@ -92,7 +96,7 @@ engine::Routine CharacterStateControl::TakeTurnCoroutine() {
         RequestEndTurn();
     }
 
-    if (LevelControl* level = CurrentLevel()) co_await level->CharacterTurnBegins(this);
+    co_await LevelTurnBegins(this);
     co_await StartPhaseCoroutine();
 
     // Once per turn: the first ready justice power of a player prompts the justice conversation.
@@ -101,8 +105,8 @@ engine::Routine CharacterStateControl::TakeTurnCoroutine() {
                                                      dynamic_cast<PlayerStateControl*>(this)) {
         for (const auto& power : specialPowers()) {
             if (!power || power->GetPowerType() != SpecialType::Justice || !power->IsReady()) continue;
-            if (LevelControl* level = CurrentLevel())
-                level->ShowMidTurnConversation(kJusticeChargedConversation, 0);
+            if (LevelSession* session = LevelSession::instance())
+                session->ShowMidTurnConversation(kJusticeChargedConversation, 0);
             save->SetHasDoneJusticeChargedConvo(true);
             save->SetCanNagJusticeCharged(false);
             save->Save();
@@ -133,7 +137,7 @@ engine::Routine CharacterStateControl::StartPhaseCoroutine() {
     if (delayedTurnTillLater) previouslyDelayedTurnTillLater = true;
     currTurnPhase = TurnPhase::Start;
     if (!endTurnRequested && !excludeFromTurnList) {
-        if (UITurnTarget* marker = UITurnTarget::instance()) marker->Activate(characterModelRef.get());
+        turnShownEvents.Invoke(this);
         if (!dynamic_cast<PlayerStateControl*>(this)) co_await engine::WaitSeconds{0.25f};
     }
     if (characterVision) characterVision->ResetViewDistance();
@@ -151,10 +155,10 @@ engine::Routine CharacterStateControl::StartPhaseCoroutine() {
         if (power) co_await power->CharacterTurnBegins();
     if (weapon) weapon->CharacterTurnBegins();
 
-    if (MasterControl* loop = MasterControl::instance()) {
-        for (const auto& action : loop->CheckOverWatchActions(this))
-            if (action) co_await action(this);
-    }
+    std::vector<OverwatchAction> reactions;
+    if (LevelSession* session = LevelSession::instance()) reactions = session->CheckOverWatchActions(this);
+    for (const auto& action : reactions)
+        if (action) co_await action(this);
     if (isInRevival) co_await GemReviveCharacterTurnBegins();
 
     delayedTurnTillLater = false;
@@ -166,8 +170,7 @@ engine::Routine CharacterStateControl::EvaluateTurnPhaseCoroutine() {
     state = State::EvaluateTurn;
     while (!delayedTurnTillLater) {
         co_await engine::NextFrame{};
-        LevelControl* level = CurrentLevel();
-        if (endTurnRequested || !IsAlive() || (level && level->isCompletedOrFailed())) {
+        if (endTurnRequested || !IsAlive() || LevelIsDecided()) {
             turnEnded = true;
             co_return;
         }
@@ -181,10 +184,7 @@ engine::Routine CharacterStateControl::EndPhaseCoroutine() {
     currTurnPhase = TurnPhase::End;
     if (!HasLeftBoard()) state = State::TurnComplete;
     if (characterVision) characterVision->Deactivate(0.1f, false);
-    if (UITransitionGame* hud = UITransitionGame::instance()) {
-        hud->DeactivateEndTurnButton();
-        hud->HideWaitButton();
-    }
+    turnButtonsWithdrawnEvents.Invoke(this);
     if (GameField* board = GameField::instance()) board->ShowAllFieldElementsSelected(false);
 
     if (!delayedTurnTillLater) {
@@ -272,7 +272,7 @@ void CharacterStateControl::ExitLevelBeamOut() {
     if (characterFieldElement) characterFieldElement->RemoveObject();
     if (characterModelRef && characterModelRef->gameObject()->activeInHierarchy())
         characterModelRef->StartRoutine(characterModelRef->DeSpawnRoutine(nullptr), "DeSpawn");
-    if (MasterControl* loop = MasterControl::instance()) loop->CharacterExited(this);
+    if (LevelSession* session = LevelSession::instance()) session->CharacterExited(this);
     numActionsRemainThisTurn = 0;
     if (characterModelRef) {
         characterModelRef->SetDamageFX(false);
@@ -284,13 +284,13 @@ void CharacterStateControl::ExitLevelBeamOut() {
 void CharacterStateControl::ExitLevelMoveOffScreen(FieldElement* exitPoint) {
     state = State::Exited;
     engine::Vec3 runTo;
-    LevelControl* level = CurrentLevel();
-    engine::Transform* runPoint =
-        level && characterModelRef
-            ? level->GetNearestExitRunToPoint(characterModelRef->transform().position())
-            : nullptr;
+    LevelSession* session = LevelSession::instance();
+    std::optional<engine::Vec3> runPoint =
+        session && characterModelRef
+            ? session->NearestExitRunToPoint(characterModelRef->transform().position())
+            : std::nullopt;
     if (runPoint) {
-        runTo = runPoint->position();
+        runTo = *runPoint;
     } else if (exitPoint) {
         FieldElementObject* standing = exitPoint->GetObject();
         runTo = standing ? standing->transform().position() : exitPoint->transform().position();
@@ -312,7 +312,7 @@ void CharacterStateControl::ExitLevelMoveOffScreen(FieldElement* exitPoint) {
     if (characterModelRef && characterModelRef->gameObject()->activeInHierarchy())
         characterModelRef->StartRoutine(characterModelRef->DeSpawnRoutineRunOffScreen(runTo, nullptr),
                                         "DeSpawnRunOffScreen");
-    if (MasterControl* loop = MasterControl::instance()) loop->CharacterExited(this);
+    if (LevelSession* current = LevelSession::instance()) current->CharacterExited(this);
     numActionsRemainThisTurn = 0;
     if (characterModelRef) {
         characterModelRef->SetDamageFX(false);

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <limits>
 
-#include "avatars/Character.h"
 #include "board/FieldElement.h"
 #include "board/GameField.h"
 #include "characters/CharacterStateControl.h"
+#include "characters/CharacterView.h"
 #include "characters/LevelSession.h"
 #include "characters/PlayerStateControl.h"
 #include "characters/SelectionControl.h"
@@ -153,7 +153,7 @@ void CharacterVision::OcclusionPass(std::vector<engine::Ref<FieldElement>>& list
 
 bool CharacterVision::FieldElementHasOccluder(FieldElement* tile) const {
     if (!tile || tile->terrain == FieldElement::TerrainType::FloorDefault) return false;
-    Character* avatar = tile->GetCharacter();
+    CharacterView* avatar = CharacterView::On(tile);
     if (!avatar) return false;
     if (characterStateControl && avatar == characterStateControl->characterModelRef.get()) return false;
     return dynamic_cast<DestructibleBarrierStateControl*>(avatar->characterStateControl.get()) != nullptr;
@@ -169,7 +169,7 @@ void CharacterVision::ShowVisibleArea(FieldElement* viewPosition, float customVi
 bool CharacterVision::IsHostileAvatarOn(FieldElement* tile, CharacterStateControl*& logic) const {
     logic = nullptr;
     CharacterStateControl* owner = characterStateControl.get();
-    Character* avatar = tile ? tile->GetCharacter() : nullptr;
+    CharacterView* avatar = CharacterView::On(tile);
     if (!owner || !avatar || !avatar->characterStateControl) return false;
     logic = avatar->characterStateControl.get();
     return owner->IsHostile(logic);
@@ -273,7 +273,7 @@ std::vector<CharacterStateControl*> CharacterVision::AllTargetsInRange(FieldElem
     std::vector<CharacterStateControl*> out;
     CharacterStateControl* owner = characterStateControl.get();
     for (const auto& tileRef : visibleTiles) {
-        Character* avatar = tileRef ? tileRef->GetCharacter() : nullptr;
+        CharacterView* avatar = CharacterView::On(tileRef.get());
         if (!avatar || !avatar->characterStateControl) continue;
         if (owner && avatar == owner->characterModelRef.get()) continue;
         CharacterStateControl* logic = avatar->characterStateControl.get();

@@ -2,12 +2,13 @@
 // power drain.
 #include "characters/EnemyStateControl.h"
 
-#include "avatars/Character.h"
 #include "board/EnvironmentEffects.h"
 #include "board/FieldElement.h"
 #include "board/triggers/TriggerPersistentEffectFX.h"
 #include "board/triggers/TriggerTileDrainFX.h"
+#include "characters/CharacterView.h"
 #include "characters/CharacterVision.h"
+#include "characters/LevelSession.h"
 #include "characters/PersistentStateControl.h"
 #include "characters/PlayerStateControl.h"
 #include "enemies/EnemyPathFinder.h"
@@ -15,8 +16,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "items/PickupControl.h"
-#include "level/LevelControl.h"
-#include "level/TurnLoop.h"
 #include "powers/SpecialPower.h"
 
 namespace game {
@@ -33,9 +32,8 @@ engine::Routine EnemyStateControl::StartPhaseCoroutine() {
 }
 
 bool EnemyStateControl::LevelIsOver() const {
-    TurnLoop* loop = TurnLoop::instance();
-    LevelControl* level = loop ? loop->currLevelControl.get() : nullptr;
-    return level && level->isCompletedOrFailed();
+    LevelSession* session = LevelSession::instance();
+    return session && session->LevelCompletedOrFailed();
 }
 
 engine::Routine EnemyStateControl::EvaluateTurnPhaseCoroutine() {
@@ -96,15 +94,13 @@ void EnemyStateControl::ModifyHealth(int amount, bool displayDamageFX) {
     }
 }
 
-void EnemyStateControl::KillCharacter(engine::Component* killerIfKnown, engine::Vec3 a_positionOfKiller,
-                                      SpecialDeathType a_specialDeathType, bool informCharacterModel) {
+void EnemyStateControl::KillCharacter(const KillOptions& options) {
     // The kill drops need the dead enemy still standing on its tile, so they come before the death; the heart
     // lands on the tile the death has just emptied.
     engine::Ref<FieldElement> tile = characterFieldElement;
     if (PickupControl* pickups = PickupControl::instance(); pickups && tile)
         pickups->SpawnPickupsEnemyKilled(tile.get());
-    CharacterStateControl::KillCharacter(killerIfKnown, a_positionOfKiller, a_specialDeathType,
-                                         informCharacterModel);
+    CharacterStateControl::KillCharacter(options);
     if (!spawnHeartOnDeath || !tile) return;
     if (PickupControl* pickups = PickupControl::instance())
         pickups->SpawnPickup(PickupControl::PickupType::HealthHeart, tile.get());
@@ -189,7 +185,7 @@ engine::Routine EnemyStateControl::DrainTargetPowerCharge(engine::Ref<PlayerStat
     }
     if (!power || power->percentReadyToActivate <= 0.0f) co_return;
     power->Drain();
-    Character* avatar = targetPlayer->characterModelRef.get();
+    CharacterView* avatar = targetPlayer->characterModelRef.get();
     if (EnvironmentEffects* environment = EnvironmentEffects::instance()) {
         if (TriggerTileDrainFX* fx = environment->GetTileDrainFX()) {
             if (avatar) fx->transform().SetPosition(avatar->preferredAttackTransform().position());

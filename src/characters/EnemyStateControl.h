@@ -29,8 +29,8 @@ public:
     void Init(FieldElement* spawnFieldElement) override;
     engine::Routine StartPhaseCoroutine() override;
     engine::Routine EvaluateTurnPhaseCoroutine() override;
-    void KillCharacter(engine::Component* killerIfKnown, engine::Vec3 a_positionOfKiller,
-                       SpecialDeathType a_specialDeathType, bool informCharacterModel) override;
+    using CharacterStateControl::KillCharacter;
+    void KillCharacter(const KillOptions& options) override;
     void ModifyHealth(int amount, bool displayDamageFX) override;
     void JusticeCoinCollected() override;
     bool IsHostile(CharacterStateControl* other) override;

@@ -4,14 +4,19 @@
 // Without a level (rules tests) the hooks do nothing.
 #pragma once
 
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "board/Enumerations.h"
+#include "board/PersistentEffectType.h"
 #include "board/PickupType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/SceneSingleton.h"
 
@@ -20,9 +25,15 @@ namespace game {
 class CharacterStateControl;
 class LevelActivity;
 class LevelSpecificPowersForPlayer;
+class PlayerStateControl;
+class SpecialPower;
 
 class LevelSession : public engine::Component, public engine::SceneSingleton<LevelSession> {
 public:
+    using CharacterEvent = engine::Event<CharacterStateControl*>;
+    // One overwatch reaction: a routine run against the character that moved.
+    using OverwatchAction = std::function<engine::Routine(CharacterStateControl* movingCharacter)>;
+
     // Root of the level's scene objects; characters created during the level are parented under it.
     engine::Ref<engine::SceneObject> sceneRootObject;
     std::vector<engine::Ref<CharacterStateControl>> characterTurnList;
@@ -32,6 +43,11 @@ public:
     std::vector<engine::Ref<LevelActivity>> roundCompleteActivities_neverClear;
     // Completed rounds: 0 during the first pass over the turn list.
     int roundCount = 0;
+    // Raised by the turn loop when a character's turn starts and once it has ended.
+    CharacterEvent turnStartedEvents;
+    CharacterEvent turnCompletedEvents;
+    // Raised by the level's controller when the level has ended, won or lost.
+    engine::Event<> gameFinishedEvents;
 
     static LevelSession* instance() { return engine::SceneSingleton<LevelSession>::instance(); }
     // Derived controllers that override these hooks call the base versions so the instance stays known.
@@ -51,18 +67,47 @@ public:
     // ---- What the rules tell the level. The turn loop forwards each to the level definition. ----
     // A character has joined the turn list during its set-up.
     virtual void CharacterInstantiated(CharacterStateControl* character) {}
-
-    // ---- What pickups, collectibles and powers hear from, tell and ask the level. The turn loop raises
-    // the event and forwards the hooks to the level definition. ----
-    // A character's turn begins (after the turn list has moved on to it).
-    engine::Event<CharacterStateControl*> turnStartedEvents;
-    // The level has ended, won or lost.
-    engine::Event<> gameFinishedEvents;
-    // A player character collected a pickup of this kind.
-    virtual void PickedUpItem(PickupType pickupType) {}
+    virtual void CharacterDamaged(CharacterStateControl* character, engine::Component* damageSource) {}
+    // A hit on a character other than a player, with the damage it carries before any protection.
+    virtual void MadeAttack(int damage, CharacterStateControl* victim, engine::Component* damageSource) {}
+    // A player has set off on a path of that many steps.
+    virtual void MadeMove(int steps) {}
+    virtual void PlayerKilledCharacter(PlayerStateControl* player, CharacterStateControl* victim) {}
+    virtual void EffectAdded(CharacterStateControl* target, PersistentEffectType effectType) {}
+    virtual void CollectedTile(CollectibleType collectibleType) {}
+    virtual void SpecialPowerUsed(SpecialPower* power, PlayerStateControl* player) {}
     // Queues a conversation to play once the current turn is over; false when there is no level definition
     // to play it.
     virtual bool ShowMidTurnConversation(const std::string& conversationFile, float delay) { return false; }
+    // The character has died: it leaves the turn list, and the level definition hears of it when told to.
+    virtual void CharacterKilled(CharacterStateControl* character, bool informLevelControl) {}
+    virtual void CharacterExited(CharacterStateControl* character) {}
+
+    // ---- What the rules ask the level. Routines are awaited by the turn; without a level they finish at
+    // once. ----
+    // The level's part of a character's turn start.
+    virtual engine::Routine CharacterTurnBegins(engine::Ref<CharacterStateControl> character) { return {}; }
+    // The conversations queued for the middle of the player's turn, then the activities queued for the end
+    // of a player's action; each finishes when they are done.
+    virtual engine::Routine MidTurnConversations() { return {}; }
+    virtual engine::Routine EndPlayerActionActivities() { return {}; }
+    // The level is won or lost: no character acts any more.
+    virtual bool LevelCompletedOrFailed() { return false; }
+    // The reactions of everyone else to the character's move, in turn-list order.
+    virtual std::vector<OverwatchAction> CheckOverWatchActions(CharacterStateControl* targetCharacter) const {
+        return {};
+    }
+    // Where a character leaving by an exit runs to: the level's nearest run-to point, if it has any.
+    virtual std::optional<engine::Vec3> NearestExitRunToPoint(engine::Vec3 referencePoint) const {
+        return std::nullopt;
+    }
+    // Whether a long walk may still earn a justice tile (a story level may keep them for later).
+    virtual bool MaySpawnJusticeTiles() const { return true; }
+
+    // ---- What pickups and powers tell and ask the level. The turn loop forwards each to the level
+    // definition. ----
+    // A player character collected a pickup of this kind.
+    virtual void PickedUpItem(PickupType pickupType) {}
     // The level's power loadout for a player character that keeps its template's statistics, or none.
     virtual LevelSpecificPowersForPlayer* GetLevelSpecificPowersForPlayer(PlayerType player) {
         return nullptr;

@@ -4,7 +4,8 @@
 
 #include <algorithm>
 
-#include "avatars/Character.h"
+#include "characters/CharacterView.h"
+#include "characters/LevelSession.h"
 #include "combat/PersistentTargetedEffect.h"
 #include "combat/Weapon.h"
 #include "engine/content/Reflection.h"
@@ -14,8 +15,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "level/LevelControl.h"
-#include "level/TurnLoop.h"
 
 namespace game {
 
@@ -159,8 +158,7 @@ bool PersistentStateControl::TryAddEffectToCharacter(
         StartRoutine(effect->AddedToCharacter(owner), "AddedToCharacter");
     }
 
-    if (TurnLoop* loop = TurnLoop::instance())
-        if (LevelControl* level = loop->currLevelControl.get()) level->EffectAdded(owner, type);
+    if (LevelSession* session = LevelSession::instance()) session->EffectAdded(owner, type);
     return true;
 }
 

@@ -9,17 +9,15 @@
 #include "board/triggers/TriggerPathLineNumbers.h"
 #include "board/triggers/TriggerPool.h"
 #include "board/triggers/TriggerStandard.h"
+#include "characters/LevelSession.h"
 #include "characters/PlayerStateControl.h"
 #include "characters/SelectionControl.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "hud/UIHarvesterSwipe.h"
-#include "hud/UIOverchargeSwipe.h"
 #include "items/Collectible.h"
 #include "items/PickupControl.h"
-#include "level/MasterControl.h"
 #include "save/CharacterKeys.h"
 #include "save/SaveControl.h"
 
@@ -38,11 +36,11 @@ TriggerStandard* Take(const engine::Ref<TriggerPool>& pool) {
 }  // namespace
 
 void PlayerPathControlNodes::Start() {
-    if (MasterControl* master = MasterControl::instance()) {
+    if (LevelSession* session = LevelSession::instance()) {
         turnStartedHandler =
-            master->turnStartedEvents.Add(this, &PlayerPathControlNodes::CharacterTurnBegins);
+            session->turnStartedEvents.Add(this, &PlayerPathControlNodes::CharacterTurnBegins);
         turnCompletedHandler =
-            master->turnCompletedEvents.Add(this, &PlayerPathControlNodes::CharacterTurnEnds);
+            session->turnCompletedEvents.Add(this, &PlayerPathControlNodes::CharacterTurnEnds);
     }
     fieldElementList.clear();
     linkList.clear();
@@ -55,9 +53,9 @@ void PlayerPathControlNodes::OnDisable() {
 }
 
 void PlayerPathControlNodes::OnDestroy() {
-    if (MasterControl* master = engine::SceneSingleton<MasterControl>::storedInstance()) {
-        master->turnStartedEvents.Remove(turnStartedHandler);
-        master->turnCompletedEvents.Remove(turnCompletedHandler);
+    if (LevelSession* session = engine::SceneSingleton<LevelSession>::storedInstance()) {
+        session->turnStartedEvents.Remove(turnStartedHandler);
+        session->turnCompletedEvents.Remove(turnCompletedHandler);
     }
     Subscribe(nullptr, false);
 }
@@ -155,11 +153,9 @@ void PlayerPathControlNodes::SelectionUpdated(const std::vector<FieldElement*>& 
         attackStrengthList.assign(selection.size(), 0);
 
     FieldElement* last = selection.empty() ? nullptr : selection.back();
-    if (overCharge && !overChargeInEffectDelta && last)
-        if (UIOverchargeSwipe* swipe = UIOverchargeSwipe::instance()) swipe->ActivateOnFieldElement(last);
+    if (overCharge && !overChargeInEffectDelta && last) overchargeReachedEvents.Invoke(last);
     bool harvester = HarvesterConditionHolds(selection);
-    if (harvester && !harvesterInEffectDelta && last)
-        if (UIHarvesterSwipe* swipe = UIHarvesterSwipe::instance()) swipe->ActivateOnFieldElement(last);
+    if (harvester && !harvesterInEffectDelta && last) harvesterReachedEvents.Invoke(last);
 
     for (size_t i = 0; i < selection.size(); ++i) {
         FieldElement* tile = selection[i];

@@ -1,6 +1,6 @@
 // PlayerPathControlNodes: draws the path the active player drags: a node on every tile, a number with the
 // tile's attack bonus on every tile after the first and links between tiles, coloured by the collectibles;
-// fires the overcharge and harvester hints and keeps the phase every path marker pulses by.
+// raises the overcharge and harvester hints and keeps the phase every path marker pulses by.
 #pragma once
 
 #include <vector>
@@ -41,6 +41,10 @@ public:
     float globalFXSpeed = 1.0f;
     bool overChargeInEffectDelta = false;
     bool harvesterInEffectDelta = false;
+    // The path being dragged has just reached overcharge, or become long enough for the harvester; the HUD
+    // shows its hint over the path's last tile.
+    engine::Event<FieldElement*> overchargeReachedEvents;
+    engine::Event<FieldElement*> harvesterReachedEvents;
 
     static PlayerPathControlNodes* instance() {
         return engine::SceneSingleton<PlayerPathControlNodes>::instance();

@@ -1,6 +1,7 @@
 // PlayerStateControl: set-up from the save or the template, and the snapshot for the save.
 #include "characters/PlayerStateControl.h"
 
+#include "board/BoardContext.h"
 #include "characters/CharacterVision.h"
 #include "characters/EnemyStateControl.h"
 #include "combat/Weapon.h"
@@ -10,8 +11,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/core/World.h"
-#include "level/LevelControl.h"
-#include "level/TurnLoop.h"
 #include "powers/SpecialAbility.h"
 #include "powers/SpecialPowerControl.h"
 #include "save/CharacterKeys.h"
@@ -45,8 +44,7 @@ void PlayerStateControl::Init(FieldElement* spawnFieldElement) {
     SaveControl* save = SaveControl::instance();
     if (!usePrefabStatsOnly && save) save->SetupDefaultCharacterStatsIfNecessary();
     SetupSelection();
-    if (TurnLoop* loop = TurnLoop::instance())
-        if (LevelControl* level = loop->currLevelControl.get()) preSpawned = level->prespawnPlayerCharacters;
+    preSpawned = BoardContext::Current().prespawnPlayerCharacters;
 
     CharacterStateControl::Init(spawnFieldElement);
 

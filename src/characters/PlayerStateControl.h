@@ -4,6 +4,7 @@
 // CharacterInfo snapshot the save stores.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -24,6 +25,8 @@ class PlayerStateControl : public CharacterStateControl {
 public:
     using EvaluateTurnInputState = player_detail::EvaluateTurnInputState;
     using PowerUsed = engine::Event<PlayerStateControl*, SpecialPower*>;
+    // The callback ends the turn.
+    using EndTurnOffered = engine::Event<PlayerStateControl*, std::function<void()>>;
     static constexpr const char* kWeaponFolder = "Prefabs/WeaponObjects/";
     // Servitor and Prime get this on top of the Easy bonuses when they keep their template's statistics.
     static constexpr int kEasyGuestHealthBonus = 30;
@@ -37,13 +40,18 @@ public:
     bool debugUsePrefabWeaponIfNoneSpecified = true;
     bool debugForceUseExistingWeapon = false;
     CharacterEvent waitingForInputEvents;
+    // The player may end the turn now: the HUD offers its end-turn button, or the wait button while the
+    // player may still wait.
+    EndTurnOffered endTurnOfferedEvents;
+    // An action has been paid for, so waiting is no longer offered.
+    CharacterEvent waitWithdrawnEvents;
     bool hasPowerSwapToken = false;
     PowerUsed powerUsedEvents;
     bool hasMadeActionThisTurn = false;
     EvaluateTurnInputState currInputState = EvaluateTurnInputState::Inactive;
     engine::Ref<SelectionControl> selectionControlRef;
     engine::Ref<FieldElement> attackThisFieldElement;
-    engine::Ref<Character> attackThisCharacter;
+    engine::Ref<CharacterView> attackThisCharacter;
 
     void Init(FieldElement* spawnFieldElement) override;
     // Copies statistics and perks from a snapshot and equips its weapon.

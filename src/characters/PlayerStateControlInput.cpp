@@ -1,31 +1,29 @@
 // PlayerStateControl: the path step rule, accepted paths, clicks on hostiles, and what the HUD, the target
 // tracker and the level read of the player's input.
-#include "avatars/Character.h"
-#include "avatars/Player.h"
 #include "board/EnvironmentEffects.h"
 #include "board/ExitPoint.h"
 #include "board/FieldElement.h"
 #include "board/GameField.h"
 #include "board/triggers/TriggerNoAttack.h"
+#include "characters/CharacterView.h"
 #include "characters/CharacterVision.h"
+#include "characters/LevelSession.h"
 #include "characters/PersistentStateControl.h"
 #include "characters/PlayerStateControl.h"
 #include "combat/WeaponRanged.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "hud/UITransitionGame.h"
 #include "items/Collectible.h"
-#include "level/LevelControl.h"
-#include "level/TurnLoop.h"
-#include "scripting/MissionObjective.h"
 #include "ui/input/InputTracker.h"
 
 namespace game {
 
 namespace {
-LevelControl* CurrentLevel() {
-    TurnLoop* loop = TurnLoop::instance();
-    return loop ? loop->currLevelControl.get() : nullptr;
+// A player's avatar stands on the object: no path steps onto another player.
+bool HoldsPlayerAvatar(const engine::SceneObject& object) {
+    for (CharacterView* view : object.GetComponents<CharacterView>())
+        if (view->IsPlayerAvatar()) return true;
+    return false;
 }
 }  // namespace
 
@@ -46,7 +44,7 @@ void PlayerStateControl::SetupSelection() {
 bool PlayerStateControl::HandleValidateNewSelection(const std::vector<FieldElement*>& currSelection,
                                                     FieldElement* newSelection) {
     FieldElementObject* candidate = newSelection ? newSelection->GetObject() : nullptr;
-    if (!candidate || candidate->GetComponent<Player>()) return false;
+    if (!candidate || HoldsPlayerAvatar(*candidate->gameObject())) return false;
     auto* candidateCollectible = dynamic_cast<Collectible*>(candidate);
     // The first step from the character may take any colour.
     if (currSelection.size() <= 1 && candidateCollectible) return true;
@@ -83,19 +81,12 @@ void PlayerStateControl::HandleSelectionAcquired(const std::vector<FieldElement*
     DisableSelection();
     for (FieldElement* tile : selection)
         if (tile) tile->ShowFloorSelected(false);
-    if (UITransitionGame* hud = UITransitionGame::instance()) {
-        hud->DeactivateEndTurnButton();
-        hud->HideWaitButton();
-    }
+    turnButtonsWithdrawnEvents.Invoke(this);
     movementPath.clear();
     for (size_t i = 1; i < selection.size(); ++i) movementPath.emplace_back(selection[i]);
     currInputState = EvaluateTurnInputState::MovementReceived;
-    if (LevelControl* level = CurrentLevel()) {
-        int steps = static_cast<int>(movementPath.size());
-        std::vector<engine::Ref<MissionObjective>> objectives = level->missionObjectives;
-        for (const auto& objective : objectives)
-            if (objective) objective->MadeMove(steps);
-    }
+    if (LevelSession* session = LevelSession::instance())
+        session->MadeMove(static_cast<int>(movementPath.size()));
     // The achievements service counts the path here on platforms that have one.
 }
 
@@ -108,7 +99,7 @@ void PlayerStateControl::HandleElementClickedEvent(FieldElement* elementClicked)
     if (currInputState != EvaluateTurnInputState::WaitingForInput || state != State::EvaluateTurn ||
         numActionsRemainThisTurn <= 0 || !elementClicked)
         return;
-    Character* target = dynamic_cast<Character*>(elementClicked->GetObject());
+    CharacterView* target = CharacterView::On(elementClicked);
     if (!target || !IsHostile(target->characterStateControl.get())) return;
 
     bool canAttack = !persistentStateControl || persistentStateControl->CanAttack();
@@ -155,27 +146,27 @@ void PlayerStateControl::SetCharacterFieldElement(FieldElement* fieldElement) {
 
 void PlayerStateControl::HealthCollected(Collectible* collectible) {
     CharacterStateControl::HealthCollected(collectible);
-    if (LevelControl* level = CurrentLevel()) level->CollectedTile(CollectibleType::Health);
+    if (LevelSession* session = LevelSession::instance()) session->CollectedTile(CollectibleType::Health);
 }
 
 void PlayerStateControl::SpecialCollected(Collectible* collectible) {
     CharacterStateControl::SpecialCollected(collectible);
-    if (LevelControl* level = CurrentLevel()) level->CollectedTile(CollectibleType::Will);
+    if (LevelSession* session = LevelSession::instance()) session->CollectedTile(CollectibleType::Will);
 }
 
 void PlayerStateControl::MeleeCollected(Collectible* collectible) {
     CharacterStateControl::MeleeCollected(collectible);
-    if (LevelControl* level = CurrentLevel()) level->CollectedTile(CollectibleType::Melee);
+    if (LevelSession* session = LevelSession::instance()) session->CollectedTile(CollectibleType::Melee);
 }
 
 void PlayerStateControl::RangedCollected(Collectible* collectible) {
     CharacterStateControl::RangedCollected(collectible);
-    if (LevelControl* level = CurrentLevel()) level->CollectedTile(CollectibleType::Ranged);
+    if (LevelSession* session = LevelSession::instance()) session->CollectedTile(CollectibleType::Ranged);
 }
 
 void PlayerStateControl::ZerididCollected(Collectible* collectible) {
     CharacterStateControl::ZerididCollected(collectible);
-    if (LevelControl* level = CurrentLevel()) level->CollectedTile(CollectibleType::Zeridid);
+    if (LevelSession* session = LevelSession::instance()) session->CollectedTile(CollectibleType::Zeridid);
 }
 
 }  // namespace game

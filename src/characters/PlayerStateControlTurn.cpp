@@ -2,33 +2,32 @@
 // end-turn and wait actions, and facing the nearest hostile after a move.
 #include <limits>
 
-#include "avatars/Character.h"
-#include "avatars/Player.h"
 #include "board/EnvironmentEffects.h"
 #include "board/FieldElement.h"
 #include "board/triggers/TriggerActiveObject.h"
+#include "characters/CharacterView.h"
+#include "characters/LevelSession.h"
 #include "characters/PlayerStateControl.h"
-#include "engine/anim/Animator.h"
 #include "engine/core/SceneObject.h"
-#include "hud/UITransitionGame.h"
-#include "level/LevelControl.h"
-#include "level/MasterControl.h"
 #include "powers/SpecialPower.h"
-#include "scripting/LevelActivity.h"
 
 namespace game {
 
 namespace {
-LevelControl* CurrentLevel() {
-    TurnLoop* loop = TurnLoop::instance();
-    return loop ? loop->currLevelControl.get() : nullptr;
+// What the level queues between a player's actions; each finishes at once without a level.
+engine::Routine LevelMidTurnConversations() {
+    LevelSession* session = LevelSession::instance();
+    return session ? session->MidTurnConversations() : engine::Routine{};
 }
 
-void HideTurnButtons() {
-    if (UITransitionGame* hud = UITransitionGame::instance()) {
-        hud->DeactivateEndTurnButton();
-        hud->HideWaitButton();
-    }
+engine::Routine LevelEndPlayerActionActivities() {
+    LevelSession* session = LevelSession::instance();
+    return session ? session->EndPlayerActionActivities() : engine::Routine{};
+}
+
+bool LevelIsDecided() {
+    LevelSession* session = LevelSession::instance();
+    return session && session->LevelCompletedOrFailed();
 }
 
 engine::Vec3 LocatorPosition(FieldElement* tile) {
@@ -51,13 +50,13 @@ void PlayerStateControl::SetDisablePlayerInput(bool disabled) {
 }
 
 void PlayerStateControl::EndTurnClicked() {
-    HideTurnButtons();
+    turnButtonsWithdrawnEvents.Invoke(this);
     RequestEndTurn();
 }
 
 void PlayerStateControl::SpecialPowerCostPaid() {
     hasMadeActionThisTurn = true;
-    if (UITransitionGame* hud = UITransitionGame::instance()) hud->HideWaitButton();
+    waitWithdrawnEvents.Invoke(this);
 }
 
 engine::Routine PlayerStateControl::StartPhaseCoroutine() {
@@ -73,7 +72,7 @@ engine::Routine PlayerStateControl::EndPhaseCoroutine() {
 
 engine::Routine PlayerStateControl::MovementPhaseCoroutine() {
     engine::Ref<PlayerStateControl> self(this);
-    HideTurnButtons();
+    turnButtonsWithdrawnEvents.Invoke(this);
     co_await CharacterStateControl::MovementPhaseCoroutine();
     if (!self) co_return;
     if (state != State::Exited && IsAlive() && characterModelRef) {
@@ -86,19 +85,19 @@ engine::Routine PlayerStateControl::MovementPhaseCoroutine() {
 
 engine::Routine PlayerStateControl::Reorient() {
     engine::Ref<PlayerStateControl> self(this);
-    engine::Ref<Character> model = characterModelRef;
+    engine::Ref<CharacterView> model = characterModelRef;
     if (!model) co_return;
-    if (dynamic_cast<Player*>(model.get())) {
-        model->rootMotionState = Character::RootMotionState::Off;
-        if (model->animator) model->animator->CrossFadeInFixedTime("Idle", 0.05f);
+    if (model->IsPlayerAvatar()) {
+        model->StopRootMotion();
+        model->CrossFadeToIdle(0.05f);
         co_await model->YieldTillIdle();
         if (!self || !model) co_return;
         model->transform().SetPosition(LocatorPosition(characterFieldElement.get()));
 
         CharacterStateControl* nearest = nullptr;
         float best = std::numeric_limits<float>::max();
-        if (TurnLoop* loop = TurnLoop::instance()) {
-            for (const auto& other : loop->characterTurnList) {
+        if (LevelSession* session = LevelSession::instance()) {
+            for (const auto& other : session->characterTurnList) {
                 if (!other || other.get() == this || !other->gameObject()->activeSelf()) continue;
                 if (!other->IsHostile(this) || !other->characterModelRef) continue;
                 float distance = engine::Vec3::Distance(other->characterModelRef->transform().position(),
@@ -114,13 +113,13 @@ engine::Routine PlayerStateControl::Reorient() {
         co_await model->FacePosition(target);
         if (!self || !model) co_return;
     }
-    if (model->animator) model->animator->CrossFadeInFixedTime("Idle", 0.1f);
+    model->CrossFadeToIdle(0.1f);
 }
 
 bool PlayerStateControl::ActivateSpecialPower(SpecialPower* power) {
     if (!CharacterStateControl::ActivateSpecialPower(power)) return false;
     DisableSelection();
-    if (LevelControl* level = CurrentLevel()) level->SpecialPowerUsed(power, this);
+    if (LevelSession* session = LevelSession::instance()) session->SpecialPowerUsed(power, this);
     powerUsedEvents.Invoke(this, power);
     if (power && power->GetPowerType() == SpecialType::Justice) hasPowerSwapToken = false;
     return true;
@@ -128,14 +127,10 @@ bool PlayerStateControl::ActivateSpecialPower(SpecialPower* power) {
 
 void PlayerStateControl::ArmInput() {
     waitingForInputEvents.Invoke(this);
-    if (UITransitionGame* hud = UITransitionGame::instance()) {
-        engine::Ref<PlayerStateControl> self(this);
-        hud->ActivateEndTurnButton(
-            [self] {
-                if (self) self->RequestEndTurn();
-            },
-            this);
-    }
+    engine::Ref<PlayerStateControl> self(this);
+    endTurnOfferedEvents.Invoke(this, [self] {
+        if (self) self->RequestEndTurn();
+    });
     if (selectionControlRef) {
         selectionControlRef->SetActive(SelectionControl::ActiveState::ClickingAndDraging);
         selectionControlRef->GetSelection(
@@ -165,37 +160,17 @@ engine::Routine PlayerStateControl::EvaluateTurnPhaseCoroutine() {
     co_await engine::NextFrame{};
 
     while (self) {
-        LevelControl* level = CurrentLevel();
-        MasterControl* master = MasterControl::instance();
-        if (level && master && level->midTurnConversations && !level->midTurnConversations->empty()) {
-            engine::RoutineHandle conversations =
-                master->StartRoutine(master->HandleMidTurnConversations(), "HandleMidTurnConversations");
-            co_await conversations;
-            if (!self) co_return;
-        }
-        if (master && !master->endPlayerActionActivities.empty()) {
-            std::vector<engine::Ref<LevelActivity>> activities = master->endPlayerActionActivities;
-            for (const auto& activity : activities) {
-                if (!activity) continue;
-                engine::RoutineHandle run =
-                    activity->StartRoutine(activity->StartActivity(), "StartActivity");
-                if (activity && activity->yieldToActivity) {
-                    engine::WaitUntil done{[run] { return !run.IsRunning(); }};
-                    co_await done;
-                    if (!self) co_return;
-                }
-            }
-            if (MasterControl* loop = MasterControl::instance()) loop->endPlayerActionActivities.clear();
-        }
+        co_await LevelMidTurnConversations();
+        if (!self) co_return;
+        co_await LevelEndPlayerActionActivities();
+        if (!self) co_return;
 
-        level = CurrentLevel();
-        bool levelDecided = level && level->isCompletedOrFailed();
-        if (endTurnRequested || !IsAlive() || levelDecided) {
+        if (endTurnRequested || !IsAlive() || LevelIsDecided()) {
             DisableSelection();
             turnEnded = true;
             finished = true;
         } else if (activateRequestedSpecialPower) {
-            HideTurnButtons();
+            turnButtonsWithdrawnEvents.Invoke(this);
             DisableSelection();
             currInputState = EvaluateTurnInputState::Inactive;
             engine::Ref<SpecialPower> power = activateRequestedSpecialPower;

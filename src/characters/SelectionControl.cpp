@@ -4,8 +4,9 @@
 
 #include <cstdlib>
 
-#include "avatars/Character.h"
 #include "board/FieldElement.h"
+#include "characters/CharacterView.h"
+#include "characters/MoveConfirmation.h"
 #include "characters/PlayerStateControl.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/Reflection.h"
@@ -13,7 +14,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
-#include "hud/UIMoveConfirm.h"
 #include "save/SaveControl.h"
 #include "ui/input/InputTracker.h"
 
@@ -183,7 +183,7 @@ void SelectionControl::HandleMouseDown(engine::SceneObject* overObject, engine::
         return;
     }
     if (state != ActiveState::ClickingAndDraging || inProgress || !tile || !playerControlRef) return;
-    Character* own = playerControlRef->characterModelRef.get();
+    CharacterView* own = playerControlRef->characterModelRef.get();
     if (!own || tile->GetObject() != own) return;
     inProgress = true;
     lastSelected = tile;
@@ -231,7 +231,7 @@ void SelectionControl::HandleMouseUp(engine::SceneObject*, engine::Vec3) {
 }
 
 engine::Routine SelectionControl::HandleMouseUpRoutine() {
-    UIMoveConfirm* confirm = UIMoveConfirm::instance();
+    MoveConfirmation* confirm = MoveConfirmation::instance();
     if (InputBlocked() || (confirm && confirm->isActivated())) co_return;
     if (state != ActiveState::ClickingAndDraging || !inProgress) {
         co_await engine::NextFrame{};
@@ -250,9 +250,9 @@ engine::Routine SelectionControl::HandleGamepadSelectionDone() {
 
 engine::Routine SelectionControl::FinishDrag() {
     engine::Ref<SelectionControl> self(this);
-    engine::Ref<UIMoveConfirm> confirm(UIMoveConfirm::instance());
+    engine::Ref<MoveConfirmation> confirm(MoveConfirmation::instance());
     if (SaveControl::GetMoveConfirmEnabled() && path.size() >= 2 && confirm) {
-        if (confirm->result != UIMoveConfirm::MoveConfirmResult::INACTIVE) {
+        if (confirm->result != MoveConfirmation::MoveConfirmResult::INACTIVE) {
             engine::Log::Warning(
                 "SelectionControl.HandleMouseUpRoutine() - UIMoveConfirm is NOT in the expected INACTIVE "
                 "state!");
@@ -266,14 +266,14 @@ engine::Routine SelectionControl::FinishDrag() {
         inProgress = false;
         state = ActiveState::Disabled;  // the tracker stays on
         confirm->ActivateOnFieldElement(path.back().get());
-        while (confirm && confirm->result == UIMoveConfirm::MoveConfirmResult::WAITING)
+        while (confirm && confirm->result == MoveConfirmation::MoveConfirmResult::WAITING)
             co_await engine::NextFrame{};
         if (!self) co_return;
         state = ActiveState::ClickingAndDraging;
-        UIMoveConfirm::MoveConfirmResult answer =
-            confirm ? confirm->result : UIMoveConfirm::MoveConfirmResult::NO;
-        if (confirm) confirm->result = UIMoveConfirm::MoveConfirmResult::INACTIVE;
-        if (answer == UIMoveConfirm::MoveConfirmResult::NO) {
+        MoveConfirmation::MoveConfirmResult answer =
+            confirm ? confirm->result : MoveConfirmation::MoveConfirmResult::NO;
+        if (confirm) confirm->result = MoveConfirmation::MoveConfirmResult::INACTIVE;
+        if (answer == MoveConfirmation::MoveConfirmResult::NO) {
             RaiseEnded();
             engine::Log::Info("clearing selection");
             path.clear();

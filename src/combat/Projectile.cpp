@@ -1,8 +1,8 @@
 // Projectile: the flight, reflection back to the shooter, and the hit.
 #include "combat/Projectile.h"
 
-#include "avatars/Character.h"
 #include "characters/CharacterStateControl.h"
+#include "characters/CharacterView.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
 
@@ -34,12 +34,13 @@ engine::Routine Projectile::Fly(float delay) {
         engine::Vec3 from = transform().position();
         if (sourceCharacter && sourceCharacter->characterModelRef)
             from = sourceCharacter->characterModelRef->transform().position();
-        std::vector<PersistentEffectSetupData> effects = std::move(effectsOnHit);
+        DamageOptions hit;
+        hit.uiPrefex = damageUIPrefix;
+        hit.useArmour = true;
+        hit.optionalEffects = std::move(effectsOnHit);
         effectsOnHit.clear();
         if (target->gameObject()->activeInHierarchy())
-            target->StartRoutine(target->ReceiveDamage(this, from, damage, damageUIPrefix, true, true, true,
-                                                       true, effects, false),
-                                 "ReceiveDamage");
+            target->StartRoutine(target->ReceiveDamage(this, from, damage, std::move(hit)), "ReceiveDamage");
     }
     inFlight = false;
     gameObject()->SetActive(false);

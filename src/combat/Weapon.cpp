@@ -5,8 +5,8 @@
 #include <cmath>
 #include <map>
 
-#include "avatars/Character.h"
 #include "characters/CharacterStateControl.h"
+#include "characters/CharacterView.h"
 #include "characters/PersistentStateControl.h"
 #include "characters/PlayerStateControl.h"
 #include "characters/SelectionControl.h"
@@ -50,7 +50,7 @@ void Weapon::Init(CharacterStateControl* owner) {
 void Weapon::CreateRenderObject() {
     if (weaponRenderResource.empty()) return;
     if (!weaponAttachment && characterControl && characterControl->characterModelRef)
-        weaponAttachment = characterControl->characterModelRef->weaponAttachmentPoint;
+        weaponAttachment = characterControl->characterModelRef->WeaponAttachmentPoint();
     if (!weaponAttachment) {
         engine::Log::Warning(
             "Attempting to create weapon render without viable attachment point on character for: {}",
@@ -120,9 +120,10 @@ engine::Routine Weapon::ApplyWeaponDamage(engine::Ref<CharacterStateControl> tar
     engine::Vec3 from = transform().position();
     if (characterControl && characterControl->characterModelRef)
         from = characterControl->characterModelRef->transform().position();
-    StartRoutine(
-        targetCharacter->ReceiveDamage(this, from, damage, damageUIPrefix, true, true, true, true, {}, false),
-        "ReceiveDamage");
+    DamageOptions blow;
+    blow.uiPrefex = std::move(damageUIPrefix);
+    blow.useArmour = true;
+    StartRoutine(targetCharacter->ReceiveDamage(this, from, damage, std::move(blow)), "ReceiveDamage");
 }
 
 std::string Weapon::GetWeaponDescription() {
@@ -276,7 +277,9 @@ VQZ_COMPONENT(Weapon, engine::Component) {
                baseAttackStength, requiredStatType, requiredStatValue, weaponAttachment);
 }
 
-void WeaponRender::Init(Weapon* a_weapon) { ownerWeapon = a_weapon; }
+void WeaponRender::Init(Weapon* a_weapon) {
+    ownerWeapon = a_weapon;
+}
 
 VQZ_COMPONENT(WeaponRender, engine::Component) {}
 

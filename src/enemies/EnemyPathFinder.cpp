@@ -4,11 +4,10 @@
 #include <algorithm>
 #include <limits>
 
-#include "avatars/Character.h"
-#include "avatars/Player.h"
 #include "board/FieldElement.h"
 #include "board/GameField.h"
 #include "characters/CharacterStateControl.h"
+#include "characters/CharacterView.h"
 #include "characters/LevelSession.h"
 #include "characters/PersistentStateControl.h"
 #include "engine/content/Reflection.h"
@@ -25,7 +24,7 @@ namespace game {
 void EnemyPathFinder::SortDistanceFromHostiles::TakePositions() {
     hostilePositions.clear();
     for (CharacterStateControl* hostile : hostiles) {
-        Character* model = hostile ? hostile->characterModelRef.get() : nullptr;
+        CharacterView* model = hostile ? hostile->characterModelRef.get() : nullptr;
         if (model) hostilePositions.push_back(model->transform().position());
     }
 }
@@ -177,8 +176,9 @@ const std::vector<CharacterStateControl*>& EnemyPathFinder::RefreshHostiles() {
 // ---------------------------------------------------------------------------------------------------
 // Tile tests.
 
-bool EnemyPathFinder::isValidPos(int col, int row, const TilePath& currentPath, Character*& hostileCharacter,
-                                 Collectible*& collectible, bool characterOnFire) {
+bool EnemyPathFinder::isValidPos(int col, int row, const TilePath& currentPath,
+                                 CharacterView*& hostileCharacter, Collectible*& collectible,
+                                 bool characterOnFire) {
     hostileCharacter = nullptr;
     collectible = nullptr;
     FieldElement* tile = TileAt(col, row);
@@ -193,7 +193,7 @@ bool EnemyPathFinder::isValidPos(int col, int row, const TilePath& currentPath, 
     if (PathContains(currentPath, tile)) return false;
     FieldElementObject* standing = tile->GetObject();
     if (!standing) return false;
-    if (auto* character = dynamic_cast<Character*>(standing)) {
+    if (auto* character = dynamic_cast<CharacterView*>(standing)) {
         hostileCharacter = character;
         CharacterStateControl* logic = character->characterStateControl.get();
         return logic && enemy->IsHostile(logic);
@@ -221,13 +221,14 @@ bool EnemyPathFinder::AreElementsConnected(const FieldElement* source, const Fie
 
 bool EnemyPathFinder::playerOnPos(int col, int row) const {
     FieldElement* tile = TileAt(col, row);
-    return tile && dynamic_cast<Player*>(tile->GetObject()) != nullptr;
+    CharacterView* character = CharacterView::On(tile);
+    return character && character->IsPlayerAvatar();
 }
 
 bool EnemyPathFinder::enemyOnPos(int col, int row) const {
     FieldElement* tile = TileAt(col, row);
-    Character* character = tile ? tile->GetCharacter() : nullptr;
-    return character && !dynamic_cast<Player*>(character);
+    CharacterView* character = CharacterView::On(tile);
+    return character && !character->IsPlayerAvatar();
 }
 
 bool EnemyPathFinder::collectibleOnPos(int col, int row, CollectibleType& type) const {
@@ -265,7 +266,7 @@ void EnemyPathFinder::BuildChain(TilePath& path, MoveOneStep step, bool characte
 
     int col = start->FieldElementCol(), row = start->FieldElementRow();
     step(col, row);
-    Character* hostile = nullptr;
+    CharacterView* hostile = nullptr;
     Collectible* collectible = nullptr;
     if (!isValidPos(col, row, path, hostile, collectible, characterOnFire) ||
         (collectible && AvoidType(collectible->type))) {
@@ -287,7 +288,7 @@ void EnemyPathFinder::BuildChain(TilePath& path, MoveOneStep step, bool characte
                 for (const MoveOneStep& dir : movementDelegates) {
                     int c = last->FieldElementCol(), r = last->FieldElementRow();
                     dir(c, r);
-                    Character* h = nullptr;
+                    CharacterView* h = nullptr;
                     Collectible* k = nullptr;
                     if (!isValidPos(c, r, path, h, k, characterOnFire)) continue;
                     if ((h && !avoidHostiles) || (k && k->type == chainType)) {
@@ -314,7 +315,7 @@ void EnemyPathFinder::BuildChain(TilePath& path, MoveOneStep step, bool characte
                     }
                 }
                 AppendToPath(path, taken);
-                if (taken->GetCharacter()) break;
+                if (CharacterView::On(taken)) break;
                 if (limitRange && static_cast<int>(path.size()) >= rangeLimit) break;
                 if (--budget == 0) {
                     engine::Log::Warning("Over {} moves made through grid without finding complete path..",
@@ -357,7 +358,7 @@ void EnemyPathFinder::BuildStraightLine(TilePath& path, bool prioritizePlayerPat
     FieldElement* current = start;
     int col = start->FieldElementCol(), row = start->FieldElementRow();
     currentMovement(col, row);
-    Character* hostile = nullptr;
+    CharacterView* hostile = nullptr;
     Collectible* collectible = nullptr;
     bool valid = isValidPos(col, row, path, hostile, collectible, characterOnFire);
     bool haveType = false;
@@ -399,10 +400,10 @@ bool EnemyPathFinder::AttemptDirectionSwitch(int currRow, int currCol, Collectib
         if (dir == currentMovement) continue;
         int c = currCol, r = currRow;
         dir(c, r);
-        Character* hostile = nullptr;
+        CharacterView* hostile = nullptr;
         Collectible* collectible = nullptr;
         if (!isValidPos(c, r, currentPath, hostile, collectible, characterOnFire)) continue;
-        if (!collectible && dynamic_cast<Player*>(hostile)) playerDirection = d;
+        if (!collectible && hostile && hostile->IsPlayerAvatar()) playerDirection = d;
         if (collectible && collectible->type == currCollectibleType) sameTypeDirection = d;
     }
     int taken = -1;
@@ -437,7 +438,7 @@ void EnemyPathFinder::ClipPathForNoAIWalkFinish(TilePath& path) const {
 }
 
 EnemyPathFinder::TilePath& EnemyPathFinder::CleanupPathPerSettings(TilePath& path) const {
-    if (removeCharactersFromPath && !path.empty() && path.back() && path.back()->GetCharacter())
+    if (removeCharactersFromPath && !path.empty() && path.back() && CharacterView::On(path.back().get()))
         path.pop_back();
     return path;
 }

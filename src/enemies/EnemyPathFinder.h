@@ -16,12 +16,11 @@
 
 namespace game {
 
-class Character;
+class CharacterView;
 class CharacterStateControl;
 class Collectible;
 class FieldElement;
 class GameField;
-class Player;
 
 namespace enemy_path_finder_detail {
 VQZ_ENUM(DefaultFallback, ClosestToPlayer = 0, LongestPath = 1)
@@ -103,7 +102,7 @@ public:
     TilePath GenerateBestPathFromDirection(MoveOneStep step, bool characterOnFire, bool moveTowardsPlayer,
                                            bool avoidHostiles);
     TilePath GeneratePotentialMovementStraightLines(bool prioritizePlayerPath, bool characterOnFire);
-    bool isValidPos(int col, int row, const TilePath& currentPath, Character*& hostileCharacter,
+    bool isValidPos(int col, int row, const TilePath& currentPath, CharacterView*& hostileCharacter,
                     Collectible*& collectible, bool characterOnFire);
     bool AvoidType(CollectibleType type) const;
     bool AttemptDirectionSwitch(int currRow, int currCol, CollectibleType currCollectibleType,
@@ -117,7 +116,8 @@ public:
     bool PathWithBestAttackScore(int& index);
     bool PathWithFriendly(int& index, CharacterRace race) const;
     TilePath GetLongestPathFromList();
-    Player* GetPlayerInPath(const TilePath& path) const;
+    // The player's avatar at the end of the path, or none.
+    CharacterView* GetPlayerInPath(const TilePath& path) const;
     CharacterStateControl* GetHostileInPath(const TilePath& path) const;
     CharacterStateControl* GetFriendlyInPath(const TilePath& path, CharacterRace race) const;
     int CalculatePathDamage(const TilePath& path);

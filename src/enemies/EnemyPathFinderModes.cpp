@@ -3,11 +3,10 @@
 #include <cmath>
 #include <limits>
 
-#include "avatars/Character.h"
-#include "avatars/Player.h"
 #include "board/FieldElement.h"
 #include "board/GameField.h"
 #include "characters/CharacterStateControl.h"
+#include "characters/CharacterView.h"
 #include "characters/CharacterVision.h"
 #include "combat/Weapon.h"
 #include "combat/WeaponMelee.h"
@@ -39,7 +38,7 @@ EnemyPathFinder::TilePath EnemyPathFinder::GenerateMoveMelee() {
 
     int chosen = -1;
     for (int i = 0; i < static_cast<int>(paths.size()) && chosen < 0; ++i) {
-        Player* player = GetPlayerInPath(paths[i]);
+        CharacterView* player = GetPlayerInPath(paths[i]);
         CharacterStateControl* victim = player ? player->characterStateControl.get() : nullptr;
         if (victim && CalculatePathDamage(paths[i]) >= victim->currHealth) chosen = i;
     }
@@ -260,7 +259,7 @@ EnemyPathFinder::TilePath EnemyPathFinder::GenerateMoveCurrentDirection() {
 
 int EnemyPathFinder::IndexOfCurrentDirectionDelegate() const {
     CharacterStateControl* enemy = enemyStateControl.get();
-    Character* model = enemy ? enemy->characterModelRef.get() : nullptr;
+    CharacterView* model = enemy ? enemy->characterModelRef.get() : nullptr;
     if (!model) return 0;
     const engine::Vec3 forward = model->transform().forward();
     int best = 0;
@@ -287,12 +286,12 @@ void EnemyPathFinder::PathInRelationToPlayer(int& furthestPathIndex, float& furt
     furthestPathValue = closestPathValue = 0.0f;
     RefreshHostiles();
     CharacterStateControl* enemy = enemyStateControl.get();
-    Character* self = enemy ? enemy->characterModelRef.get() : nullptr;
+    CharacterView* self = enemy ? enemy->characterModelRef.get() : nullptr;
     bool first = true;
     for (int i = 0; i < static_cast<int>(paths.size()); ++i) {
         const TilePath& path = paths[i];
         if (path.empty() || !path.back()) continue;
-        if (path.size() == 1 && self && path.front()->GetCharacter() == self) continue;
+        if (path.size() == 1 && self && CharacterView::On(path.front().get()) == self) continue;
         const float value = m_sorter.Key(path.back().get());
         if (first) {
             first = false;
@@ -373,9 +372,10 @@ EnemyPathFinder::TilePath EnemyPathFinder::GetLongestPathFromList() {
     return CleanupPathPerSettings(move);
 }
 
-Player* EnemyPathFinder::GetPlayerInPath(const TilePath& path) const {
+CharacterView* EnemyPathFinder::GetPlayerInPath(const TilePath& path) const {
     if (path.size() < 2 || !path.back()) return nullptr;
-    return dynamic_cast<Player*>(path.back()->GetObject());
+    CharacterView* standing = CharacterView::On(path.back().get());
+    return standing && standing->IsPlayerAvatar() ? standing : nullptr;
 }
 
 CharacterStateControl* EnemyPathFinder::GetHostileInPath(const TilePath& path) const {

@@ -3,6 +3,7 @@
 
 #include "board/FieldElement.h"
 #include "characters/CharacterStateControl.h"
+#include "characters/CharacterView.h"
 #include "characters/LevelSession.h"
 #include "enemies/EnemyPathFinderLongestPath.h"
 #include "enemies/EnemyPathFinderMeleeAvoidHostiles.h"
@@ -138,7 +139,7 @@ EnemyPathFinder::TilePath ZealotBladePathFinder::GenerateStraightLineToHostile(M
     BeginPath(path, start);
     if (!start) return path;
     int col = start->FieldElementCol(), row = start->FieldElementRow();
-    Character* hostile = nullptr;
+    CharacterView* hostile = nullptr;
     Collectible* collectible = nullptr;
     for (int steps = 0;; ++steps) {
         if (steps >= 999) {

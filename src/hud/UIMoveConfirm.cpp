@@ -26,8 +26,7 @@ void UIMoveConfirm::Answer(MoveConfirmResult answer) {
     Deactivate();
 }
 
-VQZ_COMPONENT(UIMoveConfirm, engine::Component) {
-    VQZ_FIELDS(r, result);
+VQZ_COMPONENT(UIMoveConfirm, game::MoveConfirmation) {
     r.Operation("Yes", &UIMoveConfirm::Yes);
     r.Operation("No", &UIMoveConfirm::No);
 }

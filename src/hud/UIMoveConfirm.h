@@ -1,9 +1,8 @@
-// UIMoveConfirm: the yes/no bubble over the last tile of a dragged path, asked before the character walks
-// it when move confirmation is switched on.
+// UIMoveConfirm: the yes/no bubble over the last tile of a dragged path that answers the selection's move
+// confirmation question before the character walks it.
 #pragma once
 
-#include "engine/content/Enum.h"
-#include "engine/core/Component.h"
+#include "characters/MoveConfirmation.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneSingleton.h"
 
@@ -11,24 +10,22 @@ namespace game {
 
 class FieldElement;
 
-namespace move_confirm_detail {
-VQZ_ENUM(MoveConfirmResult, YES = 0, NO = 1, WAITING = 2, INACTIVE = 3)
-}
-
-class UIMoveConfirm : public engine::Component, public engine::SceneSingleton<UIMoveConfirm> {
+class UIMoveConfirm : public MoveConfirmation, public engine::SceneSingleton<UIMoveConfirm> {
 public:
-    using MoveConfirmResult = move_confirm_detail::MoveConfirmResult;
-
-    MoveConfirmResult result = MoveConfirmResult::INACTIVE;
-
     static UIMoveConfirm* instance() { return engine::SceneSingleton<UIMoveConfirm>::instance(); }
-    void OnEnable() override { RegisterInstance(this); }
-    void OnDisable() override { ClearInstance(this); }
+    void OnEnable() override {
+        MoveConfirmation::OnEnable();
+        engine::SceneSingleton<UIMoveConfirm>::RegisterInstance(this);
+    }
+    void OnDisable() override {
+        engine::SceneSingleton<UIMoveConfirm>::ClearInstance(this);
+        MoveConfirmation::OnDisable();
+    }
 
     // Waits for the answer over the tile; the end-turn button stays hidden meanwhile.
-    void ActivateOnFieldElement(FieldElement* tile);
-    virtual void Deactivate();
-    bool isActivated() const { return activated; }
+    void ActivateOnFieldElement(FieldElement* tile) override;
+    void Deactivate() override;
+    bool isActivated() const override { return activated; }
     FieldElement* fieldElement() const { return tile.get(); }
 
     // The bubble's two buttons.

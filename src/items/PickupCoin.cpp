@@ -1,9 +1,9 @@
 // PickupCoin: the coin's height, spin and the value shown when it is collected.
 #include "items/PickupCoin.h"
 
-#include "avatars/Character.h"
 #include "board/Utilities.h"
 #include "characters/CharacterStateControl.h"
+#include "characters/CharacterView.h"
 #include "engine/content/Reflection.h"
 #include "engine/render/Renderer.h"
 
@@ -36,7 +36,7 @@ void PickupCoin::Spawn(FieldElement* tile, engine::Vec3 fromPosition, float dela
 
 void PickupCoin::PickedUp(CharacterStateControl* collector) {
     Pickup::PickedUp(collector);
-    Character* avatar = collector ? collector->characterModelRef.get() : nullptr;
+    CharacterView* avatar = collector ? collector->characterModelRef.get() : nullptr;
     if (avatar) avatar->DisplayUIInfo(AmountText("UI/GetCoin", ValueOf(pickupType)), false);
 }
 

@@ -4,12 +4,12 @@
 
 #include <algorithm>
 
-#include "avatars/Character.h"
 #include "board/BoardContext.h"
 #include "board/FieldElement.h"
 #include "board/GameField.h"
 #include "board/Utilities.h"
 #include "characters/CharacterStateControl.h"
+#include "characters/CharacterView.h"
 #include "characters/LevelSession.h"
 #include "engine/content/Reflection.h"
 #include "engine/content/TemplateLoader.h"
@@ -74,7 +74,7 @@ std::vector<PickupType> PickupControl::BuildRandomListForPickups(int coins, int 
 
 void PickupControl::SpawnPickupsEnemyKilled(FieldElement* characterFieldElement) {
     if (lockPickupSpawning || !characterFieldElement) return;
-    Character* avatar = characterFieldElement->GetCharacter();
+    CharacterView* avatar = CharacterView::On(characterFieldElement);
     CharacterStateControl* dead = avatar ? avatar->characterStateControl.get() : nullptr;
     if (!dead) return;
     if (engine::Random::Value() > chanceSpawnPickups) return;
@@ -105,7 +105,7 @@ void PickupControl::SpawnPickupsAroundPosition(PickupType type, FieldElement* fi
     if (numPickups <= 0) return;
     for (int i = 0; i < numPickups; ++i) {
         std::vector<int> excluded;
-        if (Character* standing = fieldElementAtCenter->GetCharacter())
+        if (CharacterView* standing = CharacterView::On(fieldElementAtCenter))
             if (CharacterStateControl* logic = standing->characterStateControl.get())
                 excluded = logic->neverSpawnsPickups;
         Pickup* pickup = CreatePickup(type, excluded, false, perCharacterDropRate);

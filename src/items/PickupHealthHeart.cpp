@@ -1,15 +1,14 @@
 // PickupHealthHeart: the heal amount by difficulty, the heart's arrival and what collecting it does.
 #include "items/PickupHealthHeart.h"
 
-#include "avatars/Character.h"
 #include "board/triggers/TriggerPersistentEffectFX.h"
 #include "characters/CharacterStateControl.h"
+#include "characters/CharacterView.h"
 #include "characters/PersistentStateControl.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
 #include "engine/loc/Localization.h"
 #include "engine/render/Renderer.h"
-#include "hud/UIPowerInfoSwipe.h"
 #include "save/SaveControl.h"
 
 namespace game {
@@ -45,7 +44,7 @@ engine::Routine PickupHealthHeart::SpawnFromPositionRoutine(engine::Vec3 fromPos
 void PickupHealthHeart::PickedUp(CharacterStateControl* collector) {
     Pickup::PickedUp(collector);
     if (!collector) return;
-    Character* avatar = collector->characterModelRef.get();
+    CharacterView* avatar = collector->characterModelRef.get();
     if (TriggerPersistentEffectFX* fx = hpRecoverFXTrigger.get(); fx && avatar)
         fx->Activate(avatar->gameObject());
     if (PersistentStateControl* effects = collector->persistentStateControl.get()) {
@@ -59,8 +58,7 @@ void PickupHealthHeart::PickedUp(CharacterStateControl* collector) {
         }
         if (effects->HasEffect(E::Cursed)) {
             effects->ReplaceEffectDuration(E::Cursed, extendsCurseByTurns);
-            if (UIPowerInfoSwipe* swipe = UIPowerInfoSwipe::instance(); swipe && avatar)
-                swipe->ActivateOnCharacter(avatar, engine::Localization::Get("Pickup/CurseExtended"), true);
+            if (avatar) collector->ShowBanner(engine::Localization::Get("Pickup/CurseExtended"), true);
         }
     }
     if (avatar) avatar->DisplayUIInfo(AmountText("UI/GetHealth", healAmount), false);

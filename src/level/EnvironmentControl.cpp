@@ -139,8 +139,10 @@ void EnvironmentControl::ActivateFieldFlash(float time) {
     fieldGridFlash->Activate(time);
 }
 
-void EnvironmentControl::ShowLaserExplode(engine::Vec3 positionOfKiller, CharacterStateControl* target) {
-    if (explodeLaserController) explodeLaserController->Activate(positionOfKiller, target);
+bool EnvironmentControl::ShowLaserExplode(engine::Vec3 positionOfKiller, CharacterStateControl* target) {
+    if (!explodeLaserController) return false;
+    explodeLaserController->Activate(positionOfKiller, target);
+    return true;
 }
 
 void EnvironmentControl::ShowTargetFXOnCharacter(Character* targetCharacter) {

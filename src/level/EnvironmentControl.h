@@ -59,7 +59,7 @@ public:
     void SwitchToBaseLevelRender();
 
     void ActivateFieldFlash(float time);
-    void ShowLaserExplode(engine::Vec3 positionOfKiller, CharacterStateControl* target);
+    bool ShowLaserExplode(engine::Vec3 positionOfKiller, CharacterStateControl* target) override;
     void ShowTargetFXOnCharacter(Character* targetCharacter);
 
 private:

@@ -49,6 +49,10 @@ void LevelControl::HandDownBoardContext() {
     BoardContext& context = gameFieldRef->context;
     context.sceneRoot =
         masterControlRef ? masterControlRef->sceneRootObject : engine::Ref<engine::SceneObject>();
+    context.enemySpawnedFXPool = enemySpawnedFXPool;
+    context.neverAllowCritical = neverAllowCritical;
+    context.explosiveDeathsForOrganics = allowExplosiveDeathForOrganics();
+    context.prespawnPlayerCharacters = prespawnPlayerCharacters;
 
     // The tiles, the collectibles, the pickups and the tutorial.
     SaveControl* save = SaveControl::instance();

@@ -6,6 +6,7 @@
 #include "avatars/Character.h"
 #include "board/ExitPoint.h"
 #include "characters/EnemyStateControl.h"
+#include "characters/PlayerPathControlNodes.h"
 #include "characters/PlayerStateControl.h"
 #include "characters/SelectionControl.h"
 #include "dialogue/DialogueController2.h"
@@ -16,6 +17,7 @@
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "hud/CharacterHudListeners.h"
 #include "hud/OptionsScreen.h"
 #include "hud/UIHealthBar.h"
 #include "hud/UIMaster.h"
@@ -73,6 +75,12 @@ void MasterControl::FindSceneObjects() {
     if (!uiTransitionGameFail) uiTransitionGameFail = FindInScene<UITransitionGameFailed>();
     if (!uiTransitionOptions) uiTransitionOptions = FindInScene<OptionsScreen>();
     if (!dialogueController) dialogueController = FindInScene<DialogueController2>();
+    // The HUD shows the path display's hints; its listeners are added once per path display.
+    if (PlayerPathControlNodes* nodes = PlayerPathControlNodes::instance();
+        nodes && nodes != pathHintsFollowed.get()) {
+        CharacterHudListeners::ListenToPathHints(*nodes);
+        pathHintsFollowed = nodes;
+    }
 }
 
 void MasterControl::Update() {
@@ -201,7 +209,7 @@ void MasterControl::ActivateGameUI() {
     if (uiTransitionGame) uiTransitionGame->Activate();
     for (const auto& character : characterTurnList)
         if (UIHealthBar* bar = HealthBarOf(character.get()))
-            bar->ActivateHealthBar(character->characterModelRef.get());
+            bar->ActivateHealthBar(dynamic_cast<Character*>(character->characterModelRef.get()));
 }
 
 void MasterControl::RegisterTurnCompleteActivity(LevelActivity* activity) {

@@ -23,6 +23,7 @@ class DialogueController2;
 class EnemyStateControl;
 class LevelActivity;
 class OptionsScreen;
+class PlayerPathControlNodes;
 class PlayerStateControl;
 class UITransitionGame;
 class UITransitionGameBeginsTokens;
@@ -75,7 +76,6 @@ public:
 
     // ---- Loop state and queues ----
     bool isPaused = false;
-    CharacterStateControl::CharacterEvent turnCompletedEvents;
     CharacterStateControl::CharacterEvent characterKilledEvents;
     Callbacks optionsOpenedEvents;
     Callbacks optionsClosedEvents;
@@ -84,7 +84,9 @@ public:
     // Game-clock seconds when the mission start card completed.
     float levelStartTime = 0.0f;
 
-    static MasterControl* instance() { return engine::SceneSingleton<MasterControl>::instance(); }
+    static MasterControl* instance() {
+        return engine::SceneSingleton<MasterControl>::instance();
+    }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -103,14 +105,24 @@ public:
     engine::Routine HandleCharacterTurnCompletedRoutine();
     engine::Routine HandleTurnDelayedRoutine();
     engine::Routine HandleMidTurnConversations();
-    void SetTurnBeginMessage(const std::string& message) { startTurnMessage = message; }
+    // What a player's turn waits for between its actions: the queued mid-turn conversations, then the
+    // activities queued for the end of a player action (MasterControlTurnLoop.cpp).
+    engine::Routine MidTurnConversations() override;
+    engine::Routine EndPlayerActionActivities() override;
+    void SetTurnBeginMessage(const std::string& message) {
+        startTurnMessage = message;
+    }
     void ForceAllNewEnemiesSpawn();
     static int SortBasedOnAgility(CharacterStateControl* c1, CharacterStateControl* c2);
     static int SortBasedOnPlayerControl(CharacterStateControl* c1, CharacterStateControl* c2);
     static int SortBasedOnPlayerControlNegative(CharacterStateControl* c1, CharacterStateControl* c2);
     // True from the first turn given until the level ends; false while starting or after the end.
-    bool turnLoopRunning() const { return loopRunning; }
-    bool levelEnded() const { return ended; }
+    bool turnLoopRunning() const {
+        return loopRunning;
+    }
+    bool levelEnded() const {
+        return ended;
+    }
 
     // ---- Activity queues (duplicates are allowed) ----
     void RegisterTurnCompleteActivity(LevelActivity* activity);
@@ -125,17 +137,29 @@ public:
     void OptionsClosed();
 
     // ---- Turn list ----
-    CharacterStateControl* currCharacter() const { return m_currCharacter.get(); }
+    CharacterStateControl* currCharacter() const {
+        return m_currCharacter.get();
+    }
     void SetCurrCharacter(CharacterStateControl* character);
-    CharacterStateControl* nextCharacter() const { return m_nextCharacter.get(); }
-    CharacterStateControl* prevCharacter() const { return m_prevCharacter.get(); }
-    int characterTurnIndex() const { return IndexInTurnList(m_currCharacter.get()); }
-    int nextCharacterTurnIndex() const { return IndexInTurnList(m_nextCharacter.get()); }
-    int prevCharacterTurnIndex() const { return IndexInTurnList(m_prevCharacter.get()); }
+    CharacterStateControl* nextCharacter() const {
+        return m_nextCharacter.get();
+    }
+    CharacterStateControl* prevCharacter() const {
+        return m_prevCharacter.get();
+    }
+    int characterTurnIndex() const {
+        return IndexInTurnList(m_currCharacter.get());
+    }
+    int nextCharacterTurnIndex() const {
+        return IndexInTurnList(m_nextCharacter.get());
+    }
+    int prevCharacterTurnIndex() const {
+        return IndexInTurnList(m_prevCharacter.get());
+    }
     void AddCharacterToTurnList(CharacterStateControl* character) override;
     void RemoveCharacterFromTurnList(CharacterStateControl* character);
-    void CharacterKilled(CharacterStateControl* character, bool informLevelControl);
-    void CharacterExited(CharacterStateControl* character);
+    void CharacterKilled(CharacterStateControl* character, bool informLevelControl) override;
+    void CharacterExited(CharacterStateControl* character) override;
     void InitOrClearTurnList();
     bool IsFinalEntryInTurnList(CharacterStateControl* character) const;
     void ResetTurnOrder(Comparison comparison);
@@ -147,7 +171,7 @@ public:
     std::vector<CharacterStateControl*> GetActiveHostileCharacters(
         CharacterStateControl* hostileToThisCharacter, bool includeAllDestructibles) const;
     PlayerStateControl* GetNearestPlayerToPosition(engine::Vec3 position) const;
-    std::vector<OverWatchAction> CheckOverWatchActions(CharacterStateControl* targetCharacter) const;
+    std::vector<OverWatchAction> CheckOverWatchActions(CharacterStateControl* targetCharacter) const override;
 
     // ---- Level end ----
     void HandleLevelConditionFailed();
@@ -161,11 +185,19 @@ public:
     // On Easy, from the third counted failure of a never-won level: offers to skip it; the answer is in
     // skipLevelAccepted() afterwards.
     engine::Routine SkipLevelOfferRoutine();
-    bool skipLevelAccepted() const { return skipAccepted; }
+    bool skipLevelAccepted() const {
+        return skipAccepted;
+    }
     void QuitGame(QuitReason reason);
-    void QuitGame_LevelCompleted() { QuitGame(QuitReason::LevelCompleted); }
-    void QuitGame_LevelFailed() { QuitGame(QuitReason::LevelFailed); }
-    void QuitGame_UserRequested() { QuitGame(QuitReason::UserRequested); }
+    void QuitGame_LevelCompleted() {
+        QuitGame(QuitReason::LevelCompleted);
+    }
+    void QuitGame_LevelFailed() {
+        QuitGame(QuitReason::LevelFailed);
+    }
+    void QuitGame_UserRequested() {
+        QuitGame(QuitReason::UserRequested);
+    }
     void SaveLevelCompleted(bool doSave);
     void GivePickupsCollected();
     void SavePlayerStats(bool doSave);
@@ -207,6 +239,8 @@ private:
     bool loopRunning = false;
     bool ended = false;
     bool skipAccepted = false;
+    // The path display whose hints the HUD already follows.
+    engine::Ref<PlayerPathControlNodes> pathHintsFollowed;
     // Gems of the level's list already credited to the save, so that a second banking credits none twice.
     size_t gemsCredited = 0;
 };

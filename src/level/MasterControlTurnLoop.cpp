@@ -36,6 +36,24 @@ std::vector<engine::Ref<LevelActivity>> DueActivities(const std::vector<engine::
         if (activity && activity->CheckMidLevelActivation()) due.push_back(activity);
     return due;
 }
+
+// Runs on the waiting turn's owner; the routine it waits for belongs to the turn loop.
+engine::Routine AwaitRoutine(engine::RoutineHandle handle) {
+    co_await handle;
+}
+
+// Runs on the waiting turn's owner and keeps nothing of the turn loop across its waits.
+engine::Routine RunEndPlayerActionActivities(std::vector<engine::Ref<LevelActivity>> activities) {
+    for (const auto& activity : activities) {
+        if (!activity) continue;
+        engine::RoutineHandle run = activity->StartRoutine(activity->StartActivity(), "StartActivity");
+        if (activity && activity->yieldToActivity) {
+            engine::WaitUntil done{[run] { return !run.IsRunning(); }};
+            co_await done;
+        }
+    }
+    if (MasterControl* loop = MasterControl::instance()) loop->endPlayerActionActivities.clear();
+}
 }  // namespace
 
 engine::RoutineHandle MasterControl::StartActivity(LevelActivity* activity) {
@@ -260,6 +278,17 @@ engine::Routine MasterControl::HandleMidTurnConversations() {
             co_await done;
         }
     }
+}
+
+engine::Routine MasterControl::MidTurnConversations() {
+    LevelControl* level = currLevelControl.get();
+    if (!level || !level->midTurnConversations || level->midTurnConversations->empty()) return {};
+    return AwaitRoutine(StartRoutine(HandleMidTurnConversations(), "HandleMidTurnConversations"));
+}
+
+engine::Routine MasterControl::EndPlayerActionActivities() {
+    if (endPlayerActionActivities.empty()) return {};
+    return RunEndPlayerActionActivities(endPlayerActionActivities);
 }
 
 void MasterControl::ForceAllNewEnemiesSpawn() {

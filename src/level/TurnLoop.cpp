@@ -1,8 +1,13 @@
-// TurnLoop: the session of a level scene, known as the level definition's turn loop.
+// TurnLoop: the session of a level scene, known as the level definition's turn loop; forwards the rules'
+// notices and questions to the level definition.
 #include "level/TurnLoop.h"
 
 #include "engine/content/Reflection.h"
+#include "engine/core/Transform.h"
+#include "hud/CharacterHudListeners.h"
 #include "level/LevelControl.h"
+#include "level/SessionSettings.h"
+#include "scripting/MissionObjective.h"
 
 namespace game {
 
@@ -17,14 +22,45 @@ void TurnLoop::OnDisable() {
 }
 
 void TurnLoop::CharacterInstantiated(CharacterStateControl* character) {
+    if (character) CharacterHudListeners::ListenTo(*character);
     if (LevelControl* level = currLevelControl.get()) level->CharacterInstantiated(character);
 }
 
-// ---------------------------------------------------------------------------------------------------
-// Pickups, collectibles and powers.
+void TurnLoop::CharacterDamaged(CharacterStateControl* character, engine::Component* damageSource) {
+    if (LevelControl* level = currLevelControl.get()) level->CharacterDamaged(character, damageSource);
+}
 
-void TurnLoop::PickedUpItem(PickupType pickupType) {
-    if (LevelControl* level = currLevelControl.get()) level->PickedUpItem(pickupType);
+void TurnLoop::MadeAttack(int damage, CharacterStateControl* victim, engine::Component* damageSource) {
+    LevelControl* level = currLevelControl.get();
+    if (!level) return;
+    // A copy: an objective may change the list.
+    std::vector<engine::Ref<MissionObjective>> objectives = level->missionObjectives;
+    for (const auto& objective : objectives)
+        if (objective) objective->MadeAttack(damage, victim, damageSource);
+}
+
+void TurnLoop::MadeMove(int steps) {
+    LevelControl* level = currLevelControl.get();
+    if (!level) return;
+    std::vector<engine::Ref<MissionObjective>> objectives = level->missionObjectives;
+    for (const auto& objective : objectives)
+        if (objective) objective->MadeMove(steps);
+}
+
+void TurnLoop::PlayerKilledCharacter(PlayerStateControl* player, CharacterStateControl* victim) {
+    if (LevelControl* level = currLevelControl.get()) level->PlayerKilledCharacter(player, victim);
+}
+
+void TurnLoop::EffectAdded(CharacterStateControl* target, PersistentEffectType effectType) {
+    if (LevelControl* level = currLevelControl.get()) level->EffectAdded(target, effectType);
+}
+
+void TurnLoop::CollectedTile(CollectibleType collectibleType) {
+    if (LevelControl* level = currLevelControl.get()) level->CollectedTile(collectibleType);
+}
+
+void TurnLoop::SpecialPowerUsed(SpecialPower* power, PlayerStateControl* player) {
+    if (LevelControl* level = currLevelControl.get()) level->SpecialPowerUsed(power, player);
 }
 
 bool TurnLoop::ShowMidTurnConversation(const std::string& conversationFile, float delay) {
@@ -32,6 +68,37 @@ bool TurnLoop::ShowMidTurnConversation(const std::string& conversationFile, floa
     if (!level) return false;
     level->ShowMidTurnConversation(conversationFile, delay);
     return true;
+}
+
+engine::Routine TurnLoop::CharacterTurnBegins(engine::Ref<CharacterStateControl> character) {
+    LevelControl* level = currLevelControl.get();
+    return level ? level->CharacterTurnBegins(std::move(character)) : engine::Routine{};
+}
+
+bool TurnLoop::LevelCompletedOrFailed() {
+    LevelControl* level = currLevelControl.get();
+    return level && level->isCompletedOrFailed();
+}
+
+std::optional<engine::Vec3> TurnLoop::NearestExitRunToPoint(engine::Vec3 referencePoint) const {
+    LevelControl* level = currLevelControl.get();
+    engine::Transform* runTo = level ? level->GetNearestExitRunToPoint(referencePoint) : nullptr;
+    if (!runTo) return std::nullopt;
+    return runTo->position();
+}
+
+bool TurnLoop::MaySpawnJusticeTiles() const {
+    SessionSettings* session = SessionSettings::instance();
+    if (session && session->isReplayLevel) return true;
+    LevelControl* level = currLevelControl.get();
+    return !level || !level->doNotSpawnJusticeCoinsDuringStory;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Pickups and powers.
+
+void TurnLoop::PickedUpItem(PickupType pickupType) {
+    if (LevelControl* level = currLevelControl.get()) level->PickedUpItem(pickupType);
 }
 
 LevelSpecificPowersForPlayer* TurnLoop::GetLevelSpecificPowersForPlayer(PlayerType player) {

@@ -1,6 +1,7 @@
 // TurnLoop: the level's session as the level definition sees it: the rules' view of the running level
-// plus the level definition being played. The turn-loop controller derives from it and completes the list
-// handling (insertion after the current character, HUD updates).
+// plus the level definition being played, to which it forwards what the rules tell and ask the level. The
+// turn-loop controller derives from it and completes the list handling (insertion after the current
+// character, HUD updates).
 #pragma once
 
 #include "characters/LevelSession.h"
@@ -21,10 +22,22 @@ public:
     void OnDisable() override;
 
     void CharacterInstantiated(CharacterStateControl* character) override;
-
-    // ---- Pickups, collectibles and powers ----
-    void PickedUpItem(PickupType pickupType) override;
+    void CharacterDamaged(CharacterStateControl* character, engine::Component* damageSource) override;
+    void MadeAttack(int damage, CharacterStateControl* victim, engine::Component* damageSource) override;
+    void MadeMove(int steps) override;
+    void PlayerKilledCharacter(PlayerStateControl* player, CharacterStateControl* victim) override;
+    void EffectAdded(CharacterStateControl* target, PersistentEffectType effectType) override;
+    void CollectedTile(CollectibleType collectibleType) override;
+    void SpecialPowerUsed(SpecialPower* power, PlayerStateControl* player) override;
     bool ShowMidTurnConversation(const std::string& conversationFile, float delay) override;
+
+    engine::Routine CharacterTurnBegins(engine::Ref<CharacterStateControl> character) override;
+    bool LevelCompletedOrFailed() override;
+    std::optional<engine::Vec3> NearestExitRunToPoint(engine::Vec3 referencePoint) const override;
+    bool MaySpawnJusticeTiles() const override;
+
+    // ---- Pickups and powers ----
+    void PickedUpItem(PickupType pickupType) override;
     LevelSpecificPowersForPlayer* GetLevelSpecificPowersForPlayer(PlayerType player) override;
     std::string LevelJusticePowerPath() override;
 };

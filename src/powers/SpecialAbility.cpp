@@ -11,7 +11,7 @@ void SpecialAbility::Init(CharacterStateControl* owner, int level) {
     abilityLevel = level;
 }
 
-float SpecialAbility::CalculateAttackPercentBonus(Character*) {
+float SpecialAbility::CalculateAttackPercentBonus(CharacterView*) {
     return 0.0f;
 }
 bool SpecialAbility::TestForInstantKill(CharacterStateControl*) {

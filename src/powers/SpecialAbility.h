@@ -6,7 +6,7 @@
 
 namespace game {
 
-class Character;
+class CharacterView;
 class CharacterStateControl;
 
 class SpecialAbility : public engine::Component {
@@ -14,7 +14,7 @@ public:
     // level: 0 to 3, the ability's perk level.
     virtual void Init(CharacterStateControl* owner, int level);
     // Share added to an attack's damage.
-    virtual float CalculateAttackPercentBonus(Character* attackThisCharacter);
+    virtual float CalculateAttackPercentBonus(CharacterView* attackThisCharacter);
     virtual bool TestForInstantKill(CharacterStateControl* target);
     virtual void CharacterInflictedDamage(CharacterStateControl* target, int damageAmount);
 

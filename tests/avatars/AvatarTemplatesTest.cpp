@@ -56,7 +56,7 @@ TEST_F(AvatarTemplates, EveryCharacterMakesItsOwnAnimatedFigure) {
         auto* logic = engine::Instantiate(tpl)->GetComponent<game::CharacterStateControl>();
         ASSERT_NE(logic, nullptr) << c.control;
         logic->CreateCharacter();
-        Character* avatar = logic->characterModelRef.get();
+        auto* avatar = dynamic_cast<Character*>(logic->characterModelRef.get());
         ASSERT_NE(avatar, nullptr) << c.control;
         EXPECT_EQ(avatar->Type()->name, c.avatarType) << c.control;
         EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << c.control;
@@ -88,7 +88,7 @@ TEST_F(AvatarTemplates, PlayerFigureWalksPathsByItsOwnRootMotion) {
             engine::Instantiate(engine::TemplateLoader::Load("Prefabs/PlayerControl/RosePlayerControl"))
                 ->GetComponent<game::CharacterStateControl>();
         logic->CreateCharacter();
-        Character* avatar = logic->characterModelRef.get();
+        auto* avatar = dynamic_cast<Character*>(logic->characterModelRef.get());
         ASSERT_TRUE(avatar->useRootMotion);
         std::vector<engine::Ref<game::FieldElement>> path;
         for (Vec3 p : points) path.emplace_back(MakeTile(p));

@@ -256,7 +256,7 @@ TEST_F(FieldElementTest, TheTileKnowsItsStandingObjectOnlyByWhatTheObjectAnswers
     FieldElement* bareTile = board->GetElement(2, 0);
     engine::Ref<TestPickup> lying = Pickup(bareTile, 0.2f);
     auto* ghost = CreateCharacter<game::EnemyStateControl, game::Enemy>("Ghost");
-    game::Character* avatar = ghost->characterModelRef.get();
+    game::CharacterView* avatar = ghost->characterModelRef.get();
     avatar->characterStateControl.Reset();
     Place(bareTile, avatar);
     EXPECT_EQ(bareTile->GetCharacter(), avatar);

@@ -1,14 +1,15 @@
-// Tests of attack, damage and death: the difficulty step, double damage on held victims, invulnerability,
-// reflection, instant kills, the kind of death, on-hit effects, the once-a-day fudged critical, gem
-// revival, the killer's notification and the attack's own bookkeeping.
+// Tests of attack, damage and death through the real damage routine, with characters that have no avatar
+// to speak of (a view that shows nothing): the difficulty step, double damage on held victims,
+// invulnerability, reflection, instant kills, the kind of death, on-hit effects, the once-a-day fudged
+// critical, gem revival, the killer's notification and the attack's own bookkeeping. They check health,
+// state, the outcome each hit resolves to and the events it raises; the arithmetic alone is in
+// DamageResolutionTest.
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <string>
 #include <vector>
 
-#include "avatars/Enemy.h"
-#include "avatars/Player.h"
 #include "board/FieldElement.h"
 #include "board/GameField.h"
 #include "characters/CharacterStateControl.h"
@@ -22,12 +23,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/loc/Localization.h"
-#include "hud/UIPowerInfoSwipe.h"
 #include "items/CraftedGem.h"
 #include "powers/SpecialAbility.h"
 #include "powers/SpecialPower.h"
 #include "save/SaveControl.h"
 #include "support/BoardFixture.h"
+#include "support/NullCharacterView.h"
 
 using namespace game;
 
@@ -37,18 +38,16 @@ public:
 };
 VQZ_COMPONENT(Victim, game::CharacterStateControl) {}
 
-// An avatar that keeps its floating texts and counts its hurt reactions.
-class HurtAvatar : public Enemy {
+// A view that shows nothing but counts the hurt reactions it is asked for.
+class HurtView : public testing_support::NullCharacterView {
 public:
-    std::vector<std::string> shown;
     int damagedReactions = 0;
-    void DisplayUIInfo(const std::string& info, bool) override { shown.push_back(info); }
     engine::Routine Damaged(engine::Vec3, bool) override {
         ++damagedReactions;
         co_return;
     }
 };
-VQZ_COMPONENT(HurtAvatar, game::Enemy) {}
+VQZ_COMPONENT(HurtView, testing_support::NullCharacterView) {}
 
 class StrikeAbility : public SpecialAbility {
 public:
@@ -80,17 +79,21 @@ protected:
     void SetUp() override {
         BoardFixture::SetUp();
         board = CreateBoard("....\n....\n");
-        swipe = engine::SceneObject::Create("Swipe")->AddComponent<UIPowerInfoSwipe>();
     }
 
     template <typename Logic = Victim>
     Logic* Make(const std::string& name, int health = 20, int col = -1) {
-        auto* c = CreateCharacter<Logic, HurtAvatar>(name, true, health);
+        auto* c = CreateCharacter<Logic, HurtView>(name, true, health);
         auto* holder = c->gameObject()->template AddComponent<PersistentStateControl>();
         c->persistentStateControl = holder;
         holder->Init(c);
         c->canDoCriticalHit = false;
         c->state = CharacterStateControl::State::WaitingForTurn;
+        c->bannerEvents.Add([this](CharacterStateControl* over, const std::string& text, bool) {
+            banners.push_back({over, text});
+        });
+        c->damageResolvedEvents.Add(
+            [this](CharacterStateControl*, const DamageOutcome& o) { outcomes.push_back(o); });
         if (col >= 0) {
             FieldElement* tile = board->GetElement(col, 0);
             tile->StartRoutine(
@@ -117,9 +120,11 @@ protected:
         return gem;
     }
 
-    static HurtAvatar* AvatarOf(CharacterStateControl* c) {
-        return static_cast<HurtAvatar*>(c->characterModelRef.get());
+    static HurtView* ViewOf(CharacterStateControl* c) {
+        return static_cast<HurtView*>(c->characterModelRef.get());
     }
+    // The outcome of the last hit on any of the characters made here.
+    DamageOutcome LastOutcome() const { return outcomes.empty() ? DamageOutcome{} : outcomes.back(); }
 
     // Starts the victim's damage routine the way every source does.
     static void Hit(CharacterStateControl* victim, engine::Component* source, int damage,
@@ -129,8 +134,16 @@ protected:
                                                    effects, ignoreDifficulty));
     }
 
+    struct Banner {
+        CharacterStateControl* over = nullptr;
+        std::string text;
+    };
+    // The last banner raised over any of the characters made here.
+    Banner LastBanner() const { return banners.empty() ? Banner{} : banners.back(); }
+
     GameField* board = nullptr;
-    UIPowerInfoSwipe* swipe = nullptr;
+    std::vector<Banner> banners;
+    std::vector<DamageOutcome> outcomes;
 };
 
 TEST_F(CharacterDamageTest, TheDifficultyStepRoundsHalfToEvenAndNeverGoesBelowOne) {
@@ -159,15 +172,18 @@ TEST_F(CharacterDamageTest, AHitOfNothingLandsNoEffectsNoReactionAndReadsAsMisse
         "Ouch");
     EXPECT_EQ(v->currHealth, 30);
     EXPECT_FALSE(v->persistentStateControl->HasEffect(PersistentEffectType::Weaken));
-    EXPECT_EQ(AvatarOf(v)->damagedReactions, 0);
-    ASSERT_FALSE(AvatarOf(v)->shown.empty());
-    EXPECT_EQ(AvatarOf(v)->shown.back(), v->HealthUIInfoText(0, "Ouch"));
+    EXPECT_EQ(ViewOf(v)->damagedReactions, 0);
+    DamageOutcome missed = LastOutcome();
+    EXPECT_FALSE(missed.landed);
+    EXPECT_FALSE(missed.textHidden) << "a miss is told";
+    EXPECT_EQ(v->HealthUIInfoText(-missed.dealt, missed.textPrefix), v->HealthUIInfoText(0, "Ouch"));
 
     // A real hit lands its effects: at once, or after the entry's delay.
     Hit(v, nullptr, 3,
         {PersistentEffectSetupData(PersistentEffectType::Weaken, 2, true, 0.0f),
          PersistentEffectSetupData(PersistentEffectType::Shaken, 2, true, 0.5f)});
-    EXPECT_EQ(AvatarOf(v)->damagedReactions, 1);
+    EXPECT_EQ(ViewOf(v)->damagedReactions, 1);
+    EXPECT_TRUE(LastOutcome().landed);
     EXPECT_TRUE(v->persistentStateControl->HasEffect(PersistentEffectType::Weaken));
     EXPECT_FALSE(v->persistentStateControl->HasEffect(PersistentEffectType::Shaken));
     Step(40);
@@ -195,8 +211,9 @@ TEST_F(CharacterDamageTest, AHeldVictimTakesDoubleFromWeaponsAndProjectilesOnly)
         ASSERT_TRUE(v->persistentStateControl->AddEffectToCharacter(c.held, 3, false));
         Hit(v, c.source, 4);
         EXPECT_EQ(v->currHealth, 30 - c.dealt) << engine::EnumName(c.held);
+        EXPECT_EQ(LastOutcome().doubled, c.dealt == 8) << engine::EnumName(c.held);
     }
-    EXPECT_EQ(swipe->text(), engine::Localization::Get("Power/Damage/DoubleDamage"));
+    EXPECT_EQ(LastBanner().text, engine::Localization::Get("Power/Damage/DoubleDamage"));
 }
 
 TEST_F(CharacterDamageTest, AnInvulnerableVictimLosesNothingAndReportsZero) {
@@ -211,9 +228,11 @@ TEST_F(CharacterDamageTest, AnInvulnerableVictimLosesNothingAndReportsZero) {
     EXPECT_EQ(seen, 0);
     EXPECT_EQ(v->currHealth, 30);
     EXPECT_EQ(v->attackScore(), 9);
-    EXPECT_EQ(AvatarOf(v)->shown,
-              (std::vector<std::string>{engine::Localization::Get("Effect/Text/Invulnerable")}));
-    EXPECT_EQ(AvatarOf(v)->damagedReactions, 0);
+    DamageOutcome shielded = LastOutcome();
+    EXPECT_TRUE(shielded.invulnerable);
+    EXPECT_TRUE(shielded.textHidden) << "the invulnerability is told instead of the health";
+    EXPECT_FALSE(shielded.landed);
+    EXPECT_EQ(ViewOf(v)->damagedReactions, 0);
 }
 
 TEST_F(CharacterDamageTest, AReflectedMeleeHitSendsTheDamageAsPassedBackThroughTheAttackersOwnPipeline) {
@@ -226,7 +245,11 @@ TEST_F(CharacterDamageTest, AReflectedMeleeHitSendsTheDamageAsPassedBackThroughT
     Hit(v, weapon, 6);
     EXPECT_EQ(v->currHealth, 30);
     EXPECT_EQ(attacker->currHealth, 30 - 5);  // 6 x 0.8 = 4.8 rounds to 5
-    EXPECT_EQ(swipe->text(), engine::Localization::Get("Combat/Reflect"));
+    ASSERT_GE(outcomes.size(), 2u);
+    EXPECT_EQ(outcomes[outcomes.size() - 2].dealt, 5) << "the attacker's own hit resolves first";
+    EXPECT_TRUE(LastOutcome().reflected);
+    EXPECT_EQ(LastOutcome().reflectedDamage, 6);
+    EXPECT_EQ(LastBanner().text, engine::Localization::Get("Combat/Reflect"));
 
     // A projectile is turned back by the projectile itself; the damage routine only refuses it.
     auto* shot = engine::SceneObject::Create("Shot")->AddComponent<Projectile>();
@@ -246,8 +269,10 @@ TEST_F(CharacterDamageTest, APassiveAbilityMayKillOutrightOnMeleeAndHearsOfRange
     ability->instantKill = true;
     Hit(v, weapon, 3);
     EXPECT_EQ(v->state, CharacterStateControl::State::Killed);
-    EXPECT_EQ(swipe->text(), engine::Localization::Get("Combat/FatalBlow"));
-    EXPECT_EQ(swipe->character(), attacker->characterModelRef.get());
+    EXPECT_TRUE(LastOutcome().instantKill);
+    EXPECT_EQ(LastOutcome().dealt, 80);
+    EXPECT_EQ(LastBanner().text, engine::Localization::Get("Combat/FatalBlow"));
+    EXPECT_EQ(LastBanner().over, attacker);
 
     Victim* w = Make("Other", 40);
     auto* shot = engine::SceneObject::Create("Shot")->AddComponent<Projectile>();

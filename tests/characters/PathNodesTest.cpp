@@ -19,8 +19,6 @@
 #include "engine/render/TextMesh.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/StoredSettings.h"
-#include "hud/UIHarvesterSwipe.h"
-#include "hud/UIOverchargeSwipe.h"
 #include "items/Collectible.h"
 #include "items/PickupControl.h"
 #include "items/PickupJusticeCoin.h"
@@ -225,8 +223,11 @@ TEST_F(PathNodesTest, OnlyTheCurrentPlayersSelectionIsFollowedAndOnlyDuringItsTu
 }
 
 TEST_F(PathNodesTest, SwipeHintsFireWhenTheirConditionFirstHoldsNotOnEveryStep) {
-    auto* overcharge = engine::SceneObject::Create("Overcharge")->AddComponent<UIOverchargeSwipe>();
-    auto* harvester = engine::SceneObject::Create("Harvester")->AddComponent<UIHarvesterSwipe>();
+    // The last tile each hint was raised over.
+    FieldElement* overcharge = nullptr;
+    FieldElement* harvester = nullptr;
+    nodes->overchargeReachedEvents.Add([&overcharge](FieldElement* last) { overcharge = last; });
+    nodes->harvesterReachedEvents.Add([&harvester](FieldElement* last) { harvester = last; });
     auto* pickups = engine::SceneObject::Create("Pickups")->AddComponent<PickupControl>();
     pickups->activePickups.emplace_back(
         engine::SceneObject::Create("Coin")->AddComponent<PickupJusticeCoin>());
@@ -235,20 +236,20 @@ TEST_F(PathNodesTest, SwipeHintsFireWhenTheirConditionFirstHoldsNotOnEveryStep) 
     std::vector<FieldElement*> path = Row(std::vector<CT>(8, CT::Melee));
 
     for (size_t n = 1; n <= 5; ++n) Update(std::vector<FieldElement*>(path.begin(), path.begin() + long(n)));
-    EXPECT_FALSE(overcharge->targetFieldElement());
+    EXPECT_FALSE(overcharge);
     Update(std::vector<FieldElement*>(path.begin(), path.begin() + 6));
-    EXPECT_EQ(overcharge->targetFieldElement(), path[5]) << "five collected tiles start the overcharge";
+    EXPECT_EQ(overcharge, path[5]) << "five collected tiles start the overcharge";
     for (size_t n = 7; n <= 8; ++n) Update(std::vector<FieldElement*>(path.begin(), path.begin() + long(n)));
-    EXPECT_EQ(overcharge->targetFieldElement(), path[5]);
-    EXPECT_FALSE(harvester->targetFieldElement());
+    EXPECT_EQ(overcharge, path[5]);
+    EXPECT_FALSE(harvester);
     Update(path);
-    EXPECT_EQ(harvester->targetFieldElement(), path[8]);
-    EXPECT_EQ(overcharge->targetFieldElement(), path[5]);
+    EXPECT_EQ(harvester, path[8]);
+    EXPECT_EQ(overcharge, path[5]);
 
     // Falling back below the threshold and rising again fires the hint again.
     Update(std::vector<FieldElement*>(path.begin(), path.begin() + 3));
     Update(std::vector<FieldElement*>(path.begin(), path.begin() + 7));
-    EXPECT_EQ(overcharge->targetFieldElement(), path[6]);
+    EXPECT_EQ(overcharge, path[6]);
 }
 
 TEST_F(PathNodesTest, TheSharedPhaseCyclesOncePerSecondAndWrapsBelowOne) {

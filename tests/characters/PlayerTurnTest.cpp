@@ -14,6 +14,7 @@
 #include "combat/Weapon.h"
 #include "engine/content/Reflection.h"
 #include "engine/content/TemplateLoader.h"
+#include "hud/CharacterHudListeners.h"
 #include "hud/UITransitionGame.h"
 #include "level/EnvironmentControl.h"
 #include "powers/SpecialPower.h"
@@ -229,6 +230,7 @@ TEST_F(PlayerTurnTest, ThePhaseEndsTheTurnWhenAskedOrWhenNoActionRemains) {
 
 TEST_F(PlayerTurnTest, TheWaitButtonIsOfferedOnlyBeforeTheFirstActionOfAFreshTurn) {
     auto* hud = engine::SceneObject::Create("HUD")->AddComponent<game::UITransitionGame>();
+    game::CharacterHudListeners::ListenTo(*player);  // as the level does when it places the character
     struct Case {
         bool acted;
         bool resumed;

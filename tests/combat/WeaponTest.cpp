@@ -437,7 +437,7 @@ TEST_F(WeaponTest, TheVisualHangsOnTheAvatarsAttachmentPointOrIsLeftOutWithAWarn
 
     Wielder* armed = MakeWielder("Armed");
     engine::SceneObject* hand = engine::SceneObject::Create("Hand", armed->characterModelRef->gameObject());
-    armed->characterModelRef->weaponAttachmentPoint = hand;
+    dynamic_cast<game::Character*>(armed->characterModelRef.get())->weaponAttachmentPoint = hand;
     WeaponMelee* shown = MakeWeapon(armed, 0);
     shown->weaponRenderResource = "Prefabs/Test/WeaponRenders/Hilt";
     shown->Init(armed);

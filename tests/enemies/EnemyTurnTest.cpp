@@ -13,7 +13,7 @@ public:
     std::vector<std::string> attacks;
     int floorHits = 0;
     engine::Routine AttackActionCoroutine(engine::Ref<game::FieldElement>,
-                                          engine::Ref<game::Character> model) override {
+                                          engine::Ref<game::CharacterView> model) override {
         attacks.push_back(model ? model->gameObject()->name : "none");
         --numActionsRemainThisTurn;  // as every attack that starts does
         co_return;

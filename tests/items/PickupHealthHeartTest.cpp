@@ -5,7 +5,6 @@
 
 #include "combat/PersistentTargetedEffect.h"
 #include "engine/content/Reflection.h"
-#include "hud/UIPowerInfoSwipe.h"
 #include "items/PickupBoard.h"
 #include "items/PickupHealthHeart.h"
 
@@ -91,7 +90,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PickupHealthHeartTest, TheHeartCuresPoisonAndSetsACurseToThreeTurnsLeft) {
     Setup(game::SaveControl::Difficulty::Normal, 10, 30);
-    auto* swipe = engine::SceneObject::Create("Swipe")->AddComponent<game::UIPowerInfoSwipe>();
+    std::string banner;
+    bool smallBanner = false;
+    player->bannerEvents.Add([&](CharacterStateControl*, const std::string& text, bool smallSize) {
+        banner = text;
+        smallBanner = smallSize;
+    });
     game::PersistentStateControl* effects = player->persistentStateControl.get();
     ASSERT_TRUE(effects->AddEffectToCharacter(E::Poison, 5, false));
     ASSERT_TRUE(effects->AddEffectToCharacter(E::Cursed, 6, false));
@@ -102,8 +106,8 @@ TEST_F(PickupHealthHeartTest, TheHeartCuresPoisonAndSetsACurseToThreeTurnsLeft) 
     ASSERT_TRUE(effects->HasEffect(E::Cursed));
     EXPECT_EQ(effects->GetEffect(E::Cursed)->GetDurations(), std::vector<int>{3});
     EXPECT_NE(std::find(Shown().begin(), Shown().end(), "Restored!"), Shown().end());
-    EXPECT_EQ(swipe->text(), "Curse weakened");
-    EXPECT_TRUE(swipe->smallSize());
+    EXPECT_EQ(banner, "Curse weakened");
+    EXPECT_TRUE(smallBanner);
     EXPECT_EQ(player->currHealth, 25);
 }
 

@@ -1,0 +1,67 @@
+// CharacterHudListeners: the HUD's handlers for the character and path events.
+#include "hud/CharacterHudListeners.h"
+
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "avatars/Character.h"
+#include "characters/CharacterStateControl.h"
+#include "characters/PlayerPathControlNodes.h"
+#include "characters/PlayerStateControl.h"
+#include "hud/UIHarvesterSwipe.h"
+#include "hud/UIOverchargeSwipe.h"
+#include "hud/UIPowerInfoSwipe.h"
+#include "hud/UISingleShotGems.h"
+#include "hud/UITransitionGame.h"
+#include "hud/UITurnTarget.h"
+
+namespace game {
+
+namespace {
+Character* AvatarOf(CharacterStateControl* character) {
+    return character ? dynamic_cast<Character*>(character->characterModelRef.get()) : nullptr;
+}
+}  // namespace
+
+void CharacterHudListeners::ListenTo(CharacterStateControl& character) {
+    character.bannerEvents.Add([](CharacterStateControl* over, const std::string& text, bool smallSize) {
+        if (UIPowerInfoSwipe* swipe = UIPowerInfoSwipe::instance())
+            swipe->ActivateOnCharacter(AvatarOf(over), text, smallSize);
+    });
+    character.gemRevivalEvents.Add([](CharacterStateControl* revived, CraftedGem* gem) {
+        if (UISingleShotGems* flash = UISingleShotGems::instance()) flash->Activate(revived, gem);
+    });
+    character.turnStartingEvents.Add([](CharacterStateControl* whose) {
+        if (UITransitionGame* hud = UITransitionGame::instance()) hud->CharacterTurnBegins(whose);
+    });
+    character.turnShownEvents.Add([](CharacterStateControl* whose) {
+        if (UITurnTarget* marker = UITurnTarget::instance()) marker->Activate(AvatarOf(whose));
+    });
+    character.turnButtonsWithdrawnEvents.Add([](CharacterStateControl*) {
+        if (UITransitionGame* hud = UITransitionGame::instance()) {
+            hud->DeactivateEndTurnButton();
+            hud->HideWaitButton();
+        }
+    });
+    auto* player = dynamic_cast<PlayerStateControl*>(&character);
+    if (!player) return;
+    player->endTurnOfferedEvents.Add([](PlayerStateControl* whose, std::function<void()> endTurn) {
+        if (UITransitionGame* hud = UITransitionGame::instance())
+            hud->ActivateEndTurnButton(std::move(endTurn), whose);
+    });
+    player->waitWithdrawnEvents.Add([](CharacterStateControl*) {
+        if (UITransitionGame* hud = UITransitionGame::instance()) hud->HideWaitButton();
+    });
+}
+
+void CharacterHudListeners::ListenToPathHints(PlayerPathControlNodes& pathNodes) {
+    pathNodes.overchargeReachedEvents.Add([](FieldElement* last) {
+        if (UIOverchargeSwipe* swipe = UIOverchargeSwipe::instance()) swipe->ActivateOnFieldElement(last);
+    });
+    pathNodes.harvesterReachedEvents.Add([](FieldElement* last) {
+        if (UIHarvesterSwipe* swipe = UIHarvesterSwipe::instance()) swipe->ActivateOnFieldElement(last);
+    });
+}
+
+}  // namespace game
