@@ -427,6 +427,19 @@ void Character::CleanUpPreDestruction() {
     StopAllRoutines();
 }
 
+// ---------------------------------------------------------------------------------------------------
+// What the tile asks
+
+bool Character::IsSpawnedCharacter() const {
+    CharacterStateControl* logic = characterStateControl.get();
+    return logic && logic->isSpawned;
+}
+
+bool Character::IsLivingCharacter() const {
+    CharacterStateControl* logic = characterStateControl.get();
+    return logic && logic->IsAlive();
+}
+
 }  // namespace game
 
 using game::Character;

@@ -209,6 +209,12 @@ public:
 
     void CleanUpPreDestruction() override;
 
+    // ---- What the tile asks of the avatar standing on it ----
+    engine::Ref<Character> AsCharacter() override { return this; }
+    CharacterStateControl* CharacterLogic() const override { return characterStateControl.get(); }
+    bool IsSpawnedCharacter() const override;
+    bool IsLivingCharacter() const override;
+
 protected:
     // Player avatars show their turn-start animation every turn, others only on their first.
     virtual bool PlaysTurnBeginsEveryTurn() const;

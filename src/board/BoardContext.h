@@ -3,6 +3,8 @@
 // a board (or before the level's set-up) every fact has its default.
 #pragma once
 
+#include <string>
+
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
 
@@ -21,6 +23,18 @@ struct BoardContext {
     bool explosiveDeathsForOrganics = false;
     // The party stands on the board from the start instead of arriving on its first turn.
     bool prespawnPlayerCharacters = false;
+
+    // ---- The tiles, the collectibles, the pickups and the tutorial. ----
+    // The level is played in easy difficulty (the save's choice when the level began).
+    bool easyMode = false;
+    // The level fills its collectible grid itself; the collectible spawner never refills it.
+    bool manualSpawnCollectibleGrid = false;
+    // How many allocated justice coins the level may give out; none without a level.
+    int justiceCoinAllocation = 0;
+    // The tutorial the level runs, empty for none.
+    std::string tutorialName;
+    // The level forbids live help whatever the save says.
+    bool neverAllowLiveHelp = false;
 
     // The running board's context, or the defaults when there is no board.
     static const BoardContext& Current();

@@ -1,6 +1,6 @@
 // EnvironmentEffects: the part of the level's environment object that the board and the rules use: the
-// pooled short-lived effect triggers it hands out and a few single shared effect objects. The level's
-// EnvironmentControl derives from it and adds the scenery.
+// pooled short-lived effect triggers it hands out, a few single shared effect objects and the grid mesh that
+// draws the tile collectibles. The level's EnvironmentControl derives from it and adds the scenery.
 #pragma once
 
 #include "board/Enumerations.h"
@@ -12,6 +12,7 @@
 namespace game {
 
 class CharacterStateControl;
+class CollectibleStaticMeshControl;
 class FieldElement;
 class TriggerActiveObject;
 class TriggerNoAttack;
@@ -34,6 +35,8 @@ public:
         tileDetonationGreenPool, tileDetonationZerididPool, damageIndicatorPool, freezingColdPool,
         aboutToMutatePool;
     engine::Ref<TriggerStandard> targetGridFX;
+    // The grid mesh of the scenery now shown, which draws the tile collectibles; set with the scenery.
+    engine::Ref<CollectibleStaticMeshControl> collectibleStaticMesh;
 
     static EnvironmentEffects* instance() { return engine::SceneSingleton<EnvironmentEffects>::instance(); }
     // Derived controllers that override these hooks call the base versions so the instance stays known.

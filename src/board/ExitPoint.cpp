@@ -4,7 +4,6 @@
 #include "board/triggers/TriggerStandard.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/Reflection.h"
-#include "level/MasterControl.h"
 
 namespace game {
 
@@ -33,7 +32,7 @@ void ExitPoint::Unlock(const std::string& message) {
     if (unlockEffect) unlockEffect->Activate();
     // Unlocks that come with no announcement (level set-up, story sequences) stay silent.
     if (message.empty()) return;
-    if (MasterControl* turnLoop = MasterControl::instance()) turnLoop->SetTurnBeginMessage(message);
+    unlockAnnouncedEvents.Invoke(message);
     engine::Audio::PlaySound("Exit Unlocked", 1.0f);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "board/FieldElementObject.h"
+#include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Material.h"
@@ -22,6 +23,10 @@ public:
     engine::Ref<TriggerStandard> unlockEffect;
     std::shared_ptr<engine::Material> defaultMaterial;
     bool locked = false;
+
+    // Raised by every unlock that comes with an announcement, with its message; the level's turn loop
+    // listens and shows the message when the next round begins.
+    static inline engine::Event<const std::string&> unlockAnnouncedEvents;
 
     // An exit starts hidden; the turn loop shows the exits shortly after the level begins.
     void Start() override { Hide(); }

@@ -1,26 +1,22 @@
 // FieldElement: creation, identity, standing object, display and turn hooks of a tile.
 #include "board/FieldElement.h"
 
-#include "avatars/Character.h"
-#include "avatars/Player.h"
+#include "board/BoardContext.h"
 #include "board/EnvironmentEffects.h"
 #include "board/ExitPoint.h"
 #include "board/FieldElementEffector.h"
 #include "board/FieldElementObject.h"
+#include "board/FieldElementPickup.h"
 #include "board/FloorPiece.h"
 #include "board/InitCommandHandler.h"
 #include "board/TerrainLocator.h"
 #include "board/triggers/TriggerActiveObject.h"
 #include "board/triggers/TriggerStandard.h"
 #include "board/triggers/TutorialPath.h"
-#include "characters/CharacterStateControl.h"
 #include "engine/content/Reflection.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "items/Collectible.h"
-#include "items/Pickup.h"
-#include "save/SaveControl.h"
 
 namespace game {
 
@@ -51,8 +47,7 @@ void FieldElement::Awake() {
     tags.clear();
     fieldElementEffectors.clear();
     tutorialPathInfo.clear();
-    SaveControl* save = SaveControl::instance();
-    isEasyMode = save && save->GetDifficulty() == SaveControl::Difficulty::Easy;
+    isEasyMode = BoardContext::Current().easyMode;
     m_collider = GetComponent<engine::Collider>();
 }
 
@@ -127,15 +122,13 @@ engine::Routine FieldElement::PlaceObject(engine::Ref<FieldElementObject> obj, b
     }
     if (!obj) co_return;
 
-    auto* character = dynamic_cast<Character*>(obj.get());
-    if (floorPieceRef && character) {
-        CharacterStateControl* logic = character->characterStateControl.get();
-        if (logic && logic->isSpawned) {
+    if (floorPieceRef && obj->AsCharacter()) {
+        if (obj->IsSpawnedCharacter()) {
             floorPieceRef->ItemOnMe(true);
-            if (!logic->IsAlive()) fieldObject.Reset();
+            if (!obj->IsLivingCharacter()) fieldObject.Reset();
         }
-        CheckAndRemovePickups(logic);
-    } else if (dynamic_cast<Collectible*>(obj.get()) && forceCollectibleType == ForceCollectible::Once) {
+        CheckAndRemovePickups(obj->CharacterLogic());
+    } else if (obj->AsCollectible() && forceCollectibleType == ForceCollectible::Once) {
         forceCollectibleType = ForceCollectible::Off;
     }
     if (auto* handler = GetComponent<InitCommandHandler>())
@@ -153,16 +146,18 @@ FieldElementObject* FieldElement::RemoveObject() {
 }
 
 Collectible* FieldElement::GetCollectible() const {
-    return dynamic_cast<Collectible*>(fieldObject.get());
+    FieldElementObject* obj = fieldObject.get();
+    return obj ? obj->AsCollectible() : nullptr;
 }
 
 Character* FieldElement::GetCharacter() const {
-    return dynamic_cast<Character*>(fieldObject.get());
+    FieldElementObject* obj = fieldObject.get();
+    return obj ? obj->AsCharacter().get() : nullptr;
 }
 
 CharacterStateControl* FieldElement::GetCharacterStateControl() const {
-    Character* c = GetCharacter();
-    return c ? c->characterStateControl.get() : nullptr;
+    FieldElementObject* obj = fieldObject.get();
+    return obj ? obj->CharacterLogic() : nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -237,7 +232,8 @@ void FieldElement::RoundComplete() {
 
 engine::Routine FieldElement::CharacterTurnBegins() {
     if (floorPieceRef) floorPieceRef->CharacterTurnBegins();
-    engine::Ref<Character> character = GetCharacter();
+    FieldElementObject* standing = fieldObject.get();
+    engine::Ref<Character> character = standing ? standing->AsCharacter() : engine::Ref<Character>();
     if (!character) co_return;
     for (size_t i = 0; i < fieldElementEffectors.size(); ++i) {
         engine::Ref<FieldElementEffector> effector = fieldElementEffectors[i];
@@ -253,11 +249,12 @@ void FieldElement::CharacterMoveInit() {
         return;
     }
     if (floorPieceRef) floorPieceRef->CharacterTurnExecute();
-    if (dynamic_cast<Player*>(obj)) DeactivateActiveObjectMarker();
+    if (obj->IsPlayerAvatar()) DeactivateActiveObjectMarker();
 }
 
 void FieldElement::CharacterTurnEnd() {
-    if (dynamic_cast<Player*>(fieldObject.get())) DeactivateActiveObjectMarker();
+    FieldElementObject* obj = fieldObject.get();
+    if (obj && obj->IsPlayerAvatar()) DeactivateActiveObjectMarker();
 }
 
 void FieldElement::DeactivateActiveObjectMarker() {
@@ -287,7 +284,7 @@ void FieldElement::ForceCollectibleSpawnType(CollectibleType collectibleType, Fo
 void FieldElement::CleanUpPreDestruction() {
     if (FieldElementObject* obj = fieldObject.get()) obj->CleanUpPreDestruction();
     // Snapshots: destroying a pickup or effector takes it off these lists.
-    std::vector<engine::Ref<Pickup>> pickupSnapshot = pickups;
+    std::vector<engine::Ref<FieldElementPickup>> pickupSnapshot = pickups;
     for (const auto& p : pickupSnapshot)
         if (p) p->DestroyMe();
     std::vector<engine::Ref<FieldElementEffector>> effectorSnapshot = fieldElementEffectors;

@@ -29,8 +29,8 @@ class CharacterStateControl;
 class Collectible;
 class FieldElementEffector;
 class FieldElementObject;
+class FieldElementPickup;
 class FloorPiece;
-class Pickup;
 class TriggerStandard;
 class TutorialPath;
 
@@ -76,8 +76,8 @@ public:
     engine::Ref<TriggerStandard> pathNode;
     engine::Ref<TriggerStandard> pathNumber;
     engine::Ref<TutorialPath> tutorialPath;
-    std::vector<engine::Ref<Pickup>> pickups;  // bottom first
-    bool isEasyMode = false;
+    std::vector<engine::Ref<FieldElementPickup>> pickups;  // bottom first
+    bool isEasyMode = false;  // the level ran in easy difficulty when the tile was made
     std::vector<engine::Ref<FieldElementEffector>> fieldElementEffectors;
     std::array<engine::Vec3, 4> visibilityPoints{};
     // The tile's own collider (from its template), which pointer hits on the board land on.
@@ -103,8 +103,8 @@ public:
     CharacterStateControl* GetCharacterStateControl() const;
 
     // Pickups.
-    void PlacePickup(Pickup* pickup);
-    void RemovePickup(Pickup* pickup);
+    void PlacePickup(FieldElementPickup* pickup);
+    void RemovePickup(FieldElementPickup* pickup);
     void CheckAndRemovePickups(CharacterStateControl* characterOnElement);
     void CheckForHiddenPickups();
     bool HasJusticeToken() const;

@@ -6,14 +6,12 @@
 #include "board/BoardContext.h"
 #include "board/FieldElementEffector.h"
 #include "board/FieldElementEffectorPersistentEffect.h"
-#include "characters/EnemyStateControl.h"
+#include "board/FieldElementPickup.h"
 #include "engine/core/SceneObject.h"
-#include "items/Pickup.h"
-#include "items/PickupJusticeCoin.h"
 
 namespace game {
 
-void FieldElement::PlacePickup(Pickup* pickup) {
+void FieldElement::PlacePickup(FieldElementPickup* pickup) {
     if (!pickup) return;
     engine::Transform* locator = GetLocator();
     engine::Vec3 base = locator ? locator->position() : transform().position();
@@ -28,8 +26,8 @@ void FieldElement::PlacePickup(Pickup* pickup) {
     pickups.emplace_back(pickup);
 }
 
-void FieldElement::RemovePickup(Pickup* pickup) {
-    std::erase_if(pickups, [pickup](const engine::Ref<Pickup>& p) { return p.Raw() == pickup; });
+void FieldElement::RemovePickup(FieldElementPickup* pickup) {
+    std::erase_if(pickups, [pickup](const engine::Ref<FieldElementPickup>& p) { return p.Raw() == pickup; });
     engine::Transform* locator = GetLocator();
     engine::Vec3 base = locator ? locator->position() : transform().position();
     // Restacking raises each pickup by its full height with a fixed gap, unlike the first placement.
@@ -42,17 +40,12 @@ void FieldElement::RemovePickup(Pickup* pickup) {
 }
 
 void FieldElement::CheckAndRemovePickups(CharacterStateControl* characterOnElement) {
-    bool isEnemy = dynamic_cast<EnemyStateControl*>(characterOnElement) != nullptr;
     // A snapshot: collecting may return a pickup to its pool, which takes it off this list.
-    std::vector<engine::Ref<Pickup>> snapshot = pickups;
+    std::vector<engine::Ref<FieldElementPickup>> snapshot = pickups;
     for (const auto& ref : snapshot) {
-        Pickup* p = ref.get();
+        FieldElementPickup* p = ref.get();
         if (!p) continue;
-        bool collect = true;
-        if (p->pickupBehaviour == Pickup::PickupBehaviour::NoEnemiesInEasy)
-            collect = !(isEnemy && isEasyMode);
-        if (p->pickupBehaviour == Pickup::PickupBehaviour::NoEnemies) collect = !isEnemy;
-        if (collect) {
+        if (p->IsCollectedBy(characterOnElement, isEasyMode)) {
             p->PickedUp(characterOnElement);
         } else {
             p->HidePickup();
@@ -61,15 +54,14 @@ void FieldElement::CheckAndRemovePickups(CharacterStateControl* characterOnEleme
 }
 
 void FieldElement::CheckForHiddenPickups() {
-    std::vector<engine::Ref<Pickup>> snapshot = pickups;
+    std::vector<engine::Ref<FieldElementPickup>> snapshot = pickups;
     for (const auto& p : snapshot)
         if (p) p->ShowPickup();
 }
 
 bool FieldElement::HasJusticeToken() const {
-    return std::any_of(pickups.begin(), pickups.end(), [](const engine::Ref<Pickup>& p) {
-        return dynamic_cast<PickupJusticeCoin*>(p.get());
-    });
+    return std::any_of(pickups.begin(), pickups.end(),
+                       [](const engine::Ref<FieldElementPickup>& p) { return p && p->IsJusticeToken(); });
 }
 
 void FieldElement::RegisterFieldElementEffector(FieldElementEffector* effector) {

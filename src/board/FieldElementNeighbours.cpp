@@ -1,9 +1,11 @@
 // FieldElement: neighbour links and the neighbour a directional step selects.
 #include "board/FieldElement.h"
 
+#include <optional>
+
 #include "board/ExitPoint.h"
+#include "board/FieldElementObject.h"
 #include "board/GameField.h"
-#include "items/Collectible.h"
 
 namespace game {
 
@@ -53,6 +55,12 @@ ExitPoint* ExitOn(const FieldElement* tile) {
     return dynamic_cast<ExitPoint*>(tile->GetObject());
 }
 
+// The colour of the collectible standing on the tile, none when no collectible stands there.
+std::optional<CollectibleType> ColourOn(const FieldElement* tile) {
+    const FieldElementObject* obj = tile->GetObject();
+    return obj ? obj->CollectibleColour() : std::nullopt;
+}
+
 }  // namespace
 
 void FieldElement::CreateBorderReferences() {
@@ -95,21 +103,18 @@ FieldElement* FieldElement::GetBestNeighbourByDirection(Position direction, bool
         ExitPoint* exit = ExitOn(ahead);
         return exit && exit->IsLocked() ? nullptr : ahead;
     }
-    Collectible* own = GetCollectible();
-    if (!own) return nullptr;
-    CollectibleType colour = own->type;
+    std::optional<CollectibleType> colour = ColourOn(this);
+    if (!colour) return nullptr;
     if (ahead) {
         if (ExitPoint* exit = ExitOn(ahead)) return exit->IsLocked() ? nullptr : ahead;
-        Collectible* c = ahead->GetCollectible();
-        if ((c && c->type == colour) || (pathOriginElement && ahead == pathOriginElement)) return ahead;
+        if (ColourOn(ahead) == colour || (pathOriginElement && ahead == pathOriginElement)) return ahead;
     }
     for (FieldElement* flank : GetGeneralNeighboursByDirection(direction)) {
         if (ExitPoint* exit = ExitOn(flank)) {
             if (!exit->IsLocked()) return flank;
             continue;
         }
-        Collectible* c = flank->GetCollectible();
-        if (c && c->type == colour) return flank;
+        if (ColourOn(flank) == colour) return flank;
     }
     return nullptr;
 }

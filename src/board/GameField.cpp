@@ -3,11 +3,11 @@
 
 #include "board/FieldElement.h"
 #include "board/LevelText.h"
+#include "board/TutorialPathRegistry.h"
 #include "engine/content/Assets.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "scripting/TutorialControl.h"
 
 namespace game {
 
@@ -97,7 +97,7 @@ void GameField::LoadLevelFile(const std::string& levelResource) {
 
     ShowAllFieldElementsSelected(false);
 
-    if (TutorialControl* tutorial = TutorialControl::instance()) tutorial->GeneratePaths();
+    if (TutorialPathRegistry* paths = TutorialPathRegistry::instance()) paths->GeneratePaths();
 }
 
 void GameField::InstantiateFieldElement(FieldElementArray& field, const std::string& tileCharacter, int col,

@@ -1,7 +1,6 @@
 // GameField: the questions the game asks about the board: positions, areas, lines, searches and exits.
 #include <algorithm>
 
-#include "avatars/Character.h"
 #include "board/ExitPoint.h"
 #include "board/FieldElement.h"
 #include "board/GameField.h"
@@ -9,7 +8,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
-#include "items/Collectible.h"
 
 namespace game {
 

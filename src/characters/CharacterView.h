@@ -80,8 +80,7 @@ public:
     virtual engine::Transform& preferredAttackTransform();
     virtual engine::SceneObject* WeaponAttachmentPoint() const { return nullptr; }
 
-    // ---- What only some avatars have ----
-    virtual bool IsPlayerAvatar() const { return false; }
+    // ---- What only some avatars have (IsPlayerAvatar comes from FieldElementObject) ----
     virtual bool IsEnemyAvatar() const { return false; }
     // Stops the body being driven by its animation's motion.
     virtual void StopRootMotion() {}

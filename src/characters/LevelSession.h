@@ -11,6 +11,7 @@
 
 #include "board/Enumerations.h"
 #include "board/PersistentEffectType.h"
+#include "board/PickupType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
@@ -23,6 +24,7 @@ namespace game {
 
 class CharacterStateControl;
 class LevelActivity;
+class LevelSpecificPowersForPlayer;
 class PlayerStateControl;
 class SpecialPower;
 
@@ -44,6 +46,8 @@ public:
     // Raised by the turn loop when a character's turn starts and once it has ended.
     CharacterEvent turnStartedEvents;
     CharacterEvent turnCompletedEvents;
+    // Raised by the level's controller when the level has ended, won or lost.
+    engine::Event<> gameFinishedEvents;
 
     static LevelSession* instance() { return engine::SceneSingleton<LevelSession>::instance(); }
     // Derived controllers that override these hooks call the base versions so the instance stays known.
@@ -72,7 +76,9 @@ public:
     virtual void EffectAdded(CharacterStateControl* target, PersistentEffectType effectType) {}
     virtual void CollectedTile(CollectibleType collectibleType) {}
     virtual void SpecialPowerUsed(SpecialPower* power, PlayerStateControl* player) {}
-    virtual void ShowMidTurnConversation(const std::string& conversationFile, float delay) {}
+    // Queues a conversation to play once the current turn is over; false when there is no level definition
+    // to play it.
+    virtual bool ShowMidTurnConversation(const std::string& conversationFile, float delay) { return false; }
     // The character has died: it leaves the turn list, and the level definition hears of it when told to.
     virtual void CharacterKilled(CharacterStateControl* character, bool informLevelControl) {}
     virtual void CharacterExited(CharacterStateControl* character) {}
@@ -97,6 +103,17 @@ public:
     }
     // Whether a long walk may still earn a justice tile (a story level may keep them for later).
     virtual bool MaySpawnJusticeTiles() const { return true; }
+
+    // ---- What pickups and powers tell and ask the level. The turn loop forwards each to the level
+    // definition. ----
+    // A player character collected a pickup of this kind.
+    virtual void PickedUpItem(PickupType pickupType) {}
+    // The level's power loadout for a player character that keeps its template's statistics, or none.
+    virtual LevelSpecificPowersForPlayer* GetLevelSpecificPowersForPlayer(PlayerType player) {
+        return nullptr;
+    }
+    // The justice power the level gives every player character, empty for none.
+    virtual std::string LevelJusticePowerPath() { return {}; }
 
 private:
     bool checkedWhetherInARMode = false;

@@ -36,6 +36,7 @@ void SelectionControl::Awake() {
     // The step rule holds from the start, before any arming, so that no device can build a path without it.
     if (playerControlRef) validateSelection = playerControlRef->GetSelectionValidationDelegate();
     if (InputTracker* tracker = inputTracker.get()) {
+        tracker->SetSelection(this);
         tracker->SetActive(false);
         tracker->inputCamera = engine::Camera::main();
         tracker->MouseDownEvent.Add(this, &SelectionControl::HandleMouseDown);

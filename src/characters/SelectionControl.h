@@ -12,6 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "ui/input/InputSelection.h"
 
 namespace engine {
 class SceneObject;
@@ -36,7 +37,7 @@ using SelectionAcquiredCallback = std::function<void(const std::vector<FieldElem
 using ValidateNewSelection =
     std::function<bool(const std::vector<FieldElement*>& currSelection, FieldElement*)>;
 
-class SelectionControl : public engine::Component {
+class SelectionControl : public engine::Component, public InputSelection {
 public:
     using ActiveState = selection_detail::ActiveState;
     static constexpr float ALREADY_SELECTED_TIMEOUT = 0.2f;
@@ -91,6 +92,15 @@ public:
     engine::Routine HandleMouseUpRoutine();
     void ResetPreviousPathSize(engine::SceneObject* overObject, engine::Vec3 mousePos);
     void PlayPathSound(const std::vector<FieldElement*>& newSelection);
+
+    // ---- What the input tracker asks of the selection it feeds ----
+    bool IsOwnCharacter(FieldElementObject* avatar) const override;
+    FieldElement* CharacterTile(FieldElementObject* avatar) const override;
+    int SelectionLength() const override { return GetSelectionLength(); }
+    std::vector<FieldElement*> CurrentSelection() const override { return currSelection(); }
+    bool AcceptsStep(const std::vector<FieldElement*>& current, FieldElement* candidate) override;
+    void BeginGamepadSelection() override;
+    engine::Routine GamepadSelectionDone() override { return HandleGamepadSelectionDone(); }
 
     static constexpr const char* kPathDrawSound = "PathDraw";
     static constexpr const char* kPathClearSound = "PathClear";

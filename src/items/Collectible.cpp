@@ -1,6 +1,7 @@
 // Collectible: showing, hiding and selecting one tile collectible through its grid-mesh cell.
 #include "items/Collectible.h"
 
+#include "board/EnvironmentEffects.h"
 #include "board/VQZColors.h"
 #include "board/triggers/TriggerStandard.h"
 #include "engine/audio/Audio.h"
@@ -10,12 +11,11 @@
 #include "engine/loc/Localization.h"
 #include "items/CollectibleControl.h"
 #include "items/CollectibleStaticMeshControl.h"
-#include "level/EnvironmentControl.h"
 
 namespace game {
 
 CollectibleStaticMeshControl* Collectible::GridMesh() {
-    EnvironmentControl* environment = EnvironmentControl::instance();
+    EnvironmentEffects* environment = EnvironmentEffects::instance();
     return environment ? environment->collectibleStaticMesh.get() : nullptr;
 }
 
@@ -40,7 +40,7 @@ void Collectible::SetSelected(bool setToSelected) {
     if (setToSelected == isSelected) return;
     if (setToSelected) {
         engine::Audio::PlaySound("TileSelect");
-        if (EnvironmentControl* environment = EnvironmentControl::instance()) {
+        if (EnvironmentEffects* environment = EnvironmentEffects::instance()) {
             tileSelectedFX = environment->GetTileSelectedFX();
             if (tileSelectedFX) {
                 tileSelectedFX->transform().SetPosition(transform().position());

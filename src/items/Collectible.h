@@ -2,6 +2,7 @@
 // the board-wide grid mesh shows it.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "board/Enumerations.h"
@@ -36,6 +37,8 @@ public:
     // Hides the cell; the object itself stays active.
     void PickedUp();
     void SetSelected(bool setToSelected) override;
+    Collectible* AsCollectible() override { return this; }
+    std::optional<CollectibleType> CollectibleColour() const override { return type; }
     void PlayCollectSFX() const;
     // An easing-completion hook kept for scripted use: despawns through the controller.
     void PickedUpComplete();

@@ -4,8 +4,10 @@
 #include <algorithm>
 #include <array>
 
+#include "board/BoardContext.h"
 #include "board/FieldElement.h"
 #include "board/GameField.h"
+#include "characters/LevelSession.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/Assets.h"
 #include "engine/content/Reflection.h"
@@ -14,8 +16,6 @@
 #include "engine/core/SceneObject.h"
 #include "items/Collectible.h"
 #include "items/CollectibleStaticMeshControl.h"
-#include "level/LevelControl.h"
-#include "level/TurnLoop.h"
 
 namespace game {
 
@@ -86,8 +86,8 @@ void CollectibleControl::Init() {
         mesh->FitsBoard(gridCols, gridRows);
         mesh->PlaceOnBoard(*board);
     }
-    TurnLoop* loop = TurnLoop::instance();
-    engine::SceneObject* root = loop ? loop->sceneRootObject.get() : nullptr;
+    LevelSession* session = LevelSession::instance();
+    engine::SceneObject* root = session ? session->sceneRootObject.get() : nullptr;
     for (int r = 0; r < gridRows; ++r) {
         for (int c = 0; c < gridCols; ++c) {
             engine::SceneObject* made = engine::Instantiate(collectiblePrefab);
@@ -215,9 +215,7 @@ engine::Routine CollectibleControl::SpawnCollectiblesRoutine(Callback spawnCompl
 }
 
 void CollectibleControl::RespawnCollectibles(Callback respawnCompletedCallback) {
-    TurnLoop* loop = TurnLoop::instance();
-    LevelControl* level = loop ? loop->currLevelControl.get() : nullptr;
-    if (level && level->manualSpawnCollectibleGrid) return;
+    if (BoardContext::Current().manualSpawnCollectibleGrid) return;
     FillBoard(kRefillLookAhead, [](FieldElement*) { return 0.0f; });
     if (respawnCompletedCallback) respawnCompletedCallback();
 }

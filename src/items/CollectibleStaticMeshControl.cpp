@@ -5,6 +5,7 @@
 
 #include "board/FieldElement.h"
 #include "board/GameField.h"
+#include "characters/LevelSession.h"
 #include "characters/PlayerStateControl.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/Log.h"
@@ -15,7 +16,6 @@
 #include "engine/render/MeshRenderer.h"
 #include "items/Collectible.h"
 #include "items/CollectibleAtlas.h"
-#include "level/MasterControl.h"
 
 namespace game {
 
@@ -33,8 +33,9 @@ float Advance(float progress, float speed) {
 }  // namespace
 
 void CollectibleStaticMeshControl::Awake() {
-    MasterControl* master = MasterControl::instance();
-    if (!master) return;
+    // Only the running level's scenery draws collectibles.
+    LevelSession* session = LevelSession::instance();
+    if (!session) return;
     OrganizeMesh();
     if (isPrepared) {
         for (int p = 0; p < colLength; ++p)
@@ -49,8 +50,8 @@ void CollectibleStaticMeshControl::Awake() {
             gridMaterial->SetMainTexture(CollectibleAtlas::Get());
     }
     ApplyLightmap(shadowValueDark);
-    master->turnStartedEvents.Add(this, &CollectibleStaticMeshControl::TurnBegins);
-    master->gameFinishedEvents.Add(this, &CollectibleStaticMeshControl::GameFinished);
+    session->turnStartedEvents.Add(this, &CollectibleStaticMeshControl::TurnBegins);
+    session->gameFinishedEvents.Add(this, &CollectibleStaticMeshControl::GameFinished);
 }
 
 void CollectibleStaticMeshControl::OrganizeMesh() {

@@ -6,6 +6,8 @@
 #include "board/FieldElement.h"
 #include "board/Utilities.h"
 #include "board/triggers/TriggerStandard.h"
+#include "characters/EnemyStateControl.h"
+#include "characters/LevelSession.h"
 #include "characters/PlayerStateControl.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/Reflection.h"
@@ -18,9 +20,6 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "items/PickupControl.h"
-#include "level/LevelControl.h"
-#include "level/MasterControl.h"
-#include "level/TurnLoop.h"
 
 namespace game {
 
@@ -35,14 +34,14 @@ void Pickup::Awake() {
 }
 
 void Pickup::OnEnable() {
-    if (MasterControl* loop = MasterControl::instance()) {
+    if (LevelSession* loop = LevelSession::instance()) {
         m_turnLoop = loop;
         m_turnHandler = loop->turnStartedEvents.Add(this, &Pickup::CharacterTurnStarts);
     }
 }
 
 void Pickup::OnDisable() {
-    if (MasterControl* loop = m_turnLoop.get()) loop->turnStartedEvents.Remove(m_turnHandler);
+    if (LevelSession* loop = m_turnLoop.get()) loop->turnStartedEvents.Remove(m_turnHandler);
     m_turnLoop.Reset();
     m_turnHandler = 0;
 }
@@ -174,15 +173,20 @@ engine::Routine Pickup::RotateMe(engine::Vec3 degreesPerSecond) {
     }
 }
 
+bool Pickup::IsCollectedBy(CharacterStateControl* character, bool easyModeTile) const {
+    const bool isEnemy = dynamic_cast<EnemyStateControl*>(character) != nullptr;
+    if (pickupBehaviour == PickupBehaviour::NoEnemiesInEasy) return !(isEnemy && easyModeTile);
+    if (pickupBehaviour == PickupBehaviour::NoEnemies) return !isEnemy;
+    return true;
+}
+
 void Pickup::PickedUp(CharacterStateControl* collector) {
     m_isActive = false;
     SetRenderState(false);
     if (!sfxPickUp.empty()) engine::Audio::PlaySound3DAtPosition(sfxPickUp, transform().position());
     if (dynamic_cast<PlayerStateControl*>(collector)) {
         // Achievements learn of collections here once that service exists.
-        TurnLoop* loop = TurnLoop::instance();
-        if (LevelControl* level = loop ? loop->currLevelControl.get() : nullptr)
-            level->PickedUpItem(pickupType);
+        if (LevelSession* session = LevelSession::instance()) session->PickedUpItem(pickupType);
     }
     engine::Ref<Pickup> self(this);
     if (gameObject()->activeInHierarchy()) {
@@ -221,7 +225,7 @@ void Pickup::DestroyMe() {
 
 using game::Pickup;
 
-VQZ_COMPONENT(Pickup, engine::Component) {
+VQZ_COMPONENT(Pickup, game::FieldElementPickup) {
     VQZ_FIELDS(r, pickupBehaviour, pickupType, renderRoot, pickedUpTrigger, autoDestruct, autoDestructTime,
                sfxSpawn, sfxPickUp);
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "board/FieldElementPickup.h"
 #include "board/PickupType.h"
 #include "engine/content/Enum.h"
 #include "engine/core/Component.h"
@@ -21,14 +22,14 @@ namespace game {
 
 class CharacterStateControl;
 class FieldElement;
-class MasterControl;
+class LevelSession;
 class TriggerStandard;
 
 namespace pickup_detail {
 VQZ_ENUM(PickupBehaviour, Always = 0, NoEnemiesInEasy = 1, NoEnemies = 2)
 }
 
-class Pickup : public engine::Component {
+class Pickup : public FieldElementPickup {
 public:
     using PickupBehaviour = pickup_detail::PickupBehaviour;
 
@@ -57,19 +58,20 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-    // The pickup's height in world units, used to stack pickups on a tile.
-    virtual float PickupHeight() = 0;
+    // An enemy leaves a `NoEnemies` pickup lying, and a `NoEnemiesInEasy` one on a tile made in easy
+    // difficulty; everyone else collects it.
+    bool IsCollectedBy(CharacterStateControl* character, bool easyModeTile) const override;
     // The collector may be none. The pickup leaves its tile's list only when it is destroyed.
-    virtual void PickedUp(CharacterStateControl* collector);
+    void PickedUp(CharacterStateControl* collector) override;
     // Lays the pickup on the tile, arriving from the tile itself at once (the delay is not applied).
     void Spawn(FieldElement* tile, float delay);
     // Registers the pickup as active, stacks it on the tile and starts its arrival from `fromPosition`.
     virtual void Spawn(FieldElement* tile, engine::Vec3 fromPosition, float delay, bool doFX);
-    void HidePickup() { isHidden = true; }
-    void ShowPickup() { isHidden = false; }
+    void HidePickup() override { isHidden = true; }
+    void ShowPickup() override { isHidden = false; }
     // Takes the pickup off its tile and the active list and returns it to the pool "PooledObjects" (or
     // destroys it when the pool did not make it).
-    void DestroyMe();
+    void DestroyMe() override;
     // Counts down the vanishing when the turn starting is a player character's.
     void CharacterTurnStarts(CharacterStateControl* stateControl);
     int GetAutoDestructCount() const { return autoDestructCount; }
@@ -101,7 +103,7 @@ protected:
 
 private:
     bool m_isActive = false;
-    engine::Ref<MasterControl> m_turnLoop;
+    engine::Ref<LevelSession> m_turnLoop;
     engine::HandlerId m_turnHandler = 0;
     bool m_scalesTaken = false;
 };

@@ -4,11 +4,13 @@
 
 #include <algorithm>
 
+#include "board/BoardContext.h"
 #include "board/FieldElement.h"
 #include "board/GameField.h"
 #include "board/Utilities.h"
 #include "characters/CharacterStateControl.h"
 #include "characters/CharacterView.h"
+#include "characters/LevelSession.h"
 #include "engine/content/Reflection.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
@@ -17,18 +19,11 @@
 #include "engine/core/Transform.h"
 #include "engine/pool/SpawnPool.h"
 #include "items/Pickup.h"
-#include "level/LevelControl.h"
-#include "level/TurnLoop.h"
 #include "save/SaveControl.h"
 
 namespace game {
 
 namespace {
-
-LevelControl* RunningLevel() {
-    TurnLoop* loop = TurnLoop::instance();
-    return loop ? loop->currLevelControl.get() : nullptr;
-}
 
 engine::Vec3 LocatorPosition(FieldElement* tile) {
     engine::Transform* locator = tile->GetLocator();
@@ -138,16 +133,17 @@ void PickupControl::SpawnPickup(PickupType type, FieldElement* fieldElement) {
 
 void PickupControl::CheckAndAddSpawnItemMessages(PickupType type) {
     SaveControl* save = SaveControl::instance();
-    LevelControl* level = RunningLevel();
-    if (!save || !level) return;
+    LevelSession* session = LevelSession::instance();
+    if (!save || !session) return;
+    // A save learns of a conversation only when the level has taken it to play.
     if (type == PickupType::JusticeCoin || type == PickupType::JusticeCoinAllocated) {
         if (save->HasDoneJusticeSpawnConvo()) return;
-        level->ShowMidTurnConversation(kJusticeIntroConversation, 1.0f);
+        if (!session->ShowMidTurnConversation(kJusticeIntroConversation, 1.0f)) return;
         save->SetHasDoneJusticeSpawnConvo(true);
         save->Save();
     } else if (type == PickupType::HealthHeart) {
         if (save->HasDoneHealthSpawnConvo()) return;
-        level->ShowMidTurnConversation(kHealthIntroConversation, 1.0f);
+        if (!session->ShowMidTurnConversation(kHealthIntroConversation, 1.0f)) return;
         save->SetHasDoneHealthSpawnConvo(true);
         save->Save();
     }
@@ -199,8 +195,8 @@ Pickup* PickupControl::CreateJusticeCoin(bool useAllocation) {
         if (left == 0) return nullptr;
         SaveControl* save = SaveControl::instance();
         if (left == 1 && save && !save->HasDoneLastJusticeForLevelConvo()) {
-            if (LevelControl* level = RunningLevel())
-                level->ShowMidTurnConversation(kLastJusticeConversation, 1.0f);
+            if (LevelSession* session = LevelSession::instance())
+                session->ShowMidTurnConversation(kLastJusticeConversation, 1.0f);
             save->SetHasDoneLastJusticeForLevelConvo(true);
             save->Save();
         }
@@ -210,9 +206,7 @@ Pickup* PickupControl::CreateJusticeCoin(bool useAllocation) {
 }
 
 int PickupControl::numJusticeCoinsLeft() const {
-    LevelControl* level = RunningLevel();
-    const int allocation = level ? level->justiceCoinAllocation : 0;
-    return std::max(0, allocation - numJusticeCoinsSpawned);
+    return std::max(0, BoardContext::Current().justiceCoinAllocation - numJusticeCoinsSpawned);
 }
 
 Pickup* PickupControl::CreateFromTemplate(const std::string& resource) {

@@ -41,7 +41,6 @@ public:
     bool disableFieldGridFlash = false;
     engine::Color defaultShadowColor;
     engine::Ref<ExplodeLaserController> explodeLaserController;
-    engine::Ref<CollectibleStaticMeshControl> collectibleStaticMesh;
     engine::Ref<LevelControl> levelControl;
     std::shared_ptr<engine::Material> dropShadowMaterial;
 

@@ -19,9 +19,9 @@
 #include "items/CollectibleControl.h"
 #include "items/PickupControl.h"
 #include "level/EnvironmentControl.h"
-#include "level/LevelSpecificPowersForPlayer.h"
 #include "level/ManageEnemies.h"
 #include "level/TurnLoop.h"
+#include "powers/LevelSpecificPowersForPlayer.h"
 #include "save/InventoryKeys.h"
 #include "save/SaveControl.h"
 #include "scripting/LevelActivity.h"
@@ -53,6 +53,14 @@ void LevelControl::HandDownBoardContext() {
     context.neverAllowCritical = neverAllowCritical;
     context.explosiveDeathsForOrganics = allowExplosiveDeathForOrganics();
     context.prespawnPlayerCharacters = prespawnPlayerCharacters;
+
+    // The tiles, the collectibles, the pickups and the tutorial.
+    SaveControl* save = SaveControl::instance();
+    context.easyMode = save && save->GetDifficulty() == SaveControl::Difficulty::Easy;
+    context.manualSpawnCollectibleGrid = manualSpawnCollectibleGrid;
+    context.justiceCoinAllocation = justiceCoinAllocation;
+    context.tutorialName = tutorialName;
+    context.neverAllowLiveHelp = neverAllowLiveHelp;
 }
 
 void LevelControl::Init() {

@@ -47,9 +47,11 @@ T* FindInScene() {
 void MasterControl::OnEnable() {
     TurnLoop::OnEnable();
     engine::SceneSingleton<MasterControl>::RegisterInstance(this);
+    ExitPoint::unlockAnnouncedEvents.Add(this, &MasterControl::SetTurnBeginMessage);
 }
 
 void MasterControl::OnDisable() {
+    ExitPoint::unlockAnnouncedEvents.Remove(this, &MasterControl::SetTurnBeginMessage);
     engine::SceneSingleton<MasterControl>::ClearInstance(this);
     TurnLoop::OnDisable();
 }

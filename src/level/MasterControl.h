@@ -79,7 +79,6 @@ public:
     CharacterStateControl::CharacterEvent characterKilledEvents;
     Callbacks optionsOpenedEvents;
     Callbacks optionsClosedEvents;
-    Callbacks gameFinishedEvents;
     std::vector<engine::Ref<LevelActivity>> turnCompleteActivities;
     std::vector<engine::Ref<LevelActivity>> endPlayerActionActivities;
     // Game-clock seconds when the mission start card completed.

@@ -63,8 +63,11 @@ void TurnLoop::SpecialPowerUsed(SpecialPower* power, PlayerStateControl* player)
     if (LevelControl* level = currLevelControl.get()) level->SpecialPowerUsed(power, player);
 }
 
-void TurnLoop::ShowMidTurnConversation(const std::string& conversationFile, float delay) {
-    if (LevelControl* level = currLevelControl.get()) level->ShowMidTurnConversation(conversationFile, delay);
+bool TurnLoop::ShowMidTurnConversation(const std::string& conversationFile, float delay) {
+    LevelControl* level = currLevelControl.get();
+    if (!level) return false;
+    level->ShowMidTurnConversation(conversationFile, delay);
+    return true;
 }
 
 engine::Routine TurnLoop::CharacterTurnBegins(engine::Ref<CharacterStateControl> character) {
@@ -89,6 +92,23 @@ bool TurnLoop::MaySpawnJusticeTiles() const {
     if (session && session->isReplayLevel) return true;
     LevelControl* level = currLevelControl.get();
     return !level || !level->doNotSpawnJusticeCoinsDuringStory;
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Pickups and powers.
+
+void TurnLoop::PickedUpItem(PickupType pickupType) {
+    if (LevelControl* level = currLevelControl.get()) level->PickedUpItem(pickupType);
+}
+
+LevelSpecificPowersForPlayer* TurnLoop::GetLevelSpecificPowersForPlayer(PlayerType player) {
+    LevelControl* level = currLevelControl.get();
+    return level ? level->GetLevelSpecificPowersForPlayer(player) : nullptr;
+}
+
+std::string TurnLoop::LevelJusticePowerPath() {
+    LevelControl* level = currLevelControl.get();
+    return level ? level->specialPowerResourcePath : "";
 }
 
 VQZ_COMPONENT(TurnLoop, game::LevelSession) {}

@@ -29,12 +29,17 @@ public:
     void EffectAdded(CharacterStateControl* target, PersistentEffectType effectType) override;
     void CollectedTile(CollectibleType collectibleType) override;
     void SpecialPowerUsed(SpecialPower* power, PlayerStateControl* player) override;
-    void ShowMidTurnConversation(const std::string& conversationFile, float delay) override;
+    bool ShowMidTurnConversation(const std::string& conversationFile, float delay) override;
 
     engine::Routine CharacterTurnBegins(engine::Ref<CharacterStateControl> character) override;
     bool LevelCompletedOrFailed() override;
     std::optional<engine::Vec3> NearestExitRunToPoint(engine::Vec3 referencePoint) const override;
     bool MaySpawnJusticeTiles() const override;
+
+    // ---- Pickups and powers ----
+    void PickedUpItem(PickupType pickupType) override;
+    LevelSpecificPowersForPlayer* GetLevelSpecificPowersForPlayer(PlayerType player) override;
+    std::string LevelJusticePowerPath() override;
 };
 
 }  // namespace game

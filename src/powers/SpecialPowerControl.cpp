@@ -3,14 +3,13 @@
 
 #include <array>
 
+#include "characters/LevelSession.h"
 #include "characters/PlayerStateControl.h"
 #include "engine/content/Reflection.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
-#include "level/LevelControl.h"
-#include "level/LevelSpecificPowersForPlayer.h"
-#include "level/TurnLoop.h"
+#include "powers/LevelSpecificPowersForPlayer.h"
 #include "powers/SpecialPower.h"
 #include "powers/SpecialPowerResourceControl.h"
 #include "save/CharacterKeys.h"
@@ -31,14 +30,13 @@ std::string FullPowerPath(const std::string& name) {
 void SpecialPowerControl::InstantiatePowers(CharacterStateControl* owner) {
     auto* player = dynamic_cast<PlayerStateControl*>(owner);
     if (!player) return;
-    LevelControl* level = nullptr;
-    if (TurnLoop* loop = TurnLoop::instance()) level = loop->currLevelControl.get();
-    std::string levelJustice = level ? level->specialPowerResourcePath : "";
+    LevelSession* session = LevelSession::instance();
+    std::string levelJustice = session ? session->LevelJusticePowerPath() : "";
 
     std::array<std::string, kSlotCount> paths;
     if (player->usePrefabStatsOnly) {
         LevelSpecificPowersForPlayer* loadout =
-            level ? level->GetLevelSpecificPowersForPlayer(player->playerType) : nullptr;
+            session ? session->GetLevelSpecificPowersForPlayer(player->playerType) : nullptr;
         if (loadout) {
             paths = {FullPowerPath(loadout->powerMelee), FullPowerPath(loadout->powerRanged),
                      FullPowerPath(loadout->powerHealth), FullPowerPath(loadout->powerWill), ""};

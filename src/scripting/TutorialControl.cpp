@@ -1,56 +1,22 @@
-// TutorialControl: building the guided paths from the tiles.
+// TutorialControl: the director's registration beside its board-side path registry.
 #include "scripting/TutorialControl.h"
 
-#include <algorithm>
-
-#include "board/FieldElement.h"
-#include "board/GameField.h"
 #include "engine/content/Reflection.h"
 
 namespace game {
 
-void TutorialControl::GeneratePaths() {
-    struct PathCreationHelper {
-        engine::Ref<FieldElement> fieldElement;
-        int index;
-    };
-    std::vector<std::pair<std::string, std::vector<PathCreationHelper>>> building;
-    GameField* board = GameField::instance();
-    if (board) {
-        for (int row = 0; row < board->GameFieldRows(); ++row) {
-            for (int col = 0; col < board->GameFieldCols(); ++col) {
-                FieldElement* tile = board->GetElement(col, row);
-                if (!tile) continue;
-                for (const auto& info : tile->GetTutorialPathInfo()) {
-                    const auto& name = info.first;
-                    const auto& index = info.second;
-                    auto it = std::find_if(building.begin(), building.end(),
-                                           [&name](const auto& entry) { return entry.first == name; });
-                    if (it == building.end()) it = building.insert(building.end(), {name, {}});
-                    it->second.push_back({tile, index});
-                }
-            }
-        }
-    }
-    pathInfo.clear();
-    for (auto& [name, helpers] : building) {
-        std::stable_sort(
-            helpers.begin(), helpers.end(),
-            [](const PathCreationHelper& a, const PathCreationHelper& b) { return a.index < b.index; });
-        PathTiles tiles;
-        for (const auto& h : helpers) tiles.push_back(h.fieldElement);
-        pathInfo.emplace_back(name, std::move(tiles));
-    }
+void TutorialControl::OnEnable() {
+    TutorialPathRegistry::OnEnable();
+    engine::SceneSingleton<TutorialControl>::RegisterInstance(this);
 }
 
-const TutorialControl::PathTiles* TutorialControl::GetPath(const std::string& name) const {
-    for (const auto& [pathName, tiles] : pathInfo)
-        if (pathName == name) return &tiles;
-    return nullptr;
+void TutorialControl::OnDisable() {
+    engine::SceneSingleton<TutorialControl>::ClearInstance(this);
+    TutorialPathRegistry::OnDisable();
 }
 
 }  // namespace game
 
 using game::TutorialControl;
 
-VQZ_COMPONENT(TutorialControl, engine::Component) {}
+VQZ_COMPONENT(TutorialControl, game::TutorialPathRegistry) {}

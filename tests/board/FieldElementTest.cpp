@@ -22,6 +22,7 @@
 #include "engine/core/World.h"
 #include "items/Collectible.h"
 #include "items/Pickup.h"
+#include "items/PickupJusticeCoin.h"
 #include "level/EnvironmentControl.h"
 #include "scripting/TutorialControl.h"
 #include "support/BoardFixture.h"
@@ -236,6 +237,40 @@ TEST_F(FieldElementTest, SpawnStateDecidesFloorMarkAndStandingObject) {
     Place(waitingTile, waiting->characterModelRef.get());
     EXPECT_FALSE(Floor(waitingTile)->hasItemOnMe);
     EXPECT_EQ(waitingTile->GetCharacterStateControl(), waiting);
+}
+
+TEST_F(FieldElementTest, TheTileKnowsItsStandingObjectOnlyByWhatTheObjectAnswers) {
+    GameField* board = CreateBoard("...\n");
+    // A statue is neither a character nor a collectible, so it has no colour to continue a path with.
+    FieldElement* statueTile = board->GetElement(0, 0);
+    Place(statueTile, engine::SceneObject::Create("Statue")->AddComponent<game::FieldElementObject>());
+    Collectible(board->GetElement(1, 0), CollectibleType::Melee);
+    ASSERT_TRUE(statueTile->GetObject());
+    EXPECT_FALSE(statueTile->GetCharacter());
+    EXPECT_FALSE(statueTile->GetCollectible());
+    EXPECT_FALSE(statueTile->GetCharacterStateControl());
+    EXPECT_FALSE(statueTile->GetBestNeighbourByDirection(Position::CENTRE_RIGHT, true, nullptr));
+
+    // An avatar whose logic half is gone still stands there as a character and takes the tile's pickups
+    // (for no collector), but marks no floor.
+    FieldElement* bareTile = board->GetElement(2, 0);
+    engine::Ref<TestPickup> lying = Pickup(bareTile, 0.2f);
+    auto* ghost = CreateCharacter<game::EnemyStateControl, game::Enemy>("Ghost");
+    game::CharacterView* avatar = ghost->characterModelRef.get();
+    avatar->characterStateControl.Reset();
+    Place(bareTile, avatar);
+    EXPECT_EQ(bareTile->GetCharacter(), avatar);
+    EXPECT_FALSE(bareTile->GetCharacterStateControl());
+    EXPECT_FALSE(Floor(bareTile)->hasItemOnMe);
+    EXPECT_FALSE(lying);
+    EXPECT_TRUE(bareTile->pickups.empty());
+
+    // The justice coin tells the tile what it is.
+    FieldElement* coinTile = board->GetElement(1, 0);
+    Pickup(coinTile, 0.2f);
+    EXPECT_FALSE(coinTile->HasJusticeToken());
+    engine::SceneObject::Create("Coin")->AddComponent<game::PickupJusticeCoin>()->Spawn(coinTile, 0.0f);
+    EXPECT_TRUE(coinTile->HasJusticeToken());
 }
 
 TEST_F(FieldElementTest, ForcedCollectibleOnceEndsWithTheFirstCollectible) {

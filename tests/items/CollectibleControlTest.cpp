@@ -13,8 +13,6 @@
 #include "engine/core/SceneObject.h"
 #include "items/Collectible.h"
 #include "items/CollectibleControl.h"
-#include "level/LevelControl.h"
-#include "level/TurnLoop.h"
 #include "support/BoardFixture.h"
 
 using namespace game;
@@ -218,12 +216,8 @@ TEST_F(CollectibleControlTest, RefillsFillOnlyEmptiedTilesAndReuseTheSameObjects
 }
 
 TEST_F(CollectibleControlTest, AManuallyFilledLevelIsNeverRefilled) {
-    SceneObject* loopObject = SceneObject::Create("Loop");
-    TurnLoop* loop = loopObject->AddComponent<TurnLoop>();
-    LevelControl* level = SceneObject::Create("Level")->AddComponent<LevelControl>();
-    level->manualSpawnCollectibleGrid = true;
-    loop->currLevelControl = level;
     CollectibleControl* c = Make("..\n", {1, 1, 1, 1, 1});
+    board->context.manualSpawnCollectibleGrid = true;  // as the level hands it down
     int calls = 0;
     c->RespawnCollectibles([&calls] { ++calls; });
     EXPECT_EQ(BoardColours(c), "--");

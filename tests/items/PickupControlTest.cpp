@@ -228,5 +228,15 @@ TEST_F(PickupControlTest, TheFirstHeartOfASaveQueuesItsExplanationOnce) {
     EXPECT_TRUE(save->HasDoneHealthSpawnConvo());
 }
 
+TEST_F(PickupControlTest, WithoutALevelToPlayItTheExplanationStaysDue) {
+    Draw({"H"});
+    game::SaveControl* save = game::SaveControl::instance();
+    ASSERT_TRUE(save);
+    ASSERT_FALSE(loop->currLevelControl);
+    control->SpawnPickup(T::HealthHeart, Tile(0, 0));
+    EXPECT_EQ(Tile(0, 0)->pickups.size(), 1u);
+    EXPECT_FALSE(save->HasDoneHealthSpawnConvo());
+}
+
 }  // namespace
 }  // namespace pickup_tests

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "board/BoardContext.h"
 #include "board/FieldElement.h"
 #include "board/GameField.h"
 #include "characters/EnemyStateControl.h"
@@ -190,6 +191,24 @@ TEST_F(LevelControlTest, TheRosterIsPlacedInOrderOnFreePlayerTiles) {
     ASSERT_EQ(loop->characterTurnList.size(), 2u);
     EXPECT_EQ(loop->characterTurnList[0].get(), level->players[0].get());
     EXPECT_EQ(level->GetCharacterInfo().size(), 2u);
+}
+
+TEST_F(LevelControlTest, TheLevelHandsItsFactsDownBeforeTheBoardMakesItsTiles) {
+    save().SetDifficulty(SaveControl::Difficulty::Easy);
+    auto* definition = BuildLevel("Facts")->GetComponent<LevelControl>();
+    AddObjective("win", true);
+    definition->manualSpawnCollectibleGrid = true;
+    definition->justiceCoinAllocation = 5;
+    definition->tutorialName = "FirstSteps";
+    definition->neverAllowLiveHelp = true;
+    SetUpLevel("Prefabs/Test/Facts");
+    const BoardContext& facts = BoardContext::Current();
+    EXPECT_TRUE(facts.easyMode);
+    EXPECT_TRUE(facts.manualSpawnCollectibleGrid);
+    EXPECT_EQ(facts.justiceCoinAllocation, 5);
+    EXPECT_EQ(facts.tutorialName, "FirstSteps");
+    EXPECT_TRUE(facts.neverAllowLiveHelp);
+    EXPECT_TRUE(board->GetElement(1, 1)->isEasyMode) << "the tiles are made after the hand-down";
 }
 
 TEST_F(LevelControlTest, LevelStatusRulesApplyInTheirOrder) {

@@ -9,8 +9,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "level/LevelControl.h"
-#include "level/LevelSpecificPowersForPlayer.h"
 #include "level/TurnLoop.h"
+#include "powers/LevelSpecificPowersForPlayer.h"
 #include "powers/SpecialPower.h"
 #include "support/WorldFixture.h"
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <vector>
 
-#include "avatars/Character.h"
 #include "board/FieldElement.h"
-#include "characters/PlayerStateControl.h"
+#include "board/FieldElementObject.h"
 #include "engine/content/Reflection.h"
+#include "engine/core/Assert.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasUpdate.h"
 #include "engine/ui/EventSystem.h"
+#include "ui/input/InputSelection.h"
 
 namespace game {
 
@@ -34,9 +35,19 @@ bool OverInterface(engine::Vec3 screen) {
     return !engine::EventSystem::RaycastAll({screen.x, screen.y}).empty();
 }
 
-// The character standing on a tile, when it is a character at all.
-Character* CharacterOn(FieldElement* tile) {
-    return tile ? dynamic_cast<Character*>(tile->GetObject()) : nullptr;
+// The avatar whose body the collider belongs to: the first character avatar on the collider's object or on
+// one above it.
+FieldElementObject* CharacterBodyOf(const engine::Collider* collider) {
+    for (engine::SceneObject* o = collider ? collider->gameObject() : nullptr; o; o = o->parent())
+        for (FieldElementObject* standing : o->GetComponents<FieldElementObject>())
+            if (standing->AsCharacter()) return standing;
+    return nullptr;
+}
+
+// The character avatar standing on a tile, or none.
+FieldElementObject* CharacterOn(FieldElement* tile) {
+    FieldElementObject* standing = tile ? tile->GetObject() : nullptr;
+    return standing && standing->AsCharacter() ? standing : nullptr;
 }
 }  // namespace
 
@@ -51,10 +62,17 @@ void InputTracker::Start() {
     // Whatever handedness the three points give, the ground is the plane y = 0 facing up.
     if (groundPlane.normal.y < 0) groundPlane = engine::Plane(engine::Vec3{0, 1, 0}, engine::Vec3{0, 0, 0});
     if (inputCamera) inputCameraDistanceFromOrigin = inputCamera->transform().position().magnitude();
-    selectionControlRef = GetComponent<SelectionControl>();
-    playerStateControl = GetComponent<PlayerStateControl>();
-    selectionValidationHandler =
-        playerStateControl ? playerStateControl->GetSelectionValidationDelegate() : ValidateNewSelection{};
+}
+
+void InputTracker::SetSelection(engine::Component* source) {
+    VQZ_ASSERT(!source || dynamic_cast<InputSelection*>(source),
+               "InputTracker '{}': the selection installed does not implement InputSelection",
+               gameObject()->name);
+    selectionSource = source;
+}
+
+InputSelection* InputTracker::selection() const {
+    return dynamic_cast<InputSelection*>(selectionSource.get());
 }
 
 void InputTracker::Update() {
@@ -217,11 +235,7 @@ void InputTracker::SetActiveGamepad(bool active) {
         dragInProgress = true;
         tapStarted = true;
         inputTrackerActive = true;
-        if (selectionControlRef) {
-            selectionControlRef->SetSelectionInProgress(true);
-            if (playerStateControl && playerStateControl->characterFieldElement)
-                selectionControlRef->AddToSelection(playerStateControl->characterFieldElement.get());
-        }
+        if (InputSelection* source = selection()) source->BeginGamepadSelection();
         return;
     }
     if (dragInProgress) DragEndEvent.Invoke(tappedGO.get(), OffsetMousePosition(lastDragUpdatePos));
@@ -237,8 +251,8 @@ void InputTracker::RequireMouseUp() {
 }
 
 void InputTracker::SelectionCompletedGamepad() {
-    if (selectionControlRef)
-        StartRoutine(selectionControlRef->HandleGamepadSelectionDone(), "GamepadSelectionDone");
+    if (InputSelection* source = selection())
+        StartRoutine(source->GamepadSelectionDone(), "GamepadSelectionDone");
 }
 
 engine::Vec3 InputTracker::OffsetMousePosition(engine::Vec3 currMousePos) const {
@@ -270,17 +284,19 @@ bool InputTracker::IsMouseOverObject(engine::Vec3 mousePos, engine::SceneObject*
     adjusted = mousePos;
     if (!useCharacterColliders) return Raycast(mousePos, tappableLayerMask, hit);
 
-    SelectionControl* selection = selectionControlRef.get();
+    InputSelection* selection = this->selection();
+    auto isOwn = [selection](FieldElementObject* avatar) {
+        return selection && selection->IsOwnCharacter(avatar);
+    };
     if (!maintainCurrentOffset) {
         // Press test: the player's own body wins over other characters the ray passes through.
-        Character* chosen = nullptr;
+        FieldElementObject* chosen = nullptr;
         if (inputCamera) {
             for (const engine::RaycastHit& h : engine::Physics::RaycastAll(
                      inputCamera->ScreenPointToRay(mousePos), rayDistance, characterColliderLayerMask)) {
-                Character* character = h.collider ? h.collider->GetComponentInParent<Character>() : nullptr;
+                FieldElementObject* character = CharacterBodyOf(h.collider);
                 if (!character) continue;
-                if (playerStateControl &&
-                    character->characterStateControl.get() == playerStateControl.get()) {
+                if (isOwn(character)) {
                     chosen = character;
                     break;
                 }
@@ -291,22 +307,20 @@ bool InputTracker::IsMouseOverObject(engine::Vec3 mousePos, engine::SceneObject*
         Raycast(mousePos, tappableLayerMask, tappable);
         startOffsetPointedAtGameObject = tappable;
 
-        bool noPathYet = !selection || selection->GetSelectionLength() == 0;
-        bool chosenIsOwn =
-            chosen && playerStateControl && chosen->characterStateControl.get() == playerStateControl.get();
+        bool noPathYet = !selection || selection->SelectionLength() == 0;
+        bool chosenIsOwn = chosen && isOwn(chosen);
         if (noPathYet && !chosenIsOwn) {
             FieldElement* tile = tappable ? tappable->GetComponent<FieldElement>() : nullptr;
-            Character* standing = CharacterOn(tile);
-            if (standing && playerStateControl &&
-                standing->characterStateControl.get() == playerStateControl.get()) {
+            FieldElementObject* standing = CharacterOn(tile);
+            if (standing && isOwn(standing)) {
                 hit = tappable;
                 ClearHeldOffset();
                 return true;
             }
         }
-        if (chosen && chosen->characterStateControl && chosen->characterStateControl->characterFieldElement &&
-            inputCamera) {
-            FieldElement* tile = chosen->characterStateControl->characterFieldElement.get();
+        FieldElement* chosenTile = chosen && selection ? selection->CharacterTile(chosen) : nullptr;
+        if (chosenTile && inputCamera) {
+            FieldElement* tile = chosenTile;
             hit = tile->gameObject();
             engine::Vec3 screen = inputCamera->WorldToScreenPoint(tile->transform().position());
             dragWithOffsetX = screen.x - mousePos.x;
@@ -328,10 +342,10 @@ bool InputTracker::IsMouseOverObject(engine::Vec3 mousePos, engine::SceneObject*
         Raycast(mousePos, tappableLayerMask, rawHit);
         FieldElement* candidate = rawHit ? rawHit->GetComponent<FieldElement>() : nullptr;
         if (candidate) {
-            std::vector<FieldElement*> current = selection->currSelection();
+            std::vector<FieldElement*> current = selection->CurrentSelection();
             bool drop = false;
             if ((candidate->gameObject() != startOffsetPointedAtGameObject.get() || current.size() > 1) &&
-                selectionValidationHandler && selectionValidationHandler(current, candidate))
+                selection->AcceptsStep(current, candidate))
                 drop = true;
             else if (!current.empty() && current.front() == candidate)
                 drop = true;

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 
-#include "characters/SelectionControl.h"
 #include "engine/content/Enum.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -20,8 +19,7 @@ class SceneObject;
 
 namespace game {
 
-class PlayerStateControl;
-class SelectionControl;
+class InputSelection;
 
 namespace input_tracker_detail {
 VQZ_ENUM(InputMode, MOUSE = 0, GAMEPAD = 1)
@@ -90,6 +88,11 @@ public:
     engine::Vec2 heldOffset() const { return {dragWithOffsetX, dragWithOffsetY}; }
     bool isDragInProgress() const { return dragInProgress; }
 
+    // Installs the selection the tracker feeds: a component of the player that implements InputSelection
+    // (none: the tracker picks plain tiles only). The tracker forgets it once the component is gone.
+    void SetSelection(engine::Component* selection);
+    InputSelection* selection() const;
+
 private:
     void UpdateMouse();
     void PrimaryPressed(engine::Vec3 pointer);
@@ -117,9 +120,7 @@ private:
     engine::Ref<engine::SceneObject> rightTappedGO;
     float dragWithOffsetX = 0.0f;
     float dragWithOffsetY = 0.0f;
-    engine::Ref<PlayerStateControl> playerStateControl;
-    engine::Ref<SelectionControl> selectionControlRef;
-    ValidateNewSelection selectionValidationHandler;
+    engine::Ref<engine::Component> selectionSource;
     engine::Ref<engine::SceneObject> startOffsetPointedAtGameObject;
 };
 

@@ -1,15 +1,21 @@
 // InputTracker: the pointer reports and their order, click timing, picking by camera ray on the tappable
-// layers, touch as the primary pointer, the tracking switch and RequireMouseUp, driven through the engine's
-// scripted device input over a real board.
+// layers, touch as the primary pointer, the tracking switch and RequireMouseUp, and what it asks of the
+// installed selection (whose body is own, the gamepad path), driven through the engine's scripted device
+// input over a real board.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
+#include "avatars/Enemy.h"
 #include "board/FieldElement.h"
 #include "board/GameField.h"
+#include "characters/EnemyStateControl.h"
+#include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MediaSystems.h"
 #include "engine/render/Screen.h"
@@ -17,6 +23,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "support/BoardFixture.h"
+#include "ui/input/InputSelection.h"
 #include "ui/input/InputTracker.h"
 
 using engine::SceneObject;
@@ -24,6 +31,40 @@ using engine::ScriptedInput;
 using engine::Vec2;
 using engine::Vec3;
 using game::InputTracker;
+
+namespace input_tracker_test {
+
+// A player's selection as the tracker sees it: which avatar is the player's, where each avatar's character
+// stands, and a journal of the gamepad calls.
+class FakeSelection : public engine::Component, public game::InputSelection {
+public:
+    game::FieldElementObject* own = nullptr;
+    std::map<game::FieldElementObject*, game::FieldElement*> tiles;
+    std::vector<std::string> journal;
+
+    bool IsOwnCharacter(game::FieldElementObject* avatar) const override { return avatar && avatar == own; }
+    game::FieldElement* CharacterTile(game::FieldElementObject* avatar) const override {
+        auto it = tiles.find(avatar);
+        return it == tiles.end() ? nullptr : it->second;
+    }
+    int SelectionLength() const override { return 0; }
+    std::vector<game::FieldElement*> CurrentSelection() const override { return {}; }
+    bool AcceptsStep(const std::vector<game::FieldElement*>&, game::FieldElement*) override { return false; }
+    void BeginGamepadSelection() override { journal.push_back("begin"); }
+    engine::Routine GamepadSelectionDone() override { return Done(this); }
+
+private:
+    static engine::Routine Done(FakeSelection* self) {
+        self->journal.push_back("done");
+        co_return;
+    }
+};
+
+}  // namespace input_tracker_test
+
+using input_tracker_test::FakeSelection;
+
+VQZ_COMPONENT(FakeSelection, engine::Component) {}
 
 namespace {
 
@@ -248,4 +289,61 @@ TEST_F(InputTrackerTest, ADragStartsOnGroundMovementAlongWorldXOnly) {
     ScriptedInput::MouseMove(start + Vec2{0.06f * pixelsPerUnit, 0});
     Step();
     EXPECT_TRUE(tracker->isDragInProgress());
+}
+
+TEST_F(InputTrackerTest, ThePressOnBodiesAsksTheSelectionWhoseBodyIsOwnAndWhereItsCharacterStands) {
+    tracker->SetActive(false);
+    tracker->useCharacterColliders = true;
+    auto* selection = SceneObject::Create("Selection")->AddComponent<FakeSelection>();
+    tracker->SetSelection(selection);
+    tracker->SetActive(true);
+    // Two bodies on the ray to tile 1,1, the stranger's nearer the camera than the player's.
+    const engine::Ray ray = camera->ScreenPointToRay({At(1, 1).x, At(1, 1).y, 0});
+    auto body = [ray](const char* name, float distance) {
+        auto* logic = SceneObject::Create(name)->AddComponent<game::EnemyStateControl>();
+        SceneObject* model = SceneObject::Create(std::string(name) + "Model", logic->gameObject());
+        auto* avatar = model->AddComponent<game::Enemy>();
+        avatar->Init(logic);
+        model->layer = 9;
+        model->transform().SetPosition(ray.GetPoint(distance));
+        model->AddComponent<engine::BoxCollider>()->size = {0.5f, 0.5f, 0.5f};
+        return avatar;
+    };
+    game::Enemy* stranger = body("Stranger", 4);
+    game::Enemy* mine = body("Mine", 6);
+    selection->tiles = {{stranger, board->GetElement(2, 2)}, {mine, board->GetElement(0, 0)}};
+
+    struct Case {
+        game::FieldElementObject* own;
+        std::string expected;
+    };
+    const Case cases[] = {{nullptr, "down:2,2"}, {mine, "down:0,0"}};
+    for (const Case& c : cases) {
+        selection->own = c.own;
+        events.clear();
+        positions.clear();
+        Tap(At(1, 1), 2);
+        ASSERT_FALSE(events.empty());
+        EXPECT_EQ(events.front(), c.expected) << "the own body wins; else the nearest";
+        const std::string tile = c.expected.substr(5);
+        const Vec2 at = At(tile[0] - '0', tile[2] - '0');
+        EXPECT_NEAR(positions.front().x, at.x, 0.01f) << "reported where the character's tile is";
+        EXPECT_NEAR(positions.front().y, at.y, 0.01f);
+    }
+
+    engine::Destroy(selection);
+    events.clear();
+    Tap(At(1, 1), 2);
+    EXPECT_EQ(events.front(), "down:1,1") << "without a selection no body is anyone's, and no tile is known";
+}
+
+TEST_F(InputTrackerTest, TheGamepadPathBeginsAndEndsInTheInstalledSelection) {
+    tracker->SetActive(false);
+    tracker->inputMode = InputTracker::InputMode::GAMEPAD;
+    auto* selection = SceneObject::Create("Selection")->AddComponent<FakeSelection>();
+    tracker->SetSelection(selection);
+    tracker->SetActive(true);
+    EXPECT_TRUE(tracker->isDragInProgress());
+    tracker->SelectionCompletedGamepad();
+    EXPECT_EQ(selection->journal, (std::vector<std::string>{"begin", "done"}));
 }
