@@ -86,13 +86,6 @@ def main():
                         if theirs is not None and theirs > mine:
                             problems.append(f"{rel}:{number}: includes \"{include}\": the {names[mine]} floor "
                                             f"may not include the {names[theirs]} floor above it")
-    # Includes that are still being moved down during the layering work; the file goes once it is empty.
-    pending_path = os.path.join(TOP, "scripts", "layers-pending.txt")
-    if os.path.exists(pending_path):
-        with open(pending_path, encoding="utf-8") as pending_file:
-            pending = {line.strip() for line in pending_file if line.strip() and not line.startswith("#")}
-        problems = [p for p in problems if not any(p.startswith(file + ":") and f'"{inc}"' in p
-                                                   for file, _, inc in (e.partition(" ") for e in pending))]
     for problem in problems:
         print(problem)
     if problems:

@@ -87,7 +87,7 @@ TEST_F(GameFieldQueriesTest, RadiusWalksTheFilledPixelCircle) {
 }
 
 TEST_F(GameFieldQueriesTest, LinesStopAtTheEdgeAndAtTheFirstHole) {
-    GameField* board = Board("AAA\nAAA\n A \nAAA\nAAA\n");
+    Board("AAA\nAAA\n A \nAAA\nAAA\n");
     EXPECT_TRUE(GameField::GetFieldElementLine(Dir::Right, 0, 2).empty());
     EXPECT_EQ(Cells(GameField::GetFieldElementLine(Dir::Up, 0, 0)),
               (std::vector<std::pair<int, int>>{{0, 1}}));

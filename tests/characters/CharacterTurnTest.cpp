@@ -359,7 +359,9 @@ TEST_F(CharacterTurnTest, WalkingCollectsAndEndsInAChargeAttackOrStopsBeforeAFri
         ASSERT_EQ(pathAfter.size(), 1u);
         EXPECT_EQ(pathAfter[0].get(), board->GetElement(2, 0));
         EXPECT_EQ(board->GetElement(1, 0)->GetObject(), nullptr) << "the collectible was taken";
-        if (k.otherSide == 1) EXPECT_EQ(hero->attackScore(), 2) << "the attack reset the score";
+        if (k.otherSide == 1) {
+            EXPECT_EQ(hero->attackScore(), 2) << "the attack reset the score";
+        }
         engine::Destroy(hero->gameObject());
         engine::Destroy(other->gameObject());
         Step(1);

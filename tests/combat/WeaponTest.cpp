@@ -328,8 +328,9 @@ TEST_F(WeaponTest, TheDefaultWeaponTemplatesLoadAsTheirKinds) {
         EXPECT_GT(w->baseAttackStength, 0);
         EXPECT_EQ(dynamic_cast<WeaponRanged*>(w) != nullptr, c.ranged) << c.name;
         EXPECT_EQ(dynamic_cast<WeaponMelee*>(w) != nullptr, !c.ranged) << c.name;
-        if (auto* ranged = dynamic_cast<WeaponRanged*>(w))
+        if (auto* ranged = dynamic_cast<WeaponRanged*>(w)) {
             EXPECT_TRUE(ranged->weaponProjectileTemplate) << c.name;
+        }
     }
 }
 
