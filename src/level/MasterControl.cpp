@@ -122,9 +122,8 @@ engine::Routine MasterControl::InitGame() {
         made->name = engine::WithoutCloneSuffix(made->name);
         currLevelControl = made->GetComponent<LevelControl>();
     }
-    LevelControl* level = currLevelControl.get();
-    level->Init();
-    level->SetupLevel();
+    currLevelControl->Init();
+    currLevelControl->SetupLevel();
     if (TutorialControl* tutorial = TutorialControl::instance()) tutorial->Init();
     roundCount = 0;
 
@@ -132,8 +131,8 @@ engine::Routine MasterControl::InitGame() {
         HandleGameBeginsUIComplete();
         co_return;
     }
-    engine::RoutineHandle pre = level->StartRoutine(level->ActivateAndWaitForPreMissionActivities(),
-                                                    "ActivateAndWaitForPreMissionActivities");
+    engine::RoutineHandle pre = currLevelControl->StartRoutine(
+        currLevelControl->ActivateAndWaitForPreMissionActivities(), "ActivateAndWaitForPreMissionActivities");
     // Named awaiters throughout: the compiler mishandles a braced temporary with captures inside co_await.
     engine::WaitUntil done{[pre] { return !pre.IsRunning(); }};
     co_await done;

@@ -103,24 +103,27 @@ engine::Routine MasterControl::StartNextTurn(bool isNewRound) {
                                    : &MasterControl::SortBasedOnAgility);
         if (uiTransitionGame) uiTransitionGame->RoundComplete();
 
-        LevelControl* level = currLevelControl.get();
-        MissionObjective* primary = level ? level->GetPrimaryObjective() : nullptr;
         // A level without a primary objective has no status to announce, so it gets no banner.
-        if (roundCount >= 2 && primary && !primary->CheckIsCompleted()) {
+        bool announce = false;
+        if (MissionObjective* primary = currLevelControl ? currLevelControl->GetPrimaryObjective() : nullptr)
+            announce = roundCount >= 2 && !primary->CheckIsCompleted();
+        if (announce) {
             bool nextIsPlayer = !characterTurnList.empty() && IsPlayer(characterTurnList.front().get());
             if (EnvironmentControl* environment = EnvironmentControl::instance())
                 if (environment->collectibleStaticMesh)
                     environment->collectibleStaticMesh->RoundComplete(nextIsPlayer);
+            auto closed = std::make_shared<bool>(false);
             if (UITransitionRoundCounter* banner = UITransitionRoundCounter::instance()) {
-                std::string status = level->GetPrimaryObjectiveStatusUpdate();
-                if (nextIsPlayer) {
+                std::string status = currLevelControl->GetPrimaryObjectiveStatusUpdate();
+                if (nextIsPlayer)
                     banner->Activate(roundCount, status, nullptr);
-                } else {
-                    auto closed = std::make_shared<bool>(false);
+                else
                     banner->Activate(roundCount, status, [closed] { *closed = true; });
-                    while (!*closed) co_await engine::NextFrame{};
-                }
+            } else {
+                *closed = true;
             }
+            // Nothing of the level is held while the banner shows: it may go meanwhile.
+            while (!nextIsPlayer && !*closed) co_await engine::NextFrame{};
         }
 
         if (!startTurnMessage.empty()) {
