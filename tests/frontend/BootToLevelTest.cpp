@@ -1,9 +1,11 @@
 // The start-up scene's move to the first level: a save that names no level gets the first level and its
-// party; a save that names them keeps its own; the level's default party follows its configuration.
+// party; a save that names them keeps its own; the level's default party follows its configuration; the
+// intro plays at the start of a run only.
 #include "frontend/BootToLevel.h"
 
 #include <gtest/gtest.h>
 
+#include "e2e/BootIntroDriver.h"
 #include "engine/core/World.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/StoredSettings.h"
@@ -40,6 +42,9 @@ TEST_F(BootToLevelTest, AFreshSaveGetsTheFirstLevelAndItsPartyAndTheLevelSceneLo
     SaveControl* save = SaveControl::instance();
     EXPECT_EQ(save->currentLevelControlResource(), "Prefabs/LevelData/Level0");
     EXPECT_EQ(save->currentLevelRoster(), (std::vector<PT>{PT::Rose, PT::Wolf}));
+    testing_support::BootIntroDriver intro([this] { Step(); });
+    ASSERT_TRUE(intro.ClickThrough());
+    Step(2);
     EXPECT_EQ(world().ActiveScene().name(), "Puzzle");
 }
 

@@ -17,6 +17,7 @@
 #include "engine/storage/StoredSettings.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "hud/UICardPanel.h"
 #include "hud/UILowerDifficulty.h"
 #include "hud/UISkipLevel.h"
 #include "hud/UITransitionGameBeginsTokens.h"
@@ -123,7 +124,13 @@ TEST_F(LevelCardsWindowTest, EachCardDrawsItsFrameTitleAndButtons) {
         SceneObject* card = Instantiate(tpl);
         world.Run(2);
         k.open(card);
-        world.Run(6);
+        // Drawn once the card has finished opening (its fade and scale run in real time).
+        auto* screen = card->GetComponent<game::UICardPanel>();
+        ASSERT_TRUE(screen);
+        for (int frame = 0; frame < 120 && screen->currentState() != game::UITransition::State::On; ++frame)
+            world.Run(1);
+        EXPECT_EQ(screen->currentState(), game::UITransition::State::On);
+        world.Run(1);
         auto shot = ScreenCapture::CaptureScreenshotAsTexture();
         ASSERT_TRUE(shot);
         if (const char* dir = std::getenv("VQZ_CARD_SCREENSHOTS"))
