@@ -80,41 +80,43 @@ bool UITransition::AnyElementInTransition() const {
 engine::Routine UITransition::ActivateRoutine() {
     state = State::TransitionOn;
     co_await engine::NextFrame{};
+    // A routine acts while the screen still goes its way: a newer Deactivate takes the screen over, while
+    // a newer Activate (or its completion) does not, so each activation raises its own completion.
     float timer = activateDelay;
-    while (timer > 0.0f && state == State::TransitionOn) {
+    while (timer > 0.0f && isActivated()) {
         timer -= static_cast<float>(engine::Time::unscaledDeltaTime());
         co_await engine::NextFrame{};
     }
-    if (state != State::TransitionOn) co_return;
+    if (!isActivated()) co_return;
     SetGraphicsEnabled(true);
     // A copy: an element's activation may open or close other parts of the screen.
     const auto toActivate = elements;
     for (const auto& ref : toActivate)
         if (UITransitionElement* e = ref.get(); e && !e->skipActivate) e->Activate();
     while (AnyElementInTransition()) {
-        if (state != State::TransitionOn) co_return;
+        if (!isActivated()) co_return;
         co_await engine::NextFrame{};
     }
-    if (state == State::TransitionOn) OnCompleteOn();
+    if (isActivated()) OnCompleteOn();
 }
 
 engine::Routine UITransition::DeactivateRoutine() {
     state = State::TransitionOff;
     co_await engine::NextFrame{};
     float timer = deactivateDelay;
-    while (timer > 0.0f && state == State::TransitionOff) {
+    while (timer > 0.0f && !isActivated()) {
         timer -= static_cast<float>(engine::Time::unscaledDeltaTime());
         co_await engine::NextFrame{};
     }
-    if (state != State::TransitionOff) co_return;
+    if (isActivated()) co_return;
     const auto toDeactivate = elements;
     for (const auto& ref : toDeactivate)
         if (UITransitionElement* e = ref.get(); e && !e->skipDeactivate) e->Deactivate();
     while (AnyElementInTransition()) {
-        if (state != State::TransitionOff) co_return;
+        if (isActivated()) co_return;
         co_await engine::NextFrame{};
     }
-    if (state == State::TransitionOff) OnCompleteOff();
+    if (!isActivated()) OnCompleteOff();
 }
 
 void UITransition::OnCompleteOn() {
