@@ -17,8 +17,9 @@ void UILongPressButtonSimpleAnim::Awake() {
 
 void UILongPressButtonSimpleAnim::Update() {
     if (!pPressedDown) return;
-    // Game time: a paused level never reaches the long press.
-    pPressedDownTime += static_cast<float>(engine::Time::deltaTime());
+    // Game time: a paused level never reaches the long press, unless the button is timed in real time.
+    pPressedDownTime +=
+        static_cast<float>(holdInRealTime ? engine::Time::unscaledDeltaTime() : engine::Time::deltaTime());
     if (pPressedDownTime >= LongPressTime && !pCalledLongPress) {
         pCalledLongPress = true;
         longPressEvents.Invoke();
@@ -83,7 +84,7 @@ void UILongPressButtonSimpleAnim::ResetState() {
 }
 
 VQZ_COMPONENT(UILongPressButtonSimpleAnim, UIButtonSimpleAnim) {
-    VQZ_FIELDS(r, LongPressTime);
+    VQZ_FIELDS(r, LongPressTime, holdInRealTime);
     r.Operation("ResetState", &UILongPressButtonSimpleAnim::ResetState);
 }
 

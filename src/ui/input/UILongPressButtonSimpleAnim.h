@@ -13,6 +13,9 @@ class UILongPressButtonSimpleAnim : public UIButtonSimpleAnim {
 public:
     // Game seconds of a long press.
     float LongPressTime = 1.0f;
+    // Times the hold in real seconds instead: a button on a screen that pauses the level (the options'
+    // "hold to quit") could never be held long enough in game time.
+    bool holdInRealTime = false;
     engine::Event<> longPressEvents;
     engine::Event<> longPressEndEvents;
 

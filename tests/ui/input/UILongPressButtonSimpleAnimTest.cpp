@@ -79,6 +79,12 @@ TEST_F(UILongPressButtonSimpleAnimTest, APausedLevelNeverReachesTheLongPress) {
     Step(200);
     EXPECT_TRUE(longPresses.empty());
     EXPECT_TRUE(button->pressedDown());
+    // A button on a screen that pauses the level is held in real time.
+    button->OnPointerUp(data);
+    button->holdInRealTime = true;
+    Down();
+    Step(64);
+    EXPECT_EQ(longPresses.size(), 1u);
 }
 
 TEST_F(UILongPressButtonSimpleAnimTest, ANonInteractableButtonStillEndsAPressThatHadLongPressed) {
