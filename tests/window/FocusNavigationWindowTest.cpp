@@ -75,7 +75,8 @@ TEST_F(FocusNavigationWindowTest, ArrowKeysMoveTheHighlightBetweenTheOptionsButt
         const Rect bar = testing_support::ScreenRectOf(
             screenObject->FindChild((std::string("Panel/Frame/") + button + "/Focus").c_str()), button);
         // The bar's own rectangle, a pixel taller each way so that its edges are inside.
-        return testing_support::CountPixels(*shot, {bar.x, bar.y - 1, bar.width, bar.height + 2}, IsHighlight);
+        return testing_support::CountPixels(*shot, {bar.x, bar.y - 1, bar.width, bar.height + 2},
+                                            IsHighlight);
     };
     auto press = [&](KeyCode key) {
         ScriptedInput::KeyDown(key);

@@ -2,6 +2,7 @@
 // turns the intro's pages and takes its message box's OK, Return closes the start card, Escape opens the
 // options and closes them again, the arrow keys move the focus over the options' buttons, E passes the turns
 // until the raiders win, Return closes the failed card, and holding Return on "Hold to quit" ends the game.
+// Then the same screens with a gamepad alone: A on the focused element, the options button, the D-pad and B.
 #include <gtest/gtest.h>
 
 #include "e2e/LevelZeroDriver.h"
@@ -29,7 +30,7 @@ using engine::ScriptedInput;
 
 namespace {
 
-class KeyboardPlaythroughTest : public testing_support::WorldFixture {
+class MenuInputPlaythroughTest : public testing_support::WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
@@ -54,6 +55,12 @@ protected:
         ScriptedInput::KeyUp(key);
         Step(afterFrames);
     }
+    void PadPress(engine::PadButton button, int afterFrames = 20) {
+        ScriptedInput::PadDown(button);
+        Step();
+        ScriptedInput::PadUp(button);
+        Step(afterFrames);
+    }
     static UITransitionOptions* Options() {
         return engine::World::Current().FindObjectOfType<UITransitionOptions>();
     }
@@ -64,33 +71,42 @@ protected:
     }
 };
 
-TEST_F(KeyboardPlaythroughTest, TheCardsAndTheOptionsScreenArePlayedWithTheKeyboardAlone) {
+TEST_F(MenuInputPlaythroughTest, TheCardsAndTheOptionsScreenArePlayedWithTheKeyboardAlone) {
     engine::LogCapture log;
     ASSERT_TRUE(world().LoadScene("Boot"));
-    ASSERT_TRUE(StepUntil([] {
-        auto* intro = engine::World::Current().FindObjectOfType<UITransitionSequence>();
-        return intro && intro->isRunning();
-    }, 64 * 5));
+    ASSERT_TRUE(StepUntil(
+        [] {
+            auto* intro = engine::World::Current().FindObjectOfType<UITransitionSequence>();
+            return intro && intro->isRunning();
+        },
+        64 * 5));
     for (int page = 0; page < 3; ++page) Press(KeyCode::Return, 30);
-    ASSERT_TRUE(StepUntil([] {
-        UIMapMessages* box = UIMapMessages::instance();
-        return box && box->currentState() == UITransition::State::On;
-    }, 64 * 5)) << "Return turned the three pages";
+    ASSERT_TRUE(StepUntil(
+        [] {
+            UIMapMessages* box = UIMapMessages::instance();
+            return box && box->currentState() == UITransition::State::On;
+        },
+        64 * 5))
+        << "Return turned the three pages";
     Press(KeyCode::Return);
 
-    ASSERT_TRUE(StepUntil([] {
-        auto* card = engine::World::Current().FindObjectOfType<UITransitionGameBeginsTokens>();
-        if (card && card->isActivated()) card->displaySeconds = 600;
-        return card && card->currentState() == UITransition::State::On;
-    }, 64 * 30)) << "the message box's OK took Return and the level's start card opened";
+    ASSERT_TRUE(StepUntil(
+        [] {
+            auto* card = engine::World::Current().FindObjectOfType<UITransitionGameBeginsTokens>();
+            if (card && card->isActivated()) card->displaySeconds = 600;
+            return card && card->currentState() == UITransition::State::On;
+        },
+        64 * 30))
+        << "the message box's OK took Return and the level's start card opened";
     auto* startCard = engine::World::Current().FindObjectOfType<UITransitionGameBeginsTokens>();
     Press(KeyCode::Return);
     EXPECT_FALSE(startCard->isActivated()) << "Return closed the start card";
-    ASSERT_TRUE(StepUntil([] { return MasterControl::instance() && MasterControl::instance()->turnLoopRunning(); },
-                          64 * 60));
+    ASSERT_TRUE(StepUntil(
+        [] { return MasterControl::instance() && MasterControl::instance()->turnLoopRunning(); }, 64 * 60));
     MasterControl* master = MasterControl::instance();
 
-    // Escape opens the options over the paused level; the arrows move the focus; Return on Resume closes them.
+    // Escape opens the options over the paused level; the arrows move the focus; Return on Resume closes
+    // them.
     Press(KeyCode::Escape);
     UITransitionOptions* options = Options();
     ASSERT_TRUE(options && options->isActivated()) << "Escape opened the options";
@@ -121,13 +137,14 @@ TEST_F(KeyboardPlaythroughTest, TheCardsAndTheOptionsScreenArePlayedWithTheKeybo
     ASSERT_TRUE(master->levelEnded()) << "after " << endTurns << " presses of E";
     auto* failed = engine::World::Current().FindObjectOfType<UITransitionGameFailed>();
     ASSERT_TRUE(failed);
-    ASSERT_TRUE(StepUntil([failed] { return failed->waitingForClick(); }, 64 * 20)) << "the failed card opened";
+    ASSERT_TRUE(StepUntil([failed] { return failed->waitingForClick(); }, 64 * 20))
+        << "the failed card opened";
     Press(KeyCode::Return);
     EXPECT_FALSE(failed->isActivated()) << "Return closed the failed card";
 
     // Back in a level, the options' "hold to quit" held on Return ends the game.
-    ASSERT_TRUE(StepUntil([] { return MasterControl::instance() && MasterControl::instance()->turnLoopRunning(); },
-                          64 * 60))
+    ASSERT_TRUE(StepUntil(
+        [] { return MasterControl::instance() && MasterControl::instance()->turnLoopRunning(); }, 64 * 60))
         << "the level started again";
     Press(KeyCode::Return);  // the new start card
     Press(KeyCode::Escape);
@@ -142,6 +159,62 @@ TEST_F(KeyboardPlaythroughTest, TheCardsAndTheOptionsScreenArePlayedWithTheKeybo
     EXPECT_TRUE(world().QuitRequested()) << "a second's hold leaves the game, though the level is paused";
     ScriptedInput::KeyUp(KeyCode::Return);
     Step();
+
+    std::string errors;
+    for (const auto& m : log.Messages())
+        if (m.level == engine::LogLevel::Error) errors += m.text + "\n";
+    EXPECT_EQ(errors, "");
+}
+
+TEST_F(MenuInputPlaythroughTest, TheSameScreensArePlayedWithAGamepadAlone) {
+    using engine::PadButton;
+    engine::LogCapture log;
+    ASSERT_TRUE(world().LoadScene("Boot"));
+    ASSERT_TRUE(StepUntil(
+        [] {
+            auto* intro = engine::World::Current().FindObjectOfType<UITransitionSequence>();
+            return intro && intro->isRunning();
+        },
+        64 * 5));
+    // The first press switches to the pad and presses the focused skip button.
+    PadPress(PadButton::A, 30);
+    ASSERT_TRUE(StepUntil(
+        [] {
+            UIMapMessages* box = UIMapMessages::instance();
+            return box && box->currentState() == UITransition::State::On;
+        },
+        64 * 5))
+        << "A skipped the intro";
+    PadPress(PadButton::A);
+    ASSERT_TRUE(StepUntil(
+        [] {
+            auto* card = engine::World::Current().FindObjectOfType<UITransitionGameBeginsTokens>();
+            if (card && card->isActivated()) card->displaySeconds = 600;
+            return card && card->currentState() == UITransition::State::On;
+        },
+        64 * 30))
+        << "A took the message box's OK";
+    auto* startCard = engine::World::Current().FindObjectOfType<UITransitionGameBeginsTokens>();
+    // Each scene starts in pointer mode; the pad's first press there switches back and presses at once.
+    PadPress(PadButton::A);
+    EXPECT_FALSE(startCard->isActivated()) << "A closed the start card";
+    ASSERT_TRUE(StepUntil(
+        [] { return MasterControl::instance() && MasterControl::instance()->turnLoopRunning(); }, 64 * 60));
+
+    PadPress(PadButton::Start);
+    UITransitionOptions* options = Options();
+    ASSERT_TRUE(options && options->isActivated()) << "the pad's options button opened the options";
+    EXPECT_EQ(Focused(), "Resume");
+    PadPress(PadButton::DPadDown);
+    EXPECT_EQ(Focused(), "Quit");
+    ScriptedInput::PadAxisValue(engine::PadAxis::LeftY, 1.0f);
+    Step();
+    ScriptedInput::PadAxisValue(engine::PadAxis::LeftY, 0.0f);
+    Step(20);
+    EXPECT_EQ(Focused(), "Resume") << "the stick moves the focus too";
+    PadPress(PadButton::B);
+    EXPECT_FALSE(options->isActivated()) << "B pressed Resume";
+    EXPECT_FALSE(MasterControl::instance()->isPaused);
 
     std::string errors;
     for (const auto& m : log.Messages())
