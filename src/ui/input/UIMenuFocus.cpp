@@ -25,6 +25,9 @@ constexpr int kMaxHiddenSteps = 16;
 bool SubmitDown() {
     return ZQInput::GetButtonDown_Submit() || engine::Input::GetButtonDown(ZQInput::GamePad_Submit);
 }
+engine::SceneObject* Shown(engine::SceneObject* o) {
+    return o && o->activeInHierarchy() ? o : nullptr;
+}
 bool SubmitHeld() {
     return ZQInput::GetButton_Submit() || engine::Input::GetButton(ZQInput::GamePad_Submit);
 }
@@ -111,7 +114,7 @@ void UIMenuFocus::Move(Position direction) {
     engine::SceneObject* from = target.get();
     if (!from) {
         // The first push shows where the focus is instead of moving it.
-        Focus(firstSelected.get());
+        Focus(Shown(firstSelected.get()));
         return;
     }
     const bool sideways = direction == Position::CENTRE_LEFT || direction == Position::CENTRE_RIGHT;
@@ -159,7 +162,8 @@ void UIMenuFocus::LateUpdate() {
         return;
     }
     if (target && !target->activeInHierarchy()) Focus(nullptr);
-    if (!target) Focus(firstSelected.get());
+    // A first element not shown yet (a card's Continue before the card may be closed) is focused once shown.
+    if (!target) Focus(Shown(firstSelected.get()));
     if (!target) return;
 
     if (keyPressed) {

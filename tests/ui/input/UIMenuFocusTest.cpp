@@ -176,3 +176,23 @@ TEST_F(UIMenuFocusTest, OnlyTheScreenOpenedLastAnswersAndThePadsBPressesItsCance
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UIMenuFocusTest, AFirstElementNotShownYetIsFocusedOnceItIs) {
+    std::vector<int> clicks;
+    Menu card = MakeMenu("Card", 1, &clicks);
+    card.items[0]->SetActive(false);
+    pad->OnGamepadEnabled();
+    Step();
+    Tap(engine::KeyCode::Return);
+    EXPECT_EQ(Lit(card), -1);
+    EXPECT_TRUE(clicks.empty()) << "nothing is focused to press";
+    card.items[0]->SetActive(true);
+    Step();
+    EXPECT_EQ(Lit(card), 0);
+    Tap(engine::KeyCode::Return);
+    EXPECT_EQ(clicks, (std::vector<int>{0}));
+}
+
+}  // namespace
