@@ -3,6 +3,8 @@
 // and the pixels under each button show where the focus is.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/content/Assets.h"
 #include "engine/content/TemplateLoader.h"
@@ -71,6 +73,8 @@ TEST_F(FocusNavigationWindowTest, ArrowKeysMoveTheHighlightBetweenTheOptionsButt
         auto shot = ScreenCapture::CaptureScreenshotAsTexture();
         EXPECT_TRUE(shot);
         if (!shot) return 0;
+        if (const char* dir = std::getenv("VQZ_CARD_SCREENSHOTS"))
+            shot->WritePNG(std::string(dir) + "/OptionsFocus" + button + ".png");
         Canvas::ForceUpdateCanvases();
         const Rect bar = testing_support::ScreenRectOf(
             screenObject->FindChild((std::string("Panel/Frame/") + button + "/Focus").c_str()), button);
