@@ -58,7 +58,7 @@ TEST_F(SpecialPowerControlTest, TemplateDefaultsFillTheSlotsAndMissingOnesStayEm
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
     EXPECT_EQ(holder->specialPowers[0]->gameObject()->parent(), holder->gameObject());
     holder->Init(player);
-    EXPECT_EQ(holder->specialPowers[0]->owner(), player);
+    EXPECT_EQ(holder->specialPowers[0]->GetCharacterStateControl(), player);
     EXPECT_TRUE(holder->HasPower(holder->specialPowers[1].get()));
 }
 
