@@ -32,7 +32,7 @@ public:
     using ColorBehaviour = flash_fx_detail::ColorBehaviour;
     using RenderBehaviour = flash_fx_detail::RenderBehaviour;
 
-    float blendStrength = 0.6f;
+    float blendStrength = 0.4f;
 
     void OnEnable() override { RegisterInstance(this); }
     void OnDisable() override;
