@@ -68,7 +68,10 @@ bool SpecialPowerSelectUnit::InRange(CharacterStateControl* candidate) {
 }
 
 bool SpecialPowerSelectUnit::AnyValidTargetInRange() {
-    for (const auto& candidate : TurnList())
+    // The HUD asks every frame for every power: the list is read in place, nothing waits meanwhile.
+    LevelSession* session = LevelSession::instance();
+    if (!session) return false;
+    for (const auto& candidate : session->characterTurnList)
         if (candidate && IsValidTarget(candidate.get()) && InRange(candidate.get())) return true;
     return false;
 }
