@@ -61,6 +61,19 @@ public:
     void DeactivateCancel() override { calls.push_back("uncancel"); }
 };
 
+// A HUD whose gamepad picker takes the choice: it keeps what it was handed and chooses when told.
+class PickerHud : public game::PowerHud {
+public:
+    engine::Ref<game::SpecialPowerSelectUnit> power;
+    std::vector<game::CharacterStateControl*> offered;
+    bool ActivateGamepadPicker(game::SpecialPowerSelectUnit* p, game::CharacterStateControl*,
+                               const std::vector<game::CharacterStateControl*>& targets) override {
+        power = p;
+        offered = targets;
+        return true;
+    }
+};
+
 // The turn list of a level, and what it hears of targeted powers.
 class ListSession : public game::LevelSession {
 public:
@@ -72,10 +85,12 @@ public:
 }  // namespace select_unit_test
 using select_unit_test::CountingAim;
 using select_unit_test::ListSession;
+using select_unit_test::PickerHud;
 using select_unit_test::RecordingHud;
 VQZ_COMPONENT(CountingAim, game::SpecialPowerSelectUnit) {}
 VQZ_COMPONENT(RecordingHud, game::PowerHud) {}
 VQZ_COMPONENT(ListSession, game::LevelSession) {}
+VQZ_COMPONENT(PickerHud, game::PowerHud) {}
 
 using namespace game;
 using Target = SpecialPowerSelectUnit::Target;
@@ -302,6 +317,22 @@ TEST_F(SpecialPowerSelectUnitTest, AnActivationWithNobodyInRangeEndsWithoutCostO
     EXPECT_FALSE(run.IsRunning());
     EXPECT_TRUE(hud->calls.empty());
     EXPECT_EQ(power->powerCollected(), power->powerCost);
+}
+
+TEST_F(SpecialPowerSelectUnitTest, AGamepadPickerTakesTheChoiceInsteadOfClicks) {
+    auto* hud = engine::SceneObject::Create("Hud")->AddComponent<PickerHud>();
+    power->target = Target::Friendly;
+    power->excludeSelf = true;
+    power->excludeObstacles = true;
+    ActivateInEvaluate();
+    ASSERT_TRUE(power->isPicking());
+    EXPECT_EQ(hud->power.get(), power);
+    EXPECT_EQ(hud->offered, std::vector<CharacterStateControl*>{ally});
+    EXPECT_EQ(caster->selectionControlRef->activeState(), SelectionControl::ActiveState::Disabled)
+        << "the board's clicks are not armed while the picker runs";
+    hud->power->SetTargetCharacter(ally);
+    ASSERT_TRUE(StepUntil([&] { return power->actions == 1; }, 10));
+    EXPECT_EQ(power->targetsHit, std::vector<std::string>{"Ally"});
 }
 
 }  // namespace

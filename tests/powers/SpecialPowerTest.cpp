@@ -42,6 +42,13 @@ public:
     }
 };
 
+// A power that counts the deaths of its owner's model.
+class ModelWatcher : public game::SpecialPower {
+public:
+    int modelDeaths = 0;
+    void CharacterModelKilled() override { ++modelDeaths; }
+};
+
 // A power whose charge and armed flag a test sets directly.
 class SetPower : public game::SpecialPower {
 public:
@@ -49,10 +56,12 @@ public:
     void Arm(bool on) { isActive = on; }
 };
 }  // namespace special_power_test
+using special_power_test::ModelWatcher;
 using special_power_test::RecordingSession;
 using special_power_test::SetPower;
 VQZ_COMPONENT(RecordingSession, game::LevelSession) {}
 VQZ_COMPONENT(SetPower, game::SpecialPower) {}
+VQZ_COMPONENT(ModelWatcher, game::SpecialPower) {}
 
 using namespace game;
 using Status = SpecialPower::ReadyStatus;
@@ -150,6 +159,25 @@ TEST_F(SpecialPowerTest, ASecondInitDoesNotChargeTwicePerTile) {
     EXPECT_EQ(justice->powerCollected(), 1) << "the saved coin";
     player->JusticeCoinCollected();
     EXPECT_EQ(justice->powerCollected(), 2);
+
+    auto* watcher =
+        engine::SceneObject::Create("Watcher", powers->gameObject())->AddComponent<ModelWatcher>();
+    watcher->Init(player);
+    watcher->Init(player);
+    player->characterModelRef->characterKilledEvents.Invoke();
+    EXPECT_EQ(watcher->modelDeaths, 1) << "the model's death reaches the power once";
+}
+
+TEST_F(SpecialPowerTest, TheCasterIsLeftOutOfTheListOfEveryonesAvatars) {
+    auto* session = engine::SceneObject::Create("Level")->AddComponent<RecordingSession>();
+    auto* ally = CreateCharacter<PlayerStateControl, testing_support::NullCharacterView>("Ally");
+    auto* foe = CreateCharacter<EnemyStateControl, testing_support::NullCharacterView>("Foe");
+    for (CharacterStateControl* c : std::vector<CharacterStateControl*>{player, ally, foe})
+        session->characterTurnList.emplace_back(c);
+    SpecialPower* hand = Give(0, SpecialType::Melee);
+    std::vector<engine::SceneObject*> want = {ally->characterModelRef->gameObject(),
+                                              foe->characterModelRef->gameObject()};
+    EXPECT_EQ(hand->CreateListOfAllCharactersExceptCaster(), want);
 }
 
 TEST_F(SpecialPowerTest, ThePlayersPerksSetTheStartingChargeAndTheJusticeCost) {
