@@ -1,40 +1,28 @@
-// UISpecialInfo: showing a text, drawing it at its edge and hiding it when its time is up or when told.
+// UISpecialInfo: showing a text and hiding it when its time is up.
 #include "hud/UISpecialInfo.h"
 
-#include <cmath>
-
 #include "engine/content/Reflection.h"
-#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "ui/screens/UITransitionElement.h"
 
 namespace game {
 
 void UISpecialInfo::Show(const std::string& text, Position position) {
-    StopAllRoutines();
+    if (hiding.IsRunning()) StopRoutine(hiding);
     shownText = text;
     shownPosition = position;
-    showing = true;
-    if (engine::SceneObject* p = panel.get()) p->SetActive(true);
-    if (engine::RectTransform* f = frame.get()) {
-        float edge = position == Position::Top ? 1.0f : 0.0f;
-        f->anchorMin.y = f->anchorMax.y = f->pivot.y = edge;
-        f->anchoredPosition.y =
-            position == Position::Top ? -std::abs(f->anchoredPosition.y) : std::abs(f->anchoredPosition.y);
-    }
-    if (engine::Text* t = label.get()) t->SetText(text);
-}
-
-void UISpecialInfo::Hide() {
-    showing = false;
-    if (engine::SceneObject* p = panel.get()) p->SetActive(false);
+    for (const auto& ref : infoTextObject)
+        if (engine::Text* t = ref.get()) t->SetText(text);
+    UITransition::Activate();
+    for (const auto& ref : position == Position::Top ? topElements : bottomElements)
+        if (UITransitionElement* e = ref.get()) e->Activate();
 }
 
 void UISpecialInfo::ActivateThenHide(const std::string& text, float duration, Position position) {
     Show(text, position);
     shownDuration = duration;
-    StartRoutine(HideAfter(duration), "HideAfter");
+    hiding = StartRoutine(HideAfter(duration), "HideAfter");
 }
 
 void UISpecialInfo::Activate(const std::string& text, Position position) {
@@ -44,13 +32,18 @@ void UISpecialInfo::Activate(const std::string& text, Position position) {
 }
 
 void UISpecialInfo::Deactivate() {
-    StopAllRoutines();
     waitTimer = 0.0f;
-    Hide();
+    if (hiding.IsRunning()) StopRoutine(hiding);
+    UITransition::Deactivate();
 }
 
 void UISpecialInfo::SetDisplayTimeToZero() {
-    Deactivate();
+    if (isActivated()) {
+        Deactivate();
+    } else {
+        waitTimer = 0.0f;
+        if (hiding.IsRunning()) StopRoutine(hiding);
+    }
 }
 
 engine::Routine UISpecialInfo::HideAfter(float duration) {
@@ -60,11 +53,11 @@ engine::Routine UISpecialInfo::HideAfter(float duration) {
         waitTimer -= static_cast<float>(engine::Time::unscaledDeltaTime());
         co_await engine::NextFrame{};
     }
-    Hide();
+    Deactivate();
 }
 
-VQZ_COMPONENT(UISpecialInfo, engine::Component) {
-    VQZ_FIELDS(r, panel, frame, label);
+VQZ_COMPONENT(UISpecialInfo, UITransition) {
+    VQZ_FIELDS(r, topElements, bottomElements, infoTextObject);
 }
 
 }  // namespace game

@@ -1,20 +1,19 @@
-// UISpecialInfo: the information banner at the top or bottom of the screen: shown for a while and then
-// hidden by itself, or shown until it is told to close (the tip of a power's choice).
+// UISpecialInfo: the information banner at the top or bottom of the screen: a message that hides itself
+// after a while, or a tip (a power's choice) shown until it is told to close.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/content/Enum.h"
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneSingleton.h"
+#include "ui/screens/UITransition.h"
 
 namespace engine {
-class RectTransform;
-class SceneObject;
 class Text;
-}  // namespace engine
+}
 
 namespace game {
 
@@ -22,14 +21,17 @@ namespace special_info_detail {
 VQZ_ENUM(Position, Top = 0, Bottom = 1)
 }
 
-class UISpecialInfo : public engine::Component, public engine::SceneSingleton<UISpecialInfo> {
+class UISpecialInfo : public UITransition, public engine::SceneSingleton<UISpecialInfo> {
 public:
     using Position = special_info_detail::Position;
+    using UITransition::Activate;
 
-    // What draws the banner; any may be missing (then the banner is only known, not drawn).
-    engine::Ref<engine::SceneObject> panel;    // its canvas, inactive while hidden
-    engine::Ref<engine::RectTransform> frame;  // moved to the top or the bottom edge
-    engine::Ref<engine::Text> label;
+    // The elements that present the banner at the top and at the bottom; the screen's own activation
+    // leaves them to the banner (they are marked to be skipped in the template).
+    std::vector<engine::Ref<UITransitionElement>> topElements;
+    std::vector<engine::Ref<UITransitionElement>> bottomElements;
+    // Every text that shows the message.
+    std::vector<engine::Ref<engine::Text>> infoTextObject;
 
     void OnEnable() override { RegisterInstance(this); }
     void OnDisable() override { ClearInstance(this); }
@@ -38,19 +40,20 @@ public:
     void ActivateThenHide(const std::string& text, float duration, Position position);
     // Shown until Deactivate; replaces a message that was to hide by itself.
     void Activate(const std::string& text, Position position);
-    void Deactivate();
+    // Closes the banner and drops a pending hide.
+    void Deactivate() override;
+    // Closes a shown message at once (the options screen opened).
     void SetDisplayTimeToZero();
 
-    bool isShowing() const { return showing; }
+    bool isShowing() const { return isActivated(); }
     const std::string& text() const { return shownText; }
     float duration() const { return shownDuration; }
     Position position() const { return shownPosition; }
 
 private:
-    engine::Routine HideAfter(float duration);
     void Show(const std::string& text, Position position);
-    void Hide();
-    bool showing = false;
+    engine::Routine HideAfter(float duration);
+    engine::RoutineHandle hiding;
     float waitTimer = 0.0f;  // real seconds before the message closes
     std::string shownText;
     float shownDuration = 0.0f;

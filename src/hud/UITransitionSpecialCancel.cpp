@@ -2,32 +2,36 @@
 #include "hud/UITransitionSpecialCancel.h"
 
 #include "engine/content/Reflection.h"
-#include "engine/core/SceneObject.h"
+#include "ui/screens/UIButtonSimple.h"
 
 namespace game {
 
+void UITransitionSpecialCancel::Awake() {
+    UITransition::Awake();
+    if (UIButtonSimple* button = cancelButton.get())
+        button->clickEvents.Add(this, &UITransitionSpecialCancel::CancelClicked);
+}
+
 void UITransitionSpecialCancel::Activate(Callback callback) {
     onCancel = std::move(callback);
-    activated = true;
-    if (engine::SceneObject* p = panel.get()) p->SetActive(true);
+    UITransition::Activate();
 }
 
 void UITransitionSpecialCancel::Deactivate() {
-    activated = false;
     onCancel = nullptr;
-    if (engine::SceneObject* p = panel.get()) p->SetActive(false);
+    UITransition::Deactivate();
 }
 
 void UITransitionSpecialCancel::CancelClicked() {
-    if (!activated) return;
+    if (!isActivated()) return;
     // Moved out first: the callback may open the button again for another choice.
     Callback callback = std::move(onCancel);
     Deactivate();
     if (callback) callback();
 }
 
-VQZ_COMPONENT(UITransitionSpecialCancel, engine::Component) {
-    VQZ_FIELDS(r, panel);
+VQZ_COMPONENT(UITransitionSpecialCancel, UITransition) {
+    VQZ_FIELDS(r, cancelButton);
     r.Operation("CancelClicked", &UITransitionSpecialCancel::CancelClicked);
 }
 

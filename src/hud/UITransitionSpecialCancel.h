@@ -1,40 +1,37 @@
 // UITransitionSpecialCancel: the cancel button shown while a power asks the player to choose on the board;
-// its press calls the callback the power gave.
+// its press closes it and calls the callback the power gave.
 #pragma once
 
 #include <functional>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneSingleton.h"
-
-namespace engine {
-class SceneObject;
-}
+#include "ui/screens/UITransition.h"
 
 namespace game {
 
-class UITransitionSpecialCancel : public engine::Component,
+class UIButtonSimple;
+
+class UITransitionSpecialCancel : public UITransition,
                                   public engine::SceneSingleton<UITransitionSpecialCancel> {
 public:
     using Callback = std::function<void()>;
+    using UITransition::Activate;
 
-    // The button's canvas, inactive while closed.
-    engine::Ref<engine::SceneObject> panel;
+    engine::Ref<UIButtonSimple> cancelButton;
 
+    void Awake() override;
     void OnEnable() override { RegisterInstance(this); }
     void OnDisable() override { ClearInstance(this); }
 
     // Opens the button; a later Activate replaces the callback.
     void Activate(Callback callback);
     // Closes the button and forgets the callback.
-    void Deactivate();
+    void Deactivate() override;
     // The button's press: closes it and calls the callback once.
     void CancelClicked();
-    bool isActivated() const { return activated; }
 
 private:
-    bool activated = false;
     Callback onCancel;
 };
 

@@ -147,7 +147,10 @@ TEST_F(LevelZeroHealTest, RosesHealChargesFromDraggedHeartsIsCancelledOnceThenAi
     UITransitionSpecialCancel* cancel = UITransitionSpecialCancel::instance();
     ASSERT_TRUE(cancel && cancel->isActivated());
     engine::Vec3 corners[4];
-    cancel->panel->FindChild("Button")->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+    cancel->gameObject()
+        ->FindChild("Panel/Button")
+        ->GetComponent<engine::RectTransform>()
+        ->GetWorldCorners(corners);
     ClickScreen({(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2});
     ASSERT_TRUE(StepUntil([&] { return !heal->isPicking() && Driver::WaitingPlayer() == rose; }, 30))
         << "the cancel button ended the picking";

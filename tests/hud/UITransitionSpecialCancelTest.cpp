@@ -7,8 +7,8 @@
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
-#include "engine/ui/Button.h"
 #include "support/WorldFixture.h"
+#include "ui/screens/UIButtonSimple.h"
 
 using game::UITransitionSpecialCancel;
 
@@ -20,22 +20,19 @@ TEST_F(UITransitionSpecialCancelTest, APressClosesTheButtonAndCallsBackOnce) {
     engine::SceneObject* made = engine::Instantiate(engine::TemplateLoader::Load("Prefabs/UI/SpecialCancel"));
     ASSERT_NE(made, nullptr);
     auto* cancel = made->GetComponent<UITransitionSpecialCancel>();
-    ASSERT_TRUE(cancel->panel);
-    EXPECT_FALSE(cancel->panel->activeSelf());
-    auto* button = made->GetComponentInChildren<engine::Button>(true);
-    ASSERT_NE(button, nullptr);
+    EXPECT_FALSE(cancel->isActivated());
+    ASSERT_TRUE(cancel->cancelButton) << "the template's button is wired to it";
+    auto press = [&] { cancel->cancelButton->clickEvents.Invoke(); };
 
     int first = 0, second = 0;
     cancel->Activate([&] { ++first; });
     cancel->Activate([&] { ++second; });
     EXPECT_TRUE(cancel->isActivated());
-    EXPECT_TRUE(cancel->panel->activeInHierarchy());
-    button->Press();
-    button->Press();
+    press();
+    press();
     EXPECT_EQ(first, 0) << "a later Activate replaces the callback";
     EXPECT_EQ(second, 1) << "pressed twice, called once";
     EXPECT_FALSE(cancel->isActivated());
-    EXPECT_FALSE(cancel->panel->activeSelf());
 
     cancel->Activate([&] { ++first; });
     cancel->Deactivate();

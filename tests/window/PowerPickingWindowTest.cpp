@@ -139,14 +139,15 @@ TEST_F(PowerPickingWindowTest, TheTintTheTipTheMarkersAndTheCancelButtonAreDrawn
         << "before " << int(wallBefore.r) << "," << int(wallBefore.g) << "," << int(wallBefore.b)
         << " during " << int(wallDuring.r) << "," << int(wallDuring.g) << "," << int(wallDuring.b);
 
-    // The tip banner at the top: its gold text and outline.
+    // The tip banner at the top: its light text on its dark frame.
     auto* banner = game::UISpecialInfo::instance();
-    const Rect tip = testing_support::ScreenRectOf(banner->frame->gameObject(), "SpecialInfo frame");
+    const Rect tip =
+        testing_support::ScreenRectOf(banner->gameObject()->FindChild("Panel/Top"), "the tip's frame");
     EXPECT_GT(tip.y, 720 - 140) << "at the top of the screen";
-    const Color32 gold{242, 199, 56, 255};
-    auto isGold = [&](Color32 c) { return Near(c, gold, 40); };
-    EXPECT_GT(CountPixels(*during, tip, isGold), 1500) << "the tip's text and outline";
-    EXPECT_LT(CountPixels(*before, tip, isGold), 100) << "not before";
+    const Color32 light{242, 242, 247, 255};
+    auto isText = [&](Color32 c) { return Near(c, light, 30); };
+    EXPECT_GT(CountPixels(*during, tip, isText), 150) << "the tip's text";
+    EXPECT_LT(CountPixels(*before, tip, isText), 30) << "not before";
 
     // The markers under the heal's targets.
     const int radius = 24;
@@ -156,7 +157,8 @@ TEST_F(PowerPickingWindowTest, TheTintTheTipTheMarkersAndTheCancelButtonAreDrawn
 
     // The cancel button at the bottom, filled with its red.
     auto* cancel = game::UITransitionSpecialCancel::instance();
-    const Rect button = testing_support::ScreenRectOf(cancel->panel->FindChild("Button"), "cancel button");
+    const Rect button =
+        testing_support::ScreenRectOf(cancel->gameObject()->FindChild("Panel/Button"), "cancel button");
     EXPECT_LT(button.y, 140) << "at the bottom of the screen";
     const Color32 red{199, 51, 46, 255};
     EXPECT_GT(CountPixels(*during, button, [&](Color32 c) { return Near(c, red, 24); }),
@@ -169,7 +171,7 @@ TEST_F(PowerPickingWindowTest, TheTintTheTipTheMarkersAndTheCancelButtonAreDrawn
     auto after = ScreenCapture::CaptureScreenshotAsTexture();
     ASSERT_TRUE(after);
     EXPECT_LT(CountPixels(*after, button, [&](Color32 c) { return Near(c, red, 24); }), 50);
-    EXPECT_LT(CountPixels(*after, tip, isGold), 100);
+    EXPECT_LT(CountPixels(*after, tip, isText), 30);
     const Color32 wallAfter = after->GetPixel32(int(wallTop.x), int(wallTop.y));
     EXPECT_TRUE(Near(wallAfter, wallBefore, 6)) << "the walls have their own colour back";
 }
