@@ -90,7 +90,7 @@ engine::Routine SpecialHeal::PowerAction() {
     if (!healed) co_return;
 
     if (CharacterView* target = healed->characterModelRef.get())
-        target->DisplayUIInfo("+" + std::to_string(amount) + " HP", false);
+        target->DisplayUIInfo(fmt::format("+{} HP", amount), false);
     co_await engine::WaitSeconds{1.0f};
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "e2e/BootIntroDriver.h"
 #include "e2e/LevelZeroDriver.h"
 #include "engine/content/Assets.h"
 #include "engine/core/World.h"
@@ -98,6 +99,8 @@ protected:
 TEST_F(LevelZeroHealTest, RosesHealChargesFromDraggedHeartsIsCancelledOnceThenAimedAtWolfByAClick) {
     engine::LogCapture log;
     ASSERT_TRUE(world().LoadScene("Boot"));
+    testing_support::BootIntroDriver intro([this] { Step(); });
+    ASSERT_TRUE(intro.ClickThrough()) << "the intro never offered its message box";
     Driver driver([this] { Step(); });
     ASSERT_TRUE(StepUntil(
         [] { return MasterControl::instance() && MasterControl::instance()->turnLoopRunning(); }, 64 * 60));

@@ -9,6 +9,7 @@
 #include "board/FieldElement.h"
 #include "board/GameField.h"
 #include "characters/PlayerStateControl.h"
+#include "e2e/BootIntroDriver.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/content/Assets.h"
 #include "engine/core/World.h"
@@ -91,6 +92,8 @@ TEST_F(PowerPickingWindowTest, TheTintTheTipTheMarkersAndTheCancelButtonAreDrawn
     ASSERT_TRUE(backend) << why;
     World world(std::move(backend));
     ASSERT_TRUE(world.LoadScene("Boot"));
+    testing_support::BootIntroDriver intro([&] { world.Run(1); });
+    ASSERT_TRUE(intro.ClickThrough()) << "the intro never offered its message box";
     // The player waiting for input, if any; Wolf ends his turn when he is first.
     auto waiting = []() -> PlayerStateControl* {
         auto* master = game::MasterControl::instance();
