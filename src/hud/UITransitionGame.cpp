@@ -52,6 +52,10 @@ void UITransitionGame::ActivatePlayerCharacterUI(CharacterStateControl* characte
     playerPanel = character;
 }
 
+void UITransitionGame::UISpecialPowerSwapped(PlayerStateControl*, int) {
+    ++powerSwaps;
+}
+
 VQZ_COMPONENT(UITransitionGame, engine::Component) {
     VQZ_FIELDS(r, uiTurnListPortraits, endTurnButton, waitButton);
     r.Operation("EndTurnButtonClicked", &UITransitionGame::EndTurnButtonClicked);
