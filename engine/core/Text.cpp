@@ -18,4 +18,11 @@ std::string WithoutCloneSuffix(std::string name) {
     return name;
 }
 
+std::string ReplaceEvery(std::string text, std::string_view what, std::string_view with) {
+    if (what.empty()) return text;
+    for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
+        text.replace(at, what.size(), with);
+    return text;
+}
+
 }  // namespace engine

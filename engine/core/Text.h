@@ -13,5 +13,8 @@ inline constexpr std::string_view kCloneSuffix = "(Clone)";
 std::string_view TrimWhitespace(std::string_view text);
 // The name with every "(Clone)" taken out: the name of the template a copy was made from.
 std::string WithoutCloneSuffix(std::string name);
+// The text with every occurrence of `what` replaced by `with` (the inserted text is not searched again), as
+// the "#" placeholders of localised texts are filled in.
+std::string ReplaceEvery(std::string text, std::string_view what, std::string_view with);
 
 }  // namespace engine
