@@ -220,19 +220,13 @@ void Character::PlaySpecialPowerAnim() {
     CrossFadeIfExists("Special", 0.05f);
 }
 
-// The figures' controllers carry the pose as the "Stunned" parameter and, where they have one, its own state.
+// The figures' controllers hold their "Stunned" state from idle while the parameter of that name is 1.
 void Character::Stunned(bool isStunned) {
     if (!gameObject()->activeInHierarchy()) return;
     stunnedPose = isStunned;
     engine::Animator* a = ControlledAnimator();
-    if (!a) return;
-    if (a->HasParameter("Stunned", engine::AnimatorParameterType::Float))
+    if (a && a->HasParameter("Stunned", engine::AnimatorParameterType::Float))
         a->SetFloat("Stunned", isStunned ? 1.0f : 0.0f);
-    if (!a->HasState("Stunned")) return;
-    if (isStunned)
-        a->CrossFade("Stunned", 0.15f);
-    else if (a->GetCurrentAnimatorStateInfo(0).IsName("Stunned"))
-        CrossFadeIfExists("Idle", 0.15f);
 }
 
 void Character::ShowShieldHitFX(const std::string& optionalUIInfo) {
