@@ -115,6 +115,12 @@ void BM_FortyCarriersPerRound(benchmark::State& state) {
     for (game::CharacterStateControl* c : w.carriers)
         if (c->persistentStateControl->PersistentEffectCount() != (withEffects ? 4 : 0))
             state.SkipWithError("an effect went away");
+    int objects = 0;
+    w.world->Visit([&](engine::SceneObject&) {
+        ++objects;
+        return true;
+    });
+    state.counters["objects"] = objects;  // in the world after the last round
     state.counters["frames_per_round"] = benchmark::Counter(double(frames) / double(state.iterations()));
     state.counters["ms_per_frame"] = benchmark::Counter(1000.0 * stepSeconds / double(frames));
     state.counters["worst_frame_ms"] = benchmark::Counter(1000.0 * worstFrame);
