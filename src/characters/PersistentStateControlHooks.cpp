@@ -128,15 +128,15 @@ void PersistentStateControl::TargetKilled(CharacterStateControl* character) {
 std::string PersistentStateControl::GetTemporaryImmunityName(const TemporaryImmunity& immunity) {
     if (immunity.type == EType::ZerididPoison)
         return engine::Localization::Get("Effect/Name/ZerididPoisonImmune");
-    return engine::ReplaceEvery(engine::Localization::Get("Effect/EffectImmunity"), "#",
-                                EffectNameTerm(immunity.type));
+    return engine::ReplaceAll(engine::Localization::Get("Effect/EffectImmunity"), "#",
+                              EffectNameTerm(immunity.type));
 }
 
 std::string PersistentStateControl::GetTemporaryImmunityFlavourText(const TemporaryImmunity& immunity) {
     if (immunity.type == EType::ZerididPoison)
         return engine::Localization::Get("Effect/Flavour/ZerididPoisonImmune");
-    return engine::ReplaceEvery(engine::Localization::Get("Effect/TemporaryImmunity"), "#",
-                                EffectNameTerm(immunity.type));
+    return engine::ReplaceAll(engine::Localization::Get("Effect/TemporaryImmunity"), "#",
+                              EffectNameTerm(immunity.type));
 }
 
 std::string PersistentStateControl::ImmunityIcon(EType type) {

@@ -163,7 +163,7 @@ void PersistentTargetedEffect::ShowOverCarrier(CharacterStateControl* character,
 }
 
 std::string PersistentTargetedEffect::TermWithNumber(const char* term, int number) {
-    return engine::ReplaceEvery(engine::Localization::Get(term), "#", std::to_string(number));
+    return engine::ReplaceAll(engine::Localization::Get(term), "#", std::to_string(number));
 }
 
 engine::Routine PersistentTargetedEffect::DamageCarrier(engine::Ref<CharacterStateControl> character,
@@ -224,8 +224,8 @@ void PersistentTargetedEffect::EndWithVisual(CharacterStateControl* character,
 }
 
 std::string PersistentTargetedEffect::FlavourWithDamage(int damagePerTurn) {
-    return engine::ReplaceEvery(PersistentTargetedEffect::GetFlavourTextString(), "#",
-                                std::to_string(damagePerTurn));
+    return engine::ReplaceAll(PersistentTargetedEffect::GetFlavourTextString(), "#",
+                              std::to_string(damagePerTurn));
 }
 
 VQZ_COMPONENT(PersistentTargetedEffect, engine::Component) {

@@ -139,7 +139,7 @@ engine::Routine Pickup::ArriveFrom(engine::Vec3 fromPosition) {
 }
 
 std::string Pickup::AmountText(const char* term, int amount) {
-    return "+" + engine::ReplaceEvery(engine::Localization::Get(term), "#", std::to_string(amount));
+    return "+" + engine::ReplaceAll(engine::Localization::Get(term), "#", std::to_string(amount));
 }
 
 float Pickup::MeasureHeight(const engine::Renderer* renderer, float fallback) {

@@ -21,7 +21,7 @@ TEST(Text, EveryCloneSuffixIsTakenOut) {
     EXPECT_EQ(WithoutCloneSuffix("(Clone)"), "");
 }
 
-TEST(Text, ReplaceEveryFillsEachPlaceholderOnceAndLeavesTheInsertedTextAlone) {
+TEST(Text, ReplaceAllFillsEachPlaceholderOnceAndLeavesTheInsertedTextAlone) {
     struct Case {
         std::string_view in, what, with, out;
     } cases[] = {{"Deals # each round", "#", "7", "Deals 7 each round"},
@@ -30,5 +30,5 @@ TEST(Text, ReplaceEveryFillsEachPlaceholderOnceAndLeavesTheInsertedTextAlone) {
                  {"", "#", "3", ""},
                  {"keeps #", "", "3", "keeps #"}};
     for (const auto& c : cases)
-        EXPECT_EQ(engine::ReplaceEvery(std::string(c.in), c.what, c.with), c.out) << "'" << c.in << "'";
+        EXPECT_EQ(engine::ReplaceAll(std::string(c.in), c.what, c.with), c.out) << "'" << c.in << "'";
 }
