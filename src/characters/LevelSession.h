@@ -81,7 +81,8 @@ public:
     virtual bool ShowMidTurnConversation(const std::string& conversationFile, float delay) { return false; }
     // Plays a conversation now (after `delay` game seconds) and calls `onEnd` once it is over; false when
     // the level has no conversation player (then `onEnd` is never called).
-    virtual bool PlayConversation(const std::string& conversationFile, float delay, std::function<void()> onEnd) {
+    virtual bool PlayConversation(const std::string& conversationFile, float delay,
+                                  std::function<void()> onEnd) {
         return false;
     }
     // A conversation starts: the enemy turn's fast-forward goes back to normal speed.

@@ -23,12 +23,15 @@ int CutsceneController::numberOfConfigurations() const {
     return cutSceneGroup ? cutSceneGroup->numberOfConfigurations : 1;
 }
 
-void CutsceneController::Activate() { StartRoutine(RunCutscene(), "RunCutscene"); }
+void CutsceneController::Activate() {
+    StartRoutine(RunCutscene(), "RunCutscene");
+}
 
 void CutsceneController::GoToNextCutsceneConfig() {
     ++elementIndex;
     if (elementIndex < numberOfConfigurations()) {
-        ConfigSettings settings = cutSceneGroup ? cutSceneGroup->GetConfigSettingsAtIndex(elementIndex) : ConfigSettings{};
+        ConfigSettings settings =
+            cutSceneGroup ? cutSceneGroup->GetConfigSettingsAtIndex(elementIndex) : ConfigSettings{};
         for (const auto& e : elements)
             if (e) e->Activate(elementIndex, settings);
         return;
@@ -66,8 +69,8 @@ engine::Routine CutsceneController::RunCutscene() {
         bool automatic = false;
         float timer = 0.0f;
         if (cutSceneGroup && elementIndex < count) {
-            ConfigSettings s = cutSceneGroup->GetConfigSettingsAtIndex(elementIndex < count - 1 ? elementIndex + 1
-                                                                                                 : elementIndex);
+            ConfigSettings s = cutSceneGroup->GetConfigSettingsAtIndex(
+                elementIndex < count - 1 ? elementIndex + 1 : elementIndex);
             automatic = s.autoActivate;
             timer = s.autoActivateDelay;
         }

@@ -29,7 +29,8 @@ void CutsceneGroup::SortSettingsPerIndex() {
 }
 
 void CutsceneElement::OnEnable() {
-    bool hasZero = std::any_of(elementData.begin(), elementData.end(), [](const ElementData& d) { return d.index == 0; });
+    bool hasZero = std::any_of(elementData.begin(), elementData.end(),
+                               [](const ElementData& d) { return d.index == 0; });
     if (!hasZero) elementData.push_back(Capture(0));
     std::stable_sort(elementData.begin(), elementData.end(),
                      [](const ElementData& a, const ElementData& b) { return a.index < b.index; });
@@ -43,7 +44,8 @@ void CutsceneElement::Init(CutsceneController* controller) {
     if (!elementData.empty()) {
         const ElementData& first = elementData.front();
         Apply(first, first, 1.0f);
-        if (engine::RectTransform* m = elementMaskRect.get()) m->gameObject()->SetActive(!first.contentDisabled);
+        if (engine::RectTransform* m = elementMaskRect.get())
+            m->gameObject()->SetActive(!first.contentDisabled);
     }
     SetGraphicsEnabled(false);
 }
@@ -75,7 +77,8 @@ void CutsceneElement::Apply(const ElementData& from, const ElementData& to, floa
     }
     if (engine::RectTransform* c = elementContentRect.get())
         c->transform().localPosition = engine::Vec3::Lerp(from.contentPosition, to.contentPosition, t);
-    if (engine::CanvasGroup* g = canvasGroup.get()) g->alpha = engine::Mathf::Lerp(from.alphaValue, to.alphaValue, t);
+    if (engine::CanvasGroup* g = canvasGroup.get())
+        g->alpha = engine::Mathf::Lerp(from.alphaValue, to.alphaValue, t);
 }
 
 float CutsceneElement::canvasAlpha() const {
@@ -96,7 +99,8 @@ void CutsceneElement::Activate(int targetIndex, ConfigSettings settings) {
     StartRoutine(ActivateRoutine(*target, targetIndex, settings), "ActivateRoutine");
 }
 
-engine::Routine CutsceneElement::ActivateRoutine(ElementData target, int targetIndex, ConfigSettings settings) {
+engine::Routine CutsceneElement::ActivateRoutine(ElementData target, int targetIndex,
+                                                 ConfigSettings settings) {
     active = true;
     CutsceneController* controller = cutsceneController.get();
     float seconds = controller ? controller->transitionTimeSeconds : 0.75f;
@@ -106,7 +110,8 @@ engine::Routine CutsceneElement::ActivateRoutine(ElementData target, int targetI
     if (!target.activateTextBox)
         if (engine::SceneObject* text = textRoot.get()) text->SetActive(false);
     if (target.activateAnimation)
-        if (engine::Animator* a = animator.get(); a && a->HasState(0, "ElementAnimation")) a->Play("ElementAnimation", 0, 0.0f);
+        if (engine::Animator* a = animator.get(); a && a->HasState(0, "ElementAnimation"))
+            a->Play("ElementAnimation", 0, 0.0f);
     if (engine::RectTransform* m = elementMaskRect.get()) m->gameObject()->SetActive(!target.contentDisabled);
     while (progress < 1.0f && cutsceneController && cutsceneController->elementIndex == targetIndex) {
         progress = std::min(1.0f, progress + static_cast<float>(engine::Time::deltaTime()) * speed);

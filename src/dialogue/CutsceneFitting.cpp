@@ -75,9 +75,15 @@ void RenderToHalfRes::OnEnable() {
     }
 }
 
-VQZ_COMPONENT(CutsceneBorderElement, engine::Component) { VQZ_FIELDS(r, borderRole, worldUnitsSize); }
-VQZ_COMPONENT(AspectUtility, engine::Component) { VQZ_FIELDS(r, RefCamera, contentRoot); }
-VQZ_COMPONENT(RenderToHalfRes, engine::Component) { VQZ_FIELDS(r, cutsceneCamera, composite, size); }
+VQZ_COMPONENT(CutsceneBorderElement, engine::Component) {
+    VQZ_FIELDS(r, borderRole, worldUnitsSize);
+}
+VQZ_COMPONENT(AspectUtility, engine::Component) {
+    VQZ_FIELDS(r, RefCamera, contentRoot);
+}
+VQZ_COMPONENT(RenderToHalfRes, engine::Component) {
+    VQZ_FIELDS(r, cutsceneCamera, composite, size);
+}
 VQZ_COMPONENT(TapToContinue, UITransition) {}
 
 }  // namespace game

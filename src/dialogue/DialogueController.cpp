@@ -21,11 +21,13 @@ namespace game {
 void DialogueController::Awake() {
     backgroundFadeDefaultSpeed = backgroundFadeElement ? backgroundFadeElement->activateTime : 0.0f;
     if (UIButtonSimple* b = skipButton.get()) b->clickEvents.Add(this, &DialogueController::Skip);
-    if (UIButtonSimple* b = skipPassageButton.get()) b->clickEvents.Add(this, &DialogueController::SkipPassage);
+    if (UIButtonSimple* b = skipPassageButton.get())
+        b->clickEvents.Add(this, &DialogueController::SkipPassage);
     if (engine::Image* bg = backgroundImage.get()) defaultBackgroundSprite = bg->sprite;
 }
 
-bool DialogueController::haveComicVersion(const std::string& dialogueResource, std::string& comicDialogResource) {
+bool DialogueController::haveComicVersion(const std::string& dialogueResource,
+                                          std::string& comicDialogResource) {
     if (dialogueResource.rfind("Comic/", 0) == 0) {
         comicDialogResource = dialogueResource;
         return true;
@@ -65,7 +67,8 @@ void DialogueController::LoadDialogue(const std::string& dialogueName, EndAction
     if (UITransitionElement* e = skipPassageElement.get()) e->skipActivate = !allowSkip;
     if (engine::Image* bg = backgroundImage.get())
         bg->SetSprite(backgroundSprite ? backgroundSprite : defaultBackgroundSprite);
-    if (backgroundFadeElement) backgroundFadeElement->activateTime = fastStart ? 0.0f : backgroundFadeDefaultSpeed;
+    if (backgroundFadeElement)
+        backgroundFadeElement->activateTime = fastStart ? 0.0f : backgroundFadeDefaultSpeed;
     onDialogueEnd = std::move(dialogueEndAction);
     ReadLines(dialogueName);
     StartRoutine(PlayDialogueSequence(delay, dontDeactivateBackground), "PlayDialogueSequence");
@@ -82,8 +85,8 @@ engine::Routine DialogueController::LoadDialogueList(std::vector<std::string> di
         std::string comic;
         DialogueController2* player = DialogueController2::instance();
         if (haveComicVersion(dialogues[i], comic) && player) {
-            engine::RoutineHandle h =
-                player->StartRoutine(player->LoadDialogueRoutine(comic, 0.0f, false, false, ""), "LoadDialogueRoutine");
+            engine::RoutineHandle h = player->StartRoutine(
+                player->LoadDialogueRoutine(comic, 0.0f, false, false, ""), "LoadDialogueRoutine");
             engine::WaitUntil done{[h] { return !h.IsRunning(); }};
             co_await done;
         } else {
@@ -104,7 +107,8 @@ engine::Routine DialogueController::PlayDialogueSequence(float delay, bool dontD
         skipPassage = false;
         const DialogueLine line = dialogueSequence[currentLine];
         if (!line.Command.empty()) HandleCommand(line.Command);
-        bool changed = first || line.CharacterName != previousName || line.CharacterEmotion != previousEmotion;
+        bool changed =
+            first || line.CharacterName != previousName || line.CharacterEmotion != previousEmotion;
         first = false;
         bool left = line.LeftCharacterSpeaking;
         if (engine::Text* t = (left ? leftDialogueText : rightDialogueText).get()) t->SetText(line.Dialogue);
@@ -114,8 +118,9 @@ engine::Routine DialogueController::PlayDialogueSequence(float delay, bool dontD
         } else {
             if (engine::Image* portrait = (left ? leftPortrait : rightPortrait).get()) {
                 std::string picture = "Portraits/" + line.CharacterPortrait + "_" + line.CharacterEmotion;
-                portrait->SetSprite(engine::Assets::Exists(picture, ".png") ? engine::Assets::Get<engine::Sprite>(picture)
-                                                                            : nullptr);
+                portrait->SetSprite(engine::Assets::Exists(picture, ".png")
+                                        ? engine::Assets::Get<engine::Sprite>(picture)
+                                        : nullptr);
                 if (portrait->sprite) portrait->SetNativeSize();
             }
             if (engine::Text* t = (left ? leftNameText : rightNameText).get()) t->SetText(line.CharacterName);
@@ -190,8 +195,8 @@ void DialogueController::HandleExitCommands() {
 VQZ_COMPONENT(DialogueController, engine::Component) {
     VQZ_FIELDS(r, dialogueTransition, leftFadeGroup, rightFadeGroup, leftPortraitTween, rightPortraitTween,
                leftDialogueText, rightDialogueText, leftNameText, rightNameText, leftPortrait, rightPortrait,
-               skipButton, skipPassageButton, skipPassageElement, leftDialogueScaleText, rightDialogueScaleText,
-               backgroundImage, backgroundFadeElement);
+               skipButton, skipPassageButton, skipPassageElement, leftDialogueScaleText,
+               rightDialogueScaleText, backgroundImage, backgroundFadeElement);
     r.Operation("Skip", &DialogueController::Skip);
     r.Operation("SkipPassage", &DialogueController::SkipPassage);
 }

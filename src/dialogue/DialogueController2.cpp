@@ -65,8 +65,14 @@ void DialogueController2::LoadDialogue(const std::string& dialogueName, EndActio
                                        std::shared_ptr<engine::Sprite> backgroundSprite, float delay,
                                        bool dontDeactivateBackground, bool fastStart, bool allowSkip,
                                        const std::string& music) {
-    Request request{dialogueName,     std::move(dialogueEndAction), std::move(backgroundSprite), delay,
-                    dontDeactivateBackground, fastStart,             allowSkip,                    music};
+    Request request{dialogueName,
+                    std::move(dialogueEndAction),
+                    std::move(backgroundSprite),
+                    delay,
+                    dontDeactivateBackground,
+                    fastStart,
+                    allowSkip,
+                    music};
     if (Busy()) {
         // Taking over the end action of a conversation in progress would leave its caller waiting for ever.
         waiting.push_back(std::move(request));
@@ -161,9 +167,8 @@ engine::Routine DialogueController2::PlayDialogueSequence(float delay, bool dont
             }
             if (!isAnimating) {
                 if (passage > kMinPassageSeconds) skipPassageAllowed = true;
-                if (line.DurationSeconds == 0.0 ||
-                    (skipPassageAllowed && line.DurationSeconds >= 0.0 && line.DurationSeconds < 10.0 &&
-                     line.Dialogue.empty()))
+                if (line.DurationSeconds == 0.0 || (skipPassageAllowed && line.DurationSeconds >= 0.0 &&
+                                                    line.DurationSeconds < 10.0 && line.Dialogue.empty()))
                     skipPassage = true;
             }
             passage += engine::Time::deltaTime();

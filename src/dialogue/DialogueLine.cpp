@@ -15,13 +15,13 @@ using Json = engine::JsonHelpers::Value;
 namespace {
 
 constexpr std::array<std::string_view, 32> kFullBodyNames = {
-    "RoseFullBody",        "WolfFullBody",          "CrystalFullBody",   "DocFullBody",
-    "Gangster02FullBody",  "GangsterFullBody",      "GovernorFullBody",  "SevenFullBody",
-    "XenFullBody",         "ZeroFullBody",          "ZozeziFullBody",    "ZozeziRightFullBody",
-    "MaladyFullBody",      "MaladyCoveredFullBody", "MadDogFullBody",    "MutantFullBody",
-    "EvilSurgeonFullBody", "GhostThugFullBody",     "CortezFullBody",    "WolfFullBodySick1",
-    "WolfFullBodySick2",   "WolfFullBodySick3",     "DocFullBodySick1",  "DocFullBodySick2",
-    "DocFullBodySick3",    "RoseFullBodySick1",     "RoseFullBodySick2", "RoseFullBodySick3",
+    "RoseFullBody",        "WolfFullBody",          "CrystalFullBody",    "DocFullBody",
+    "Gangster02FullBody",  "GangsterFullBody",      "GovernorFullBody",   "SevenFullBody",
+    "XenFullBody",         "ZeroFullBody",          "ZozeziFullBody",     "ZozeziRightFullBody",
+    "MaladyFullBody",      "MaladyCoveredFullBody", "MadDogFullBody",     "MutantFullBody",
+    "EvilSurgeonFullBody", "GhostThugFullBody",     "CortezFullBody",     "WolfFullBodySick1",
+    "WolfFullBodySick2",   "WolfFullBodySick3",     "DocFullBodySick1",   "DocFullBodySick2",
+    "DocFullBodySick3",    "RoseFullBodySick1",     "RoseFullBodySick2",  "RoseFullBodySick3",
     "SkipperHoloFullBody", "SkipperFullBody",       "ArenaChampFullBody", "PrimeFullBody"};
 
 std::optional<Json> ParseArray(std::string_view text, std::string_view source, bool* wellFormed) {
@@ -92,9 +92,10 @@ std::vector<DialogueLine> DialogueFiles::ParseLegacy(std::string_view text, std:
                         JsonHelpers::Read(item, "Dialogue", line.Dialogue, where) &&
                         JsonHelpers::Read(item, "DurationSeconds", line.DurationSeconds, where);
         if (!complete) {
-            engine::Log::Error("{}: a line needs CharacterPortrait, CharacterName, CharacterEmotion, "
-                               "LeftSpeaking, Dialogue and DurationSeconds; left out",
-                               where);
+            engine::Log::Error(
+                "{}: a line needs CharacterPortrait, CharacterName, CharacterEmotion, "
+                "LeftSpeaking, Dialogue and DurationSeconds; left out",
+                where);
             continue;
         }
         JsonHelpers::Read(item, "Command", line.Command, where);

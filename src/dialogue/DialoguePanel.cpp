@@ -71,21 +71,27 @@ void SpeechBubble::Awake() {
 void SpeechBubble::Populate(const std::string& text, const std::string& characterName) {
     if (engine::Text* t = dialogueText.get()) t->SetText(text);
     if (engine::Text* t = speakerText.get()) t->SetText(characterName);
-    if (TriggerStandard* trigger = onSpeechBubbleTrigger.get()) trigger->Activate();
-    else transform().localScale = {1, 1, 1};
+    if (TriggerStandard* trigger = onSpeechBubbleTrigger.get())
+        trigger->Activate();
+    else
+        transform().localScale = {1, 1, 1};
 }
 
 // ---- Portrait tweener ----
 
-void SimpleLerpHelper::Start() { originalPosition = Position(); }
+void SimpleLerpHelper::Start() {
+    originalPosition = Position();
+}
 
 engine::Vec3 SimpleLerpHelper::Position() const {
     return useLocalPos ? transform().localPosition : transform().position();
 }
 
 void SimpleLerpHelper::SetPosition(engine::Vec3 p) {
-    if (useLocalPos) transform().localPosition = p;
-    else transform().SetPosition(p);
+    if (useLocalPos)
+        transform().localPosition = p;
+    else
+        transform().SetPosition(p);
 }
 
 void SimpleLerpHelper::DoLerp(engine::Vec3 startPosition, engine::Vec3 endPosition, float interval,
@@ -118,7 +124,8 @@ engine::Routine SimpleLerpHelper::LerpRoutine(engine::Vec3 from, engine::Vec3 to
     float timer = 0.0f;
     while (timer <= interval) {
         timer += static_cast<float>(engine::Time::deltaTime());
-        float eased = EaseHelper::GetTweenValue(0.0f, 1.0f, interval > 0 ? timer / interval : 1.0f, ease, false);
+        float eased =
+            EaseHelper::GetTweenValue(0.0f, 1.0f, interval > 0 ? timer / interval : 1.0f, ease, false);
         if (!std::isnan(eased)) SetPosition(from + (to - from) * eased);
         if (timer >= interval && looping) {
             std::swap(from, to);
@@ -127,15 +134,13 @@ engine::Routine SimpleLerpHelper::LerpRoutine(engine::Vec3 from, engine::Vec3 to
         co_await engine::NextFrame{};
     }
     if (returnToOriginalPos) {
-        // Back from where the motion ended to the rest position, at constant speed, in a quarter of the
-        // time; a return from the motion's start when no rest position is known.
+        // Back to where the motion began (the place the line's zoom preset gave the portrait), at constant
+        // speed, in a quarter of the time.
         engine::Vec3 back = Position();
-        engine::Vec3 home = originalPosition;
-        if (home == engine::Vec3{}) home = start;
         float span = 0.25f * interval, t = 0.0f;
         while (t < span) {
             t += static_cast<float>(engine::Time::deltaTime());
-            SetPosition(back + (home - back) * std::min(1.0f, span > 0 ? t / span : 1.0f));
+            SetPosition(back + (start - back) * std::min(1.0f, span > 0 ? t / span : 1.0f));
             co_await engine::NextFrame{};
         }
     }
@@ -163,7 +168,8 @@ void DialoguePanel::Awake() {
     speechBubbles.clear();
     for (SpeechBubble* bubble : GetComponentsInChildren<SpeechBubble>()) speechBubbles.emplace_back(bubble);
     if (!transition) transition = GetComponent<UITransitionElement>();
-    if (engine::Image* portrait = portraitImage.get()) portraitLerp = portrait->GetComponent<SimpleLerpHelper>();
+    if (engine::Image* portrait = portraitImage.get())
+        portraitLerp = portrait->GetComponent<SimpleLerpHelper>();
 }
 
 void DialoguePanel::Populate(const DialogueLine& line) {
@@ -224,7 +230,9 @@ void DialoguePanel::ShowPortrait(const std::string& portraitCharacter, const std
         StartRoutine(ShowPortraitRoutine(portraitCharacter, portraitEmotion), "ShowPortraitRoutine");
 }
 
-void DialoguePanel::HidePortrait() { StartRoutine(HidePortraitRoutine(), "HidePortraitRoutine"); }
+void DialoguePanel::HidePortrait() {
+    StartRoutine(HidePortraitRoutine(), "HidePortraitRoutine");
+}
 
 void DialoguePanel::DestroyPortraitAsset() {
     if (DialoguePanelPortraitAsset* asset = currentPortraitAsset.get()) engine::Destroy(asset->gameObject());
@@ -256,7 +264,8 @@ engine::Routine DialoguePanel::ShowPortraitRoutine(std::string character, std::s
                 made->transform().localRotation = {};
                 made->transform().localScale = {1, 1, 1};
                 currentPortraitAsset = made->GetComponent<DialoguePanelPortraitAsset>();
-                if (!currentPortraitAsset) currentPortraitAsset = made->AddComponent<DialoguePanelPortraitAsset>();
+                if (!currentPortraitAsset)
+                    currentPortraitAsset = made->AddComponent<DialoguePanelPortraitAsset>();
             } else {
                 engine::Log::Error("Tried to Instantiate: {}", path);
             }
@@ -296,8 +305,10 @@ void DialoguePanel::SetCharName(const std::string& newText) {
 void DialoguePanel::HideBubblesExcept(const std::string& except) {
     for (const auto& entry : speechBubbleRefs) {
         if (entry.id == except) continue;
-        if (SpeechBubble* bubble = entry.bubble.get()) bubble->gameObject()->SetActive(false);
-        else engine::Log::Info("check {}", gameObject()->name);
+        if (SpeechBubble* bubble = entry.bubble.get())
+            bubble->gameObject()->SetActive(false);
+        else
+            engine::Log::Info("check {}", gameObject()->name);
     }
 }
 
@@ -397,8 +408,10 @@ void DialoguePanel::PlayAnimation(const std::string& anim) {
     engine::Vec3 start = lerp->transform().localPosition;
     for (const Motion& m : kMotions) {
         if (anim != m.name) continue;
-        if (m.entry) lerp->DoLerp(start + m.offset, start, m.seconds, m.ease, false, false);
-        else lerp->DoLerp(start, start + m.offset, m.seconds, m.ease, m.returns, false);
+        if (m.entry)
+            lerp->DoLerp(start + m.offset, start, m.seconds, m.ease, false, false);
+        else
+            lerp->DoLerp(start, start + m.offset, m.seconds, m.ease, m.returns, false);
         return;
     }
     engine::Log::Error("No animation named: {} exists. Please check the dialogue file!", anim);
@@ -423,7 +436,9 @@ VQZ_COMPONENT(SpeechBubble, engine::Component) {
     VQZ_FIELDS(r, id, dialogueText, speakerText, onSpeechBubbleTrigger);
 }
 VQZ_COMPONENT(DialoguePanelPortraitAsset, engine::Component) {}
-VQZ_COMPONENT(SimpleLerpHelper, engine::Component) { VQZ_FIELDS(r, useLocalPos); }
+VQZ_COMPONENT(SimpleLerpHelper, engine::Component) {
+    VQZ_FIELDS(r, useLocalPos);
+}
 VQZ_COMPONENT(DialoguePanel, engine::Component) {
     VQZ_FIELDS(r, id, maskingEnabled, portraitPositions, charNameText, portraitImage, backgrounds,
                backgroundData, panelBackgroundImage, panelForegroundImage, panelBloomImage,

@@ -35,6 +35,8 @@ void DialogueSpawner::Awake() {
     // separate keyboard mapping to extend.
 }
 
-VQZ_COMPONENT(DialogueSpawner, engine::Component) { VQZ_FIELDS(r, dialogueResourcePath); }
+VQZ_COMPONENT(DialogueSpawner, engine::Component) {
+    VQZ_FIELDS(r, dialogueResourcePath);
+}
 
 }  // namespace game

@@ -16,7 +16,8 @@ namespace game {
 
 void HubMasterControlCutscene::Start() {
     SessionSettings* settings = SessionSettings::instance();
-    bool profileSelected = !SaveControl::SelectedPlayerProfile.empty() || (settings && settings->playerProfileIsSelected);
+    bool profileSelected =
+        !SaveControl::SelectedPlayerProfile.empty() || (settings && settings->playerProfileIsSelected);
     if (engine::PlatformFlags::isMobilePlatform() || profileSelected) {
         SaveControl* save = SaveControl::instance();
         std::string name = engine::World::Current().ActiveScene().name();
@@ -25,7 +26,8 @@ void HubMasterControlCutscene::Start() {
             save->Save();
         }
     }
-    if (!cutsceneController) cutsceneController = engine::World::Current().FindObjectOfType<CutsceneController>();
+    if (!cutsceneController)
+        cutsceneController = engine::World::Current().FindObjectOfType<CutsceneController>();
     if (settings && settings->showSkipInMovie) {
         settings->showSkipInMovie = false;
         if (UIButtonSimpleAnim* skip = skipIntroButton.get()) skip->gameObject()->SetActive(true);
@@ -62,7 +64,8 @@ void HubMasterControlCutscene::BeginGame() {
 }
 
 VQZ_COMPONENT(HubMasterControlCutscene, engine::Component) {
-    VQZ_FIELDS(r, AutoStart, NextScene, skipIntroButton, allowBackButtonEvenIfSkipIsHidden, cutsceneController);
+    VQZ_FIELDS(r, AutoStart, NextScene, skipIntroButton, allowBackButtonEvenIfSkipIsHidden,
+               cutsceneController);
     r.Operation("BeginGame", &HubMasterControlCutscene::BeginGame);
 }
 

@@ -22,12 +22,18 @@ using Movie = std::pair<engine::Ref<UIButtonSimple> UITransitionTitleMoviePlayer
                         std::string UITransitionTitleMoviePlayer::*>;
 using P = UITransitionTitleMoviePlayer;
 const Movie kMovies[] = {
-    {&P::PrologueButton, &P::PrologueScene},         {&P::RoseIntroButton, &P::RoseIntroScene},
-    {&P::WolfIntroButton, &P::WolfIntroScene},       {&P::DocIntroButton, &P::docIntroScene},
-    {&P::BeaconButton, &P::beaconScene},             {&P::FreezerButton, &P::freezerBurnScene},
-    {&P::CoreExplosionButton, &P::coreExplosionScene}, {&P::DepartureButton, &P::departureScene},
-    {&P::RevolutionButton, &P::revolutionScene},     {&P::RevelationButton, &P::revelationScene},
-    {&P::EndgameButton, &P::endgameScene},           {&P::JusticeButton, &P::justiceScene},
+    {&P::PrologueButton, &P::PrologueScene},
+    {&P::RoseIntroButton, &P::RoseIntroScene},
+    {&P::WolfIntroButton, &P::WolfIntroScene},
+    {&P::DocIntroButton, &P::docIntroScene},
+    {&P::BeaconButton, &P::beaconScene},
+    {&P::FreezerButton, &P::freezerBurnScene},
+    {&P::CoreExplosionButton, &P::coreExplosionScene},
+    {&P::DepartureButton, &P::departureScene},
+    {&P::RevolutionButton, &P::revolutionScene},
+    {&P::RevelationButton, &P::revelationScene},
+    {&P::EndgameButton, &P::endgameScene},
+    {&P::JusticeButton, &P::justiceScene},
 };
 }  // namespace
 
@@ -39,7 +45,8 @@ void UITransitionTitleMoviePlayer::Awake() {
         std::string scene = this->*movie.second;
         button->clickEvents.Add(this, [this, scene] { HandleLoadMovie(scene); });
     }
-    if (UIButtonSimple* back = BackButton.get()) back->clickEvents.Add(this, &UITransitionTitleMoviePlayer::HandleBack);
+    if (UIButtonSimple* back = BackButton.get())
+        back->clickEvents.Add(this, &UITransitionTitleMoviePlayer::HandleBack);
 }
 
 void UITransitionTitleMoviePlayer::Activate() {
@@ -48,7 +55,8 @@ void UITransitionTitleMoviePlayer::Activate() {
         UIButtonSimple* button = (this->*movie.first).get();
         if (!button) continue;
         bool prologue = movie.first == &P::PrologueButton;
-        button->gameObject()->SetActive(prologue || (save && save->GetHasPlayedCutscene(this->*movie.second)));
+        button->gameObject()->SetActive(prologue ||
+                                        (save && save->GetHasPlayedCutscene(this->*movie.second)));
     }
     currentButton = PrologueButton;
     UITransition::Activate();
@@ -60,7 +68,9 @@ void UITransitionTitleMoviePlayer::Deactivate() {
     LoseGamepadFocus();
 }
 
-void UITransitionTitleMoviePlayer::TakeGamepadFocus() { UITransition::TakeGamepadFocus(); }
+void UITransitionTitleMoviePlayer::TakeGamepadFocus() {
+    UITransition::TakeGamepadFocus();
+}
 void UITransitionTitleMoviePlayer::LoseGamepadFocus() {}
 
 void UITransitionTitleMoviePlayer::HandleLoadMovie(const std::string& movieName) {
@@ -97,8 +107,8 @@ engine::Routine UITransitionTitleMoviePlayer::ScrollRoutine(engine::Ref<UIButton
         engine::RectTransform* window = visCheckRect.get();
         if (!scroll || !window) break;
         float direction = button->transform().position().y < window->transform().position().y ? -1.0f : 1.0f;
-        float position = scroll->verticalNormalizedPosition() + direction * 5.0f *
-                                                                    static_cast<float>(engine::Time::deltaTime());
+        float position = scroll->verticalNormalizedPosition() +
+                         direction * 5.0f * static_cast<float>(engine::Time::deltaTime());
         scroll->SetVerticalNormalizedPosition(std::clamp(position, 0.0f, 1.0f));
         co_await engine::EndOfFrame{};
     }
@@ -106,11 +116,11 @@ engine::Routine UITransitionTitleMoviePlayer::ScrollRoutine(engine::Ref<UIButton
 }
 
 VQZ_COMPONENT(UITransitionTitleMoviePlayer, UITransition) {
-    VQZ_FIELDS(r, PrologueButton, RoseIntroButton, WolfIntroButton, DocIntroButton, BeaconButton, FreezerButton,
-               CoreExplosionButton, DepartureButton, RevolutionButton, RevelationButton, EndgameButton,
-               JusticeButton, PrologueScene, RoseIntroScene, WolfIntroScene, docIntroScene, beaconScene,
-               freezerBurnScene, coreExplosionScene, departureScene, revolutionScene, revelationScene,
-               endgameScene, justiceScene, BackButton, visCheckRect, scroller);
+    VQZ_FIELDS(r, PrologueButton, RoseIntroButton, WolfIntroButton, DocIntroButton, BeaconButton,
+               FreezerButton, CoreExplosionButton, DepartureButton, RevolutionButton, RevelationButton,
+               EndgameButton, JusticeButton, PrologueScene, RoseIntroScene, WolfIntroScene, docIntroScene,
+               beaconScene, freezerBurnScene, coreExplosionScene, departureScene, revolutionScene,
+               revelationScene, endgameScene, justiceScene, BackButton, visCheckRect, scroller);
     r.Operation("HandleBack", &UITransitionTitleMoviePlayer::HandleBack);
 }
 

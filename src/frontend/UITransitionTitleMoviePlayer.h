@@ -18,17 +18,19 @@ namespace game {
 
 class UIButtonSimple;
 
-class UITransitionTitleMoviePlayer : public UITransition, public engine::SceneSingleton<UITransitionTitleMoviePlayer> {
+class UITransitionTitleMoviePlayer : public UITransition,
+                                     public engine::SceneSingleton<UITransitionTitleMoviePlayer> {
 public:
-    engine::Ref<UIButtonSimple> PrologueButton, RoseIntroButton, WolfIntroButton, DocIntroButton, BeaconButton,
-        FreezerButton, CoreExplosionButton, DepartureButton, RevolutionButton, RevelationButton, EndgameButton,
-        JusticeButton;
+    engine::Ref<UIButtonSimple> PrologueButton, RoseIntroButton, WolfIntroButton, DocIntroButton,
+        BeaconButton, FreezerButton, CoreExplosionButton, DepartureButton, RevolutionButton, RevelationButton,
+        EndgameButton, JusticeButton;
     std::string PrologueScene = "CutScene-Ch1-Prologue", RoseIntroScene = "CutScene-Ch1-1-RoseIntro",
                 WolfIntroScene = "CutScene-Ch1-2-WolfIntro", docIntroScene = "CutScene-Ch2-1-DocIntro",
                 beaconScene = "CutScene-Ch2-2-Beacon", freezerBurnScene = "CutScene-Ch3-1-FreezerBurn",
-                coreExplosionScene = "CutScene-Ch3-2-CoreExplosion", departureScene = "CutScene-Ch3-3-Departure",
-                revolutionScene = "CutScene-Ch4-1-Revolution", revelationScene = "CutScene-Ch4-2-Revelation",
-                endgameScene = "CutScene-Ch4-3-Endgame", justiceScene = "CutScene-Ch4-4-Justice";
+                coreExplosionScene = "CutScene-Ch3-2-CoreExplosion",
+                departureScene = "CutScene-Ch3-3-Departure", revolutionScene = "CutScene-Ch4-1-Revolution",
+                revelationScene = "CutScene-Ch4-2-Revelation", endgameScene = "CutScene-Ch4-3-Endgame",
+                justiceScene = "CutScene-Ch4-4-Justice";
     engine::Ref<UIButtonSimple> BackButton;
     engine::Ref<engine::RectTransform> visCheckRect;
     engine::Ref<engine::ScrollRect> scroller;

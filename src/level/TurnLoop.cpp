@@ -71,7 +71,8 @@ bool TurnLoop::ShowMidTurnConversation(const std::string& conversationFile, floa
     return true;
 }
 
-bool TurnLoop::PlayConversation(const std::string& conversationFile, float delay, std::function<void()> onEnd) {
+bool TurnLoop::PlayConversation(const std::string& conversationFile, float delay,
+                                std::function<void()> onEnd) {
     DialogueController2* player = DialogueController2::instance();
     if (!player) return false;
     player->LoadDialogue(conversationFile, std::move(onEnd), nullptr, delay);

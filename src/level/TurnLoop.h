@@ -30,7 +30,8 @@ public:
     void CollectedTile(CollectibleType collectibleType) override;
     void SpecialPowerUsed(SpecialPower* power, PlayerStateControl* player) override;
     bool ShowMidTurnConversation(const std::string& conversationFile, float delay) override;
-    bool PlayConversation(const std::string& conversationFile, float delay, std::function<void()> onEnd) override;
+    bool PlayConversation(const std::string& conversationFile, float delay,
+                          std::function<void()> onEnd) override;
     bool InARDemoLevel() const override;
 
     engine::Routine CharacterTurnBegins(engine::Ref<CharacterStateControl> character) override;
