@@ -5,6 +5,9 @@
 // bubbles are rewritten along the way.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <string>
 
 #include "dialogue/DialogueController2.h"
@@ -15,6 +18,8 @@
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/loc/Localization.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/StoredSettings.h"
 #include "engine/ui/Canvas.h"
 
 namespace {
@@ -48,6 +53,12 @@ void BM_ParseConversation200(benchmark::State& state) {
 BENCHMARK(BM_ParseConversation200)->Unit(benchmark::kMicrosecond);
 
 void BM_ConversationFrame(benchmark::State& state) {
+    // The conversation records itself in the save: a folder of the benchmark's own, never the player's.
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("vqz-dialogue-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    engine::Files::SetAppDataFolder(folder);
+    engine::StoredSettings::SetStore(nullptr);
     engine::Assets::SetContentRoot(VQZ_SOURCE_DATA_DIR);
     engine::Localization::LoadFolder(engine::Assets::ContentRoot() / "Localization");
     engine::World world;
@@ -61,6 +72,10 @@ void BM_ConversationFrame(benchmark::State& state) {
         world.Step();
         engine::Canvas::ForceUpdateCanvases();
     }
+    engine::StoredSettings::SetStore(nullptr);
+    engine::Files::SetAppDataFolder({});
+    std::error_code ec;
+    std::filesystem::remove_all(folder, ec);
 }
 BENCHMARK(BM_ConversationFrame)->Unit(benchmark::kMicrosecond);
 

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 
+#include "dialogue/CutsceneFitting.h"
 #include "dialogue/DialogueController2.h"
 #include "dialogue/DialoguePanel.h"
 #include "engine/backend/sdl/SdlBackend.h"
@@ -13,10 +14,13 @@
 #include "engine/core/World.h"
 #include "engine/loc/Localization.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RawImage.h"
+#include "engine/ui/RectTransform.h"
 #include "support/WorldFixture.h"
 #include "window/WindowTest.h"
 
@@ -137,4 +141,36 @@ TEST_F(DialogueWindowTest, ThePrologueDrawsItsFirstPanelAfterItsMove) {
                                            }),
               0)
         << "the third panel is still hidden";
+}
+
+TEST_F(DialogueWindowTest, TheHalfResolutionRenderIsCompositedOverTheWindow) {
+    auto world = OpenWindow();
+    ASSERT_TRUE(world);
+    SceneObject* mainObject = SceneObject::Create("Main Camera");
+    mainObject->tag = "MainCamera";
+    mainObject->AddComponent<Camera>()->backgroundColor = Color{0.1f, 0.11f, 0.14f, 1};
+    SceneObject* cutsceneObject = SceneObject::Create("CutsceneCamera");
+    auto* cutscene = cutsceneObject->AddComponent<Camera>();
+    cutscene->backgroundColor = Color{0.9f, 0.3f, 0.2f, 1};
+    cutscene->depth = -1;
+    SceneObject* overlay = SceneObject::Create("Overlay");
+    overlay->AddComponent<RectTransform>();
+    overlay->AddComponent<Canvas>();
+    SceneObject* pictureObject = SceneObject::Create("Composite", overlay);
+    pictureObject->AddComponent<RectTransform>()->Stretch();
+    auto* picture = pictureObject->AddComponent<RawImage>();
+    mainObject->SetActive(false);
+    auto* half = mainObject->AddComponent<game::RenderToHalfRes>();
+    half->cutsceneCamera = cutscene;
+    half->composite = picture;
+    mainObject->SetActive(true);
+    ASSERT_TRUE(half->enabled()) << "a window can composite";
+    ASSERT_TRUE(cutscene->targetTexture);
+    EXPECT_EQ(cutscene->targetTexture->width(), 640);
+    EXPECT_EQ(cutscene->targetTexture->height(), 360);
+    world->Run(4);
+    auto shot = ScreenCapture::CaptureScreenshotAsTexture();
+    ASSERT_TRUE(shot);
+    EXPECT_TRUE(Near(shot->GetPixel32(640, 360), {230, 77, 51, 255}))
+        << "the reduced image covers the window";
 }
