@@ -176,3 +176,25 @@ TEST_F(CutsceneControllerTest, ABorderKeepsItsWorldThicknessWhenItsParentScales)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CutsceneControllerTest, TheTapPromptOpensAfterFourSecondsAndClosesAtTheNextStep) {
+    auto* promptObject = engine::SceneObject::Create("Prompt");
+    promptObject->SetActive(false);
+    auto* prompt = promptObject->AddComponent<game::TapToContinue>();
+    promptObject->SetActive(true);
+    Build(3);
+    controller->tapToContinue = prompt;
+    controller->showContinueAtIndex = 1;
+    controller->Activate();
+    Step(64 * 4 - 4);
+    EXPECT_FALSE(prompt->isActivated());
+    Step(8);
+    EXPECT_TRUE(prompt->isActivated()) << "4 s after the move into configuration 1 began";
+    TapNow();
+    Step(2);
+    EXPECT_FALSE(prompt->isActivated());
+}
+
+}  // namespace
