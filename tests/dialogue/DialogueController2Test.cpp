@@ -7,6 +7,7 @@
 #include "dialogue/DialogueFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Text.h"
 #include "ui/screens/UITransition.h"
 
 using game::DialogueController2;
@@ -223,6 +224,32 @@ TEST_F(DialogueController2Test, AQueuedListPlaysEachConversationInTurnWithoutSki
     ASSERT_TRUE(StepUntil([&] { return !list.IsRunning(); }, 10));
     EXPECT_FALSE(player->dialoguePlaying);
     EXPECT_EQ(player->playedDialogues(), (std::vector<std::string>{"Test/A", "Test/B"}));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(DialogueController2Test, TheConversationPlaysInThePlayersLanguage) {
+    struct Case {
+        const char* language;
+        const char* start;
+    } cases[] = {{"English", "Wolf, look"}, {"German", "Wolf, sieh mal"}, {"French", "Wolf, regarde"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.language);
+        engine::Localization::SetLanguage(c.language);
+        Play("Comic/Ch1/0.00.A");
+        Step(3);
+        game::SpeechBubble* bubble = Panel(player, "LeftBattle")->GetSpeechBubbleFromLookup("Default");
+        EXPECT_EQ(bubble->dialogueText->text.rfind(c.start, 0), 0u) << bubble->dialogueText->text;
+        player->Skip();
+        Step(3);
+    }
+    engine::LogCapture log;
+    game::DialogueLine line;
+    line.PanelStyle = "Nowhere";
+    player->PopulatePanel(line);
+    EXPECT_TRUE(log.Contains("Dialogue defines PanelStyle: Nowhere but none exists."));
 }
 
 }  // namespace
