@@ -79,6 +79,17 @@ TEST_F(CutsceneControllerTest, ThreeConfigurationsStepOnTapsAndCompleteOnTheLast
     EXPECT_FLOAT_EQ(X(), 200.0f) << "the panels stay where they are";
 }
 
+TEST_F(CutsceneControllerTest, TheLaterOfTwoKeyframesOfOneIndexIsTheTarget) {
+    Build(2);
+    ElementData later;
+    later.index = 1;
+    later.position = {300, 0, 0};
+    panel->elementData.push_back(later);
+    controller->Activate();
+    Step(60);
+    EXPECT_FLOAT_EQ(X(), 300.0f);
+}
+
 TEST_F(CutsceneControllerTest, OneConfigurationCompletesBeforeActivateReturns) {
     Build(1);
     controller->Activate();

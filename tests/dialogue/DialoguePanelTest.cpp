@@ -128,3 +128,18 @@ TEST_F(DialoguePanelTest, PortraitMotionsMoveByTheirOffsetsWithTheirEasing) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DialoguePanelTest, ASkipBeforeTheFillLeavesThePanelClosedAndUnchanged) {
+    WriteConversation("Test/Quick", R"([{"Dialogue": "never shown", "CharacterPortrait": "RoseFullBody"}])");
+    player->LoadDialogue("Test/Quick", nullptr);
+    player->Skip();
+    Step(5);
+    DialoguePanel* panel = Panel(player, "LeftBattle");
+    EXPECT_FALSE(panel->isActivated);
+    EXPECT_NE(Bubble("LeftBattle", "Default")->dialogueText->text, "never shown");
+    EXPECT_FALSE(panel->currentPortraitAsset);
+}
+
+}  // namespace
