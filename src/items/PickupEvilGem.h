@@ -1,5 +1,5 @@
-// PickupEvilGem: a gem lying on a tile. An enemy that walks over it swallows it into its gobbled-gem effect;
-// a player character collects it.
+// PickupEvilGem: a gem lying on a tile, such as one a defeated enemy drops. A player character collects it;
+// an enemy that walks over it swallows it into its gobbled-gem effect.
 #pragma once
 
 #include "engine/core/Ref.h"

@@ -297,6 +297,8 @@ TEST_F(EffectKindsPlaythroughTest, EveryKindPutOnThroughTheHolderPlaysOutOverFou
     });
     testing_support::LevelZeroDriver driver([this] { StepWatching(); });
     for (int frame = 0; frame < 64 * 600 && !master->levelEnded(); ++frame) {
+        // The level's conversations between rounds are read on.
+        if (driver.ReadConversation()) continue;
         PlayerStateControl* player = testing_support::LevelZeroDriver::WaitingPlayer();
         if (!player) {
             StepWatching();
