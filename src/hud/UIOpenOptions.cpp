@@ -4,6 +4,7 @@
 #include "engine/content/Reflection.h"
 #include "hud/HudLevel.h"
 #include "ui/input/GamepadInputManagerMap.h"
+#include "ui/input/InputSession.h"
 #include "ui/screens/UIButtonSimple.h"
 
 namespace game {
@@ -26,7 +27,8 @@ void UIOpenOptions::OnDisable() {
 }
 
 void UIOpenOptions::OpenOptions() {
-    if (disable) return;
+    // A conversation takes Escape for its own skip; the options wait until it is over.
+    if (disable || InputSession::ConversationPlaying()) return;
     if (HudLevel* level = HudLevel::Current()) level->OpenOptions();
 }
 

@@ -20,6 +20,7 @@
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
 #include "support/WorldFixture.h"
+#include "ui/input/InputSession.h"
 #include "ui/input/UIMenuFocus.h"
 #include "ui/screens/UIMapMessages.h"
 #include "ui/screens/UITransitionSequence.h"
@@ -125,10 +126,13 @@ TEST_F(MenuInputPlaythroughTest, TheCardsAndTheOptionsScreenArePlayedWithTheKeyb
     Press(KeyCode::Escape);
     EXPECT_FALSE(options->isActivated()) << "Escape also closes them";
 
-    // E passes every turn (waiting first, then ending it) until the raiders have won.
+    // E passes every turn (waiting first, then ending it) until the raiders have won; Return reads on
+    // through the conversations that a fallen hero or a dropped gem starts.
     int endTurns = 0;
     for (int frame = 0; frame < 64 * 900 && !master->levelEnded(); ++frame) {
-        if (testing_support::LevelZeroDriver::WaitingPlayer() && engine::Time::frameCount() % 8 == 0) {
+        if (InputSession::ConversationPlaying()) {
+            if (engine::Time::frameCount() % 24 == 0) ScriptedInput::KeyTap(KeyCode::Return);
+        } else if (testing_support::LevelZeroDriver::WaitingPlayer() && engine::Time::frameCount() % 8 == 0) {
             ScriptedInput::KeyTap(KeyCode::E);
             ++endTurns;
         }
