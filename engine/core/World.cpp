@@ -465,14 +465,7 @@ bool World::LoadScene(std::string_view name) {
 void World::DoLoadScene(const std::string& name) {
     auto text = Assets::LoadFile("Scenes/" + name, ".json");
     std::vector<std::unique_ptr<SceneObject>> roots;
-    if (text) {
-        auto json = Json::parse(*text, nullptr, false);
-        if (json.is_discarded()) {
-            Log::Error("Scene '{}' is not valid JSON; it loads empty", name);
-        } else {
-            roots = TemplateLoader::BuildScene(json, "Scenes/" + name);
-        }
-    }
+    if (text) roots = TemplateLoader::ParseScene(*text, "Scenes/" + name);
     // Destroy hooks may create objects in the scene being unloaded; they go the same way, since freeing a
     // scene's roots without Destroy would leave their components in the update list.
     for (auto& s : scenes) {

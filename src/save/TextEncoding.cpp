@@ -73,7 +73,68 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
+// Writes the UTF-8 form of cp at out[o], growing out when needed; returns the new end.
+std::size_t PutUtf8(std::string& out, std::size_t o, char32_t cp) {
+    if (o + 4 > out.size()) out.resize(out.size() + out.size() / 2 + 8);
+    char* p = out.data() + o;
+    if (cp < 0x80) {
+        p[0] = static_cast<char>(cp);
+        return o + 1;
+    }
+    if (cp < 0x800) {
+        p[0] = static_cast<char>(0xC0 | (cp >> 6));
+        p[1] = static_cast<char>(0x80 | (cp & 0x3F));
+        return o + 2;
+    }
+    if (cp < 0x10000) {
+        p[0] = static_cast<char>(0xE0 | (cp >> 12));
+        p[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        p[2] = static_cast<char>(0x80 | (cp & 0x3F));
+        return o + 3;
+    }
+    p[0] = static_cast<char>(0xF0 | (cp >> 18));
+    p[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    p[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    p[3] = static_cast<char>(0x80 | (cp & 0x3F));
+    return o + 4;
+}
+
 }  // namespace
+
+std::string TextEncoding::XorUtf16Units(std::string_view text, std::u16string_view key) {
+    if (key.empty()) return SanitiseUtf8(text);
+    const std::size_t period = key.size();
+    std::string out(text.size(), '\0');
+    std::size_t o = 0, k = 0;
+    auto nextKey = [&] {
+        char32_t unit = key[k];
+        if (++k == period) k = 0;
+        return unit;
+    };
+    bool valid = true;
+    for (std::size_t i = 0; i < text.size();) {
+        auto byte = static_cast<unsigned char>(text[i]);
+        if (byte < 0x80) {
+            // One unit, one byte: the key's units are below 0x80 too.
+            if (o == out.size()) out.resize(out.size() + out.size() / 2 + 8);
+            out[o++] = static_cast<char>(byte ^ nextKey());
+            ++i;
+            continue;
+        }
+        char32_t cp = Next(text, i, valid);
+        if (cp < 0x10000) {
+            o = PutUtf8(out, o, cp ^ nextKey());
+        } else {
+            // The two units of a pair each take their own key unit, and stay a pair.
+            char32_t v = cp - 0x10000;
+            char32_t high = (0xD800 + (v >> 10)) ^ nextKey();
+            char32_t low = (0xDC00 + (v & 0x3FF)) ^ nextKey();
+            o = PutUtf8(out, o, 0x10000 + ((high - 0xD800) << 10) + (low - 0xDC00));
+        }
+    }
+    out.resize(o);
+    return out;
+}
 
 std::u16string TextEncoding::Utf8ToUtf16(std::string_view text) {
     std::u16string out;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/content/TemplateLoader.h"
 #include "engine/core/World.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/StoredSettings.h"
@@ -44,6 +45,10 @@ TEST_F(BootToLevelTest, AFreshSaveGetsTheFirstLevelAndItsPartyAndTheLevelSceneLo
 }
 
 TEST_F(BootToLevelTest, ASaveThatNamesItsLevelAndPartyKeepsThem) {
+    // A level of its own that loads (a saved level that cannot load is cleared from the save).
+    engine::TemplateBuilder elsewhere("Elsewhere");
+    elsewhere.root()->AddComponent<LevelControl>();
+    elsewhere.Register("Prefabs/LevelData/Elsewhere");
     SaveControl* save = SaveControl::instance();
     save->SetCurrentLevelControlResource("Prefabs/LevelData/Elsewhere");
     save->SetCurrentLevelRoster({PT::Doc});

@@ -139,10 +139,14 @@ TEST_F(SessionSettingsTest, TheSettingsObjectOutlivesSceneChanges) {
     settings->aSyncLevelLoad = "Puzzle";
     EXPECT_EQ(settings->GetAsyncLevelAndClear(), "Puzzle");
     EXPECT_EQ(settings->aSyncLevelLoad, "");
+#ifdef VQZ_DEVELOPER_BUILD
     settings->cheatUnlockAll = true;
+#endif
     settings->currentChapter = Chapter::Chapter3;
     settings->ResetAll();
+#ifdef VQZ_DEVELOPER_BUILD
     EXPECT_FALSE(settings->cheatUnlockAll);
+#endif
     EXPECT_EQ(settings->currentChapter, Chapter::Chapter1);
 }
 

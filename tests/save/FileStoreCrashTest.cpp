@@ -30,6 +30,7 @@ class FileStoreCrashTest : public save_test::SaveFixture {};
 TEST_F(FileStoreCrashTest, WriterKilledMidFileKeepsTheLastCompletedSave) {
     ZQPlayerPrefs::SetString("progress", Payload(0));
     ASSERT_TRUE(ZQPlayerPrefs::Save());
+    ZQPlayerPrefs::WaitForWrites();
     const auto fileSize = std::filesystem::file_size(saveFolder() / "VQZSave");
 
     int generation = 0;
@@ -43,6 +44,7 @@ TEST_F(FileStoreCrashTest, WriterKilledMidFileKeepsTheLastCompletedSave) {
             ::setrlimit(RLIMIT_FSIZE, &limit);
             ZQPlayerPrefs::SetString("progress", Payload(generation + 1));
             ZQPlayerPrefs::Save();
+            ZQPlayerPrefs::WaitForWrites();
             ::_exit(0);
         }
         int status = 0;
