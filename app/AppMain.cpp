@@ -20,6 +20,7 @@
 #include "engine/services/FileAnalyticsSink.h"
 #include "engine/storage/Files.h"
 #include "frontend/UITransitionLevelLoad.h"
+#include "save/ZQPlayerPrefs.h"
 #ifdef VQZ_HAVE_SDL
 #include "engine/backend/sdl/SdlBackend.h"
 #endif
@@ -91,6 +92,8 @@ int RunApp(int argc, char** argv) {
     // A change to a scene the game does not have yet comes back here.
     game::UITransitionLevelLoad::SetStartScene(scene);
     world.Run(frames);
+    // A save file the game refused to touch stops the game; the log has named it.
+    if (game::ZQPlayerPrefs::StoreRefused()) return 1;
     if (!screenshot.empty()) {
         auto shot = engine::ScreenCapture::CaptureScreenshotAsTexture();
         if (!shot->WritePNG(screenshot)) return 1;

@@ -451,7 +451,8 @@ bool World::SceneExists(std::string_view name) {
 
 bool World::LoadScene(std::string_view name) {
     if (!SceneExists(name)) {
-        Log::Error("Scene '{}' cannot be loaded: there is no data/Scenes/{}.json", name, name);
+        Log::Error("Scene '{}' cannot be loaded: there is no {}", name,
+                   (Assets::ContentRoot() / "Scenes" / (std::string(name) + ".json")).string());
         return false;
     }
     if (phase != 0) {
@@ -486,7 +487,8 @@ void World::DoLoadScene(const std::string& name) {
 AsyncOperation World::LoadSceneAsync(std::string_view name) {
     AsyncOperation op;
     if (!SceneExists(name)) {
-        Log::Error("Scene '{}' cannot be loaded: there is no data/Scenes/{}.json", name, name);
+        Log::Error("Scene '{}' cannot be loaded: there is no {}", name,
+                   (Assets::ContentRoot() / "Scenes" / (std::string(name) + ".json")).string());
         op.Complete();
         return op;
     }

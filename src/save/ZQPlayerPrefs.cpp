@@ -44,9 +44,12 @@ ZQPlayerPrefsData& Desktop() {
 class StoreFlushSystem : public engine::WorldSystem {
 public:
     ~StoreFlushSystem() override { ZQPlayerPrefs::WaitForWrites(); }
-    void EndFrame(engine::World&) override {
-        ZQPlayerPrefs::Flush();
+    void EndFrame(engine::World& world) override {
         engine::BackgroundWriter::DeliverMessages();
+        // The next scene saves as it starts: a frame that ends in a scene change leaves its requests to
+        // the next one, so a start-up (the start scene, then the first level) writes once.
+        if (world.SceneChangePending()) return;
+        ZQPlayerPrefs::Flush();
     }
 };
 
