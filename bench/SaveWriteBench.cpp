@@ -97,9 +97,7 @@ void BM_FrameWithSaveRequest5000(benchmark::State& state) {
         w.save->Save();
         w.world->Step();
     }
-    state.PauseTiming();
-    WaitForWrites();
-    state.ResumeTiming();
+    WaitForWrites();  // after the timed loop
     state.counters["writes_per_frame"] = (Writes() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_FrameWithSaveRequest5000)->Unit(benchmark::kMicrosecond);
@@ -115,9 +113,7 @@ void BM_FrameWithTenSaveRequests5000(benchmark::State& state) {
         }
         w.world->Step();
     }
-    state.PauseTiming();
-    WaitForWrites();
-    state.ResumeTiming();
+    WaitForWrites();  // after the timed loop
     state.counters["writes_per_frame"] = (Writes() - before) / static_cast<double>(state.iterations());
 }
 BENCHMARK(BM_FrameWithTenSaveRequests5000)->Unit(benchmark::kMicrosecond);

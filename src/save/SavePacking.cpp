@@ -130,14 +130,17 @@ std::string SavePacking::CleanKey(std::string_view key) {
 }
 
 void SavePacking::AppendEscapedValue(std::string& out, std::string_view value) {
-    for (char c : value) {
-        if (c == elementSplitChar) {
-            out += "!!";
-        } else if (c == listSplitChar) {
-            out += "!-";
-        } else {
-            out += c;
+    // Most values hold neither character: they are copied in runs, not byte by byte.
+    std::size_t start = 0;
+    while (true) {
+        std::size_t special = value.find_first_of("!~", start);
+        if (special == std::string_view::npos) {
+            out.append(value.substr(start));
+            return;
         }
+        out.append(value.substr(start, special - start));
+        out += value[special] == elementSplitChar ? "!!" : "!-";
+        start = special + 1;
     }
 }
 

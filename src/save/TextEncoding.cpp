@@ -1,6 +1,9 @@
 // UTF-8 and UTF-16 conversions.
 #include "save/TextEncoding.h"
 
+#include <cstdint>
+#include <cstring>
+
 namespace game {
 
 namespace {
@@ -73,6 +76,19 @@ void AppendUtf8(std::string& out, char32_t cp) {
     }
 }
 
+// Length of the run of ASCII bytes starting at `i`, eight bytes at a time.
+std::size_t AsciiRun(std::string_view text, std::size_t i) {
+    std::size_t start = i;
+    while (i + 8 <= text.size()) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + i, 8);
+        if (word & 0x8080808080808080ull) break;
+        i += 8;
+    }
+    while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+    return i - start;
+}
+
 // Writes the UTF-8 form of cp at out[o], growing out when needed; returns the new end.
 std::size_t PutUtf8(std::string& out, std::size_t o, char32_t cp) {
     if (o + 4 > out.size()) out.resize(out.size() + out.size() / 2 + 8);
@@ -101,9 +117,14 @@ std::size_t PutUtf8(std::string& out, std::size_t o, char32_t cp) {
 
 }  // namespace
 
-std::string TextEncoding::XorUtf16Units(std::string_view text, std::u16string_view key) {
-    if (key.empty()) return SanitiseUtf8(text);
+std::string TextEncoding::XorUtf16Units(std::string_view text, std::u16string_view key, bool* wasValid) {
+    if (key.empty()) {
+        if (wasValid) *wasValid = IsValidUtf8(text);
+        return SanitiseUtf8(text);
+    }
     const std::size_t period = key.size();
+    // Each character keeps its length (the key's units are below 0x80, so no unit changes its UTF-8
+    // length); only a malformed byte grows, into the three bytes of U+FFFD.
     std::string out(text.size(), '\0');
     std::size_t o = 0, k = 0;
     auto nextKey = [&] {
@@ -111,17 +132,22 @@ std::string TextEncoding::XorUtf16Units(std::string_view text, std::u16string_vi
         if (++k == period) k = 0;
         return unit;
     };
-    bool valid = true;
+    bool valid = true, allValid = true;
     for (std::size_t i = 0; i < text.size();) {
-        auto byte = static_cast<unsigned char>(text[i]);
-        if (byte < 0x80) {
-            // One unit, one byte: the key's units are below 0x80 too.
-            if (o == out.size()) out.resize(out.size() + out.size() / 2 + 8);
-            out[o++] = static_cast<char>(byte ^ nextKey());
-            ++i;
+        if (std::size_t run = AsciiRun(text, i); run > 0) {
+            if (o + run > out.size()) out.resize(o + run + (text.size() - i - run) + 16);
+            const auto* in = reinterpret_cast<const unsigned char*>(text.data() + i);
+            char* to = out.data() + o;
+            for (std::size_t j = 0; j < run; ++j) {
+                to[j] = static_cast<char>(in[j] ^ key[k]);
+                if (++k == period) k = 0;
+            }
+            i += run;
+            o += run;
             continue;
         }
         char32_t cp = Next(text, i, valid);
+        allValid = allValid && valid;
         if (cp < 0x10000) {
             o = PutUtf8(out, o, cp ^ nextKey());
         } else {
@@ -133,6 +159,7 @@ std::string TextEncoding::XorUtf16Units(std::string_view text, std::u16string_vi
         }
     }
     out.resize(o);
+    if (wasValid) *wasValid = allValid;
     return out;
 }
 
@@ -174,6 +201,10 @@ std::string TextEncoding::Utf16ToUtf8(std::u16string_view units) {
 bool TextEncoding::IsValidUtf8(std::string_view text) {
     bool valid = true;
     for (std::size_t i = 0; i < text.size();) {
+        if (std::size_t run = AsciiRun(text, i); run > 0) {
+            i += run;
+            continue;
+        }
         Next(text, i, valid);
         if (!valid) return false;
     }

@@ -187,12 +187,22 @@ int ZQPlayerPrefs::GetInt(std::string_view key, int defaultValue) {
 }
 
 void ZQPlayerPrefs::SetString(std::string_view key, std::string_view value) {
-    if (!TextEncoding::IsValidUtf8(value)) {
-        engine::Log::Warning(
-            "ZQPlayerPrefs: the text stored under '{}' is not valid UTF-8; bad bytes are replaced", key);
+    auto warnIfInvalid = [&](bool valid) {
+        if (!valid)
+            engine::Log::Warning(
+                "ZQPlayerPrefs: the text stored under '{}' is not valid UTF-8; bad bytes are replaced", key);
+    };
+    if (Mobile()) {
+        warnIfInvalid(TextEncoding::IsValidUtf8(value));
+        return engine::StoredSettings::SetString(key, TextEncoding::SanitiseUtf8(value));
     }
-    if (Mobile()) return engine::StoredSettings::SetString(key, TextEncoding::SanitiseUtf8(value));
-    Desktop().stringValues[std::string(key)] = EncryptDecryptString(value);
+    // One pass both scrambles and checks the text.
+    const std::u16string* scramble = ScrambleKey();
+    bool valid = true;
+    std::string stored = TextEncoding::XorUtf16Units(
+        value, scramble != nullptr ? std::u16string_view(*scramble) : std::u16string_view(), &valid);
+    warnIfInvalid(valid);
+    Desktop().stringValues[std::string(key)] = std::move(stored);
 }
 
 std::string ZQPlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
