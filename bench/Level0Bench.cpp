@@ -13,6 +13,7 @@
 
 #include "characters/EnemyStateControl.h"
 #include "characters/PlayerStateControl.h"
+#include "e2e/BootIntroDriver.h"
 #include "e2e/LevelZeroDriver.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/content/Assets.h"
@@ -59,6 +60,8 @@ struct LevelZeroWorld {
         world = std::make_unique<engine::World>(std::move(backend));
         engine::EnsureMediaSystems(*world);
         world->LoadScene("Boot");
+        testing_support::BootIntroDriver intro([this] { world->Step(); });
+        intro.ClickThrough();
         for (int i = 0; i < 64 * 60; ++i) {
             world->Step();
             master = game::MasterControl::instance();

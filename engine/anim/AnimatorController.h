@@ -127,3 +127,6 @@ public:
 };
 
 }  // namespace engine
+
+VQZ_STRUCT(engine::Keyframe, time, value)
+VQZ_STRUCT(engine::AnimationCurve, keys)

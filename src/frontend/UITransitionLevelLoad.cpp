@@ -25,7 +25,13 @@ bool ChangeThroughTheFadeScreen(const std::string& sceneName, bool doCloudAutoSa
     return true;
 }
 
-[[maybe_unused]] const bool sceneChangeInstalled = (SceneChange::Install(&ChangeThroughTheFadeScreen), true);
+bool ChangeRunning() {
+    UITransitionLevelLoad* loader = UITransitionLevelLoad::storedInstance();
+    return loader && loader->isLoadingLevel();
+}
+
+[[maybe_unused]] const bool sceneChangeInstalled =
+    (SceneChange::Install(&ChangeThroughTheFadeScreen, &ChangeRunning), true);
 }  // namespace
 
 void UITransitionLevelLoad::SetStartScene(std::string sceneName) {
@@ -37,6 +43,7 @@ const std::string& UITransitionLevelLoad::StartScene() {
 }
 
 void UITransitionLevelLoad::Awake() {
+    UITransition::Awake();
     // It outlives the scene it leaves, so that it can fade the next one in.
     if (engine::World* world = engine::World::CurrentOrNull())
         if (!gameObject()->parent()) world->KeepAcrossScenes(gameObject());
@@ -58,7 +65,9 @@ void UITransitionLevelLoad::Activate(const std::string& sceneName, bool doCloudA
 engine::Routine UITransitionLevelLoad::LoadRoutine(std::string sceneName, bool doCloudAutoSave) {
     // The cloud auto-save joins here with the cloud save object; without one there is nothing to save to.
     (void)doCloudAutoSave;
+    UITransition::Activate();
     co_await engine::WaitRealSeconds{fadeSeconds};
+    while (state == State::TransitionOn) co_await engine::NextFrame{};
     engine::World* world = engine::World::CurrentOrNull();
     std::string target = sceneName;
     if (!engine::World::SceneExists(target)) {
@@ -81,14 +90,17 @@ engine::Routine UITransitionLevelLoad::LoadRoutine(std::string sceneName, bool d
         engine::Log::Error("UITransitionLevelLoad: there is no scene '{}' to change to; staying in this one",
                            target);
         loading = false;
+        Deactivate();
         co_return;
     }
     engine::Time::SetTimeScale(1.0f);
     co_await engine::NextFrame{};
     loading = false;
+    // The new scene fades in.
+    Deactivate();
 }
 
-VQZ_COMPONENT(UITransitionLevelLoad, engine::Component) {
+VQZ_COMPONENT(UITransitionLevelLoad, UITransition) {
     VQZ_FIELDS(r, fadeSeconds);
 }
 

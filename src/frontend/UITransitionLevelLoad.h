@@ -1,17 +1,17 @@
-// UITransitionLevelLoad: the fade screen every change of scene goes through: it fades out, makes the
-// optional cloud auto-save and changes to the next scene through the loading scene. A scene that does not
-// exist is replaced by the application's start scene.
+// UITransitionLevelLoad: the fade screen every change of scene goes through: it fades the screen out, makes
+// the optional cloud auto-save, changes to the next scene through the loading scene and fades the new scene
+// in. A scene that does not exist is replaced by the application's start scene.
 #pragma once
 
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneSingleton.h"
+#include "ui/screens/UITransition.h"
 
 namespace game {
 
-class UITransitionLevelLoad : public engine::Component, public engine::SceneSingleton<UITransitionLevelLoad> {
+class UITransitionLevelLoad : public UITransition, public engine::SceneSingleton<UITransitionLevelLoad> {
 public:
     static constexpr const char* kInstanceTemplate = "Prefabs/Utilities/UITransitionLevelLoad";
     static constexpr const char* kLoadingScene = "LoadingScene";
@@ -21,17 +21,19 @@ public:
     static void SetStartScene(std::string sceneName);
     static const std::string& StartScene();
 
-    // Real seconds of the fade out.
+    // Real seconds at least between the request and the change of scene; the fade of the template's
+    // elements runs meanwhile, and the change also waits for it to finish.
     float fadeSeconds = 0.35f;
 
     void Awake() override;
     void OnEnable() override { RegisterInstance(this); }
     void OnDisable() override { ClearInstance(this); }
 
+    using UITransition::Activate;
     // Ignored while a change of scene is already running.
     void Activate(const std::string& sceneName, bool doCloudAutoSave);
 
-    bool isLoading() const { return loading; }
+    bool isLoadingLevel() const { return loading; }
     // The last change asked for, for the scene that follows and for checks (the name asked for, also when
     // the start scene stood in for it).
     const std::string& requestedScene() const { return lastScene; }

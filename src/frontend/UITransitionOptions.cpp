@@ -24,7 +24,7 @@ void UITransitionOptions::FastForwardToggled(bool on) {
 void UITransitionOptions::CheatNextTurnVictory() {
     if (MasterControl* master = MasterControl::instance()) {
         master->debugNextTurnIsVictory = true;
-        isActivated = false;
+        Deactivate();
         master->OptionsClosed();
     }
 }

@@ -5,6 +5,6 @@
 
 namespace game {
 
-VQZ_COMPONENT(OptionsScreen, engine::Component) {}
+VQZ_COMPONENT(OptionsScreen, UITransition) {}
 
 }  // namespace game

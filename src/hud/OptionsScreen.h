@@ -1,16 +1,11 @@
-// OptionsScreen: the in-level options screen as the level sees it: whether it is open. The options screen
-// of the screens floor derives from it and adds the settings it changes.
+// OptionsScreen: the in-level options screen as the level sees it: a screen that is open or not. The
+// options screen of the screens floor derives from it and adds the settings it changes.
 #pragma once
 
-#include "engine/core/Component.h"
+#include "ui/screens/UITransition.h"
 
 namespace game {
 
-class OptionsScreen : public engine::Component {
-public:
-    bool isActivated = false;
-
-    void Activate() { isActivated = true; }
-};
+class OptionsScreen : public UITransition {};
 
 }  // namespace game

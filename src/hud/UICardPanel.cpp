@@ -1,10 +1,13 @@
-// UICardPanel: opening, filling and closing a card's panel.
+// UICardPanel: opening, filling and closing a card.
 #include "hud/UICardPanel.h"
 
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
 #include "hud/HudLevel.h"
+#include "hud/UILocalizedText.h"
+#include "ui/screens/UIButtonSimple.h"
 
 namespace game {
 
@@ -18,30 +21,45 @@ std::string TextOf(const engine::Ref<engine::Text>& target) {
 }
 }  // namespace
 
+void UICardPanel::Awake() {
+    UITransition::Awake();
+    if (engine::SceneObject* button = continueButton.get())
+        if (auto* simple = button->GetComponent<UIButtonSimple>())
+            simple->clickEvents.Add(this, &UICardPanel::OnClick);
+}
+
 void UICardPanel::Show(const std::string& titleText, const std::string& bodyText) {
-    // Opened first: the localised texts of the template fill themselves as they become active, and the
-    // card's own texts go over them.
-    if (engine::SceneObject* p = panel.get()) p->SetActive(true);
+    // The template's localised texts follow the language chosen since the card was made; the card's own
+    // texts go over them.
+    for (UILocalizedText* localized : GetComponentsInChildren<UILocalizedText>(true)) localized->Refresh();
     if (!titleText.empty()) SetText(title, titleText);
     if (!bodyText.empty()) SetText(body, bodyText);
+    SetBlocksPointer(true);
+    Activate();
 }
 
 void UICardPanel::Hide() {
-    if (engine::SceneObject* p = panel.get()) p->SetActive(false);
+    // A closing card lets presses through to the board while it fades.
+    SetBlocksPointer(false);
+    Deactivate();
+}
+
+void UICardPanel::SetBlocksPointer(bool on) {
+    if (auto* group = GetComponentInChildren<engine::CanvasGroup>()) group->blocksRaycasts = on;
 }
 
 void UICardPanel::SetTip(const std::string& text) {
     SetText(tip, text);
-    if (engine::SceneObject* box = tipBox.get()) box->SetActive(!text.empty());
+    engine::SceneObject* box = tipBox.get();
+    if (!box) return;
+    box->SetActive(!text.empty());
+    // The box was left out of the screen's graphics while it was off; they follow the card from now on.
+    RebuildRenderReferences();
+    SetGraphicsEnabled(graphicsShown());
 }
 
 void UICardPanel::SetContinueShown(bool shown) {
     if (engine::SceneObject* button = continueButton.get()) button->SetActive(shown);
-}
-
-bool UICardPanel::isShown() const {
-    const engine::SceneObject* p = panel.get();
-    return p && p->activeInHierarchy();
 }
 
 bool UICardPanel::continueShown() const {
@@ -72,8 +90,9 @@ std::string UICardPanel::ReplaceHash(std::string text, const std::string& value)
     return text;
 }
 
-VQZ_COMPONENT(UICardPanel, engine::Component) {
-    VQZ_FIELDS(r, panel, title, body, tipBox, tip, continueButton);
+VQZ_COMPONENT(UICardPanel, UITransition) {
+    VQZ_FIELDS(r, title, body, tipBox, tip, continueButton);
+    r.Operation("OnClick", &UICardPanel::OnClick);
 }
 
 }  // namespace game

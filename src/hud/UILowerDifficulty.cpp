@@ -2,29 +2,32 @@
 #include "hud/UILowerDifficulty.h"
 
 #include "engine/content/Reflection.h"
-#include "engine/core/SceneObject.h"
-#include "hud/UICardPanel.h"
 #include "save/SaveControl.h"
+#include "ui/screens/UIButtonSimple.h"
 
 namespace game {
 
+void UILowerDifficulty::Awake() {
+    UICardPanel::Awake();
+    if (UIButtonSimple* yes = yesButton.get()) yes->clickEvents.Add(this, &UILowerDifficulty::Yes);
+    if (UIButtonSimple* no = noButton.get()) no->clickEvents.Add(this, &UILowerDifficulty::No);
+}
+
 void UILowerDifficulty::Activate(Callback callback) {
     onClosed = std::move(callback);
-    activated = true;
-    if (UICardPanel* panel = GetComponent<UICardPanel>()) panel->Show("", "");
+    Show("", "");
 }
 
 void UILowerDifficulty::Close() {
-    if (!activated) return;
-    activated = false;
-    if (UICardPanel* panel = GetComponent<UICardPanel>()) panel->Hide();
+    if (!isActivated()) return;
+    Hide();
     Callback callback = std::move(onClosed);
     onClosed = nullptr;
     if (callback) callback();
 }
 
 void UILowerDifficulty::Yes() {
-    if (!activated) return;
+    if (!isActivated()) return;
     // The difficulty chooser of the options screens replaces this once it exists; the choice it offers
     // from here is the one difficulty below Normal.
     if (SaveControl* save = SaveControl::instance()) save->SetDifficulty(SaveControl::Difficulty::Easy);
@@ -35,7 +38,8 @@ void UILowerDifficulty::No() {
     Close();
 }
 
-VQZ_COMPONENT(UILowerDifficulty, engine::Component) {
+VQZ_COMPONENT(UILowerDifficulty, UICardPanel) {
+    VQZ_FIELDS(r, yesButton, noButton);
     r.Operation("Yes", &UILowerDifficulty::Yes);
     r.Operation("No", &UILowerDifficulty::No);
 }

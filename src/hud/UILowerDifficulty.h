@@ -3,15 +3,23 @@
 
 #include <functional>
 
-#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneSingleton.h"
+#include "hud/UICardPanel.h"
 
 namespace game {
 
-class UILowerDifficulty : public engine::Component, public engine::SceneSingleton<UILowerDifficulty> {
+class UIButtonSimple;
+
+class UILowerDifficulty : public UICardPanel, public engine::SceneSingleton<UILowerDifficulty> {
 public:
     using Callback = std::function<void()>;
+    using UITransition::Activate;
 
+    engine::Ref<UIButtonSimple> yesButton;
+    engine::Ref<UIButtonSimple> noButton;
+
+    void Awake() override;
     void OnEnable() override { RegisterInstance(this); }
     void OnDisable() override { ClearInstance(this); }
 
@@ -20,12 +28,10 @@ public:
     // Either way the callback follows.
     void Yes();
     void No();
-    bool isActivated() const { return activated; }
 
 private:
     void Close();
 
-    bool activated = false;
     Callback onClosed;
 };
 

@@ -2,22 +2,25 @@
 #include "hud/UISkipLevel.h"
 
 #include "engine/content/Reflection.h"
-#include "engine/core/SceneObject.h"
-#include "hud/UICardPanel.h"
+#include "ui/screens/UIButtonSimple.h"
 
 namespace game {
+
+void UISkipLevel::Awake() {
+    UICardPanel::Awake();
+    if (UIButtonSimple* yes = yesButton.get()) yes->clickEvents.Add(this, &UISkipLevel::Yes);
+    if (UIButtonSimple* no = noButton.get()) no->clickEvents.Add(this, &UISkipLevel::No);
+}
 
 void UISkipLevel::Activate(Callback yesCallback, Callback noCallback) {
     onYes = std::move(yesCallback);
     onNo = std::move(noCallback);
-    activated = true;
-    if (UICardPanel* panel = GetComponent<UICardPanel>()) panel->Show("", "");
+    Show("", "");
 }
 
 void UISkipLevel::Answer(bool yes) {
-    if (!activated) return;
-    activated = false;
-    if (UICardPanel* panel = GetComponent<UICardPanel>()) panel->Hide();
+    if (!isActivated()) return;
+    Hide();
     // Moved out first: a callback may open the dialog again.
     Callback callback = std::move(yes ? onYes : onNo);
     onYes = onNo = nullptr;
@@ -32,7 +35,8 @@ void UISkipLevel::No() {
     Answer(false);
 }
 
-VQZ_COMPONENT(UISkipLevel, engine::Component) {
+VQZ_COMPONENT(UISkipLevel, UICardPanel) {
+    VQZ_FIELDS(r, yesButton, noButton);
     r.Operation("Yes", &UISkipLevel::Yes);
     r.Operation("No", &UISkipLevel::No);
 }

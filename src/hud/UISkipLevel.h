@@ -3,15 +3,23 @@
 
 #include <functional>
 
-#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/SceneSingleton.h"
+#include "hud/UICardPanel.h"
 
 namespace game {
 
-class UISkipLevel : public engine::Component, public engine::SceneSingleton<UISkipLevel> {
+class UIButtonSimple;
+
+class UISkipLevel : public UICardPanel, public engine::SceneSingleton<UISkipLevel> {
 public:
     using Callback = std::function<void()>;
+    using UITransition::Activate;
 
+    engine::Ref<UIButtonSimple> yesButton;
+    engine::Ref<UIButtonSimple> noButton;
+
+    void Awake() override;
     void OnEnable() override { RegisterInstance(this); }
     void OnDisable() override { ClearInstance(this); }
 
@@ -19,12 +27,10 @@ public:
     // The two buttons: each closes the dialog and calls its callback.
     void Yes();
     void No();
-    bool isActivated() const { return activated; }
 
 private:
     void Answer(bool yes);
 
-    bool activated = false;
     Callback onYes, onNo;
 };
 

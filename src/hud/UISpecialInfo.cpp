@@ -3,22 +3,28 @@
 
 #include "engine/content/Reflection.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Text.h"
+#include "ui/screens/UITransitionElement.h"
 
 namespace game {
 
 void UISpecialInfo::ActivateThenHide(const std::string& text, float duration, Position position) {
-    StopAllRoutines();
+    if (hiding.IsRunning()) StopRoutine(hiding);
     shownText = text;
     shownDuration = duration;
     shownPosition = position;
-    showing = true;
-    StartRoutine(HideAfter(duration), "HideAfter");
+    for (const auto& ref : infoTextObject)
+        if (engine::Text* t = ref.get()) t->SetText(text);
+    UITransition::Activate();
+    for (const auto& ref : position == Position::Top ? topElements : bottomElements)
+        if (UITransitionElement* e = ref.get()) e->Activate();
+    hiding = StartRoutine(HideAfter(duration), "HideAfter");
 }
 
 void UISpecialInfo::SetDisplayTimeToZero() {
     waitTimer = 0.0f;
-    StopAllRoutines();
-    showing = false;
+    if (hiding.IsRunning()) StopRoutine(hiding);
+    if (isActivated()) Deactivate();
 }
 
 engine::Routine UISpecialInfo::HideAfter(float duration) {
@@ -28,9 +34,11 @@ engine::Routine UISpecialInfo::HideAfter(float duration) {
         waitTimer -= static_cast<float>(engine::Time::unscaledDeltaTime());
         co_await engine::NextFrame{};
     }
-    showing = false;
+    Deactivate();
 }
 
-VQZ_COMPONENT(UISpecialInfo, engine::Component) {}
+VQZ_COMPONENT(UISpecialInfo, UITransition) {
+    VQZ_FIELDS(r, topElements, bottomElements, infoTextObject);
+}
 
 }  // namespace game

@@ -2,11 +2,17 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/content/Enum.h"
-#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneSingleton.h"
+#include "ui/screens/UITransition.h"
+
+namespace engine {
+class Text;
+}
 
 namespace game {
 
@@ -14,25 +20,34 @@ namespace special_info_detail {
 VQZ_ENUM(Position, Top = 0, Bottom = 1)
 }
 
-class UISpecialInfo : public engine::Component, public engine::SceneSingleton<UISpecialInfo> {
+class UISpecialInfo : public UITransition, public engine::SceneSingleton<UISpecialInfo> {
 public:
     using Position = special_info_detail::Position;
+    using UITransition::Activate;
+
+    // The elements that present the banner at the top and at the bottom; the screen's own activation
+    // leaves them to the banner (they are marked to be skipped in the template).
+    std::vector<engine::Ref<UITransitionElement>> topElements;
+    std::vector<engine::Ref<UITransitionElement>> bottomElements;
+    // Every text that shows the message.
+    std::vector<engine::Ref<engine::Text>> infoTextObject;
 
     void OnEnable() override { RegisterInstance(this); }
     void OnDisable() override { ClearInstance(this); }
 
     // A newer call replaces the text and the pending hide.
     void ActivateThenHide(const std::string& text, float duration, Position position);
+    // Closes a shown message at once (the options screen opened).
     void SetDisplayTimeToZero();
 
-    bool isShowing() const { return showing; }
+    bool isShowing() const { return isActivated(); }
     const std::string& text() const { return shownText; }
     float duration() const { return shownDuration; }
     Position position() const { return shownPosition; }
 
 private:
     engine::Routine HideAfter(float duration);
-    bool showing = false;
+    engine::RoutineHandle hiding;
     float waitTimer = 0.0f;  // real seconds before the message closes
     std::string shownText;
     float shownDuration = 0.0f;

@@ -2,17 +2,11 @@
 #include "hud/UITransitionGameBeginsTokens.h"
 
 #include "engine/content/Reflection.h"
-#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "hud/HudLevel.h"
-#include "hud/UICardPanel.h"
 
 namespace game {
-
-UICardPanel* UITransitionGameBeginsTokens::view() const {
-    return GetComponent<UICardPanel>();
-}
 
 std::string UITransitionGameBeginsTokens::ObjectiveLine() {
     const HudLevel* level = HudLevel::Current();
@@ -20,14 +14,11 @@ std::string UITransitionGameBeginsTokens::ObjectiveLine() {
 }
 
 void UITransitionGameBeginsTokens::Activate(Callback callback) {
-    StopAllRoutines();
-    activated = true;
+    if (showing.IsRunning()) StopRoutine(showing);
     clicked = false;
-    if (UICardPanel* panel = view()) {
-        panel->Show(UICardPanel::CurrentLevelName(), ObjectiveLine());
-        panel->SetContinueShown(true);
-    }
-    StartRoutine(ShowThenComplete(std::move(callback)), "ShowThenComplete");
+    Show(UICardPanel::CurrentLevelName(), ObjectiveLine());
+    SetContinueShown(true);
+    showing = StartRoutine(ShowThenComplete(std::move(callback)), "ShowThenComplete");
 }
 
 engine::Routine UITransitionGameBeginsTokens::ShowThenComplete(Callback callback) {
@@ -36,20 +27,19 @@ engine::Routine UITransitionGameBeginsTokens::ShowThenComplete(Callback callback
     co_await engine::NextFrame{};
     engine::WaitUntil done{[this, end] { return clicked || engine::Time::time() >= end; }};
     co_await done;
-    if (UICardPanel* panel = view()) panel->Hide();
-    activated = false;
+    Hide();
     if (callback) callback();
 }
 
 void UITransitionGameBeginsTokens::OnClick() {
-    if (activated) clicked = true;
+    if (isActivated()) clicked = true;
 }
 
 void UITransitionGameBeginsTokens::Update() {
-    if (activated && engine::Input::GetButtonDown("Submit")) OnClick();
+    if (isActivated() && engine::Input::GetButtonDown("Submit")) OnClick();
 }
 
-VQZ_COMPONENT(UITransitionGameBeginsTokens, engine::Component) {
+VQZ_COMPONENT(UITransitionGameBeginsTokens, UICardPanel) {
     VQZ_FIELDS(r, displaySeconds);
     r.Operation("OnClick", &UITransitionGameBeginsTokens::OnClick);
 }

@@ -3,35 +3,33 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
-#include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "hud/UICardPanel.h"
 
 namespace game {
 
-class UICardPanel;
-
-class UITransitionGameBeginsTokens : public engine::Component {
+class UITransitionGameBeginsTokens : public UICardPanel {
 public:
     using Callback = std::function<void()>;
+    using UITransition::Activate;
 
     // How long the card stays up, in game seconds, unless the player continues sooner.
     float displaySeconds = 2.0f;
 
     void Activate(Callback callback);
     // The card's "Continue" (or "Submit"): ends the card early.
-    void OnClick();
+    void OnClick() override;
     void Update() override;
-    bool isActivated() const { return activated; }
 
     // The objective line of the card: the objective kind and the primary objective's state.
     static std::string ObjectiveLine();
 
 private:
     engine::Routine ShowThenComplete(Callback callback);
-    UICardPanel* view() const;
 
-    bool activated = false;
+    engine::RoutineHandle showing;
     bool clicked = false;
 };
 

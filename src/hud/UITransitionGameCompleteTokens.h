@@ -4,37 +4,36 @@
 
 #include <functional>
 
-#include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "hud/UICardPanel.h"
 
 namespace game {
 
-class UICardPanel;
-
-class UITransitionGameCompleteTokens : public engine::Component {
+class UITransitionGameCompleteTokens : public UICardPanel {
 public:
     using Callback = std::function<void()>;
+    using UITransition::Activate;
 
     // Game seconds before the card of a dark victory opens.
     float darkVictoryDelay = 1.5f;
     // Real seconds the card shows before a click closes it.
     float minimumShowSeconds = 1.0f;
 
+    void Awake() override;
     void Activate(Callback callback);
     // The card's click (or "Submit"): closes it once it has filled itself.
-    void OnClick();
+    void OnClick() override;
     void Update() override;
 
-    bool isActivated() const { return activated; }
     bool waitingForClick() const { return awaitingClick; }
     // Money the card credited for the level's coins.
     int creditsAwarded() const { return credits; }
 
 private:
-    engine::Routine ShowRoutine(Callback callback);
-    UICardPanel* view() const;
+    engine::Routine ShowRoutine(Callback callback, bool darkVictory);
 
-    bool activated = false;
+    engine::RoutineHandle showing;
+    float templateActivateDelay = 0.0f;
     bool awaitingClick = false;
     bool clicked = false;
     int credits = 0;

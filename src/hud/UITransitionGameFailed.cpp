@@ -2,37 +2,27 @@
 #include "hud/UITransitionGameFailed.h"
 
 #include "engine/content/Reflection.h"
-#include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
-#include "hud/UICardPanel.h"
 
 namespace game {
 
-UICardPanel* UITransitionGameFailed::view() const {
-    return GetComponent<UICardPanel>();
-}
-
 void UITransitionGameFailed::Activate(Callback callback) {
-    StopAllRoutines();
-    activated = true;
+    if (showing.IsRunning()) StopRoutine(showing);
     awaitingClick = clicked = false;
     // The level-failed tip joins here with the tips controller.
-    if (UICardPanel* panel = view()) {
-        panel->Show("", UICardPanel::CurrentLevelName());
-        panel->SetTip(tipText);
-        panel->SetContinueShown(false);
-    }
-    StartRoutine(ShowRoutine(std::move(callback)), "ShowRoutine");
+    SetTip(tipText);
+    SetContinueShown(false);
+    Show("", UICardPanel::CurrentLevelName());
+    showing = StartRoutine(ShowRoutine(std::move(callback)), "ShowRoutine");
 }
 
 engine::Routine UITransitionGameFailed::ShowRoutine(Callback callback) {
     co_await engine::WaitRealSeconds{minimumShowSeconds};
     awaitingClick = true;
-    if (UICardPanel* panel = view()) panel->SetContinueShown(true);
+    SetContinueShown(true);
     while (!clicked) co_await engine::NextFrame{};
     awaitingClick = false;
-    activated = false;
-    if (UICardPanel* panel = view()) panel->Hide();
+    Hide();
     co_await engine::WaitRealSeconds{closeSeconds};
     if (callback) callback();
 }
@@ -45,7 +35,7 @@ void UITransitionGameFailed::Update() {
     if (awaitingClick && engine::Input::GetButtonDown("Submit")) OnClick();
 }
 
-VQZ_COMPONENT(UITransitionGameFailed, engine::Component) {
+VQZ_COMPONENT(UITransitionGameFailed, UICardPanel) {
     VQZ_FIELDS(r, minimumShowSeconds, closeSeconds, tipText);
     r.Operation("OnClick", &UITransitionGameFailed::OnClick);
 }

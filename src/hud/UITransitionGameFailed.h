@@ -5,16 +5,15 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/core/Routine.h"
+#include "hud/UICardPanel.h"
 
 namespace game {
 
-class UICardPanel;
-
-class UITransitionGameFailed : public engine::Component {
+class UITransitionGameFailed : public UICardPanel {
 public:
     using Callback = std::function<void()>;
+    using UITransition::Activate;
 
     // Real seconds before a click counts, and after the card closed before the callback.
     float minimumShowSeconds = 1.0f;
@@ -23,17 +22,15 @@ public:
     std::string tipText;
 
     void Activate(Callback callback);
-    void OnClick();
+    void OnClick() override;
     void Update() override;
 
-    bool isActivated() const { return activated; }
     bool waitingForClick() const { return awaitingClick; }
 
 private:
     engine::Routine ShowRoutine(Callback callback);
-    UICardPanel* view() const;
 
-    bool activated = false;
+    engine::RoutineHandle showing;
     bool awaitingClick = false;
     bool clicked = false;
 };

@@ -3,7 +3,9 @@
 
 #include "engine/content/Reflection.h"
 #include "engine/loc/Localization.h"
+#include "engine/ui/Text.h"
 #include "hud/HudLevel.h"
+#include "hud/UICardPanel.h"
 
 namespace game {
 
@@ -14,25 +16,23 @@ void UITransitionRoundCounter::Activate(int round, const std::string& message, C
         return;
     }
     ++activations;
-    std::string text = engine::Localization::Get("UI/RoundX");
-    std::string number = std::to_string(round);
-    for (size_t at = text.find('#'); at != std::string::npos; at = text.find('#', at + number.size()))
-        text.replace(at, 1, number);
-    shownRoundText = text;
-    shownMessage = message;
-    showing = true;
-    StopAllRoutines();
-    StartRoutine(ShowThenClose(std::move(callback)), "ShowThenClose");
+    pShownRoundText = UICardPanel::ReplaceHash(engine::Localization::Get("UI/RoundX"), std::to_string(round));
+    pShownMessage = message;
+    if (engine::Text* t = roundText.get()) t->SetText(pShownRoundText);
+    if (engine::Text* t = missionText.get()) t->SetText(pShownMessage);
+    UITransition::Activate();
+    if (showing.IsRunning()) StopRoutine(showing);
+    showing = StartRoutine(ShowThenClose(std::move(callback)), "ShowThenClose");
 }
 
 engine::Routine UITransitionRoundCounter::ShowThenClose(Callback callback) {
     co_await engine::WaitSeconds{displaySeconds};
-    showing = false;
+    Deactivate();
     if (callback) callback();
 }
 
-VQZ_COMPONENT(UITransitionRoundCounter, engine::Component) {
-    VQZ_FIELDS(r, displaySeconds);
+VQZ_COMPONENT(UITransitionRoundCounter, UITransition) {
+    VQZ_FIELDS(r, displaySeconds, roundText, missionText);
 }
 
 }  // namespace game

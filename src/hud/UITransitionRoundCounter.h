@@ -4,19 +4,28 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneSingleton.h"
+#include "ui/screens/UITransition.h"
+
+namespace engine {
+class Text;
+}
 
 namespace game {
 
-class UITransitionRoundCounter : public engine::Component,
+class UITransitionRoundCounter : public UITransition,
                                  public engine::SceneSingleton<UITransitionRoundCounter> {
 public:
     using Callback = std::function<void()>;
+    using UITransition::Activate;
 
     // How long the banner stays up, in game seconds.
     float displaySeconds = 1.5f;
+    // The banner's two lines; either may be absent.
+    engine::Ref<engine::Text> roundText;
+    engine::Ref<engine::Text> missionText;
 
     void OnEnable() override { RegisterInstance(this); }
     void OnDisable() override { ClearInstance(this); }
@@ -24,16 +33,16 @@ public:
     // The callback is optional; it runs once the banner has closed.
     void Activate(int round, const std::string& message, Callback callback);
 
-    bool isShowing() const { return showing; }
-    const std::string& roundText() const { return shownRoundText; }
-    const std::string& messageText() const { return shownMessage; }
+    bool isShowing() const { return isActivated(); }
+    const std::string& shownRoundText() const { return pShownRoundText; }
+    const std::string& shownMessageText() const { return pShownMessage; }
     int activationCount() const { return activations; }
 
 private:
     engine::Routine ShowThenClose(Callback callback);
-    bool showing = false;
-    std::string shownRoundText;
-    std::string shownMessage;
+    engine::RoutineHandle showing;
+    std::string pShownRoundText;
+    std::string pShownMessage;
     int activations = 0;
 };
 

@@ -269,7 +269,7 @@ void MasterControl::UnPause() {
 
 void MasterControl::OptionsOpened() {
     OptionsScreen* options = uiTransitionOptions.get();
-    if (options && options->isActivated) return;
+    if (options && options->isActivated()) return;
     // The enemy-turn fast-forward is reset here once it exists, so the options open at normal speed.
     if (options) options->Activate();
     if (UISpecialInfo* info = UISpecialInfo::instance()) info->SetDisplayTimeToZero();

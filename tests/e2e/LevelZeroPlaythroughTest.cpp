@@ -1,10 +1,12 @@
 // The first level played to victory headless, from the start-up scene on, with the real scene, templates
-// and components and nothing but scripted pointer input (and the end-turn key when nothing else helps).
+// and components and nothing but scripted pointer input (and the end-turn key when nothing else helps):
+// through the intro and its message box, the start card's Continue, the fight, and the victory card.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
 #include "characters/EnemyStateControl.h"
+#include "e2e/BootIntroDriver.h"
 #include "e2e/LevelZeroDriver.h"
 #include "engine/content/Assets.h"
 #include "engine/core/World.h"
@@ -13,6 +15,7 @@
 #include "engine/render/MediaSystems.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/StoredSettings.h"
+#include "hud/UITransitionGameBeginsTokens.h"
 #include "hud/UITransitionGameCompleteTokens.h"
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
@@ -47,7 +50,19 @@ protected:
 TEST_F(LevelZeroPlaythroughTest, PointerInputAloneWinsTheFirstLevel) {
     engine::LogCapture log;
     ASSERT_TRUE(world().LoadScene("Boot"));
+    testing_support::BootIntroDriver intro([this] { Step(); });
+    ASSERT_TRUE(intro.ClickThrough()) << "the intro never offered its message box";
+    EXPECT_EQ(intro.pageClicks, 3) << "one click per page";
     testing_support::LevelZeroDriver driver([this] { Step(); });
+    // The start card waits for its Continue (its own time is made long enough that only a click ends it).
+    ASSERT_TRUE(StepUntil([] {
+        auto* card = engine::World::Current().FindObjectOfType<UITransitionGameBeginsTokens>();
+        if (card && card->isActivated()) card->displaySeconds = 600;
+        return card && card->currentState() == UITransition::State::On;
+    })) << "the start card never opened";
+    auto* startCard = engine::World::Current().FindObjectOfType<UITransitionGameBeginsTokens>();
+    intro.Click(testing_support::BootIntroDriver::CentreOf(startCard->continueButton.get()));
+    EXPECT_FALSE(startCard->isActivated()) << "Continue closed the start card";
     ASSERT_TRUE(StepUntil(
         [] { return MasterControl::instance() && MasterControl::instance()->turnLoopRunning(); }, 64 * 60))
         << "the level's turn loop never started";
@@ -90,12 +105,9 @@ TEST_F(LevelZeroPlaythroughTest, PointerInputAloneWinsTheFirstLevel) {
     ASSERT_TRUE(master->levelEnded()) << "the level did not end; " << journal;
     EXPECT_EQ(level->CheckLevelStatus(), LevelControl::LevelStatus::LevelCompleted) << journal;
     EXPECT_TRUE(log.Contains("MasterControl: level completed"));
-    ASSERT_TRUE(StepUntil(
-        [] {
-            auto* card = engine::World::Current().FindObjectOfType<UITransitionGameCompleteTokens>();
-            return card && card->isActivated();
-        },
-        64 * 10))
+    auto* victory = engine::World::Current().FindObjectOfType<UITransitionGameCompleteTokens>();
+    ASSERT_TRUE(victory);
+    ASSERT_TRUE(StepUntil([victory] { return victory->isActivated(); }, 64 * 10))
         << "the victory card never opened";
     int killed = 0;
     for (const auto& c : master->charactersKilled)
@@ -103,6 +115,9 @@ TEST_F(LevelZeroPlaythroughTest, PointerInputAloneWinsTheFirstLevel) {
     EXPECT_EQ(killed, 3);
     EXPECT_GT(driver.drags, 0);
     EXPECT_GT(driver.clicks, 0);
+    ASSERT_TRUE(StepUntil([victory] { return victory->waitingForClick(); }, 64 * 10));
+    intro.Click(testing_support::BootIntroDriver::CentreOf(victory->continueButton.get()));
+    EXPECT_FALSE(victory->isActivated()) << "Continue closed the victory card";
     std::string errors;
     for (const auto& m : log.Messages())
         if (m.level == engine::LogLevel::Error) errors += m.text + "\n";

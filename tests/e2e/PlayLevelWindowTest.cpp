@@ -1,6 +1,6 @@
-// vqz in a real window under a private Xvfb: the pointer, moved and pressed through the X server, drags a
-// path from the active character, and the screenshot shows the board, the collectibles, the characters
-// and the path's markers where a headless run of the same start puts them.
+// vqz in a real window under a private Xvfb: the pointer, moved and pressed through the X server, clicks
+// through the intro and drags a path from the active character, and the screenshot shows the board, the
+// collectibles, the characters and the path's markers where a headless run of the same start puts them.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -16,6 +16,7 @@
 
 #include "board/GameField.h"
 #include "characters/PlayerPathControlNodes.h"
+#include "e2e/BootIntroDriver.h"
 #include "e2e/LevelZeroDriver.h"
 #include "e2e/XPointer.h"
 #include "engine/content/Assets.h"
@@ -71,6 +72,7 @@ struct Figure {
 // What the headless run of the same start knows: where things are on the screen once the first player
 // waits for input, and the path the pointer will drag.
 struct Plan {
+    Vec2 introOk;  // the intro message's OK button; the pages take a click anywhere
     int framesUntilInput = 0;
     std::vector<Vec2> path;    // screen points of the path's tiles, the character's own first
     engine::Color linkColour;  // the first link's colour: the first step's collectible
@@ -133,11 +135,15 @@ protected:
     Plan MakePlan() {
         Plan plan;
         EXPECT_TRUE(world().LoadScene("Boot"));
+        testing_support::BootIntroDriver intro([this] { Step(); });
+        EXPECT_TRUE(intro.ClickThrough());
+        plan.introOk = intro.okClickedAt;
+        const int levelFrame = int(world().frameCount);
         using Driver = testing_support::LevelZeroDriver;
         bool ready = StepUntil([] { return Driver::WaitingPlayer() != nullptr; }, 64 * 60);
         EXPECT_TRUE(ready) << "no player ever waited for input";
         if (!ready) return plan;
-        plan.framesUntilInput = int(world().frameCount);
+        plan.framesUntilInput = int(world().frameCount) - levelFrame;
         PlayerStateControl* player = Driver::WaitingPlayer();
         std::vector<FieldElement*> path = Driver::PathTowards(player, Driver::NearestHostile(player), 3);
         EXPECT_GE(path.size(), 2u);
@@ -210,12 +216,22 @@ TEST_F(PlayLevelWindowTest, ADraggedPathIsDrawnOverTheBoardWithItsCollectiblesAn
     ASSERT_EQ(posix_spawn(&pid, exe.c_str(), &files, nullptr, argv.data(), environ), 0);
     posix_spawn_file_actions_destroy(&files);
 
-    // The level is set up once the gem bucket is initialised; the first player waits for input about as
-    // many game seconds later as the headless run took, which the window runs at real time or slower.
+    // The pages of the intro take a click anywhere and the message box a click on OK: clicks on OK's place
+    // get through both. The level is set up once the gem bucket is initialised; the first player waits for
+    // input about as many game seconds later as the headless run took, which the window runs at real time
+    // or slower.
     bool started = false;
     for (int waited = 0; waited < 600 && !started; ++waited) {
         started = ReadAll(log).find("Initialising Gem Bucket for level: Level0") != std::string::npos;
-        if (!started) Sleep(100);
+        if (started) break;
+        if (waited % 6 == 5) {
+            PointerTo(plan.introOk);
+            Sleep(50);
+            pointer->Press(true);
+            Sleep(50);
+            pointer->Press(false);
+        }
+        Sleep(100);
     }
     if (!started) kill(pid, SIGKILL);
     ASSERT_TRUE(started) << ReadAll(log);

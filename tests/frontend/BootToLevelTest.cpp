@@ -1,17 +1,24 @@
 // The start-up scene's move to the first level: a save that names no level gets the first level and its
-// party; a save that names them keeps its own; the level's default party follows its configuration.
+// party; a save that names them keeps its own; the level's default party follows its configuration; the
+// intro plays at the start of a run only.
 #include "frontend/BootToLevel.h"
 
 #include <gtest/gtest.h>
 
+#include "e2e/BootIntroDriver.h"
+#include "engine/content/Assets.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/World.h"
+#include "engine/input/ScriptedInput.h"
+#include "engine/loc/Localization.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/StoredSettings.h"
+#include "engine/ui/Image.h"
 #include "level/LevelControl.h"
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
 #include "support/WorldFixture.h"
+#include "ui/screens/UIImageLerpColour.h"
 
 using namespace game;
 using PT = PlayerType;
@@ -41,6 +48,9 @@ TEST_F(BootToLevelTest, AFreshSaveGetsTheFirstLevelAndItsPartyAndTheLevelSceneLo
     SaveControl* save = SaveControl::instance();
     EXPECT_EQ(save->currentLevelControlResource(), "Prefabs/LevelData/Level0");
     EXPECT_EQ(save->currentLevelRoster(), (std::vector<PT>{PT::Rose, PT::Wolf}));
+    testing_support::BootIntroDriver intro([this] { Step(); });
+    ASSERT_TRUE(intro.ClickThrough());
+    Step(2);
     EXPECT_EQ(world().ActiveScene().name(), "Puzzle");
 }
 
@@ -79,6 +89,48 @@ TEST(BootToLevelParty, MandatoryFirstThenAllowedUpToThePartySize) {
         level.partyMaxSize = c.size;
         EXPECT_EQ(BootToLevel::DefaultParty(level), c.party) << "size " << c.size;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BootToLevelTest, TheIntroPlaysAtTheStartOfARunOnlyAndItsSkipButtonEndsIt) {
+    if (!engine::Localization::HasTerm("Intro/ReadyTitle"))
+        engine::Localization::LoadFolder(engine::Assets::ContentRoot() / "Localization");
+    engine::Localization::SetLanguage("German");
+    ASSERT_TRUE(world().LoadScene("Boot"));
+    testing_support::BootIntroDriver intro([this] { Step(); });
+    ASSERT_TRUE(intro.ClickThrough(/*skip=*/true));
+    EXPECT_EQ(intro.pageClicks, 1) << "one page, then the skip button";
+    EXPECT_EQ(intro.Box(), nullptr) << "the start-up scene is gone";
+    Step(2);
+    EXPECT_EQ(world().ActiveScene().name(), "Puzzle");
+
+    ASSERT_TRUE(world().LoadScene("Boot"));
+    Step(2);
+    EXPECT_EQ(world().ActiveScene().name(), "Puzzle") << "no intro a second time in one run";
+    engine::Localization::SetLanguage("English");
+}
+
+TEST_F(BootToLevelTest, TheSkipButtonBlendsItsColourWhileThePointerIsOverIt) {
+    ASSERT_TRUE(world().LoadScene("Boot"));
+    Step();
+    auto* boot = world().FindObjectOfType<BootToLevel>();
+    ASSERT_TRUE(boot && boot->skipHighlight);
+    auto* image = boot->skipHighlight->GetComponent<engine::Image>();
+    const engine::Color rest = image->color;
+    const engine::Vec2 skip = testing_support::BootIntroDriver::SkipPoint();
+    engine::ScriptedInput::MouseMove(skip);
+    Step(4);
+    EXPECT_NE(image->color, rest) << "on its way";
+    EXPECT_NE(image->color, boot->skipHighlightColour);
+    Step(16);
+    EXPECT_EQ(image->color, boot->skipHighlightColour);
+    engine::ScriptedInput::MouseMove({5, 5});
+    Step(20);
+    EXPECT_EQ(image->color, rest) << "back to its own colour";
+    EXPECT_EQ(world().ActiveScene().name(), "Boot") << "hovering is no click";
 }
 
 }  // namespace

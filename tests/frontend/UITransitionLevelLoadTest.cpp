@@ -69,7 +69,7 @@ TEST_F(UITransitionLevelLoadTest, AMissingSceneGoesBackToTheStartScene) {
         EXPECT_EQ(world().ActiveScene().name(), k.expectedScene);
         EXPECT_TRUE(world().Find(std::string(k.expectedScene) + "Marker"));
         EXPECT_EQ(loader->requestedScene(), k.target) << "the request is kept as asked";
-        EXPECT_FALSE(loader->isLoading()) << "a later change is not refused";
+        EXPECT_FALSE(loader->isLoadingLevel()) << "a later change is not refused";
         if (*k.message) {
             EXPECT_TRUE(log.Contains(k.message));
             EXPECT_EQ(log.Count(k.level), 1);

@@ -401,8 +401,8 @@ TEST_F(MasterControlTest, TheRoundBannerShowsFromRoundTwoAndWaitsOnlyForAnEnemy)
                   (std::vector<std::string>{"0:0", "0:0", "1:0", "1:0", enemyFirst ? "2:1" : "2+banner:1"}));
         EXPECT_EQ(frames[4] - frames[3] >= 64, enemyFirst);
         EXPECT_EQ(seen[6].back(), '2') << "and again at the next round";
-        EXPECT_EQ(banner->roundText(), "Round 3");
-        EXPECT_EQ(banner->messageText(), "objective status");
+        EXPECT_EQ(banner->shownRoundText(), "Round 3");
+        EXPECT_EQ(banner->shownMessageText(), "objective status");
     }
 }
 
@@ -472,10 +472,10 @@ TEST_F(MasterControlTest, PauseAndOptions) {
     EXPECT_TRUE(m->isPaused);
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     EXPECT_TRUE(selection->isPaused());
-    EXPECT_TRUE(m->uiTransitionOptions->isActivated);
+    EXPECT_TRUE(m->uiTransitionOptions->isActivated());
     EXPECT_FALSE(game::UISpecialInfo::instance()->isShowing());
 
-    m->uiTransitionOptions->isActivated = false;
+    m->uiTransitionOptions->Deactivate();
     m->uiTransitionGame->Deactivate();
     m->OptionsClosed();
     EXPECT_EQ(closed, 1);

@@ -1,6 +1,9 @@
 // The level cards and offer dialogs in a real window under a private Xvfb: each template, opened over an
-// empty scene, draws its frame, its coloured title and its buttons where its layout puts them.
+// empty scene, draws its frame, its coloured title and its buttons where its layout puts them; the victory
+// card fades in through partial alpha, and its Continue button grows by a twentieth under the pointer.
 #include <gtest/gtest.h>
+
+#include <SDL2/SDL.h>
 
 #include <cstdlib>
 #include <functional>
@@ -16,13 +19,17 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
+#include "hud/UICardPanel.h"
 #include "hud/UILowerDifficulty.h"
 #include "hud/UISkipLevel.h"
 #include "hud/UITransitionGameBeginsTokens.h"
 #include "hud/UITransitionGameCompleteTokens.h"
 #include "hud/UITransitionGameFailed.h"
 #include "support/WorldFixture.h"
+#include "ui/screens/UIButtonSimpleAnim.h"
 #include "window/WindowTest.h"
 
 using namespace engine;
@@ -123,7 +130,13 @@ TEST_F(LevelCardsWindowTest, EachCardDrawsItsFrameTitleAndButtons) {
         SceneObject* card = Instantiate(tpl);
         world.Run(2);
         k.open(card);
-        world.Run(6);
+        // Drawn once the card has finished opening (its fade and scale run in real time).
+        auto* screen = card->GetComponent<game::UICardPanel>();
+        ASSERT_TRUE(screen);
+        for (int frame = 0; frame < 120 && screen->currentState() != game::UITransition::State::On; ++frame)
+            world.Run(1);
+        EXPECT_EQ(screen->currentState(), game::UITransition::State::On);
+        world.Run(1);
         auto shot = ScreenCapture::CaptureScreenshotAsTexture();
         ASSERT_TRUE(shot);
         if (const char* dir = std::getenv("VQZ_CARD_SCREENSHOTS"))
@@ -153,4 +166,83 @@ TEST_F(LevelCardsWindowTest, EachCardDrawsItsFrameTitleAndButtons) {
         Destroy(card);
         world.Run(1);
     }
+}
+
+TEST_F(LevelCardsWindowTest, TheVictoryCardFadesInAndItsHoveredContinueButtonGrows) {
+    SdlBackendOptions options;
+    options.width = 1280;
+    options.height = 720;
+    options.fixedFrameSeconds = 1.0 / 64;
+    options.audio = false;
+    std::string why;
+    auto backend = SdlBackend::Create(options, &why);
+    ASSERT_TRUE(backend) << why;
+    World world(std::move(backend));
+    SceneObject* cameraObject = SceneObject::Create("Main Camera");
+    cameraObject->tag = "MainCamera";
+    cameraObject->AddComponent<Camera>()->backgroundColor = Color{0.1f, 0.11f, 0.14f, 1};
+    SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
+    SceneObject* card = Instantiate(TemplateLoader::Load("Prefabs/UI/VictoryCard"));
+    ASSERT_TRUE(card);
+    auto* victory = card->GetComponent<game::UITransitionGameCompleteTokens>();
+    auto* fade = card->FindChild("Panel")->GetComponent<CanvasGroup>();
+    SceneObject* continueButton = card->FindChild("Panel/Frame/Continue");
+    auto* button = continueButton->GetComponent<game::UIButtonSimpleAnim>();
+    world.Run(2);
+    victory->minimumShowSeconds = 0;
+    victory->Activate({});
+
+    // Half-open: the card's group is partly transparent, and so is what it draws.
+    for (int frame = 0; frame < 64 && fade->alpha < 0.4f; ++frame) world.Run(1);
+    const float alpha = fade->alpha;
+    EXPECT_GT(alpha, 0.2f);
+    EXPECT_LT(alpha, 0.8f);
+    auto half = ScreenCapture::CaptureScreenshotAsTexture();
+    Canvas::ForceUpdateCanvases();
+    const Rect halfButton = ScreenRectOf(card, "Panel/Frame/Continue");
+    for (int frame = 0; frame < 64 && victory->currentState() != game::UITransition::State::On; ++frame)
+        world.Run(1);
+    world.Run(1);
+    auto open = ScreenCapture::CaptureScreenshotAsTexture();
+    ASSERT_TRUE(half && open);
+    if (const char* dir = std::getenv("VQZ_CARD_SCREENSHOTS")) {
+        half->WritePNG(std::string(dir) + "/VictoryCardHalfOpen.png");
+        open->WritePNG(std::string(dir) + "/VictoryCardOpen.png");
+    }
+    Canvas::ForceUpdateCanvases();
+    const Rect openButton = ScreenRectOf(card, "Panel/Frame/Continue");
+    const Color32 gold{250, 204, 77, 255};
+    const Color32 halfColour = half->GetPixel32(int(halfButton.x) + 6, int(halfButton.y) + 6);
+    const Color32 openColour = open->GetPixel32(int(openButton.x) + 6, int(openButton.y) + 6);
+    EXPECT_TRUE(Near(openColour, gold));
+    EXPECT_GT(halfColour.r, 26 + 40) << "more than the background";
+    EXPECT_LT(halfColour.r, openColour.r - 40) << "less than the opened button";
+
+    // The pointer over the button: it grows by its hover scale, 5 %, in real time.
+    // Gold pixels along a row of the button, from a little left of it to a little right (not as far as
+    // the frame's gold outline).
+    auto goldRun = [&openButton](const Texture& t, int y) {
+        int n = 0;
+        for (int x = int(openButton.x) - 20; x < int(openButton.xMax()) + 20; ++x) {
+            Color32 c = t.GetPixel32(x, y);
+            n += c.r > 200 && c.g > 150 && c.b < 200;
+        }
+        return n;
+    };
+    const int row = int(openButton.y) + 6;
+    const int restWidth = goldRun(*open, row);
+    EXPECT_NEAR(restWidth, openButton.width, 3);
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = int(openButton.center().x);
+    motion.motion.y = 720 - int(openButton.center().y);
+    SDL_PushEvent(&motion);
+    world.Run(30);
+    EXPECT_TRUE(button->pointerInGraphic());
+    auto hovered = ScreenCapture::CaptureScreenshotAsTexture();
+    ASSERT_TRUE(hovered);
+    if (const char* dir = std::getenv("VQZ_CARD_SCREENSHOTS"))
+        hovered->WritePNG(std::string(dir) + "/VictoryCardHovered.png");
+    EXPECT_NEAR(float(goldRun(*hovered, row)) / float(restWidth), 1.05f, 0.015f);
+    EXPECT_TRUE(victory->waitingForClick());
 }
