@@ -25,14 +25,23 @@ inline std::string_view Text(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
 
+// A folder under the temporary folder that is removed when the program ends.
+struct OwnedFolder {
+    std::filesystem::path path;
+    explicit OwnedFolder(std::string_view prefix)
+        : path(std::filesystem::temp_directory_path() / (std::string(prefix) + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(path);
+    }
+    ~OwnedFolder() {
+        std::error_code ec;
+        std::filesystem::remove_all(path, ec);
+    }
+};
+
 // A folder of this process under the temporary folder, made once.
 inline const std::filesystem::path& PrivateFolder() {
-    static const std::filesystem::path folder = [] {
-        auto f = std::filesystem::temp_directory_path() / ("vqz-fuzz-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(f);
-        return f;
-    }();
-    return folder;
+    static const OwnedFolder folder("vqz-fuzz-");
+    return folder.path;
 }
 
 // Writes `bytes` as a file below `folder`, replacing what was there.

@@ -10,6 +10,7 @@
 
 #include <unistd.h>
 
+#include "FuzzSupport.h"
 #include "engine/content/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -20,9 +21,8 @@
 namespace {
 
 const std::filesystem::path& Folder() {
-    static const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / ("vqz-fuzz-export-" + std::to_string(::getpid()));
-    return folder;
+    static const fuzz_support::OwnedFolder folder("vqz-fuzz-export-");
+    return folder.path;
 }
 
 std::optional<engine::Files::Bytes> OnDisk(const char* name) {
@@ -32,9 +32,7 @@ std::optional<engine::Files::Bytes> OnDisk(const char* name) {
 game::SaveControl& Save() {
     static game::SaveControl* save = [] {
         engine::Log::SetPrinter([](engine::LogLevel, const std::string&) {});
-        const auto& folder = Folder();
-        std::filesystem::create_directories(folder);
-        engine::Files::SetAppDataFolder(folder);
+        engine::Files::SetAppDataFolder(Folder());
         engine::Assets::SetContentRoot(VQZ_SOURCE_DATA_DIR);
         static auto world = std::make_unique<engine::World>();
         return game::SaveControl::instance();

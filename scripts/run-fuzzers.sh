@@ -1,19 +1,28 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets (clang, the `fuzz` preset) and runs each one for a fixed time, all at once,
-# starting from a copy of its committed corpus. Prints each target's executions and coverage, and fails when
-# any target finds a crash (its reproducer is kept under build/fuzz/findings/).
+# Builds the libFuzzer targets (clang, the `fuzz` preset; nothing but the targets) and runs each one for a
+# fixed time, several at once, starting from a copy of its committed corpus. Prints each target's executions
+# and coverage, and fails when any target finds a crash (its reproducer is kept under build/fuzz-findings/).
 #
-# Usage: scripts/run-fuzzers.sh [SECONDS_PER_TARGET] [PARALLEL_TARGETS]   (defaults: 5, the number of CPUs)
+# Usage: scripts/run-fuzzers.sh [--clean] [SECONDS_PER_TARGET] [PARALLEL_TARGETS]
+#   (defaults: 5 seconds, the number of CPUs). --clean deletes the build tree afterwards (a small disk).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+clean=0
+if [ "${1:-}" = "--clean" ]; then
+  clean=1
+  shift
+fi
 seconds="${1:-5}"
 parallel="${2:-$(nproc)}"
+if [ "$clean" = 1 ]; then trap 'rm -rf build/fuzz' EXIT; fi
 
 export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$(cd .. && pwd)}"
+start=$SECONDS
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)" --target fuzzers
+built=$SECONDS
 
-out=build/fuzz/findings
+out=build/fuzz-findings
 rm -rf "$out"
 mkdir -p "$out"
 targets=()
@@ -43,8 +52,12 @@ for name in "${targets[@]}"; do
   corp=$(grep -o 'corp: [0-9]*' <<<"$last" | grep -o '[0-9]*' || echo "?")
   printf '%-22s %14s %8s %8s %8s\n' "$name" "$execs" "$cov" "$ft" "$corp"
 done
+echo "fuzz: build $((built - start)) s, runs $((SECONDS - built)) s"
+# The grown corpora are large; only the reproducers and logs of a failure are worth keeping.
+for name in "${targets[@]}"; do rm -rf "$out/$name/corpus"; done
 if [ -s "$out/failed" ]; then
-  echo "fuzz targets that found a problem (reproducers in $out/<target>/crashes):" >&2
+  echo "fuzz targets that found a problem (reproducers and logs in $out/<target>/):" >&2
   cat "$out/failed" >&2
+  for name in $(cat "$out/failed"); do tail -40 "$out/$name/log" >&2; done
   exit 1
 fi
