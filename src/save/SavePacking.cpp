@@ -132,16 +132,14 @@ std::string SavePacking::CleanKey(std::string_view key) {
 void SavePacking::AppendEscapedValue(std::string& out, std::string_view value) {
     // Most values hold neither character: they are copied in runs, not byte by byte.
     std::size_t start = 0;
-    while (true) {
-        std::size_t special = value.find_first_of("!~", start);
-        if (special == std::string_view::npos) {
-            out.append(value.substr(start));
-            return;
-        }
-        out.append(value.substr(start, special - start));
-        out += value[special] == elementSplitChar ? "!!" : "!-";
-        start = special + 1;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const char c = value[i];
+        if (c != elementSplitChar && c != listSplitChar) continue;
+        out.append(value.data() + start, i - start);
+        out += c == elementSplitChar ? "!!" : "!-";
+        start = i + 1;
     }
+    out.append(value.data() + start, value.size() - start);
 }
 
 std::string SavePacking::UnescapeValue(std::string_view stored) {

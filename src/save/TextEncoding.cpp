@@ -132,14 +132,27 @@ std::string TextEncoding::XorUtf16Units(std::string_view text, std::u16string_vi
         if (++k == period) k = 0;
         return unit;
     };
+    // The key's bytes from any unit on, eight of them at least.
+    std::string repeatedKey(period + 8, '\0');
+    for (std::size_t r = 0; r < repeatedKey.size(); ++r) repeatedKey[r] = static_cast<char>(key[r % period]);
     bool valid = true, allValid = true;
     for (std::size_t i = 0; i < text.size();) {
         if (std::size_t run = AsciiRun(text, i); run > 0) {
             if (o + run > out.size()) out.resize(o + run + (text.size() - i - run) + 16);
-            const auto* in = reinterpret_cast<const unsigned char*>(text.data() + i);
+            const char* in = text.data() + i;
             char* to = out.data() + o;
-            for (std::size_t j = 0; j < run; ++j) {
-                to[j] = static_cast<char>(in[j] ^ key[k]);
+            std::size_t j = 0;
+            // Eight bytes at a time against the key repeated from its current unit.
+            for (; j + 8 <= run; j += 8) {
+                std::uint64_t word, mask;
+                std::memcpy(&word, in + j, 8);
+                std::memcpy(&mask, repeatedKey.data() + k, 8);
+                word ^= mask;
+                std::memcpy(to + j, &word, 8);
+                k = (k + 8) % period;
+            }
+            for (; j < run; ++j) {
+                to[j] = static_cast<char>(static_cast<unsigned char>(in[j]) ^ key[k]);
                 if (++k == period) k = 0;
             }
             i += run;

@@ -169,22 +169,28 @@ TEST_F(SaveWritesTest, ASaveFileTooLargeToBeOneIsNeitherReadNorWrittenAndTheGame
 
 // The scramble no longer goes through UTF-16, but every stored byte stays what it was.
 TEST(SaveScramble, WorkingOnTheTextGivesTheBytesOfTheUtf16Scramble) {
-    const std::u16string key = u"0123456789abc";
-    auto throughUtf16 = [&](std::string_view text) {
+    auto throughUtf16 = [](std::string_view text, std::u16string_view key) {
         std::u16string units = TextEncoding::Utf8ToUtf16(text);
         for (std::size_t i = 0; i < units.size(); ++i)
             units[i] = static_cast<char16_t>(units[i] ^ key[i % key.size()]);
         return TextEncoding::Utf16ToUtf8(units);
     };
+    // Plain runs of every length from 0 to 40 between wide characters, so that the key stands at every
+    // unit where a run starts and ends.
+    std::string mixed;
+    for (int run = 0; run <= 40; ++run)
+        mixed += std::string(run, static_cast<char>('a' + run % 26)) + "\xC3\xAB";
     const std::string samples[] = {
         "",
         "MONEY!250~TokensEarned_Rose!3~",
         "Zo\xC3\xAB \xE6\x97\xA5\xE6\x9C\xAC \xF0\x9F\x98\x80\xF0\x9F\x98\x80 end",  // 2, 3 and 4 bytes
         "bad \xFF\xFE lead, cut \xE6\x97, lone \xED\xA0\x80 surrogate, overlong \xC0\xAF",
         std::string("nul\0inside", 10),
-        std::string(key.begin(), key.end()),
+        "0123456789abc",
+        mixed,
     };
-    for (const std::string& text : samples)
-        EXPECT_EQ(TextEncoding::XorUtf16Units(text, key), throughUtf16(text));
+    for (std::u16string_view key : {u"0123456789abc", u"k", u"xyz"})
+        for (const std::string& text : samples)
+            EXPECT_EQ(TextEncoding::XorUtf16Units(text, key), throughUtf16(text, key));
     EXPECT_EQ(TextEncoding::XorUtf16Units("a\xFF", u""), TextEncoding::SanitiseUtf8("a\xFF"));
 }
