@@ -16,6 +16,7 @@
 #include "engine/storage/StoredSettings.h"
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
+// The program also builds on code older than the save writer, for the figures before and after it.
 #if __has_include("engine/storage/BackgroundWriter.h")
 #include "engine/storage/BackgroundWriter.h"
 #define VQZ_BENCH_HAS_WRITER 1
