@@ -246,8 +246,11 @@ bool ZQPlayerPrefs::Save() {
     }
     if (!dataInstance) return true;
     if (!storeWritable) {
-        engine::Log::Error("ZQPlayerPrefs: {} is not written (see the earlier error); changes stay in memory",
-                           VQZ_SAVEFILE);
+        // A file refused for its size has been named already, and the game is stopping.
+        if (!storeRefused)
+            engine::Log::Error(
+                "ZQPlayerPrefs: {} is not written (see the earlier error); changes stay in memory",
+                VQZ_SAVEFILE);
         return false;
     }
     desktopWritePending = true;
