@@ -20,6 +20,8 @@ namespace {
 constexpr engine::Color kBack{0.08f, 0.08f, 0.1f, 1.0f};
 constexpr engine::Color kHealthy{0.3f, 0.85f, 0.35f, 1.0f};
 constexpr engine::Color kOvercharged{0.35f, 0.75f, 1.0f, 1.0f};
+constexpr engine::Color kGemMark{0.85f, 0.3f, 0.95f, 1.0f};
+constexpr engine::Color kCoinMark{1.0f, 0.8f, 0.25f, 1.0f};
 
 // The scene's main camera, else its first camera (scenes need not tag theirs).
 engine::Camera* ViewCamera() {
@@ -46,6 +48,13 @@ void HealthBarDisplay::Build(UIHealthBar* healthBar) {
     fill = Quad("Fill", gameObject(), kHealthy, 3001);
     fillRenderer = fill->GetComponent<engine::MeshRenderer>();
     fill->transform().localPosition = {0, 0, -0.005f};
+    const float mark = height + 0.04f;
+    gemMark = Quad("GobbledGemMark", gameObject(), kGemMark, 3001);
+    gemMark->transform().localScale = {mark, mark, 1.0f};
+    gemMark->transform().localPosition = {width * 0.5f + mark, 0, -0.005f};
+    coinMark = Quad("GobbledCoinMark", gameObject(), kCoinMark, 3001);
+    coinMark->transform().localScale = {mark, mark, 1.0f};
+    coinMark->transform().localPosition = {width * 0.5f + mark * 2.2f, 0, -0.005f};
     LateUpdate();
 }
 
@@ -53,6 +62,9 @@ void HealthBarDisplay::LateUpdate() {
     bool visible = bar && bar->isShown() && !bar->isDisabled();
     for (engine::SceneObject* part : {back.get(), fill.get()})
         if (part && part->activeSelf() != visible) part->SetActive(visible);
+    const bool gem = visible && bar->showsGobbledGem(), coin = visible && bar->showsGobbledJusticeCoin();
+    if (gemMark && gemMark->activeSelf() != gem) gemMark->SetActive(gem);
+    if (coinMark && coinMark->activeSelf() != coin) coinMark->SetActive(coin);
     if (!visible || !fill) return;
     if (!viewCamera) viewCamera = ViewCamera();
     if (engine::Camera* cam = viewCamera.get()) transform().SetRotation(cam->transform().rotation());
@@ -64,7 +76,7 @@ void HealthBarDisplay::LateUpdate() {
 }
 
 VQZ_COMPONENT(HealthBarDisplay, engine::Component) {
-    VQZ_FIELDS(r, bar, back, fill, width, height);
+    VQZ_FIELDS(r, bar, back, fill, gemMark, coinMark, width, height);
 }
 
 }  // namespace game
