@@ -30,6 +30,8 @@ public:
     virtual int BankVictoryRewards() = 0;
     // The wait button: the current player's turn moves to the end of the round.
     virtual void DelayTurn() = 0;
+    // The options button: opens the in-level options screen and pauses the level.
+    virtual void OpenOptions() = 0;
 
 protected:
     ~HudLevel() = default;

@@ -5,6 +5,7 @@
 #include "engine/content/Reflection.h"
 #include "hud/HudLevel.h"
 #include "hud/UITurnListPortraits.h"
+#include "ui/screens/UIButtonSimple.h"
 
 namespace game {
 
@@ -56,7 +57,9 @@ void UITransitionGame::UISpecialPowerSwapped(PlayerStateControl*, int) {
 }
 
 VQZ_COMPONENT(UITransitionGame, engine::Component) {
-    VQZ_FIELDS(r, uiTurnListPortraits);
+    VQZ_FIELDS(r, uiTurnListPortraits, endTurnButton, waitButton);
+    r.Operation("EndTurnButtonClicked", &UITransitionGame::EndTurnButtonClicked);
+    r.Operation("WaitButtonClicked", &UITransitionGame::WaitButtonClicked);
 }
 
 }  // namespace game

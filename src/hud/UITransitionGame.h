@@ -12,15 +12,20 @@ namespace game {
 
 class CharacterStateControl;
 class PlayerStateControl;
+class UIButtonSimple;
 class UITurnListPortraits;
 
 class UITransitionGame : public engine::Component, public engine::SceneSingleton<UITransitionGame> {
 public:
     engine::Ref<UITurnListPortraits> uiTurnListPortraits;
+    // The two buttons of the End Turn / Wait choice; the one offered is shown, the other hidden, so the
+    // "End Turn" key (mapped to both) presses whichever is there.
+    engine::Ref<UIButtonSimple> endTurnButton;
+    engine::Ref<UIButtonSimple> waitButton;
 
+    void Awake() override;
     void OnEnable() override { RegisterInstance(this); }
     void OnDisable() override { ClearInstance(this); }
-    // The "End Turn" input presses whichever of the two buttons is offered.
     void Update() override;
 
     void InitGame();
