@@ -96,6 +96,8 @@ public:
     // ---- Level session ----
     engine::Routine InitGame();
     void HandleGameBeginsUIComplete();
+    // Clears the saved level when it is `path`, with a warning, so a level that cannot load is not resumed.
+    void ForgetSavedLevel(const std::string& path);
     void HandleSpawnGridComplete();
     void ReinitializeLevel();
 
