@@ -20,6 +20,9 @@ namespace {
 constexpr engine::Color kBack{0.08f, 0.08f, 0.1f, 1.0f};
 constexpr engine::Color kHealthy{0.3f, 0.85f, 0.35f, 1.0f};
 constexpr engine::Color kOvercharged{0.35f, 0.75f, 1.0f, 1.0f};
+constexpr engine::Color kPipReady{1.0f, 0.85f, 0.2f, 1.0f};
+constexpr engine::Color kPipPending{1.0f, 0.35f, 0.2f, 1.0f};
+constexpr float kPipSize = 0.09f;
 
 // The scene's main camera, else its first camera (scenes need not tag theirs).
 engine::Camera* ViewCamera() {
@@ -46,6 +49,14 @@ void HealthBarDisplay::Build(UIHealthBar* healthBar) {
     fill = Quad("Fill", gameObject(), kHealthy, 3001);
     fillRenderer = fill->GetComponent<engine::MeshRenderer>();
     fill->transform().localPosition = {0, 0, -0.005f};
+    pips.clear();
+    for (int i = 0; i < UIHealthBar::kPipCount; ++i) {
+        engine::SceneObject* pip = Quad("Pip", gameObject(), kPipReady, 3002);
+        pip->transform().localScale = {kPipSize, kPipSize, 1.0f};
+        pip->transform().localPosition = {-width * 0.5f + kPipSize * 0.5f + i * kPipSize * 1.4f,
+                                          -(height + kPipSize) * 0.5f - 0.04f, -0.005f};
+        pips.push_back(pip);
+    }
     LateUpdate();
 }
 
@@ -53,6 +64,18 @@ void HealthBarDisplay::LateUpdate() {
     bool visible = bar && bar->isShown() && !bar->isDisabled();
     for (engine::SceneObject* part : {back.get(), fill.get()})
         if (part && part->activeSelf() != visible) part->SetActive(visible);
+    for (size_t i = 0; i < pips.size(); ++i) {
+        engine::SceneObject* pip = pips[i].get();
+        if (!pip) continue;
+        UIHealthBar::ActionImage image =
+            bar && i < bar->pips().size() ? bar->pips()[i] : UIHealthBar::ActionImage::Off;
+        bool on = visible && image != UIHealthBar::ActionImage::Off;
+        if (pip->activeSelf() != on) pip->SetActive(on);
+        if (!on) continue;
+        if (auto* r = pip->GetComponent<engine::MeshRenderer>();
+            r && !r->materials.empty() && r->materials[0])
+            r->materials[0]->SetColor(image == UIHealthBar::ActionImage::Pending ? kPipPending : kPipReady);
+    }
     if (!visible || !fill) return;
     if (!viewCamera) viewCamera = ViewCamera();
     if (engine::Camera* cam = viewCamera.get()) transform().SetRotation(cam->transform().rotation());

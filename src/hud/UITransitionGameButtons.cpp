@@ -1,8 +1,10 @@
 // UITransitionGame: the end-turn and wait buttons offered while a player character waits for input.
 #include "characters/PlayerStateControl.h"
+#include "engine/core/SceneObject.h"
 #include "engine/input/Input.h"
 #include "hud/HudLevel.h"
 #include "hud/UITransitionGame.h"
+#include "ui/screens/UIButtonSimpleAnim.h"
 
 namespace game {
 
@@ -17,6 +19,10 @@ void UITransitionGame::ActivateEndTurnButton(std::function<void()> callback, Pla
 }
 
 void UITransitionGame::Update() {
+    // The drawn buttons follow what is offered; the two are never shown together.
+    for (auto [button, shown] : {std::pair{endTurnButton.get(), endTurnButtonShown},
+                                 std::pair{waitButton.get(), waitButtonShown && !endTurnButtonShown}})
+        if (button && button->gameObject()->activeSelf() != shown) button->gameObject()->SetActive(shown);
     if (!endTurnButtonShown && !waitButtonShown) return;
     if (!engine::Input::GetButtonDown("End Turn")) return;
     if (endTurnButtonShown)

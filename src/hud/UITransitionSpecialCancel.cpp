@@ -2,6 +2,7 @@
 #include "hud/UITransitionSpecialCancel.h"
 
 #include "engine/content/Reflection.h"
+#include "engine/input/Input.h"
 #include "ui/screens/UIButtonSimple.h"
 
 namespace game {
@@ -20,6 +21,10 @@ void UITransitionSpecialCancel::Activate(Callback callback) {
 void UITransitionSpecialCancel::Deactivate() {
     onCancel = nullptr;
     UITransition::Deactivate();
+}
+
+void UITransitionSpecialCancel::Update() {
+    if (isActivated() && onCancel && engine::Input::GetButtonDown("Cancel")) CancelClicked();
 }
 
 void UITransitionSpecialCancel::CancelClicked() {

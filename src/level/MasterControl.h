@@ -217,6 +217,15 @@ public:
     bool TurnMayBeDelayed(CharacterStateControl* character) const override;
     int BankVictoryRewards() override;
     void DelayTurn() override;
+    void PauseGame() override {
+        Pause();
+    }
+    void UnPauseGame() override {
+        UnPause();
+    }
+    CharacterStateControl* CurrentCharacter() const override {
+        return currCharacter();
+    }
 
 private:
     void FindSceneObjects();
