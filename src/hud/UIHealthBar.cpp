@@ -27,8 +27,7 @@ void UIHealthBar::Init(CharacterStateControl* owner) {
     if (owner->numActionsAllowedPerTurn > kPipCount) {
         engine::Log::Error(
             "The expected number of actions per turn is currently hard-coded in this component to be 5!");
-        engine::Log::Error("Turning off action indicators for this character: {}",
-                           owner->gameObject()->name);
+        engine::Log::Error("Turning off action indicators for this character: {}", owner->gameObject()->name);
         return;
     }
     neverActivateActionIndicators = false;

@@ -35,6 +35,7 @@ void UITransitionGame::InitGame() {
     HideWaitButton();
     const HudLevel* level = HudLevel::Current();
     if (level && level->GameUIDisabled()) Disable();
+    ShowDrawnParts();
 }
 
 void UITransitionGame::Activate() {

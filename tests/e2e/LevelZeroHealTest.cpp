@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "avatars/Character.h"
 #include "e2e/BootIntroDriver.h"
 #include "e2e/LevelZeroDriver.h"
 #include "engine/content/Assets.h"
@@ -25,14 +26,13 @@
 #include "hud/UIHealthBar.h"
 #include "hud/UISpecialInfo.h"
 #include "hud/UISpecialPower.h"
-#include "hud/UITransitionPower.h"
-#include "hud/UITurnListPortraits.h"
 #include "hud/UITransitionGame.h"
+#include "hud/UITransitionPower.h"
 #include "hud/UITransitionSpecialCancel.h"
+#include "hud/UITurnListPortraits.h"
 #include "items/Collectible.h"
 #include "level/MasterControl.h"
 #include "powers/SpecialHeal.h"
-#include "avatars/Character.h"
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
 #include "scene/FlashFXControl.h"
@@ -269,7 +269,8 @@ TEST_F(LevelZeroHealTest, TheHealIsChargedOpenedFromItsButtonActivatedAndAimedAn
     EXPECT_FLOAT_EQ(button->fillShown(), 1.0f);
     EXPECT_TRUE(button->readyShown());
     EXPECT_TRUE(button->trailsStarted() >= heal->powerCost) << "each heart flew to the heart button";
-    for (int i : {0, 1, 3, 4}) EXPECT_FALSE(hud->uiSpecialPowers[i]->isActive()) << "slot " << i << " is empty";
+    for (int i : {0, 1, 3, 4})
+        EXPECT_FALSE(hud->uiSpecialPowers[i]->isActive()) << "slot " << i << " is empty";
 
     // A click on the button opens the panel and pauses the level; Escape closes it again.
     ClickScreen(CentreOf(button->visual.get()));
