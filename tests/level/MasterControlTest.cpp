@@ -13,6 +13,7 @@
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/input/ScriptedInput.h"
 #include "frontend/UITransitionOptions.h"
 #include "hud/UISpecialInfo.h"
 #include "hud/UITransitionGame.h"
@@ -341,9 +342,10 @@ TEST_F(MasterControlTest, DeathConversationsPlayAfterTheTurnWithTheHudHidden) {
     ASSERT_TRUE(StepUntil([&] { return dialogue->dialoguePlaying; }, 500));
     EXPECT_EQ(dialogue->currentDialogue(), "Comic/Test/RoseDown");
     EXPECT_FALSE(m->uiTransitionGame->isActivated());
-    Step(50);
+    Step(60);
     EXPECT_FALSE(m->levelEnded()) << "the level status waits for the conversations";
-    dialogue->EndCurrentDialogue();
+    // The missing file plays the error conversation, whose line waits for the player.
+    engine::ScriptedInput::KeyTap(engine::KeyCode::Return);
     ASSERT_TRUE(StepUntil([&] { return m->levelEnded(); }, 50));
     EXPECT_TRUE(m->deathDialoguesToPlay.empty());
     EXPECT_TRUE(log.Contains("MasterControl: level failed")) << "no player is left";
