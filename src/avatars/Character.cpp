@@ -370,6 +370,14 @@ void Character::DisplayUIInfo(const std::string& info, bool fixInPlace) {
     uiCharacterInfoText->Activate(info);
 }
 
+void Character::GobbledGem(bool turnOn) {
+    if (uiHealthBar) uiHealthBar->GobbledGem(turnOn);
+}
+
+void Character::GobbledJusticeCoin(bool turnOn) {
+    if (uiHealthBar) uiHealthBar->GobbledJusticeCoin(turnOn);
+}
+
 void Character::HideInstant() {
     for (engine::Renderer* r : gameObject()->GetComponentsInChildren<engine::Renderer>(true))
         r->SetEnabled(false);

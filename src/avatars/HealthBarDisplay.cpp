@@ -23,6 +23,8 @@ constexpr engine::Color kOvercharged{0.35f, 0.75f, 1.0f, 1.0f};
 constexpr engine::Color kPipReady{1.0f, 0.85f, 0.2f, 1.0f};
 constexpr engine::Color kPipPending{1.0f, 0.35f, 0.2f, 1.0f};
 constexpr float kPipSize = 0.09f;
+constexpr engine::Color kGemMark{0.85f, 0.3f, 0.95f, 1.0f};
+constexpr engine::Color kCoinMark{1.0f, 0.8f, 0.25f, 1.0f};
 
 // The scene's main camera, else its first camera (scenes need not tag theirs).
 engine::Camera* ViewCamera() {
@@ -57,6 +59,13 @@ void HealthBarDisplay::Build(UIHealthBar* healthBar) {
                                           -(height + kPipSize) * 0.5f - 0.04f, -0.005f};
         pips.push_back(pip);
     }
+    const float mark = height + 0.04f;
+    gemMark = Quad("GobbledGemMark", gameObject(), kGemMark, 3001);
+    gemMark->transform().localScale = {mark, mark, 1.0f};
+    gemMark->transform().localPosition = {width * 0.5f + mark, 0, -0.005f};
+    coinMark = Quad("GobbledCoinMark", gameObject(), kCoinMark, 3001);
+    coinMark->transform().localScale = {mark, mark, 1.0f};
+    coinMark->transform().localPosition = {width * 0.5f + mark * 2.2f, 0, -0.005f};
     LateUpdate();
 }
 
@@ -76,6 +85,9 @@ void HealthBarDisplay::LateUpdate() {
             r && !r->materials.empty() && r->materials[0])
             r->materials[0]->SetColor(image == UIHealthBar::ActionImage::Pending ? kPipPending : kPipReady);
     }
+    const bool gem = visible && bar->showsGobbledGem(), coin = visible && bar->showsGobbledJusticeCoin();
+    if (gemMark && gemMark->activeSelf() != gem) gemMark->SetActive(gem);
+    if (coinMark && coinMark->activeSelf() != coin) coinMark->SetActive(coin);
     if (!visible || !fill) return;
     if (!viewCamera) viewCamera = ViewCamera();
     if (engine::Camera* cam = viewCamera.get()) transform().SetRotation(cam->transform().rotation());
@@ -87,7 +99,7 @@ void HealthBarDisplay::LateUpdate() {
 }
 
 VQZ_COMPONENT(HealthBarDisplay, engine::Component) {
-    VQZ_FIELDS(r, bar, back, fill, width, height);
+    VQZ_FIELDS(r, bar, back, fill, gemMark, coinMark, width, height);
 }
 
 }  // namespace game

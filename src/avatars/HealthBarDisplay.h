@@ -1,5 +1,6 @@
 // HealthBarDisplay: draws the avatar's health bar as two flat bars over its anchor, following what the
-// HUD's UIHealthBar shows (shown or hidden, fill, overcharged) and its action pips below them.
+// HUD's UIHealthBar shows (shown or hidden, fill, overcharged, the marks of swallowed loot) and its action
+// pips below them.
 #pragma once
 
 #include <vector>
@@ -22,6 +23,9 @@ public:
     engine::Ref<UIHealthBar> bar;
     engine::Ref<engine::SceneObject> back;
     engine::Ref<engine::SceneObject> fill;
+    // Small squares at the bar's right end: a gem's and a justice coin's.
+    engine::Ref<engine::SceneObject> gemMark;
+    engine::Ref<engine::SceneObject> coinMark;
     float width = 0.6f;
     float height = 0.07f;
 

@@ -51,6 +51,12 @@ public:
     // Pip i as drawn; pips past the actions allowed are Off.
     const std::vector<ActionImage>& pips() const { return pipImages; }
     CharacterStateControl* owner() const { return characterStateControl.get(); }
+    // The marks beside the bar of an enemy that swallowed a gem or a justice coin; they give the loot back
+    // when it dies.
+    void GobbledGem(bool turnOn) { gobbledGem = turnOn; }
+    void GobbledJusticeCoin(bool turnOn) { gobbledJusticeCoin = turnOn; }
+    bool showsGobbledGem() const { return gobbledGem; }
+    bool showsGobbledJusticeCoin() const { return gobbledJusticeCoin; }
 
 private:
     void LayOutPips();
@@ -69,6 +75,8 @@ private:
     int numActionRemain = 0;
     int numActionPoints = 2;
     float fillAmount = 0.0f;
+    bool gobbledGem = false;
+    bool gobbledJusticeCoin = false;
 };
 
 }  // namespace game

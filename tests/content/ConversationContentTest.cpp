@@ -62,8 +62,9 @@ TEST_F(ConversationContentTest, EveryConversationReadsInThreeLanguagesAndUsesOnl
             auto it = panels.find(line.PanelStyle);
             ASSERT_NE(it, panels.end()) << "line " << i << " panel " << line.PanelStyle;
             const game::DialoguePanel* panel = it->second;
-            if (!line.Dialogue.empty())
+            if (!line.Dialogue.empty()) {
                 EXPECT_TRUE(panel->GetSpeechBubbleFromLookup(line.BubbleStyle)) << "line " << i;
+            }
             bool preset = false;
             for (const auto& p : panel->portraitPositions) preset |= p.id == line.ZoomPreset;
             EXPECT_TRUE(preset) << "line " << i << " preset " << line.ZoomPreset;
