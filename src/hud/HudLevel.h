@@ -35,6 +35,8 @@ public:
     virtual void UnPauseGame() {}
     // The character whose turn it is; none between turns.
     virtual CharacterStateControl* CurrentCharacter() const { return nullptr; }
+    // The options button: opens the in-level options screen and pauses the level.
+    virtual void OpenOptions() = 0;
 
 protected:
     ~HudLevel() = default;

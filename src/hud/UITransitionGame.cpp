@@ -8,15 +8,15 @@
 #include "hud/UIActiveCharacter.h"
 #include "hud/UISpecialPower.h"
 #include "hud/UITurnListPortraits.h"
-#include "ui/screens/UIButtonSimpleAnim.h"
+#include "ui/screens/UIButtonSimple.h"
 
 namespace game {
 
 void UITransitionGame::Awake() {
-    if (UIButtonSimpleAnim* b = endTurnButton.get())
+    if (UIButtonSimple* b = endTurnButton.get())
         b->clickEvents.Add(this, &UITransitionGame::EndTurnButtonClicked);
-    if (UIButtonSimpleAnim* b = waitButton.get())
-        b->clickEvents.Add(this, &UITransitionGame::WaitButtonClicked);
+    if (UIButtonSimple* b = waitButton.get()) b->clickEvents.Add(this, &UITransitionGame::WaitButtonClicked);
+    Update();
     ShowDrawnParts();
 }
 

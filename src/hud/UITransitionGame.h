@@ -19,7 +19,7 @@ namespace game {
 class CharacterStateControl;
 class PlayerStateControl;
 class UIActiveCharacter;
-class UIButtonSimpleAnim;
+class UIButtonSimple;
 class UISpecialPower;
 class UITurnListPortraits;
 
@@ -29,8 +29,10 @@ public:
     engine::Ref<UIActiveCharacter> uiActiveCharacter;
     // One per power slot of the active player: 0 to 3 the schools, 4 justice.
     std::vector<engine::Ref<UISpecialPower>> uiSpecialPowers;
-    engine::Ref<UIButtonSimpleAnim> endTurnButton;
-    engine::Ref<UIButtonSimpleAnim> waitButton;
+    // The two buttons of the End Turn / Wait choice; the one offered is shown, the other hidden, so the
+    // "End Turn" key (mapped to both) presses whichever is there.
+    engine::Ref<UIButtonSimple> endTurnButton;
+    engine::Ref<UIButtonSimple> waitButton;
     // Drawn while the HUD is open; the turn list's part of it is held back by DisableTurnInfo.
     engine::Ref<engine::SceneObject> hudRoot;
     engine::Ref<engine::SceneObject> turnListRoot;
@@ -38,7 +40,6 @@ public:
     void Awake() override;
     void OnEnable() override { RegisterInstance(this); }
     void OnDisable() override { ClearInstance(this); }
-    // The "End Turn" input presses whichever of the two buttons is offered.
     void Update() override;
 
     void InitGame();

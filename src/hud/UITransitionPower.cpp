@@ -12,6 +12,7 @@
 #include "engine/loc/Localization.h"
 #include "engine/ui/Text.h"
 #include "hud/HudLevel.h"
+#include "hud/UIOpenOptions.h"
 #include "hud/UITransitionGame.h"
 #include "powers/SpecialPower.h"
 #include "ui/screens/UIButtonSimple.h"
@@ -103,10 +104,12 @@ bool UITransitionPower::activateInteractable() const {
 
 void UITransitionPower::Update() {
     if (!isActivated() || engine::Time::frameCount() == openedFrame) return;
-    if (engine::Input::GetButtonDown("Submit"))
+    if (engine::Input::GetButtonDown("Submit")) {
         ClickActivatePowerButton();
-    else if (engine::Input::GetButtonDown("Cancel"))
+    } else if (engine::Input::GetButtonDown("Cancel")) {
+        UIOpenOptions::CancelTakenByHud();
         Close();
+    }
 }
 
 void UITransitionPower::ClickActivatePowerButton() {

@@ -3,6 +3,7 @@
 
 #include "engine/content/Reflection.h"
 #include "engine/input/Input.h"
+#include "hud/UIOpenOptions.h"
 #include "ui/screens/UIButtonSimple.h"
 
 namespace game {
@@ -24,7 +25,9 @@ void UITransitionSpecialCancel::Deactivate() {
 }
 
 void UITransitionSpecialCancel::Update() {
-    if (isActivated() && onCancel && engine::Input::GetButtonDown("Cancel")) CancelClicked();
+    if (!isActivated() || !onCancel || !engine::Input::GetButtonDown("Cancel")) return;
+    UIOpenOptions::CancelTakenByHud();
+    CancelClicked();
 }
 
 void UITransitionSpecialCancel::CancelClicked() {

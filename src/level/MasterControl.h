@@ -216,6 +216,9 @@ public:
     bool IsDarkVictory() const override;
     bool TurnMayBeDelayed(CharacterStateControl* character) const override;
     int BankVictoryRewards() override;
+    void OpenOptions() override {
+        OptionsOpened();
+    }
     void DelayTurn() override;
     void PauseGame() override {
         Pause();

@@ -22,6 +22,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/ui/RectTransform.h"
+#include "frontend/UITransitionOptions.h"
 #include "hud/UIActiveCharacter.h"
 #include "hud/UIHealthBar.h"
 #include "hud/UISpecialInfo.h"
@@ -283,6 +284,11 @@ TEST_F(LevelZeroHealTest, TheHealIsChargedOpenedFromItsButtonActivatedAndAimedAn
     engine::ScriptedInput::KeyTap(engine::KeyCode::Escape);
     Step(2);
     EXPECT_FALSE(panel->isActivated());
+    auto optionsShut = [] {
+        const auto* options = engine::World::Current().FindObjectOfType<UITransitionOptions>();
+        return !options || !options->isActivated();
+    };
+    EXPECT_TRUE(optionsShut()) << "the panel took Escape; the options stay shut";
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_TRUE(hud->isActivated());
     EXPECT_FALSE(heal->isPicking());
@@ -302,6 +308,7 @@ TEST_F(LevelZeroHealTest, TheHealIsChargedOpenedFromItsButtonActivatedAndAimedAn
     engine::ScriptedInput::KeyTap(engine::KeyCode::Escape);
     ASSERT_TRUE(StepUntil([&] { return !heal->isPicking() && Driver::WaitingPlayer() == rose; }, 30))
         << "Escape ended the picking";
+    EXPECT_TRUE(optionsShut()) << "the cancel took Escape; the options stay shut";
     EXPECT_EQ(heal->powerCollected(), heal->powerCost) << "a cancel keeps the charge";
     EXPECT_EQ(rose->numActionsRemainThisTurn, actions);
     Step(2);

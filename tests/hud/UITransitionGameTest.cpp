@@ -32,6 +32,7 @@ public:
     bool TurnMayBeDelayed(game::CharacterStateControl*) const override { return mayDelay; }
     int BankVictoryRewards() override { return 0; }
     void DelayTurn() override {}
+    void OpenOptions() override {}
 };
 }  // namespace ui_transition_game_test
 using ui_transition_game_test::FakeLevel;
