@@ -90,12 +90,14 @@ bool InputBindings::Parse(std::string_view text, std::string_view context, Input
         ReadNames(e, "pad", b.positivePad, where);
         ReadNames(e, "padPositive", b.positivePad, where);
         ReadNames(e, "padNegative", b.negativePad, where);
-        if (e.contains("mouse") && e["mouse"].is_array())
-            for (const auto& m : e["mouse"])
+        if (e.contains("mouse") && e["mouse"].is_array()) {
+            for (const auto& m : e["mouse"]) {
                 if (m.is_number_integer() && m.get<int>() >= 0 && m.get<int>() < kMouseButtonCount)
                     b.mouseButtons.push_back(m.get<int>());
                 else
                     Log::Error("{}: 'mouse' holds button numbers 0 to {}", where, kMouseButtonCount - 1);
+            }
+        }
         std::string name;
         if (JsonHelpers::Read(e, "padAxis", name, where)) {
             if (auto a = EnumParse<PadAxis>(name)) {

@@ -2,6 +2,8 @@
 // options button open the options screen; a level may switch it off.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneSingleton.h"
@@ -21,8 +23,11 @@ public:
     void OnDisable() override;
 
     void OpenOptions();
+    // A HUD panel that closed on "Cancel" this frame took the key; the options do not open with it.
+    static void CancelTakenByHud();
 
 private:
+    static inline int64_t cancelTakenFrame = -1;
     engine::Ref<GamepadInputManagerMap> pad;
 };
 

@@ -17,22 +17,15 @@ void UITransitionGame::ActivateEndTurnButton(std::function<void()> callback, Pla
     waitButtonShown = !noWait;
 }
 
-void UITransitionGame::Awake() {
-    if (UIButtonSimple* button = endTurnButton.get())
-        button->clickEvents.Add(this, &UITransitionGame::EndTurnButtonClicked);
-    if (UIButtonSimple* button = waitButton.get())
-        button->clickEvents.Add(this, &UITransitionGame::WaitButtonClicked);
-    Update();
-}
-
 void UITransitionGame::Update() {
-    // Shown only while offered, so that neither a click nor a key reaches a button that is not.
+    // Shown only while offered, so that neither a click nor a key reaches a button that is not; the two are
+    // never shown together.
     auto show = [](const engine::Ref<UIButtonSimple>& button, bool shown) {
         if (UIButtonSimple* b = button.get(); b && b->gameObject()->activeSelf() != shown)
             b->gameObject()->SetActive(shown);
     };
     show(endTurnButton, endTurnButtonShown);
-    show(waitButton, waitButtonShown);
+    show(waitButton, waitButtonShown && !endTurnButtonShown);
 }
 
 void UITransitionGame::EndTurnButtonClicked() {

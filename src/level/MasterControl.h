@@ -222,6 +222,15 @@ public:
         OptionsOpened();
     }
     void DelayTurn() override;
+    void PauseGame() override {
+        Pause();
+    }
+    void UnPauseGame() override {
+        UnPause();
+    }
+    CharacterStateControl* CurrentCharacter() const override {
+        return currCharacter();
+    }
 
 private:
     void FindSceneObjects();
