@@ -27,7 +27,7 @@
 
 namespace vqz {
 namespace {
-constexpr const char* kDefaultScene = "Boot";
+constexpr const char* kDefaultScene = "Splash";
 }  // namespace
 
 int RunApp(int argc, char** argv) {
