@@ -30,9 +30,11 @@ public:
     // The scene being loaded (empty before the load started).
     const std::string& loadingScene() const { return target; }
 
+    // Spins the icon, shown after two seconds, while spinLogo holds.
+    engine::Routine SpinIcon();
+
 private:
     engine::Routine LoadLevel();
-    engine::Routine SpinIcon();
     void SetIconVisible(bool visible);
 
     engine::RoutineHandle spin;

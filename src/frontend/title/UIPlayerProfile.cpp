@@ -188,8 +188,16 @@ void UIPlayerProfile::CreateNewProfile(const std::string& profileName) {
 
 void UIPlayerProfile::DeleteProfile(const std::string& id, PlayerProfileSummary* item) {
     engine::Log::Warning("Deleting profile: {}", id);
-    PlayerProfiles::DeletePlayerProfile(id, true);
-    if (SaveControl::SelectedPlayerProfile.empty()) SetBackButtonShown(false);
+    const std::string deleted = id;  // the item, and with it `id`, goes below
+    const bool wasSelected = SaveControl::SelectedPlayerProfile == deleted;
+    PlayerProfiles::DeletePlayerProfile(deleted, true);
+    // The save moves on to another profile at once so that it never writes a deleted one; the player's own
+    // choice is gone all the same, so the list must be answered before going back.
+    if (wasSelected || SaveControl::SelectedPlayerProfile.empty()) {
+        SetBackButtonShown(false);
+        if (SessionSettings* settings = SessionSettings::instance())
+            settings->playerProfileIsSelected = false;
+    }
     if (item) {
         std::erase_if(createdProfileButtons,
                       [&](const engine::Ref<PlayerProfileSummary>& r) { return r.get() == item; });
