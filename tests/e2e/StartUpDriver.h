@@ -12,6 +12,7 @@
 #include "engine/render/MediaSystems.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/StoredSettings.h"
+#include "frontend/UITransitionLevelLoad.h"
 #include "frontend/title/TitleScreen.h"
 #include "frontend/title/UIDifficulty.h"
 #include "frontend/title/UIPlayerProfile.h"
@@ -26,13 +27,15 @@
 namespace testing_support {
 
 struct StartUpDriver {
-    // The first frame in which the title takes a begin press: its begin button is on screen and nothing
-    // covers the title any more.
+    // The first frame in which the title takes a begin press: its begin button is on screen and the scene's
+    // reveal has ended, so nothing covers the title any more.
     static bool BeginAccepted() {
         engine::World* world = engine::World::CurrentOrNull();
         if (!world || world->ActiveScene().name() != "Start") return false;
         game::TitleScreen* title = game::TitleScreen::instance();
         if (!title || title->startButtons.empty() || !title->startButtons.front()) return false;
+        const game::UITransitionLevelLoad* overlay = game::UITransitionLevelLoad::storedInstance();
+        if (overlay && (overlay->alpha() > 0.0f || overlay->isLoadingLevel())) return false;
         return title->startButtons.front()->IsOnScreen() && !title->isAlreadyBeginning;
     }
     static bool Open(const game::UITransition* screen) {
