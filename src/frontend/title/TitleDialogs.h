@@ -26,8 +26,13 @@ struct TitleLanguage {
     static constexpr const char* kSettingKey = "LANGUAGE";
     // Sets and stores the language ("en-US", "de-DE", "fr-FR" or a name); false for an unknown one.
     static bool Choose(const std::string& code);
-    // The stored language, applied; English when none (or an unknown one) is stored.
+    // The stored language, applied; the current one stays when none (or an unknown one) is stored, or when
+    // the command line chose one for this run.
     static void ApplyStored();
+    static void KeepForThisRun() { chosenForRun = true; }
+
+private:
+    static inline bool chosenForRun = false;
 };
 
 class UITransitionTitleMessageDialog : public UITransition,
