@@ -132,6 +132,7 @@ TEST_F(StartUpWindowTest, ThePlayerClicksFromTheSplashIntoLevelZero) {
     game::UIPlayerProfile* list = game::UIPlayerProfile::instance();
     SceneObject* create = list->createNewButton->createNewButton->gameObject();
     auto profiles = ScreenCapture::CaptureScreenshotAsTexture();
+    if (const char* dump = std::getenv("VQZ_DUMP_SHOTS")) profiles->WritePNG(std::string(dump) + "/profiles.png");
     const Rect frame = testing_support::ScreenRectOf(list->profileItemsRoot->parent(), "Frame");
     EXPECT_GT(CountPixels(*profiles, {frame.x + 20, frame.y + 20, 60, 60},
                           [](Color32 c) { return c.b > 35 && c.b < 70 && c.r < 40; }),
