@@ -2,6 +2,7 @@
 #include "combat/WeaponRanged.h"
 
 #include "characters/CharacterStateControl.h"
+#include "characters/CharacterView.h"
 #include "combat/Projectile.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/Log.h"
@@ -24,7 +25,7 @@ std::string WeaponRanged::GetWeaponRangeText() {
 
 Projectile* WeaponRanged::GetProjectile() {
     for (const auto& p : weaponProjectiles)
-        if (p && !p->isInFlight()) return p.get();
+        if (p && !p->isActive) return p.get();
     if (!weaponProjectileTemplate) return nullptr;
     engine::SceneObject* made = engine::Instantiate(weaponProjectileTemplate->gameObject(),
                                                     weaponProjectileTemplate->gameObject()->parent());
@@ -37,9 +38,15 @@ Projectile* WeaponRanged::GetProjectile() {
     return copy;
 }
 
+engine::Vec3 WeaponRanged::MuzzlePosition() const {
+    if (CharacterStateControl* wielder = characterControl.get(); wielder && wielder->characterModelRef)
+        return wielder->characterModelRef->preferredAttackTransform().position();
+    return transform().position();
+}
+
 bool WeaponRanged::AllProjectilesComplete() const {
     for (const auto& p : weaponProjectiles)
-        if (p && p->isInFlight()) return false;
+        if (p && p->isActive) return false;
     return true;
 }
 
@@ -54,8 +61,14 @@ void WeaponRanged::CharacterAttackInit(CharacterStateControl* targetCharacter, i
     }
     projectile->isRicochetBullet = false;
     projectile->ricochetTargets.clear();
-    projectile->Launch(characterControl.get(), targetCharacter, damage, damageUIPrefix, weaponImpactDelay,
-                       kMaxReflections);
+    // From the muzzle when the weapon has one, so a shot fired from a moving hand leaves the hand.
+    CharacterStateControl* shooter = characterControl.get();
+    if (engine::SceneObject* muzzle = weaponAttachment.get())
+        projectile->Activate(muzzle, shooter, targetCharacter, damage, damageUIPrefix, weaponImpactDelay,
+                             Projectile::totalReflectionsAllowed);
+    else
+        projectile->Activate(MuzzlePosition(), shooter, targetCharacter, damage, damageUIPrefix,
+                             weaponImpactDelay, Projectile::totalReflectionsAllowed);
     // The wielder's ability may name a second enemy the shot bounces on to.
     CharacterStateControl* wielder = characterControl.get();
     SpecialAbility* ability = wielder ? wielder->specialAbility.get() : nullptr;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "combat/Weapon.h"
+#include "engine/core/Math.h"
 
 namespace game {
 
@@ -11,7 +12,6 @@ class Projectile;
 
 class WeaponRanged : public Weapon {
 public:
-    static constexpr int kMaxReflections = 6;
     engine::Ref<Projectile> weaponProjectileTemplate;  // the first member of the pool
     std::vector<engine::Ref<Projectile>> weaponProjectiles;
 
@@ -23,6 +23,10 @@ public:
     // A free projectile of the pool, or a new copy of the template when all are flying.
     Projectile* GetProjectile();
     bool AllProjectilesComplete() const;
+
+private:
+    // Where a shot starts when the weapon has no muzzle anchor.
+    engine::Vec3 MuzzlePosition() const;
 };
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "avatars/Enemy.h"
+#include "board/FieldElement.h"
 #include "characters/CharacterStateControl.h"
 #include "characters/PersistentStateControl.h"
 #include "characters/PlayerStateControl.h"
@@ -65,6 +66,18 @@ protected:
         logic->isSpawned = true;
         holder->Init(logic);
         return logic;
+    }
+
+    // Stands the character on a tile of its own at x along the board's x axis (a shot aims at a tile).
+    FieldElement* OnTile(CharacterStateControl* c, float x) {
+        auto* tile = engine::SceneObject::Create("Tile")->AddComponent<FieldElement>();
+        tile->transform().SetPosition({x, 0.0f, 0.0f});
+        c->transform().SetPosition({x, 0.0f, 0.0f});
+        tile->StartRoutine(
+            tile->PlaceObject(engine::Ref<FieldElementObject>(c->characterModelRef.get()), true, false));
+        c->characterFieldElement = tile;
+        Step(1);
+        return tile;
     }
 
     template <typename W = WeaponMelee>
@@ -348,6 +361,10 @@ TEST_F(WeaponTest, ARangedWeaponGrowsItsPoolForShotsInFlightAndAReflectedShotHit
     Wielder* a = MakeWielder("A");
     Wielder* b = MakeWielder("B");
     Wielder* c = MakeWielder("C");
+    OnTile(wolf, 0.0f);
+    OnTile(a, 1.0f);
+    OnTile(b, 2.0f);
+    OnTile(c, 3.0f);
     gun->CharacterAttackInit(a, 4, "");
     gun->CharacterAttackInit(b, 4, "");
     gun->CharacterAttackInit(c, 4, "");
@@ -363,6 +380,7 @@ TEST_F(WeaponTest, ARangedWeaponGrowsItsPoolForShotsInFlightAndAReflectedShotHit
     Step(40);
 
     Wielder* mirror = MakeWielder("Mirror");
+    OnTile(mirror, 1.0f);
     ASSERT_TRUE(
         mirror->persistentStateControl->AddEffectToCharacter(PersistentEffectType::Reflect, -1, false));
     gun->CharacterAttackInit(mirror, 5, "");

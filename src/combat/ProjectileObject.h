@@ -1,0 +1,36 @@
+// ProjectileObject: the plain dart or bullet: flies straight at a constant speed from the launch point to the
+// target and lands one hit carrying the queued effects.
+#pragma once
+
+#include "combat/Projectile.h"
+#include "engine/core/Math.h"
+
+namespace game {
+
+class TriggerStandard;
+
+class ProjectileObject : public Projectile {
+public:
+    float speed = 20.0f;  // scene units per second
+    engine::Ref<TriggerStandard> activateFX;
+    engine::Ref<TriggerStandard> impactFX;
+    // Degrees about the three axes, applied after aiming (the model's forward axis points back at the
+    // shooter).
+    engine::Vec3 lookDirectionOffset;
+
+    // The straight flight the dart kinds share: aimed, placed at the start, then stepped at `speed` each
+    // frame (the first step at once) until it stands on the target point.
+    static engine::Routine StraightFlight(engine::Ref<Projectile> projectile, engine::Vec3 startPosition,
+                                          engine::Vec3 targetPoint, float speed, engine::Vec3 lookOffset,
+                                          engine::Ref<TriggerStandard> activateFX);
+
+protected:
+    engine::Routine MoveToTarget(engine::Vec3 startPosition, engine::Ref<CharacterStateControl> source,
+                                 engine::Ref<FieldElement> target, int damage,
+                                 std::string damageUIPrefix) override;
+    engine::Routine AtTargetRoutine(engine::Vec3 startPosition, engine::Ref<CharacterStateControl> source,
+                                    engine::Ref<FieldElement> target, int damage,
+                                    std::string damageUIPrefix) override;
+};
+
+}  // namespace game
