@@ -1,0 +1,153 @@
+// Tests of the projectile kinds: the taser's late stun, the EMP round's burst over machines, the grenade's
+// scaled splash, the molotov's 3 x 3 splash under a wider fire, the mortar shell's high slow arc, and a throw
+// onto the thrower's own spot.
+#include "combat/ProjectileKinds.h"
+
+#include <gtest/gtest.h>
+
+#include "combat/EffectBoard.h"
+
+namespace effect_tests {
+namespace {
+
+class ProjectileKindsTest : public EffectBoard {
+protected:
+    template <typename Kind>
+    Kind* Make() {
+        return engine::SceneObject::Create("Shot")->AddComponent<Kind>();
+    }
+    static engine::Vec3 At(CharacterStateControl* c) { return c->characterModelRef->transform().position(); }
+    bool Finished(Projectile* p) {
+        return StepUntil([&] { return !p->isActive; }, 64 * 10);
+    }
+};
+
+TEST_F(ProjectileKindsTest, ATaserLandsItsDamageAndAThreeTurnStunAFifthOfASecondAfterArrival) {
+    Draw({"......"});
+    PlayerStateControl* shooter = Hero("Shooter", 0, 0);
+    EnemyStateControl* foe = Foe("Foe", 4, 0);
+    auto* taser = Make<ProjectileTaser>();
+    taser->Activate(At(shooter), shooter, foe, 6, "", 0.0f, 6);
+    // 4 units at 20 per second.
+    Step(64 * 4 / 20 + 2);
+    EXPECT_EQ(foe->currHealth, 30) << "nothing yet on arrival";
+    Step(64 / 5);
+    EXPECT_EQ(foe->currHealth, 24);
+    ASSERT_TRUE(Holder(foe)->HasEffect(Type::Stun));
+    EXPECT_EQ(Holder(foe)->GetEffect(Type::Stun)->GetMaxDuration(), 3);
+    EXPECT_TRUE(taser->isActive) << "clears 0.2 s after the damage routine";
+    ASSERT_TRUE(Finished(taser));
+}
+
+TEST_F(ProjectileKindsTest, AnEmpRoundStunsTheMachinesAroundItsTargetAndSparesTheOrganic) {
+    Draw({"......", "......"});
+    PlayerStateControl* shooter = Hero("Shooter", 0, 0);
+    EnemyStateControl* target = Foe("Target", 3, 0);
+    EnemyStateControl* cyberNext = Foe("CyberNext", 4, 0);
+    EnemyStateControl* organicNext = Foe("OrganicNext", 3, 1);
+    target->characterRace = CharacterRace::CYBER;
+    cyberNext->characterRace = CharacterRace::CYBER;
+    auto* emp = Make<ProjectileEmpRound>();
+    emp->Activate(At(shooter), shooter, target, 9, "", 0.0f, 6);
+    ASSERT_TRUE(Finished(emp));
+    Step(4);
+    EXPECT_EQ(target->currHealth, 21);
+    EXPECT_EQ(cyberNext->currHealth, 26) << "round(4.5) goes to the even 4";
+    EXPECT_EQ(organicNext->currHealth, 30);
+    EXPECT_TRUE(Holder(target)->HasEffect(Type::Stun));
+    EXPECT_TRUE(Holder(cyberNext)->HasEffect(Type::Stun));
+    EXPECT_FALSE(Holder(organicNext)->HasEffect(Type::Stun));
+    EXPECT_TRUE(Showed(target, "EMP!"));
+    EXPECT_TRUE(Showed(cyberNext, "EMP!"));
+
+    // At an organic target: full damage, no stun.
+    emp->Activate(At(shooter), shooter, organicNext, 9, "", 0.0f, 6);
+    ASSERT_TRUE(Finished(emp));
+    Step(4);
+    EXPECT_EQ(organicNext->currHealth, 21);
+    EXPECT_FALSE(Holder(organicNext)->HasEffect(Type::Stun));
+}
+
+TEST_F(ProjectileKindsTest, AScaledGrenadeOfNineGivesNineAndFourWithTheQueuedEffectsThenForgetsThem) {
+    Draw({"......", "......"});
+    PlayerStateControl* shooter = Hero("Shooter", 0, 0);
+    EnemyStateControl* target = Foe("Target", 3, 0);
+    EnemyStateControl* left = Foe("Left", 2, 1);
+    EnemyStateControl* right = Foe("Right", 4, 0);
+    EnemyStateControl* far = Foe("Far", 5, 1);
+    auto* grenade = Make<ProjectileGrenade>();
+    grenade->splashDamageType = SplashDamageType::Scaled;
+    grenade->splashDamageScale = 0.5f;
+    grenade->RegisterPersistentEffectForNextHit(Type::Poison, 2);
+    grenade->Activate(At(shooter), shooter, target, 9, "", 0.0f, 6);
+    ASSERT_TRUE(Finished(grenade));
+    Step(4);
+    EXPECT_EQ(target->currHealth, 21);
+    EXPECT_EQ(left->currHealth, 26);
+    EXPECT_EQ(right->currHealth, 26);
+    EXPECT_EQ(far->currHealth, 30);
+    for (EnemyStateControl* c : {target, left, right})
+        EXPECT_TRUE(Holder(c)->HasEffect(Type::Poison)) << c->gameObject()->name;
+    EXPECT_TRUE(grenade->effects.empty());
+
+    // A splash kind the template got wrong deals no splash and says so.
+    engine::LogCapture log;
+    grenade->splashDamageType = static_cast<SplashDamageType>(7);
+    EXPECT_EQ(grenade->SplashAmount(9), 0);
+    EXPECT_TRUE(log.Contains("ProjectileGrenade: Unknown SplashDamageType!"));
+}
+
+TEST_F(ProjectileKindsTest, AMolotovOfRadiusTwoSplashesOnlyTheSquareButBurnsTheFilledCircle) {
+    Draw({".......", ".......", ".......", ".......", "......."});
+    PlayerStateControl* shooter = Hero("Shooter", 0, 0);
+    EnemyStateControl* target = Foe("Target", 3, 2);
+    EnemyStateControl* inSquare = Foe("InSquare", 4, 3);
+    EnemyStateControl* twoAway = Foe("TwoAway", 5, 2);
+    auto* molotov = Make<ProjectileMolotov>();
+    molotov->fireSplashRadius = 2;
+    molotov->fireTilesDuration = 2;
+    molotov->Activate(At(shooter), shooter, target, 8, "", 0.0f, 6);
+    ASSERT_TRUE(Finished(molotov));
+    Step(4);
+    EXPECT_EQ(target->currHealth, 22);
+    EXPECT_EQ(inSquare->currHealth, 26);
+    EXPECT_EQ(twoAway->currHealth, 30) << "two tiles off: burnt ground, no splash";
+    EXPECT_TRUE(Tile(5, 2)->IsOnFire());
+    EXPECT_TRUE(Tile(3, 4)->IsOnFire());
+    EXPECT_FALSE(Tile(5, 4)->IsOnFire()) << "outside the filled circle";
+}
+
+TEST_F(ProjectileKindsTest, AMortarShellTakesPointEighteenSecondsAUnitAndRisesThreeAtMidFlight) {
+    Draw({"..........."});
+    EnemyStateControl* target = Foe("Target", 10, 0);
+    auto* shell = Make<ProjectileMortar>();
+    const engine::Vec3 start = At(target) - engine::Vec3{10.0f, 0.0f, 0.0f};
+    const double from = engine::Time::time();
+    float highest = 0.0f;
+    shell->Activate(start, nullptr, target, 5, "", 0.0f, 6);
+    EXPECT_TRUE(shell->IsShooting());
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            highest = std::max(highest, shell->transform().position().y - start.y);
+            return !shell->isActive;
+        },
+        64 * 5));
+    EXPECT_NEAR(engine::Time::time() - from, 1.8, 2.0 / 64);
+    EXPECT_NEAR(highest, 3.0f, 0.01f);
+}
+
+TEST_F(ProjectileKindsTest, AThrowOntoTheThrowersOwnSpotLandsAtOnce) {
+    Draw({"...."});
+    EnemyStateControl* target = Foe("Target", 1, 0);
+    auto* grenade = Make<ProjectileGrenade>();
+    grenade->Activate(At(target), nullptr, target, 4, "", 0.0f, 6);
+    EXPECT_FALSE(grenade->isActive) << "a zero-length throw ends in its launch frame";
+    auto* shell = Make<ProjectileMortar>();
+    shell->Activate(At(target), nullptr, target, 4, "", 0.0f, 6);
+    EXPECT_FALSE(shell->isActive);
+    Step(4);
+    EXPECT_EQ(target->currHealth, 22);
+}
+
+}  // namespace
+}  // namespace effect_tests
