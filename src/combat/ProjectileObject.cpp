@@ -1,12 +1,20 @@
 // ProjectileObject: the straight flight and the plain hit.
 #include "combat/ProjectileObject.h"
 
+#include <algorithm>
 #include "board/FieldElement.h"
+
+#include "board/EnvironmentEffects.h"
 #include "board/triggers/TriggerStandard.h"
+#include "board/triggers/TriggerTileDrainFX.h"
 #include "characters/CharacterStateControl.h"
+#include "characters/PlayerStateControl.h"
 #include "engine/content/Reflection.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "powers/SpecialPower.h"
+#include "powers/SpecialPowerControl.h"
 
 namespace game {
 
@@ -49,6 +57,41 @@ engine::Routine ProjectileObject::AtTargetRoutine(engine::Vec3, engine::Ref<Char
     if (activateFX) activateFX->Deactivate();
     isActive = false;
     co_return;
+}
+
+engine::Routine ProjectilePowerDrain::AtTargetRoutine(engine::Vec3 startPosition,
+                                                      engine::Ref<CharacterStateControl> source,
+                                                      engine::Ref<FieldElement> target, int damage,
+                                                      std::string damageUIPrefix) {
+    CharacterStateControl* victim = target ? target->GetCharacterStateControl() : nullptr;
+    if (auto* player = dynamic_cast<PlayerStateControl*>(victim)) {
+        EnvironmentEffects* env = EnvironmentEffects::instance();
+        if (TriggerTileDrainFX* fx = env ? env->GetTileDrainFX() : nullptr) {
+            if (engine::SceneObject* ground = target->terrainLocator.get())
+                fx->transform().SetPosition(ground->transform().position());
+            fx->Activate();
+        }
+        // The last slot, the justice power, is never drained.
+        if (SpecialPowerControl* powers = player->specialPowerControl.get()) {
+            const size_t drained = std::min<size_t>(4, powers->specialPowers.size());
+            for (size_t slot = 0; slot < drained; ++slot) {
+                SpecialPower* power = powers->specialPowers[slot].get();
+                if (power && std::find(typesToDrain.begin(), typesToDrain.end(), power->GetPowerType()) !=
+                                 typesToDrain.end())
+                    power->Drain();
+            }
+        }
+        player->ShowBanner(drainText, true);
+    } else {
+        engine::Log::Warning(
+            "ProjectilePowerDrain impacted a target which is not a PlayerStateControl. This shouldn't "
+            "happen. why?");
+    }
+    co_await ProjectileObject::AtTargetRoutine(startPosition, source, target, damage, damageUIPrefix);
+}
+
+VQZ_COMPONENT(ProjectilePowerDrain, game::ProjectileObject) {
+    VQZ_FIELDS(r, typesToDrain, drainText);
 }
 
 VQZ_COMPONENT(ProjectileObject, game::Projectile) {

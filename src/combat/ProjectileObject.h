@@ -2,6 +2,9 @@
 // target and lands one hit carrying the queued effects.
 #pragma once
 
+#include <vector>
+
+#include "board/SpecialType.h"
 #include "combat/Projectile.h"
 #include "engine/core/Math.h"
 
@@ -28,6 +31,19 @@ protected:
     engine::Routine MoveToTarget(engine::Vec3 startPosition, engine::Ref<CharacterStateControl> source,
                                  engine::Ref<FieldElement> target, int damage,
                                  std::string damageUIPrefix) override;
+    engine::Routine AtTargetRoutine(engine::Vec3 startPosition, engine::Ref<CharacterStateControl> source,
+                                    engine::Ref<FieldElement> target, int damage,
+                                    std::string damageUIPrefix) override;
+};
+
+// A dart some enemies fire at players: it drains the player's powers of the given schools (never the justice
+// slot) before its plain hit.
+class ProjectilePowerDrain : public ProjectileObject {
+public:
+    std::vector<SpecialType> typesToDrain;
+    std::string drainText;
+
+protected:
     engine::Routine AtTargetRoutine(engine::Vec3 startPosition, engine::Ref<CharacterStateControl> source,
                                     engine::Ref<FieldElement> target, int damage,
                                     std::string damageUIPrefix) override;

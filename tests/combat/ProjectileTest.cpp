@@ -12,6 +12,8 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioDevice.h"
 #include "engine/physics/SphereCollider.h"
+#include "powers/SpecialPower.h"
+#include "powers/SpecialPowerControl.h"
 
 namespace game {
 
@@ -45,6 +47,13 @@ protected:
     }
 };
 VQZ_COMPONENT(TracedDart, game::ProjectileObject) {}
+
+// A power whose charge a test sets.
+class ChargedPower : public SpecialPower {
+public:
+    void Charge(int n) { SetPowerCollected(n); }
+};
+VQZ_COMPONENT(ChargedPower, game::SpecialPower) {}
 
 }  // namespace game
 
@@ -244,6 +253,43 @@ TEST_F(ProjectileTest, ABeamFromAnAnchorDucksPlayersInItsLineButNotTheShooterNor
     EXPECT_TRUE(ducking(between)) << "in cover for 1.5 s";
     Step(64 * 1);
     EXPECT_FALSE(ducking(between));
+}
+
+TEST_F(ProjectileTest, APowerDrainEmptiesOnlyThePowersOfItsSchoolsInTheFirstFourSlotsThenHits) {
+    Draw({"......"});
+    EnemyStateControl* shooter = Foe("Shooter", 0, 0);
+    PlayerStateControl* hero = Hero("Hero", 3, 0);
+    auto* control = hero->gameObject()->AddComponent<SpecialPowerControl>();
+    hero->specialPowerControl = control;
+    const SpecialType schools[] = {SpecialType::Melee, SpecialType::Health, SpecialType::Ranged,
+                                   SpecialType::Will, SpecialType::Ranged};
+    std::vector<ChargedPower*> powers;
+    for (int slot = 0; slot < 5; ++slot) {
+        auto* power = engine::SceneObject::Create("Power", hero->gameObject())->AddComponent<ChargedPower>();
+        power->powerType = schools[slot];
+        power->Charge(3);
+        control->specialPowers[static_cast<size_t>(slot)] = power;
+        powers.push_back(power);
+    }
+    auto* drain = engine::SceneObject::Create("Drain")->AddComponent<ProjectilePowerDrain>();
+    drain->typesToDrain = {SpecialType::Melee, SpecialType::Ranged};
+    drain->Activate(At(shooter), shooter, hero, 4, "", 0.0f, 6);
+    ASSERT_TRUE(Finished(drain));
+    Step(2);
+    std::vector<int> left;
+    for (ChargedPower* p : powers) left.push_back(p->powerCollected());
+    EXPECT_EQ(left, (std::vector<int>{0, 3, 0, 3, 3})) << "the fifth slot is never drained";
+    EXPECT_EQ(hero->currHealth, 26);
+
+    // At an enemy it warns and still hits.
+    engine::LogCapture log;
+    drain->Activate(At(hero), hero, shooter, 4, "", 0.0f, 6);
+    ASSERT_TRUE(Finished(drain));
+    Step(2);
+    EXPECT_TRUE(
+        log.Contains("ProjectilePowerDrain impacted a target which is not a PlayerStateControl. This "
+                     "shouldn't happen. why?"));
+    EXPECT_EQ(shooter->currHealth, 26);
 }
 
 }  // namespace
