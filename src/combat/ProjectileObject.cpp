@@ -90,6 +90,44 @@ engine::Routine ProjectilePowerDrain::AtTargetRoutine(engine::Vec3 startPosition
     co_await ProjectileObject::AtTargetRoutine(startPosition, source, target, damage, damageUIPrefix);
 }
 
+void ProjectileHeatSeekerHitsAllHeat::Fired() {
+    targetsHitThisAttack = 0;
+    currentSpeed = speed;
+}
+
+engine::Routine ProjectileHeatSeekerHitsAllHeat::MoveToTarget(engine::Vec3,
+                                                              engine::Ref<CharacterStateControl>,
+                                                              engine::Ref<FieldElement> target, int,
+                                                              std::string) {
+    // Each launch of the series starts where the missile is.
+    co_await StraightFlight(engine::Ref<Projectile>(this), transform().position(),
+                            GetAttackPositionFromFieldElement(target.get()), currentSpeed,
+                            lookDirectionOffset, activateFX);
+}
+
+engine::Routine ProjectileHeatSeekerHitsAllHeat::AtTargetRoutine(engine::Vec3,
+                                                                 engine::Ref<CharacterStateControl> source,
+                                                                 engine::Ref<FieldElement> target, int damage,
+                                                                 std::string damageUIPrefix) {
+    if (CharacterStateControl* victim = target ? target->GetCharacterStateControl() : nullptr) {
+        StandardHit(victim, SourcePosition(source.get()), damage, damageUIPrefix, effects);
+        ++targetsHitThisAttack;
+        EnvironmentEffects* env = EnvironmentEffects::instance();
+        if (TriggerStandard* boom = env ? env->GetExplodePlayerOrganic() : nullptr) {
+            boom->transform().SetPosition(transform().position());
+            boom->Activate();
+        }
+    }
+    effects.clear();
+    if (activateFX) activateFX->Deactivate();
+    isActive = false;
+    co_return;
+}
+
+VQZ_COMPONENT(ProjectileHeatSeekerHitsAllHeat, game::ProjectileObject) {
+    VQZ_FIELDS(r, targetsHitThisAttack, currentSpeed);
+}
+
 VQZ_COMPONENT(ProjectilePowerDrain, game::ProjectileObject) {
     VQZ_FIELDS(r, typesToDrain, drainText);
 }

@@ -49,4 +49,22 @@ protected:
                                     std::string damageUIPrefix) override;
 };
 
+// One missile relaunched at a series of hot tiles: it counts the characters it hits until the next Fired().
+class ProjectileHeatSeekerHitsAllHeat : public ProjectileObject {
+public:
+    int targetsHitThisAttack = 0;
+    float currentSpeed = 0.0f;
+
+    // Before a series of launches: the count starts again and the missile takes its full speed.
+    void Fired();
+
+protected:
+    engine::Routine MoveToTarget(engine::Vec3 startPosition, engine::Ref<CharacterStateControl> source,
+                                 engine::Ref<FieldElement> target, int damage,
+                                 std::string damageUIPrefix) override;
+    engine::Routine AtTargetRoutine(engine::Vec3 startPosition, engine::Ref<CharacterStateControl> source,
+                                    engine::Ref<FieldElement> target, int damage,
+                                    std::string damageUIPrefix) override;
+};
+
 }  // namespace game

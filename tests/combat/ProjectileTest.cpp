@@ -292,5 +292,25 @@ TEST_F(ProjectileTest, APowerDrainEmptiesOnlyThePowersOfItsSchoolsInTheFirstFour
     EXPECT_EQ(shooter->currHealth, 26);
 }
 
+TEST_F(ProjectileTest, TheSeriesHeatSeekerCountsTheCharactersItHitsSinceItWasFired) {
+    Draw({"......"});
+    EnemyStateControl* a = Foe("A", 1, 0);
+    EnemyStateControl* b = Foe("B", 3, 0);
+    auto* missile = engine::SceneObject::Create("Missile")->AddComponent<ProjectileHeatSeekerHitsAllHeat>();
+    missile->targetsHitThisAttack = 5;
+    missile->Fired();
+    EXPECT_EQ(missile->targetsHitThisAttack, 0);
+    EXPECT_FLOAT_EQ(missile->currentSpeed, 20.0f);
+    for (FieldElement* tile : {a->characterFieldElement.get(), Tile(5, 0), b->characterFieldElement.get(),
+                               a->characterFieldElement.get()}) {
+        missile->Activate(missile->transform().position(), nullptr, tile, 2, "", 0.0f, 6);
+        ASSERT_TRUE(Finished(missile));
+    }
+    Step(2);
+    EXPECT_EQ(missile->targetsHitThisAttack, 3) << "the empty tile is not counted";
+    EXPECT_EQ(a->currHealth, 26);
+    EXPECT_EQ(b->currHealth, 28);
+}
+
 }  // namespace
 }  // namespace effect_tests
