@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "powers/SpecialPower.h"
 #include "powers/SpecialPowerControl.h"
+#include "ui/screens/EaseHelper.h"
 
 namespace game {
 
@@ -122,6 +123,44 @@ engine::Routine ProjectileHeatSeekerHitsAllHeat::AtTargetRoutine(engine::Vec3,
     if (activateFX) activateFX->Deactivate();
     isActive = false;
     co_return;
+}
+
+void ProjectileBladeStorm::MoveToInitialPosition(engine::Vec3 startPosition, engine::Vec3 endPosition) {
+    if (!gameObject()->activeSelf()) gameObject()->SetActive(true);
+    StartRoutine(MoveToInitialPositionRoutine(startPosition, endPosition), "MoveToInitialPositionRoutine");
+}
+
+engine::Routine ProjectileBladeStorm::MoveToInitialPositionRoutine(engine::Vec3 start, engine::Vec3 end) {
+    inInitialPosition = false;
+    engine::Vec3 back = start - end;
+    engine::Vec3 flat{back.x, 0.0f, back.z};
+    const engine::Quat initial =
+        back.magnitude() > 0.0f ? engine::Quat::LookRotation(back) : transform().rotation();
+    const engine::Quat flatRotation = flat.magnitude() > 0.0f ? engine::Quat::LookRotation(flat) : initial;
+    const engine::Quat offset = engine::Quat::Euler(lookDirectionOffset);
+    transform().SetRotation(initial * offset);
+    transform().SetPosition(start);
+    if (activateFX) activateFX->Activate();
+    for (float progress = 0.0f;;) {
+        co_await engine::NextFrame{};
+        if (progress >= 1.0f) break;
+        progress = std::min(1.0f, progress + static_cast<float>(engine::Time::deltaTime()) * 2.5f);
+        const float e =
+            EaseHelper::GetTweenValue(0.0f, 1.0f, progress, EaseHelper::EaseType::easeOutExpo, false);
+        transform().SetPosition(engine::Vec3::Lerp(start, end, e));
+        transform().SetRotation(engine::Quat::Slerp(initial, flatRotation, e) * offset);
+    }
+    const engine::Vec3 rest = end - transform().up() * 0.2f;
+    for (float progress = 0.0f; progress < 1.0f;) {
+        progress = std::min(1.0f, progress + static_cast<float>(engine::Time::deltaTime()) * 1.3333334f);
+        transform().SetPosition(engine::Vec3::Lerp(end, rest, progress));
+        if (progress < 1.0f) co_await engine::NextFrame{};
+    }
+    inInitialPosition = true;
+}
+
+VQZ_COMPONENT(ProjectileBladeStorm, game::ProjectileObject) {
+    VQZ_FIELDS(r, inInitialPosition);
 }
 
 VQZ_COMPONENT(ProjectileHeatSeekerHitsAllHeat, game::ProjectileObject) {

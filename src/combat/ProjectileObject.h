@@ -67,4 +67,16 @@ protected:
                                     std::string damageUIPrefix) override;
 };
 
+// A blade that first flies to a waiting place and hovers there until its power launches it.
+class ProjectileBladeStorm : public ProjectileObject {
+public:
+    bool inInitialPosition = false;
+
+    // Out to `endPosition` (eased, 0.4 s), then settling 0.2 below it along its own down axis (0.75 s).
+    void MoveToInitialPosition(engine::Vec3 startPosition, engine::Vec3 endPosition);
+
+private:
+    engine::Routine MoveToInitialPositionRoutine(engine::Vec3 start, engine::Vec3 end);
+};
+
 }  // namespace game

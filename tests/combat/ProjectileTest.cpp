@@ -312,5 +312,19 @@ TEST_F(ProjectileTest, TheSeriesHeatSeekerCountsTheCharactersItHitsSinceItWasFir
     EXPECT_EQ(b->currHealth, 28);
 }
 
+TEST_F(ProjectileTest, ABladeReachesItsWaitingPlaceInAboutOnePointOneFiveSecondsAndRestsBelowIt) {
+    Draw({"...."});
+    auto* blade = engine::SceneObject::Create("Blade")->AddComponent<ProjectileBladeStorm>();
+    const engine::Vec3 end{2.0f, 1.5f, 3.0f};
+    const double from = engine::Time::time();
+    blade->MoveToInitialPosition({0.0f, 0.5f, 0.0f}, end);
+    EXPECT_FALSE(blade->inInitialPosition);
+    ASSERT_TRUE(StepUntil([&] { return blade->inInitialPosition; }, 64 * 3));
+    EXPECT_NEAR(engine::Time::time() - from, 0.4 + 0.75, 3.0 / 64);
+    const engine::Vec3 rest = end - blade->transform().up() * 0.2f;
+    EXPECT_NEAR((blade->transform().position() - rest).magnitude(), 0.0f, 1e-4f);
+    EXPECT_NEAR(blade->transform().up().y, 1.0f, 1e-4f) << "it ends level";
+}
+
 }  // namespace
 }  // namespace effect_tests
