@@ -203,7 +203,8 @@ int Weapon::GetReceivedDamageAdjustment(engine::Component* damageSource, int dam
     if (!attacker) return 0;
     float sum = 0.0f;
     for (CraftedGem* gem : SocketedGems()) sum += gem->GetDamageAdjustment(attacker->characterRace);
-    return static_cast<int>(std::floor(std::min(0.5f, sum) * static_cast<float>(damage)));
+    // Guards may take a hit down to nothing, never past it: below -1 the hit would heal.
+    return static_cast<int>(std::floor(std::clamp(sum, -1.0f, 0.5f) * static_cast<float>(damage)));
 }
 
 void Weapon::AddWeaponStatusEffects(CharacterStateControl* targetCharacter) {

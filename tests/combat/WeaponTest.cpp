@@ -141,7 +141,7 @@ TEST_F(WeaponTest, SocketsMatchTheSlotCountAndEveryFoldSkipsEmptySockets) {
     EXPECT_EQ(w->SocketedGems(), (std::vector<CraftedGem*>{a}));
 }
 
-TEST_F(WeaponTest, ReceivedDamageIsAdjustedForTheAttackersRaceCappedAtHalfAndFloored) {
+TEST_F(WeaponTest, ReceivedDamageIsAdjustedForTheAttackersRaceBetweenMinusOneAndHalfAndFloored) {
     Wielder* robot = MakeWielder("Robot", 30, CharacterRace::CYBER);
     WeaponMelee* robotArm = MakeWeapon(robot, 0);
     robotArm->characterControl = robot;
@@ -157,7 +157,8 @@ TEST_F(WeaponTest, ReceivedDamageIsAdjustedForTheAttackersRaceCappedAtHalfAndFlo
         {{0.4f, 0.4f}, robotArm, 10, 5},  // +0.8 capped at 0.5
         {{-0.3f}, robotArm, 7, -3},       // -2.1 rounds toward minus infinity
         {{-0.3f}, shot, 7, -3},           // a projectile's owner counts as the attacker
-        {{-0.9f}, shot, 10, -9},          // no cap below
+        {{-0.9f}, shot, 10, -9},          // down to nothing
+        {{-0.9f, -0.8f}, shot, 10, -10},  // -1.7 stops at -1: the hit never heals
         {{0.4f}, nullptr, 10, 0},         // no weapon or projectile: no attacker
     };
     for (const auto& c : cases) {
