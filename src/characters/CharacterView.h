@@ -106,6 +106,10 @@ public:
     // ---- Where effects aim and weapons hang ----
     virtual engine::Transform& preferredAttackTransform();
     virtual engine::SceneObject* WeaponAttachmentPoint() const { return nullptr; }
+    // Where head gear hangs; only Seven's avatar has one.
+    virtual engine::SceneObject* WeaponAttachmentPointHead() const { return nullptr; }
+    // Seven's focus weapon is made for this avatar alone.
+    virtual bool IsSevenAvatar() const { return false; }
 
     // ---- What only some avatars have (IsPlayerAvatar comes from FieldElementObject) ----
     virtual bool IsEnemyAvatar() const { return false; }

@@ -4,6 +4,7 @@
 #include "characters/CharacterStateControl.h"
 #include "characters/CharacterView.h"
 #include "combat/Projectile.h"
+#include "combat/WeaponRender.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -38,6 +39,11 @@ Projectile* WeaponRanged::GetProjectile() {
     return copy;
 }
 
+engine::SceneObject* WeaponRanged::MuzzleAnchor() const {
+    if (weaponRender) return weaponRender->weaponMuzzle();
+    return weaponAttachment.get();
+}
+
 engine::Vec3 WeaponRanged::MuzzlePosition() const {
     if (CharacterStateControl* wielder = characterControl.get(); wielder && wielder->characterModelRef)
         return wielder->characterModelRef->preferredAttackTransform().position();
@@ -50,26 +56,28 @@ bool WeaponRanged::AllProjectilesComplete() const {
     return true;
 }
 
-void WeaponRanged::CharacterAttackInit(CharacterStateControl* targetCharacter, int damage,
-                                       const std::string& damageUIPrefix) {
-    Weapon::CharacterAttackInit(targetCharacter, damage, damageUIPrefix);
+Projectile* WeaponRanged::FireAt(CharacterStateControl* targetCharacter, int damage,
+                                 const std::string& damageUIPrefix,
+                                 const std::function<void(Projectile*)>& beforeLaunch) {
     Projectile* projectile = GetProjectile();
     if (!projectile) {
         engine::Log::Error("You need to implement the new projectile pattern for this ranged weapon: {}",
                            gameObject()->name);
-        return;
+        return nullptr;
     }
-    projectile->isRicochetBullet = false;
-    projectile->ricochetTargets.clear();
-    // From the muzzle when the weapon has one, so a shot fired from a moving hand leaves the hand.
+    if (beforeLaunch) beforeLaunch(projectile);
+    // From the muzzle when there is one, so a shot fired from a moving hand leaves the hand.
     CharacterStateControl* shooter = characterControl.get();
-    if (engine::SceneObject* muzzle = weaponAttachment.get())
+    if (engine::SceneObject* muzzle = MuzzleAnchor())
         projectile->Activate(muzzle, shooter, targetCharacter, damage, damageUIPrefix, weaponImpactDelay,
                              Projectile::totalReflectionsAllowed);
     else
         projectile->Activate(MuzzlePosition(), shooter, targetCharacter, damage, damageUIPrefix,
                              weaponImpactDelay, Projectile::totalReflectionsAllowed);
-    // The wielder's ability may name a second enemy the shot bounces on to.
+    return projectile;
+}
+
+void WeaponRanged::OfferTrickShot(Projectile* projectile, CharacterStateControl* targetCharacter) {
     CharacterStateControl* wielder = characterControl.get();
     SpecialAbility* ability = wielder ? wielder->specialAbility.get() : nullptr;
     if (CharacterStateControl* bounce = ability ? ability->GetRicochetTarget(targetCharacter) : nullptr) {
@@ -78,7 +86,30 @@ void WeaponRanged::CharacterAttackInit(CharacterStateControl* targetCharacter, i
     }
 }
 
-VQZ_COMPONENT(WeaponRanged, game::Weapon) {
+void WeaponRanged::CharacterAttackInit(CharacterStateControl* targetCharacter, int damage,
+                                       const std::string& damageUIPrefix) {
+    Weapon::CharacterAttackInit(targetCharacter, damage, damageUIPrefix);
+    Projectile* projectile = FireAt(targetCharacter, damage, damageUIPrefix, [](Projectile* p) {
+        p->isRicochetBullet = false;
+        p->ricochetTargets.clear();
+    });
+    if (projectile) OfferTrickShot(projectile, targetCharacter);
+}
+
+void WeaponRanged::CharacterAttackInitWithRicochet(
+    CharacterStateControl* targetCharacter, int damage, const std::string& damageUIPrefix,
+    const std::vector<engine::Ref<CharacterStateControl>>& ricochetTargets) {
+    Weapon::CharacterAttackInit(targetCharacter, damage, damageUIPrefix);
+    Projectile* projectile = FireAt(targetCharacter, damage, damageUIPrefix, [](Projectile* p) {
+        p->isRicochetBullet = true;
+        p->ricochetTargets.clear();
+    });
+    if (projectile && !ricochetTargets.empty()) projectile->RegisterRicochetTargets(ricochetTargets);
+}
+
+VQZ_COMPONENT(WeaponRangedBase, game::Weapon) {}
+
+VQZ_COMPONENT(WeaponRanged, game::WeaponRangedBase) {
     VQZ_FIELDS(r, weaponProjectileTemplate);
 }
 
