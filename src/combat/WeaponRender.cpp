@@ -24,10 +24,7 @@ void WeaponRender::Init(Weapon* a_weapon) {
 
 void WeaponRender::SetPowerDisplay(bool on) {
     powerDisplayOn = on;
-    if (on)
-        PowerDisplayOn();
-    else
-        PowerDisplayOff();
+    ShowPowerDisplay(on);
 }
 
 void WeaponRender::CharacterKilled(engine::Vec3 positionOfKiller) {

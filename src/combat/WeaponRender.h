@@ -41,8 +41,8 @@ public:
     // until the wielder dies.
     virtual void Init(Weapon* a_weapon);
     virtual void WeaponActivate(CharacterStateControl* /*targetCharacter*/) {}
-    virtual void PowerDisplayOn() {}
-    virtual void PowerDisplayOff() {}
+    void PowerDisplayOn() { SetPowerDisplay(true); }
+    void PowerDisplayOff() { SetPowerDisplay(false); }
     // The wielder died: without a loose body the visual is switched off, with one it flies out of the hand.
     virtual void CharacterKilled(engine::Vec3 positionOfKiller);
     // Called before the weapon's visible object is destroyed.
@@ -53,6 +53,8 @@ public:
     void ReviveFromPlayerKilled();
 
 protected:
+    // The kind's power look; the base has none.
+    virtual void ShowPowerDisplay(bool /*on*/) {}
     engine::Routine FlyOutOfHandAndDisable(engine::Vec3 positionOfKiller);
     // The wielder's avatar, or none.
     engine::SceneObject* WielderModel() const;

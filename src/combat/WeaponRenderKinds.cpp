@@ -133,7 +133,7 @@ engine::Routine WeaponRenderNightStick::RetractRoutine() {
     co_await engine::WaitSeconds{0.3f};
     for (float t = 0.0f; t < 1.0f;) {
         t += static_cast<float>(engine::Time::deltaTime()) * 6.0f;
-        SetLength(engine::Vec3::Lerp(expandedScale, retractedScale, t));
+        SetLength(t < 1.0f ? engine::Vec3::Lerp(expandedScale, retractedScale, t) : retractedScale);
         co_await engine::NextFrame{};
     }
 }

@@ -21,8 +21,7 @@ public:
     engine::Ref<TriggerStandard> specialFX, attackFX, weaponImpactFX, fireBladeFX, criticalStrikeFX, poisonfx;
     void Awake() override;
     void WeaponActivate(CharacterStateControl* targetCharacter) override;
-    void PowerDisplayOn() override { SwitchTrigger(specialFX.get(), true); }
-    void PowerDisplayOff() override { SwitchTrigger(specialFX.get(), false); }
+    void ShowPowerDisplay(bool on) override { SwitchTrigger(specialFX.get(), on); }
     void FireBladeFX(bool on) { SwitchTrigger(fireBladeFX.get(), on); }
     void CriticalStrikeFX(bool on) { SwitchTrigger(criticalStrikeFX.get(), on); }
     void PoisonFX(bool on) { SwitchTrigger(poisonfx.get(), on); }
@@ -65,8 +64,7 @@ public:
 
     void Awake() override;
     void WeaponActivate(CharacterStateControl* targetCharacter) override;
-    void PowerDisplayOn() override { SwitchTrigger(specialFX.get(), true); }
-    void PowerDisplayOff() override { SwitchTrigger(specialFX.get(), false); }
+    void ShowPowerDisplay(bool on) override { SwitchTrigger(specialFX.get(), on); }
     void Expand(float delay);
     void RetractSyncWithAnim();
     void RetractInstant();
@@ -89,8 +87,7 @@ class WeaponRenderLaser : public WeaponRender {
 public:
     engine::Ref<TriggerStandard> triggerWeaponShoot, triggerPowerDisplay;
     void WeaponActivate(CharacterStateControl* targetCharacter) override;
-    void PowerDisplayOn() override { SwitchTrigger(triggerPowerDisplay.get(), true); }
-    void PowerDisplayOff() override { SwitchTrigger(triggerPowerDisplay.get(), false); }
+    void ShowPowerDisplay(bool on) override { SwitchTrigger(triggerPowerDisplay.get(), on); }
 };
 
 // Seven's focus: the hand piece, the head gear above it and an orb at the avatar.
