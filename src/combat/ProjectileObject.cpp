@@ -30,6 +30,13 @@ engine::Routine ProjectileObject::StraightFlight(engine::Ref<Projectile> project
         t.SetRotation(engine::Quat::LookRotation(back) * engine::Quat::Euler(lookOffset));
     t.SetPosition(startPosition);
     if (activateFX) activateFX->Activate();
+    if (speed <= 0.0f) {
+        // A shot that cannot move would never arrive and hold up everyone waiting for it.
+        engine::Log::Warning("{}: a projectile speed of {} cannot reach its target; it lands at once",
+                             projectile->gameObject()->name, speed);
+        t.SetPosition(targetPoint);
+        co_return;
+    }
     engine::Vec3 at = startPosition;
     while (true) {
         at =
@@ -102,8 +109,8 @@ engine::Routine ProjectileHeatSeekerHitsAllHeat::MoveToTarget(engine::Vec3,
                                                               std::string) {
     // Each launch of the series starts where the missile is.
     co_await StraightFlight(engine::Ref<Projectile>(this), transform().position(),
-                            GetAttackPositionFromFieldElement(target.get()), currentSpeed,
-                            lookDirectionOffset, activateFX);
+                            GetAttackPositionFromFieldElement(target.get()),
+                            currentSpeed > 0.0f ? currentSpeed : speed, lookDirectionOffset, activateFX);
 }
 
 engine::Routine ProjectileHeatSeekerHitsAllHeat::AtTargetRoutine(engine::Vec3,

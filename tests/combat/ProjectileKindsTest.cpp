@@ -5,7 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "combat/EffectBoard.h"
+#include "combat/ProjectileObject.h"
+#include "engine/content/TemplateLoader.h"
+#include "engine/core/Log.h"
+#include "engine/core/World.h"
 
 namespace effect_tests {
 namespace {
@@ -147,6 +153,50 @@ TEST_F(ProjectileKindsTest, AThrowOntoTheThrowersOwnSpotLandsAtOnce) {
     EXPECT_FALSE(shell->isActive);
     Step(4);
     EXPECT_EQ(target->currHealth, 22);
+}
+
+}  // namespace
+}  // namespace effect_tests
+
+namespace effect_tests {
+namespace {
+
+TEST_F(ProjectileKindsTest, EveryProjectileTemplateLoadsAsItsKindAndFliesToItsTarget) {
+    struct Case {
+        const char* name;
+        std::function<bool(Projectile*)> isKind;
+    } cases[] = {
+        {"Dart", [](Projectile* p) { return dynamic_cast<ProjectileObject*>(p) != nullptr; }},
+        {"PowerDrainDart", [](Projectile* p) { return dynamic_cast<ProjectilePowerDrain*>(p) != nullptr; }},
+        {"HeatSeekerSeries",
+         [](Projectile* p) { return dynamic_cast<ProjectileHeatSeekerHitsAllHeat*>(p) != nullptr; }},
+        {"BladeStormBlade", [](Projectile* p) { return dynamic_cast<ProjectileBladeStorm*>(p) != nullptr; }},
+        {"Taser", [](Projectile* p) { return dynamic_cast<ProjectileTaser*>(p) != nullptr; }},
+        {"Grenade", [](Projectile* p) { return dynamic_cast<ProjectileGrenade*>(p) != nullptr; }},
+        {"Molotov", [](Projectile* p) { return dynamic_cast<ProjectileMolotov*>(p) != nullptr; }},
+        {"MortarShell", [](Projectile* p) { return dynamic_cast<ProjectileMortar*>(p) != nullptr; }},
+        {"Beam", [](Projectile* p) { return dynamic_cast<ProjectileBeam*>(p) != nullptr; }},
+        {"EmpRound", [](Projectile* p) { return dynamic_cast<ProjectileEmpRound*>(p) != nullptr; }},
+    };
+    Draw({"......"});
+    PlayerStateControl* shooter = Hero("Shooter", 0, 0);
+    EnemyStateControl* foe = Foe("Foe", 4, 0, 500);
+    for (const Case& c : cases) {
+        engine::LogCapture log;
+        engine::SceneObject* tpl = engine::TemplateLoader::Load(std::string("Prefabs/Projectiles/") + c.name);
+        ASSERT_NE(tpl, nullptr) << c.name;
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 0)
+            << c.name << ": " << (log.Messages().empty() ? "" : log.Messages().front().text);
+        auto* shot = engine::Instantiate(tpl)->GetComponent<Projectile>();
+        ASSERT_TRUE(shot && c.isKind(shot)) << c.name;
+        const int before = foe->currHealth;
+        shot->Activate(At(shooter), shooter, foe, 3, "", 0.0f, 6);
+        ASSERT_TRUE(Finished(shot)) << c.name;
+        Step(64);
+        EXPECT_LT(foe->currHealth, before) << c.name << " lands its damage";
+        Holder(foe)->RemoveEffect(Type::Stun);
+        Holder(foe)->RemoveEffect(Type::Fire);
+    }
 }
 
 }  // namespace

@@ -227,6 +227,21 @@ TEST_F(ProjectileTest, ADartTenUnitsOffAtSpeedTwentyArrivesInHalfASecondAtAnyFra
     }
 }
 
+TEST_F(ProjectileTest, ADartThatCannotMoveLandsAtOnceWithAWarningInsteadOfFlyingForEver) {
+    Draw({"......"});
+    EnemyStateControl* foe = Foe("Foe", 5, 0);
+    for (float speed : {0.0f, -3.0f}) {
+        engine::LogCapture log;
+        auto* dart = engine::SceneObject::Create("Still")->AddComponent<ProjectileObject>();
+        dart->speed = speed;
+        dart->Activate(At(foe) - engine::Vec3{5.0f, 0.0f, 0.0f}, nullptr, foe, 2, "", 0.0f, 6);
+        ASSERT_TRUE(StepUntil([&] { return !dart->isActive; }, 8)) << speed;
+        EXPECT_TRUE(log.ContainsSubstring("cannot reach its target; it lands at once")) << speed;
+    }
+    Step(4);
+    EXPECT_EQ(foe->currHealth, 26);
+}
+
 TEST_F(ProjectileTest, ABeamFromAnAnchorDucksPlayersInItsLineButNotTheShooterNorOneOnTheTarget) {
     Draw({"......"});
     PlayerStateControl* shooter = Hero("Shooter", 0, 0);
