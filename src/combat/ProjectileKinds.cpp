@@ -19,10 +19,15 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/LineRenderer.h"
+#include "ui/screens/EaseHelper.h"
 
 namespace game {
 
 namespace {
+
+constexpr const char* kIdleState = "HeatSeekerIdle";
+constexpr const char* kPathState = "HeatSeekerPath";
+constexpr const char* kSpeedParameter = "SpeedMultiplier";
 
 float FrameSeconds() {
     return static_cast<float>(engine::Time::deltaTime());
@@ -340,6 +345,76 @@ engine::Routine ProjectileMortar::AtTargetRoutine(engine::Vec3, engine::Ref<Char
     co_return;
 }
 
+// ---------------------------------------------------------------------------------------------------
+// Animated heat seeker.
+
+engine::Routine ProjectileHeatSeeker::MoveToTarget(engine::Vec3 startPosition,
+                                                   engine::Ref<CharacterStateControl>,
+                                                   engine::Ref<FieldElement> target, int, std::string) {
+    engine::Ref<ProjectileHeatSeeker> self(this);
+    const engine::Vec3 end = GetAttackPositionFromFieldElement(target.get());
+    transform().SetPosition(startPosition);
+    engine::Transform* group = bulletRenderGroup ? &bulletRenderGroup->transform() : nullptr;
+    if (group) group->localPosition = {0, 0, 0};
+    engine::Vec3 back = startPosition - end;
+    back.y = 0.0f;
+    if (back.magnitude() > 0.0f) transform().SetRotation(engine::Quat::LookRotation(back));
+    if (bulletRenderGroup) bulletRenderGroup->Activate();
+    engine::Animator* anim = bulletAnimation.get();
+    if (anim) anim->Play(kPathState, 0, 0.0f);
+    // On the path while the path state plays or blends back to rest; an animator without the path state
+    // (or without any) never gets there.
+    auto onPath = [this] {
+        return bulletAnimation && (bulletAnimation->GetCurrentAnimatorStateInfo(0).IsName(kPathState) ||
+                                   bulletAnimation->IsInTransition(0));
+    };
+    // The path begins once the animator has left its rest.
+    float waited = 0.0f;
+    while (!onPath()) {
+        if (waited >= pathStartLimit) {
+            engine::Log::Warning("{}: the heat seeker's path never began within {} s; it lands at once",
+                                 gameObject()->name, pathStartLimit);
+            break;
+        }
+        waited += FrameSeconds();
+        co_await engine::NextFrame{};
+        if (!self) co_return;
+    }
+    // Each frame, once the animation has stepped: the playback speeds up and the missile is blended from
+    // the guide point onto the target by the path's progress.
+    float flown = 0.0f;
+    while (true) {
+        co_await engine::EndOfFrame{};
+        if (!self) co_return;
+        if (!onPath()) break;
+        if (flown >= pathRunLimit) {
+            engine::Log::Warning("{}: the heat seeker's path ran past {} s; it lands at once",
+                                 gameObject()->name, pathRunLimit);
+            break;
+        }
+        const float n = bulletAnimation->GetCurrentAnimatorStateInfo(0).normalizedTime;
+        bulletAnimation->SetFloat(
+            kSpeedParameter,
+            EaseHelper::GetTweenValue(1.0f, 8.0f, n, EaseHelper::EaseType::easeInSine, false));
+        if (group && bulletAnimationTarget)
+            group->SetPosition(engine::Vec3::Lerp(bulletAnimationTarget->transform().position(), end, n));
+        flown += FrameSeconds();
+        co_await engine::NextFrame{};
+        if (!self) co_return;
+    }
+    if (group) group->SetPosition(end);
+    if (bulletRenderGroup) bulletRenderGroup->Deactivate();
+}
+
+engine::Routine ProjectileHeatSeeker::AtTargetRoutine(engine::Vec3, engine::Ref<CharacterStateControl> source,
+                                                      engine::Ref<FieldElement> target, int damage,
+                                                      std::string damageUIPrefix) {
+    if (CharacterStateControl* victim = On(target.get()))
+        StandardHit(victim, SourcePosition(source.get()), damage, damageUIPrefix, {});
+    FireAt(impactFX.get(), GroundOf(target.get()));
+    co_return;
+}
+
 VQZ_COMPONENT(LaserBeamLine, engine::Component) {
     VQZ_FIELDS(r, speed, length, line);
 }
@@ -363,6 +438,9 @@ VQZ_COMPONENT(ProjectileMolotov, game::ProjectileArc) {
 }
 VQZ_COMPONENT(ProjectileMortar, game::ProjectileArc) {
     VQZ_FIELDS(r, splashDamage);
+}
+VQZ_COMPONENT(ProjectileHeatSeeker, game::Projectile) {
+    VQZ_FIELDS(r, impactFX, bulletRenderGroup, bulletAnimation, bulletAnimationTarget);
 }
 
 }  // namespace game

@@ -12,6 +12,10 @@ namespace engine {
 class LineRenderer;
 }
 
+namespace engine {
+class Animator;
+}  // namespace engine
+
 namespace game {
 
 class TriggerStandard;
@@ -153,6 +157,28 @@ public:
     int splashDamage = 0;
     // While the shell flies or its impact still plays.
     bool IsShooting() const;
+
+protected:
+    engine::Routine MoveToTarget(engine::Vec3 startPosition, engine::Ref<CharacterStateControl> source,
+                                 engine::Ref<FieldElement> target, int damage,
+                                 std::string damageUIPrefix) override;
+    engine::Routine AtTargetRoutine(engine::Vec3 startPosition, engine::Ref<CharacterStateControl> source,
+                                    engine::Ref<FieldElement> target, int damage,
+                                    std::string damageUIPrefix) override;
+};
+
+// A missile whose curved path an animation draws: the visible missile is blended from an animated guide point
+// onto the target as the path plays, the playback speeding up from 1 to 8 times.
+class ProjectileHeatSeeker : public Projectile {
+public:
+    // How long the path may take to begin, and to run, before the flight is given up with a warning: an
+    // animator without the path state would otherwise hold the shot, and everyone waiting for it, for ever.
+    static constexpr float pathStartLimit = 2.0f;
+    static constexpr float pathRunLimit = 10.0f;
+    engine::Ref<TriggerStandard> impactFX;
+    engine::Ref<TriggerStandard> bulletRenderGroup;
+    engine::Ref<engine::Animator> bulletAnimation;
+    engine::Ref<engine::SceneObject> bulletAnimationTarget;
 
 protected:
     engine::Routine MoveToTarget(engine::Vec3 startPosition, engine::Ref<CharacterStateControl> source,

@@ -7,8 +7,10 @@
 
 #include <functional>
 
+#include "board/triggers/TriggerStandard.h"
 #include "combat/EffectBoard.h"
 #include "combat/ProjectileObject.h"
+#include "engine/anim/Animator.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -177,6 +179,7 @@ TEST_F(ProjectileKindsTest, EveryProjectileTemplateLoadsAsItsKindAndFliesToItsTa
         {"MortarShell", [](Projectile* p) { return dynamic_cast<ProjectileMortar*>(p) != nullptr; }},
         {"Beam", [](Projectile* p) { return dynamic_cast<ProjectileBeam*>(p) != nullptr; }},
         {"EmpRound", [](Projectile* p) { return dynamic_cast<ProjectileEmpRound*>(p) != nullptr; }},
+        {"HeatSeeker", [](Projectile* p) { return dynamic_cast<ProjectileHeatSeeker*>(p) != nullptr; }},
     };
     Draw({"......"});
     PlayerStateControl* shooter = Hero("Shooter", 0, 0);
@@ -197,6 +200,62 @@ TEST_F(ProjectileKindsTest, EveryProjectileTemplateLoadsAsItsKindAndFliesToItsTa
         Holder(foe)->RemoveEffect(Type::Stun);
         Holder(foe)->RemoveEffect(Type::Fire);
     }
+}
+
+TEST_F(ProjectileKindsTest, TheAnimatedSeekerArrivesAsItsPathEndsSpeedingUpFromOneToEight) {
+    Draw({"......"});
+    PlayerStateControl* shooter = Hero("Shooter", 0, 0);
+    EnemyStateControl* foe = Foe("Foe", 4, 0);
+    auto* seeker = engine::Instantiate(engine::TemplateLoader::Load("Prefabs/Projectiles/HeatSeeker"))
+                       ->GetComponent<ProjectileHeatSeeker>();
+    ASSERT_TRUE(seeker && seeker->bulletAnimation && seeker->bulletRenderGroup);
+    engine::Animator* anim = seeker->bulletAnimation.get();
+    seeker->Activate(At(shooter), shooter, foe, 5, "", 0.0f, 6);
+    std::vector<float> speeds;
+    bool sawPath = false;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            sawPath = sawPath || anim->GetCurrentAnimatorStateInfo(0).IsName("HeatSeekerPath");
+            speeds.push_back(anim->GetFloat("SpeedMultiplier"));
+            return !seeker->isActive;
+        },
+        64 * 5));
+    EXPECT_TRUE(sawPath);
+    EXPECT_TRUE(anim->GetCurrentAnimatorStateInfo(0).IsName("HeatSeekerIdle")) << "back at rest on arrival";
+    EXPECT_EQ(seeker->bulletRenderGroup->transform().position(), At(foe)) << "the missile ends on the target";
+    ASSERT_GE(speeds.size(), 4u);
+    EXPECT_NEAR(speeds[1], 1.0f, 0.2f);
+    EXPECT_GT(*std::max_element(speeds.begin(), speeds.end()), 6.5f) << "eased up towards 8";
+    EXPECT_LE(*std::max_element(speeds.begin(), speeds.end()), 8.0f + 1e-4f);
+    EXPECT_TRUE(std::is_sorted(speeds.begin() + 1, speeds.end() - 1));
+    Step(4);
+    EXPECT_EQ(foe->currHealth, 25);
+
+    // At an empty tile: the whole path and the impact, no damage.
+    seeker->Activate(At(shooter), shooter, Tile(2, 0), 5, "", 0.0f, 6);
+    ASSERT_TRUE(Finished(seeker));
+    const engine::Vec3 impact = seeker->impactFX->transform().position(),
+                       tile = Tile(2, 0)->transform().position();
+    EXPECT_NEAR(impact.x, tile.x, 1e-4f) << "the impact plays on the empty tile";
+    EXPECT_NEAR(impact.z, tile.z, 1e-4f);
+    Step(4);
+    EXPECT_EQ(foe->currHealth, 25);
+}
+
+TEST_F(ProjectileKindsTest, AnAnimatedSeekerWhosePathNeverBeginsLandsAfterItsTimeLimitWithAWarning) {
+    Draw({"......"});
+    EnemyStateControl* foe = Foe("Foe", 4, 0);
+    auto* seeker = Make<ProjectileHeatSeeker>();
+    seeker->bulletAnimation =
+        seeker->gameObject()->AddComponent<engine::Animator>();  // no controller: no path
+    engine::LogCapture log;
+    const double from = engine::Time::time();
+    seeker->Activate(At(foe) - engine::Vec3{4.0f, 0.0f, 0.0f}, nullptr, foe, 3, "", 0.0f, 6);
+    ASSERT_TRUE(Finished(seeker)) << "the shot does not hang";
+    EXPECT_NEAR(engine::Time::time() - from, ProjectileHeatSeeker::pathStartLimit, 3.0 / 64);
+    EXPECT_TRUE(log.ContainsSubstring("path never began"));
+    Step(4);
+    EXPECT_EQ(foe->currHealth, 27) << "it still lands its hit";
 }
 
 }  // namespace
