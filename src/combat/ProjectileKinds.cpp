@@ -345,6 +345,93 @@ engine::Routine ProjectileMortar::AtTargetRoutine(engine::Vec3, engine::Ref<Char
     co_return;
 }
 
+// ---- Riot grenade, fire ball, explosive dart, vomit ----
+
+engine::Routine ProjectileRiotGrenade::AtTargetRoutine(engine::Vec3,
+                                                       engine::Ref<CharacterStateControl> source,
+                                                       engine::Ref<FieldElement> target, int damage,
+                                                       std::string damageUIPrefix) {
+    const std::vector<PersistentEffectSetupData> blind{
+        PersistentEffectSetupData(PersistentEffectType::Blind, blindDurationHit, true, 0.0f)};
+    if (CharacterStateControl* victim = On(target.get()))
+        StandardHit(victim, SourcePosition(source.get()), damage, damageUIPrefix, blind);
+    Splash(target.get(), splashDamage, blind);
+    ImpactAtGround(target.get());
+    co_return;
+}
+
+engine::Routine ProjectileFireBall::MoveToTarget(engine::Vec3 startPosition,
+                                                 engine::Ref<CharacterStateControl>,
+                                                 engine::Ref<FieldElement> target, int, std::string) {
+    if (activateFX) activateFX->Activate();
+    co_await ProjectileObject::StraightFlight(engine::Ref<Projectile>(this), startPosition,
+                                              GetAttackPositionFromFieldElement(target.get()), speed,
+                                              lookDirectionOffset, {});
+}
+
+engine::Routine ProjectileFireBall::AtTargetRoutine(engine::Vec3, engine::Ref<CharacterStateControl> source,
+                                                    engine::Ref<FieldElement> target, int damage,
+                                                    std::string damageUIPrefix) {
+    FireAt(impactFX.get(), transform().position());
+    const std::vector<PersistentEffectSetupData> burn{
+        PersistentEffectSetupData(PersistentEffectType::Fire, true, 0.0f)};
+    if (CharacterStateControl* victim = On(target.get()))
+        StandardHit(victim, SourcePosition(source.get()), damage, damageUIPrefix, burn);
+    Splash(target.get(), splashDamage, burn);
+    if (activateFX) activateFX->Deactivate();
+    co_return;
+}
+
+engine::Routine ProjectileExplosiveDart::MoveToTarget(engine::Vec3 startPosition,
+                                                      engine::Ref<CharacterStateControl>,
+                                                      engine::Ref<FieldElement> target, int, std::string) {
+    co_await ProjectileObject::StraightFlight(engine::Ref<Projectile>(this), startPosition,
+                                              GetAttackPositionFromFieldElement(target.get()), speed,
+                                              lookDirectionOffset, activateFX);
+}
+
+engine::Routine ProjectileExplosiveDart::AtTargetRoutine(engine::Vec3,
+                                                         engine::Ref<CharacterStateControl> source,
+                                                         engine::Ref<FieldElement> target, int damage,
+                                                         std::string damageUIPrefix) {
+    if (CharacterStateControl* victim = On(target.get()))
+        StandardHit(victim, SourcePosition(source.get()), damage, damageUIPrefix, {});
+    // Until the explosive-dart power is in the game its damage is the launch damage.
+    if (splashDamageScale > 0.0f)
+        Splash(target.get(), engine::Mathf::RoundToInt(static_cast<double>(splashDamageScale) * damage), {});
+    ImpactAtGround(target.get());
+    co_return;
+}
+
+engine::Routine ProjectileVomit::MoveToTarget(engine::Vec3 startPosition,
+                                              engine::Ref<CharacterStateControl> source,
+                                              engine::Ref<FieldElement> target, int, std::string) {
+    engine::Ref<ProjectileVomit> self(this);
+    // A fresh throw leaves the thrower's mouth piece once its pose for the frame is set; a reflected one
+    // leaves the reflector at once.
+    if (numberOfReflections == totalReflectionsAllowed) {
+        co_await engine::EndOfFrame{};
+        if (!self) co_return;
+        if (source && source->weapon && source->weapon->weaponAttachment)
+            startPosition = source->weapon->weaponAttachment->transform().position();
+    }
+    if (activateFX) activateFX->Activate();
+    co_await ArcFlight(engine::Ref<Projectile>(this), startPosition,
+                       GetAttackPositionFromFieldElement(target.get()), 0.15f, 1.0f);
+}
+
+engine::Routine ProjectileVomit::AtTargetRoutine(engine::Vec3, engine::Ref<CharacterStateControl> source,
+                                                 engine::Ref<FieldElement> target, int damage,
+                                                 std::string damageUIPrefix) {
+    if (CharacterStateControl* victim = On(target.get()))
+        StandardHit(victim, SourcePosition(source.get()), damage, damageUIPrefix,
+                    {PersistentEffectSetupData(PersistentEffectType::Poison, true, 0.0f)});
+    if (activateFX) activateFX->Deactivate();
+    FireAt(poolFX.get(), GroundOf(target.get()) + engine::Vec3{0.0f, 0.01f, 0.0f});
+    FireAt(impactFX.get(), GetAttackPositionFromFieldElement(target.get()));
+    co_return;
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Animated heat seeker.
 
@@ -438,6 +525,18 @@ VQZ_COMPONENT(ProjectileMolotov, game::ProjectileArc) {
 }
 VQZ_COMPONENT(ProjectileMortar, game::ProjectileArc) {
     VQZ_FIELDS(r, splashDamage);
+}
+VQZ_COMPONENT(ProjectileRiotGrenade, game::ProjectileGrenade) {
+    VQZ_FIELDS(r, blindDurationHit, blindDurationSplash);
+}
+VQZ_COMPONENT(ProjectileFireBall, game::ProjectileThrown) {
+    VQZ_FIELDS(r, splashDamage, speed, lookDirectionOffset);
+}
+VQZ_COMPONENT(ProjectileExplosiveDart, game::ProjectileThrown) {
+    VQZ_FIELDS(r, speed, lookDirectionOffset, splashDamageScale);
+}
+VQZ_COMPONENT(ProjectileVomit, game::ProjectileArc) {
+    VQZ_FIELDS(r, poolFX, poisonTarget);
 }
 VQZ_COMPONENT(ProjectileHeatSeeker, game::Projectile) {
     VQZ_FIELDS(r, impactFX, bulletRenderGroup, bulletAnimation, bulletAnimationTarget);

@@ -167,6 +167,68 @@ protected:
                                     std::string damageUIPrefix) override;
 };
 
+// A riot grenade: the grenade's bounce; the target and its neighbours are blinded, the neighbours take
+// `splashDamage` whatever the splash type says.
+class ProjectileRiotGrenade : public ProjectileGrenade {
+public:
+    int blindDurationHit = 2;
+    int blindDurationSplash = 1;
+    ProjectileRiotGrenade() { splashDamageScale = 0.5f; }
+
+protected:
+    engine::Routine AtTargetRoutine(engine::Vec3 startPosition, engine::Ref<CharacterStateControl> source,
+                                    engine::Ref<FieldElement> target, int damage,
+                                    std::string damageUIPrefix) override;
+};
+
+// A fire ball: flies straight; the target and its neighbours burn, the neighbours take `splashDamage`.
+class ProjectileFireBall : public ProjectileThrown {
+public:
+    int splashDamage = 15;
+    float speed = 20.0f;
+    engine::Vec3 lookDirectionOffset;
+    void SetSplashDamage(int newSplashDamage) { splashDamage = newSplashDamage; }
+
+protected:
+    engine::Routine MoveToTarget(engine::Vec3 startPosition, engine::Ref<CharacterStateControl> source,
+                                 engine::Ref<FieldElement> target, int damage,
+                                 std::string damageUIPrefix) override;
+    engine::Routine AtTargetRoutine(engine::Vec3 startPosition, engine::Ref<CharacterStateControl> source,
+                                    engine::Ref<FieldElement> target, int damage,
+                                    std::string damageUIPrefix) override;
+};
+
+// An exploding dart: flies straight; the neighbours take a share of the launch damage.
+class ProjectileExplosiveDart : public ProjectileThrown {
+public:
+    float speed = 15.0f;
+    engine::Vec3 lookDirectionOffset;
+    float splashDamageScale = 0.5f;
+
+protected:
+    engine::Routine MoveToTarget(engine::Vec3 startPosition, engine::Ref<CharacterStateControl> source,
+                                 engine::Ref<FieldElement> target, int damage,
+                                 std::string damageUIPrefix) override;
+    engine::Routine AtTargetRoutine(engine::Vec3 startPosition, engine::Ref<CharacterStateControl> source,
+                                    engine::Ref<FieldElement> target, int damage,
+                                    std::string damageUIPrefix) override;
+};
+
+// Poisonous vomit: a low arc from the thrower's weapon anchor, no splash; leaves a pool where it lands.
+class ProjectileVomit : public ProjectileArc {
+public:
+    engine::Ref<TriggerStandard> poolFX;
+    bool poisonTarget = true;
+
+protected:
+    engine::Routine MoveToTarget(engine::Vec3 startPosition, engine::Ref<CharacterStateControl> source,
+                                 engine::Ref<FieldElement> target, int damage,
+                                 std::string damageUIPrefix) override;
+    engine::Routine AtTargetRoutine(engine::Vec3 startPosition, engine::Ref<CharacterStateControl> source,
+                                    engine::Ref<FieldElement> target, int damage,
+                                    std::string damageUIPrefix) override;
+};
+
 // A missile whose curved path an animation draws: the visible missile is blended from an animated guide point
 // onto the target as the path plays, the playback speeding up from 1 to 8 times.
 class ProjectileHeatSeeker : public Projectile {

@@ -10,6 +10,7 @@
 #include "board/triggers/TriggerStandard.h"
 #include "combat/EffectBoard.h"
 #include "combat/ProjectileObject.h"
+#include "combat/WeaponMelee.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
@@ -180,6 +181,10 @@ TEST_F(ProjectileKindsTest, EveryProjectileTemplateLoadsAsItsKindAndFliesToItsTa
         {"Beam", [](Projectile* p) { return dynamic_cast<ProjectileBeam*>(p) != nullptr; }},
         {"EmpRound", [](Projectile* p) { return dynamic_cast<ProjectileEmpRound*>(p) != nullptr; }},
         {"HeatSeeker", [](Projectile* p) { return dynamic_cast<ProjectileHeatSeeker*>(p) != nullptr; }},
+        {"RiotGrenade", [](Projectile* p) { return dynamic_cast<ProjectileRiotGrenade*>(p) != nullptr; }},
+        {"FireBall", [](Projectile* p) { return dynamic_cast<ProjectileFireBall*>(p) != nullptr; }},
+        {"ExplosiveDart", [](Projectile* p) { return dynamic_cast<ProjectileExplosiveDart*>(p) != nullptr; }},
+        {"Vomit", [](Projectile* p) { return dynamic_cast<ProjectileVomit*>(p) != nullptr; }},
     };
     Draw({"......"});
     PlayerStateControl* shooter = Hero("Shooter", 0, 0);
@@ -197,8 +202,7 @@ TEST_F(ProjectileKindsTest, EveryProjectileTemplateLoadsAsItsKindAndFliesToItsTa
         ASSERT_TRUE(Finished(shot)) << c.name;
         Step(64);
         EXPECT_LT(foe->currHealth, before) << c.name << " lands its damage";
-        Holder(foe)->RemoveEffect(Type::Stun);
-        Holder(foe)->RemoveEffect(Type::Fire);
+        for (Type t : {Type::Stun, Type::Fire, Type::Blind, Type::Poison}) Holder(foe)->RemoveEffect(t);
     }
 }
 
@@ -256,6 +260,68 @@ TEST_F(ProjectileKindsTest, AnAnimatedSeekerWhosePathNeverBeginsLandsAfterItsTim
     EXPECT_TRUE(log.ContainsSubstring("path never began"));
     Step(4);
     EXPECT_EQ(foe->currHealth, 27) << "it still lands its hit";
+}
+
+TEST_F(ProjectileKindsTest, TheSplashKindsHitTheirNeighboursWithTheirOwnAmountsAndEffects) {
+    struct Case {
+        const char* name;
+        std::function<Projectile*()> make;
+        int targetLoses, neighbourLoses;
+        Type effect;  // on the target and the neighbour; Undefined: none
+        bool neighbourEffect;
+    } cases[] = {
+        {"a riot grenade blinds all and splashes its fixed amount even when scaled",
+         [this] {
+             auto* g = Make<ProjectileRiotGrenade>();
+             g->splashDamageType = SplashDamageType::Scaled;
+             g->splashDamage = 3;
+             g->blindDurationHit = 2;
+             return g;
+         },
+         8, 3, Type::Blind, true},
+        {"a fire ball sets all burning and its neighbours take 15",
+         [this] { return Make<ProjectileFireBall>(); }, 8, 15, Type::Fire, true},
+        {"an explosive dart splashes half the launch damage",
+         [this] { return Make<ProjectileExplosiveDart>(); }, 8, 4, Type::Undefined, false},
+        {"vomit poisons its target and splashes nobody", [this] { return Make<ProjectileVomit>(); }, 8, 0,
+         Type::Poison, false},
+    };
+    for (const Case& c : cases) {
+        Draw({"......", "......"});
+        PlayerStateControl* shooter = Hero("Shooter", 0, 0);
+        EnemyStateControl* target = Foe("Target", 3, 0, 50);
+        EnemyStateControl* neighbour = Foe("Neighbour", 4, 1, 50);
+        Projectile* shot = c.make();
+        shot->Activate(At(shooter), shooter, target, 8, "", 0.0f, 6);
+        ASSERT_TRUE(Finished(shot)) << c.name;
+        Step(4);
+        EXPECT_EQ(target->currHealth, 50 - c.targetLoses) << c.name;
+        EXPECT_EQ(neighbour->currHealth, 50 - c.neighbourLoses) << c.name;
+        if (c.effect != Type::Undefined) {
+            EXPECT_TRUE(Holder(target)->HasEffect(c.effect)) << c.name;
+            EXPECT_EQ(Holder(neighbour)->HasEffect(c.effect), c.neighbourEffect) << c.name;
+        }
+    }
+}
+
+TEST_F(ProjectileKindsTest, AFreshVomitLeavesTheThrowersAnchorAtTheFrameEndAndAReflectedOneAtOnce) {
+    Draw({"......"});
+    EnemyStateControl* thrower = Foe("Thrower", 0, 0);
+    EnemyStateControl* target = Foe("Target", 4, 0);
+    auto* weapon = engine::SceneObject::Create("Mouth", thrower->gameObject())->AddComponent<WeaponMelee>();
+    weapon->weaponAttachment = engine::SceneObject::Create("Anchor");
+    weapon->weaponAttachment->transform().SetPosition({0.0f, 5.0f, 0.0f});
+    thrower->weapon = weapon;
+    auto* vomit = Make<ProjectileVomit>();
+    vomit->Activate(At(thrower), thrower, target, 2, "", 0.0f, 6);
+    Step(1);
+    EXPECT_GT(vomit->transform().position().y, 4.5f) << "from the anchor, not from where it was asked";
+    ASSERT_TRUE(Finished(vomit));
+
+    vomit->Activate(At(thrower), thrower, target, 2, "", 0.0f, 5);
+    Step(1);
+    EXPECT_LT(vomit->transform().position().y, 3.0f) << "a reflected throw starts where it is launched";
+    ASSERT_TRUE(Finished(vomit));
 }
 
 }  // namespace
