@@ -118,7 +118,8 @@ engine::Routine ProjectileTaser::AtTargetRoutine(engine::Vec3, engine::Ref<Chara
     engine::RoutineHandle hit =
         StandardHit(victim.get(), SourcePosition(source.get()), damage, damageUIPrefix,
                     {PersistentEffectSetupData(PersistentEffectType::Stun, 3, true, 0.0f)});
-    if (hit.Valid()) co_await engine::Join{hit};
+    // Awaited as it is: a Join made in the await expression is destroyed twice by this compiler.
+    if (hit.Valid()) co_await hit;
     co_await engine::WaitSeconds{0.2f};
     isActive = false;
 }

@@ -203,7 +203,9 @@ TEST_F(WeaponKindsTest, ABrutalJackalSlidesItsTargetOverFreeTilesAndBumpsWhatSto
         EXPECT_EQ(target->characterFieldElement.get(), Tile(3, 0)) << "two free tiles on";
         EXPECT_EQ(Tile(3, 0)->GetCharacterStateControl(), target);
         EXPECT_EQ(Tile(1, 0)->GetCharacterStateControl(), nullptr);
-        if (behind) EXPECT_EQ(behind->currHealth, c.health);
+        if (behind) {
+            EXPECT_EQ(behind->currHealth, c.health);
+        }
     }
 }
 
