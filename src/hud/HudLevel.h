@@ -3,11 +3,13 @@
 // level; without a level the HUD shows no level and its buttons ask nothing.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace game {
 
 class CharacterStateControl;
+class PlayerStateControl;
 
 class HudLevel {
 public:
@@ -35,6 +37,11 @@ public:
     virtual void UnPauseGame() {}
     // The character whose turn it is; none between turns.
     virtual CharacterStateControl* CurrentCharacter() const { return nullptr; }
+    // The swap button: opens the level's power selection for the player, calling `closed` when the player
+    // leaves it; false when the level has none (the press then does nothing).
+    virtual bool OpenPowerSelection(PlayerStateControl* player, std::function<void()> closed) {
+        return false;
+    }
     // The options button: opens the in-level options screen and pauses the level.
     virtual void OpenOptions() = 0;
 

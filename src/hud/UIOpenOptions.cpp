@@ -4,7 +4,9 @@
 #include "engine/content/Reflection.h"
 #include "engine/core/Time.h"
 #include "hud/HudLevel.h"
+#include "hud/UIMoveConfirm.h"
 #include "hud/UITransitionPower.h"
+#include "hud/UITransitionPowerRevoked.h"
 #include "hud/UITransitionSpecialCancel.h"
 #include "ui/input/GamepadInputManagerMap.h"
 #include "ui/input/InputSession.h"
@@ -36,6 +38,9 @@ void UIOpenOptions::OpenOptions() {
     // frame.
     if (cancelTakenFrame == engine::Time::frameCount()) return;
     if (const UITransitionPower* panel = UITransitionPower::instance(); panel && panel->isActivated()) return;
+    if (const auto* revoked = UITransitionPowerRevoked::instance(); revoked && revoked->isActivated()) return;
+    // A path waiting for its confirmation is answered first.
+    if (const UIMoveConfirm* confirm = UIMoveConfirm::instance(); confirm && confirm->isActivated()) return;
     if (const UITransitionSpecialCancel* c = UITransitionSpecialCancel::instance(); c && c->isActivated())
         return;
     if (HudLevel* level = HudLevel::Current()) level->OpenOptions();

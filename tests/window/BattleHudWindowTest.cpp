@@ -156,7 +156,7 @@ TEST_F(BattleHudWindowTest, TheTurnListPanelPipsAndPowerButtonAreDrawnAndTheHeal
     const Color32 roseColour = ToColor32(game::UITurnListPortraits::PortraitColour(rose));
     auto isRose = [&](Color32 c) { return Near(c, roseColour, 12); };
     EXPECT_GT(CountPixels(*before, first, isRose), int(first.width * first.height) / 2);
-    EXPECT_FALSE(list->portraitSlots[4]->activeSelf()) << "the fifth portrait stays empty";
+    EXPECT_EQ(list->portraitSlots.size(), 4u) << "the fifth template portrait only marks the exit slot";
 
     // The active character's panel shows her portrait too.
     const Rect portrait =
