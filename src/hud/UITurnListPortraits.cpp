@@ -13,11 +13,26 @@
 #include "engine/loc/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
 namespace game {
 
 namespace {
+// Portraits on a UI rectangle move by their anchored position, others by their local position.
+engine::Vec3 PlaceOf(engine::SceneObject* object) {
+    if (auto* rect = object->GetComponent<engine::RectTransform>())
+        return {rect->anchoredPosition.x, rect->anchoredPosition.y, 0.0f};
+    return object->transform().localPosition;
+}
+
+void Place(engine::SceneObject* object, engine::Vec3 position) {
+    if (auto* rect = object->GetComponent<engine::RectTransform>())
+        rect->anchoredPosition = {position.x, position.y};
+    else
+        object->transform().localPosition = position;
+}
+
 // The first portrait of the row is the one whose turn it is, framed in gold.
 constexpr engine::Color kFirstFrame{1.0f, 0.9f, 0.5f, 0.9f};
 constexpr engine::Color kOtherFrame{0.05f, 0.05f, 0.08f, 0.9f};
@@ -32,7 +47,7 @@ void UITurnListPortraitObject::Awake() {
 }
 
 engine::Vec3 UITurnListPortraitObject::localPosition() const {
-    return gameObject()->transform().localPosition;
+    return PlaceOf(gameObject());
 }
 
 void UITurnListPortraitObject::Show(CharacterStateControl* character) {
@@ -46,7 +61,7 @@ void UITurnListPortraitObject::Show(CharacterStateControl* character) {
 void UITurnListPortraitObject::SetPosition(engine::Vec3 position, CharacterStateControl* character) {
     slideTime = 0.0f;
     Show(character);
-    gameObject()->transform().localPosition = position;
+    Place(gameObject(), position);
 }
 
 void UITurnListPortraitObject::LerpToPosition(engine::Vec3 position, float timeInSeconds) {
@@ -71,7 +86,7 @@ void UITurnListPortraitObject::Update() {
     }
     if (slideTime <= 0.0f) return;
     slideT = std::min(1.0f, slideT + dt / slideTime);
-    gameObject()->transform().localPosition = slideFrom + (slideTo - slideFrom) * slideT;
+    Place(gameObject(), slideFrom + (slideTo - slideFrom) * slideT);
     if (slideT >= 1.0f) slideTime = 0.0f;
 }
 
@@ -119,7 +134,7 @@ void UITurnListPortraits::InitGame() {
     for (size_t i = 0; i < portraitSlots.size(); ++i) {
         engine::SceneObject* slot = portraitSlots[i].get();
         if (!slot) continue;
-        portraitPositions.push_back(slot->transform().localPosition);
+        portraitPositions.push_back(PlaceOf(slot));
         if (portraitPositions.size() == 1) {
             // Its place is where leaving portraits go; the object itself is not needed.
             engine::Destroy(slot);

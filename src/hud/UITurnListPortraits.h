@@ -77,7 +77,7 @@ public:
     // How many portraits show a character.
     int shownCount() const;
     UITurnListPortraitObject* PortraitAt(int index) const;
-    // The local position of slot i (0 is the exit slot).
+    // The position of slot i (0 is the exit slot): anchored for UI rectangles, else local.
     engine::Vec3 SlotPosition(int slot) const;
     // Each hero has a colour of its own; every enemy shares one.
     static engine::Color PortraitColour(const CharacterStateControl* character);

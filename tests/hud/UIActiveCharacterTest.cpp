@@ -2,6 +2,10 @@
 // subscription however often the panel is opened.
 #include "hud/UIActiveCharacter.h"
 
+#include "characters/PersistentStateControl.h"
+#include "engine/core/Time.h"
+#include "hud/FadeOutline.h"
+
 #include <gtest/gtest.h>
 
 #include "characters/PlayerStateControl.h"
@@ -43,6 +47,61 @@ TEST_F(UIActiveCharacterTest, ARisePulsesAndReopeningKeepsOneSubscription) {
     panel->Deactivate();
     hero->SetAttackScore(40);
     EXPECT_EQ(panel->attackScoreText->text, "05") << "no subscription is left behind by the reopenings";
+}
+
+TEST_F(UIActiveCharacterTest, ARiseFlashesTheOutlineAndAResetCountsDownInRedIgnoringChangesMeanwhile) {
+    engine::EnsureMediaSystems(world());
+    auto* hero = CreateCharacter<PlayerStateControl, testing_support::NullCharacterView>("Hero");
+    engine::SceneObject* object = engine::SceneObject::Create("Panel");
+    engine::SceneObject* score = engine::SceneObject::Create("Score", object);
+    score->AddComponent<engine::Text>();
+    auto* panel = object->AddComponent<UIActiveCharacter>();
+    panel->attackScoreText = score->GetComponent<engine::Text>();
+    panel->Awake();
+    ASSERT_TRUE(panel->outline());
+    Step();
+    hero->SetAttackScore(5);
+    panel->Activate(hero);
+    hero->SetAttackScore(8);
+    EXPECT_EQ(panel->outline()->color(), panel->outlineColorGainedAttack) << "blue on a rise";
+    Step(32);  // the 0.5 s hold
+    EXPECT_FLOAT_EQ(panel->outline()->color().a, 1.0f);
+    Step(14);
+    EXPECT_LT(panel->outline()->color().a, 1.0f) << "then it fades";
+    Step(20);
+    EXPECT_FLOAT_EQ(panel->outline()->color().a, 0.0f) << "over 0.2 s";
+
+    // A reset from 12 to 3: half a second of counting in red, halves rounded to even.
+    panel->CharacterAttackReset(hero, 12, 3, 3);
+    ASSERT_TRUE(panel->resetShowing());
+    EXPECT_EQ(panel->attackScoreText->color, panel->lostAttackScoreColor);
+    Step(16);  // t = 0.5: 7.5 rounds to 8
+    EXPECT_EQ(panel->attackScoreText->text, "08");
+    hero->SetAttackScore(30);
+    EXPECT_EQ(panel->attackScoreText->text, "08") << "changes meanwhile leave the number alone";
+    Step(16);
+    EXPECT_EQ(panel->attackScoreText->text, "03");
+    Step(64);  // the colour settles in 1 s
+    EXPECT_TRUE(panel->resetShowing());
+    ASSERT_TRUE(StepUntil([&] { return !panel->resetShowing(); }, 40)) << "then half a second home";
+    EXPECT_EQ(panel->attackScoreText->text, "30");
+    panel->CharacterAttackReset(hero, 4, 4, 4);
+    EXPECT_FALSE(panel->resetShowing()) << "equal values show nothing";
+}
+
+TEST_F(UIActiveCharacterTest, TheStatusIconFirstChangesAfterTwoSecondsThenEveryTwoOfRealTime) {
+    engine::EnsureMediaSystems(world());
+    auto* hero = CreateCharacter<PlayerStateControl, testing_support::NullCharacterView>("Hero");
+    auto* panel = engine::SceneObject::Create("Panel")->AddComponent<UIActiveCharacter>();
+    hero->persistentStateControl = hero->gameObject()->AddComponent<PersistentStateControl>();
+    hero->persistentStateControl->AddTemporaryImmunity(PersistentEffectType::Poison, 3);
+    panel->Activate(hero);
+    engine::Time::SetTimeScale(0.0f);  // real time: also while paused
+    Step(127);
+    EXPECT_TRUE(panel->shownStatusIcon().empty()) << "the previous picture for 2 s";
+    Step(2);
+    EXPECT_FALSE(panel->shownStatusIcon().empty());
+    engine::Time::SetTimeScale(1.0f);
 }
 
 }  // namespace

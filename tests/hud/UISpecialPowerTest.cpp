@@ -3,6 +3,9 @@
 // confirmation waits; the panel pauses, can activate only a ready power, and gives the turn back.
 #include "hud/UISpecialPower.h"
 
+#include "engine/ui/RectTransform.h"
+#include "hud/UICollectibleTrails.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -106,6 +109,7 @@ TEST_F(UISpecialPowerTest, TheFillFollowsTheChargeAndReadinessTintsTheIconAndLig
     heart->Activate(player);
     ASSERT_TRUE(heart->isActive());
     EXPECT_TRUE(heart->visual->activeSelf());
+    ASSERT_TRUE(StepUntil([&] { return !heart->inTransition; }, 64)) << "the button slides in";
     for (int i = 0; i < 3; ++i) Collect(CollectibleType::Health);
     Step();
     EXPECT_FLOAT_EQ(heart->fillShown(), 0.5f) << "3 of 6";
@@ -114,7 +118,9 @@ TEST_F(UISpecialPowerTest, TheFillFollowsTheChargeAndReadinessTintsTheIconAndLig
     EXPECT_FALSE(heart->readyFX->activeSelf());
     for (int i = 0; i < 3; ++i) Collect(CollectibleType::Health);
     Step();
-    ASSERT_TRUE(power->IsReady());
+    SpecialPower::ReadyStatusInfo why;
+    power->GetReadyStatus(why);
+    ASSERT_TRUE(power->IsReady()) << static_cast<int>(why.status) << " " << why.haveResource;
     EXPECT_FLOAT_EQ(heart->fillShown(), 1.0f);
     EXPECT_TRUE(heart->readyShown());
     EXPECT_EQ(heart->iconImage->color, engine::Color::white());
@@ -132,6 +138,40 @@ TEST_F(UISpecialPowerTest, TheFillFollowsTheChargeAndReadinessTintsTheIconAndLig
     EXPECT_TRUE(
         log.Contains("Don't call this method directly, UISpecialPower relies on a characterStateCOntrol "
                      "being assigned!"));
+}
+
+TEST_F(UISpecialPowerTest, AReadyPowerPlaysItsReadyEffectOnlyOnceTheButtonHasSlidIn) {
+    Give(2, SpecialType::Health, 2);
+    for (int i = 0; i < 2; ++i) Collect(CollectibleType::Health);
+    heart->Activate(player);
+    Step();
+    EXPECT_TRUE(heart->readyShown());
+    EXPECT_TRUE(heart->inTransition);
+    EXPECT_FALSE(heart->readyFX->activeSelf()) << "not while sliding";
+    EXPECT_TRUE(heart->readyEffectPending());
+    ASSERT_TRUE(StepUntil([&] { return !heart->inTransition; }, 64));
+    Step();
+    EXPECT_TRUE(heart->readyFX->activeSelf());
+}
+
+TEST_F(UISpecialPowerTest, ATileTrailFliesFromTheBoardToItsButtonAndPopsThereFromAPool) {
+    Give(0, SpecialType::Melee, 5);
+    Give(2, SpecialType::Health, 5);
+    engine::SceneObject* host = engine::SceneObject::Create("Trails");
+    host->AddComponent<engine::RectTransform>();
+    auto* trails = host->AddComponent<UICollectibleTrails>();
+    for (UISpecialPower* b : {melee, heart}) b->visual->AddComponent<engine::RectTransform>();
+    melee->Activate(player);
+    heart->Activate(player);
+    Collect(CollectibleType::Melee);
+    EXPECT_EQ(trails->trailsFlying(), 1) << "to the Melee button only";
+    Collect(CollectibleType::Zeridid);
+    EXPECT_EQ(trails->trailsFlying(), 1) << "Zeridid draws none";
+    ASSERT_TRUE(StepUntil([&] { return trails->popsShowing() == 1; }, 64)) << "it arrives and pops";
+    ASSERT_TRUE(StepUntil([&] { return trails->popsShowing() == 0; }, 64));
+    Collect(CollectibleType::Health);
+    EXPECT_EQ(trails->trailsFlying(), 1);
+    EXPECT_EQ(trails->pooledCount(), 1) << "the idle image is reused";
 }
 
 TEST_F(UISpecialPowerTest, TilesTrailToTheirOwnSchoolOnlyWithOneSubscriptionPerOpenButton) {
