@@ -21,15 +21,19 @@ namespace game {
 namespace {
 // Portraits on a UI rectangle move by their anchored position, others by their local position.
 engine::Vec3 PlaceOf(engine::SceneObject* object) {
-    if (auto* rect = object->GetComponent<engine::RectTransform>())
+    if (auto* rect = object->GetComponent<engine::RectTransform>()) {
+        // Takes over a local position written from outside before reading.
+        rect->SyncHierarchy();
         return {rect->anchoredPosition.x, rect->anchoredPosition.y, 0.0f};
+    }
     return object->transform().localPosition;
 }
 
 void Place(engine::SceneObject* object, engine::Vec3 position) {
-    if (auto* rect = object->GetComponent<engine::RectTransform>())
+    if (auto* rect = object->GetComponent<engine::RectTransform>()) {
         rect->anchoredPosition = {position.x, position.y};
-    else
+        rect->SyncTransform();
+    } else
         object->transform().localPosition = position;
 }
 

@@ -54,7 +54,8 @@ protected:
             row->portraitSlots.emplace_back(p);
         }
         for (int i = 0; i < 6; ++i) {
-            auto* c = CreateCharacter<EnemyStateControl, testing_support::NullCharacterView>("Foe" + std::to_string(i));
+            auto* c = CreateCharacter<EnemyStateControl, testing_support::NullCharacterView>(
+                "Foe" + std::to_string(i));
             c->characterNameKey = "Foe" + std::to_string(i);
             foes.push_back(c);
             loop->characterTurnList.emplace_back(c);
@@ -64,7 +65,8 @@ protected:
 
     float XOf(CharacterStateControl* who) const {
         for (engine::SceneObject* slot : Slots())
-            if (auto* p = slot->GetComponent<UITurnListPortraitObject>(); p && p->characterStateControl.get() == who)
+            if (auto* p = slot->GetComponent<UITurnListPortraitObject>();
+                p && p->characterStateControl.get() == who)
                 return slot->transform().localPosition.x;
         return -1.0f;
     }
