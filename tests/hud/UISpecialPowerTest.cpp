@@ -3,8 +3,13 @@
 // confirmation waits; the panel pauses, can activate only a ready power, and gives the turn back.
 #include "hud/UISpecialPower.h"
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioDevice.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/RecordingAnalyticsSink.h"
 #include "engine/ui/RectTransform.h"
 #include "hud/UICollectibleTrails.h"
+#include "hud/UITransitionPowerRevoked.h"
 
 #include <gtest/gtest.h>
 
@@ -50,6 +55,7 @@ protected:
     void SetUp() override {
         BoardFixture::SetUp();
         engine::EnsureMediaSystems(world());
+        engine::Analytics::SetSink(nullptr);
         if (!engine::Localization::HasTerm("UI/ActivatePower"))
             engine::Localization::LoadFolder(std::filesystem::path(VQZ_SOURCE_DATA_DIR) / "Localization");
         player = CreateCharacter<PlayerStateControl, testing_support::NullCharacterView>("Rose");
@@ -95,6 +101,16 @@ protected:
         auto* c = engine::SceneObject::Create("Tile")->AddComponent<Collectible>();
         c->type = type;
         player->StartRoutine(player->PickupCollected(c));
+    }
+
+    const engine::RecordingAnalyticsSink& Recorded() { return *engine::Analytics::Recording(); }
+    bool Played(const std::string& clip, float minPitch) {
+        auto& device = static_cast<engine::RecordingAudioDevice&>(engine::AudioSystem::Of(world()).device());
+        for (const auto& record : device.records())
+            if (record.kind == engine::RecordingAudioDevice::Record::Kind::Start &&
+                record.clip.find(clip) != std::string::npos && record.pitch >= minPitch)
+                return true;
+        return false;
     }
 
     PlayerStateControl* player = nullptr;
@@ -222,6 +238,8 @@ TEST_F(UISpecialPowerTest, APressOpensThePanelUnlessTheMoveConfirmationWaitsAndO
     EXPECT_FALSE(panel->isActivated());
     EXPECT_TRUE(hud->isActivated());
 
+    EXPECT_EQ(Recorded().Count("gamePowerActivate"), 0) << "closing sends nothing";
+
     Collect(CollectibleType::Health);
     Step();
     heart->ClickedImage();
@@ -230,6 +248,30 @@ TEST_F(UISpecialPowerTest, APressOpensThePanelUnlessTheMoveConfirmationWaitsAndO
     EXPECT_FALSE(panel->isActivated());
     EXPECT_TRUE(hud->isActivated());
     EXPECT_EQ(power->activations, 1);
+    EXPECT_EQ(Recorded().Count("gamePowerActivate"), 1);
+    Step();
+    EXPECT_TRUE(Played("UI/Confirm", 1.5f)) << "the chirp";
+}
+
+TEST_F(UISpecialPowerTest, AHeldBackPowerOpensTheRevokedPanelWhichGivesTheTurnBack) {
+    auto* power = Give<CountingPower>(2, SpecialType::Health, 2);
+    power->Revoke(true);
+    engine::SceneObject* object = engine::SceneObject::Create("Revoked");
+    auto* revoked = object->AddComponent<UITransitionPowerRevoked>();
+    auto* ok = engine::SceneObject::Create("Ok", object)->AddComponent<UIButtonSimpleAnim>();
+    revoked->okButton = ok;
+    revoked->Awake();
+    auto* panel = engine::SceneObject::Create("Panel")->AddComponent<UITransitionPower>();
+    Step();
+    heart->Activate(player);
+    heart->ClickedImage();
+    ASSERT_TRUE(revoked->isActivated());
+    EXPECT_FALSE(panel->isActivated()) << "not the power's own panel";
+    EXPECT_FALSE(hud->isActivated());
+    ok->clickEvents.Invoke();
+    EXPECT_FALSE(revoked->isActivated());
+    EXPECT_TRUE(hud->isActivated());
+    EXPECT_EQ(power->activations, 0);
 }
 
 }  // namespace
