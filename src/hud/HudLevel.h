@@ -24,6 +24,8 @@ public:
     // A level with its game UI switched off keeps the HUD and the round banner closed.
     virtual bool GameUIDisabled() const = 0;
     virtual bool IsDarkVictory() const = 0;
+    // Once the level is won or lost the turn marker stays away.
+    virtual bool LevelCompletedOrFailed() { return false; }
     // Whether the character may still put its turn off until later in the round.
     virtual bool TurnMayBeDelayed(CharacterStateControl* character) const = 0;
 

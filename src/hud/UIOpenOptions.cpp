@@ -8,6 +8,7 @@
 #include "hud/UITransitionPower.h"
 #include "hud/UITransitionPowerRevoked.h"
 #include "hud/UITransitionSpecialCancel.h"
+#include "hud/UITurnTarget.h"
 #include "ui/input/GamepadInputManagerMap.h"
 #include "ui/input/InputSession.h"
 #include "ui/screens/UIButtonSimple.h"
@@ -43,6 +44,7 @@ void UIOpenOptions::OpenOptions() {
     if (const UIMoveConfirm* confirm = UIMoveConfirm::instance(); confirm && confirm->isActivated()) return;
     if (const UITransitionSpecialCancel* c = UITransitionSpecialCancel::instance(); c && c->isActivated())
         return;
+    if (UITurnTarget* marker = UITurnTarget::instance()) marker->DeactivateIfActive();
     if (HudLevel* level = HudLevel::Current()) level->OpenOptions();
 }
 

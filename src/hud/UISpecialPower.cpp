@@ -16,6 +16,7 @@
 #include "hud/UIMoveConfirm.h"
 #include "hud/UITransitionPower.h"
 #include "hud/UITransitionPowerRevoked.h"
+#include "hud/UITurnTarget.h"
 #include "items/Collectible.h"
 #include "powers/SpecialPower.h"
 #include "ui/screens/UIButtonSimpleAnim.h"
@@ -185,6 +186,7 @@ void UISpecialPower::ClickedImage() {
     } else if (UITransitionPower* panel = UITransitionPower::instance()) {
         panel->Activate(shown);
     }
+    if (UITurnTarget* marker = UITurnTarget::instance()) marker->DeactivateIfActive();
 }
 
 VQZ_COMPONENT(UISpecialPower, UITransitionTween) {
