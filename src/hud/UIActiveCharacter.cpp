@@ -7,6 +7,7 @@
 
 #include "characters/PersistentStateControl.h"
 #include "characters/PlayerStateControl.h"
+#include "combat/Weapon.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
@@ -34,6 +35,7 @@ std::string UIActiveCharacter::FormatAttackScore(int score) {
 
 void UIActiveCharacter::Awake() {
     if (engine::SceneObject* v = visual.get()) v->SetActive(false);
+    if (engine::SceneObject* flag = damageMaxTrigger.get()) flag->SetActive(false);
     if (engine::Text* t = attackScoreText.get()) {
         fadeOutline = t->gameObject()->GetComponent<FadeOutline>();
         if (!fadeOutline) fadeOutline = t->gameObject()->AddComponent<FadeOutline>();
@@ -78,12 +80,55 @@ void UIActiveCharacter::Activate(CharacterStateControl* who) {
     }
     // The first effect icon replaces the previous picture only after a full cycle.
     statusTimer = kStatusCycleSeconds;
+    SetValues();
+}
+
+void UIActiveCharacter::SetValues() {
+    refreshIn = 0.1f;
+    CharacterStateControl* who = character.get();
+    if (!who) return;
+    for (size_t i = 0; i < actionsImages.size(); ++i) {
+        engine::Image* pip = actionsImages[i].get();
+        if (!pip) continue;
+        int index = static_cast<int>(i);
+        bool allowed = index < who->numActionsAllowedPerTurn;
+        if (pip->gameObject()->activeSelf() != allowed) pip->gameObject()->SetActive(allowed);
+        pip->color = index < who->numActionsRemainThisTurn ? actionImageColorOn : actionImageColorOff;
+    }
+    if (engine::Text* t = healthCurrent.get()) t->SetText(std::to_string(who->currHealth));
+    if (engine::Text* t = healthTotal.get()) {
+        t->SetText(std::to_string(who->currMaxHealth()));
+        t->color = who->currBonusMaxHealth() > 0 ? healthTotalColorCharged : healthTotalColorNormal;
+    }
+    if (resetPhase == 0) {
+        shownScore = who->attackScore();
+        if (engine::Text* t = attackScoreText.get()) t->SetText(FormatAttackScore(shownScore));
+    }
+}
+
+bool UIActiveCharacter::maxDamageShown() const {
+    const engine::SceneObject* flag = damageMaxTrigger.get();
+    return flag && flag->activeSelf();
+}
+
+void UIActiveCharacter::ShowMaxDamageIfNeeded() {
+    CharacterStateControl* who = character.get();
+    engine::SceneObject* flag = damageMaxTrigger.get();
+    if (!who || !flag || !who->weapon || who->weapon->maxDamage <= 0) return;
+    bool atMax = who->attackScore() >= who->weapon->maxDamage;
+    if (atMax && !flag->activeSelf()) {
+        flag->SetActive(true);
+        maxDamageLeft = 4.0f;
+    } else if (!atMax && flag->activeSelf()) {
+        flag->SetActive(false);
+    }
 }
 
 void UIActiveCharacter::Deactivate() {
     Unsubscribe();
     UITransitionTween::Deactivate();
     active = false;
+    if (engine::SceneObject* flag = damageMaxTrigger.get()) flag->SetActive(false);
     character.Reset();
     if (engine::SceneObject* v = visual.get()) v->SetActive(false);
 }
@@ -99,6 +144,7 @@ void UIActiveCharacter::UpdateAttackScoreWithFX() {
     }
     shownScore = score;
     if (engine::Text* t = attackScoreText.get()) t->SetText(FormatAttackScore(score));
+    ShowMaxDamageIfNeeded();
 }
 
 void UIActiveCharacter::CharacterAttackReset(CharacterStateControl* who, int fromValue, int toValue,
@@ -214,6 +260,8 @@ void UIActiveCharacter::Update() {
     float realDt = static_cast<float>(engine::Time::unscaledDeltaTime());
     if (resetPhase != 0) StepReset(dt);
     StepStatus(realDt);
+    if (active && (refreshIn -= dt) <= 0.0f) SetValues();
+    if (maxDamageShown() && (maxDamageLeft -= dt) <= 0.0f) damageMaxTrigger->SetActive(false);
     if (pulseLeft <= 0.0f || resetPhase != 0) return;
     pulseLeft = std::max(0.0f, pulseLeft - realDt);
     if (engine::Text* t = attackScoreText.get()) {
@@ -223,7 +271,9 @@ void UIActiveCharacter::Update() {
 }
 
 VQZ_COMPONENT(UIActiveCharacter, UITransitionTween) {
-    VQZ_FIELDS(r, nameText, attackScoreText, portraitImage, visual, statusImage, statusText, pulseSeconds,
+    VQZ_FIELDS(r, nameText, attackScoreText, portraitImage, visual, statusImage, statusText, healthCurrent,
+               healthTotal, healthTotalColorNormal, healthTotalColorCharged, actionsImages,
+               actionImageColorOn, actionImageColorOff, damageMaxTrigger, pulseSeconds,
                attackScoreTextColorBase, attackScoreTextColorBuffed, lostAttackScoreColor,
                outlineColorGainedAttack, outlineColorLostAttack, statusOkColor, statusEffectColor);
 }

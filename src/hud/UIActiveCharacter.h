@@ -1,9 +1,11 @@
 // UIActiveCharacter: the panel of the player character whose turn it is, sliding in and out with the HUD:
-// its name, a cycling icon of its status effects, and its attack strength, which pulses and flashes its
-// outline when it rises and counts down in red when it is reset after an attack.
+// its name, health, actions left, a cycling icon of its status effects, and its attack strength, which
+// pulses and flashes its outline when it rises, flags the weapon's maximum, and counts down in red when it
+// is reset after an attack.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
@@ -31,6 +33,16 @@ public:
     // Cycles through the character's effects and immunities; its own colour with none.
     engine::Ref<engine::Image> statusImage;
     engine::Ref<engine::Text> statusText;
+    engine::Ref<engine::Text> healthCurrent;
+    engine::Ref<engine::Text> healthTotal;
+    engine::Color healthTotalColorNormal = engine::Color::white();
+    engine::Color healthTotalColorCharged = engine::Color::green();
+    // One pip per possible action: lit for each left, dim for each spent, hidden past those allowed.
+    std::vector<engine::Ref<engine::Image>> actionsImages;
+    engine::Color actionImageColorOn = engine::Color::white();
+    engine::Color actionImageColorOff = engine::Color::grey();
+    // Shown while the strength reaches the weapon's maximum, for 4 game seconds at most.
+    engine::Ref<engine::SceneObject> damageMaxTrigger;
     // Real seconds the attack number stays enlarged after a rise.
     float pulseSeconds = 0.5f;
     engine::Color attackScoreTextColorBase = engine::Color::white();
@@ -63,6 +75,9 @@ public:
     bool resetShowing() const { return resetPhase != 0; }
     FadeOutline* outline() const { return fadeOutline.get(); }
     const std::string& shownStatusIcon() const { return statusIcon; }
+    // Health, actions and strength from the character (every 0.1 game seconds while open).
+    void SetValues();
+    bool maxDamageShown() const;
 
 private:
     void UpdateAttackScoreWithFX();
@@ -70,6 +85,7 @@ private:
     void StepReset(float dt);
     void StepStatus(float realDt);
     void SetScoreColour(engine::Color c);
+    void ShowMaxDamageIfNeeded();
 
     engine::Ref<CharacterStateControl> character;
     engine::Ref<FadeOutline> fadeOutline;
@@ -86,6 +102,8 @@ private:
     engine::Vec3 slideStart;
     bool attackHomeKnown = false;
     float statusTimer = kStatusCycleSeconds;
+    float refreshIn = 0.0f;
+    float maxDamageLeft = 0.0f;
     std::string statusIcon;
 };
 

@@ -5,6 +5,8 @@
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 #include "engine/render/TextMesh.h"
 #include "hud/HudLevel.h"
 #include "hud/UITransitionRoundCounter.h"
@@ -62,6 +64,13 @@ void UITurnTarget::Update() {
     if (!l || !l->activeSelf()) return;
     shownFor += static_cast<float>(engine::Time::deltaTime());
     if (shownFor >= showSeconds) l->SetActive(false);
+}
+
+void UITurnTarget::LateUpdate() {
+    UILockToWorldTransform::LateUpdate();
+    engine::SceneObject* l = label.get();
+    if (!l || !l->activeSelf()) return;
+    if (engine::Camera* cam = engine::Camera::main()) l->transform().SetRotation(cam->transform().rotation());
 }
 
 VQZ_COMPONENT(UITurnTarget, UILockToWorldTransform) {

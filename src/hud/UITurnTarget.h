@@ -28,6 +28,8 @@ public:
     void OnEnable() override { RegisterInstance(this); }
     void OnDisable() override { ClearInstance(this); }
     void Update() override;
+    // Follows the avatar, then turns the label to the camera.
+    void LateUpdate() override;
 
     // Follows the avatar and names it, once the round banner is gone.
     void Activate(Character* targetCharacter);

@@ -3,7 +3,9 @@
 #include "hud/UIActiveCharacter.h"
 
 #include "characters/PersistentStateControl.h"
+#include "combat/Weapon.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Image.h"
 #include "hud/FadeOutline.h"
 
 #include <gtest/gtest.h>
@@ -102,6 +104,46 @@ TEST_F(UIActiveCharacterTest, TheStatusIconFirstChangesAfterTwoSecondsThenEveryT
     Step(2);
     EXPECT_FALSE(panel->shownStatusIcon().empty());
     engine::Time::SetTimeScale(1.0f);
+}
+
+TEST_F(UIActiveCharacterTest, ThePanelShowsHealthAndActionsAndFlagsTheWeaponsMaximumForFourSeconds) {
+    engine::EnsureMediaSystems(world());
+    auto* hero = CreateCharacter<PlayerStateControl, testing_support::NullCharacterView>("Hero");
+    hero->numActionsAllowedPerTurn = 3;
+    hero->numActionsRemainThisTurn = 1;
+    hero->maxHealth = 20;
+    hero->maxHealthBonus = 5;
+    hero->currHealth = 12;
+    hero->weapon = engine::SceneObject::Create("Blade", hero->gameObject())->AddComponent<Weapon>();
+    hero->weapon->maxDamage = 10;
+    engine::SceneObject* object = engine::SceneObject::Create("Panel");
+    auto* panel = object->AddComponent<UIActiveCharacter>();
+    for (int i = 0; i < 5; ++i)
+        panel->actionsImages.emplace_back(
+            engine::SceneObject::Create("Pip", object)->AddComponent<engine::Image>());
+    panel->healthCurrent = engine::SceneObject::Create("Now", object)->AddComponent<engine::Text>();
+    panel->healthTotal = engine::SceneObject::Create("Of", object)->AddComponent<engine::Text>();
+    panel->damageMaxTrigger = engine::SceneObject::Create("Max", object);
+    panel->Activate(hero);
+    const engine::Color expected[] = {panel->actionImageColorOn, panel->actionImageColorOff,
+                                      panel->actionImageColorOff};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(panel->actionsImages[i]->gameObject()->activeSelf(), i < 3) << i;
+        if (i < 3) EXPECT_EQ(panel->actionsImages[i]->color, expected[i]) << i;
+    }
+    EXPECT_EQ(panel->healthCurrent->text, "12");
+    EXPECT_EQ(panel->healthTotal->text, "25");
+    EXPECT_EQ(panel->healthTotal->color, panel->healthTotalColorCharged) << "bonus health";
+
+    hero->SetAttackScore(10);
+    EXPECT_TRUE(panel->maxDamageShown());
+    Step(4 * 64 + 2);
+    EXPECT_FALSE(panel->maxDamageShown()) << "it hides by itself after 4 s";
+    hero->SetAttackScore(9);
+    hero->SetAttackScore(12);
+    EXPECT_TRUE(panel->maxDamageShown());
+    hero->SetAttackScore(4);
+    EXPECT_FALSE(panel->maxDamageShown()) << "at once below the maximum";
 }
 
 }  // namespace
