@@ -129,7 +129,9 @@ TEST_F(UIActiveCharacterTest, ThePanelShowsHealthAndActionsAndFlagsTheWeaponsMax
                                       panel->actionImageColorOff};
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(panel->actionsImages[i]->gameObject()->activeSelf(), i < 3) << i;
-        if (i < 3) EXPECT_EQ(panel->actionsImages[i]->color, expected[i]) << i;
+        if (i < 3) {
+            EXPECT_EQ(panel->actionsImages[i]->color, expected[i]) << i;
+        }
     }
     EXPECT_EQ(panel->healthCurrent->text, "12");
     EXPECT_EQ(panel->healthTotal->text, "25");
