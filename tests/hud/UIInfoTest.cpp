@@ -57,3 +57,28 @@ TEST_F(UIInfoTest, WithoutAnAnchorNothingIsMadeAndWithOneTheWidgetsFollowItFromT
     EXPECT_FALSE(kept) << "the bar goes with its avatar";
     EXPECT_FALSE(text);
 }
+
+TEST_F(UIInfoTest, AnObjectiveLabelShowsAfterItsDelayForThreeSecondsAndASecondCallTakesASecondLabel) {
+    engine::SceneObject* crate = engine::SceneObject::Create("Crate");
+    crate->transform().SetPosition({1, 0, 3});
+    info->ShowPrimaryObjectiveUI(crate, 0.0f, {0, 1, 0}, "");
+    EXPECT_EQ(info->primaryObjectiveLabelsShown(), 0);
+    Step();
+    EXPECT_EQ(info->primaryObjectiveLabelsShown(), 1) << "on the next frame";
+    info->ShowPrimaryObjectiveUI(crate, 0.0f, {0, 1, 0}, "Break it");
+    Step();
+    EXPECT_EQ(info->primaryObjectiveLabelsShown(), 2);
+    EXPECT_EQ(info->primaryObjectiveLabelsMade(), 2);
+    Step(3 * 64 - 8);
+    EXPECT_EQ(info->primaryObjectiveLabelsShown(), 2) << "both up for 3 s";
+    Step(7);
+    EXPECT_EQ(info->primaryObjectiveLabelsShown(), 1) << "the first went after 3 s";
+    Step(2);
+    EXPECT_EQ(info->primaryObjectiveLabelsShown(), 0);
+    info->ShowPrimaryObjectiveUI(crate, 0.5f, {0, 1, 0}, "");
+    Step(40);
+    EXPECT_EQ(info->primaryObjectiveLabelsShown(), 1);
+    EXPECT_EQ(info->primaryObjectiveLabelsMade(), 2) << "idle labels are reused";
+    info->DeactivatePrimaryObjectiveUI();
+    EXPECT_EQ(info->primaryObjectiveLabelsShown(), 0);
+}
