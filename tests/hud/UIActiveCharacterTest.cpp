@@ -97,11 +97,18 @@ TEST_F(UIActiveCharacterTest, TheStatusIconFirstChangesAfterTwoSecondsThenEveryT
     auto* panel = engine::SceneObject::Create("Panel")->AddComponent<UIActiveCharacter>();
     hero->persistentStateControl = hero->gameObject()->AddComponent<PersistentStateControl>();
     hero->persistentStateControl->AddTemporaryImmunity(PersistentEffectType::Poison, 3);
+    hero->persistentStateControl->AddTemporaryImmunity(PersistentEffectType::Fire, 3);
     panel->Activate(hero);
     engine::Time::SetTimeScale(0.0f);  // real time: also while paused
     Step(127);
     EXPECT_TRUE(panel->shownStatusIcon().empty()) << "the previous picture for 2 s";
     Step(2);
+    const std::string first = panel->shownStatusIcon();
+    EXPECT_FALSE(first.empty());
+    Step(125);
+    EXPECT_EQ(panel->shownStatusIcon(), first);
+    Step(4);
+    EXPECT_NE(panel->shownStatusIcon(), first) << "the next one 2 s later";
     EXPECT_FALSE(panel->shownStatusIcon().empty());
     engine::Time::SetTimeScale(1.0f);
 }

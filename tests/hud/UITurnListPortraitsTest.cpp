@@ -123,6 +123,11 @@ TEST_F(UITurnListPortraitsTest, AFinishedTurnOrADeathSlidesOutIn025SecondsOfGame
     Step(16);
     EXPECT_FLOAT_EQ(XOf(foes[3]), 200.0f);
     EXPECT_FLOAT_EQ(XOf(foes[2]), 0.0f);
+
+    // A rebuild in the middle of the round (a player put its turn off) leaves out the turns already over.
+    row->InitializeAndSync();
+    ASSERT_FALSE(row->portraits().empty());
+    EXPECT_EQ(row->portraits()[0].get(), foes[1]);
 }
 
 TEST_F(UITurnListPortraitsTest, ANewcomerIsShownFirstAndTheActingCharacterSecond) {
