@@ -1,6 +1,9 @@
 // Tests of the pickup spawner: the level's random drop order and the drop tables, the kill drop and its
-// scattering, single spawns, the spawning lock, creation failures and the heart's first-time explanation.
+// scattering, single spawns, the spawning lock, creation failures and the heart's first-time explanation;
+// the single-gem tile command, random gems and the kinds' names.
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include "engine/content/Reflection.h"
 #include "items/PickupBoard.h"
@@ -152,7 +155,7 @@ TEST_F(PickupControlTest, GemsComeOneColourPerFreeTileInOrderAndNoneWhileSpawnin
     game::FieldElement* centre = enemy->characterFieldElement.get();
     using C = game::GemColour;
     control->lockPickupSpawning = true;
-    control->SpawnGemsAroundPosition(game::GemSize::Chip, {C::Red}, centre, 1, 0.0f, true);
+    control->SpawnGemsAroundPosition(game::GemSize::Chip, std::vector<C>{C::Red}, centre, 1, 0.0f, true);
     EXPECT_TRUE(control->activePickups.empty());
 
     control->lockPickupSpawning = false;
@@ -264,6 +267,71 @@ TEST_F(PickupControlTest, WithoutALevelToPlayItTheExplanationStaysDue) {
     control->SpawnPickup(T::HealthHeart, Tile(0, 0));
     EXPECT_EQ(Tile(0, 0)->pickups.size(), 1u);
     EXPECT_FALSE(save->HasDoneHealthSpawnConvo());
+}
+
+TEST_F(PickupControlTest, TheSingleGemCommandTakesAChipFromTheBucketOntoItsOwnTileOnly) {
+    Draw({"HH", "HH"});
+    engine::TemplateBuilder gem("Gem");
+    gem.root()->AddComponent<game::PickupEvilGem>()->pickupType = T::EvilGem;
+    gem.Register("Prefabs/Test/Gem");
+    control->evilGemResource = "Prefabs/Test/Gem";
+    using C = game::GemColour;
+    control->currentShardBucket = {{C::Red, 2}, {C::Blue, 1}};
+
+    control->SpawnSingleGemFromInitCommand(C::Red, Tile(0, 0));
+    ASSERT_EQ(control->activePickups.size(), 1u);
+    EXPECT_EQ(Tile(0, 0)->pickups.size(), 1u);
+    auto* g = dynamic_cast<game::PickupEvilGem*>(control->activePickups.front().get());
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->gemInfo.gemColour, C::Red);
+    EXPECT_EQ(g->gemInfo.gemSize, game::GemSize::Chip);
+    EXPECT_EQ(control->currentShardBucket[0].amount, 1);
+
+    // The tile holds a pickup now: the shard is taken, but no gem goes to a neighbour.
+    control->SpawnSingleGemFromInitCommand(C::Red, Tile(0, 0));
+    EXPECT_EQ(control->activePickups.size(), 1u);
+    EXPECT_EQ(control->currentShardBucket[0].amount, 0);
+    control->SpawnSingleGemFromInitCommand(C::Red, Tile(1, 0));
+    EXPECT_EQ(control->activePickups.size(), 1u) << "no red left";
+    control->SpawnSingleGemFromInitCommand(C::Green, Tile(1, 0));
+    EXPECT_EQ(control->activePickups.size(), 1u) << "no green in the bucket";
+    EXPECT_EQ(control->currentShardBucket[1].amount, 1);
+}
+
+TEST_F(PickupControlTest, ARandomGemIsAChipOfAnyColourButBlack) {
+    Draw({"H"});
+    engine::TemplateBuilder gem("Gem");
+    gem.root()->AddComponent<game::PickupEvilGem>()->pickupType = T::EvilGem;
+    gem.Register("Prefabs/Test/Gem");
+    control->evilGemResource = "Prefabs/Test/Gem";
+    std::set<game::GemColour> seen;
+    for (int i = 0; i < 300; ++i) {
+        auto* g = dynamic_cast<game::PickupEvilGem*>(control->CreatePickup(T::EvilGem, {}, false, nullptr));
+        ASSERT_TRUE(g);
+        EXPECT_EQ(g->gemInfo.gemSize, game::GemSize::Chip);
+        seen.insert(g->gemInfo.gemColour);
+        g->DestroyMe();
+    }
+    EXPECT_EQ(seen.size(), 9u);
+    EXPECT_FALSE(seen.count(game::GemColour::Black));
+    EXPECT_FALSE(seen.count(game::GemColour::Unknown));
+}
+
+TEST_F(PickupControlTest, PrettyNamesAreSingularForOneAndEmptyForUnnamedKinds) {
+    struct Case {
+        T type;
+        int quant;
+        const char* term;
+    };
+    for (const Case& c : {Case{T::Coin, 1, "Pickup/Coin"}, Case{T::Coin, 2, "Pickup/Coins"},
+                          Case{T::EvilGem, 0, "Pickup/Gems"}, Case{T::Evidence, 1, "Pickup/DataShard"},
+                          Case{T::JusticeCoinAllocated, 3, "Pickup/JusticeCoins"},
+                          Case{T::HealthHeart, 1, "Pickup/HealthBooster"}, Case{T::Coin_Large, 3, ""},
+                          Case{T::Random, 1, ""}}) {
+        const std::string expected = *c.term ? engine::Localization::Get(c.term) : std::string();
+        EXPECT_EQ(game::PickupControl::GetPrettyNameForPickup(c.type, c.quant), expected) << c.term;
+        if (*c.term) EXPECT_TRUE(engine::Localization::HasTerm(c.term)) << c.term;
+    }
 }
 
 }  // namespace
