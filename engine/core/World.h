@@ -57,10 +57,13 @@ public:
     bool LoadScene(std::string_view name);
     AsyncOperation LoadSceneAsync(std::string_view name);
     void KeepAcrossScenes(SceneObject* root);
+    // True while a scene change asked for in this frame waits for the end of the frame.
+    bool SceneChangePending() const { return !pendingScene.empty(); }
     static bool SceneExists(std::string_view name);
 
     // Lifecycle.
-    SceneObject* Instantiate(const SceneObject& original, SceneObject* parent, bool worldPositionStays = false);
+    SceneObject* Instantiate(const SceneObject& original, SceneObject* parent,
+                             bool worldPositionStays = false);
     // The copy is placed at the world pose before any of its hooks run.
     SceneObject* Instantiate(const SceneObject& original, Vec3 position, Quat rotation, SceneObject* parent);
     void Attach(std::unique_ptr<SceneObject> object, SceneObject* parent, Scene* scene);
@@ -165,7 +168,8 @@ private:
 
 // Free functions over the current world, the way game code calls them.
 SceneObject* Instantiate(const SceneObject* original, SceneObject* parent = nullptr);
-SceneObject* Instantiate(const SceneObject* original, Vec3 position, Quat rotation, SceneObject* parent = nullptr);
+SceneObject* Instantiate(const SceneObject* original, Vec3 position, Quat rotation,
+                         SceneObject* parent = nullptr);
 template <typename T>
 T* Instantiate(const T* originalComponent, SceneObject* parent = nullptr) {
     if (!originalComponent) return nullptr;

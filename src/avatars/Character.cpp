@@ -104,6 +104,7 @@ void Character::Init(CharacterStateControl* controlRef) {
     }
 
     if (uiHealthBarPosition) CreateUIElements();
+    if (UIHealthBar* bar = uiHealthBar.get()) bar->Init(controlRef);
 
     // Without a ragdoll component in the game, an avatar with a skeleton root dies by its animations.
     scaleNodeDefaultScale = scaleNode ? scaleNode->transform().localScale : Vec3::one();

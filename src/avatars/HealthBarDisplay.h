@@ -1,6 +1,9 @@
 // HealthBarDisplay: draws the avatar's health bar as two flat bars over its anchor, following what the
-// HUD's UIHealthBar shows (shown or hidden, fill, overcharged, the marks of swallowed loot).
+// HUD's UIHealthBar shows (shown or hidden, fill, overcharged, the marks of swallowed loot) and its action
+// pips below them.
 #pragma once
+
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -32,6 +35,8 @@ public:
 
 private:
     engine::Ref<engine::MeshRenderer> fillRenderer;
+    // The action pips under the bar, one per pip of UIHealthBar.
+    std::vector<engine::Ref<engine::SceneObject>> pips;
     engine::Ref<engine::Camera> viewCamera;  // looked up again only once it is gone
 };
 
