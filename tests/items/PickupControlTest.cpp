@@ -330,7 +330,9 @@ TEST_F(PickupControlTest, PrettyNamesAreSingularForOneAndEmptyForUnnamedKinds) {
                           Case{T::Random, 1, ""}}) {
         const std::string expected = *c.term ? engine::Localization::Get(c.term) : std::string();
         EXPECT_EQ(game::PickupControl::GetPrettyNameForPickup(c.type, c.quant), expected) << c.term;
-        if (*c.term) EXPECT_TRUE(engine::Localization::HasTerm(c.term)) << c.term;
+        if (*c.term) {
+            EXPECT_TRUE(engine::Localization::HasTerm(c.term)) << c.term;
+        }
     }
 }
 
