@@ -1,7 +1,6 @@
-// InvulnerableEffect: the shield's begin, idle, hit and end visuals, and its count-down at turn starts.
+// InvulnerableEffect: the invulnerability shield's texts and its fitting to a small carrier.
 #include "combat/InvulnerableEffect.h"
 
-#include "board/triggers/TriggerPersistentEffectFX.h"
 #include "characters/CharacterStateControl.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
@@ -19,60 +18,16 @@ std::string InvulnerableEffect::GetEffectText() {
     return engine::Localization::Get("Effect/Text/DamageImmunity");
 }
 
-engine::Routine InvulnerableEffect::AddedToCharacter(CharacterStateControl* character) {
-    engine::Ref<InvulnerableEffect> self(this);
-    engine::Ref<CharacterStateControl> carrier(character);
-    // The smaller bot wears a smaller shield.
-    if (character && character->characterType == CharacterType::MortarBot2)
-        for (engine::ParticleSystem* p :
-             gameObject()->GetComponentsInChildren<engine::ParticleSystem>(true)) {
-            p->startSize = {0.7f, 0.7f};
-            p->transform().localPosition = engine::Vec3(0, 0.06f, 0);
-        }
-    ActivateOnModel(triggerBegin.get(), character);
-    co_await engine::WaitSeconds{kBeginSeconds};
-    if (!self || self->ending) co_return;
-    ActivateOnModel(triggerIdle.get(), carrier.get());
-}
-
-engine::Routine InvulnerableEffect::TargetDamaged(CharacterStateControl* character) {
-    // Every hit that reaches the damage routine flashes, before the shield cancels it.
-    ActivateOnModel(triggerHit.get(), character);
-    co_return;
-}
-
-// Counted at the turn start: a one-turn shield put up during or between the carrier's turns lasts until its
-// next turn starts.
-engine::Routine InvulnerableEffect::TargetTurnBegins(CharacterStateControl* character) {
-    CountDownOrEnd(character);
-    co_return;
-}
-
-void InvulnerableEffect::CleanUpAndDestroy(CharacterStateControl* character) {
-    if (ending) return;
-    ending = true;
-    StopAllRoutines();
-    if (!gameObject()->activeInHierarchy()) {
-        PersistentTargetedEffect::CleanUpAndDestroy(character);
-        return;
+void InvulnerableEffect::FitToCarrier(CharacterStateControl* character) {
+    if (!character || character->characterType != CharacterType::MortarBot2) return;
+    for (engine::ParticleSystem* p : gameObject()->GetComponentsInChildren<engine::ParticleSystem>(true)) {
+        p->startSize = {0.7f, 0.7f};
+        p->transform().localPosition = engine::Vec3(0, 0.06f, 0);
     }
-    StartRoutine(EndRoutine(character), "EndRoutine");
-}
-
-engine::Routine InvulnerableEffect::EndRoutine(engine::Ref<CharacterStateControl> character) {
-    if (triggerIdle && triggerIdle->isActivated) triggerIdle->Deactivate();
-    if (triggerEnd) {
-        ActivateOnModel(triggerEnd.get(), character.get());
-        // Still in the holder's slot: the shield holds while its end plays.
-        co_await engine::WaitSeconds{kEndSeconds};
-    }
-    PersistentTargetedEffect::CleanUpAndDestroy(character.get());
 }
 
 }  // namespace game
 
 using game::InvulnerableEffect;
 
-VQZ_COMPONENT(InvulnerableEffect, game::PersistentTargetedEffect) {
-    VQZ_FIELDS(r, triggerBegin, triggerIdle, triggerHit, triggerEnd);
-}
+VQZ_COMPONENT(InvulnerableEffect, game::ShieldEffect) {}
