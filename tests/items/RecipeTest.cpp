@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "engine/content/Assets.h"
+#include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
+#include "engine/loc/Localization.h"
 #include "engine/services/Analytics.h"
 #include "items/CraftedGem.h"
 #include "items/PickupBoard.h"
@@ -99,6 +104,55 @@ TEST_F(RecipeTest, MeltingDownAGemNoLongerHeldNeitherCountsDownNorRefunds) {
     EXPECT_EQ(Shards(C::Red), 0);
     EXPECT_TRUE(
         log.Contains("Went to remove a Crafted Item: TestGem, but player has none. How could this be?"));
+}
+
+// The game's own crafting list: every recipe names a gem that loads with its texts, and each of the
+// crafted gems is made by exactly one recipe.
+TEST_F(RecipeTest, TheGamesRecipesEachMakeAKnownGemWithItsTexts) {
+    engine::LogCapture log;
+    engine::SceneObject* list = engine::TemplateLoader::Load("Prefabs/UI/CraftingRecipes");
+    ASSERT_TRUE(list);
+    std::vector<std::string> made;
+    for (game::Recipe* recipe : list->GetComponentsInChildren<game::Recipe>(true)) {
+        recipe->Init();
+        EXPECT_TRUE(recipe->HasGem()) << recipe->gemResourceName;
+        EXPECT_FALSE(recipe->recipeName().empty()) << recipe->gemResourceName;
+        EXPECT_NE(recipe->recipeName(), "Gem/Name/" + recipe->gemResourceName) << "a missing name term";
+        EXPECT_FALSE(recipe->recipeDescription().empty()) << recipe->gemResourceName;
+        EXPECT_GE(recipe->ingredients.size(), 1u);
+        EXPECT_LE(recipe->ingredients.size(), 3u);
+        game::CraftedGem* gem = game::CraftedGem::LoadCraftedGem(recipe->gemResourceName);
+        ASSERT_TRUE(gem);
+        EXPECT_EQ(gem->itemID, recipe->gemResourceName) << "the id is also the template's name";
+        made.push_back(recipe->gemResourceName);
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    std::sort(made.begin(), made.end());
+    const std::vector<std::string> expected = {"AntiCombustion1",
+                                               "AntiCombustion2",
+                                               "AntiCombustion3",
+                                               "AntidoteBoost1",
+                                               "AntidoteBoost2",
+                                               "AntidoteBoost3",
+                                               "Bleed",
+                                               "Burn",
+                                               "CoagulantBoost1",
+                                               "CoagulantBoost2",
+                                               "CoagulantBoost3",
+                                               "KineticBoost1",
+                                               "KineticBoost2",
+                                               "KineticBoost3",
+                                               "KineticDampening1",
+                                               "KineticDampening2",
+                                               "KineticDampening3",
+                                               "LifeBoost1",
+                                               "LifeBoost2",
+                                               "LifeLeech1",
+                                               "LifeLeech2",
+                                               "MentalFortitude",
+                                               "PhysicalFortitude",
+                                               "Poison"};
+    EXPECT_EQ(made, expected);
 }
 
 }  // namespace
