@@ -8,11 +8,15 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/loc/Localization.h"
+#include "engine/render/Sprite.h"
+#include "engine/ui/Image.h"
 #include "items/PerkControl.h"
 #include "save/CharacterDefaults.h"
 #include "save/CharacterInfo.h"
 #include "save/CharacterKeys.h"
 #include "save/SaveControl.h"
+#include "ui/UILineRenderer.h"
+#include "ui/screens/UIButtonSimpleAnim.h"
 
 namespace game {
 
@@ -201,10 +205,6 @@ void Perk::ApplyPerkEffects(PlayerType character, bool doSave) const {
     CharacterKeys::SavePlayerStats(*save, info, doSave);
 }
 
-void Perk::Init(PerkControl* control) {
-    m_control = control;
-}
-
 PerkControl* Perk::perkControl() const {
     return m_control.get();
 }
@@ -218,5 +218,11 @@ void Perk::SetGameobjectNameFromType() {
 using game::Perk;
 
 VQZ_COMPONENT(Perk, engine::Component) {
-    VQZ_FIELDS(r, perkType, perkLevel, dependencies);
+    VQZ_FIELDS(r, perkType, perkLevel, dependencies, dependantConnections, independentConnection,
+               iconHarvestor, iconHitPoints, iconPowerMastery, iconRegen, iconStatsGeneric, iconTileChannel,
+               iconJustice, iconSpecial, imageIcon, imageBackground, imageBackgroundSelected, colorLocked,
+               colorHP, colorRegen, colorBoostStrength, colorBoostAgility, colorBoostVitality, colorBoostWill,
+               colorChannelVitality, colorChannelWill, colorChannelAgility, colorChannelStrength,
+               colorOverchargeBoost, colorPowerMastery, colorSwiftJustice, colorZerididResistance,
+               colorHarvester, colorSpecial, buttonSimpleAnim);
 }

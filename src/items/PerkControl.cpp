@@ -3,12 +3,21 @@
 
 #include <algorithm>
 
+#include "board/triggers/TriggerPool.h"
+#include "board/triggers/TriggerStandard.h"
+#include "engine/content/Enum.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/render/Material.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/ScrollRect.h"
 #include "save/CharacterDefaults.h"
 #include "save/CharacterInfo.h"
 #include "save/CharacterKeys.h"
 #include "save/SaveControl.h"
+#include "ui/UILineRenderer.h"
+#include "ui/screens/UITransition.h"
 
 namespace game {
 
@@ -35,7 +44,14 @@ void PerkControl::Init() {
     for (Perk* perk : gameObject()->GetComponentsInChildren<Perk>(false)) m_perks.emplace_back(perk);
     DeserializePerks();
     SetupPurchaseInformation();
+    // The template is copied for each line, so it has to be active while they are made.
+    UILineRenderer* lineTemplate = uiLineRendererTemplate.get();
+    if (lineTemplate) lineTemplate->gameObject()->SetActive(true);
     for (Perk* perk : GetPerks()) perk->Init(this);
+    if (lineTemplate) lineTemplate->gameObject()->SetActive(false);
+    m_highlighted.clear();
+    EvaluatePerkLineColors();
+    m_allPerkTypes = engine::EnumValues<Perk::PerkType>();
 }
 
 void PerkControl::DeserializePerks() {
@@ -84,17 +100,119 @@ void PerkControl::SetCurrentPerkPurchased() {
         SerializePerks();
     }
     SetupPurchaseInformation();
+    for (Perk* perk : GetPerks()) perk->SetSprite();
+    EvaluatePerkLineColors();
 }
 
 void PerkControl::PerkClicked(Perk* perk) {
+    if (Perk* previous = m_current.get()) previous->DeactivatedInUI();
+    if (perk) perk->ActivatedInUI();
     m_current = perk;
     perkClickedEvents.Invoke(perk);
+    CreatePathToTop(perk);
+    for (const std::vector<engine::Vec3>& path : m_pathToTop)
+        StartRoutine(ShowPathToPerk(engine::Ref<Perk>(perk), path), "ShowPathToPerk");
+    EvaluatePerkLineColors();
 }
 
-std::vector<std::vector<Perk*>> PerkControl::BuildPerkPathToTopFromPerk(Perk* from) const {
+void PerkControl::Highlight(UILineRenderer* line) {
+    if (!line) return;
+    line->transform().SetAsLastSibling();  // in front of the other lines
+    m_highlighted.emplace_back(line);
+}
+
+void PerkControl::CreatePathToTop(Perk* fromPerk) {
+    const std::vector<std::vector<Perk*>> paths = BuildPerkPathToTopFromPerk(fromPerk);
+    for (size_t p = 0; p < paths.size() && p < m_pathToTop.size(); ++p) {
+        UILineRenderer* top = paths[p].back()->independentConnection.get();
+        if (!top) continue;
+        for (const engine::Vec3& point : top->WorldPoints()) m_pathToTop[p].push_back(point);
+        m_highlighted.emplace_back(top);
+    }
+}
+
+engine::Routine PerkControl::ShowPathToPerk(engine::Ref<Perk> perk, std::vector<engine::Vec3> path) {
+    engine::Ref<PerkControl> self(this);
+    TriggerPool* pool = pathToTopTriggerPool.get();
+    TriggerStandard* got = pool ? pool->GetTrigger() : nullptr;
+    if (!got || path.empty()) co_return;
+    engine::Ref<TriggerStandard> marker(got);
+    marker->Activate();
+    while (self && marker) {
+        if (!perk || self->currentActivePerk() != perk.get()) {
+            marker->Deactivate();
+            co_return;
+        }
+        marker->transform().SetPosition(path.front());
+        size_t target = 0;
+        while (self && marker && perk && self->currentActivePerk() == perk.get() && target < path.size()) {
+            const engine::Vec3 now =
+                engine::Vec3::MoveTowards(marker->transform().position(), path[target],
+                                          kMarkerSpeed * static_cast<float>(engine::Time::deltaTime()));
+            marker->transform().SetPosition(now);
+            if (now == path[target]) {
+                ++target;
+                continue;  // a point already reached costs no frame
+            }
+            co_await engine::NextFrame{};
+        }
+        co_await engine::NextFrame{};
+    }
+}
+
+void PerkControl::EvaluatePerkLineColors() {
+    for (Perk* perk : GetPerks()) perk->EvaluateLinkColors();
+    for (const auto& line : m_highlighted) {
+        if (!line) continue;
+        line->SetColor(lineColorHightlighted);
+        line->transform().SetAsLastSibling();
+    }
+}
+
+void PerkControl::Focus() {
+    m_current.Reset();
+    m_highlighted.clear();
+    m_pathToTop.clear();
+    EvaluatePerkLineColors();
+    if (TriggerPool* pool = pathToTopTriggerPool.get()) pool->DeactivateAll();
+    SaveControl* save = SaveControl::instance();
+    const bool known = !save || save->GetIsPlayerKnownToUser(playerType);
+    if (engine::Image* portrait = characterPortrait.get()) {
+        portrait->material = known ? nullptr : characterIsUnknownMaterial;
+        portrait->SetVerticesDirty();
+    }
+    for (Perk* perk : GetPerks()) perk->SetButtonInteractable(known);
+    if (engine::ScrollRect* scroll = scrollRect.get()) scroll->SetEnabled(known);
+    if (UITransition* panel = unavailableTransition.get()) {
+        if (known)
+            panel->Deactivate();
+        else
+            panel->Activate();
+    }
+}
+
+void PerkControl::DeFocus() {
+    if (Perk* perk = m_current.get()) perk->DeactivatedInUI();
+    m_current.Reset();
+}
+
+void PerkControl::MakeTheNameNice() {
+    for (Perk* perk : gameObject()->GetComponentsInChildren<Perk>(true)) perk->SetGameobjectNameFromType();
+}
+
+std::vector<std::vector<Perk*>> PerkControl::BuildPerkPathToTopFromPerk(Perk* from) {
     std::vector<std::vector<Perk*>> paths;
+    m_pathToTop.clear();
+    m_highlighted.clear();
     if (!from) return paths;
     paths.push_back({from});
+    m_pathToTop.push_back({from->transform().position()});
+    auto lineOf = [](Perk* node, size_t i) -> UILineRenderer* {
+        return i < node->dependantConnections.size() ? node->dependantConnections[i].get() : nullptr;
+    };
+    auto pointsOf = [](UILineRenderer* line) {
+        return line ? line->WorldPoints() : std::vector<engine::Vec3>{};
+    };
     bool extended = true;
     while (extended) {
         extended = false;
@@ -107,12 +225,20 @@ std::vector<std::vector<Perk*>> PerkControl::BuildPerkPathToTopFromPerk(Perk* fr
             for (size_t i = 1; i < last->dependencies.size(); ++i) {
                 Perk* dep = last->dependencies[i].get();
                 if (!dep || onPath(dep)) continue;
+                UILineRenderer* line = lineOf(last, i);
+                std::vector<engine::Vec3> points = m_pathToTop[p];
+                for (const engine::Vec3& point : pointsOf(line)) points.push_back(point);
+                Highlight(line);
                 std::vector<Perk*> fork = paths[p];
                 fork.push_back(dep);
                 paths.push_back(std::move(fork));
+                m_pathToTop.push_back(std::move(points));
             }
             Perk* first = last->dependencies.front().get();
             if (first && !onPath(first)) {
+                UILineRenderer* line = lineOf(last, 0);
+                for (const engine::Vec3& point : pointsOf(line)) m_pathToTop[p].push_back(point);
+                Highlight(line);
                 paths[p].push_back(first);
                 extended = true;
             }
@@ -175,5 +301,7 @@ bool PerkControl::GetIsPerkSavedPurchased(Perk* perk) const {
 using game::PerkControl;
 
 VQZ_COMPONENT(PerkControl, engine::Component) {
-    VQZ_FIELDS(r, playerType);
+    VQZ_FIELDS(r, playerType, uiLineRendererTemplate, lineColorLocked, lineColorUnlocked,
+               lineColorHightlighted, pathToTopTriggerPool, characterIsUnknownMaterial, characterPortrait,
+               scrollRect, unavailableTransition);
 }

@@ -4,11 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include "board/triggers/TargetVisibility.h"
+#include "board/triggers/TriggerPool.h"
+#include "board/triggers/TriggerStandard.h"
+#include "engine/ui/Image.h"
 #include "items/PerkControl.h"
 #include "items/PickupBoard.h"
 #include "save/CharacterDefaults.h"
 #include "save/CharacterInfo.h"
 #include "save/CharacterKeys.h"
+#include "ui/UILineRenderer.h"
+#include "ui/screens/UIButtonSimpleAnim.h"
 
 namespace pickup_tests {
 namespace {
@@ -151,6 +157,115 @@ TEST_F(PerkTreeTest, ANodeBelowAForkHasAPathThroughEachDependency) {
     EXPECT_EQ(paths[1], (std::vector<Perk*>{str1, regen1}));
     EXPECT_EQ(tree->GetPerksForCategory(game::PerkCategory::Health), (std::vector<Perk*>{hp1, hp2, regen1}));
     EXPECT_EQ(tree->GetPerk(PT::HP, 2), hp2);
+}
+
+// The tree on screen: lines made from the template, their colours, the node looks and the path markers.
+class PerkTreeViewTest : public PerkTreeTest {
+protected:
+    void SetUp() override {
+        PerkTreeTest::SetUp();
+        engine::SceneObject* root = tree->gameObject();
+        auto* lines = engine::SceneObject::Create("Lines", root);
+        lineTemplate = engine::SceneObject::Create("Line", lines)->AddComponent<game::UILineRenderer>();
+        tree->uiLineRendererTemplate = lineTemplate;
+        // The marker's dot is there before its trigger gathers its targets.
+        engine::SceneObject* marker = engine::SceneObject::Create("Marker", root);
+        engine::SceneObject::Create("Dot", marker)->AddComponent<game::TargetVisibility>();
+        auto* markerTemplate = marker->AddComponent<game::TriggerStandard>();
+        pool = engine::SceneObject::Create("Markers", root)->AddComponent<game::TriggerPool>();
+        pool->Init(markerTemplate);
+        tree->pathToTopTriggerPool = pool;
+        int i = 0;
+        for (Perk* perk : {hp1, regen1, hp2, str1}) {
+            perk->transform().SetPosition(kPlaces[i++]);
+            auto* back =
+                engine::SceneObject::Create("Back", perk->gameObject())->AddComponent<engine::Image>();
+            auto* icon =
+                engine::SceneObject::Create("Icon", perk->gameObject())->AddComponent<engine::Image>();
+            auto* selected =
+                engine::SceneObject::Create("Selected", perk->gameObject())->AddComponent<engine::Image>();
+            perk->imageBackground = back;
+            perk->imageIcon = icon;
+            perk->imageBackgroundSelected = selected;
+            perk->buttonSimpleAnim = perk->gameObject()->AddComponent<game::UIButtonSimpleAnim>();
+        }
+    }
+    int ActiveMarkers() {
+        int n = 0;
+        for (const auto& m : pool->triggerList)
+            if (m && m->isActivated) ++n;
+        return n;
+    }
+    static constexpr engine::Vec3 kPlaces[4] = {{0, 0, 0}, {10, 0, 0}, {0, -10, 0}, {5, -20, 0}};
+    game::UILineRenderer* lineTemplate = nullptr;
+    game::TriggerPool* pool = nullptr;
+};
+
+TEST_F(PerkTreeViewTest, EachDependencyGetsALineColouredByWhetherBothEndsAreOpen) {
+    Saved("HP BOOST I*");
+    tree->Init();
+    EXPECT_FALSE(lineTemplate->gameObject()->activeSelf()) << "the template is hidden again";
+    ASSERT_EQ(hp2->dependantConnections.size(), 1u);
+    ASSERT_EQ(str1->dependantConnections.size(), 2u);
+    EXPECT_TRUE(hp1->dependantConnections.empty());
+    EXPECT_EQ(str1->GetDependentPathAsTransforms(1), (std::vector<engine::Vec3>{kPlaces[3], kPlaces[1]}));
+    EXPECT_EQ(str1->GetDependentPathAsTransforms(7), str1->GetDependentPathAsTransforms(1)) << "clamped";
+    EXPECT_TRUE(hp1->GetDependentPathAsTransforms(0).empty());
+    EXPECT_EQ(hp2->dependantConnections[0]->color, tree->lineColorUnlocked);
+    EXPECT_EQ(str1->dependantConnections[0]->color, tree->lineColorLocked) << "str1 is still locked";
+
+    // Bought, open and locked nodes.
+    EXPECT_EQ(hp1->imageBackground->color, hp1->colorHP);
+    EXPECT_EQ(hp1->imageIcon->color, engine::Color::white());
+    const engine::Color hp = hp2->colorHP;
+    EXPECT_EQ(hp2->imageBackground->color, (engine::Color{hp.r * 0.5f, hp.g * 0.5f, hp.b * 0.5f, hp.a}));
+    EXPECT_FLOAT_EQ(hp2->imageIcon->color.a, 0.15f);
+    EXPECT_EQ(str1->imageBackground->color, str1->colorLocked);
+    EXPECT_FALSE(str1->imageBackgroundSelected->gameObject()->activeSelf());
+    str1->dependantConnections[0]->Rebuild();
+    EXPECT_EQ(str1->dependantConnections[0]->mesh().size(), 6u) << "one band of two triangles";
+}
+
+TEST_F(PerkTreeViewTest, ANodeBelowAForkSendsAMarkerUpEachPathUntilTheSelectionMoves) {
+    tree->Init();
+    std::vector<Perk*> clicked;
+    tree->perkClickedEvents.Add([&clicked](Perk* p) { clicked.push_back(p); });
+    tree->PerkClicked(str1);
+    EXPECT_EQ(clicked, (std::vector<Perk*>{str1}));
+    EXPECT_TRUE(str1->imageBackgroundSelected->gameObject()->activeSelf());
+    ASSERT_EQ(tree->pathToTopTransforms().size(), 2u);
+    EXPECT_EQ(tree->pathToTopTransforms()[1],
+              (std::vector<engine::Vec3>{kPlaces[3], kPlaces[3], kPlaces[1]}));
+    EXPECT_EQ(tree->pathToTopTransforms()[0].back(), kPlaces[0]);
+    EXPECT_EQ(tree->highlightedLines().size(), 3u);
+    for (const auto& line : tree->highlightedLines()) EXPECT_EQ(line->color, tree->lineColorHightlighted);
+    EXPECT_EQ(ActiveMarkers(), 2);
+    Step(8);
+    EXPECT_EQ(ActiveMarkers(), 2) << "they keep going round while the node stays selected";
+
+    tree->PerkClicked(str1);
+    EXPECT_TRUE(str1->imageBackgroundSelected->gameObject()->activeSelf()) << "clicking again keeps it shown";
+    tree->PerkClicked(hp1);
+    EXPECT_FALSE(str1->imageBackgroundSelected->gameObject()->activeSelf());
+    Step(3);
+    EXPECT_EQ(ActiveMarkers(), 1) << "the old markers stop; the root has one path of its own";
+
+    tree->Focus();
+    EXPECT_EQ(tree->currentActivePerk(), nullptr);
+    Step(3);
+    EXPECT_EQ(ActiveMarkers(), 0);
+    EXPECT_TRUE(tree->highlightedLines().empty());
+}
+
+TEST_F(PerkTreeViewTest, ACharacterNotYetKnownHasItsNodesUnpressable) {
+    tree->playerType = PlayerType::Doc;
+    tree->Init();
+    save().SetPlayerIsKnownToUser(PlayerType::Doc, false, false);
+    tree->Focus();
+    EXPECT_FALSE(hp1->buttonSimpleAnim->interactable());
+    save().SetPlayerIsKnownToUser(PlayerType::Doc, true, false);
+    tree->Focus();
+    EXPECT_TRUE(hp1->buttonSimpleAnim->interactable());
 }
 
 }  // namespace
