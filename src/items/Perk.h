@@ -78,6 +78,11 @@ public:
     // One purchase of the line on the stored record of the character.
     void ApplyPerkEffects(PlayerType character, bool save) const;
     void SetGameobjectNameFromType();
+    // The talent screen's title (name only), description and details of the node for the character's record.
+    static void GetPerkDescription(const Perk& perk, const CharacterInfo& characterInfo, std::string& title,
+                                   std::string& description, std::string& details);
+    // Logs every line whose save name differs from its translated name.
+    static void DebugComparePerkNamestoLocalized();
 
     // Stores the tree, listens to the button, hides the highlight, sets the look and, when the node has no
     // lines yet, draws one to each dependency from the tree's line template.

@@ -93,6 +93,66 @@ TEST_F(PerkTest, TheFirstHarvesterTurnsTheHarvestSwitchOnAndALaterOneLeavesIt) {
 }
 
 // Two roots (hp1, regen1); hp2 below hp1; str1 below hp2 and regen1.
+// The talent screen's texts: the details follow the character's level in the line and whether the node is
+// bought, with the numbers highlighted and the character's name put in.
+TEST_F(PerkTest, DescriptionsFollowTheLevelThePurchaseAndTheCharacter) {
+    const std::string hi = Perk::perkHighlightColorString;
+    game::CharacterInfo wolf = Record(PlayerType::Wolf);
+    wolf.maxHealth = 95;
+    wolf.agi = 15;
+    wolf.str = 10;
+    wolf.swiftJusticeLevel = 2;
+    wolf.willTileAffinity = 0;
+    struct Case {
+        PT type;
+        int level;
+        bool purchased;
+        std::string details;
+    };
+    const std::vector<Case> cases = {
+        {PT::HP, 1, false, "Maximum health: 95 → " + hi + "105</color>."},
+        {PT::HP, 1, true, "Maximum health is now " + hi + "95</color>."},
+        {PT::SwiftJustice, 1, true, "A justice coin every " + hi + "8</color> tiles."},
+        {PT::SwiftJustice, 1, false, "A justice coin every " + hi + "7</color> tiles."},
+        {PT::ChannelWill, 2, false, "Will tiles will give " + hi + "+1</color>."},
+        {PT::Harvester, 2, false, "Paths needed shrink to " + hi + "9</color> tiles."},  // Wolf starts at 1
+        {PT::ZerididResistance, 1, false, "Zeridid damage: " + hi + "-5</color> → -3."},
+        {PT::SpecialWolf, 1, false, "Next: Chance of a second hit: " + hi + "10%</color>."},
+        {PT::BoostAgility, 1, false,
+         "Agility: 15 → " + hi + "18</color>. Bonus to ranged damage becomes " + hi +
+             "+2</color>.\n\nEvery point of agility counts towards the bonus tables of the character's "
+             "attacks "
+             "and defences."},
+        {PT::BoostStrength, 1, false,
+         "Strength: 10 → " + hi +
+             "13</color>.\n\nEvery point of strength counts towards the bonus tables of the character's "
+             "attacks "
+             "and defences."},
+    };
+    auto* node = engine::SceneObject::Create("Node")->AddComponent<Perk>();
+    for (const Case& c : cases) {
+        node->perkType = c.type;
+        node->perkLevel = c.level;
+        node->purchased = c.purchased;
+        std::string title, description, details;
+        Perk::GetPerkDescription(*node, wolf, title, description, details);
+        EXPECT_EQ(details, c.details) << engine::EnumName(c.type) << (c.purchased ? " bought" : " open");
+        EXPECT_FALSE(title.empty());
+        EXPECT_EQ(description.find("<PLAYER"), std::string::npos) << description;
+    }
+    node->perkType = PT::HP;
+    std::string title, description, details;
+    Perk::GetPerkDescription(*node, wolf, title, description, details);
+    EXPECT_EQ(title, "Hit Point Boost") << "the name only";
+    EXPECT_EQ(description, "Wolf gains 10 maximum health.");
+
+    engine::LogCapture log;
+    node->perkType = static_cast<PT>(40);
+    Perk::GetPerkDescription(*node, wolf, title, description, details);
+    EXPECT_TRUE(title.empty() && description.empty() && details.empty());
+    EXPECT_TRUE(log.Contains("Unhandled PerkType when attempting to retrieve perk name!"));
+}
+
 class PerkTreeTest : public PerkTest {
 protected:
     void SetUp() override {
