@@ -335,6 +335,19 @@ void PickupControl::DeregisterPickup(Pickup* pickup) {
     std::erase_if(activePickups, [pickup](const engine::Ref<Pickup>& p) { return !p || p.Raw() == pickup; });
 }
 
+void PickupControl::ShowMissionObjectiveOverPickupType(PickupType type) {
+    hideObjectiveMarkerEvents.Invoke();
+    // A snapshot: a listener may change the list.
+    const std::vector<engine::Ref<Pickup>> active = activePickups;
+    for (size_t i = 0; i < active.size(); ++i) {
+        Pickup* pickup = active[i].get();
+        if (!pickup || pickup->pickupType != type) continue;
+        showObjectiveMarkerEvents.Invoke(
+            pickup, kObjectiveMarkerDelay + kObjectiveMarkerStagger * static_cast<float>(i),
+            engine::Vec3{0, 0.5f, 0});
+    }
+}
+
 void PickupControl::ClearAllPickupsImmediately() {
     std::vector<engine::Ref<Pickup>> snapshot = activePickups;
     for (auto it = snapshot.rbegin(); it != snapshot.rend(); ++it)

@@ -9,6 +9,7 @@
 #include "board/PickupType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneSingleton.h"
 #include "items/PickupDropPerCharacter.h"
@@ -64,6 +65,12 @@ public:
     std::vector<GemSpawn> currentShardBucket;
     int numJusticeCoinsSpawned = 0;
     PickupPickedUp pickupEvents;
+    // The primary-objective markers over pickups: the HUD listens. Hide every marker; show one over the
+    // pickup after the delay, raised by the offset, with the default text.
+    engine::Event<> hideObjectiveMarkerEvents;
+    engine::Event<Pickup*, float, engine::Vec3> showObjectiveMarkerEvents;
+    static constexpr float kObjectiveMarkerDelay = 1.5f;
+    static constexpr float kObjectiveMarkerStagger = 0.1f;
 
     void Awake() override;
     void OnEnable() override { RegisterInstance(this); }
@@ -112,6 +119,8 @@ public:
     void RegisterActivePickup(Pickup* pickup);
     void DeregisterPickup(Pickup* pickup);
     void ClearAllPickupsImmediately();
+    // Hides the objective markers, then marks every active pickup of the kind, one after another.
+    void ShowMissionObjectiveOverPickupType(PickupType type);
 
 private:
     Pickup* CreateFromTemplate(const std::string& resource);

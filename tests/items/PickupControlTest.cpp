@@ -227,6 +227,30 @@ TEST_F(PickupControlTest, SpawnPickupPutsOneRealHeartOnTheTileUnlessSpawningIsLo
     EXPECT_TRUE(control->CreatePickup(T::HealthHeart, {}, false, nullptr)) << "creating is not locked";
 }
 
+TEST_F(PickupControlTest, ObjectiveMarkersGoOverEachPickupOfTheKindInTurnAndClearingEmptiesTheBoard) {
+    Draw({"HHHH"});
+    control->SpawnPickup(T::HealthHeart, Tile(0, 0));
+    control->SpawnPickup(T::Coin, Tile(1, 0));
+    control->SpawnPickup(T::HealthHeart, Tile(2, 0));
+    ASSERT_EQ(control->activePickups.size(), 3u);
+    std::vector<std::string> seen;
+    control->hideObjectiveMarkerEvents.Add([&seen] { seen.push_back("hide"); });
+    control->showObjectiveMarkerEvents.Add([&seen](game::Pickup* p, float delay, engine::Vec3 offset) {
+        seen.push_back(engine::EnumName(p->pickupType) + "@" + std::to_string(delay).substr(0, 3) + "+" +
+                       std::to_string(offset.y).substr(0, 3));
+    });
+    control->ShowMissionObjectiveOverPickupType(T::HealthHeart);
+    EXPECT_EQ(seen, (std::vector<std::string>{"hide", "HealthHeart@1.5+0.5", "HealthHeart@1.7+0.5"}))
+        << "the delay counts the pickup's place among all active ones";
+
+    std::vector<game::Pickup*> onBoard;
+    for (const auto& p : control->activePickups) onBoard.push_back(p.get());
+    control->ClearAllPickupsImmediately();
+    EXPECT_TRUE(control->activePickups.empty());
+    for (int col = 0; col < 3; ++col) EXPECT_TRUE(Tile(col, 0)->pickups.empty());
+    for (game::Pickup* p : onBoard) EXPECT_FALSE(p->isActive());
+}
+
 TEST_F(PickupControlTest, KindsThatCannotBeMadeGiveNothingAndAreReportedOnce) {
     engine::LogCapture log;
     control->evidenceResource = "Prefabs/Test/NoSuchPickup";
