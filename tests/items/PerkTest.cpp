@@ -153,6 +153,17 @@ TEST_F(PerkTest, DescriptionsFollowTheLevelThePurchaseAndTheCharacter) {
     EXPECT_TRUE(log.Contains("Unhandled PerkType when attempting to retrieve perk name!"));
 }
 
+TEST_F(PerkTest, TheNameCheckReportsEveryLineWhoseTranslationDiffersFromItsSaveName) {
+    engine::LogCapture log;
+    Perk::DebugComparePerkNamestoLocalized();
+    EXPECT_TRUE(log.Contains("testing HP"));
+    EXPECT_TRUE(log.Contains("testing SpecialSeven"));
+    EXPECT_TRUE(
+        log.Contains("!!! mismatch in perk name/localized name:\nbase HP BOOST I\nloc Hit Point Boost I"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 19)
+        << "the save names are upper case, so every line differs";
+}
+
 class PerkTreeTest : public PerkTest {
 protected:
     void SetUp() override {

@@ -283,6 +283,34 @@ TEST_F(PickupControlTest, TheFirstHeartOfASaveQueuesItsExplanationOnce) {
     EXPECT_TRUE(save->HasDoneHealthSpawnConvo());
 }
 
+TEST_F(PickupControlTest, AllocatedJusticeCoinsExplainThemselvesOnceWarnOfTheLastAndStopAtTheAllocation) {
+    Draw({"HHH"});
+    auto* level = engine::SceneObject::Create("LevelDefinition")->AddComponent<game::LevelControl>();
+    loop->currLevelControl = level;
+    board->context.justiceCoinAllocation = 2;
+    game::SaveControl* save = game::SaveControl::instance();
+    ASSERT_TRUE(save);
+    auto queued = [level] {
+        std::vector<std::string> files;
+        if (level->midTurnConversations)
+            for (const auto& a : *level->midTurnConversations)
+                if (auto* talk = dynamic_cast<game::LevelActivityMidLevelConversation*>(a.get()))
+                    files.push_back(talk->conversationFile);
+        return files;
+    };
+    control->SpawnPickup(T::JusticeCoinAllocated, Tile(0, 0));
+    EXPECT_EQ(queued(), (std::vector<std::string>{"Comic/Ch1/0.00.B"}));
+    control->SpawnPickup(T::JusticeCoinAllocated, Tile(1, 0));
+    EXPECT_EQ(queued(), (std::vector<std::string>{"Comic/Ch1/0.00.B", "Comic/Ch1/0.00.E"}))
+        << "the last coin of the allocation is announced";
+    EXPECT_EQ(control->numJusticeCoinsLeft(), 0);
+    control->SpawnPickup(T::JusticeCoinAllocated, Tile(2, 0));
+    EXPECT_TRUE(Tile(2, 0)->pickups.empty()) << "a third coin is never made";
+    EXPECT_EQ(queued().size(), 2u);
+    EXPECT_TRUE(save->HasDoneJusticeSpawnConvo());
+    EXPECT_TRUE(save->HasDoneLastJusticeForLevelConvo());
+}
+
 TEST_F(PickupControlTest, WithoutALevelToPlayItTheExplanationStaysDue) {
     Draw({"H"});
     game::SaveControl* save = game::SaveControl::instance();
