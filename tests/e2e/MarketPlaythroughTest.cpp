@@ -83,6 +83,36 @@ protected:
         search();
         return best;
     }
+
+    // The shortest path (up to `maxLength` tiles) the step rule allows that ends on a tile with a pickup.
+    static std::vector<FieldElement*> PathToPickup(PlayerStateControl* player, size_t maxLength) {
+        std::vector<FieldElement*> best;
+        FieldElement* start = player->characterFieldElement.get();
+        if (!start) return best;
+        auto rule = player->GetSelectionValidationDelegate();
+        std::vector<FieldElement*> path{start};
+        std::function<void()> search = [&] {
+            if (path.size() > 1 && !path.back()->pickups.empty() &&
+                (best.empty() || path.size() < best.size()))
+                best = path;
+            if (path.size() >= maxLength || (!best.empty() && path.size() + 1 >= best.size())) return;
+            for (const auto& next : path.back()->borderElements) {
+                FieldElement* tile = next.get();
+                if (!tile || std::find(path.begin(), path.end(), tile) != path.end()) continue;
+                if (!tile->GetCollectible() || (rule && !rule(path, tile))) continue;
+                path.push_back(tile);
+                search();
+                path.pop_back();
+            }
+        };
+        search();
+        return best;
+    }
+    static bool AHostileIsMarked(PlayerStateControl* player) {
+        for (CharacterStateControl* h : LevelZeroDriver::Hostiles(player))
+            if (h->characterFieldElement->IsShowingTargetIndicator()) return true;
+        return false;
+    }
 };
 
 TEST_F(MarketPlaythroughTest, KillsDropHarvestedPickupsTheWinBanksThemAndTheSaveCraftsAndBuys) {
@@ -112,10 +142,17 @@ TEST_F(MarketPlaythroughTest, KillsDropHarvestedPickupsTheWinBanksThemAndTheSave
 
     PickupControl* pickups = PickupControl::instance();
     ASSERT_TRUE(pickups);
+    // The footer lays one chip of each bucket colour on its tile.
+    std::vector<std::string> chips;
+    for (const auto& p : pickups->activePickups)
+        if (p && p->pickupType == PickupType::EvilGem)
+            chips.push_back(p->fieldElement ? p->fieldElement->gameObject()->name : "?");
+    EXPECT_EQ(chips.size(), 3u);
     std::map<PickupType, int> spawned, collected;
     int harvestedFlights = 0;
-    pickups->pickupEvents.Add(
-        [&collected](CharacterStateControl*, Pickup* p) { ++collected[p->pickupType]; });
+    pickups->pickupEvents.Add([&collected](CharacterStateControl* by, Pickup* p) {
+        if (dynamic_cast<PlayerStateControl*>(by)) ++collected[p->pickupType];
+    });
 
     int idleFrames = 0;
     std::vector<engine::Ref<Pickup>> seen;
@@ -153,6 +190,17 @@ TEST_F(MarketPlaythroughTest, KillsDropHarvestedPickupsTheWinBanksThemAndTheSave
                 continue;
             }
         }
+        // Otherwise a pickup close by is fetched first, unless the last foe can be struck now.
+        if (!(AHostileIsMarked(player) && LevelZeroDriver::Hostiles(player).size() <= 1)) {
+            std::vector<FieldElement*> path = PathToPickup(player, AHostileIsMarked(player) ? 4 : 6);
+            if (path.size() >= 2) {
+                driver.journal.push_back("fetch " + std::to_string(path.size()));
+                driver.Drag(path);
+                idleFrames = 0;
+                Step();
+                continue;
+            }
+        }
         if (driver.Act(player)) {
             idleFrames = 0;
         } else if (++idleFrames == 1) {
@@ -168,14 +216,15 @@ TEST_F(MarketPlaythroughTest, KillsDropHarvestedPickupsTheWinBanksThemAndTheSave
     ASSERT_TRUE(master->levelEnded()) << journal;
     EXPECT_EQ(level->CheckLevelStatus(), LevelControl::LevelStatus::LevelCompleted) << journal;
 
-    EXPECT_GT(spawned[PickupType::Coin] + spawned[PickupType::Coin_Med], 0) << "kills drop coins";
+    EXPECT_GT(spawned[PickupType::Coin] + spawned[PickupType::Coin_Med], 0)
+        << "kills drop coins; " << journal;
     EXPECT_GT(spawned[PickupType::EvilGem], 0) << "kills drop gems";
     EXPECT_GT(spawned[PickupType::HealthHeart], 0) << "kills drop hearts";
     EXPECT_GT(harvestedFlights, 0) << "Wolf's harvester pulled pickups in; " << journal;
     EXPECT_TRUE(CharacterKeys::GetEverUsedAutoHarvester(*save));
 
     // The level end: coins paid, the gems banked as shards, the bucket trimmed by what was taken.
-    EXPECT_GT(collected[PickupType::Coin] + collected[PickupType::Coin_Med], 0);
+    EXPECT_GT(collected[PickupType::Coin] + collected[PickupType::Coin_Med], 0) << journal;
     EXPECT_GT(InventoryKeys::GetMoney(*save), moneyBefore) << "the coins were paid out";
     int shards = 0;
     for (GemColour c : engine::EnumValues<GemColour>()) shards += InventoryKeys::GetGemShards(*save, c);
