@@ -268,7 +268,8 @@ TEST_F(MarketPlaythroughTest, KillsDropHarvestedPickupsTheWinBanksThemAndTheSave
     for (const auto& i : chosen->ingredients)
         EXPECT_EQ(InventoryKeys::GetGemShards(*save, i.color), held[i.color] - i.amount)
             << engine::EnumName(i.color);
-    const int* made = InventoryKeys::GetCraftedItemsInInventory(*save).Find(chosen->gemResourceName);
+    const auto inventory = InventoryKeys::GetCraftedItemsInInventory(*save);
+    const int* made = inventory.Find(chosen->gemResourceName);
     ASSERT_TRUE(made);
     EXPECT_EQ(*made, 1);
 

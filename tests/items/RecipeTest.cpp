@@ -37,7 +37,8 @@ protected:
     game::SaveControl& save() { return *game::SaveControl::instance(); }
     int Shards(C c) { return InventoryKeys::GetGemShards(save(), c); }
     int Held() {
-        const int* n = InventoryKeys::GetCraftedItemsInInventory(save()).Find("TestGem");
+        const auto inventory = InventoryKeys::GetCraftedItemsInInventory(save());
+        const int* n = inventory.Find("TestGem");
         return n ? *n : 0;
     }
     int Crafted() {
