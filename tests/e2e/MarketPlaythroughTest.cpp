@@ -21,6 +21,7 @@
 #include "engine/render/MediaSystems.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/StoredSettings.h"
+#include "hud/UIInfo.h"
 #include "hud/UITransitionGameBeginsTokens.h"
 #include "items/GemEffectsController.h"
 #include "items/Perk.h"
@@ -148,6 +149,13 @@ TEST_F(MarketPlaythroughTest, KillsDropHarvestedPickupsTheWinBanksThemAndTheSave
         if (p && p->pickupType == PickupType::EvilGem)
             chips.push_back(p->fieldElement ? p->fieldElement->gameObject()->name : "?");
     EXPECT_EQ(chips.size(), 3u);
+    // Asked by an objective, the HUD marks each of them, one after another.
+    pickups->ShowMissionObjectiveOverPickupType(PickupType::EvilGem);
+    auto* info = engine::World::Current().FindObjectOfType<UIInfo>();
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->primaryObjectiveLabelsShown(), 0) << "not before their delay";
+    Step(64 * 2);
+    EXPECT_EQ(info->primaryObjectiveLabelsShown(), 3);
     std::map<PickupType, int> spawned, collected;
     int harvestedFlights = 0;
     pickups->pickupEvents.Add([&collected](CharacterStateControl* by, Pickup* p) {
