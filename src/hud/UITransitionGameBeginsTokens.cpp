@@ -1,7 +1,6 @@
 // UITransitionGameBeginsTokens: filling the start card, waiting for the click and calling back.
 #include "hud/UITransitionGameBeginsTokens.h"
 
-#include "board/MissionObjectiveType_Text.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -22,7 +21,7 @@ std::string UITransitionGameBeginsTokens::ObjectiveLine() {
 }
 
 std::string UITransitionGameBeginsTokens::MissionTypeTitle(MissionObjectiveType type) {
-    return engine::Localization::Get("MissionObjectiveType/" + MissionObjectiveType_Text::GetText(type));
+    return engine::Localization::Get("MissionObjectiveType/" + engine::EnumName(type));
 }
 
 void UITransitionGameBeginsTokens::Populate() {
@@ -48,16 +47,17 @@ void UITransitionGameBeginsTokens::Activate(Callback callback) {
 
 engine::Routine UITransitionGameBeginsTokens::DismissRoutine(Callback callback) {
     const double opened = engine::Time::time();
+    const double end = displaySeconds < 0 ? -1.0 : opened + displaySeconds;
+    auto timeUp = [end] { return end >= 0 && engine::Time::time() >= end; };
     // At least one frame, so the card is never completed inside its own opening.
     co_await engine::NextFrame{};
-    co_await engine::WaitSeconds{clickLockSeconds - static_cast<float>(engine::Time::time() - opened)};
+    while (engine::Time::time() - opened < clickLockSeconds && !timeUp()) co_await engine::NextFrame{};
     clickCounts = true;
-    const double end = displaySeconds < 0 ? -1.0 : opened + displaySeconds;
-    while (!clicked && !card_clicks::Pressed() && (end < 0 || engine::Time::time() < end))
-        co_await engine::NextFrame{};
+    while (!clicked && !card_clicks::Pressed() && !timeUp()) co_await engine::NextFrame{};
     clickCounts = false;
+    const bool byClick = !timeUp() || clicked;
     Hide();
-    co_await engine::WaitSeconds{closeSeconds};
+    if (byClick) co_await engine::WaitSeconds{closeSeconds};
     if (callback) callback();
 }
 

@@ -46,6 +46,8 @@ public:
     // The card's Continue: counts like a click once the first second is over.
     void OnClick() override;
 
+    // The first second is over: a click now closes the card.
+    bool acceptsClick() const { return clickCounts; }
     // Fills the title, the dividers and the rows from the running level.
     void Populate();
 

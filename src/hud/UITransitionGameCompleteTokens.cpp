@@ -20,26 +20,37 @@
 
 namespace game {
 
+void UITransitionGameCompleteTokens::Awake() {
+    UICardPanel::Awake();
+    templateActivateDelay = activateDelay;
+}
+
 void UITransitionGameCompleteTokens::Activate(Callback callback) {
     for (engine::RoutineHandle* h : {&opening, &sequence, &watcher})
         if (h->IsRunning()) StopRoutine(*h);
     awaitingClick = userHasClicked = false;
     SetContinueShown(false);
+    completeCallback = std::move(callback);
     bool darkVictory = false;
     if (const HudLevel* level = HudLevel::Current()) darkVictory = level->IsDarkVictory();
-    opening = StartRoutine(OpenRoutine(std::move(callback), darkVictory), "OpenRoutine");
+    if (!darkVictory) {
+        activateDelay = templateActivateDelay;
+        ActivateReady(false);
+        return;
+    }
+    // The card counts as open from here on; it shows once the tint is over, and fills itself then.
+    activateDelay = templateActivateDelay + darkVictoryDelay + darkVictoryTintSeconds;
+    Show("", "");
+    opening = StartRoutine(DarkVictoryRoutine(), "DarkVictoryRoutine");
 }
 
-engine::Routine UITransitionGameCompleteTokens::OpenRoutine(Callback callback, bool darkVictory) {
-    if (darkVictory) {
-        co_await engine::WaitSeconds{darkVictoryDelay};
-        if (FlashFXControl* fx = FlashFXControl::instance())
-            fx->FadeToColor(darkVictoryFadeColor, darkVictoryTintSeconds, FlashFXControl::ColorBehaviour::Blend,
-                            FlashFXControl::RenderBehaviour::LightmappedGeo);
-        co_await engine::WaitSeconds{darkVictoryTintSeconds};
-    }
-    completeCallback = std::move(callback);
-    ActivateReady(darkVictory);
+engine::Routine UITransitionGameCompleteTokens::DarkVictoryRoutine() {
+    co_await engine::WaitSeconds{darkVictoryDelay};
+    if (FlashFXControl* fx = FlashFXControl::instance())
+        fx->FadeToColor(darkVictoryFadeColor, darkVictoryTintSeconds, FlashFXControl::ColorBehaviour::Blend,
+                        FlashFXControl::RenderBehaviour::LightmappedGeo);
+    co_await engine::WaitSeconds{darkVictoryTintSeconds};
+    ActivateReady(true);
 }
 
 void UITransitionGameCompleteTokens::ActivateReady(bool darkVictory) {
@@ -61,8 +72,19 @@ void UITransitionGameCompleteTokens::ActivateReady(bool darkVictory) {
     gems.clear();
     tokens = creditsToAward = credits = 0;
     if (level) Populate(*level);
-    Show(engine::Localization::Get(questionable ? "Puzzle/GameComplete/DarkVictory" : "Puzzle/GameComplete/Victory"),
-         UICardPanel::CurrentLevelName());
+    std::string line = UICardPanel::CurrentLevelName();
+    if (credits > 0) {
+        if (!line.empty()) line += "\n";
+        line += UITransitionRewardCoins::CreditsText(credits);
+    }
+    const std::string title =
+        engine::Localization::Get(questionable ? "Puzzle/GameComplete/DarkVictory" : "Puzzle/GameComplete/Victory");
+    if (isActivated()) {
+        if (engine::Text* t = this->title.get()) t->SetText(title);
+        if (engine::Text* t = body.get()) t->SetText(line);
+    } else {
+        Show(title, line);
+    }
 }
 
 void UITransitionGameCompleteTokens::Populate(HudLevel& level) {

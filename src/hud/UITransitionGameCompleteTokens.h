@@ -53,6 +53,7 @@ public:
     // Game seconds between a revealed optional row and the next.
     float rowDelay = 0.5f;
 
+    void Awake() override;
     void Activate(Callback callback);
     // The card's Continue counts as the click.
     void OnClick() override;
@@ -71,7 +72,7 @@ public:
     bool waitingForClick() const { return awaitingClick; }
 
 private:
-    engine::Routine OpenRoutine(Callback callback, bool darkVictory);
+    engine::Routine DarkVictoryRoutine();
     void ActivateReady(bool darkVictory);
     void Populate(HudLevel& level);
     engine::Routine VictorySequence();
@@ -88,6 +89,7 @@ private:
     std::vector<MissionObjective*> newlyCompleted;
     std::vector<std::string> powers;
     std::vector<GemQuantity> gems;
+    float templateActivateDelay = 0.0f;
     int tokens = 0;
     int creditsToAward = 0;
     int credits = 0;

@@ -64,12 +64,16 @@ void UITransitionRewardPower::Activate(Callback completeCallback, const std::str
     OpenAndDismiss(std::move(completeCallback), 0.0f, false);
 }
 
-void UITransitionRewardCoins::Activate(Callback completeCallback, int numberOfCoins) {
+std::string UITransitionRewardCoins::CreditsText(int numberOfCoins) {
     std::string text = engine::Localization::Get("UI/CreditsEarned");
     const std::string number = std::to_string(numberOfCoins);
     for (size_t at = text.find("<NUM>"); at != std::string::npos; at = text.find("<NUM>", at + number.size()))
         text.replace(at, 5, number);
-    if (engine::Text* t = coinQuantityText.get()) t->SetText(text);
+    return text;
+}
+
+void UITransitionRewardCoins::Activate(Callback completeCallback, int numberOfCoins) {
+    if (engine::Text* t = coinQuantityText.get()) t->SetText(CreditsText(numberOfCoins));
     OpenAndDismiss(std::move(completeCallback), clickLockSeconds, true);
 }
 

@@ -72,6 +72,8 @@ public:
     float clickLockSeconds = 2.0f;
 
     void Activate(Callback completeCallback, int numberOfCoins);
+    // The localised "UI/CreditsEarned" with "<NUM>" replaced by the number.
+    static std::string CreditsText(int numberOfCoins);
     std::string shownText() const;
 };
 

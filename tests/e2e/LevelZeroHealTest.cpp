@@ -38,6 +38,7 @@
 #include "save/ZQPlayerPrefs.h"
 #include "scene/FlashFXControl.h"
 #include "support/WorldFixture.h"
+#include "support/StartCardTimer.h"
 
 using namespace game;
 using Driver = testing_support::LevelZeroDriver;
@@ -144,7 +145,11 @@ TEST_F(LevelZeroHealTest, RosesHealChargesFromDraggedHeartsIsCancelledOnceThenAi
     ASSERT_TRUE(intro.ClickThrough()) << "the intro never offered its message box";
     Driver driver([this] { Step(); });
     ASSERT_TRUE(StepUntil(
-        [] { return MasterControl::instance() && MasterControl::instance()->turnLoopRunning(); }, 64 * 60));
+        [] {
+            testing_support::LetTheStartCardCloseItself();
+            return MasterControl::instance() && MasterControl::instance()->turnLoopRunning();
+        },
+        64 * 60));
     MasterControl* master = MasterControl::instance();
     PlayerStateControl* rose = Hero(PlayerType::Rose);
     PlayerStateControl* wolf = Hero(PlayerType::Wolf);
@@ -235,7 +240,11 @@ TEST_F(LevelZeroHealTest, TheHealIsChargedOpenedFromItsButtonActivatedAndAimedAn
     ASSERT_TRUE(intro.ClickThrough()) << "the intro never offered its message box";
     Driver driver([this] { Step(); });
     ASSERT_TRUE(StepUntil(
-        [] { return MasterControl::instance() && MasterControl::instance()->turnLoopRunning(); }, 64 * 60));
+        [] {
+            testing_support::LetTheStartCardCloseItself();
+            return MasterControl::instance() && MasterControl::instance()->turnLoopRunning();
+        },
+        64 * 60));
     PlayerStateControl* rose = Hero(PlayerType::Rose);
     PlayerStateControl* wolf = Hero(PlayerType::Wolf);
     ASSERT_TRUE(rose && wolf);

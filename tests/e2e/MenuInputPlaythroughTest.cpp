@@ -95,7 +95,7 @@ TEST_F(MenuInputPlaythroughTest, TheCardsAndTheOptionsScreenArePlayedWithTheKeyb
         [] {
             auto* card = engine::World::Current().FindObjectOfType<UITransitionGameBeginsTokens>();
             if (card && card->isActivated()) card->displaySeconds = 600;
-            return card && card->currentState() == UITransition::State::On;
+            return card && card->currentState() == UITransition::State::On && card->acceptsClick();
         },
         64 * 30))
         << "the message box's OK took Return and the level's start card opened";
@@ -148,9 +148,15 @@ TEST_F(MenuInputPlaythroughTest, TheCardsAndTheOptionsScreenArePlayedWithTheKeyb
 
     // Back in a level, the options' "hold to quit" held on Return ends the game.
     ASSERT_TRUE(StepUntil(
-        [] { return MasterControl::instance() && MasterControl::instance()->turnLoopRunning(); }, 64 * 60))
+        [] {
+            auto* card = engine::World::Current().FindObjectOfType<UITransitionGameBeginsTokens>();
+            return MasterControl::instance() && card && card->acceptsClick();
+        },
+        64 * 60))
         << "the level started again";
     Press(KeyCode::Return);  // the new start card
+    ASSERT_TRUE(StepUntil(
+        [] { return MasterControl::instance() && MasterControl::instance()->turnLoopRunning(); }, 64 * 60));
     Press(KeyCode::Escape);
     ASSERT_TRUE(Options() && Options()->isActivated());
     Press(KeyCode::DownArrow);
@@ -194,7 +200,7 @@ TEST_F(MenuInputPlaythroughTest, TheSameScreensArePlayedWithAGamepadAlone) {
         [] {
             auto* card = engine::World::Current().FindObjectOfType<UITransitionGameBeginsTokens>();
             if (card && card->isActivated()) card->displaySeconds = 600;
-            return card && card->currentState() == UITransition::State::On;
+            return card && card->currentState() == UITransition::State::On && card->acceptsClick();
         },
         64 * 30))
         << "A took the message box's OK";

@@ -31,6 +31,7 @@
 #include "save/ZQPlayerPrefs.h"
 #include "support/WorldFixture.h"
 #include "window/XServer.h"
+#include "support/StartCardTimer.h"
 
 extern char** environ;
 
@@ -138,7 +139,12 @@ protected:
         EXPECT_TRUE(intro.ClickThrough());
         plan.introOk = intro.okClickedAt;
         using Driver = testing_support::LevelZeroDriver;
-        bool ready = StepUntil([] { return Driver::WaitingPlayer() != nullptr; }, 64 * 60);
+        bool ready = StepUntil(
+            [] {
+                testing_support::LetTheStartCardCloseItself();
+                return Driver::WaitingPlayer() != nullptr;
+            },
+            64 * 60);
         EXPECT_TRUE(ready) << "no player ever waited for input";
         if (!ready) return plan;
         PlayerStateControl* player = Driver::WaitingPlayer();

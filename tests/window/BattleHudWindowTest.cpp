@@ -35,6 +35,7 @@
 #include "support/WorldFixture.h"
 #include "window/WindowTest.h"
 #include "window/XServer.h"
+#include "support/StartCardTimer.h"
 
 using namespace engine;
 using game::PlayerStateControl;
@@ -117,6 +118,7 @@ TEST_F(BattleHudWindowTest, TheTurnListPanelPipsAndPowerButtonAreDrawnAndTheHeal
     testing_support::BootIntroDriver intro([&] { world.Run(1); });
     ASSERT_TRUE(intro.ClickThrough()) << "the intro never offered its message box";
     auto roseWaits = [] {
+        testing_support::LetTheStartCardCloseItself();
         auto* master = game::MasterControl::instance();
         if (!master || !master->turnLoopRunning()) return false;
         auto* player = dynamic_cast<PlayerStateControl*>(master->currCharacter());
