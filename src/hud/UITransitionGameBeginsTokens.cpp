@@ -2,6 +2,7 @@
 #include "hud/UITransitionGameBeginsTokens.h"
 
 #include "engine/content/Reflection.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/loc/Localization.h"
@@ -56,6 +57,7 @@ engine::Routine UITransitionGameBeginsTokens::DismissRoutine(Callback callback) 
     while (!clicked && !card_clicks::Pressed() && !timeUp()) co_await engine::NextFrame{};
     clickCounts = false;
     const bool byClick = !timeUp() || clicked;
+    engine::Log::Info("UITransitionGameBeginsTokens: the mission card closed");
     Hide();
     if (byClick) co_await engine::WaitSeconds{closeSeconds};
     if (callback) callback();

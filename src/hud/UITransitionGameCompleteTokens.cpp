@@ -134,6 +134,8 @@ void UITransitionGameCompleteTokens::Populate(HudLevel& level) {
 
 void UITransitionGameCompleteTokens::OnCompleteOn() {
     UICardPanel::OnCompleteOn();
+    // From here a click on Continue (or anywhere) counts; during the reveal it shows every row at once.
+    SetContinueShown(true);
     if (sequence.IsRunning()) StopRoutine(sequence);
     sequence = StartRoutine(VictorySequence(), "VictorySequence");
     StartClickWatcher();
@@ -172,7 +174,6 @@ engine::Routine UITransitionGameCompleteTokens::VictorySequence() {
     }
     if (userHasClicked) co_await engine::WaitSeconds{minimumShowSeconds};
     awaitingClick = true;
-    SetContinueShown(true);
     while (!userHasClicked) co_await engine::NextFrame{};
     awaitingClick = false;
     SetContinueShown(false);

@@ -238,10 +238,19 @@ TEST_F(PlayLevelWindowTest, ADraggedPathIsDrawnOverTheBoardWithItsCollectiblesAn
     ASSERT_TRUE(started) << ReadAll(log);
     // The game logs when the first player waits for a move; a loaded machine may take far longer than the
     // headless run to get there, so the drag waits for that line rather than for a guessed time.
+    // The mission card before it takes a click once its first second is over.
     bool waiting = false;
     for (int waited = 0; waited < 1200 && !waiting; ++waited) {
         waiting = ReadAll(log).find("waits for the player's move") != std::string::npos;
-        if (!waiting) Sleep(100);
+        if (waiting) break;
+        if (waited % 15 == 14 && ReadAll(log).find("the mission card closed") == std::string::npos) {
+            PointerTo(plan.introOk);
+            Sleep(50);
+            pointer->Press(true);
+            Sleep(50);
+            pointer->Press(false);
+        }
+        Sleep(100);
     }
     if (!waiting) kill(pid, SIGKILL);
     ASSERT_TRUE(waiting) << ReadAll(log);
