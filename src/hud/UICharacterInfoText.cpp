@@ -5,7 +5,13 @@
 
 #include "board/HealthText.h"
 #include "characters/CharacterStateControl.h"
+#include "characters/PersistentStateControl.h"
 #include "characters/PlayerStateControl.h"
+#include "board/triggers/TriggerStandard.h"
+#include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
+#include "hud/HudLevel.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
@@ -70,6 +76,102 @@ void UICharacterInfoText::Init(CharacterStateControl* character) {
         textRestPosition = text->transform().localPosition;
         text->text.clear();
     }
+    changeIndexTimer = changeIndexTime;
+    EvaluatePersistentStatusOn();
+    PersistentStateControl* holder = character ? character->persistentStateControl.get() : nullptr;
+    if (holder && !subscribedToEffects) {
+        holder->effectRemovedEvents.Add(this, &UICharacterInfoText::PersistentEffectRemoved);
+        subscribedToEffects = true;
+    }
+}
+
+void UICharacterInfoText::ShowStatusSprite(const std::string& sprite) {
+    shownStatusSprite = sprite;
+    if (engine::SpriteRenderer* image = statusImage.get()) image->sprite = engine::Sprite::Load(sprite);
+}
+
+void UICharacterInfoText::EvaluatePersistentStatusOn() {
+    CharacterStateControl* character = characterStateControl.get();
+    PersistentStateControl* holder = character ? character->persistentStateControl.get() : nullptr;
+    if (characterIsPlayer && holder && holder->GetNumEffectIconsToShow() > 0) {
+        statusOn = true;
+        const std::string& sprite = holder->GetNextEffectSpriteForUI();
+        if (!sprite.empty()) {
+            if (TriggerStandard* icon = statusIcon.get()) icon->Activate();
+            ShowStatusSprite(sprite);
+        } else {
+            engine::Log::Error("Expecting to show status icon, but it's null... ('{}')",
+                               character->gameObject()->name);
+            if (TriggerStandard* icon = statusIcon.get()) icon->Deactivate();
+        }
+        return;
+    }
+    PersistentStatusOff();
+}
+
+void UICharacterInfoText::PersistentStatusOff() {
+    statusOn = false;
+    if (TriggerStandard* icon = statusIcon.get(); icon && icon->isActivated) icon->Deactivate();
+}
+
+void UICharacterInfoText::UpdateStatus() {
+    if (!statusOn) return;
+    CharacterStateControl* character = characterStateControl.get();
+    PersistentStateControl* holder = character ? character->persistentStateControl.get() : nullptr;
+    if (!holder || holder->GetNumEffectIconsToShow() == 0) {
+        PersistentStatusOff();
+        return;
+    }
+    const HudLevel* level = HudLevel::Current();
+    const bool ownTurn = characterIsPlayer && level && level->CurrentCharacter() == character;
+    if (!ownTurn) {
+        // Counted in real time: the icons cycle while a panel has paused the level.
+        changeIndexTimer -= static_cast<float>(engine::Time::unscaledDeltaTime());
+        if (changeIndexTimer <= 0) {
+            changeIndexTimer = changeIndexTime;
+            holder->GetNextEffectSpriteForUI();
+        }
+    }
+    const std::string& current = holder->GetCurrEffectSpriteForUI();
+    if (!current.empty() && current != shownStatusSprite) {
+        if (TriggerStandard* icon = statusIcon.get(); icon && !icon->isActivated) icon->Activate();
+        ShowStatusSprite(current);
+    }
+}
+
+void UICharacterInfoText::ActivateSpecialCaseMessage(const std::string& message) {
+    StopAllRoutines();
+    PersistentStatusOff();
+    displayNextMessage = false;
+    Show(message);
+    shownFor = 0.0f;
+    if (animator && animator->HasState("CharacterInfoTextOn")) animator->Play("CharacterInfoTextOn", 0, 0.0f);
+    holdingSpecial = true;
+}
+
+void UICharacterInfoText::SetSpecialCaseMessageText(const std::string& message) {
+    Show(message);
+}
+
+void UICharacterInfoText::DeactivateSpecialCaseMessage() {
+    if (!holdingSpecial) return;
+    if (animator && animator->HasState("CharacterInfoTextOff")) animator->Play("CharacterInfoTextOff", 0, 0.0f);
+    StartRoutine(WaitForSpecialCaseClose(), "WaitForSpecialCaseClose");
+}
+
+engine::Routine UICharacterInfoText::WaitForSpecialCaseClose() {
+    if (animator && animator->hasController() && animator->HasState(kIdleState)) {
+        co_await engine::NextFrame{};
+        engine::WaitUntil resting{[this] {
+            return !animator || (animator->GetCurrentAnimatorStateInfo(0).IsName(kIdleState) &&
+                                 !animator->IsInTransition(0));
+        }};
+        co_await resting;
+    }
+    holdingSpecial = false;
+    Show("");
+    EvaluatePersistentStatusOn();
+    displayNextMessage = true;
 }
 
 void UICharacterInfoText::Activate(const std::string& infoText) {
@@ -118,14 +220,16 @@ void UICharacterInfoText::Update() {
         Show(next);
         Restart();
         StartRoutine(WaitForAnimation(), "WaitForAnimation");
+        PersistentStatusOff();
     }
+    UpdateStatus();
     // The text is a flat quad: keep it square to the view whichever way the character turns.
     if (text) {
         if (!viewCamera) viewCamera = ViewCamera();
         if (engine::Camera* cam = viewCamera.get())
             text->transform().SetRotation(cam->transform().rotation());
     }
-    if (displayNextMessage) return;
+    if (displayNextMessage || holdingSpecial) return;
     shownFor += static_cast<float>(engine::Time::deltaTime());
     if (text && !animator) {
         float rise = messageSeconds > 0 ? std::min(1.0f, shownFor / messageSeconds) : 1.0f;
@@ -160,11 +264,12 @@ engine::Routine UICharacterInfoText::WaitForAnimation() {
     }
     Show("");
     if (text) text->transform().localPosition = textRestPosition;
+    EvaluatePersistentStatusOn();
     displayNextMessage = true;
 }
 
 VQZ_COMPONENT(UICharacterInfoText, engine::Component) {
-    VQZ_FIELDS(r, text, animator, messageSeconds, riseDistance);
+    VQZ_FIELDS(r, text, animator, messageSeconds, riseDistance, statusIcon, statusImage);
 }
 
 }  // namespace game
