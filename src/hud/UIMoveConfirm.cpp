@@ -4,7 +4,10 @@
 #include "board/FieldElement.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
-#include "hud/UILockToWorldTransform.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "hud/UITransitionGame.h"
 #include "ui/screens/UIButtonSimple.h"
 #include "ui/screens/UITransition.h"
@@ -31,12 +34,7 @@ void UIMoveConfirm::ActivateOnFieldElement(FieldElement* fieldElement) {
         }
     }
     activated = true;
-    if (UILockToWorldTransform* lock = follow.get()) {
-        engine::SceneObject* anchor = nullptr;
-        if (fieldElement)
-            anchor = fieldElement->terrainLocator ? fieldElement->terrainLocator.get() : fieldElement->gameObject();
-        if (anchor) lock->Init(anchor, offset);
-    }
+    LateUpdate();
     if (UITransition* screen = panel.get()) screen->Activate();
 }
 
@@ -51,8 +49,31 @@ void UIMoveConfirm::Deactivate() {
     heldEndTurn = heldWait = false;
     activated = false;
     tile.Reset();
-    if (UILockToWorldTransform* lock = follow.get()) lock->Deactivate();
     if (UITransition* screen = panel.get(); screen && screen->isActivated()) screen->Deactivate();
+}
+
+void UIMoveConfirm::LateUpdate() {
+    FieldElement* target = tile.get();
+    if (!activated || !target) return;
+    engine::Transform* locator = target->GetLocator();
+    SetPositionFromWorldPosition((locator ? locator->position() : target->transform().position()) + offset);
+}
+
+void UIMoveConfirm::SetPositionFromWorldPosition(engine::Vec3 worldPosition) {
+    engine::RectTransform* rect = bubble.get();
+    engine::Camera* camera = engine::Camera::main();
+    if (!rect || !camera) return;
+    engine::RectTransform* parent = rect->parentRect();
+    engine::Canvas* canvas = rect->gameObject()->GetComponentInParent<engine::Canvas>();
+    if (!parent || !canvas) return;
+    const engine::Vec3 screen = camera->WorldToScreenPoint(worldPosition);
+    engine::Vec2 local;
+    if (canvas->rootCanvas()->ScreenPointToLocal(*parent, {screen.x, screen.y}, local)) rect->anchoredPosition = local;
+}
+
+engine::Vec2 UIMoveConfirm::bubblePosition() const {
+    const engine::RectTransform* rect = bubble.get();
+    return rect ? rect->anchoredPosition : engine::Vec2{};
 }
 
 void UIMoveConfirm::Answer(MoveConfirmResult answer) {
@@ -63,7 +84,7 @@ void UIMoveConfirm::Answer(MoveConfirmResult answer) {
 }
 
 VQZ_COMPONENT(UIMoveConfirm, game::MoveConfirmation) {
-    VQZ_FIELDS(r, offset, buttonYes, buttonNo, panel, follow);
+    VQZ_FIELDS(r, offset, buttonYes, buttonNo, panel, bubble);
     r.Operation("Yes", &UIMoveConfirm::Yes);
     r.Operation("No", &UIMoveConfirm::No);
 }

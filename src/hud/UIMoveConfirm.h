@@ -8,11 +8,14 @@
 #include "engine/core/Ref.h"
 #include "engine/core/SceneSingleton.h"
 
+namespace engine {
+class RectTransform;
+}
+
 namespace game {
 
 class FieldElement;
 class UIButtonSimple;
-class UILockToWorldTransform;
 class UITransition;
 
 class UIMoveConfirm : public MoveConfirmation, public engine::SceneSingleton<UIMoveConfirm> {
@@ -21,9 +24,9 @@ public:
     engine::Vec3 offset{0, 0.6f, 0};
     engine::Ref<UIButtonSimple> buttonYes;
     engine::Ref<UIButtonSimple> buttonNo;
-    // The bubble's screen, and the lock that keeps it over the tile; both may be absent (headless rules).
+    // The bubble's screen, and the rectangle placed over the tile; both may be absent (headless rules).
     engine::Ref<UITransition> panel;
-    engine::Ref<UILockToWorldTransform> follow;
+    engine::Ref<engine::RectTransform> bubble;
 
     static UIMoveConfirm* instance() { return engine::SceneSingleton<UIMoveConfirm>::instance(); }
     void Awake() override;
@@ -43,6 +46,11 @@ public:
     bool isActivated() const override { return activated; }
     bool IsWaitingForInput() const { return result == MoveConfirmResult::WAITING; }
     FieldElement* fieldElement() const { return tile.get(); }
+    // Puts the bubble over a world point as the main camera sees it.
+    void SetPositionFromWorldPosition(engine::Vec3 worldPosition);
+    // Keeps the bubble over its tile while the camera moves.
+    void LateUpdate() override;
+    engine::Vec2 bubblePosition() const;
 
     // The bubble's two buttons (and the battle gamepad's submit and cancel).
     void ClickYes() { Answer(MoveConfirmResult::YES); }
