@@ -4,6 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/loc/Localization.h"
 #include "engine/ui/Text.h"
 #include "hud/CardClicks.h"
@@ -71,7 +72,15 @@ void UITransitionGameCompleteTokens::ActivateReady(bool darkVictory) {
     powers.clear();
     gems.clear();
     tokens = creditsToAward = credits = 0;
-    if (level) Populate(*level);
+    FindPopUps();
+    if (level) {
+        Populate(*level);
+    } else {
+        // Nothing to list without a level.
+        mission_card_rows::LayOutDividers(0, noOptionalObjectives.get(), lineWithBonusObjectives.get(),
+                                          lineNoBonusObjectives.get());
+        mission_card_rows::SetRows(objectives, {}, {});
+    }
     std::string line = UICardPanel::CurrentLevelName();
     if (credits > 0) {
         if (!line.empty()) line += "\n";
@@ -85,6 +94,16 @@ void UITransitionGameCompleteTokens::ActivateReady(bool darkVictory) {
     } else {
         Show(title, line);
     }
+}
+
+void UITransitionGameCompleteTokens::FindPopUps() {
+    // The pop-ups are screens of their own beside the card; a template that does not name them finds the
+    // scene's.
+    engine::World* world = engine::World::CurrentOrNull();
+    if (!world) return;
+    if (!rewardPowerTransition) rewardPowerTransition = world->FindObjectOfType<UITransitionRewardPower>();
+    if (!rewardCreditsTransition) rewardCreditsTransition = world->FindObjectOfType<UITransitionRewardCoins>();
+    if (!rewardGemsTransition) rewardGemsTransition = UITransitionRewardGems::instance();
 }
 
 void UITransitionGameCompleteTokens::Populate(HudLevel& level) {

@@ -75,6 +75,7 @@ private:
     engine::Routine DarkVictoryRoutine();
     void ActivateReady(bool darkVictory);
     void Populate(HudLevel& level);
+    void FindPopUps();
     engine::Routine VictorySequence();
     engine::Routine ShowCompleteStatus(float delay, int row, bool complete);
     engine::Routine ClickWatcher();
