@@ -34,10 +34,9 @@ engine::Camera* ViewCamera() {
     return world ? world->FindObjectOfType<engine::Camera>() : nullptr;
 }
 
-bool SimpleHealthMessage(const std::string& s, char sign, int& amount) {
+// The texts are made by HealthText in the player's language: " HP!" in English.
+bool SimpleHealthMessage(const std::string& s, char sign, int& amount, const std::string& suffix) {
     amount = 0;
-    // The texts are made by HealthText in the player's language: " HP!" in English.
-    const std::string suffix = HealthText::Suffix();
     const std::string ending = suffix.substr(1);
     if (s.size() <= suffix.size() || s.front() != sign || s.size() < ending.size() ||
         s.compare(s.size() - ending.size(), ending.size(), ending) != 0)
@@ -59,12 +58,12 @@ bool SimpleHealthMessage(const std::string& s, char sign, int& amount) {
 }  // namespace
 
 bool UICharacterInfoText::StringIsSimpleHealthMessage(const std::string& testString, int& displayedHealth) {
-    return SimpleHealthMessage(testString, '+', displayedHealth);
+    return SimpleHealthMessage(testString, '+', displayedHealth, HealthText::Suffix());
 }
 
 bool UICharacterInfoText::StringIsSimpleHealthMessageNegative(const std::string& testString,
                                                               int& displayedHealth) {
-    return SimpleHealthMessage(testString, '-', displayedHealth);
+    return SimpleHealthMessage(testString, '-', displayedHealth, HealthText::Suffix());
 }
 
 void UICharacterInfoText::Init(CharacterStateControl* character) {
@@ -180,13 +179,14 @@ void UICharacterInfoText::Activate(const std::string& infoText) {
         return;
     }
     int added = 0, showing = 0;
-    if (StringIsSimpleHealthMessage(infoText, added) && StringIsSimpleHealthMessage(shown, showing)) {
+    // Looked up once per message: the feed can be many messages a frame.
+    const std::string suffix = HealthText::Suffix();
+    if (SimpleHealthMessage(infoText, '+', added, suffix) && SimpleHealthMessage(shown, '+', showing, suffix)) {
         Show(HealthText::Of(showing + added));
         Restart();
         return;
     }
-    if (StringIsSimpleHealthMessageNegative(infoText, added) &&
-        StringIsSimpleHealthMessageNegative(shown, showing)) {
+    if (SimpleHealthMessage(infoText, '-', added, suffix) && SimpleHealthMessage(shown, '-', showing, suffix)) {
         Show(HealthText::Of(-(showing + added)));
         Restart();
         return;
