@@ -178,16 +178,13 @@ void UICharacterInfoText::Activate(const std::string& infoText) {
         messages.push_back(infoText);
         return;
     }
-    int added = 0, showing = 0;
-    // Looked up once per message: the feed can be many messages a frame.
-    const std::string suffix = HealthText::Suffix();
-    if (SimpleHealthMessage(infoText, '+', added, suffix) && SimpleHealthMessage(shown, '+', showing, suffix)) {
-        Show(HealthText::Of(showing + added));
-        Restart();
-        return;
-    }
-    if (SimpleHealthMessage(infoText, '-', added, suffix) && SimpleHealthMessage(shown, '-', showing, suffix)) {
-        Show(HealthText::Of(-(showing + added)));
+    // The shown text was parsed when it was put up; only the new one is parsed here, once.
+    const char sign = infoText.empty() ? '\0' : infoText.front();
+    int added = 0;
+    if ((sign == '+' || sign == '-') && sign == shownHealthSign &&
+        SimpleHealthMessage(infoText, sign, added, HealthText::Suffix())) {
+        const int total = shownHealthAmount + added;
+        Show(HealthText::Of(sign == '+' ? total : -total));
         Restart();
         return;
     }
@@ -240,6 +237,10 @@ void UICharacterInfoText::Update() {
 void UICharacterInfoText::Show(const std::string& message) {
     shown = message;
     if (text) text->text = message;
+    shownHealthSign = '\0';
+    const char sign = message.empty() ? '\0' : message.front();
+    if ((sign == '+' || sign == '-') && SimpleHealthMessage(message, sign, shownHealthAmount, HealthText::Suffix()))
+        shownHealthSign = sign;
 }
 
 void UICharacterInfoText::Restart() {

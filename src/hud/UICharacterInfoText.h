@@ -81,6 +81,9 @@ private:
     std::string shownStatusSprite;
     bool subscribedToEffects = false;
     bool holdingSpecial = false;
+    // The shown text as a simple health message: its sign (none when it is not one) and amount.
+    char shownHealthSign = '\0';
+    int shownHealthAmount = 0;
     bool displayNextMessage = true;
     bool fixedInPlace = false;
     std::string shown;
