@@ -57,8 +57,8 @@ TextsWorld& Shared() {
 
 void BM_FortyInfoTextsTenMessagesAFrame(benchmark::State& state) {
     TextsWorld& w = Shared();
-    const std::string messages[kMessagesPerFrame] = {"+5 HP!", "+3 HP!", "-4 HP!", "Stunned", "+2 HP!",
-                                                     "-1 HP!", "Poisoned", "+1 HP!", "-2 HP!", "Critical!"};
+    const std::string messages[kMessagesPerFrame] = {"+5 HP!", "+3 HP!",   "-4 HP!", "Stunned", "+2 HP!",
+                                                     "-1 HP!", "Poisoned", "+1 HP!", "-2 HP!",  "Critical!"};
     int frame = 0;
     for (auto _ : state) {
         for (game::UICharacterInfoText* text : w.texts) {

@@ -1,5 +1,6 @@
 // The in-level options screen: its open state, Resume (also the "Cancel" key), the fast-forward toggle,
-// which writes its device setting, the move confirmation switch, and the "hold to quit" button, whose long press leaves the game.
+// which writes its device setting, the move confirmation switch, and the "hold to quit" button, whose long
+// press leaves the game.
 #pragma once
 
 #include <string>

@@ -3,6 +3,7 @@
 // level; without a level the HUD shows no level and its buttons ask nothing.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 namespace game {
 
 class CharacterStateControl;
+class PlayerStateControl;
 class MissionObjective;
 
 // What the mission cards read of the level definition.
@@ -37,6 +39,8 @@ public:
     // A level with its game UI switched off keeps the HUD and the round banner closed.
     virtual bool GameUIDisabled() const = 0;
     virtual bool IsDarkVictory() const = 0;
+    // Once the level is won or lost the turn marker stays away.
+    virtual bool LevelCompletedOrFailed() { return false; }
     // Whether the character may still put its turn off until later in the round.
     virtual bool TurnMayBeDelayed(CharacterStateControl* character) const = 0;
 
@@ -50,6 +54,11 @@ public:
     virtual void UnPauseGame() {}
     // The character whose turn it is; none between turns.
     virtual CharacterStateControl* CurrentCharacter() const { return nullptr; }
+    // The swap button: opens the level's power selection for the player, calling `closed` when the player
+    // leaves it; false when the level has none (the press then does nothing).
+    virtual bool OpenPowerSelection(PlayerStateControl* player, std::function<void()> closed) {
+        return false;
+    }
 
     // ---- What the mission cards read ----
     virtual HudLevelFacts LevelFacts() const { return {}; }

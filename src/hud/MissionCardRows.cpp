@@ -16,8 +16,8 @@ void Use(UITransitionElement* element, bool used) {
 }
 }  // namespace
 
-void LayOutDividers(std::size_t objectiveCount, UITransitionElement* noOptional, UITransitionElement* lineWith,
-                    UITransitionElement* lineNo) {
+void LayOutDividers(std::size_t objectiveCount, UITransitionElement* noOptional,
+                    UITransitionElement* lineWith, UITransitionElement* lineNo) {
     const bool single = objectiveCount == 1;
     if (single && noOptional) Use(noOptional, true);
     if (!single && noOptional) Use(noOptional, false);
@@ -25,7 +25,8 @@ void LayOutDividers(std::size_t objectiveCount, UITransitionElement* noOptional,
     Use(lineWith, !single);
 }
 
-UIGameBeginsObjective::IndicatorType PrimaryIndicator(const MissionObjective& primary, MissionType missionType) {
+UIGameBeginsObjective::IndicatorType PrimaryIndicator(const MissionObjective& primary,
+                                                      MissionType missionType) {
     return missionType != MissionType::Story && primary.rewardTokens <= 0
                ? UIGameBeginsObjective::IndicatorType::Tick
                : UIGameBeginsObjective::IndicatorType::Token;

@@ -39,19 +39,22 @@ bool StatusEffectPages::Page(int index, StatusEffectPage& out) const {
     }
     const PersistentStateControl* h = holder.get();
     const int j = index - effectCount;
-    if (!h || index < effectCount || j < 0 || j >= static_cast<int>(h->temporaryImmunity.size())) return false;
+    if (!h || index < effectCount || j < 0 || j >= static_cast<int>(h->temporaryImmunity.size()))
+        return false;
     const PersistentStateControl::TemporaryImmunity& immunity = h->temporaryImmunity[j];
     out.name = PersistentStateControl::GetTemporaryImmunityName(immunity);
     out.description = PersistentStateControl::GetTemporaryImmunityFlavourText(immunity);
     out.duration = DurationText(immunity.rounds);
-    if (ImmunityIconHelper* icons = ImmunityIconHelper::instance()) out.icon = icons->getImmunityIcon(immunity.type);
+    if (ImmunityIconHelper* icons = ImmunityIconHelper::instance())
+        out.icon = icons->getImmunityIcon(immunity.type);
     return true;
 }
 
 std::string StatusEffectPages::DurationText(int rounds) {
     if (rounds == -1) return {};
     if (rounds < 2) return engine::Localization::Get("Effect/1RoundRemaining");
-    return UICardPanel::ReplaceHash(engine::Localization::Get("Effect/XRoundsRemaining"), std::to_string(rounds));
+    return UICardPanel::ReplaceHash(engine::Localization::Get("Effect/XRoundsRemaining"),
+                                    std::to_string(rounds));
 }
 
 std::string StatusEffectPages::PageText(int index, int count) {

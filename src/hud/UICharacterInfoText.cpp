@@ -4,22 +4,22 @@
 #include <charconv>
 
 #include "board/HealthText.h"
+#include "board/triggers/TriggerStandard.h"
 #include "characters/CharacterStateControl.h"
 #include "characters/PersistentStateControl.h"
 #include "characters/PlayerStateControl.h"
-#include "board/triggers/TriggerStandard.h"
-#include "engine/core/Log.h"
-#include "engine/render/Sprite.h"
-#include "engine/render/SpriteRenderer.h"
-#include "hud/HudLevel.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/Reflection.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextMesh.h"
+#include "hud/HudLevel.h"
 
 namespace game {
 
@@ -154,7 +154,8 @@ void UICharacterInfoText::SetSpecialCaseMessageText(const std::string& message) 
 
 void UICharacterInfoText::DeactivateSpecialCaseMessage() {
     if (!holdingSpecial) return;
-    if (animator && animator->HasState("CharacterInfoTextOff")) animator->Play("CharacterInfoTextOff", 0, 0.0f);
+    if (animator && animator->HasState("CharacterInfoTextOff"))
+        animator->Play("CharacterInfoTextOff", 0, 0.0f);
     StartRoutine(WaitForSpecialCaseClose(), "WaitForSpecialCaseClose");
 }
 
@@ -239,7 +240,8 @@ void UICharacterInfoText::Show(const std::string& message) {
     if (text) text->text = message;
     shownHealthSign = '\0';
     const char sign = message.empty() ? '\0' : message.front();
-    if ((sign == '+' || sign == '-') && SimpleHealthMessage(message, sign, shownHealthAmount, HealthText::Suffix()))
+    if ((sign == '+' || sign == '-') &&
+        SimpleHealthMessage(message, sign, shownHealthAmount, HealthText::Suffix()))
         shownHealthSign = sign;
 }
 

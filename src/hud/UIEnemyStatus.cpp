@@ -42,8 +42,10 @@ void ShowClose(UIButtonSimpleRaw* button, bool on) {
 
 void UIEnemyStatus::Awake() {
     UITransition::Awake();
-    if (UIButtonSimpleTintSwap* next = effectNextButton.get()) next->clickEvents.Add(this, &UIEnemyStatus::ClickNext);
-    if (UIButtonSimpleTintSwap* prev = effectPrevButton.get()) prev->clickEvents.Add(this, &UIEnemyStatus::ClickPrev);
+    if (UIButtonSimpleTintSwap* next = effectNextButton.get())
+        next->clickEvents.Add(this, &UIEnemyStatus::ClickNext);
+    if (UIButtonSimpleTintSwap* prev = effectPrevButton.get())
+        prev->clickEvents.Add(this, &UIEnemyStatus::ClickPrev);
     if (engine::RectTransform* background = backgroundImage.get()) backgroundSize = background->sizeDelta;
     if (UIButtonSimpleRaw* close = closeButton.get()) {
         close->clickEvents.Add(this, &UIEnemyStatus::AnyKeyClose);
@@ -138,15 +140,24 @@ void UIEnemyStatus::Activate(CharacterStateControl* character) {
     SetText(enemyHitPointsTotal, std::to_string(character->currMaxHealth()));
     if (engine::Image* race = enemyClassImage.get()) {
         switch (character->characterRace) {
-            case CharacterRace::ORGANIC: race->SetSprite(humanClassSprite); break;
-            case CharacterRace::CYBER: race->SetSprite(robotClassSprite); break;
-            case CharacterRace::OUTSIDER: race->SetSprite(mutantClassSprite); break;
-            default: race->SetSprite(obstacleClassSprite); break;
+            case CharacterRace::ORGANIC:
+                race->SetSprite(humanClassSprite);
+                break;
+            case CharacterRace::CYBER:
+                race->SetSprite(robotClassSprite);
+                break;
+            case CharacterRace::OUTSIDER:
+                race->SetSprite(mutantClassSprite);
+                break;
+            default:
+                race->SetSprite(obstacleClassSprite);
+                break;
         }
     }
     if (engine::Image* icon = enemyIcon.get()) {
         std::shared_ptr<engine::Sprite> portrait;
-        if (!character->turnPortrait.empty()) portrait = engine::Assets::Get<engine::Sprite>(character->turnPortrait);
+        if (!character->turnPortrait.empty())
+            portrait = engine::Assets::Get<engine::Sprite>(character->turnPortrait);
         icon->gameObject()->SetActive(portrait != nullptr);
         if (portrait) icon->SetSprite(portrait);
     }
@@ -155,8 +166,11 @@ void UIEnemyStatus::Activate(CharacterStateControl* character) {
     const int n = pages.count();
     if (engine::SceneObject* group = hasEffectsGroup.get()) group->SetActive(n >= 1);
     if (engine::SceneObject* group = hasMultipleEffectsGroup.get()) group->SetActive(n >= 2);
-    const float h = n == 0 ? backgroundHeightNoStatus : n == 1 ? backgroundHeightStatusSingle : backgroundHeightAll;
-    if (engine::RectTransform* background = backgroundImage.get()) background->sizeDelta = {backgroundSize.x, h};
+    const float h = n == 0   ? backgroundHeightNoStatus
+                    : n == 1 ? backgroundHeightStatusSingle
+                             : backgroundHeightAll;
+    if (engine::RectTransform* background = backgroundImage.get())
+        background->sizeDelta = {backgroundSize.x, h};
     const float y = n >= 2 ? panelInitialY : panelInitialY - (backgroundHeightAll - h) * 0.5f;
     if (auto* rect = gameObject()->GetComponent<engine::RectTransform>()) {
         rect->anchoredPosition.y = y;
@@ -172,9 +186,10 @@ void UIEnemyStatus::Activate(CharacterStateControl* character) {
     ShowClose(closeButton.get(), true);
     UITransition::Activate();
     TakeGamepadFocus();
-    engine::Analytics::Send("gameEnemyInfo",
-                            {{"enemy", std::string(engine::TrimWhitespace(
-                                           engine::WithoutCloneSuffix(character->gameObject()->name)))}});
+    engine::Analytics::Send(
+        "gameEnemyInfo",
+        {{"enemy",
+          std::string(engine::TrimWhitespace(engine::WithoutCloneSuffix(character->gameObject()->name)))}});
 }
 
 void UIEnemyStatus::SetButtons(int count) {
@@ -241,7 +256,8 @@ void UIEnemyStatus::Deactivate() {
     if (UITransitionGame* hud = UITransitionGame::instance()) hud->Activate();
     if (HudLevel* level = HudLevel::Current()) level->UnPauseGame();
     if (PlayerStateControl* player = playerStateControl.get()) {
-        if (SelectionControl* selection = player->selectionControlRef.get()) selection->DisablePlayerInput(false);
+        if (SelectionControl* selection = player->selectionControlRef.get())
+            selection->DisablePlayerInput(false);
         if (UITransitionGame* hud = UITransitionGame::instance()) hud->EnablePlayerInfo();
     }
     if (CharacterStateControl* shown = enemyStateControl.get())
@@ -260,8 +276,10 @@ void UIEnemyStatus::TakeGamepadFocus() {
 
 void UIEnemyStatus::LoseGamepadFocus() {
     if (GamepadInputManagerMap* pad = GamepadInputManagerMap::instance()) {
-        while (pad->submitEvent.Remove(this, &UIEnemyStatus::AnyKeyClose)) {}
-        while (pad->cancelEvent.Remove(this, &UIEnemyStatus::AnyKeyClose)) {}
+        while (pad->submitEvent.Remove(this, &UIEnemyStatus::AnyKeyClose)) {
+        }
+        while (pad->cancelEvent.Remove(this, &UIEnemyStatus::AnyKeyClose)) {
+        }
     }
 }
 
@@ -269,9 +287,9 @@ VQZ_COMPONENT(UIEnemyStatus, UITransition) {
     VQZ_FIELDS(r, closeButton, enemyIcon, enemyName, enemyClass, enemyHitPointsCurrent, enemyHitPointsTotal,
                backgroundImage, backgroundHeightAll, backgroundHeightStatusSingle, backgroundHeightNoStatus,
                effectNameLabel, effectDurationLabel, pageCountLabel, effectFlavourTextLabel, effectIcon,
-               effectEmptySprite, effectFadeText, effectFadeImage, proTipText, effectNextButton, effectPrevButton,
-               hasEffectsGroup, hasMultipleEffectsGroup, tutorialGroup, disabled, enemyClassImage, humanClassSprite,
-               robotClassSprite, mutantClassSprite, obstacleClassSprite);
+               effectEmptySprite, effectFadeText, effectFadeImage, proTipText, effectNextButton,
+               effectPrevButton, hasEffectsGroup, hasMultipleEffectsGroup, tutorialGroup, disabled,
+               enemyClassImage, humanClassSprite, robotClassSprite, mutantClassSprite, obstacleClassSprite);
     r.Operation("ClickNext", &UIEnemyStatus::ClickNext);
     r.Operation("ClickPrev", &UIEnemyStatus::ClickPrev);
     r.Operation("Close", &UIEnemyStatus::AnyKeyClose);

@@ -62,7 +62,8 @@ public:
     // Set by the tutorial: holds and right clicks open nothing.
     bool disabled = false;
     engine::Ref<engine::Image> enemyClassImage;
-    std::shared_ptr<engine::Sprite> humanClassSprite, robotClassSprite, mutantClassSprite, obstacleClassSprite;
+    std::shared_ptr<engine::Sprite> humanClassSprite, robotClassSprite, mutantClassSprite,
+        obstacleClassSprite;
 
     static UIEnemyStatus* instance() { return engine::SceneSingleton<UIEnemyStatus>::instance(); }
     void OnEnable() override { RegisterInstance(this); }

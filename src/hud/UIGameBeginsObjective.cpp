@@ -8,7 +8,8 @@
 
 namespace game {
 
-void UIGameBeginsObjective::Setup(const std::string& objectiveTitle, bool isComplete, IndicatorType indicator) {
+void UIGameBeginsObjective::Setup(const std::string& objectiveTitle, bool isComplete,
+                                  IndicatorType indicator) {
     if (engine::Text* t = objectiveText.get()) t->SetText(objectiveTitle);
     type = indicator;
     const bool tick = indicator == IndicatorType::Tick;

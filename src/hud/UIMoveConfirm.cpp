@@ -68,7 +68,8 @@ void UIMoveConfirm::SetPositionFromWorldPosition(engine::Vec3 worldPosition) {
     if (!parent || !canvas) return;
     const engine::Vec3 screen = camera->WorldToScreenPoint(worldPosition);
     engine::Vec2 local;
-    if (canvas->rootCanvas()->ScreenPointToLocal(*parent, {screen.x, screen.y}, local)) rect->anchoredPosition = local;
+    if (canvas->rootCanvas()->ScreenPointToLocal(*parent, {screen.x, screen.y}, local))
+        rect->anchoredPosition = local;
 }
 
 engine::Vec2 UIMoveConfirm::bubblePosition() const {

@@ -32,7 +32,8 @@ void UIPowerInfoSwipe::SetPositionFromWorldPosition(engine::Vec3 worldPosition) 
     UIMaster* master = UIMaster::instance();
     engine::Camera* main = engine::Camera::main();
     if (master && master->uiCamera && main) {
-        transform().SetPosition(master->ViewportToUICameraWorldPosition(main->WorldToViewportPoint(worldPosition)));
+        transform().SetPosition(
+            master->ViewportToUICameraWorldPosition(main->WorldToViewportPoint(worldPosition)));
         return;
     }
     transform().SetPosition(worldPosition);

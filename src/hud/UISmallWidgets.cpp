@@ -46,7 +46,8 @@ template <typename T>
 void SetActive(const engine::Ref<T>& ref, bool on) {
     if (T* c = ref.get()) c->gameObject()->SetActive(on);
 }
-void FirstText(const engine::Ref<engine::SceneObject>& under, const std::string& value, bool warnWhenMissing) {
+void FirstText(const engine::Ref<engine::SceneObject>& under, const std::string& value,
+               bool warnWhenMissing) {
     engine::SceneObject* o = under.get();
     engine::Text* t = o ? o->GetComponentInChildren<engine::Text>(true) : nullptr;
     if (t)

@@ -5,12 +5,12 @@
 
 #include <string>
 
+#include "board/triggers/TriggerStandard.h"
 #include "engine/content/Enum.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneSingleton.h"
-#include "board/triggers/TriggerStandard.h"
 #include "ui/screens/UITransition.h"
 
 namespace engine {
@@ -29,7 +29,9 @@ class UIButtonSimple;
 // Shown while enemy turns run at speed.
 class UITransitionFastForward : public UITransition, public engine::SceneSingleton<UITransitionFastForward> {
 public:
-    static UITransitionFastForward* instance() { return engine::SceneSingleton<UITransitionFastForward>::instance(); }
+    static UITransitionFastForward* instance() {
+        return engine::SceneSingleton<UITransitionFastForward>::instance();
+    }
     void Awake() override {
         UITransition::Awake();
         RegisterInstance(this);
@@ -38,7 +40,8 @@ public:
     void OnDisable() override { ClearInstance(this); }
 };
 
-class UITransitionFullScreenQuad : public UITransition, public engine::SceneSingleton<UITransitionFullScreenQuad> {
+class UITransitionFullScreenQuad : public UITransition,
+                                   public engine::SceneSingleton<UITransitionFullScreenQuad> {
 public:
     static UITransitionFullScreenQuad* instance() {
         return engine::SceneSingleton<UITransitionFullScreenQuad>::instance();
@@ -51,7 +54,9 @@ class UITransitionBuffs : public UITransition {};
 
 class UICriticalHitTrigger : public TriggerStandard, public engine::SceneSingleton<UICriticalHitTrigger> {
 public:
-    static UICriticalHitTrigger* instance() { return engine::SceneSingleton<UICriticalHitTrigger>::instance(); }
+    static UICriticalHitTrigger* instance() {
+        return engine::SceneSingleton<UICriticalHitTrigger>::instance();
+    }
     void OnDisable() override { ClearInstance(this); }
 };
 
@@ -92,7 +97,6 @@ public:
     void ShowTick(bool on);
 };
 
-
 class UICharacterHealthSummary : public engine::Component {
 public:
     engine::Ref<engine::Text> playerName;
@@ -100,7 +104,8 @@ public:
     // Its fill shows the health ratio in the status colour.
     engine::Ref<engine::Image> healthBar;
     engine::Ref<UIButtonSimple> restoreButton;
-    engine::Color colHealthy{0.35f, 0.85f, 0.4f, 1}, colInjured{0.95f, 0.75f, 0.3f, 1}, colDire{0.9f, 0.3f, 0.3f, 1};
+    engine::Color colHealthy{0.35f, 0.85f, 0.4f, 1}, colInjured{0.95f, 0.75f, 0.3f, 1},
+        colDire{0.9f, 0.3f, 0.3f, 1};
 
     void SetContent(const CharacterInfo& info);
     // "Critical" up to a quarter, "Injured" up to three quarters, "Healthy" above.

@@ -60,10 +60,12 @@ void UISpecialInfo::ActivateThenHideAtEndOfFrame(const std::string& text, float 
         return;
     }
     if (endOfFrame.IsRunning()) StopRoutine(endOfFrame);
-    endOfFrame = StartRoutine(ActivateAtEndOfFrameRoutine(text, duration, position), "ActivateAtEndOfFrameRoutine");
+    endOfFrame =
+        StartRoutine(ActivateAtEndOfFrameRoutine(text, duration, position), "ActivateAtEndOfFrameRoutine");
 }
 
-engine::Routine UISpecialInfo::ActivateAtEndOfFrameRoutine(std::string text, float duration, Position position) {
+engine::Routine UISpecialInfo::ActivateAtEndOfFrameRoutine(std::string text, float duration,
+                                                           Position position) {
     co_await engine::EndOfFrame{};
     // A message raised in the turn that ended the level is dropped.
     const HudLevel* level = HudLevel::Current();

@@ -30,8 +30,8 @@ void UITransitionGameBeginsTokens::Populate() {
     if (!level) return;
     const HudLevelFacts facts = level->LevelFacts();
     const std::vector<MissionObjective*> ordered = level->OrderedObjectives();
-    mission_card_rows::LayOutDividers(ordered.size(), noOptionalObjectives.get(), lineWithBonusObjectives.get(),
-                                      lineNoBonusObjectives.get());
+    mission_card_rows::LayOutDividers(ordered.size(), noOptionalObjectives.get(),
+                                      lineWithBonusObjectives.get(), lineNoBonusObjectives.get());
     mission_card_rows::SetRows(objectives, ordered, facts);
     if (engine::Text* t = title.get()) t->SetText(MissionTypeTitle(facts.objectiveType));
     if (engine::Text* t = body.get()) t->SetText(UICardPanel::CurrentLevelName());

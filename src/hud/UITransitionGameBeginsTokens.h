@@ -18,7 +18,8 @@ class HudLevel;
 class UIGameBeginsObjective;
 class UITransitionElement;
 
-class UITransitionGameBeginsTokens : public UICardPanel, public engine::SceneSingleton<UITransitionGameBeginsTokens> {
+class UITransitionGameBeginsTokens : public UICardPanel,
+                                     public engine::SceneSingleton<UITransitionGameBeginsTokens> {
 public:
     using Callback = std::function<void()>;
     using UITransition::Activate;

@@ -86,8 +86,8 @@ void UITransitionGameCompleteTokens::ActivateReady(bool darkVictory) {
         if (!line.empty()) line += "\n";
         line += UITransitionRewardCoins::CreditsText(credits);
     }
-    const std::string title =
-        engine::Localization::Get(questionable ? "Puzzle/GameComplete/DarkVictory" : "Puzzle/GameComplete/Victory");
+    const std::string title = engine::Localization::Get(questionable ? "Puzzle/GameComplete/DarkVictory"
+                                                                     : "Puzzle/GameComplete/Victory");
     if (isActivated()) {
         if (engine::Text* t = this->title.get()) t->SetText(title);
         if (engine::Text* t = body.get()) t->SetText(line);
@@ -102,7 +102,8 @@ void UITransitionGameCompleteTokens::FindPopUps() {
     engine::World* world = engine::World::CurrentOrNull();
     if (!world) return;
     if (!rewardPowerTransition) rewardPowerTransition = world->FindObjectOfType<UITransitionRewardPower>();
-    if (!rewardCreditsTransition) rewardCreditsTransition = world->FindObjectOfType<UITransitionRewardCoins>();
+    if (!rewardCreditsTransition)
+        rewardCreditsTransition = world->FindObjectOfType<UITransitionRewardCoins>();
     if (!rewardGemsTransition) rewardGemsTransition = UITransitionRewardGems::instance();
 }
 
@@ -144,7 +145,8 @@ void UITransitionGameCompleteTokens::Populate(HudLevel& level) {
     if (save && !facts.isARDemoLevel) {
         if (tokens > 0) CharacterKeys::AddTokensAll(*save, tokens, false);
         if (creditsToAward > 0) InventoryKeys::AddMoney(*save, creditsToAward);
-        for (const GemQuantity& gem : gems) InventoryKeys::AddGemShards(*save, gem.gemColour, gem.quanity, false);
+        for (const GemQuantity& gem : gems)
+            InventoryKeys::AddGemShards(*save, gem.gemColour, gem.quanity, false);
     }
     // Banks the level (and, outside the demo level, the party's fight) in every case.
     credits = level.BankVictoryRewards();
@@ -183,7 +185,8 @@ engine::Routine UITransitionGameCompleteTokens::VictorySequence() {
     for (std::size_t i = 0; i < results.size(); ++i) {
         const int row = static_cast<int>(i);
         if (i == 0) {
-            if (results[i] == ObjectiveResultType::NewlyCompleted) co_await ShowCompleteStatus(0.0f, row, true);
+            if (results[i] == ObjectiveResultType::NewlyCompleted)
+                co_await ShowCompleteStatus(0.0f, row, true);
         } else if (results[i] == ObjectiveResultType::AlreadyCompleted) {
             if (row < static_cast<int>(objectives.size()))
                 if (UIGameBeginsObjective* r = objectives[row].get()) r->ShowStatus(true, false);

@@ -27,8 +27,10 @@ void SetText(const engine::Ref<engine::Text>& ref, const std::string& value) {
 
 void UITransitionPlayerStatusEffects::Awake() {
     UITransition::Awake();
-    if (UIButtonSimpleTintSwap* b = nextButton.get()) b->clickEvents.Add(this, &UITransitionPlayerStatusEffects::ClickNext);
-    if (UIButtonSimpleTintSwap* b = prevButton.get()) b->clickEvents.Add(this, &UITransitionPlayerStatusEffects::ClickPrev);
+    if (UIButtonSimpleTintSwap* b = nextButton.get())
+        b->clickEvents.Add(this, &UITransitionPlayerStatusEffects::ClickNext);
+    if (UIButtonSimpleTintSwap* b = prevButton.get())
+        b->clickEvents.Add(this, &UITransitionPlayerStatusEffects::ClickPrev);
     if (UIButtonSimpleRaw* b = closeButton.get()) {
         b->clickEvents.Add(this, &UITransitionPlayerStatusEffects::ClickExit);
         b->gameObject()->SetActive(false);
@@ -37,7 +39,8 @@ void UITransitionPlayerStatusEffects::Awake() {
 }
 
 void UITransitionPlayerStatusEffects::ClearAll() {
-    for (auto* t : {&effectNameLabel, &effectDurationLabel, &pageCountLabel, &effectFlavourTextLabel}) SetText(*t, "");
+    for (auto* t : {&effectNameLabel, &effectDurationLabel, &pageCountLabel, &effectFlavourTextLabel})
+        SetText(*t, "");
     if (engine::Image* icon = effectIcon.get()) icon->SetSprite(emptySprite);
     for (UIButtonSimpleTintSwap* b : {nextButton.get(), prevButton.get()})
         if (b) b->SetInteractable(false);
@@ -128,8 +131,8 @@ void UITransitionPlayerStatusEffects::Deactivate() {
 
 VQZ_COMPONENT(UITransitionPlayerStatusEffects, UITransition) {
     VQZ_FIELDS(r, effectNameLabel, effectDurationLabel, pageCountLabel, effectFlavourTextLabel, effectIcon,
-               closeButton, nextButton, prevButton, singleEffectGroup, multipleEffectsGroup, effectGroup, fadeText,
-               fadeImage, emptySprite);
+               closeButton, nextButton, prevButton, singleEffectGroup, multipleEffectsGroup, effectGroup,
+               fadeText, fadeImage, emptySprite);
     r.Operation("ClickNext", &UITransitionPlayerStatusEffects::ClickNext);
     r.Operation("ClickPrev", &UITransitionPlayerStatusEffects::ClickPrev);
     r.Operation("Close", &UITransitionPlayerStatusEffects::ClickExit);

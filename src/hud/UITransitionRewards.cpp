@@ -57,7 +57,8 @@ void UITransitionRewardPower::Activate(Callback completeCallback, const std::str
         }
     if (engine::Text* t = powerNameText.get()) {
         std::string name = power->GetPowerName();
-        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char c) { return std::toupper(c); });
+        std::transform(name.begin(), name.end(), name.begin(),
+                       [](unsigned char c) { return std::toupper(c); });
         t->SetText(name);
     }
     // Only the pointer closes this one.
@@ -89,16 +90,19 @@ void UITransitionRewardGems::Awake() {
         ShardRewardedIcon* icon = ref.get();
         if (!icon) continue;
         if (!iconsLookup.emplace(icon->col, ref).second)
-            engine::Log::Error("UITransitionRewardGems: two shard icons of colour {} on '{}'; the first is used",
-                               engine::EnumName(icon->col), gameObject()->name);
+            engine::Log::Error(
+                "UITransitionRewardGems: two shard icons of colour {} on '{}'; the first is used",
+                engine::EnumName(icon->col), gameObject()->name);
     }
 }
 
-void UITransitionRewardGems::Activate(Callback completeCallback, const std::vector<GemQuantity>& gemsPickedUp) {
+void UITransitionRewardGems::Activate(Callback completeCallback,
+                                      const std::vector<GemQuantity>& gemsPickedUp) {
     OpenAndDismiss(std::move(completeCallback), 0.0f, true);
     std::vector<std::pair<GemColour, int>> sums;  // colours in order of first appearance
     for (const GemQuantity& gem : gemsPickedUp) {
-        auto it = std::find_if(sums.begin(), sums.end(), [&](const auto& s) { return s.first == gem.gemColour; });
+        auto it =
+            std::find_if(sums.begin(), sums.end(), [&](const auto& s) { return s.first == gem.gemColour; });
         if (it == sums.end())
             sums.emplace_back(gem.gemColour, gem.quanity);
         else

@@ -77,11 +77,14 @@ public:
     std::string shownText() const;
 };
 
-class UITransitionRewardGems : public UITransitionReward, public engine::SceneSingleton<UITransitionRewardGems> {
+class UITransitionRewardGems : public UITransitionReward,
+                               public engine::SceneSingleton<UITransitionRewardGems> {
 public:
     std::vector<engine::Ref<ShardRewardedIcon>> shardIcons;
 
-    static UITransitionRewardGems* instance() { return engine::SceneSingleton<UITransitionRewardGems>::instance(); }
+    static UITransitionRewardGems* instance() {
+        return engine::SceneSingleton<UITransitionRewardGems>::instance();
+    }
     void OnEnable() override { RegisterInstance(this); }
     void OnDisable() override { ClearInstance(this); }
     void Awake() override;

@@ -18,7 +18,6 @@
 #include "engine/storage/StoredSettings.h"
 #include "hud/UIEnemyStatus.h"
 #include "hud/UIGameBeginsObjective.h"
-#include "ui/screens/UIButtonSimpleRaw.h"
 #include "hud/UITransitionGame.h"
 #include "hud/UITransitionGameBeginsTokens.h"
 #include "hud/UITransitionGameCompleteTokens.h"
@@ -29,6 +28,7 @@
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
 #include "support/WorldFixture.h"
+#include "ui/screens/UIButtonSimpleRaw.h"
 
 using namespace game;
 using testing_support::BootIntroDriver;
@@ -62,9 +62,11 @@ protected:
                 return card && card->acceptsClick();
             }))
             return false;
-        intro.Click(BootIntroDriver::CentreOf(UITransitionGameBeginsTokens::instance()->continueButton.get()));
-        return StepUntil([] { return MasterControl::instance() && MasterControl::instance()->turnLoopRunning(); },
-                         64 * 60);
+        intro.Click(
+            BootIntroDriver::CentreOf(UITransitionGameBeginsTokens::instance()->continueButton.get()));
+        return StepUntil(
+            [] { return MasterControl::instance() && MasterControl::instance()->turnLoopRunning(); },
+            64 * 60);
     }
     // Plays until the level ends, as the playthrough does.
     bool PlayToTheEnd(LevelZeroDriver& driver) {

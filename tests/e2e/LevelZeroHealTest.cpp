@@ -24,6 +24,7 @@
 #include "engine/ui/RectTransform.h"
 #include "frontend/UITransitionOptions.h"
 #include "hud/UIActiveCharacter.h"
+#include "hud/UICollectibleTrails.h"
 #include "hud/UIHealthBar.h"
 #include "hud/UISpecialInfo.h"
 #include "hud/UISpecialPower.h"
@@ -37,8 +38,8 @@
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
 #include "scene/FlashFXControl.h"
-#include "support/WorldFixture.h"
 #include "support/StartCardTimer.h"
+#include "support/WorldFixture.h"
 
 using namespace game;
 using Driver = testing_support::LevelZeroDriver;
@@ -257,6 +258,9 @@ TEST_F(LevelZeroHealTest, TheHealIsChargedOpenedFromItsButtonActivatedAndAimedAn
 
     ASSERT_TRUE(ChargeRosesHeal(driver, rose, heal)) << "Rose never charged her heal";
     Step(4);
+    UICollectibleTrails* trails = UICollectibleTrails::instance();
+    ASSERT_NE(trails, nullptr);
+    EXPECT_GT(trails->pooledCount(), 0) << "the collected heart tiles flew to their button";
 
     // The HUD shows Rose: her panel, the turn order from her on, her pips and the charged button. Before
     // her first action only Wait is offered.

@@ -126,7 +126,8 @@ TEST_F(LevelZeroPlaythroughTest, PointerInputAloneWinsTheFirstLevel) {
     ASSERT_TRUE(StepUntil([victory] { return victory->waitingForClick(); }, 64 * 10));
     // The first win paid both objectives as the card opened, and the save holds it.
     using Result = UITransitionGameCompleteTokens::ObjectiveResultType;
-    EXPECT_EQ(victory->objectiveResultStatus(), (std::vector<Result>{Result::NewlyCompleted, Result::NewlyCompleted}));
+    EXPECT_EQ(victory->objectiveResultStatus(),
+              (std::vector<Result>{Result::NewlyCompleted, Result::NewlyCompleted}));
     EXPECT_EQ(victory->numberOfTokensToAward(), 2);
     EXPECT_EQ(victory->numberOfCreditsToAward(), 150);
     SaveControl* save = SaveControl::instance();

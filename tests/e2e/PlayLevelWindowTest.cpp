@@ -29,9 +29,9 @@
 #include "items/Collectible.h"
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
+#include "support/StartCardTimer.h"
 #include "support/WorldFixture.h"
 #include "window/XServer.h"
-#include "support/StartCardTimer.h"
 
 extern char** environ;
 
@@ -73,7 +73,7 @@ struct Figure {
 // What the headless run of the same start knows: where things are on the screen once the first player
 // waits for input, and the path the pointer will drag.
 struct Plan {
-    Vec2 introOk;  // the intro message's OK button; the pages take a click anywhere
+    Vec2 introOk;              // the intro message's OK button; the pages take a click anywhere
     std::vector<Vec2> path;    // screen points of the path's tiles, the character's own first
     engine::Color linkColour;  // the first link's colour: the first step's collectible
     Vec2 numberAt;             // where the first step's number is drawn

@@ -13,8 +13,8 @@
 #include "engine/render/MediaSystems.h"
 #include "engine/render/Screen.h"
 #include "hud/UITransitionGame.h"
-#include "ui/screens/UITransition.h"
 #include "support/WorldFixture.h"
+#include "ui/screens/UITransition.h"
 
 using namespace game;
 using Result = MoveConfirmation::MoveConfirmResult;
@@ -35,7 +35,8 @@ protected:
         tile = tileObject->AddComponent<FieldElement>();
         tile->terrainLocator = engine::SceneObject::Create("Locator", tileObject);
         tileObject->transform().SetPosition({0, 0, 8});
-        confirm = engine::Instantiate(engine::TemplateLoader::Load("Prefabs/UI/MoveConfirm"))->GetComponent<UIMoveConfirm>();
+        confirm = engine::Instantiate(engine::TemplateLoader::Load("Prefabs/UI/MoveConfirm"))
+                      ->GetComponent<UIMoveConfirm>();
         Step();
     }
     void TearDown() override {

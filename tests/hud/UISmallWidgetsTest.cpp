@@ -19,16 +19,17 @@ class UISmallWidgetsTest : public testing_support::WorldFixture {};
 
 TEST_F(UISmallWidgetsTest, TheHealthSummaryNamesItsBandAtEachEdge) {
     auto* row = engine::SceneObject::Create("Row")->AddComponent<UICharacterHealthSummary>();
-    row->playerHealthStatus = engine::SceneObject::Create("Status", row->gameObject())->AddComponent<engine::Text>();
+    row->playerHealthStatus =
+        engine::SceneObject::Create("Status", row->gameObject())->AddComponent<engine::Text>();
     row->healthBar = engine::SceneObject::Create("Bar", row->gameObject())->AddComponent<engine::Image>();
     struct Case {
         int current, max;
         const char* text;
         float fill;
     };
-    for (const Case& k : {Case{25, 100, "Critical", 0.25f}, Case{75, 100, "Injured", 0.75f},
-                          Case{76, 100, "Healthy", 0.76f}, Case{120, 100, "Healthy", 1.0f},
-                          Case{5, 0, "Critical", 0.0f}}) {
+    for (const Case& k :
+         {Case{25, 100, "Critical", 0.25f}, Case{75, 100, "Injured", 0.75f}, Case{76, 100, "Healthy", 0.76f},
+          Case{120, 100, "Healthy", 1.0f}, Case{5, 0, "Critical", 0.0f}}) {
         SCOPED_TRACE(testing::Message() << k.current << "/" << k.max);
         CharacterInfo info;
         info.currentHealth = k.current;

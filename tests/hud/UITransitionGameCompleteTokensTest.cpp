@@ -71,20 +71,40 @@ TEST_F(UITransitionGameCompleteTokensTest, OnlyNewlyCompletedObjectivesPayAndThe
     struct Case {
         const char* name;
         MissionType type;
-        bool alreadyWon;         // the level and the first secondary were completed before
+        bool alreadyWon;  // the level and the first secondary were completed before
         bool arDemo;
-        int expectedTokens;      // per story character
+        int expectedTokens;  // per story character
         int expectedCredits;
         std::vector<Result> results;
     };
     const Case cases[] = {
-        {"first Story win", MissionType::Story, false, false, 3, 100,
+        {"first Story win",
+         MissionType::Story,
+         false,
+         false,
+         3,
+         100,
          {Result::NewlyCompleted, Result::NewlyCompleted, Result::DidNotComplete}},
-        {"replay", MissionType::Story, true, false, 0, 0,
+        {"replay",
+         MissionType::Story,
+         true,
+         false,
+         0,
+         0,
          {Result::AlreadyCompleted, Result::AlreadyCompleted, Result::DidNotComplete}},
-        {"Justice", MissionType::Justice, false, false, 1, 100,
+        {"Justice",
+         MissionType::Justice,
+         false,
+         false,
+         1,
+         100,
          {Result::NewlyCompleted, Result::NewlyCompleted, Result::DidNotComplete}},
-        {"AR demo", MissionType::Story, false, true, 0, 0,
+        {"AR demo",
+         MissionType::Story,
+         false,
+         true,
+         0,
+         0,
          {Result::NewlyCompleted, Result::NewlyCompleted, Result::DidNotComplete}},
     };
     for (const Case& k : cases) {

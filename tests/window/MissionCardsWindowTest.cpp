@@ -40,7 +40,8 @@ protected:
         WindowTest::SetUp();
         if (IsSkipped()) return;
         Assets::SetContentRoot(VQZ_SOURCE_DATA_DIR);
-        if (!Localization::HasTerm("UI/Victory")) Localization::LoadFolder(Assets::ContentRoot() / "Localization");
+        if (!Localization::HasTerm("UI/Victory"))
+            Localization::LoadFolder(Assets::ContentRoot() / "Localization");
         Localization::SetLanguage("English");
         Files::SetAppDataFolder(temp.path());
         StoredSettings::SetStore(nullptr);
@@ -68,7 +69,8 @@ protected:
         return world;
     }
     static void Save(const std::shared_ptr<Texture>& shot, const char* name) {
-        if (const char* dir = std::getenv("VQZ_CARD_SCREENSHOTS")) shot->WritePNG(std::string(dir) + "/" + name);
+        if (const char* dir = std::getenv("VQZ_CARD_SCREENSHOTS"))
+            shot->WritePNG(std::string(dir) + "/" + name);
     }
     testing_support::TempFolder temp;
 };
@@ -91,12 +93,17 @@ TEST_F(MissionCardsWindowTest, TheRewardPopUpsDrawTheirAmountsAndOnlyTheColoursE
     ASSERT_TRUE(shot);
     Save(shot, "CreditsPopUp.png");
     Canvas::ForceUpdateCanvases();
-    const Rect frame = testing_support::ScreenRectOf(popUps->FindChild("RewardCredits/Panel/Frame"), "credits frame");
+    const Rect frame =
+        testing_support::ScreenRectOf(popUps->FindChild("RewardCredits/Panel/Frame"), "credits frame");
     EXPECT_GT(frame.width, 300);
     EXPECT_TRUE(Near(shot->GetPixel32(int(frame.x) + 8, int(frame.center().y)), Color32{31, 38, 61, 255}))
         << "the pop-up's frame over the card";
-    const Rect amount = testing_support::ScreenRectOf(popUps->FindChild("RewardCredits/Panel/Frame/Amount"), "amount");
-    EXPECT_GT(testing_support::CountPixels(*shot, amount, [](Color32 c) { return Near(c, {250, 204, 77, 255}); }),
+    const Rect amount =
+        testing_support::ScreenRectOf(popUps->FindChild("RewardCredits/Panel/Frame/Amount"), "amount");
+    EXPECT_GT(testing_support::CountPixels(*shot, amount,
+                                           [](Color32 c) {
+                                               return Near(c, {250, 204, 77, 255});
+                                           }),
               150)
         << "the amount in gold";
 
@@ -126,7 +133,8 @@ TEST_F(MissionCardsWindowTest, TheEnemyStatusPanelDrawsTheRaidersNameAndItsEffec
     world->Run(2);
     game::EnemyStateControl* thug = testing_support::MakeCarrier("Thug");
     thug->characterNameKey = "Zozezi";
-    ASSERT_TRUE(thug->persistentStateControl->AddEffectToCharacter(game::PersistentEffectType::Stun, 2, false));
+    ASSERT_TRUE(
+        thug->persistentStateControl->AddEffectToCharacter(game::PersistentEffectType::Stun, 2, false));
     thug->persistentStateControl->AddTemporaryImmunity(game::PersistentEffectType::Poison, 3);
     panel->Activate(thug);
     for (int f = 0; f < 64 && panel->currentState() != game::UITransition::State::On; ++f) world->Run(1);
@@ -140,12 +148,21 @@ TEST_F(MissionCardsWindowTest, TheEnemyStatusPanelDrawsTheRaidersNameAndItsEffec
     EXPECT_TRUE(Near(shot->GetPixel32(int(frame.x) + 10, int(frame.center().y)), Color32{26, 31, 48, 255}));
     Rect name = testing_support::ScreenRectOf(object->FindChild("Panel/Frame/Name"), "name");
     name.width = 200;  // the name's start, clear of the race icon
-    EXPECT_GT(testing_support::CountPixels(*shot, name, [](Color32 c) { return Near(c, {242, 102, 89, 255}); }), 80)
+    EXPECT_GT(testing_support::CountPixels(*shot, name,
+                                           [](Color32 c) {
+                                               return Near(c, {242, 102, 89, 255});
+                                           }),
+              80)
         << "the raider's name in red";
     const Rect page = testing_support::ScreenRectOf(object->FindChild("Panel/Frame/Effects/Name"), "page");
-    EXPECT_GT(testing_support::CountPixels(*shot, page, [](Color32 c) { return Near(c, {250, 204, 77, 255}); }), 60)
+    EXPECT_GT(testing_support::CountPixels(*shot, page,
+                                           [](Color32 c) {
+                                               return Near(c, {250, 204, 77, 255});
+                                           }),
+              60)
         << "the effect's name in gold";
-    const Rect paging = testing_support::ScreenRectOf(object->FindChild("Panel/Frame/Effects/Paging/Next"), "next");
+    const Rect paging =
+        testing_support::ScreenRectOf(object->FindChild("Panel/Frame/Effects/Paging/Next"), "next");
     EXPECT_GT(paging.width, 40) << "two pages show the paging buttons";
 }
 

@@ -25,9 +25,9 @@
 #include "powers/SpecialHeal.h"
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
+#include "support/StartCardTimer.h"
 #include "support/WorldFixture.h"
 #include "window/WindowTest.h"
-#include "support/StartCardTimer.h"
 
 using namespace engine;
 using game::PlayerStateControl;
