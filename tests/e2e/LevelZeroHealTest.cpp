@@ -24,13 +24,13 @@
 #include "engine/ui/RectTransform.h"
 #include "frontend/UITransitionOptions.h"
 #include "hud/UIActiveCharacter.h"
+#include "hud/UICollectibleTrails.h"
 #include "hud/UIHealthBar.h"
 #include "hud/UISpecialInfo.h"
 #include "hud/UISpecialPower.h"
 #include "hud/UITransitionGame.h"
 #include "hud/UITransitionPower.h"
 #include "hud/UITransitionSpecialCancel.h"
-#include "hud/UICollectibleTrails.h"
 #include "hud/UITurnListPortraits.h"
 #include "items/Collectible.h"
 #include "level/MasterControl.h"
@@ -38,6 +38,7 @@
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
 #include "scene/FlashFXControl.h"
+#include "support/StartCardTimer.h"
 #include "support/WorldFixture.h"
 
 using namespace game;
@@ -145,7 +146,11 @@ TEST_F(LevelZeroHealTest, RosesHealChargesFromDraggedHeartsIsCancelledOnceThenAi
     ASSERT_TRUE(intro.ClickThrough()) << "the intro never offered its message box";
     Driver driver([this] { Step(); });
     ASSERT_TRUE(StepUntil(
-        [] { return MasterControl::instance() && MasterControl::instance()->turnLoopRunning(); }, 64 * 60));
+        [] {
+            testing_support::LetTheStartCardCloseItself();
+            return MasterControl::instance() && MasterControl::instance()->turnLoopRunning();
+        },
+        64 * 60));
     MasterControl* master = MasterControl::instance();
     PlayerStateControl* rose = Hero(PlayerType::Rose);
     PlayerStateControl* wolf = Hero(PlayerType::Wolf);
@@ -236,7 +241,11 @@ TEST_F(LevelZeroHealTest, TheHealIsChargedOpenedFromItsButtonActivatedAndAimedAn
     ASSERT_TRUE(intro.ClickThrough()) << "the intro never offered its message box";
     Driver driver([this] { Step(); });
     ASSERT_TRUE(StepUntil(
-        [] { return MasterControl::instance() && MasterControl::instance()->turnLoopRunning(); }, 64 * 60));
+        [] {
+            testing_support::LetTheStartCardCloseItself();
+            return MasterControl::instance() && MasterControl::instance()->turnLoopRunning();
+        },
+        64 * 60));
     PlayerStateControl* rose = Hero(PlayerType::Rose);
     PlayerStateControl* wolf = Hero(PlayerType::Wolf);
     ASSERT_TRUE(rose && wolf);
