@@ -44,6 +44,7 @@ public:
     T* AddComponent() {
         auto c = std::make_unique<T>();
         T* raw = c.get();
+        raw->frameHooks = FrameHooksOf<T>();
         Attach(std::move(c), TypeOf<T>());
         return raw;
     }
@@ -117,6 +118,10 @@ private:
     }
 
     Transform xform{this};
+    uint32_t queryMark = 0;                // the world's scene-order queries mark the objects they visit
+    uint32_t queryOrder = 0;               // and number them in scene order
+    mutable uint64_t activeCheckedIn = 0;  // activeInHierarchy, kept for one read-only stretch
+    mutable bool activeCached = false;
     bool active = true;
     bool dormant = false;
     bool destroying = false;
