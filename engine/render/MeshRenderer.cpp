@@ -2,11 +2,14 @@
 #include "engine/render/MeshRenderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <limits>
 
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/BoundsMath.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
 
 namespace engine {
@@ -58,10 +61,29 @@ void MeshRenderer::CullingSphere(Vec3& centre, float& radius) const {
     radius = c.radius;
 }
 
+namespace {
+// Half the size on screen, in pixels, of a sphere seen by `camera`; very large when the camera is inside it.
+float RadiusOnScreen(const Camera& camera, const DrawContext& ctx, Vec3 centre, float radius) {
+    float halfHeight = float(camera.pixelHeight()) * 0.5f;
+    if (camera.orthographic) return radius / std::max(camera.orthographicSize, 1e-6f) * halfHeight;
+    float depth = Vec3::Dot(centre - ctx.cameraPosition, ctx.cameraForward);
+    if (depth <= radius) return std::numeric_limits<float>::max();
+    return radius / (depth * std::tan(camera.fieldOfView * Mathf::Deg2Rad * 0.5f)) * halfHeight;
+}
+}  // namespace
+
 void MeshRenderer::Emit(DrawContext& ctx) {
     auto* f = Filter();
     if (!f || !f->sharedMesh || f->sharedMesh->vertexCount() == 0) return;
-    EmitMesh(ctx, *f->sharedMesh, transform().localToWorldMatrix());
+    const Mesh* mesh = f->sharedMesh.get();
+    if (ctx.camera) {
+        // Far or small round shapes are drawn with fewer sides, which no one can see.
+        Vec3 centre;
+        float radius = 0;
+        CullingSphere(centre, radius);
+        mesh = mesh->DetailFor(RadiusOnScreen(*ctx.camera, ctx, centre, radius));
+    }
+    EmitMesh(ctx, *mesh, transform().localToWorldMatrix());
 }
 
 int MeshRenderer::CountItems() {
