@@ -18,4 +18,20 @@ std::string WithoutCloneSuffix(std::string name) {
     return name;
 }
 
+bool IsPlainName(std::string_view name) {
+    if (name.empty() || name.find("..") != std::string_view::npos) return false;
+    for (char c : name) {
+        unsigned char u = static_cast<unsigned char>(c);
+        if (c == '/' || c == '\\' || u < 0x20 || u == 0x7f) return false;
+    }
+    return true;
+}
+
+std::string ReplaceAll(std::string text, std::string_view marker, std::string_view value) {
+    if (marker.empty()) return text;
+    for (size_t at = text.find(marker); at != std::string::npos; at = text.find(marker, at + value.size()))
+        text.replace(at, marker.size(), value);
+    return text;
+}
+
 }  // namespace engine

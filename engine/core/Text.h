@@ -13,5 +13,10 @@ inline constexpr std::string_view kCloneSuffix = "(Clone)";
 std::string_view TrimWhitespace(std::string_view text);
 // The name with every "(Clone)" taken out: the name of the template a copy was made from.
 std::string WithoutCloneSuffix(std::string name);
+// A name that is safe to append to a resource folder: not empty, no "/", "\\" or "..", no control
+// characters. Names read from saves and imports are outside input and are checked with it.
+bool IsPlainName(std::string_view name);
+// Every occurrence of the marker replaced by the value (a value holding the marker is not searched again).
+std::string ReplaceAll(std::string text, std::string_view marker, std::string_view value);
 
 }  // namespace engine

@@ -99,8 +99,6 @@ public:
     bool hasVictoryBrutalAnim = false;
     bool previousVictoryWasBrutal = false;
     CharacterType lastVictoryCharacterType = CharacterType::Undefined;
-    // Raised first thing when the avatar is killed.
-    engine::Event<> characterKilledEvents;
 
     Character();
     ~Character() override;
@@ -153,7 +151,7 @@ public:
     // A step slowed by a damage reaction may take longer before it is snapped onto its tile.
     void IncreaseTimeAllowedForMovement() { moveToTileTimer = kDamagedTimeAllowedForTileMove; }
     void ChargeAttackInitiated();
-    void SetRotationSpeedMax() { rotationSpeed = static_cast<float>(ROTATION_SPEED_MAX()); }
+    void SetRotationSpeedMax() override { rotationSpeed = static_cast<float>(ROTATION_SPEED_MAX()); }
     // The nearest of the eight board directions; ties go to the earlier table entry.
     static engine::Vec3 CreateDirectionVector(engine::Vec3 forwardDirection);
     static engine::Vec3 CreateDirectionVector(engine::Vec3 position, engine::Vec3 destination);
@@ -181,8 +179,8 @@ public:
     virtual void DangleInAir();
     virtual void DangleInAirCancel();
     virtual void SpecialCaseUpdatePosition() {}
-    void ShowSpecialPowerFX(bool showVFX, bool playAnimation);
-    void SpecialPowerActivated(SpecialPower* specialPower);
+    void ShowSpecialPowerFX(bool showVFX, bool playAnimation) override;
+    void SpecialPowerActivated(SpecialPower* specialPower) override;
     void PlaySpecialPowerAnim();
     void ShowShieldHitFX(const std::string& optionalUIInfo) override;
     void ShowShieldActivateFX(const std::string& optionalUIInfo, bool smallSizeFX);

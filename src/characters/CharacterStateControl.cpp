@@ -323,6 +323,13 @@ std::vector<engine::Ref<SpecialPower>>& CharacterStateControl::specialPowers() {
     return ownPowerSlots;
 }
 
+std::vector<engine::Ref<SpecialPower>> CharacterStateControl::ActiveSpecialPowers() {
+    std::vector<engine::Ref<SpecialPower>> active;
+    for (const auto& power : specialPowers())
+        if (power && power->IsActive()) active.push_back(power);
+    return active;
+}
+
 int CharacterStateControl::autoPickupTilesRequired() {
     if (pickupAutoCollectLevels.empty()) return 0;
     int last = std::min<int>(3, static_cast<int>(pickupAutoCollectLevels.size()) - 1);

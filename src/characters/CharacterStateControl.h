@@ -243,6 +243,9 @@ public:
     const std::vector<engine::Ref<FieldElement>>& GetMovementPath() const { return movementPath; }
     // Five slots (melee, ranged, heart, will, justice); any may be empty.
     std::vector<engine::Ref<SpecialPower>>& specialPowers();
+    // The armed powers, in slot order: the ones the turn's routine hooks reach. A copy, since a hook may
+    // change the slots.
+    std::vector<engine::Ref<SpecialPower>> ActiveSpecialPowers();
     int autoPickupTilesRequired();
 
     // Actions and power display.

@@ -143,9 +143,8 @@ void CharacterStateControl::ResetRoundTileScores(bool alsoResetAttackScore, bool
 void CharacterStateControl::ResetRoundTileScores(int modifyAttackScore) {
     roundMeleePoints = roundRangedPoints = roundHeartPoints = roundWillPoints = roundZerididPoints = 0;
     int change = modifyAttackScore;
-    for (const auto& power : specialPowers())
-        if (power && power->IsActive())
-            change += power->GetAttackScoreModificationOnDamage(modifyAttackScore);
+    for (const auto& power : ActiveSpecialPowers())
+        change += power->GetAttackScoreModificationOnDamage(modifyAttackScore);
     if (change == 0) return;
 
     int oldScore = attackScore();
@@ -201,9 +200,8 @@ engine::Routine CharacterStateControl::PickupCollected(engine::Ref<Collectible> 
         }
     }
     if (collectible && dynamic_cast<PlayerStateControl*>(this)) collectible->PlayCollectSFX();
-    std::vector<engine::Ref<SpecialPower>> powers = specialPowers();
-    for (const auto& power : powers)
-        if (power && power->IsActive()) co_await power->CharacterPointsCollected(type, 1);
+    for (const auto& power : ActiveSpecialPowers())
+        if (power) co_await power->CharacterPointsCollected(type, 1);
     if (persistentStateControl) co_await persistentStateControl->TargetPointsCollected(this, type, 1);
 }
 

@@ -34,14 +34,6 @@ namespace game {
 
 namespace {
 constexpr int kFudgedCriticalMinutes = 1440;
-
-std::vector<engine::Ref<SpecialPower>> ActivePowersOf(CharacterStateControl& character) {
-    std::vector<engine::Ref<SpecialPower>> active;
-    for (const auto& power : character.specialPowers())
-        if (power && power->IsActive()) active.push_back(power);
-    return active;
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -77,7 +69,7 @@ engine::Routine CharacterStateControl::AttackActionCoroutine(engine::Ref<FieldEl
 
     std::string prefix;
     bool forced = false;
-    for (const auto& power : ActivePowersOf(*this)) {
+    for (const auto& power : ActiveSpecialPowers()) {
         if (!power || !target) continue;
         prefix += power->GetAttackUIPrefix(target.get());
         if (!forced) forced = power->ForceCriticalHit(target.get());
@@ -139,7 +131,7 @@ engine::Routine CharacterStateControl::AttackActionCoroutine(engine::Ref<FieldEl
         }
     }
 
-    for (const auto& power : ActivePowersOf(*this))
+    for (const auto& power : ActiveSpecialPowers())
         if (power && target) co_await power->CharacterAttackExecuted(target.get());
     if (persistentStateControl && target)
         co_await persistentStateControl->TargetAttackExecuted(this, target.get());
@@ -197,7 +189,7 @@ engine::Routine CharacterStateControl::ReceiveDamage(engine::Component* damageSo
     }
     input.sourceIsLaser = dynamic_cast<ProjectileLaser*>(damageSource) != nullptr;
     if (weapon) input.weaponAdjustment = weapon->GetReceivedDamageAdjustment(damageSource, damage);
-    for (const auto& power : ActivePowersOf(*this))
+    for (const auto& power : ActiveSpecialPowers())
         if (power)
             input.powerMultiplier *= power->GetDamageMultiplier(damageSource, damage, input.powersHideText);
     PersistentStateControl* holder = persistentStateControl.get();
@@ -374,7 +366,7 @@ void CharacterStateControl::NotifyAttackerOfKill(CharacterStateControl* killedCh
     else if (auto* sourceWeapon = dynamic_cast<Weapon*>(damageSource))
         owner = sourceWeapon->characterControl.get();
     else if (auto* power = dynamic_cast<SpecialPower*>(damageSource))
-        owner = power->owner();
+        owner = power->GetCharacterStateControl();
     auto* killer = dynamic_cast<PlayerStateControl*>(owner);
     if (!killer) return;
     std::vector<engine::Ref<SpecialPower>> powers = killer->specialPowers();

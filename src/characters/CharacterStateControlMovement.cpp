@@ -19,15 +19,6 @@
 
 namespace game {
 
-namespace {
-std::vector<engine::Ref<SpecialPower>> ActivePowersOf(CharacterStateControl& character) {
-    std::vector<engine::Ref<SpecialPower>> active;
-    for (const auto& power : character.specialPowers())
-        if (power && power->IsActive()) active.push_back(power);
-    return active;
-}
-}  // namespace
-
 engine::Routine CharacterStateControl::MovementPhaseCoroutine() {
     currTurnPhase = TurnPhase::Movement;
     state = State::Movement;
@@ -37,7 +28,7 @@ engine::Routine CharacterStateControl::MovementPhaseCoroutine() {
     --numActionsRemainThisTurn;
     const int baseScore = attackScore();
     if (weapon) weapon->CharacterMovementInit();
-    for (const auto& power : ActivePowersOf(*this))
+    for (const auto& power : ActiveSpecialPowers())
         if (power) co_await power->CharacterMovementInit();
     if (characterFieldElement) characterFieldElement->CharacterMoveInit();
 
@@ -109,7 +100,7 @@ engine::Routine CharacterStateControl::MovementPhaseCoroutine() {
                 co_await next->PlaceObject(engine::Ref<FieldElementObject>(characterModelRef.get()), lastTile,
                                            false);
             SetCharacterFieldElement(next.get());
-            for (const auto& power : ActivePowersOf(*this))
+            for (const auto& power : ActiveSpecialPowers())
                 if (power) co_await power->CharacterMovement();
         }
 
@@ -136,7 +127,7 @@ engine::Routine CharacterStateControl::MovementPhaseCoroutine() {
     if (GameField* board = GameField::instance()) board->ShowAllFieldElementsSelected(false);
 
     if (weapon) weapon->CharacterMovementCompleted();
-    for (const auto& power : ActivePowersOf(*this))
+    for (const auto& power : ActiveSpecialPowers())
         if (power) co_await power->CharacterMovementCompleted();
     movementCompletedEvents.Invoke(this);
     // The automatic pickup collector joins here once the pickups provide it.

@@ -18,13 +18,10 @@
 #include "items/CollectibleControl.h"
 #include "powers/SpecialPower.h"
 #include "powers/SpecialPowerControl.h"
-#include "save/SaveControl.h"
 
 namespace game {
 
 namespace {
-constexpr const char* kJusticeChargedConversation = "Comic/Ch1/0.00.D";
-
 // The level's part of the turn start; finishes at once without a level.
 engine::Routine LevelTurnBegins(CharacterStateControl* character) {
     LevelSession* session = LevelSession::instance();
@@ -34,14 +31,6 @@ engine::Routine LevelTurnBegins(CharacterStateControl* character) {
 bool LevelIsDecided() {
     LevelSession* session = LevelSession::instance();
     return session && session->LevelCompletedOrFailed();
-}
-
-// The powers whose hooks the turn calls, in slot order; a copy, since a hook may change the slots.
-std::vector<engine::Ref<SpecialPower>> ActivePowers(CharacterStateControl& character) {
-    std::vector<engine::Ref<SpecialPower>> active;
-    for (const auto& power : character.specialPowers())
-        if (power && power->IsActive()) active.push_back(power);
-    return active;
 }
 }  // namespace
 
@@ -99,21 +88,6 @@ engine::Routine CharacterStateControl::TakeTurnCoroutine() {
     co_await LevelTurnBegins(this);
     co_await StartPhaseCoroutine();
 
-    // Once per turn: the first ready justice power of a player prompts the justice conversation.
-    if (SaveControl* save = SaveControl::instance(); save && !save->HasDoneJusticeChargedConvo() &&
-                                                     save->GetCanNagJusticeCharged() &&
-                                                     dynamic_cast<PlayerStateControl*>(this)) {
-        for (const auto& power : specialPowers()) {
-            if (!power || power->GetPowerType() != SpecialType::Justice || !power->IsReady()) continue;
-            if (LevelSession* session = LevelSession::instance())
-                session->ShowMidTurnConversation(kJusticeChargedConversation, 0);
-            save->SetHasDoneJusticeChargedConvo(true);
-            save->SetCanNagJusticeCharged(false);
-            save->Save();
-            break;
-        }
-    }
-
     turnEnded = false;
     // A character that died or left the board during its turn takes no further action.
     while (!turnEnded && !delayedTurnTillLater && !HasLeftBoard()) {
@@ -151,7 +125,7 @@ engine::Routine CharacterStateControl::StartPhaseCoroutine() {
     }
 
     if (persistentStateControl) co_await persistentStateControl->TargetTurnBegins(this);
-    for (const auto& power : ActivePowers(*this))
+    for (const auto& power : ActiveSpecialPowers())
         if (power) co_await power->CharacterTurnBegins();
     if (weapon) weapon->CharacterTurnBegins();
 
@@ -192,7 +166,7 @@ engine::Routine CharacterStateControl::EndPhaseCoroutine() {
             persistentStateControl->CharacterTurnEnd();
             co_await persistentStateControl->TargetTurnEnds(this);
         }
-        for (const auto& power : ActivePowers(*this))
+        for (const auto& power : ActiveSpecialPowers())
             if (power) co_await power->CharacterTurnEnds();
     }
     if (characterModelRef) co_await characterModelRef->TurnComplete();
@@ -258,7 +232,7 @@ void CharacterStateControl::SpawnComplete() {
 
 void CharacterStateControl::CheckForOverwatchAgainstTarget(CharacterStateControl* targetCharacter,
                                                            std::vector<OverwatchAction>& actions) {
-    for (const auto& power : ActivePowers(*this)) {
+    for (const auto& power : ActiveSpecialPowers()) {
         if (OverwatchAction action = power->CheckForOverwatchAction(targetCharacter))
             actions.push_back(action);
     }

@@ -9,6 +9,7 @@
 
 #include "board/Enumerations.h"
 #include "board/FieldElementObject.h"
+#include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
@@ -22,6 +23,7 @@ namespace game {
 
 class CharacterStateControl;
 class FieldElement;
+class SpecialPower;
 
 class CharacterView : public FieldElementObject {
 public:
@@ -29,6 +31,8 @@ public:
 
     // The logic half the view shows; set when the view is bound to it.
     engine::Ref<CharacterStateControl> characterStateControl;
+    // Raised first thing when the avatar is killed; powers of the character listen to it.
+    engine::Event<> characterKilledEvents;
 
     // Binds the view to its logic; called once after the view is created.
     virtual void Init(CharacterStateControl* controlRef) = 0;
@@ -64,6 +68,17 @@ public:
     virtual engine::Routine Damaged(engine::Vec3 damageDealerPosition, bool rotateTowardsDamageDealer) = 0;
     virtual void Killed(engine::Vec3 positionOfKiller, SpecialDeathType specialDeathType) = 0;
     virtual void ShowShieldHitFX(const std::string& optionalUIInfo) = 0;
+    // A power has been activated: the avatar plays the standard effect and the activation animation as the
+    // power's flags say.
+    virtual void SpecialPowerActivated(SpecialPower* specialPower) {}
+    // The power effect (showVFX) and the activation sound and animation (playAnimation).
+    virtual void ShowSpecialPowerFX(bool showVFX, bool playAnimation) {}
+    // The next turn towards the current look direction goes at the avatar's top speed.
+    virtual void SetRotationSpeedMax() {}
+    // Avatars with a leech beam show it drawn from the character for that many seconds; the routine ends
+    // when the beam does. The rest have none.
+    virtual bool HasLeechFX() const { return false; }
+    virtual engine::Routine ShowLeechFX(CharacterView* fromCharacter, float seconds) { return {}; }
     // Switches the low-health effect to match the character's health.
     virtual void CheckDamageFX() = 0;
     virtual void SetDamageFX(bool on) = 0;

@@ -183,7 +183,7 @@ engine::Routine EnemyStateControl::DrainTargetPowerCharge(engine::Ref<PlayerStat
             break;
         }
     }
-    if (!power || power->percentReadyToActivate <= 0.0f) co_return;
+    if (!power || power->percentReadyToActivate() <= 0.0f) co_return;
     power->Drain();
     CharacterView* avatar = targetPlayer->characterModelRef.get();
     if (EnvironmentEffects* environment = EnvironmentEffects::instance()) {

@@ -76,6 +76,9 @@ public:
     virtual void EffectAdded(CharacterStateControl* target, PersistentEffectType effectType) {}
     virtual void CollectedTile(CollectibleType collectibleType) {}
     virtual void SpecialPowerUsed(SpecialPower* power, PlayerStateControl* player) {}
+    // A player paid a power's cost; a power aimed at one character has been aimed at this one.
+    virtual void SpecialPowerCostPaid(SpecialPower* power, PlayerStateControl* player) {}
+    virtual void SpecialPowerUsedOnTarget(SpecialPower* power, CharacterStateControl* target) {}
     // Queues a conversation to play once the current turn is over; false when there is no level definition
     // to play it.
     virtual bool ShowMidTurnConversation(const std::string& conversationFile, float delay) { return false; }

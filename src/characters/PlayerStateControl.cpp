@@ -67,6 +67,10 @@ void PlayerStateControl::Init(FieldElement* spawnFieldElement) {
 
     if (characterVision) characterVision->ResetViewDistance();
     if (specialPowerControl) specialPowerControl->Init(this);
+    // The template's ability; a character that keeps its template's statistics has it at the template's
+    // level, one from the save has it at the stored level (ApplyStats).
+    if (!specialAbility) specialAbility = GetComponent<SpecialAbility>();
+    if (specialAbility) specialAbility->Init(this, specialAbilityLevel);
     UpdateCharacterAttackScore();
 }
 

@@ -8,6 +8,7 @@
 #include "characters/CharacterView.h"
 #include "characters/LevelSession.h"
 #include "characters/PlayerStateControl.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "powers/SpecialPower.h"
 
@@ -139,6 +140,8 @@ void PlayerStateControl::ArmInput() {
     }
     ResetCharacterVision();
     currInputState = EvaluateTurnInputState::WaitingForInput;
+    // A turn trace for whoever reads the log, and the moment a driver of the real window may start to play.
+    engine::Log::Info("{} waits for the player's move", LogName());
 }
 
 engine::Routine PlayerStateControl::EvaluateTurnPhaseCoroutine() {

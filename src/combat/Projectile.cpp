@@ -20,6 +20,15 @@ void Projectile::Launch(CharacterStateControl* source, CharacterStateControl* ta
     StartRoutine(Fly(delay), "Fly");
 }
 
+void Projectile::RegisterRichochetTarget(CharacterStateControl* target) {
+    ricochetTargets.clear();
+    if (target) ricochetTargets.emplace_back(target);
+}
+
+CharacterStateControl* Projectile::GetRicochetTarget() const {
+    return ricochetTargets.empty() ? nullptr : ricochetTargets.front().get();
+}
+
 engine::Routine Projectile::Fly(float delay) {
     co_await engine::WaitSeconds{delay};
     while (targetCharacter && targetCharacter->CheckProjectileReflection(this) && reflectionsRemaining > 0) {
@@ -41,6 +50,15 @@ engine::Routine Projectile::Fly(float delay) {
         effectsOnHit.clear();
         if (target->gameObject()->activeInHierarchy())
             target->StartRoutine(target->ReceiveDamage(this, from, damage, std::move(hit)), "ReceiveDamage");
+    }
+    // A bounce: on from the character just hit to the next on the list, with the same damage.
+    if (!ricochetTargets.empty() && targetCharacter) {
+        engine::Ref<CharacterStateControl> next = ricochetTargets.front();
+        ricochetTargets.erase(ricochetTargets.begin());
+        if (next) {
+            Launch(targetCharacter.get(), next.get(), damage, damageUIPrefix, 0.0f, kRicochetReflections);
+            co_return;
+        }
     }
     inFlight = false;
     gameObject()->SetActive(false);

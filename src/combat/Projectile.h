@@ -16,12 +16,16 @@ class CharacterStateControl;
 
 class Projectile : public engine::Component {
 public:
+    // The reflection budget of a bounce's flight.
+    static constexpr int kRicochetReflections = 6;
     engine::Ref<CharacterStateControl> sourceCharacter;
     engine::Ref<CharacterStateControl> targetCharacter;
     int damage = 0;
     std::string damageUIPrefix;
     int reflectionsRemaining = 0;
     bool isRicochetBullet = false;
+    // The characters still to be hit by bounces, the next first; each bounce flies from the one hit last.
+    std::vector<engine::Ref<CharacterStateControl>> ricochetTargets;
     // Status effects the next hit carries; cleared once it lands.
     std::vector<PersistentEffectSetupData> effectsOnHit;
 
@@ -29,6 +33,10 @@ public:
     virtual void Launch(CharacterStateControl* source, CharacterStateControl* target, int a_damage,
                         const std::string& uiPrefix, float delay, int maxReflections);
     bool isInFlight() const { return inFlight; }
+    // The bounce list becomes this one target.
+    void RegisterRichochetTarget(CharacterStateControl* target);
+    // The next bounce's target, or none.
+    CharacterStateControl* GetRicochetTarget() const;
 
 protected:
     virtual engine::Routine Fly(float delay);

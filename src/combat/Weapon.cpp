@@ -17,6 +17,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Text.h"
 #include "engine/core/World.h"
 #include "engine/loc/Localization.h"
 #include "items/CraftedGem.h"
@@ -256,9 +257,7 @@ void Weapon::LoadFromWeaponInfo(const WeaponInfo* info) {
     for (const std::string& id : info->itemIDs) {
         if (id.empty() || static_cast<int>(craftedItems.size()) >= numItemSlots) continue;
         // Ids come from the save: only plain template names are looked up.
-        if (id.find('/') != std::string::npos || id.find('\\') != std::string::npos ||
-            id.find("..") != std::string::npos)
-            continue;
+        if (!engine::IsPlainName(id)) continue;
         engine::SceneObject* tpl = engine::TemplateLoader::Load(CraftedGem::GetPathFromID(id));
         if (!tpl) continue;
         engine::SceneObject* made = engine::Instantiate(tpl, gameObject());

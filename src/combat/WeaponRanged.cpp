@@ -7,6 +7,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/loc/Localization.h"
+#include "powers/SpecialAbility.h"
 
 namespace game {
 
@@ -51,8 +53,16 @@ void WeaponRanged::CharacterAttackInit(CharacterStateControl* targetCharacter, i
         return;
     }
     projectile->isRicochetBullet = false;
+    projectile->ricochetTargets.clear();
     projectile->Launch(characterControl.get(), targetCharacter, damage, damageUIPrefix, weaponImpactDelay,
                        kMaxReflections);
+    // The wielder's ability may name a second enemy the shot bounces on to.
+    CharacterStateControl* wielder = characterControl.get();
+    SpecialAbility* ability = wielder ? wielder->specialAbility.get() : nullptr;
+    if (CharacterStateControl* bounce = ability ? ability->GetRicochetTarget(targetCharacter) : nullptr) {
+        projectile->RegisterRichochetTarget(bounce);
+        wielder->ShowBanner(engine::Localization::Get("Combat/TrickShot"));
+    }
 }
 
 VQZ_COMPONENT(WeaponRanged, game::Weapon) {

@@ -8,23 +8,42 @@
 
 namespace game {
 
-void UISpecialInfo::ActivateThenHide(const std::string& text, float duration, Position position) {
+void UISpecialInfo::Show(const std::string& text, Position position) {
     if (hiding.IsRunning()) StopRoutine(hiding);
     shownText = text;
-    shownDuration = duration;
     shownPosition = position;
     for (const auto& ref : infoTextObject)
         if (engine::Text* t = ref.get()) t->SetText(text);
     UITransition::Activate();
     for (const auto& ref : position == Position::Top ? topElements : bottomElements)
         if (UITransitionElement* e = ref.get()) e->Activate();
+}
+
+void UISpecialInfo::ActivateThenHide(const std::string& text, float duration, Position position) {
+    Show(text, position);
+    shownDuration = duration;
     hiding = StartRoutine(HideAfter(duration), "HideAfter");
 }
 
-void UISpecialInfo::SetDisplayTimeToZero() {
+void UISpecialInfo::Activate(const std::string& text, Position position) {
+    Show(text, position);
+    shownDuration = 0.0f;
+    waitTimer = 0.0f;
+}
+
+void UISpecialInfo::Deactivate() {
     waitTimer = 0.0f;
     if (hiding.IsRunning()) StopRoutine(hiding);
-    if (isActivated()) Deactivate();
+    UITransition::Deactivate();
+}
+
+void UISpecialInfo::SetDisplayTimeToZero() {
+    if (isActivated()) {
+        Deactivate();
+    } else {
+        waitTimer = 0.0f;
+        if (hiding.IsRunning()) StopRoutine(hiding);
+    }
 }
 
 engine::Routine UISpecialInfo::HideAfter(float duration) {

@@ -1,4 +1,5 @@
-// UISpecialInfo: the information banner at the top or bottom of the screen that hides itself after a while.
+// UISpecialInfo: the information banner at the top or bottom of the screen: a message that hides itself
+// after a while, or a tip (a power's choice) shown until it is told to close.
 #pragma once
 
 #include <string>
@@ -37,6 +38,10 @@ public:
 
     // A newer call replaces the text and the pending hide.
     void ActivateThenHide(const std::string& text, float duration, Position position);
+    // Shown until Deactivate; replaces a message that was to hide by itself.
+    void Activate(const std::string& text, Position position);
+    // Closes the banner and drops a pending hide.
+    void Deactivate() override;
     // Closes a shown message at once (the options screen opened).
     void SetDisplayTimeToZero();
 
@@ -46,6 +51,7 @@ public:
     Position position() const { return shownPosition; }
 
 private:
+    void Show(const std::string& text, Position position);
     engine::Routine HideAfter(float duration);
     engine::RoutineHandle hiding;
     float waitTimer = 0.0f;  // real seconds before the message closes

@@ -51,6 +51,10 @@ void UITransitionGame::ActivatePlayerCharacterUI(CharacterStateControl* characte
     playerPanel = character;
 }
 
+void UITransitionGame::UISpecialPowerSwapped(PlayerStateControl*, int) {
+    ++powerSwaps;
+}
+
 VQZ_COMPONENT(UITransitionGame, engine::Component) {
     VQZ_FIELDS(r, uiTurnListPortraits);
 }

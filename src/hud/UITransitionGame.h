@@ -34,6 +34,10 @@ public:
     void CharacterKilled(CharacterStateControl* character);
     void CharacterAddedToTurnList(CharacterStateControl* character);
     void ActivatePlayerCharacterUI(CharacterStateControl* character);
+    // A power of the player was swapped in the middle of the level; the slot's button (once the HUD draws
+    // power buttons) shows the new one.
+    void UISpecialPowerSwapped(PlayerStateControl* player, int slot);
+    int powerSwapsShown() const { return powerSwaps; }
     void DeactivateEndTurnButton() { endTurnButtonShown = false; }
     void HideWaitButton() { waitButtonShown = false; }
     bool endTurnButtonShown = false;
@@ -60,6 +64,7 @@ private:
     engine::Ref<CharacterStateControl> playerPanel;
     int rounds = 0;
     int turns = 0;
+    int powerSwaps = 0;
 };
 
 }  // namespace game

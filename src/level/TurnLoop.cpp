@@ -63,6 +63,14 @@ void TurnLoop::SpecialPowerUsed(SpecialPower* power, PlayerStateControl* player)
     if (LevelControl* level = currLevelControl.get()) level->SpecialPowerUsed(power, player);
 }
 
+void TurnLoop::SpecialPowerCostPaid(SpecialPower* power, PlayerStateControl* player) {
+    if (LevelControl* level = currLevelControl.get()) level->SpecialPowerCostPaid(power, player);
+}
+
+void TurnLoop::SpecialPowerUsedOnTarget(SpecialPower* power, CharacterStateControl* target) {
+    if (LevelControl* level = currLevelControl.get()) level->SpecialPowerUsedOnTarget(power, target);
+}
+
 bool TurnLoop::ShowMidTurnConversation(const std::string& conversationFile, float delay) {
     LevelControl* level = currLevelControl.get();
     if (!level) return false;

@@ -29,6 +29,8 @@ public:
     void EffectAdded(CharacterStateControl* target, PersistentEffectType effectType) override;
     void CollectedTile(CollectibleType collectibleType) override;
     void SpecialPowerUsed(SpecialPower* power, PlayerStateControl* player) override;
+    void SpecialPowerCostPaid(SpecialPower* power, PlayerStateControl* player) override;
+    void SpecialPowerUsedOnTarget(SpecialPower* power, CharacterStateControl* target) override;
     bool ShowMidTurnConversation(const std::string& conversationFile, float delay) override;
 
     engine::Routine CharacterTurnBegins(engine::Ref<CharacterStateControl> character) override;

@@ -27,7 +27,7 @@ const AvatarCase kAvatars[] = {
     {"Prefabs/PlayerControl/RosePlayerControl", "Player"},
     {"Prefabs/PlayerControl/WolfPlayerControl", "Player"},
     {"Prefabs/PlayerControl/DocPlayerControl", "PlayerDoc"},
-    {"Prefabs/PlayerControl/SevenPlayerControl", "Player"},
+    {"Prefabs/PlayerControl/SevenPlayerControl", "PlayerSeven"},
     {"Prefabs/EnemyControl/EnemyZozeziControl", "Zozezi"},
 };
 

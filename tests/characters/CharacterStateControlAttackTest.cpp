@@ -42,7 +42,7 @@ public:
     engine::Routine CharacterPointsCollected(CollectibleType type, int number) override {
         EffectJournal().push_back("power:" + std::string(engine::EnumName(type)));
         if (static_cast<int>(type) == static_cast<int>(school) && powerCost > 0)
-            percentReadyToActivate += static_cast<float>(number) / static_cast<float>(powerCost);
+            SetPowerCollected(powerCollected() + number);
         co_return;
     }
     void CharacterAttackStrengthAdjustments(CharacterStateControl*, float& a, float& m) override {
@@ -243,9 +243,9 @@ TEST_F(CharacterStateControlAttackTest, ACollectedTileCountsChargesItsSchoolAndR
     EXPECT_EQ(thug->roundRangedPoints, 1);
     EXPECT_EQ(thug->roundWillPoints, 1);
     EXPECT_EQ(seen.size(), 4u);
-    EXPECT_FLOAT_EQ(melee->percentReadyToActivate, 0.5f);
-    EXPECT_FLOAT_EQ(will->percentReadyToActivate, 0.25f);
-    EXPECT_FLOAT_EQ(idle->percentReadyToActivate, 0.0f);
+    EXPECT_FLOAT_EQ(melee->percentReadyToActivate(), 0.5f);
+    EXPECT_FLOAT_EQ(will->percentReadyToActivate(), 0.25f);
+    EXPECT_FLOAT_EQ(idle->percentReadyToActivate(), 0.0f);
     ASSERT_GE(EffectJournal().size(), 3u);
     EXPECT_EQ(EffectJournal()[0], "power:Melee");
     EXPECT_EQ(EffectJournal()[1], "power:Melee");

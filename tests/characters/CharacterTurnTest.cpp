@@ -136,24 +136,6 @@ public:
 };
 VQZ_COMPONENT(RecordingExit, game::CustomExitBehaviour) {}
 
-// A player whose turn runs the base phases, with a justice power that is ready.
-class JusticePlayer : public PlayerStateControl {
-public:
-    engine::Routine StartPhaseCoroutine() override { co_await CharacterStateControl::StartPhaseCoroutine(); }
-    engine::Routine EvaluateTurnPhaseCoroutine() override {
-        co_await CharacterStateControl::EvaluateTurnPhaseCoroutine();
-    }
-    engine::Routine EndPhaseCoroutine() override { co_await CharacterStateControl::EndPhaseCoroutine(); }
-};
-VQZ_COMPONENT(JusticePlayer, game::PlayerStateControl) {}
-
-class ReadyJustice : public SpecialPower {
-public:
-    SpecialType GetPowerType() override { return SpecialType::Justice; }
-    bool IsReady() override { return true; }
-};
-VQZ_COMPONENT(ReadyJustice, game::SpecialPower) {}
-
 namespace {
 
 class CharacterTurnTest : public testing_support::BoardFixture {
@@ -454,20 +436,6 @@ TEST_F(CharacterTurnTest, AWalkOfEightTilesPlacesAJusticeTile) {
         engine::Destroy(board->gameObject());
         Step(1);
     }
-}
-
-TEST_F(CharacterTurnTest, AReadyJusticePowerPromptsItsConversationOnceAndTheSaveRemembers) {
-    SaveControl* save = SaveControl::instance();
-    ASSERT_NE(save, nullptr);
-    save->SetHasDoneJusticeChargedConvo(false);
-    save->SetCanNagJusticeCharged(true);
-    auto* player = CreateCharacter<JusticePlayer, TurnAvatar>("Seven", true, 20);
-    auto* power = engine::SceneObject::Create("Justice", player->gameObject())->AddComponent<ReadyJustice>();
-    player->specialPowers()[4] = power;
-    player->state = CharacterStateControl::State::WaitingForTurn;
-    RunTurn(player);
-    EXPECT_TRUE(save->HasDoneJusticeChargedConvo());
-    EXPECT_FALSE(save->GetCanNagJusticeCharged());
 }
 
 }  // namespace

@@ -73,7 +73,6 @@ struct Figure {
 // waits for input, and the path the pointer will drag.
 struct Plan {
     Vec2 introOk;  // the intro message's OK button; the pages take a click anywhere
-    int framesUntilInput = 0;
     std::vector<Vec2> path;    // screen points of the path's tiles, the character's own first
     engine::Color linkColour;  // the first link's colour: the first step's collectible
     Vec2 numberAt;             // where the first step's number is drawn
@@ -138,12 +137,10 @@ protected:
         testing_support::BootIntroDriver intro([this] { Step(); });
         EXPECT_TRUE(intro.ClickThrough());
         plan.introOk = intro.okClickedAt;
-        const int levelFrame = int(world().frameCount);
         using Driver = testing_support::LevelZeroDriver;
         bool ready = StepUntil([] { return Driver::WaitingPlayer() != nullptr; }, 64 * 60);
         EXPECT_TRUE(ready) << "no player ever waited for input";
         if (!ready) return plan;
-        plan.framesUntilInput = int(world().frameCount) - levelFrame;
         PlayerStateControl* player = Driver::WaitingPlayer();
         std::vector<FieldElement*> path = Driver::PathTowards(player, Driver::NearestHostile(player), 3);
         EXPECT_GE(path.size(), 2u);
@@ -217,9 +214,7 @@ TEST_F(PlayLevelWindowTest, ADraggedPathIsDrawnOverTheBoardWithItsCollectiblesAn
     posix_spawn_file_actions_destroy(&files);
 
     // The pages of the intro take a click anywhere and the message box a click on OK: clicks on OK's place
-    // get through both. The level is set up once the gem bucket is initialised; the first player waits for
-    // input about as many game seconds later as the headless run took, which the window runs at real time
-    // or slower.
+    // get through both. The level is set up once the gem bucket is initialised.
     bool started = false;
     for (int waited = 0; waited < 600 && !started; ++waited) {
         started = ReadAll(log).find("Initialising Gem Bucket for level: Level0") != std::string::npos;
@@ -235,7 +230,16 @@ TEST_F(PlayLevelWindowTest, ADraggedPathIsDrawnOverTheBoardWithItsCollectiblesAn
     }
     if (!started) kill(pid, SIGKILL);
     ASSERT_TRUE(started) << ReadAll(log);
-    Sleep(plan.framesUntilInput * 1000 / 64 * 2 + 3000);
+    // The game logs when the first player waits for a move; a loaded machine may take far longer than the
+    // headless run to get there, so the drag waits for that line rather than for a guessed time.
+    bool waiting = false;
+    for (int waited = 0; waited < 1200 && !waiting; ++waited) {
+        waiting = ReadAll(log).find("waits for the player's move") != std::string::npos;
+        if (!waiting) Sleep(100);
+    }
+    if (!waiting) kill(pid, SIGKILL);
+    ASSERT_TRUE(waiting) << ReadAll(log);
+    Sleep(500);
 
     PointerTo(plan.path[0]);
     Sleep(300);

@@ -192,18 +192,18 @@ TEST_F(EnemyTurnTest, DrainEmptiesAChargedPowerAndShowsItButLeavesAnUnchargedOne
     EXPECT_FALSE(drain.IsRunning()) << "nothing to drain: no wait";
     EXPECT_TRUE(avatar->shown.empty());
 
-    power->percentReadyToActivate = 0.5f;
+    power->SetReadyInstantly();
     drain = spy->StartRoutine(spy->DrainTargetPowerCharge(target, SpecialType::Health));
-    EXPECT_EQ(power->percentReadyToActivate, 0.0f);
+    EXPECT_EQ(power->percentReadyToActivate(), 0.0f);
     EXPECT_EQ(avatar->shown, std::vector<std::string>{"HEART POWER DRAINED"});
     Step(32);
     EXPECT_TRUE(drain.IsRunning()) << "the drain holds the caller for a second";
     EXPECT_TRUE(StepUntil([&] { return !drain.IsRunning(); }, 64));
 
     // Another colour finds no power of its kind.
-    power->percentReadyToActivate = 0.5f;
+    power->SetReadyInstantly();
     spy->StartRoutine(spy->DrainTargetPowerCharge(target, SpecialType::Melee));
-    EXPECT_EQ(power->percentReadyToActivate, 0.5f);
+    EXPECT_EQ(power->percentReadyToActivate(), 1.0f);
 }
 
 }  // namespace

@@ -60,18 +60,19 @@ TEST_F(CharacterKeysTest, StatisticsRecordRoundTripsAndTakesTheTemplatesBaseHeal
 }
 
 TEST_F(CharacterKeysTest, BuyingAPowerThatIsAlreadyOwnedChangesNothingAndDoesNotSave) {
-    EXPECT_FALSE(CharacterKeys::GetPurchasedSpecialPowers(save(), PlayerType::Wolf));
-    CharacterKeys::PurchaseSpecialPower(save(), PlayerType::Wolf, "Overwatch", true);
-    EXPECT_TRUE(CharacterKeys::GetPowerUnlocked(save(), PlayerType::Wolf, "Overwatch"));
-    EXPECT_EQ(CharacterKeys::GetPurchasedSpecialPowers(save(), PlayerType::Wolf),
+    // Doc starts with no power of its own (Rose and Wolf start with their heal).
+    EXPECT_FALSE(CharacterKeys::GetPurchasedSpecialPowers(save(), PlayerType::Doc));
+    CharacterKeys::PurchaseSpecialPower(save(), PlayerType::Doc, "Overwatch", true);
+    EXPECT_TRUE(CharacterKeys::GetPowerUnlocked(save(), PlayerType::Doc, "Overwatch"));
+    EXPECT_EQ(CharacterKeys::GetPurchasedSpecialPowers(save(), PlayerType::Doc),
               (std::vector<std::string>{"Overwatch"}));
 
     save().SetString("UNSAVED_MARKER", "x");
     std::string before = Stored();
-    CharacterKeys::PurchaseSpecialPower(save(), PlayerType::Wolf, "Overwatch", true);
-    CharacterKeys::PurchaseSpecialPower(save(), PlayerType::Wolf, "", true);
+    CharacterKeys::PurchaseSpecialPower(save(), PlayerType::Doc, "Overwatch", true);
+    CharacterKeys::PurchaseSpecialPower(save(), PlayerType::Doc, "", true);
     EXPECT_EQ(Stored(), before);
-    EXPECT_EQ(CharacterKeys::GetAllUnlockedPowers(save(), PlayerType::Wolf).size(), 1u);
+    EXPECT_EQ(CharacterKeys::GetAllUnlockedPowers(save(), PlayerType::Doc).size(), 1u);
 }
 
 TEST_F(CharacterKeysTest, RemovingASharedWeaponNameRemovesTheLaterRecordAndRefundsItsGems) {

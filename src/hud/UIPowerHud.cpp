@@ -1,0 +1,66 @@
+// UIPowerHud: forwarding a power's choice to the HUD root, the tint, the banner and the cancel button.
+#include "hud/UIPowerHud.h"
+
+#include "characters/PlayerStateControl.h"
+#include "engine/content/Reflection.h"
+#include "hud/UISpecialInfo.h"
+#include "hud/UITransitionGame.h"
+#include "hud/UITransitionSpecialCancel.h"
+#include "scene/FlashFXControl.h"
+
+namespace game {
+
+void UIPowerHud::HideHud(CharacterStateControl*) {
+    // The action pips join here once the health bars draw them.
+    if (UITransitionGame* hud = UITransitionGame::instance()) hud->Deactivate();
+}
+
+void UIPowerHud::ShowHud(CharacterStateControl* owner) {
+    if (UITransitionGame* hud = UITransitionGame::instance()) {
+        hud->Activate();
+        hud->ActivatePlayerCharacterUI(owner);
+    }
+}
+
+void UIPowerHud::FadeTintTo(const std::vector<engine::SceneObject*>& includeInTint,
+                            const std::vector<engine::SceneObject*>& excludeFromTint, engine::Color colour,
+                            float seconds, TintRenderBehaviour renderBehaviour) {
+    FlashFXControl* tint = FlashFXControl::instance();
+    if (!tint) return;
+    tint->SetupSpecialCaseOcclusion(includeInTint, true);
+    tint->SetupSpecialCaseOcclusion(excludeFromTint, false);
+    tint->FadeToColor(colour, seconds, FlashFXControl::ColorBehaviour::Blend,
+                      renderBehaviour == TintRenderBehaviour::LightmappedGeo
+                          ? FlashFXControl::RenderBehaviour::LightmappedGeo
+                          : FlashFXControl::RenderBehaviour::ListedObjectsOnly);
+}
+
+void UIPowerHud::ResetTint(float seconds) {
+    if (FlashFXControl* tint = FlashFXControl::instance()) tint->ResetColor(seconds);
+}
+
+void UIPowerHud::ShowTip(const std::string& tip) {
+    if (UISpecialInfo* banner = UISpecialInfo::instance())
+        banner->Activate(tip, UISpecialInfo::Position::Top);
+}
+
+void UIPowerHud::HideTip() {
+    if (UISpecialInfo* banner = UISpecialInfo::instance()) banner->Deactivate();
+}
+
+void UIPowerHud::ActivateCancel(std::function<void()> onCancel) {
+    if (UITransitionSpecialCancel* cancel = UITransitionSpecialCancel::instance())
+        cancel->Activate(std::move(onCancel));
+}
+
+void UIPowerHud::DeactivateCancel() {
+    if (UITransitionSpecialCancel* cancel = UITransitionSpecialCancel::instance()) cancel->Deactivate();
+}
+
+void UIPowerHud::SpecialPowerSwapped(PlayerStateControl* player, int slot) {
+    if (UITransitionGame* hud = UITransitionGame::instance()) hud->UISpecialPowerSwapped(player, slot);
+}
+
+VQZ_COMPONENT(UIPowerHud, game::PowerHud) {}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+// UIPowerHud: the HUD's side of PowerHud: while a power asks the player to choose on the board it closes
+// and reopens the in-level HUD, drives the scene tint, the tip banner and the cancel button, and passes a
+// swapped power on to the HUD's buttons.
+#pragma once
+
+#include "powers/PowerHud.h"
+
+namespace game {
+
+class UIPowerHud : public PowerHud {
+public:
+    void HideHud(CharacterStateControl* owner) override;
+    void ShowHud(CharacterStateControl* owner) override;
+    void FadeTintTo(const std::vector<engine::SceneObject*>& includeInTint,
+                    const std::vector<engine::SceneObject*>& excludeFromTint, engine::Color colour,
+                    float seconds, TintRenderBehaviour renderBehaviour) override;
+    void ResetTint(float seconds) override;
+    void ShowTip(const std::string& tip) override;
+    void HideTip() override;
+    void ActivateCancel(std::function<void()> onCancel) override;
+    void DeactivateCancel() override;
+    void SpecialPowerSwapped(PlayerStateControl* player, int slot) override;
+};
+
+}  // namespace game

@@ -1,0 +1,61 @@
+// PowerHud: the in-level HUD and the scene tint as the powers see them: closing and reopening the HUD, the
+// tint, the tip banner, the cancel button and the gamepad's character picker while a power asks the player
+// to choose on the board, and the power buttons' news of a swapped power. The HUD's UIPowerHud derives
+// from it and fills the hooks in; without one (rules tests) every hook does nothing, so a choice is made by
+// clicks alone and ends when a target is clicked or the power's CancelPicking is called.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/SceneSingleton.h"
+#include "powers/SpecialPower.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace game {
+
+class CharacterStateControl;
+class PlayerStateControl;
+class SpecialPowerSelectUnit;
+
+class PowerHud : public engine::Component, public engine::SceneSingleton<PowerHud> {
+public:
+    using TintRenderBehaviour = SpecialPower::TintRenderBehaviour;
+
+    static PowerHud* instance() { return engine::SceneSingleton<PowerHud>::instance(); }
+    // Derived components that override these hooks call the base versions so the instance stays known.
+    void OnEnable() override;
+    void OnDisable() override;
+
+    // The in-level HUD closes and the owner's action pips go; then both come back, with the owner's panel.
+    virtual void HideHud(CharacterStateControl* owner) {}
+    virtual void ShowHud(CharacterStateControl* owner) {}
+    // The scene blends towards the colour over `seconds`: the included objects tinted, the excluded ones
+    // not, the scenery as the render behaviour says. ResetTint blends back.
+    virtual void FadeTintTo(const std::vector<engine::SceneObject*>& includeInTint,
+                            const std::vector<engine::SceneObject*>& excludeFromTint, engine::Color colour,
+                            float seconds, TintRenderBehaviour renderBehaviour) {}
+    virtual void ResetTint(float seconds) {}
+    // The tip banner at the top of the screen.
+    virtual void ShowTip(const std::string& tip) {}
+    virtual void HideTip() {}
+    // The cancel button of a choice: its press calls the callback.
+    virtual void ActivateCancel(std::function<void()> onCancel) {}
+    virtual void DeactivateCancel() {}
+    // The power of a slot was swapped in the middle of the level: its button shows the new one.
+    virtual void SpecialPowerSwapped(PlayerStateControl* player, int slot) {}
+    // Hands the choice to the gamepad's character picker while gamepad input is in use; true when it took
+    // it (it then sets the power's target). The default leaves the choice to clicks on the board.
+    virtual bool ActivateGamepadPicker(SpecialPowerSelectUnit* power, CharacterStateControl* owner,
+                                       const std::vector<CharacterStateControl*>& targets) {
+        return false;
+    }
+};
+
+}  // namespace game

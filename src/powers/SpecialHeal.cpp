@@ -1,0 +1,101 @@
+// SpecialHeal: the amount, the texts and the heal's sequence on its target.
+#include "powers/SpecialHeal.h"
+
+#include <fmt/format.h>
+
+#include "board/EnvironmentEffects.h"
+#include "board/triggers/TriggerStandard.h"
+#include "characters/CharacterStateControl.h"
+#include "characters/CharacterView.h"
+#include "engine/content/Reflection.h"
+#include "engine/core/Math.h"
+#include "engine/core/Text.h"
+#include "engine/core/Transform.h"
+#include "engine/loc/Localization.h"
+
+namespace game {
+
+int SpecialHeal::GetHealAmount() const {
+    CharacterStateControl* owner = characterStateController.get();
+    if (!owner) return 0;
+    return engine::Mathf::RoundToInt(healScalar * static_cast<float>(owner->GetStat(scaledByStat)));
+}
+
+std::string SpecialHeal::GetPowerName() {
+    return engine::Localization::Get(powerName == PowerNameOptions::HealBeta ? "Power/Name/HealBeta"
+                                                                             : "Power/Name/Heal");
+}
+
+std::string SpecialHeal::GetDescription() {
+    std::string text = engine::Localization::Get("Power/Desc/Heal");
+    text = engine::ReplaceAll(std::move(text), "@", engine::EnumName(scaledByStat));
+    return engine::ReplaceAll(std::move(text), "#", fmt::format("{}", healScalar));
+}
+
+std::string SpecialHeal::GetDamageString() {
+    return engine::Localization::Get("Power/Damage/ScalesWithVitality");
+}
+
+std::string SpecialHeal::GetDetailedDamageString() {
+    if (!characterStateController) return GetDamageString();
+    return engine::ReplaceAll(engine::Localization::Get("Power/Damage/HealMyselfDetail"), "#",
+                              std::to_string(GetHealAmount()));
+}
+
+bool SpecialHeal::IsValidTarget(CharacterStateControl* candidate) {
+    if (candidate) switch (candidate->characterType) {
+            case CharacterType::ZerididBox:
+            case CharacterType::JusticeCrate:
+            case CharacterType::GemCrate:
+                return false;
+            default:
+                break;
+        }
+    return SpecialPowerSelectUnit::IsValidTarget(candidate);
+}
+
+engine::Routine SpecialHeal::PowerAction() {
+    engine::Ref<SpecialHeal> self(this);
+    engine::Ref<CharacterStateControl> owner = characterStateController;
+    engine::Ref<CharacterStateControl> healed = targetCharacter;
+    co_await engine::WaitSeconds{0.25f};
+    if (!self || !owner || !healed) co_return;
+
+    if (CharacterView* model = owner->characterModelRef.get()) {
+        CharacterView* target = healed->characterModelRef.get();
+        if (healed != owner && target) {
+            engine::Vec3 look = target->transform().position() - model->transform().position();
+            look.y = 0.0f;
+            model->SetRotationSpeedMax();
+            if (look.sqrMagnitude() > 0.0f) model->SetRotationFromLookDirection(look.normalized(), false);
+        }
+        model->ShowSpecialPowerFX(true, true);
+    }
+    co_await engine::WaitSeconds{0.5f};
+    if (!self || !owner || !healed) co_return;
+
+    // The text shows the whole amount, also when less was needed to reach full health.
+    const int amount = GetHealAmount();
+    healed->ModifyHealth(amount, true);
+    co_await engine::WaitSeconds{0.7f};
+    if (!healed) co_return;
+
+    EnvironmentEffects* environment = EnvironmentEffects::instance();
+    if (TriggerStandard* flash = environment ? environment->GetHealthFlashFX() : nullptr) {
+        if (CharacterView* target = healed->characterModelRef.get())
+            flash->transform().SetPosition(target->transform().position());
+        flash->Activate();
+    }
+    co_await engine::WaitSeconds{0.25f};
+    if (!healed) co_return;
+
+    if (CharacterView* target = healed->characterModelRef.get())
+        target->DisplayUIInfo(fmt::format("+{} HP", amount), false);
+    co_await engine::WaitSeconds{1.0f};
+}
+
+VQZ_COMPONENT(SpecialHeal, game::SpecialPowerSelectUnit) {
+    VQZ_FIELDS(r, scaledByStat, healScalar, powerName);
+}
+
+}  // namespace game
