@@ -10,7 +10,6 @@ namespace {
 
 struct Registry {
     std::vector<std::unique_ptr<TypeInfo>> types;
-    std::vector<std::vector<int>> derived;  // by id, filled on demand; cleared when a type registers
     std::unordered_map<std::string, TypeInfo*> byName;
     std::unordered_map<std::type_index, TypeInfo*> byIndex;
 };
@@ -41,7 +40,6 @@ TypeInfo& TypeRegistry::Add(std::string name, std::type_index index, std::type_i
     info->baseIndex = base;
     TypeInfo* raw = info.get();
     raw->id = static_cast<int>(r.types.size());
-    r.derived.clear();
     if (r.byName.count(raw->name)) Log::Error("Component type name '{}' is registered twice", raw->name);
     r.byName[raw->name] = raw;
     r.byIndex.emplace(index, raw);
@@ -65,20 +63,6 @@ std::vector<const TypeInfo*> TypeRegistry::All() {
     std::vector<const TypeInfo*> out;
     for (const auto& t : TheRegistry().types) out.push_back(t.get());
     return out;
-}
-
-int TypeRegistry::Count() {
-    return static_cast<int>(TheRegistry().types.size());
-}
-
-const std::vector<int>& TypeRegistry::SelfAndDerived(const TypeInfo& type) {
-    Registry& r = TheRegistry();
-    if (r.derived.size() != r.types.size()) r.derived.assign(r.types.size(), {});
-    auto& list = r.derived[static_cast<size_t>(type.id)];
-    if (list.empty())
-        for (const auto& t : r.types)
-            if (t->IsA(&type)) list.push_back(t->id);
-    return list;
 }
 
 const TypeInfo* TypeInfo::base() const {

@@ -102,9 +102,6 @@ public:
     }
     static TypeInfo& Add(std::string name, std::type_index index, std::type_index base);
     static std::vector<const TypeInfo*> All();
-    static int Count();
-    // The registered types that are `type` or derive from it (by id), kept until more types register.
-    static const std::vector<int>& SelfAndDerived(const TypeInfo& type);
 
     template <typename T, typename Base>
     static bool Register(const char* name, void (*define)(TypeBuilderFor<T>&));

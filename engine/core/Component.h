@@ -24,6 +24,10 @@ struct Collision;
 enum ComponentHooks : uint8_t { kHookUpdate = 1, kHookLateUpdate = 2, kHookAll = 3 };
 template <typename T>
 constexpr uint8_t FrameHooksOf();
+// `c` as a T, or nullptr when it is none: what dynamic_cast answers, asked once per registered class (from
+// the first of its components met) and remembered, since the answer depends on the class alone.
+template <typename T>
+T* ComponentCast(Component* c);
 
 class Component : public Object {
 public:

@@ -126,29 +126,13 @@ public:
     void BroadcastPause(bool paused);
 
 private:
-    template <typename T>
-    static const TypeInfo* TypeInfoOf() {
-        static const TypeInfo* info = nullptr;
-        if (!info) info = TypeRegistry::Find<T>();
-        return info;
-    }
-    // Calls f(T*) for every live component that is a T: the lists of T's type and its derived types, and
-    // the components of unregistered classes; a T that is not registered itself is searched by walking.
+    // Calls f(T*) for every live component that is a T: each per-class list whose class is a T (asked once
+    // per class), and the components of unregistered classes one by one.
     template <typename T, typename F>
     void ForEachOfType(F&& f) {
-        const TypeInfo* info = TypeInfoOf<T>();
-        if (!info) {
-            Visit([&](SceneObject& o) {
-                for (const auto& c : o.Components())
-                    if (c->IsAlive())
-                        if (auto* t = dynamic_cast<T*>(c.get())) f(t);
-                return true;
-            });
-            return;
-        }
-        for (int id : TypeRegistry::SelfAndDerived(*info)) {
-            if (static_cast<size_t>(id) >= byType.size()) continue;
-            for (Component* c : byType[static_cast<size_t>(id)]) f(static_cast<T*>(c));
+        for (const auto& list : byType) {
+            if (list.empty() || !ComponentCast<T>(list.front())) continue;
+            for (Component* c : list) f(ComponentCast<T>(c));
         }
         for (Component* c : untyped)
             if (auto* t = dynamic_cast<T*>(c)) f(t);
