@@ -189,7 +189,10 @@ void RoutineScheduler::OnWait(RoutineState& s) {
 }
 
 void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& keep) {
-    RoutineState* s = keep.get();
+    Resume(keep.get());
+}
+
+void RoutineScheduler::Resume(RoutineState* s) {
     if (s->finished || s->stopped) return;
     s->wait = WaitKind::None;
     s->running = true;
@@ -301,7 +304,7 @@ void RoutineScheduler::Visit(RoutineState* s) {
     if (Ready(*s)) {
         s->predicate = nullptr;
         s->operation.reset();
-        Resume(s->shared_from_this());
+        Resume(s);  // on the live list, or on the retired one once it ends, until Collect
     }
 }
 
@@ -345,22 +348,26 @@ void RoutineScheduler::ResumeFrameWaiters() {
     takeDue(realTimers, realTime, false);
     if (due.size() > 1) std::sort(due.begin(), due.end(), EarlierStart);
 
+    // The polled list is compacted as it is walked, while each record is at hand: one that ended or now
+    // waits for something else leaves it (ones ended later in the step leave in Collect).
     const size_t polledCount = polled.size();
-    size_t i = 0, j = 0;
+    size_t i = 0, j = 0, kept = 0;
     while (i < polledCount || j < due.size()) {
         if (i < polledCount && (j >= due.size() || polled[i]->serial < due[j]->serial)) {
             // Fetching ahead hides the wait for records spread over memory when many routines run.
             if (i + 8 < polledCount) __builtin_prefetch(polled[i + 8]);
-            Visit(polled[i++]);
+            RoutineState* s = polled[i++];
+            Visit(s);
+            if (!Ended(s) && PolledKind(s->wait)) {
+                polled[kept++] = s;
+            } else {
+                s->polled = false;
+            }
         } else {
             Visit(due[j++]);
         }
     }
-    std::erase_if(polled, [](RoutineState* s) {
-        if (!Ended(s) && PolledKind(s->wait)) return false;
-        s->polled = false;
-        return true;
-    });
+    polled.resize(kept);
     Collect();
 }
 

@@ -231,6 +231,8 @@ private:
     friend struct Routine::FinalAwaiter;
     friend class RoutineHandle;
     void Resume(const std::shared_ptr<RoutineState>& state);
+    // For a record that the live or retired list keeps alive through the call (no Collect in between).
+    void Resume(RoutineState* state);
     void Finish(RoutineState* state);
     void Kill(RoutineState* state);
     bool Ready(const RoutineState& s) const;
