@@ -1,25 +1,26 @@
 // Command-line flags, world set-up and the main loop of vqz.
 #include "app/AppMain.h"
 
-#include <CLI/CLI.hpp>
+#include "app/AppOptions.h"
 
 #include <cstdio>
 #include <string>
 
 #include "engine/content/Assets.h"
 #include "engine/core/Layers.h"
-#include "engine/core/PlatformFlags.h"
-#include "engine/loc/Localization.h"
-#include "engine/services/Analytics.h"
-#include "engine/services/FileAnalyticsSink.h"
-#include "engine/storage/Files.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlatformFlags.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
+#include "engine/loc/Localization.h"
 #include "engine/render/MediaSystems.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/FileAnalyticsSink.h"
+#include "engine/storage/Files.h"
 #include "frontend/UITransitionLevelLoad.h"
+#include "save/ZQPlayerPrefs.h"
 #ifdef VQZ_HAVE_SDL
 #include "engine/backend/sdl/SdlBackend.h"
 #endif
@@ -27,73 +28,36 @@
 namespace vqz {
 namespace {
 constexpr const char* kDefaultScene = "Boot";
-
-// "1280x720" into width and height; false for anything else.
-bool ParseResolution(const std::string& text, int& width, int& height) {
-    auto x = text.find_first_of("xX");
-    if (x == std::string::npos) return false;
-    try {
-        size_t a = 0, b = 0;
-        int w = std::stoi(text.substr(0, x), &a), h = std::stoi(text.substr(x + 1), &b);
-        if (a != x || b != text.size() - x - 1 || w < 64 || h < 64 || w > 16384 || h > 16384) return false;
-        width = w;
-        height = h;
-        return true;
-    } catch (...) {
-        return false;
-    }
-}
 }  // namespace
 
 int RunApp(int argc, char** argv) {
-    CLI::App app{"vqz"};
-    bool headless = false, windowed = false, fullscreen = false, mobile = false;
-    std::string data, saveDir, scene = kDefaultScene, lang, resolution, screenshot;
-    int64_t frames = -1;
-    uint32_t seed = 0;
-    bool seedGiven = false;
-    app.add_flag("--headless", headless, "Run without window, audio or real clock");
-    app.add_option("--data", data,
-                   "Content root (default: data/ next to the executable or in the source tree)");
-    app.add_option("--save-dir", saveDir, "Folder for saves and settings");
-    app.add_option("--scene", scene, "Scene to start in");
-    app.add_option("--lang", lang, "Language: en, de or fr");
-    app.add_flag("--windowed", windowed, "Run in a window");
-    app.add_flag("--fullscreen", fullscreen, "Run full screen");
-    app.add_option("--resolution", resolution, "Window size as WxH");
-    app.add_option("--frames", frames, "Quit after N frames");
-    app.add_option("--screenshot", screenshot, "Write the last frame to this PNG file");
-    app.add_option_function<uint32_t>(
-        "--seed",
-        [&](uint32_t s) {
-            seed = s;
-            seedGiven = true;
-        },
-        "Random seed");
-    app.add_flag("--mobile", mobile, "Use the phone/tablet platform flags");
-    try {
-        app.parse(argc, argv);
-    } catch (const CLI::ParseError& e) {
-        return app.exit(e);
+    std::vector<std::string> args(argv + (argc > 0 ? 1 : 0), argv + argc);
+    ParsedCommandLine parsed = ParseCommandLine(args);
+    if (parsed.exitCode) {
+        std::fprintf(*parsed.exitCode == 0 ? stdout : stderr, "%s\n", parsed.message.c_str());
+        return *parsed.exitCode;
     }
+    const AppOptions& o = parsed.options;
+    bool headless = o.headless, windowed = o.windowed, fullscreen = o.fullscreen, mobile = o.mobile;
+    std::string scene = o.scene, screenshot = o.screenshot;
+    int64_t frames = o.frames.value_or(-1);
 
-    engine::Assets::SetContentRoot(data.empty() ? engine::Assets::DefaultContentRoot(argv[0])
-                                                : std::filesystem::path(data));
+    engine::Assets::SetContentRoot(
+        o.data.empty() ? engine::Assets::DefaultContentRoot(argc > 0 ? argv[0] : nullptr) : o.data);
     engine::Layers::LoadFile(engine::Assets::ContentRoot() / "Physics" / "Layers.json");
-    if (seedGiven) engine::Random::Seed(seed);
-    if (!saveDir.empty()) engine::Files::SetAppDataFolder(saveDir);
+    if (o.seed) engine::Random::Seed(*o.seed);
+    if (!o.saveDir.empty()) engine::Files::SetAppDataFolder(o.saveDir);
     engine::PlatformFlags::Set(mobile, mobile);
     if (std::filesystem::is_directory(engine::Assets::ContentRoot() / "Localization"))
         engine::Localization::LoadFolder(engine::Assets::ContentRoot() / "Localization");
-    if (!lang.empty()) engine::Localization::SetLanguage(lang);
+    if (!o.lang.empty() && !engine::Localization::SetLanguage(o.lang)) {
+        std::fprintf(stderr, "--lang '%s': not a language of the game (en, de or fr)\n", o.lang.c_str());
+        return 2;
+    }
     // Analytics never leave the machine: the window build keeps them in a local file only.
     if (!headless) engine::Analytics::SetSink(std::make_unique<engine::FileAnalyticsSink>());
 
-    int width = 1280, height = 720;
-    if (!resolution.empty() && !ParseResolution(resolution, width, height)) {
-        engine::Log::Error("--resolution '{}' is not WIDTHxHEIGHT (for example 1280x720); using {}x{}",
-                           resolution, width, height);
-    }
+    const int width = o.width, height = o.height;
     if (windowed && fullscreen)
         engine::Log::Warning("Both --windowed and --fullscreen given; running in a window");
     std::unique_ptr<engine::Backend> backend;
@@ -128,6 +92,8 @@ int RunApp(int argc, char** argv) {
     // A change to a scene the game does not have yet comes back here.
     game::UITransitionLevelLoad::SetStartScene(scene);
     world.Run(frames);
+    // A save file the game refused to touch stops the game; the log has named it.
+    if (game::ZQPlayerPrefs::StoreRefused()) return 1;
     if (!screenshot.empty()) {
         auto shot = engine::ScreenCapture::CaptureScreenshotAsTexture();
         if (!shot->WritePNG(screenshot)) return 1;

@@ -122,6 +122,8 @@ void BM_Level0EnemyTurns(benchmark::State& state) {
         state.ResumeTiming();
         for (int guard = 0; enemyTurns < kEnemyTurns && guard < 64 * 3600 && !level->master->levelEnded();
              ++guard) {
+            // Conversations (first gem, a hero's death) are read as a player would.
+            if (driver.ReadConversation()) continue;
             game::PlayerStateControl* player = LevelZeroDriver::WaitingPlayer();
             // A player boxed in by other colours has no path; it ends its turn as the button would.
             if (player && !driver.Act(player)) player->EndTurnClicked();

@@ -1,13 +1,16 @@
 // Fuzz target for the save export string import: any text is accepted or refused without a crash; a refused
-// one changes nothing, an accepted one exports and imports again to the same save.
+// one changes nothing, in memory or in the save file and its backup on disk; an accepted one exports and
+// imports again to the same save.
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include <unistd.h>
 
+#include "FuzzSupport.h"
 #include "engine/content/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -17,13 +20,19 @@
 
 namespace {
 
+const std::filesystem::path& Folder() {
+    static const fuzz_support::OwnedFolder folder("vqz-fuzz-export-");
+    return folder.path;
+}
+
+std::optional<engine::Files::Bytes> OnDisk(const char* name) {
+    return engine::Files::ReadBytes(Folder() / name);
+}
+
 game::SaveControl& Save() {
     static game::SaveControl* save = [] {
         engine::Log::SetPrinter([](engine::LogLevel, const std::string&) {});
-        auto folder =
-            std::filesystem::temp_directory_path() / ("vqz-fuzz-export-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(folder);
-        engine::Files::SetAppDataFolder(folder);
+        engine::Files::SetAppDataFolder(Folder());
         engine::Assets::SetContentRoot(VQZ_SOURCE_DATA_DIR);
         static auto world = std::make_unique<engine::World>();
         return game::SaveControl::instance();
@@ -45,6 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     auto ints = save.intValues;
     auto bools = save.boolValues;
     std::string storedStrings = game::ZQPlayerPrefs::GetString(game::SaveControl::masterStringKey(), "");
+    game::ZQPlayerPrefs::WaitForWrites();
+    auto file = OnDisk("VQZSave");
+    auto backup = OnDisk("VQZSave.bak");
 
     game::SaveControl::Clock header{}, imported{};
     bool headerOk = game::SaveControl::GetSaveControlStringHeader(text, header);
@@ -55,6 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!SameSave(save, strings, ints, bools)) std::abort();
         if (game::ZQPlayerPrefs::GetString(game::SaveControl::masterStringKey(), "") != storedStrings)
             std::abort();
+        game::ZQPlayerPrefs::WaitForWrites();
+        if (OnDisk("VQZSave") != file || OnDisk("VQZSave.bak") != backup) std::abort();
         return 0;
     }
     // The imported texts now are the stored ones: an export of them must import to the same dictionaries.

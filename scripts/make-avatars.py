@@ -91,6 +91,19 @@ def idle_bones(hunch=0.0):
     }
 
 
+def stunned_bones(hunch=0.0):
+    # Slumped and swaying, head lolling, arms hanging: the pose a stun or a sleep holds.
+    return {
+        "Hips": pos((0, 0, 0.94, 0), (0.5, 0, 0.92, 0), (1, 0, 0.94, 0)),
+        "Spine": rot((0, hunch + 18, -4, 0), (0.5, hunch + 22, 4, 0), (1, hunch + 18, -4, 0)),
+        "Head": rot((0, 28, 0, 10), (0.5, 32, 0, -10), (1, 28, 0, 10)),
+        "LeftUpperArm": rot((0, 10, 0, 3), (0.5, 14, 0, 5), (1, 10, 0, 3)),
+        "RightUpperArm": rot((0, 14, 0, -5), (0.5, 10, 0, -3), (1, 14, 0, -5)),
+        "LeftLowerLeg": rot((0, 12, 0, 0), (1, 12, 0, 0)),
+        "RightLowerLeg": rot((0, 12, 0, 0), (1, 12, 0, 0)),
+    }
+
+
 def fall_back():
     return {
         "Hips": {"position": keys((0, 0, 1.0, 0), (0.4, 0, 0.7, -0.15), (0.75, 0, 0.22, -0.35), (1, 0, 0.2, -0.35)),
@@ -170,6 +183,7 @@ def player_clips():
         clip("Special", 0.8, {"LeftUpperArm": rot((0, 0, 0, 0), (0.4, -20, 0, 80), (1, 0, 0, 0)),
                               "RightUpperArm": rot((0, 0, 0, 0), (0.4, -20, 0, -80), (1, 0, 0, 0)),
                               "Head": rot((0, 0, 0, 0), (0.4, -25, 0, 0), (1, 0, 0, 0))}),
+        clip("Stunned", 2.0, stunned_bones(), loop=True),
         clip("AdditiveIdle", 0.5, {}, loop=True),
         clip("RunBeginsOverlay", 0.5, {"Chest": rot((0, 0, 0, 0), (0.3, 10, 0, 0), (1, 0, 0, 0))}),
     ]
@@ -208,6 +222,7 @@ def enemy_clips():
                               "Head": rot((0, 0, 0, 0), (0.5, -30, 0, 0), (1, 0, 0, 0))}),
         clip("TurnInPlaceLeft", 0.6, gait(10, 12, 5, 0.01, lean=hunch), loop=True, angular=-240),
         clip("TurnInPlaceRight", 0.6, gait(10, 12, 5, 0.01, lean=hunch), loop=True, angular=240),
+        clip("Stunned", 2.0, stunned_bones(hunch), loop=True),
     ]
 
 
@@ -232,9 +247,14 @@ PARAMETERS = [
 ]
 
 
+# A stun or a sleep sets "Stunned" to 1 and holds the figure slumped from its idle until it is 0 again.
+STUNNED_STATE = {"name": "Stunned", "transitions": [when("Stunned", "Less", "Idle", 0.2, 0.5)]}
+INTO_STUNNED = when("Stunned", "Greater", "Stunned", 0.2, 0.5)
+
+
 def player_controller():
     states = [
-        {"name": "Idle", "tags": ["Idle"], "transitions": [when("Walk", "If", "Walk")]},
+        {"name": "Idle", "tags": ["Idle"], "transitions": [when("Walk", "If", "Walk"), INTO_STUNNED]},
         {"name": "Walk", "tags": ["Move"], "transitions": [when("Walk", "IfNot", "Idle", 0.15)]},
         {"name": "Run", "tags": ["Move"]},
         {"name": "RunBegins", "tags": ["Move"], "transitions": [back_to("Run", 0.9, 0.1)]},
@@ -250,6 +270,7 @@ def player_controller():
         {"name": "Victory", "transitions": [back_to("Idle", 0.95, 0.15)]},
         {"name": "VictoryBrutal", "transitions": [back_to("Idle", 0.95, 0.15)]},
         {"name": "Special", "transitions": [back_to("Idle")]},
+        STUNNED_STATE,
     ]
     overlay = [
         {"name": "AdditiveIdle"},
@@ -268,7 +289,7 @@ def player_controller():
 
 def enemy_controller():
     states = [
-        {"name": "Idle", "tags": ["Idle"], "transitions": [when("Walk", "If", "Walk")]},
+        {"name": "Idle", "tags": ["Idle"], "transitions": [when("Walk", "If", "Walk"), INTO_STUNNED]},
         {"name": "Walk", "tags": ["Move"], "transitions": [when("Walk", "IfNot", "Idle", 0.15),
                                                           when("MovementSpeed", "Greater", "Run", 0.2, 1.5)]},
         {"name": "Run", "tags": ["Move"], "transitions": [when("Walk", "IfNot", "Idle", 0.2),
@@ -282,6 +303,7 @@ def enemy_controller():
         {"name": "Victory", "transitions": [back_to("Idle", 0.95, 0.15)]},
         {"name": "TurnInPlaceLeft"},
         {"name": "TurnInPlaceRight"},
+        STUNNED_STATE,
     ]
     return {"parameters": PARAMETERS, "clips": enemy_clips(),
             "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": states}]}

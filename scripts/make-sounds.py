@@ -135,6 +135,46 @@ def clank(seconds, partials, seed, gain=0.35, decay=9.0):
     return out
 
 
+def crackle(seconds, seed, gain=0.45):
+    # Sparse sharp clicks over a soft hiss: something burning.
+    rnd = random.Random(seed)
+    n = int(seconds * RATE)
+    hiss = noise_burst(seconds, 2.0, gain=gain * 0.25, seed=seed + 1, lowpass=0.5)
+    out = []
+    for i in range(n):
+        pop = (rnd.random() * 2 - 1) * gain if rnd.random() < 0.004 else 0.0
+        out.append(hiss[i] + pop)
+    return [v * envelope(i, n, 0.02, 0.15) for i, v in enumerate(out)]
+
+
+def bubbles(seconds, seed, gain=0.3):
+    # Short rising blips at random moments: bubbles breaking.
+    rnd = random.Random(seed)
+    n = int(seconds * RATE)
+    out = [0.0] * n
+    t = 0.0
+    while t < seconds - 0.08:
+        blip = sweep(rnd.uniform(300.0, 500.0), rnd.uniform(700.0, 1100.0), 0.06, gain=gain)
+        start = int(t * RATE)
+        for i, v in enumerate(blip):
+            if start + i < n:
+                out[start + i] += v
+        t += rnd.uniform(0.05, 0.14)
+    return out
+
+
+def warble(seconds, f0, f1, rate, gain=0.3):
+    # A falling tone that wobbles: a dazed head.
+    n = int(seconds * RATE)
+    out, phase = [], 0.0
+    for i in range(n):
+        t = i / RATE
+        f = (f0 + (f1 - f0) * i / n) * (1 + 0.08 * math.sin(2 * math.pi * rate * t))
+        phase += 2 * math.pi * f / RATE
+        out.append(math.sin(phase) * gain * envelope(i, n, 0.01, 0.1))
+    return out
+
+
 def write(name, samples):
     path = os.path.join(ROOT, name + ".wav")
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -165,3 +205,12 @@ write("SFX/ImpactRangedFlesh", thud(0.18, 320.0, 110.0, seed=43, gain=0.45))
 write("SFX/ImpactMachine", clank(0.45, [523.0, 1187.0, 1931.0, 2707.0], seed=45, gain=0.55))
 write("SFX/ImpactRangedMachine", clank(0.3, [1318.0, 2440.0, 3571.0], seed=47, gain=0.3, decay=14.0))
 write("SFX/Swish", whoosh(0.18, seed=49, gain=0.4))
+write("SFX/Effects/Sizzle", crackle(0.6, seed=51))
+write("SFX/Effects/Bubble", bubbles(0.5, seed=53))
+write("SFX/Effects/Daze", warble(0.6, 900.0, 500.0, 9.0))
+write("SFX/Effects/Lull", warble(0.8, 520.0, 390.0, 3.0, gain=0.22))
+write("SFX/Effects/Curse", mix(tone([110.0, 116.5], 0.9, 0.05, 0.4, 1.5, 0.35), growl(0.9, gain=0.15, seed=55)))
+write("SFX/Effects/Boom", mix(thud(0.7, 120.0, 35.0, seed=57, gain=0.7), noise_burst(0.7, 5.0, gain=0.45, seed=59, lowpass=0.12)))
+write("SFX/Effects/Shield", mix(sweep(500.0, 1500.0, 0.5, gain=0.2), tone([1318.5, 1975.5], 0.5, 0.05, 0.3, 3.0, 0.2)))
+write("SFX/Effects/Buff", tone([523.3, 659.3, 784.0], 0.35, 0.01, 0.2, 4.0, 0.3))
+write("SFX/Effects/Debuff", tone([392.0, 466.2], 0.35, 0.01, 0.2, 4.0, 0.3))

@@ -1,7 +1,10 @@
 // Reading template files into dormant trees, resolving references and cloning trees.
 #include "engine/content/TemplateLoader.h"
 
+#include <algorithm>
+
 #include "engine/content/Assets.h"
+#include "engine/content/JsonHelpers.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 
@@ -14,6 +17,8 @@ struct TemplateCache {
     std::vector<std::unique_ptr<SceneObject>> kept;
     std::set<std::string, std::less<>> loading;  // cycle guard
 };
+
+constexpr std::size_t kMaxNestedFiles = 64;
 
 TemplateCache& Cache() {
     static TemplateCache cache;
@@ -47,9 +52,28 @@ struct TemplateAccess {
 };
 
 namespace {
-void MarkDormant(SceneObject& o, bool dormant) {
-    TemplateAccess::SetDormant(o, dormant);
-    for (const auto& c : o.children()) MarkDormant(*c, dormant);
+// Iterative, so no tree is too deep to mark.
+void MarkDormant(SceneObject& root, bool dormant) {
+    std::vector<SceneObject*> pending{&root};
+    while (!pending.empty()) {
+        SceneObject* o = pending.back();
+        pending.pop_back();
+        TemplateAccess::SetDormant(*o, dormant);
+        for (const auto& c : o->children()) pending.push_back(c.get());
+    }
+}
+
+// Levels of the tree under and including `o`.
+int TreeHeight(const SceneObject& root) {
+    int height = 0;
+    std::vector<std::pair<const SceneObject*, int>> pending{{&root, 1}};
+    while (!pending.empty()) {
+        auto [o, level] = pending.back();
+        pending.pop_back();
+        height = std::max(height, level);
+        for (const auto& c : o->children()) pending.push_back({c.get(), level + 1});
+    }
+    return height;
 }
 
 void CopyFields(Component& dst, const Component& src, const TypeInfo* type) {
@@ -62,7 +86,8 @@ void RemapFields(Component& c, const RefRemap& map) {
         for (const auto& f : t->fields) f.remap(c, map);
 }
 
-std::unique_ptr<SceneObject> CloneObject(const SceneObject& src, RefRemap& map, std::vector<Component*>& made) {
+std::unique_ptr<SceneObject> CloneObject(const SceneObject& src, RefRemap& map, std::vector<Component*>& made,
+                                         int depth, bool& tooDeep) {
     auto copy = std::make_unique<SceneObject>(src.name);
     copy->tag = src.tag;
     copy->layer = src.layer;
@@ -76,8 +101,8 @@ std::unique_ptr<SceneObject> CloneObject(const SceneObject& src, RefRemap& map, 
         if (!c->IsAlive()) continue;
         const TypeInfo* t = c->Type();
         if (!t || !t->factory) {
-            Log::Error("Cannot copy component '{}' of '{}': its type is not registered with a factory", c->TypeName(),
-                       src.name);
+            Log::Error("Cannot copy component '{}' of '{}': its type is not registered with a factory",
+                       c->TypeName(), src.name);
             continue;
         }
         auto made1 = t->factory();
@@ -90,7 +115,11 @@ std::unique_ptr<SceneObject> CloneObject(const SceneObject& src, RefRemap& map, 
     }
     for (const auto& child : src.children()) {
         if (!child->IsAlive()) continue;
-        TemplateAccess::AddChild(*copy, CloneObject(*child, map, made));
+        if (depth >= TemplateLoader::maxObjectDepth) {
+            tooDeep = true;
+            continue;
+        }
+        TemplateAccess::AddChild(*copy, CloneObject(*child, map, made, depth + 1, tooDeep));
     }
     return copy;
 }
@@ -99,7 +128,11 @@ std::unique_ptr<SceneObject> CloneObject(const SceneObject& src, RefRemap& map, 
 std::unique_ptr<SceneObject> TemplateLoader::Clone(const SceneObject& source, bool dormant) {
     RefRemap map;
     std::vector<Component*> made;
-    auto copy = CloneObject(source, map, made);
+    bool tooDeep = false;
+    auto copy = CloneObject(source, map, made, 1, tooDeep);
+    if (tooDeep)
+        Log::Error("Copy of '{}': objects nested deeper than {} levels are left out", source.name,
+                   maxObjectDepth);
     for (Component* c : made) RemapFields(*c, map);
     MarkDormant(*copy, dormant);
     return copy;
@@ -110,14 +143,20 @@ SceneObject* TemplateLoader::Load(std::string_view path) {
     if (auto it = cache.byPath.find(path); it != cache.byPath.end()) return it->second.get();
     if (cache.missing.count(path)) return nullptr;
     if (!Assets::IsSafeResourcePath(path)) {
-        Log::Error("Refused template path '{}': resource paths are relative to the content root, without '..' or "
-                   "backslashes",
-                   path);
+        Log::Error(
+            "Refused template path '{}': resource paths are relative to the content root, without '..' or "
+            "backslashes",
+            path);
         cache.missing.insert(std::string(path));
         return nullptr;
     }
     if (cache.loading.count(path)) {
         Log::Error("Template '{}' contains itself", path);
+        return nullptr;
+    }
+    // Each file that names another is read inside the first: a long enough chain would use up the stack.
+    if (cache.loading.size() >= kMaxNestedFiles) {
+        Log::Error("Template '{}' is nested more than {} files deep; it is left out", path, kMaxNestedFiles);
         return nullptr;
     }
     cache.loading.insert(std::string(path));
@@ -139,15 +178,31 @@ bool TemplateLoader::Exists(std::string_view path) {
 std::unique_ptr<SceneObject> TemplateLoader::LoadFromFile(std::string_view path) {
     auto text = Assets::LoadFile(path, ".json");
     if (!text) return nullptr;
-    Json json = Json::parse(*text, nullptr, false);
-    if (json.is_discarded()) {
-        Log::Error("Template '{}' is not valid JSON", path);
-        return nullptr;
-    }
-    return Build(json, path);
+    return Parse(*text, path);
 }
 
-SceneObject* TemplateLoader::LoadNested(std::string_view path, ReadContext& ctx) { return Load(path); }
+std::unique_ptr<SceneObject> TemplateLoader::Parse(std::string_view text, std::string_view file) {
+    auto json = JsonHelpers::Parse(text, fmt::format("Template '{}'", file));
+    if (!json) {
+        Log::Error("Template '{}' is not valid JSON", file);
+        return nullptr;
+    }
+    return Build(*json, file);
+}
+
+std::vector<std::unique_ptr<SceneObject>> TemplateLoader::ParseScene(std::string_view text,
+                                                                     std::string_view file) {
+    auto json = JsonHelpers::Parse(text, fmt::format("Scene '{}'", file));
+    if (!json) {
+        Log::Error("Scene '{}' is not valid JSON; it loads empty", file);
+        return {};
+    }
+    return BuildScene(*json, file);
+}
+
+SceneObject* TemplateLoader::LoadNested(std::string_view path, ReadContext& ctx) {
+    return Load(path);
+}
 
 std::unique_ptr<SceneObject> TemplateLoader::Build(const Json& json, std::string_view file) {
     if (!json.is_object()) {
@@ -165,7 +220,8 @@ std::unique_ptr<SceneObject> TemplateLoader::Build(const Json& json, std::string
     return root;
 }
 
-std::vector<std::unique_ptr<SceneObject>> TemplateLoader::BuildScene(const Json& json, std::string_view file) {
+std::vector<std::unique_ptr<SceneObject>> TemplateLoader::BuildScene(const Json& json,
+                                                                     std::string_view file) {
     const Json* list = &json;
     if (json.is_object() && json.contains("objects")) list = &json["objects"];
     if (!list->is_array()) {
@@ -270,15 +326,22 @@ void TemplateLoader::ReadComponents(SceneObject& object, const Json& list, ReadC
         if (entry.contains("fields")) ApplyFields(*raw, entry["fields"], ctx);
         for (auto it = entry.begin(); it != entry.end(); ++it) {
             if (it.key() != "type" && it.key() != "enabled" && it.key() != "fields")
-                Log::Error("{}: component '{}' on '{}' has an unknown key '{}'", ctx.file, typeName, object.name,
-                           it.key());
+                Log::Error("{}: component '{}' on '{}' has an unknown key '{}'", ctx.file, typeName,
+                           object.name, it.key());
         }
     }
 }
 
-std::unique_ptr<SceneObject> TemplateLoader::BuildObject(const Json& json, ReadContext& ctx, bool isRoot) {
+std::unique_ptr<SceneObject> TemplateLoader::BuildObject(const Json& json, ReadContext& ctx, bool isRoot,
+                                                         int depth) {
     if (!json.is_object()) {
         Log::Error("{}: an object entry must be a JSON object", ctx.file);
+        return nullptr;
+    }
+    if (depth > maxObjectDepth) {
+        if (!depthReported)
+            Log::Error("{}: objects nested deeper than {} levels are left out", ctx.file, maxObjectDepth);
+        depthReported = true;
         return nullptr;
     }
     std::unique_ptr<SceneObject> object;
@@ -292,6 +355,11 @@ std::unique_ptr<SceneObject> TemplateLoader::BuildObject(const Json& json, ReadC
         SceneObject* nested = LoadNested(path, ctx);
         if (!nested) {
             Log::Error("{}: nested template '{}' cannot be loaded", ctx.file, path);
+            return nullptr;
+        }
+        if (depth - 1 + TreeHeight(*nested) > maxObjectDepth) {
+            Log::Error("{}: nested template '{}' would nest objects deeper than {} levels; it is left out",
+                       ctx.file, path, maxObjectDepth);
             return nullptr;
         }
         object = Clone(*nested, true);
@@ -335,7 +403,8 @@ std::unique_ptr<SceneObject> TemplateLoader::BuildObject(const Json& json, ReadC
         } else if (key == "components") {
             ReadComponents(*object, v, ctx);
         } else if (key == "fields") {
-            // Overrides for a nested template: {"ComponentType": {...}} or {"Child/Path#ComponentType": {...}}.
+            // Overrides for a nested template: {"ComponentType": {...}} or {"Child/Path#ComponentType":
+            // {...}}.
             if (!v.is_object()) {
                 ctx.Error("expected an object of component overrides");
                 continue;
@@ -368,7 +437,8 @@ std::unique_ptr<SceneObject> TemplateLoader::BuildObject(const Json& json, ReadC
                 continue;
             }
             for (const auto& child : v)
-                if (auto c = BuildObject(child, ctx, false)) TemplateAccess::AddChild(*object, std::move(c));
+                if (auto c = BuildObject(child, ctx, false, depth + 1))
+                    TemplateAccess::AddChild(*object, std::move(c));
         } else {
             Log::Error("{}: object '{}' has an unknown key '{}'", ctx.file, object->name, key);
         }
@@ -414,7 +484,8 @@ SceneObject* TemplateBuilder::AddChild(SceneObject* parent, std::string name) {
 
 SceneObject* TemplateBuilder::Register(std::string path) {
     if (!rootObject) {
-        Log::Error("TemplateBuilder '{}' was already handed over; '{}' is not registered", rootRaw->name, path);
+        Log::Error("TemplateBuilder '{}' was already handed over; '{}' is not registered", rootRaw->name,
+                   path);
         return rootRaw;
     }
     return TemplateLoader::Register(std::move(path), std::move(rootObject));

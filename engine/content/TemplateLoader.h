@@ -15,6 +15,10 @@ namespace engine {
 
 class TemplateLoader {
 public:
+    // Object trees nest at most this deep (the root is depth 1): building, cloning and nested templates
+    // refuse deeper children with an error instead of running out of stack.
+    static constexpr int maxObjectDepth = 200;
+
     // The dormant root of the template at a resource path ("Prefabs/Gems/Ruby" is Prefabs/Gems/Ruby.json);
     // none when the file is missing or unreadable. Loaded once and kept for the program's life.
     static SceneObject* Load(std::string_view path);
@@ -27,6 +31,10 @@ public:
 
     // Builds a dormant tree from JSON; `file` names it in messages. Returns none for non-objects.
     static std::unique_ptr<SceneObject> Build(const Json& json, std::string_view file);
+    // Reads a template file's text (depth-limited) and builds it; none (logged) when it is no template.
+    static std::unique_ptr<SceneObject> Parse(std::string_view text, std::string_view file);
+    // Reads a scene file's text (depth-limited) and builds its roots; none (logged) when it is no scene.
+    static std::vector<std::unique_ptr<SceneObject>> ParseScene(std::string_view text, std::string_view file);
     // Builds every root of a scene file ({"objects": [...]} or a plain list), dormant, with references
     // resolved across the roots (paths start with a root's name).
     static std::vector<std::unique_ptr<SceneObject>> BuildScene(const Json& json, std::string_view file);
@@ -45,13 +53,14 @@ public:
 
 private:
     explicit TemplateLoader(std::string file) : file(std::move(file)) {}
-    std::unique_ptr<SceneObject> BuildObject(const Json& json, ReadContext& ctx, bool isRoot);
+    std::unique_ptr<SceneObject> BuildObject(const Json& json, ReadContext& ctx, bool isRoot, int depth = 1);
     void ReadComponents(SceneObject& object, const Json& list, ReadContext& ctx);
     void ApplyFields(Component& component, const Json& fields, ReadContext& ctx);
     void ReadTransform(SceneObject& object, const Json& json, ReadContext& ctx);
     static std::unique_ptr<SceneObject> LoadFromFile(std::string_view path);
 
     std::string file;
+    bool depthReported = false;
     std::vector<std::pair<std::string, std::function<void(SceneObject*)>>> pendingRefs;
 };
 

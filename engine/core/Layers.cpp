@@ -1,6 +1,8 @@
 // Layer names and masks.
 #include "engine/core/Layers.h"
 
+#include "engine/content/JsonHelpers.h"
+
 #include <nlohmann/json.hpp>
 
 #include <array>
@@ -62,20 +64,30 @@ uint32_t Layers::GetMask(std::initializer_list<std::string_view> list) {
 
 void Layers::LoadFile(const std::filesystem::path& file) {
     EnsureDefaults();
-    std::ifstream in(file);
+    std::ifstream in(file, std::ios::binary);
     if (!in) return;
-    auto json = nlohmann::json::parse(in, nullptr, false);
-    if (json.is_discarded() || !json.contains("layers") || !json["layers"].is_object()) {
-        Log::Error("{}: expected {{\"layers\": {{\"Name\": number, ...}}}}", file.string());
-        return;
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    Parse(text, file.string());
+}
+
+bool Layers::Parse(std::string_view text, std::string_view context) {
+    EnsureDefaults();
+    auto json = JsonHelpers::Parse(text, context);
+    if (!json || !json->is_object() || !json->contains("layers") || !(*json)["layers"].is_object()) {
+        Log::Error("{}: expected {{\"layers\": {{\"Name\": number, ...}}}}", context);
+        return false;
     }
-    for (auto it = json["layers"].begin(); it != json["layers"].end(); ++it) {
-        if (!it.value().is_number_integer() || it.value().get<int>() < 0 || it.value().get<int>() > 31) {
-            Log::Error("{}: layer '{}' needs a number from 0 to 31", file.string(), it.key());
+    for (auto it = (*json)["layers"].begin(); it != (*json)["layers"].end(); ++it) {
+        int layer = -1;
+        if (!it.value().is_number_integer() || it.value().get<std::int64_t>() < 0 ||
+            it.value().get<std::int64_t>() > 31 || it.key().empty()) {
+            Log::Error("{}: layer '{}' needs a number from 0 to 31", context, it.key());
             continue;
         }
-        names[it.value().get<int>()] = it.key();
+        layer = static_cast<int>(it.value().get<std::int64_t>());
+        names[layer] = it.key();
     }
+    return true;
 }
 
 }  // namespace engine

@@ -19,6 +19,8 @@ public:
     static uint32_t GetMask(std::initializer_list<std::string_view> names);
     // Reads {"layers": {"Default": 0, ...}} (data/Physics/Layers.json); keeps the built-in names otherwise.
     static void LoadFile(const std::filesystem::path& file);
+    // Applies the names of a layer file's text; `context` names it in messages. False when it is refused.
+    static bool Parse(std::string_view text, std::string_view context);
     static void ResetToDefaults();
     static constexpr uint32_t Everything = 0xFFFFFFFFu;
 };

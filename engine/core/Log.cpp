@@ -9,19 +9,27 @@ namespace {
 LogCapture* currentCapture = nullptr;
 LogLevel printLevel = LogLevel::Info;
 std::function<void(LogLevel, const std::string&)> printer;
+thread_local LogRedirect* redirect = nullptr;
 
 }  // namespace
 
 const char* ToString(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
 
 void Log::Write(LogLevel level, std::string text) {
+    if (redirect != nullptr) {
+        redirect->sink(level, std::move(text));
+        return;
+    }
     bool print = true;
     for (LogCapture* c = currentCapture; c != nullptr; c = c->outer) {
         c->messages.push_back({level, text});
@@ -35,18 +43,34 @@ void Log::Write(LogLevel level, std::string text) {
     }
 }
 
-void Log::SetPrintLevel(LogLevel level) { printLevel = level; }
+void Log::SetPrintLevel(LogLevel level) {
+    printLevel = level;
+}
 
-void Log::SetPrinter(std::function<void(LogLevel, const std::string&)> p) { printer = std::move(p); }
+void Log::SetPrinter(std::function<void(LogLevel, const std::string&)> p) {
+    printer = std::move(p);
+}
 
-LogCapture::LogCapture(bool silence) : silence(silence), outer(currentCapture) { currentCapture = this; }
+LogRedirect::LogRedirect(std::function<void(LogLevel, std::string)> s) : sink(std::move(s)), outer(redirect) {
+    redirect = this;
+}
+
+LogRedirect::~LogRedirect() {
+    redirect = outer;
+}
+
+LogCapture::LogCapture(bool silence) : silence(silence), outer(currentCapture) {
+    currentCapture = this;
+}
 
 LogCapture::~LogCapture() {
     // Captures nest like scopes; anything else is a programming error in a test.
     currentCapture = outer;
 }
 
-bool LogCapture::Contains(std::string_view text) const { return CountText(text) > 0; }
+bool LogCapture::Contains(std::string_view text) const {
+    return CountText(text) > 0;
+}
 
 bool LogCapture::ContainsSubstring(std::string_view part) const {
     for (const auto& m : messages)

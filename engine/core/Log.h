@@ -63,6 +63,21 @@ private:
     LogCapture* outer;
 };
 
+// While it lives, messages written on the thread that made it go to `sink` instead of captures and the
+// printer, which belong to the main thread: a worker thread hands its messages over this way.
+class LogRedirect {
+public:
+    explicit LogRedirect(std::function<void(LogLevel, std::string)> sink);
+    ~LogRedirect();
+    LogRedirect(const LogRedirect&) = delete;
+    LogRedirect& operator=(const LogRedirect&) = delete;
+
+private:
+    std::function<void(LogLevel, std::string)> sink;
+    LogRedirect* outer;
+    friend class Log;
+};
+
 const char* ToString(LogLevel level);
 
 }  // namespace engine

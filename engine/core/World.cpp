@@ -538,7 +538,8 @@ bool World::SceneExists(std::string_view name) {
 
 bool World::LoadScene(std::string_view name) {
     if (!SceneExists(name)) {
-        Log::Error("Scene '{}' cannot be loaded: there is no data/Scenes/{}.json", name, name);
+        Log::Error("Scene '{}' cannot be loaded: there is no {}", name,
+                   (Assets::ContentRoot() / "Scenes" / (std::string(name) + ".json")).string());
         return false;
     }
     if (phase != 0) {
@@ -552,14 +553,7 @@ bool World::LoadScene(std::string_view name) {
 void World::DoLoadScene(const std::string& name) {
     auto text = Assets::LoadFile("Scenes/" + name, ".json");
     std::vector<std::unique_ptr<SceneObject>> roots;
-    if (text) {
-        auto json = Json::parse(*text, nullptr, false);
-        if (json.is_discarded()) {
-            Log::Error("Scene '{}' is not valid JSON; it loads empty", name);
-        } else {
-            roots = TemplateLoader::BuildScene(json, "Scenes/" + name);
-        }
-    }
+    if (text) roots = TemplateLoader::ParseScene(*text, "Scenes/" + name);
     // Destroy hooks may create objects in the scene being unloaded; they go the same way, since freeing a
     // scene's roots without Destroy would leave their components in the update list.
     for (auto& s : scenes) {
@@ -580,7 +574,8 @@ void World::DoLoadScene(const std::string& name) {
 AsyncOperation World::LoadSceneAsync(std::string_view name) {
     AsyncOperation op;
     if (!SceneExists(name)) {
-        Log::Error("Scene '{}' cannot be loaded: there is no data/Scenes/{}.json", name, name);
+        Log::Error("Scene '{}' cannot be loaded: there is no {}", name,
+                   (Assets::ContentRoot() / "Scenes" / (std::string(name) + ".json")).string());
         op.Complete();
         return op;
     }

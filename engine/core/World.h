@@ -57,6 +57,8 @@ public:
     bool LoadScene(std::string_view name);
     AsyncOperation LoadSceneAsync(std::string_view name);
     void KeepAcrossScenes(SceneObject* root);
+    // True while a scene change asked for in this frame waits for the end of the frame.
+    bool SceneChangePending() const { return !pendingScene.empty(); }
     static bool SceneExists(std::string_view name);
 
     // Lifecycle.

@@ -25,8 +25,8 @@ constexpr const char* kBuiltIn = R"({"inputs": [
  {"name": "Mouse ScrollWheel", "mouseAxis": "Wheel", "sensitivity": 0.1},
  {"name": "Joystick Horizontal", "padAxis": "LeftX"},
  {"name": "Joystick Vertical", "padAxis": "LeftY"},
- {"name": "DPad Horizontal", "padNegative": ["DPadLeft"], "padPositive": ["DPadRight"], "gravity": 1000, "sensitivity": 1000},
- {"name": "DPad Vertical", "padNegative": ["DPadDown"], "padPositive": ["DPadUp"], "gravity": 1000, "sensitivity": 1000},
+ {"name": "DPad Horizontal", "negative": ["LeftArrow"], "positive": ["RightArrow"], "padNegative": ["DPadLeft"], "padPositive": ["DPadRight"], "gravity": 1000, "sensitivity": 1000},
+ {"name": "DPad Vertical", "negative": ["DownArrow"], "positive": ["UpArrow"], "padNegative": ["DPadDown"], "padPositive": ["DPadUp"], "gravity": 1000, "sensitivity": 1000},
  {"name": "GamePad A", "pad": ["A"]},
  {"name": "GamePad B", "pad": ["B"]},
  {"name": "GamePad X", "pad": ["X"]},
@@ -90,12 +90,14 @@ bool InputBindings::Parse(std::string_view text, std::string_view context, Input
         ReadNames(e, "pad", b.positivePad, where);
         ReadNames(e, "padPositive", b.positivePad, where);
         ReadNames(e, "padNegative", b.negativePad, where);
-        if (e.contains("mouse") && e["mouse"].is_array())
-            for (const auto& m : e["mouse"])
+        if (e.contains("mouse") && e["mouse"].is_array()) {
+            for (const auto& m : e["mouse"]) {
                 if (m.is_number_integer() && m.get<int>() >= 0 && m.get<int>() < kMouseButtonCount)
                     b.mouseButtons.push_back(m.get<int>());
                 else
                     Log::Error("{}: 'mouse' holds button numbers 0 to {}", where, kMouseButtonCount - 1);
+            }
+        }
         std::string name;
         if (JsonHelpers::Read(e, "padAxis", name, where)) {
             if (auto a = EnumParse<PadAxis>(name)) {

@@ -21,6 +21,11 @@ namespace {
 
 std::mutex folderMutex;
 fs::path appDataFolder;  // empty: the default, computed on use
+std::function<void(Files::WriteStep)> writeStepObserver;
+
+void Reached(Files::WriteStep step) {
+    if (writeStepObserver) writeStepObserver(step);
+}
 
 fs::path DefaultAppDataFolder() {
     // XDG asks to ignore a relative XDG_DATA_HOME.
@@ -99,8 +104,15 @@ bool KeepBackup(const fs::path& file) {
 }  // namespace
 
 void Files::SetAppDataFolder(fs::path folder) {
+    // Names are resolved inside this folder; kept relative, it would be resolved a second time.
+    std::error_code ec;
+    if (!folder.empty() && folder.is_relative()) folder = fs::absolute(folder, ec);
     std::lock_guard lock(folderMutex);
     appDataFolder = std::move(folder);
+}
+
+void Files::SetWriteStepObserver(std::function<void(WriteStep)> observer) {
+    writeStepObserver = std::move(observer);
 }
 
 fs::path Files::AppDataFolder() {
@@ -188,11 +200,12 @@ std::optional<std::string> Files::ReadText(const fs::path& path) {
     return std::string(bytes->begin(), bytes->end());
 }
 
-bool Files::WriteAtomic(const fs::path& path, std::string_view text) {
-    return WriteAtomic(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+bool Files::WriteAtomic(const fs::path& path, std::string_view text, WriteOptions options) {
+    return WriteAtomic(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
+                       options);
 }
 
-bool Files::WriteAtomic(const fs::path& path, std::span<const std::uint8_t> bytes) {
+bool Files::WriteAtomic(const fs::path& path, std::span<const std::uint8_t> bytes, WriteOptions options) {
     auto file = Resolve(path);
     if (!file) return false;
     fs::path folder = file->parent_path();
@@ -209,20 +222,27 @@ bool Files::WriteAtomic(const fs::path& path, std::span<const std::uint8_t> byte
         Log::Error("Files: cannot write '{}': {}", file->string(), ErrnoText(errno));
         return false;
     }
-    if (fs::is_regular_file(*file, ec) && !KeepBackup(*file)) {
-        // The new file still replaces the old one atomically; only the older generation is not kept.
-        Log::Warning("Files: cannot keep a backup of '{}': {}", file->string(), ErrnoText(errno));
+    Reached(WriteStep::TemporaryWritten);
+    if (options.keepBackup && fs::is_regular_file(*file, ec)) {
+        if (!KeepBackup(*file)) {
+            // The new file still replaces the old one atomically; only the older generation is not kept.
+            Log::Warning("Files: cannot keep a backup of '{}': {}", file->string(), ErrnoText(errno));
+        }
     }
+    Reached(WriteStep::BackupKept);
     if (::rename(temporary.c_str(), file->c_str()) != 0) {
         Log::Error("Files: cannot write '{}': {}", file->string(), ErrnoText(errno));
         ::unlink(temporary.c_str());
         return false;
     }
     SyncFolder(folder);
+    Reached(WriteStep::Renamed);
     return true;
 }
 
-std::optional<Files::Bytes> Files::ReadWithBackup(const fs::path& path, const Validator& validator) {
+std::optional<Files::Bytes> Files::ReadWithBackup(const fs::path& path, const Validator& validator,
+                                                  bool* mainDamaged) {
+    if (mainDamaged) *mainDamaged = false;
     auto file = Resolve(path);
     if (!file) return std::nullopt;
     auto usable = [&](const std::optional<Bytes>& bytes) {
@@ -231,6 +251,7 @@ std::optional<Files::Bytes> Files::ReadWithBackup(const fs::path& path, const Va
 
     auto main = ReadBytes(*file);
     if (usable(main)) return main;
+    if (mainDamaged) *mainDamaged = main.has_value();
     fs::path backupFile = BackupPath(*file);
     auto backup = ReadBytes(backupFile);
     if (!main && !backup) return std::nullopt;

@@ -12,6 +12,12 @@
 
 namespace engine {
 
+struct FileWriteOptions {
+    // False when the file on disk is known to be damaged (its reader fell back to the backup): the backup is
+    // then the last good file and must not be replaced by the damaged one.
+    bool keepBackup = true;
+};
+
 // A relative path given to these functions is a name inside the app data folder ("settings.json",
 // "cloud/slot1.bson"); it may not leave the folder. An absolute path is a file the program located itself
 // (content, a folder given on the command line) and is used as it stands.
@@ -19,6 +25,10 @@ class Files {
 public:
     using Bytes = std::vector<std::uint8_t>;
     using Validator = std::function<bool(const Bytes&)>;
+
+    using WriteOptions = FileWriteOptions;
+    // The points of an atomic write, in order, for tests that stop a writer at each of them.
+    enum class WriteStep { TemporaryWritten, BackupKept, Renamed };
 
     // Where saves and settings live; empty restores the default ($XDG_DATA_HOME/vqz, else
     // ~/.local/share/vqz).
@@ -40,12 +50,18 @@ public:
 
     // Writes a temporary file beside the target, syncs it, keeps the previous file as "<name>.bak" and
     // renames the new one into place: at every moment a complete last good file exists on disk.
-    static bool WriteAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes);
-    static bool WriteAtomic(const std::filesystem::path& path, std::string_view text);
+    static bool WriteAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> bytes,
+                            WriteOptions options = {});
+    static bool WriteAtomic(const std::filesystem::path& path, std::string_view text,
+                            WriteOptions options = {});
+    // Called (on the writing thread) after each step of every atomic write; empty removes it. For tests.
+    static void SetWriteStepObserver(std::function<void(WriteStep)> observer);
 
     // Reads the file; when it is missing or the validator refuses it, and the backup passes, the backup is
     // used with a warning naming the file. nullopt when neither is usable (missing files are no warning).
-    static std::optional<Bytes> ReadWithBackup(const std::filesystem::path& path, const Validator& validator);
+    // `mainDamaged`, when given, tells whether the file itself existed but was refused.
+    static std::optional<Bytes> ReadWithBackup(const std::filesystem::path& path, const Validator& validator,
+                                               bool* mainDamaged = nullptr);
 };
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include "engine/content/JsonHelpers.h"
 #include "engine/core/Log.h"
+#include "engine/storage/BackgroundWriter.h"
 #include "engine/storage/Files.h"
 
 #include <limits>
@@ -18,6 +19,8 @@ void SettingsStore::EnsureLoaded() {
 void SettingsStore::Reload() {
     loaded = true;
     values = nlohmann::ordered_json::object();
+    unreadable = nlohmann::ordered_json::object();
+    fileDamaged = false;
     std::string context = file.string();
     nlohmann::ordered_json parsed;
     auto accept = [&](const Files::Bytes& bytes) {
@@ -27,8 +30,21 @@ void SettingsStore::Reload() {
         parsed = std::move(*json);
         return true;
     };
+    bool damaged = false;
+    auto read = Files::ReadWithBackup(file, accept, &damaged);
+    if (damaged) {
+        // Keep the damaged bytes aside, as the desktop store does: the next save replaces the file.
+        fileDamaged = true;
+        if (auto path = Files::Resolve(file)) {
+            std::filesystem::path broken = *path;
+            broken += ".broken";
+            if (auto bytes = Files::ReadBytes(*path); bytes && Files::WriteAtomic(broken, *bytes))
+                Log::Error("StoredSettings: '{}' cannot be read; its bytes are kept as '{}'", context,
+                           broken.string());
+        }
+    }
     // A damaged file without a usable backup leaves the defaults; Files has said so.
-    if (!Files::ReadWithBackup(file, accept)) return;
+    if (!read) return;
     for (auto& [key, value] : parsed.items()) {
         bool isInt =
             (value.is_number_integer() && value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
@@ -39,6 +55,8 @@ void SettingsStore::Reload() {
         } else {
             Log::Warning("StoredSettings: ignoring '{}' in '{}': {} is not an int, float or string", key,
                          context, JsonHelpers::Dump(value, true));
+            Log::Info("StoredSettings: '{}' stays in '{}' as it is", key, context);
+            unreadable[key] = std::move(value);
         }
     }
 }
@@ -88,16 +106,40 @@ bool SettingsStore::HasKey(std::string_view key) {
 void SettingsStore::DeleteKey(std::string_view key) {
     EnsureLoaded();
     values.erase(std::string(key));
+    unreadable.erase(std::string(key));
 }
 
 void SettingsStore::DeleteAll() {
     loaded = true;
     values = nlohmann::ordered_json::object();
+    unreadable = nlohmann::ordered_json::object();
+}
+
+nlohmann::ordered_json SettingsStore::FileContent() const {
+    nlohmann::ordered_json content = values;
+    for (const auto& [key, value] : unreadable.items())
+        if (!content.contains(key)) content[key] = value;
+    return content;
 }
 
 bool SettingsStore::Save() {
     EnsureLoaded();
-    return Files::WriteAtomic(file, JsonHelpers::Dump(values));
+    bool ok = Files::WriteAtomic(file, JsonHelpers::Dump(FileContent()), {.keepBackup = !fileDamaged});
+    if (ok) fileDamaged = false;
+    return ok;
+}
+
+void SettingsStore::SaveInBackground() {
+    EnsureLoaded();
+    auto path = Files::Resolve(file);
+    if (!path) return;
+    BackgroundWriter::Submit(*path,
+                             [content = FileContent()] {
+                                 std::string text = JsonHelpers::Dump(content);
+                                 return Files::Bytes(text.begin(), text.end());
+                             },
+                             {.keepBackup = !fileDamaged});
+    fileDamaged = false;
 }
 
 }  // namespace engine

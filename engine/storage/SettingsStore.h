@@ -28,6 +28,8 @@ public:
 
     // Writes every value atomically; false (logged) when the file cannot be written.
     bool Save();
+    // The same write on the background writer: the values are copied now and written off this thread.
+    void SaveInBackground();
     // Drops unsaved changes and reads the file again.
     void Reload();
 
@@ -35,9 +37,15 @@ public:
 
 private:
     void EnsureLoaded();
+    // What the file will hold: the values, then the entries that could not be read, as they were.
+    nlohmann::ordered_json FileContent() const;
 
     std::filesystem::path file;
     nlohmann::ordered_json values = nlohmann::ordered_json::object();
+    // Entries of the file that are no int, float or string: kept as they were, never dropped.
+    nlohmann::ordered_json unreadable = nlohmann::ordered_json::object();
+    // The file was there but damaged, and the backup was read: the next write must keep the backup.
+    bool fileDamaged = false;
     bool loaded = false;
 };
 

@@ -104,6 +104,7 @@ void Character::Init(CharacterStateControl* controlRef) {
     }
 
     if (uiHealthBarPosition) CreateUIElements();
+    if (UIHealthBar* bar = uiHealthBar.get()) bar->Init(controlRef);
 
     // Without a ragdoll component in the game, an avatar with a skeleton root dies by its animations.
     scaleNodeDefaultScale = scaleNode ? scaleNode->transform().localScale : Vec3::one();
@@ -367,6 +368,14 @@ void Character::DisplayUIInfo(const std::string& info, bool fixInPlace) {
     if (!uiCharacterInfoText) return;
     if (fixInPlace) uiCharacterInfoText->FixInPlace();
     uiCharacterInfoText->Activate(info);
+}
+
+void Character::GobbledGem(bool turnOn) {
+    if (uiHealthBar) uiHealthBar->GobbledGem(turnOn);
+}
+
+void Character::GobbledJusticeCoin(bool turnOn) {
+    if (uiHealthBar) uiHealthBar->GobbledJusticeCoin(turnOn);
 }
 
 void Character::HideInstant() {

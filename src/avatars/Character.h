@@ -175,7 +175,8 @@ public:
     // Switches the low-health effect to match the character's health.
     void CheckDamageFX() override;
     void SetDamageFX(bool on) override;
-    virtual void Stunned(bool isStunned) {}
+    void Stunned(bool isStunned) override;
+    bool isStunnedPose() const { return stunnedPose; }
     virtual void DangleInAir();
     virtual void DangleInAirCancel();
     virtual void SpecialCaseUpdatePosition() {}
@@ -193,6 +194,8 @@ public:
     engine::Routine DeactivateAndDisableUIRoutine();
     // Floating text over the avatar (health changes, effect names).
     void DisplayUIInfo(const std::string& info, bool fixInPlace) override;
+    void GobbledGem(bool turnOn) override;
+    void GobbledJusticeCoin(bool turnOn) override;
     // Switches every drawable part off and takes the character's markers and effects away at once.
     void HideInstant();
 
@@ -242,6 +245,7 @@ private:
     // The logic whose health changes the health bar follows, and the handler that follows them.
     engine::Ref<CharacterStateControl> healthSource;
     engine::HandlerId healthChangedHandler = 0;
+    bool stunnedPose = false;
 };
 
 }  // namespace game

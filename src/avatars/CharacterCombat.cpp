@@ -220,6 +220,15 @@ void Character::PlaySpecialPowerAnim() {
     CrossFadeIfExists("Special", 0.05f);
 }
 
+// The figures' controllers hold their "Stunned" state from idle while the parameter of that name is 1.
+void Character::Stunned(bool isStunned) {
+    if (!gameObject()->activeInHierarchy()) return;
+    stunnedPose = isStunned;
+    engine::Animator* a = ControlledAnimator();
+    if (a && a->HasParameter("Stunned", engine::AnimatorParameterType::Float))
+        a->SetFloat("Stunned", isStunned ? 1.0f : 0.0f);
+}
+
 void Character::ShowShieldHitFX(const std::string& optionalUIInfo) {
     if (EnvironmentEffects* env = EnvironmentEffects::instance())
         PlaceAndFire(env->GetShieldFX(), transform().position());

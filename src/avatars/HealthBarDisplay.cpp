@@ -20,6 +20,11 @@ namespace {
 constexpr engine::Color kBack{0.08f, 0.08f, 0.1f, 1.0f};
 constexpr engine::Color kHealthy{0.3f, 0.85f, 0.35f, 1.0f};
 constexpr engine::Color kOvercharged{0.35f, 0.75f, 1.0f, 1.0f};
+constexpr engine::Color kPipReady{1.0f, 0.85f, 0.2f, 1.0f};
+constexpr engine::Color kPipPending{1.0f, 0.35f, 0.2f, 1.0f};
+constexpr float kPipSize = 0.09f;
+constexpr engine::Color kGemMark{0.85f, 0.3f, 0.95f, 1.0f};
+constexpr engine::Color kCoinMark{1.0f, 0.8f, 0.25f, 1.0f};
 
 // The scene's main camera, else its first camera (scenes need not tag theirs).
 engine::Camera* ViewCamera() {
@@ -46,6 +51,21 @@ void HealthBarDisplay::Build(UIHealthBar* healthBar) {
     fill = Quad("Fill", gameObject(), kHealthy, 3001);
     fillRenderer = fill->GetComponent<engine::MeshRenderer>();
     fill->transform().localPosition = {0, 0, -0.005f};
+    pips.clear();
+    for (int i = 0; i < UIHealthBar::kPipCount; ++i) {
+        engine::SceneObject* pip = Quad("Pip", gameObject(), kPipReady, 3002);
+        pip->transform().localScale = {kPipSize, kPipSize, 1.0f};
+        pip->transform().localPosition = {-width * 0.5f + kPipSize * 0.5f + i * kPipSize * 1.4f,
+                                          -(height + kPipSize) * 0.5f - 0.04f, -0.005f};
+        pips.push_back(pip);
+    }
+    const float mark = height + 0.04f;
+    gemMark = Quad("GobbledGemMark", gameObject(), kGemMark, 3001);
+    gemMark->transform().localScale = {mark, mark, 1.0f};
+    gemMark->transform().localPosition = {width * 0.5f + mark, 0, -0.005f};
+    coinMark = Quad("GobbledCoinMark", gameObject(), kCoinMark, 3001);
+    coinMark->transform().localScale = {mark, mark, 1.0f};
+    coinMark->transform().localPosition = {width * 0.5f + mark * 2.2f, 0, -0.005f};
     LateUpdate();
 }
 
@@ -53,6 +73,21 @@ void HealthBarDisplay::LateUpdate() {
     bool visible = bar && bar->isShown() && !bar->isDisabled();
     for (engine::SceneObject* part : {back.get(), fill.get()})
         if (part && part->activeSelf() != visible) part->SetActive(visible);
+    for (size_t i = 0; i < pips.size(); ++i) {
+        engine::SceneObject* pip = pips[i].get();
+        if (!pip) continue;
+        UIHealthBar::ActionImage image =
+            bar && i < bar->pips().size() ? bar->pips()[i] : UIHealthBar::ActionImage::Off;
+        bool on = visible && image != UIHealthBar::ActionImage::Off;
+        if (pip->activeSelf() != on) pip->SetActive(on);
+        if (!on) continue;
+        if (auto* r = pip->GetComponent<engine::MeshRenderer>();
+            r && !r->materials.empty() && r->materials[0])
+            r->materials[0]->SetColor(image == UIHealthBar::ActionImage::Pending ? kPipPending : kPipReady);
+    }
+    const bool gem = visible && bar->showsGobbledGem(), coin = visible && bar->showsGobbledJusticeCoin();
+    if (gemMark && gemMark->activeSelf() != gem) gemMark->SetActive(gem);
+    if (coinMark && coinMark->activeSelf() != coin) coinMark->SetActive(coin);
     if (!visible || !fill) return;
     if (!viewCamera) viewCamera = ViewCamera();
     if (engine::Camera* cam = viewCamera.get()) transform().SetRotation(cam->transform().rotation());
@@ -64,7 +99,7 @@ void HealthBarDisplay::LateUpdate() {
 }
 
 VQZ_COMPONENT(HealthBarDisplay, engine::Component) {
-    VQZ_FIELDS(r, bar, back, fill, width, height);
+    VQZ_FIELDS(r, bar, back, fill, gemMark, coinMark, width, height);
 }
 
 }  // namespace game

@@ -1,6 +1,9 @@
 // HealthBarDisplay: draws the avatar's health bar as two flat bars over its anchor, following what the
-// HUD's UIHealthBar shows (shown or hidden, fill, overcharged).
+// HUD's UIHealthBar shows (shown or hidden, fill, overcharged, the marks of swallowed loot) and its action
+// pips below them.
 #pragma once
+
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
@@ -20,6 +23,9 @@ public:
     engine::Ref<UIHealthBar> bar;
     engine::Ref<engine::SceneObject> back;
     engine::Ref<engine::SceneObject> fill;
+    // Small squares at the bar's right end: a gem's and a justice coin's.
+    engine::Ref<engine::SceneObject> gemMark;
+    engine::Ref<engine::SceneObject> coinMark;
     float width = 0.6f;
     float height = 0.07f;
 
@@ -29,6 +35,8 @@ public:
 
 private:
     engine::Ref<engine::MeshRenderer> fillRenderer;
+    // The action pips under the bar, one per pip of UIHealthBar.
+    std::vector<engine::Ref<engine::SceneObject>> pips;
     engine::Ref<engine::Camera> viewCamera;  // looked up again only once it is gone
 };
 

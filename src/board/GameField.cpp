@@ -48,7 +48,7 @@ void GameField::ClearBoard() {
     fieldElements = FieldElementArray();
 }
 
-void GameField::LoadLevelFile(const std::string& levelResource) {
+bool GameField::LoadLevelFile(const std::string& levelResource) {
     ClearBoard();
 
     std::optional<std::string> text = engine::Assets::LoadText(levelResource);
@@ -56,17 +56,25 @@ void GameField::LoadLevelFile(const std::string& levelResource) {
         engine::Log::Error(
             "GameField.LoadLevelFile(): could not load the level text '{}'; the board stays empty.",
             levelResource);
-        return;
+        return false;
     }
     if (text->find('\0') != std::string::npos) {
         engine::Log::Error("GameField.LoadLevelFile(): '{}' is not a text resource; the board stays empty.",
                            levelResource);
-        return;
+        return false;
     }
 
     LevelText level = LevelText::Parse(*text, levelResource);
     const int rows = level.rows;
     const int cols = level.cols;
+    if (static_cast<long long>(rows) * cols > LevelText::maxTiles) {
+        engine::Log::Error(
+            "GameField.LoadLevelFile(): '{}' is {} rows by {} columns, more than the {} tiles a board may "
+            "have; "
+            "the level cannot start.",
+            levelResource, rows, cols, LevelText::maxTiles);
+        return false;
+    }
     fieldElements = FieldElementArray(cols, rows);
     gameFieldColsFast = cols;
     gameFieldRowsFast = rows;
@@ -98,6 +106,7 @@ void GameField::LoadLevelFile(const std::string& levelResource) {
     ShowAllFieldElementsSelected(false);
 
     if (TutorialPathRegistry* paths = TutorialPathRegistry::instance()) paths->GeneratePaths();
+    return true;
 }
 
 void GameField::InstantiateFieldElement(FieldElementArray& field, const std::string& tileCharacter, int col,

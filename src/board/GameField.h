@@ -45,7 +45,8 @@ public:
     // Construction.
     void Init();
     void CatalogFieldElements();
-    void LoadLevelFile(const std::string& levelResource);
+    // False (logged with the file) when the level text cannot be used; the board then stays empty.
+    bool LoadLevelFile(const std::string& levelResource);
     static std::map<int, std::vector<GameFieldCommand>> ParseFooter(std::string_view input);
     void InstantiateFieldElement(FieldElementArray& field, const std::string& tileCharacter, int col, int row,
                                  float colPosOffset, float rowPosOffset,
@@ -103,7 +104,9 @@ public:
     void HideExitPoints() const;
 
     void UpdateSelectionChanged(const std::vector<FieldElement*>& newSelection);
+#ifdef VQZ_DEVELOPER_BUILD
     void DebugShockPath();
+#endif
 
 private:
     void ClearBoard();

@@ -326,6 +326,7 @@ void GameField::UpdateSelectionChanged(const std::vector<FieldElement*>& newSele
     }
 }
 
+#ifdef VQZ_DEVELOPER_BUILD
 void GameField::DebugShockPath() {
     if (!fieldElements.exists()) return;
     for (int col = 0; col < GameFieldCols(); ++col)
@@ -333,5 +334,6 @@ void GameField::DebugShockPath() {
             if (FieldElement* tile = fieldElements(col, row))
                 if (tile->GetCollectible()) tile->AddPersistentEffectToTile(PersistentEffectType::Stun, 5);
 }
+#endif
 
 }  // namespace game

@@ -15,6 +15,9 @@ class LevelText {
 public:
     using CommandMap = std::map<int, std::vector<GameFieldCommand>>;
 
+    // A board may hold at most this many tiles (rows × columns); a level text past it is refused.
+    static constexpr long long maxTiles = 256 * 256;
+
     // Grid lines from the top, blank lines dropped; line j is board row rows - 1 - j.
     std::vector<std::string> lines;
     int rows = 0;

@@ -90,6 +90,13 @@ public:
     virtual void DeactivateAndDisableUI() = 0;
     // Floating text over the avatar (health changes, effect names).
     virtual void DisplayUIInfo(const std::string& info, bool fixInPlace) = 0;
+    // The health bar's marks of a swallowed gem and a swallowed justice coin; nothing without a bar.
+    virtual void GobbledGem(bool turnOn) {}
+    virtual void GobbledJusticeCoin(bool turnOn) {}
+
+    // ---- Status effects ----
+    // Into or out of the stunned pose (a stun or a sleep holds it); nothing for an avatar without one.
+    virtual void Stunned(bool isStunned) {}
 
     // ---- Where effects aim and weapons hang ----
     virtual engine::Transform& preferredAttackTransform();

@@ -82,6 +82,16 @@ public:
     // Queues a conversation to play once the current turn is over; false when there is no level definition
     // to play it.
     virtual bool ShowMidTurnConversation(const std::string& conversationFile, float delay) { return false; }
+    // Plays a conversation now (after `delay` game seconds) and calls `onEnd` once it is over; false when
+    // the level has no conversation player (then `onEnd` is never called).
+    virtual bool PlayConversation(const std::string& conversationFile, float delay,
+                                  std::function<void()> onEnd) {
+        return false;
+    }
+    // A conversation starts: the enemy turn's fast-forward goes back to normal speed.
+    virtual void ResetEnemyTurnSpeedUp() {}
+    // The table-top demonstration level shows no conversations.
+    virtual bool InARDemoLevel() const { return false; }
     // The character has died: it leaves the turn list, and the level definition hears of it when told to.
     virtual void CharacterKilled(CharacterStateControl* character, bool informLevelControl) {}
     virtual void CharacterExited(CharacterStateControl* character) {}

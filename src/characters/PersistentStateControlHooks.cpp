@@ -6,18 +6,13 @@
 #include "combat/PersistentTargetedEffect.h"
 #include "engine/content/Enum.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/loc/Localization.h"
 
 namespace game {
 
 namespace {
 using EType = PersistentEffectType;
-
-std::string ReplaceHash(std::string text, const std::string& with) {
-    for (size_t at = text.find('#'); at != std::string::npos; at = text.find('#', at + with.size()))
-        text.replace(at, 1, with);
-    return text;
-}
 
 std::string EffectNameTerm(EType type) {
     const std::string term = "Effect/Name/" + std::string(engine::EnumName(type));
@@ -133,13 +128,15 @@ void PersistentStateControl::TargetKilled(CharacterStateControl* character) {
 std::string PersistentStateControl::GetTemporaryImmunityName(const TemporaryImmunity& immunity) {
     if (immunity.type == EType::ZerididPoison)
         return engine::Localization::Get("Effect/Name/ZerididPoisonImmune");
-    return ReplaceHash(engine::Localization::Get("Effect/EffectImmunity"), EffectNameTerm(immunity.type));
+    return engine::ReplaceAll(engine::Localization::Get("Effect/EffectImmunity"), "#",
+                              EffectNameTerm(immunity.type));
 }
 
 std::string PersistentStateControl::GetTemporaryImmunityFlavourText(const TemporaryImmunity& immunity) {
     if (immunity.type == EType::ZerididPoison)
         return engine::Localization::Get("Effect/Flavour/ZerididPoisonImmune");
-    return ReplaceHash(engine::Localization::Get("Effect/TemporaryImmunity"), EffectNameTerm(immunity.type));
+    return engine::ReplaceAll(engine::Localization::Get("Effect/TemporaryImmunity"), "#",
+                              EffectNameTerm(immunity.type));
 }
 
 std::string PersistentStateControl::ImmunityIcon(EType type) {

@@ -4,10 +4,15 @@
 
 #include <algorithm>
 
+#include "board/triggers/TriggerPersistentEffectFX.h"
 #include "characters/CharacterStateControl.h"
+#include "characters/CharacterView.h"
 #include "characters/PersistentStateControl.h"
+#include "engine/audio/Audio.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Text.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/loc/Localization.h"
 
@@ -29,10 +34,14 @@ engine::Routine PersistentTargetedEffect::AddedToCharacter(CharacterStateControl
 }
 
 void PersistentTargetedEffect::CleanUpAndDestroy(CharacterStateControl* character) {
+    RemoveFromHolder(character);
+    engine::Destroy(gameObject());
+}
+
+void PersistentTargetedEffect::RemoveFromHolder(CharacterStateControl* character) {
     PersistentStateControl* holder = character ? character->persistentStateControl.get() : nullptr;
     if (!holder) holder = GetComponentInParent<PersistentStateControl>();
     if (holder) holder->RemoveEffectFromList(this);
-    engine::Destroy(gameObject());
 }
 
 engine::Routine PersistentTargetedEffect::TargetPointsCollected(CharacterStateControl*, CollectibleType,
@@ -112,6 +121,111 @@ std::string PersistentTargetedEffect::GetImmuneString() {
 
 std::string PersistentTargetedEffect::GetResistString() {
     return engine::Localization::Get("Effect/Resist") + " " + GetEffectName();
+}
+
+void PersistentTargetedEffect::EvaluateShowStunnedAnimations(CharacterStateControl* character) {
+    if (!character) return;
+    PersistentStateControl* holder = character->persistentStateControl.get();
+    if (holder &&
+        (holder->HasEffect(PersistentEffectType::Stun) || holder->HasEffect(PersistentEffectType::Sleep)))
+        return;
+    if (CharacterView* view = ViewOf(character)) view->Stunned(false);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// What the kinds share.
+
+CharacterView* PersistentTargetedEffect::ViewOf(CharacterStateControl* character) {
+    return character ? character->characterModelRef.get() : nullptr;
+}
+
+engine::SceneObject* PersistentTargetedEffect::ModelOf(CharacterStateControl* character) {
+    CharacterView* view = ViewOf(character);
+    return view ? view->gameObject() : nullptr;
+}
+
+void PersistentTargetedEffect::ActivateOnModel(TriggerPersistentEffectFX* fx,
+                                               CharacterStateControl* character) {
+    if (!fx) return;
+    if (engine::SceneObject* model = ModelOf(character)) fx->Activate(model);
+}
+
+void PersistentTargetedEffect::FinishFX(TriggerPersistentEffectFX* fx, float delay) {
+    if (fx) fx->DeactivateAndDestroy(delay);
+}
+
+void PersistentTargetedEffect::PlayApplySound() const {
+    if (!sfxApplyDamage.empty()) engine::Audio::PlaySound(sfxApplyDamage);
+}
+
+void PersistentTargetedEffect::ShowOverCarrier(CharacterStateControl* character, const std::string& text) {
+    if (CharacterView* view = ViewOf(character); view && !text.empty()) view->DisplayUIInfo(text, false);
+}
+
+std::string PersistentTargetedEffect::TermWithNumber(const char* term, int number) {
+    return engine::ReplaceAll(engine::Localization::Get(term), "#", std::to_string(number));
+}
+
+engine::Routine PersistentTargetedEffect::DamageCarrier(engine::Ref<CharacterStateControl> character,
+                                                        engine::Vec3 positionOfEnemy, int damage,
+                                                        DamageOptions options) {
+    if (!character) co_return;
+    engine::RoutineHandle running = StartRoutine(
+        character->ReceiveDamage(this, positionOfEnemy, damage, std::move(options)), "ReceiveDamage");
+    // Not a Join: a routine stopped with the effect would never let its waiter go on.
+    engine::WaitUntil ended{[running] { return !running.IsRunning(); }};
+    co_await ended;
+}
+
+engine::Vec3 PersistentTargetedEffect::CarrierPosition(CharacterStateControl* character) {
+    if (CharacterView* view = ViewOf(character)) return view->transform().position();
+    return character ? character->transform().position() : engine::Vec3{};
+}
+
+DamageOptions PersistentTargetedEffect::PerTurnDamageOptions(bool ignoreDifficultyAdjustment) {
+    DamageOptions options;
+    options.uiPrefex = GetEffectNameForDamage();
+    options.rotateTowardsDamageDealer = false;
+    options.useArmour = true;
+    options.ignoreDifficultyAdjustment = ignoreDifficultyAdjustment;
+    return options;
+}
+
+engine::Routine PersistentTargetedEffect::TurnStartHit(engine::Ref<CharacterStateControl> carrier, int damage,
+                                                       bool ignoreDifficultyAdjustment, bool playSound,
+                                                       engine::Ref<TriggerPersistentEffectFX> restartFX,
+                                                       bool endIfKilled) {
+    engine::Ref<PersistentTargetedEffect> self(this);
+    if (!carrier || !carrier->IsAlive()) {
+        CleanUpAndDestroy(carrier.get());
+        co_return;
+    }
+    co_await DamageCarrier(carrier, CarrierPosition(carrier.get()), damage,
+                           PerTurnDamageOptions(ignoreDifficultyAdjustment));
+    if (!self) co_return;
+    if (playSound) PlayApplySound();
+    if (restartFX) ActivateOnModel(restartFX.get(), carrier.get());
+    if (endIfKilled && (!carrier || !carrier->IsAlive())) CleanUpAndDestroy(carrier.get());
+}
+
+void PersistentTargetedEffect::CountDownOrEnd(CharacterStateControl* character) {
+    if (IsCarrierAlive(character))
+        UpdateDurationAndCheckForDestroy(character);
+    else
+        CleanUpAndDestroy(character);
+}
+
+void PersistentTargetedEffect::EndWithVisual(CharacterStateControl* character,
+                                             engine::Ref<TriggerPersistentEffectFX>& fx, float finishDelay) {
+    StopAllRoutines();
+    FinishFX(fx.get(), finishDelay);
+    fx.Reset();
+    PersistentTargetedEffect::CleanUpAndDestroy(character);
+}
+
+std::string PersistentTargetedEffect::FlavourWithDamage(int damagePerTurn) {
+    return engine::ReplaceAll(PersistentTargetedEffect::GetFlavourTextString(), "#",
+                              std::to_string(damagePerTurn));
 }
 
 VQZ_COMPONENT(PersistentTargetedEffect, engine::Component) {

@@ -9,14 +9,22 @@
 
 #include "board/Enumerations.h"
 #include "board/PersistentEffectType.h"
+#include "characters/DamageOptions.h"
 #include "combat/PersistentTargetedEffectData.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+
+namespace engine {
+class SceneObject;
+}
 
 namespace game {
 
 class CharacterStateControl;
+class CharacterView;
+class TriggerPersistentEffectFX;
 
 class PersistentTargetedEffect : public engine::Component {
 public:
@@ -78,8 +86,52 @@ public:
     std::string GetImmuneString();
     std::string GetResistString();
 
+    // Ends the avatar's stunned pose unless a stun or a sleep is still held; the kinds that put the avatar
+    // into the pose call it once they have left the holder.
+    static void EvaluateShowStunnedAnimations(CharacterStateControl* character);
+
 protected:
     bool IsCarrierAlive(CharacterStateControl* character) const;
+
+    // ---- What the kinds share. Each tolerates a carrier without an avatar and unset visuals. ----
+    static CharacterView* ViewOf(CharacterStateControl* character);
+    // The avatar's object, which visuals follow; none without an avatar.
+    static engine::SceneObject* ModelOf(CharacterStateControl* character);
+    // Starts a visual on the carrier's avatar; it follows the avatar from then on.
+    static void ActivateOnModel(TriggerPersistentEffectFX* fx, CharacterStateControl* character);
+    // The visual lets go of the avatar, finishes and destroys itself.
+    static void FinishFX(TriggerPersistentEffectFX* fx, float delay);
+    // Plays `sfxApplyDamage` when the template names one.
+    void PlayApplySound() const;
+    // A floating text over the carrier's avatar, not fixed in place.
+    static void ShowOverCarrier(CharacterStateControl* character, const std::string& text);
+    // The translation of `term` with every "#" replaced by the number.
+    static std::string TermWithNumber(const char* term, int number);
+    // Leaves the holder's slot (when it still holds this effect) without destroying anything.
+    void RemoveFromHolder(CharacterStateControl* character);
+    // The carrier's damage routine with this effect as the source, run as a routine of the effect itself, so
+    // that it ends with the effect; finishes when the damage routine has ended either way.
+    engine::Routine DamageCarrier(engine::Ref<CharacterStateControl> character, engine::Vec3 positionOfEnemy,
+                                  int damage, DamageOptions options);
+    // Where the carrier stands: its avatar's position, else its logic object's.
+    static engine::Vec3 CarrierPosition(CharacterStateControl* character);
+    // How the per-turn kinds hurt their carrier: the name as the text's prefix, no turning, armour, text and
+    // animations on, no effects of its own.
+    DamageOptions PerTurnDamageOptions(bool ignoreDifficultyAdjustment);
+    // The per-turn kinds' turn start: a dead carrier only ends the effect; a living one takes the damage
+    // (awaited), then the apply sound plays when asked, the visual restarts when given, and a carrier the
+    // hit killed ends the effect when asked.
+    engine::Routine TurnStartHit(engine::Ref<CharacterStateControl> carrier, int damage,
+                                 bool ignoreDifficultyAdjustment, bool playSound,
+                                 engine::Ref<TriggerPersistentEffectFX> restartFX, bool endIfKilled);
+    // Most kinds' turn end: the standard count-down for a living carrier, the end for a dead one.
+    void CountDownOrEnd(CharacterStateControl* character);
+    // Most kinds' end: the effect's own routines stop, its visual finishes on its own, the effect leaves the
+    // holder and its object is destroyed.
+    void EndWithVisual(CharacterStateControl* character, engine::Ref<TriggerPersistentEffectFX>& fx,
+                       float finishDelay);
+    // The base flavour text with every "#" replaced by the damage per turn.
+    std::string FlavourWithDamage(int damagePerTurn);
 
 private:
     std::vector<int> durations;

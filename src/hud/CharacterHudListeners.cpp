@@ -10,6 +10,7 @@
 #include "characters/PlayerPathControlNodes.h"
 #include "characters/PlayerStateControl.h"
 #include "hud/UIHarvesterSwipe.h"
+#include "hud/UIHealthBar.h"
 #include "hud/UIOverchargeSwipe.h"
 #include "hud/UIPowerInfoSwipe.h"
 #include "hud/UISingleShotGems.h"
@@ -34,6 +35,15 @@ void CharacterHudListeners::ListenTo(CharacterStateControl& character) {
     });
     character.turnStartingEvents.Add([](CharacterStateControl* whose) {
         if (UITransitionGame* hud = UITransitionGame::instance()) hud->CharacterTurnBegins(whose);
+    });
+    // The player's pips come with its turn and go with it.
+    character.turnBeginsEvents.Add([](CharacterStateControl* whose) {
+        if (Character* avatar = AvatarOf(whose))
+            if (UIHealthBar* bar = avatar->uiHealthBar.get()) bar->ShowActionIndicators(whose);
+    });
+    character.turnCompleteEvents.Add([](CharacterStateControl* whose) {
+        if (Character* avatar = AvatarOf(whose))
+            if (UIHealthBar* bar = avatar->uiHealthBar.get()) bar->HideActionIndicators(whose);
     });
     character.turnShownEvents.Add([](CharacterStateControl* whose) {
         if (UITurnTarget* marker = UITurnTarget::instance()) marker->Activate(AvatarOf(whose));

@@ -30,6 +30,13 @@ public:
     virtual int BankVictoryRewards() = 0;
     // The wait button: the current player's turn moves to the end of the round.
     virtual void DelayTurn() = 0;
+    // A modal panel stops the level's clock while it is open.
+    virtual void PauseGame() {}
+    virtual void UnPauseGame() {}
+    // The character whose turn it is; none between turns.
+    virtual CharacterStateControl* CurrentCharacter() const { return nullptr; }
+    // The options button: opens the in-level options screen and pauses the level.
+    virtual void OpenOptions() = 0;
 
 protected:
     ~HudLevel() = default;

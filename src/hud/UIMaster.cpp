@@ -2,6 +2,8 @@
 #include "hud/UIMaster.h"
 
 #include "engine/content/Reflection.h"
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
 
 namespace game {
 
@@ -11,8 +13,15 @@ void UIMaster::Init() {
         if (object) object->SetActive(true);
 }
 
+engine::Vec3 UIMaster::ViewportToUICameraWorldPosition(engine::Vec3 viewport) const {
+    const float depth = rootTransform ? rootTransform->transform().localPosition.z : 0.0f;
+    const engine::Camera* camera = uiCamera.get();
+    return camera ? camera->ViewportToWorldPoint({viewport.x, viewport.y, depth})
+                  : engine::Vec3{viewport.x, viewport.y, depth};
+}
+
 VQZ_COMPONENT(UIMaster, engine::Component) {
-    VQZ_FIELDS(r, activateOnInit);
+    VQZ_FIELDS(r, activateOnInit, uiCamera, rootTransform);
 }
 
 }  // namespace game

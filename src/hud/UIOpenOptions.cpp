@@ -1,12 +1,53 @@
-// UIOpenOptions: registration.
+// UIOpenOptions: the button's click and the pad's options button.
 #include "hud/UIOpenOptions.h"
 
 #include "engine/content/Reflection.h"
+#include "engine/core/Time.h"
+#include "hud/HudLevel.h"
+#include "hud/UITransitionPower.h"
+#include "hud/UITransitionSpecialCancel.h"
+#include "ui/input/GamepadInputManagerMap.h"
+#include "ui/input/InputSession.h"
+#include "ui/screens/UIButtonSimple.h"
 
 namespace game {
 
+void UIOpenOptions::Awake() {
+    if (UIButtonSimple* button = GetComponent<UIButtonSimple>())
+        button->clickEvents.Add(this, &UIOpenOptions::OpenOptions);
+}
+
+void UIOpenOptions::OnEnable() {
+    RegisterInstance(this);
+    pad = GamepadInputManagerMap::instance();
+    if (GamepadInputManagerMap* p = pad.get()) p->optionsEvent.Add(this, &UIOpenOptions::OpenOptions);
+}
+
+void UIOpenOptions::OnDisable() {
+    ClearInstance(this);
+    if (GamepadInputManagerMap* p = pad.get()) p->optionsEvent.Remove(this, &UIOpenOptions::OpenOptions);
+    pad = nullptr;
+}
+
+void UIOpenOptions::OpenOptions() {
+    // A conversation takes Escape for its own skip; the options wait until it is over.
+    if (disable || InputSession::ConversationPlaying()) return;
+    // Escape closes the power panel or cancels a power's choice first, whichever of the two runs first this
+    // frame.
+    if (cancelTakenFrame == engine::Time::frameCount()) return;
+    if (const UITransitionPower* panel = UITransitionPower::instance(); panel && panel->isActivated()) return;
+    if (const UITransitionSpecialCancel* c = UITransitionSpecialCancel::instance(); c && c->isActivated())
+        return;
+    if (HudLevel* level = HudLevel::Current()) level->OpenOptions();
+}
+
+void UIOpenOptions::CancelTakenByHud() {
+    cancelTakenFrame = engine::Time::frameCount();
+}
+
 VQZ_COMPONENT(UIOpenOptions, engine::Component) {
     VQZ_FIELDS(r, disable);
+    r.Operation("OpenOptions", &UIOpenOptions::OpenOptions);
 }
 
 }  // namespace game

@@ -1,8 +1,10 @@
 // UIPowerHud: forwarding a power's choice to the HUD root, the tint, the banner and the cancel button.
 #include "hud/UIPowerHud.h"
 
+#include "avatars/Character.h"
 #include "characters/PlayerStateControl.h"
 #include "engine/content/Reflection.h"
+#include "hud/UIHealthBar.h"
 #include "hud/UISpecialInfo.h"
 #include "hud/UITransitionGame.h"
 #include "hud/UITransitionSpecialCancel.h"
@@ -10,12 +12,20 @@
 
 namespace game {
 
-void UIPowerHud::HideHud(CharacterStateControl*) {
-    // The action pips join here once the health bars draw them.
+namespace {
+UIHealthBar* BarOf(CharacterStateControl* owner) {
+    auto* avatar = owner ? dynamic_cast<Character*>(owner->characterModelRef.get()) : nullptr;
+    return avatar ? avatar->uiHealthBar.get() : nullptr;
+}
+}  // namespace
+
+void UIPowerHud::HideHud(CharacterStateControl* owner) {
+    if (UIHealthBar* bar = BarOf(owner)) bar->HideActionIndicators(owner);
     if (UITransitionGame* hud = UITransitionGame::instance()) hud->Deactivate();
 }
 
 void UIPowerHud::ShowHud(CharacterStateControl* owner) {
+    if (UIHealthBar* bar = BarOf(owner)) bar->ShowActionIndicators(owner);
     if (UITransitionGame* hud = UITransitionGame::instance()) {
         hud->Activate();
         hud->ActivatePlayerCharacterUI(owner);

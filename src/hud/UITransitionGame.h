@@ -1,41 +1,67 @@
-// UITransitionGame: the in-level HUD root: opened and closed by the turn loop, told of turns, rounds,
-// kills and newcomers, which it forwards to its turn list.
+// UITransitionGame: the in-level HUD root: opened and closed by the turn loop and the level's panels, told
+// of turns, rounds, kills and newcomers, which it forwards to the turn list, the active character's panel
+// and the power buttons. Two flags let scripted levels hold parts of it back.
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneSingleton.h"
 
+namespace engine {
+class SceneObject;
+}
+
 namespace game {
 
 class CharacterStateControl;
 class PlayerStateControl;
+class UIActiveCharacter;
+class UIButtonSimple;
+class UISpecialPower;
 class UITurnListPortraits;
 
 class UITransitionGame : public engine::Component, public engine::SceneSingleton<UITransitionGame> {
 public:
     engine::Ref<UITurnListPortraits> uiTurnListPortraits;
+    engine::Ref<UIActiveCharacter> uiActiveCharacter;
+    // One per power slot of the active player: 0 to 3 the schools, 4 justice.
+    std::vector<engine::Ref<UISpecialPower>> uiSpecialPowers;
+    // The two buttons of the End Turn / Wait choice; the one offered is shown, the other hidden, so the
+    // "End Turn" key (mapped to both) presses whichever is there.
+    engine::Ref<UIButtonSimple> endTurnButton;
+    engine::Ref<UIButtonSimple> waitButton;
+    // Drawn while the HUD is open; the turn list's part of it is held back by DisableTurnInfo.
+    engine::Ref<engine::SceneObject> hudRoot;
+    engine::Ref<engine::SceneObject> turnListRoot;
 
+    void Awake() override;
     void OnEnable() override { RegisterInstance(this); }
     void OnDisable() override { ClearInstance(this); }
-    // The "End Turn" input presses whichever of the two buttons is offered.
     void Update() override;
 
     void InitGame();
+    // Ignored while the HUD is disabled.
     void Activate();
     void Deactivate();
     bool isActivated() const { return activated; }
+    void Disable();
+    void Enable(bool activate);
+    void DisablePlayerInfo();
+    void EnablePlayerInfo();
+    void DisableTurnInfo();
+    void EnableTurnInfo();
 
     void CharacterTurnBegins(CharacterStateControl* whichCharacter);
     void CharacterTurnComplete();
     void RoundComplete();
     void CharacterKilled(CharacterStateControl* character);
     void CharacterAddedToTurnList(CharacterStateControl* character);
+    // Opens the panel and the power buttons for a spawned player, unless held back.
     void ActivatePlayerCharacterUI(CharacterStateControl* character);
-    // A power of the player was swapped in the middle of the level; the slot's button (once the HUD draws
-    // power buttons) shows the new one.
+    // A power of the player was swapped in the middle of the level; the slot's button shows the new one.
     void UISpecialPowerSwapped(PlayerStateControl* player, int slot);
     int powerSwapsShown() const { return powerSwaps; }
     void DeactivateEndTurnButton() { endTurnButtonShown = false; }
@@ -48,6 +74,8 @@ public:
     CharacterStateControl* playerPanelCharacter() const { return playerPanel.get(); }
     int roundsShown() const { return rounds; }
     int turnsTaken() const { return turns; }
+    bool activationDisabled() const { return disableActivation; }
+    bool turnInfoHeldBack() const { return turnInfoHeld; }
 
     // Shows the end-turn button bound to the callback, or the wait button while the player may still wait
     // (UITransitionGameButtons.cpp); the clicks are the two buttons' own.
@@ -56,9 +84,13 @@ public:
     void WaitButtonClicked();
 
 private:
+    void ShowDrawnParts();
+    void CloseCharacterUI();
+
     std::function<void()> endTurnCallback;
-    // A level with its game UI switched off keeps the HUD closed for good.
-    bool disabledForLevel = false;
+    bool disableActivation = false;
+    bool disableActiveCharacterUI = false;
+    bool turnInfoHeld = false;
     bool activated = false;
     engine::Ref<CharacterStateControl> active;
     engine::Ref<CharacterStateControl> playerPanel;

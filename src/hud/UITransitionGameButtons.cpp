@@ -1,8 +1,9 @@
 // UITransitionGame: the end-turn and wait buttons offered while a player character waits for input.
 #include "characters/PlayerStateControl.h"
-#include "engine/input/Input.h"
+#include "engine/core/SceneObject.h"
 #include "hud/HudLevel.h"
 #include "hud/UITransitionGame.h"
+#include "ui/screens/UIButtonSimple.h"
 
 namespace game {
 
@@ -17,12 +18,14 @@ void UITransitionGame::ActivateEndTurnButton(std::function<void()> callback, Pla
 }
 
 void UITransitionGame::Update() {
-    if (!endTurnButtonShown && !waitButtonShown) return;
-    if (!engine::Input::GetButtonDown("End Turn")) return;
-    if (endTurnButtonShown)
-        EndTurnButtonClicked();
-    else
-        WaitButtonClicked();
+    // Shown only while offered, so that neither a click nor a key reaches a button that is not; the two are
+    // never shown together.
+    auto show = [](const engine::Ref<UIButtonSimple>& button, bool shown) {
+        if (UIButtonSimple* b = button.get(); b && b->gameObject()->activeSelf() != shown)
+            b->gameObject()->SetActive(shown);
+    };
+    show(endTurnButton, endTurnButtonShown);
+    show(waitButton, waitButtonShown && !endTurnButtonShown);
 }
 
 void UITransitionGame::EndTurnButtonClicked() {

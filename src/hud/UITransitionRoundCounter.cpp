@@ -1,8 +1,14 @@
 // UITransitionRoundCounter: showing the round number and closing again.
 #include "hud/UITransitionRoundCounter.h"
 
+#include "characters/CharacterStateControl.h"
+#include "characters/CharacterView.h"
+#include "characters/LevelSession.h"
 #include "engine/content/Reflection.h"
+#include "engine/core/Transform.h"
 #include "engine/loc/Localization.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "hud/HudLevel.h"
 #include "hud/UICardPanel.h"
@@ -16,6 +22,7 @@ void UITransitionRoundCounter::Activate(int round, const std::string& message, C
         return;
     }
     ++activations;
+    PlaceBanner();
     pShownRoundText = UICardPanel::ReplaceHash(engine::Localization::Get("UI/RoundX"), std::to_string(round));
     pShownMessage = message;
     if (engine::Text* t = roundText.get()) t->SetText(pShownRoundText);
@@ -25,6 +32,27 @@ void UITransitionRoundCounter::Activate(int round, const std::string& message, C
     showing = StartRoutine(ShowThenClose(std::move(callback)), "ShowThenClose");
 }
 
+void UITransitionRoundCounter::PlaceBanner() {
+    // The first character of the round's turn order.
+    CharacterStateControl* first = nullptr;
+    if (LevelSession* loop = LevelSession::instance())
+        for (const auto& c : loop->characterTurnList)
+            if (c && !c->excludeFromTurnList) {
+                first = c.get();
+                break;
+            }
+    engine::Camera* camera = engine::Camera::main();
+    auto* view = first ? static_cast<engine::Component*>(first->characterModelRef.get()) : nullptr;
+    atTop = !(camera && view) || BannerAtTop(camera->WorldToViewportPoint(view->transform().position()).y);
+    engine::RectTransform* frame = banner.get();
+    if (!frame) return;
+    float edge = atTop ? 1.0f : 0.0f;
+    frame->anchorMin = {0.5f, edge};
+    frame->anchorMax = {0.5f, edge};
+    frame->pivot = {0.5f, edge};
+    frame->anchoredPosition = {0.0f, atTop ? -edgeMargin : edgeMargin};
+}
+
 engine::Routine UITransitionRoundCounter::ShowThenClose(Callback callback) {
     co_await engine::WaitSeconds{displaySeconds};
     Deactivate();
@@ -32,7 +60,7 @@ engine::Routine UITransitionRoundCounter::ShowThenClose(Callback callback) {
 }
 
 VQZ_COMPONENT(UITransitionRoundCounter, UITransition) {
-    VQZ_FIELDS(r, displaySeconds, roundText, missionText);
+    VQZ_FIELDS(r, displaySeconds, roundText, missionText, banner, edgeMargin);
 }
 
 }  // namespace game

@@ -10,8 +10,9 @@
 #include "ui/screens/UITransition.h"
 
 namespace engine {
+class RectTransform;
 class Text;
-}
+}  // namespace engine
 
 namespace game {
 
@@ -26,6 +27,10 @@ public:
     // The banner's two lines; either may be absent.
     engine::Ref<engine::Text> roundText;
     engine::Ref<engine::Text> missionText;
+    // The banner's frame: moved to the top or the bottom so that it does not cover the first to act.
+    engine::Ref<engine::RectTransform> banner;
+    // Pixels between the banner and the screen's edge (reference resolution).
+    float edgeMargin = 70.0f;
 
     void OnEnable() override { RegisterInstance(this); }
     void OnDisable() override { ClearInstance(this); }
@@ -34,16 +39,21 @@ public:
     void Activate(int round, const std::string& message, Callback callback);
 
     bool isShowing() const { return isActivated(); }
+    // The banner sits at the top when the first to act stands in the lower half of the view.
+    static bool BannerAtTop(float firstActorViewportY) { return firstActorViewportY < 0.5f; }
+    bool shownAtTop() const { return atTop; }
     const std::string& shownRoundText() const { return pShownRoundText; }
     const std::string& shownMessageText() const { return pShownMessage; }
     int activationCount() const { return activations; }
 
 private:
+    void PlaceBanner();
     engine::Routine ShowThenClose(Callback callback);
     engine::RoutineHandle showing;
     std::string pShownRoundText;
     std::string pShownMessage;
     int activations = 0;
+    bool atTop = true;
 };
 
 }  // namespace game

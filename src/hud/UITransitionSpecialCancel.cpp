@@ -2,6 +2,8 @@
 #include "hud/UITransitionSpecialCancel.h"
 
 #include "engine/content/Reflection.h"
+#include "engine/input/Input.h"
+#include "hud/UIOpenOptions.h"
 #include "ui/screens/UIButtonSimple.h"
 
 namespace game {
@@ -20,6 +22,12 @@ void UITransitionSpecialCancel::Activate(Callback callback) {
 void UITransitionSpecialCancel::Deactivate() {
     onCancel = nullptr;
     UITransition::Deactivate();
+}
+
+void UITransitionSpecialCancel::Update() {
+    if (!isActivated() || !onCancel || !engine::Input::GetButtonDown("Cancel")) return;
+    UIOpenOptions::CancelTakenByHud();
+    CancelClicked();
 }
 
 void UITransitionSpecialCancel::CancelClicked() {

@@ -23,6 +23,8 @@ public:
     void Awake() override;
     void OnEnable() override { RegisterInstance(this); }
     void OnDisable() override { ClearInstance(this); }
+    // The "Cancel" input presses the button while it is open.
+    void Update() override;
 
     // Opens the button; a later Activate replaces the callback.
     void Activate(Callback callback);

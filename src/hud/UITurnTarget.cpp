@@ -10,13 +10,12 @@ namespace game {
 void UITurnTarget::Activate(Character* targetCharacter) {
     currentTarget = targetCharacter;
     gameObject()->SetActive(targetCharacter != nullptr);
-    LateUpdate();
+    if (targetCharacter)
+        Init(targetCharacter->gameObject());
+    else
+        Deactivate();
 }
 
-void UITurnTarget::LateUpdate() {
-    if (currentTarget) transform().SetPosition(currentTarget->transform().position());
-}
-
-VQZ_COMPONENT(UITurnTarget, engine::Component) {}
+VQZ_COMPONENT(UITurnTarget, UILockToWorldTransform) {}
 
 }  // namespace game

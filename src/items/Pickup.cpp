@@ -12,6 +12,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -138,11 +139,7 @@ engine::Routine Pickup::ArriveFrom(engine::Vec3 fromPosition) {
 }
 
 std::string Pickup::AmountText(const char* term, int amount) {
-    std::string text = engine::Localization::Get(term);
-    const std::string value = std::to_string(amount);
-    for (size_t at = text.find('#'); at != std::string::npos; at = text.find('#', at + value.size()))
-        text.replace(at, 1, value);
-    return "+" + text;
+    return "+" + engine::ReplaceAll(engine::Localization::Get(term), "#", std::to_string(amount));
 }
 
 float Pickup::MeasureHeight(const engine::Renderer* renderer, float fallback) {

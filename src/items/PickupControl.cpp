@@ -19,6 +19,7 @@
 #include "engine/core/Transform.h"
 #include "engine/pool/SpawnPool.h"
 #include "items/Pickup.h"
+#include "items/PickupEvilGem.h"
 #include "save/SaveControl.h"
 
 namespace game {
@@ -119,6 +120,37 @@ void PickupControl::SpawnPickupsAroundPosition(PickupType type, FieldElement* fi
         if (candidates.empty()) break;
         delay += engine::Random::Range(0.0f, 0.1f);
     }
+}
+
+void PickupControl::SpawnGemsAroundPosition(GemSize gemSize, const std::vector<GemColour>& colours,
+                                            FieldElement* fieldElementAtCenter, int gridDistance, float delay,
+                                            bool isStolen) {
+    if (lockPickupSpawning || !fieldElementAtCenter) return;
+    GameField* board = GameField::instance();
+    if (!board) return;
+    std::vector<FieldElement*> candidates =
+        board->GetCustomGridAsListForPickups(fieldElementAtCenter, gridDistance);
+    Utilities::ShuffleList(candidates);
+    for (GemColour colour : colours) {
+        if (candidates.empty()) break;
+        PickupEvilGem* gem = CreateEvilGem(gemSize, colour);
+        if (!gem) continue;
+        gem->isStolen = isStolen;
+        const engine::Vec3 from =
+            LocatorPosition(fieldElementAtCenter) + engine::Vec3(0, gem->PickupHeight() * 0.5f, 0);
+        gem->Spawn(candidates.front(), from, delay, true);
+        candidates.erase(candidates.begin());
+        delay += engine::Random::Range(0.0f, 0.1f);
+    }
+}
+
+PickupEvilGem* PickupControl::CreateEvilGem(GemSize gemSize, GemColour gemColour) {
+    auto* gem = dynamic_cast<PickupEvilGem*>(CreateFromTemplate(evilGemResource));
+    if (!gem) return nullptr;
+    gem->gemInfo = GemInfo{};
+    gem->gemInfo.gemSize = gemSize;
+    gem->gemInfo.gemColour = gemColour;
+    return gem;
 }
 
 void PickupControl::SpawnPickup(PickupType type, FieldElement* fieldElement) {

@@ -23,6 +23,7 @@ namespace game {
 class CharacterStateControl;
 class FieldElement;
 class Pickup;
+class PickupEvilGem;
 
 class PickupControl : public engine::Component, public engine::SceneSingleton<PickupControl> {
 public:
@@ -78,6 +79,14 @@ public:
     void SpawnPickupsAroundPosition(PickupType type, FieldElement* fieldElementAtCenter, int numPickups,
                                     int gridDistance, float delay, bool doFX, bool isStolen,
                                     PickupDropPerCharacter* perCharacterDropRate);
+    // One gem pickup of the size per colour, in order, each on its own tile holding a collectible and no
+    // pickup within `gridDistance` of the centre; fewer when the tiles run out. Nothing while spawning is
+    // locked.
+    void SpawnGemsAroundPosition(GemSize gemSize, const std::vector<GemColour>& colours,
+                                 FieldElement* fieldElementAtCenter, int gridDistance, float delay,
+                                 bool isStolen);
+    // A gem from the pool with a fresh record of that colour and size, or none.
+    PickupEvilGem* CreateEvilGem(GemSize gemSize, GemColour gemColour);
     // One pickup of the type onto the tile, unless spawning is locked.
     void SpawnPickup(PickupType type, FieldElement* fieldElement);
     // A pool copy of the kind's template (or the next random kind), or none.

@@ -120,7 +120,8 @@ void LevelControl::Init() {
 }
 
 void LevelControl::SetupLevel() {
-    if (gameFieldRef) gameFieldRef->LoadLevelFile(levelTextResource);
+    boardLoadFailed =
+        gameFieldRef && !levelTextResource.empty() && !gameFieldRef->LoadLevelFile(levelTextResource);
     CreatePlayerArray();
     for (MissionObjective* objective : LiveObjectives()) objective->Init();
 

@@ -128,6 +128,8 @@ public:
     // ---- Slots ----
     virtual void Init();
     virtual void SetupLevel();
+    // True when SetupLevel could not read the level's board text: the level cannot be played.
+    bool BoardLoadFailed() const { return boardLoadFailed; }
     virtual LevelStatus CheckLevelStatus();
     virtual bool isCompletedOrFailed();
     virtual void RepopulateLevel(bool isEndOfRound);
@@ -192,6 +194,7 @@ public:
     bool allowExplosiveDeathForOrganics() const { return true; }
 
 private:
+    bool boardLoadFailed = false;
     // Copies the facts the board and the rules read of this level into the board's context.
     void HandDownBoardContext();
     void CreatePlayerArray();

@@ -116,6 +116,7 @@ engine::Routine MasterControl::InitGame() {
             engine::Assets::IsSafeResourcePath(path) ? engine::TemplateLoader::Load(path) : nullptr;
         if (!tpl || !tpl->GetComponent<LevelControl>()) {
             engine::Log::Error("MasterControl: no level definition at '{}'; the level cannot start", path);
+            ForgetSavedLevel(path);
             co_return;
         }
         engine::SceneObject* made = engine::Instantiate(tpl);
@@ -124,6 +125,13 @@ engine::Routine MasterControl::InitGame() {
     }
     currLevelControl->Init();
     currLevelControl->SetupLevel();
+    if (currLevelControl->BoardLoadFailed()) {
+        engine::Log::Error("MasterControl: the board of '{}' cannot be loaded; the level cannot start",
+                           currLevelControl->gameObject()->name);
+        if (SaveControl* save = SaveControl::instance())
+            ForgetSavedLevel(save->currentLevelControlResource());
+        co_return;
+    }
     if (TutorialControl* tutorial = TutorialControl::instance()) tutorial->Init();
     roundCount = 0;
 
@@ -145,6 +153,16 @@ engine::Routine MasterControl::InitGame() {
         uiTransitionGameBegins->Activate(complete);
     else
         complete();
+}
+
+void MasterControl::ForgetSavedLevel(const std::string& path) {
+    SaveControl* save = SaveControl::instance();
+    if (!save || path.empty() || save->currentLevelControlResource() != path) return;
+    // Otherwise every launch would come back to the same level and stop there again.
+    engine::Log::Warning("MasterControl: the saved level '{}' cannot be loaded; it is cleared from the save",
+                         path);
+    save->SetCurrentLevelControlResource("");
+    save->Save();
 }
 
 void MasterControl::HandleGameBeginsUIComplete() {

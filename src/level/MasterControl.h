@@ -96,6 +96,8 @@ public:
     // ---- Level session ----
     engine::Routine InitGame();
     void HandleGameBeginsUIComplete();
+    // Clears the saved level when it is `path`, with a warning, so a level that cannot load is not resumed.
+    void ForgetSavedLevel(const std::string& path);
     void HandleSpawnGridComplete();
     void ReinitializeLevel();
 
@@ -216,7 +218,19 @@ public:
     bool IsDarkVictory() const override;
     bool TurnMayBeDelayed(CharacterStateControl* character) const override;
     int BankVictoryRewards() override;
+    void OpenOptions() override {
+        OptionsOpened();
+    }
     void DelayTurn() override;
+    void PauseGame() override {
+        Pause();
+    }
+    void UnPauseGame() override {
+        UnPause();
+    }
+    CharacterStateControl* CurrentCharacter() const override {
+        return currCharacter();
+    }
 
 private:
     void FindSceneObjects();

@@ -32,7 +32,9 @@ void SessionSettings::Awake() {
 }
 
 void SessionSettings::ResetAll() {
+#ifdef VQZ_DEVELOPER_BUILD
     cheatUnlockAll = false;
+#endif
     currentChapter = Chapter::Chapter1;
 }
 
@@ -167,9 +169,12 @@ const CachedSpecialPowerInformation* SessionSettings::GetPower(PlayerType player
 }
 
 VQZ_COMPONENT(SessionSettings, engine::Component) {
-    VQZ_FIELDS(r, cheatUnlockAll, cheatUnlockRefinery, currentChapter, sceneToLoadAfterMovie, showSkipInMovie,
-               isReplayLevel, aSyncLevelLoad, playerProfileIsSelected, launchInARMode, wonLastMission,
-               inputMode, demoBuild, demoBuildStartScene, playedPrologueAfterSplash);
+#ifdef VQZ_DEVELOPER_BUILD
+    VQZ_FIELDS(r, cheatUnlockAll, cheatUnlockRefinery);
+#endif
+    VQZ_FIELDS(r, currentChapter, sceneToLoadAfterMovie, showSkipInMovie, isReplayLevel, aSyncLevelLoad,
+               playerProfileIsSelected, launchInARMode, wonLastMission, inputMode, demoBuild,
+               demoBuildStartScene, playedPrologueAfterSplash);
 }
 
 }  // namespace game

@@ -25,8 +25,11 @@ public:
     // Width-to-height ratio from which a display counts as a notch display.
     static inline float iPhoneX_AspectRatio = 2.0f;
 
+#ifdef VQZ_DEVELOPER_BUILD
+    // Developer cheats; nothing reads them in a player's build, which does not have them.
     bool cheatUnlockAll = false;
     bool cheatUnlockRefinery = false;
+#endif
     Chapter currentChapter = Chapter::UNDEFINED;
     std::string sceneToLoadAfterMovie;
     bool showSkipInMovie = false;
@@ -48,10 +51,16 @@ public:
     static SessionSettings* instance();
 
     void Awake() override;
-    void OnEnable() override { RegisterInstance(this); }
-    void OnDisable() override { ClearInstance(this); }
+    void OnEnable() override {
+        RegisterInstance(this);
+    }
+    void OnDisable() override {
+        ClearInstance(this);
+    }
 
-    bool isARSupported() const { return false; }
+    bool isARSupported() const {
+        return false;
+    }
     void ResetAll();
     std::string GetAsyncLevelAndClear();
 

@@ -2,6 +2,7 @@
 // notices and questions to the level definition.
 #include "level/TurnLoop.h"
 
+#include "dialogue/DialogueController2.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/Transform.h"
 #include "hud/CharacterHudListeners.h"
@@ -76,6 +77,19 @@ bool TurnLoop::ShowMidTurnConversation(const std::string& conversationFile, floa
     if (!level) return false;
     level->ShowMidTurnConversation(conversationFile, delay);
     return true;
+}
+
+bool TurnLoop::PlayConversation(const std::string& conversationFile, float delay,
+                                std::function<void()> onEnd) {
+    DialogueController2* player = DialogueController2::instance();
+    if (!player) return false;
+    player->LoadDialogue(conversationFile, std::move(onEnd), nullptr, delay);
+    return true;
+}
+
+bool TurnLoop::InARDemoLevel() const {
+    const LevelControl* level = currLevelControl.get();
+    return level && level->isARDemoLevel;
 }
 
 engine::Routine TurnLoop::CharacterTurnBegins(engine::Ref<CharacterStateControl> character) {

@@ -32,6 +32,9 @@ public:
     void SpecialPowerCostPaid(SpecialPower* power, PlayerStateControl* player) override;
     void SpecialPowerUsedOnTarget(SpecialPower* power, CharacterStateControl* target) override;
     bool ShowMidTurnConversation(const std::string& conversationFile, float delay) override;
+    bool PlayConversation(const std::string& conversationFile, float delay,
+                          std::function<void()> onEnd) override;
+    bool InARDemoLevel() const override;
 
     engine::Routine CharacterTurnBegins(engine::Ref<CharacterStateControl> character) override;
     bool LevelCompletedOrFailed() override;

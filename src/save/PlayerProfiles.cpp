@@ -192,9 +192,12 @@ bool PlayerProfiles::DeletePlayerProfile(std::string_view profileID, bool doSave
                            [&](const PlayerProfile& p) { return p.profileID == profileID; });
     if (it == list.end()) return false;
     std::string id = it->profileID;
-    for (const std::string& key : {SaveControl::BuildMasterStringKey(id), SaveControl::BuildMasterIntKey(id),
-                                   SaveControl::BuildMasterBoolKey(id)})
-        if (ZQPlayerPrefs::HasKey(key)) ZQPlayerPrefs::DeleteKey(key);
+    for (const std::string& master :
+         {SaveControl::BuildMasterStringKey(id), SaveControl::BuildMasterIntKey(id),
+          SaveControl::BuildMasterBoolKey(id)}) {
+        for (const std::string& key : {master, SaveControl::UnreadableKey(master)})
+            if (ZQPlayerPrefs::HasKey(key)) ZQPlayerPrefs::DeleteKey(key);
+    }
     list.erase(it);
     SetPlayerProfileList(list, false);
     if (SaveControl::SelectedPlayerProfile == id) {

@@ -145,9 +145,14 @@ bool SaveControl::CreateDictionaries() {
     intValues.clear();
     boolValues.clear();
     std::string stringKey = masterStringKey(), intKey = masterIntKey(), boolKey = masterBoolKey();
-    int malformed = SavePacking::Read(ZQPlayerPrefs::GetString(stringKey, ""), stringValues, stringKey);
-    malformed += SavePacking::Read(ZQPlayerPrefs::GetString(intKey, ""), intValues, intKey);
-    malformed += SavePacking::Read(ZQPlayerPrefs::GetString(boolKey, ""), boolValues, boolKey);
+    std::vector<std::string> rejected;
+    int malformed =
+        SavePacking::Read(ZQPlayerPrefs::GetString(stringKey, ""), stringValues, stringKey, &rejected);
+    KeepUnreadable(stringKey, rejected);
+    malformed += SavePacking::Read(ZQPlayerPrefs::GetString(intKey, ""), intValues, intKey, &rejected);
+    KeepUnreadable(intKey, rejected);
+    malformed += SavePacking::Read(ZQPlayerPrefs::GetString(boolKey, ""), boolValues, boolKey, &rejected);
+    KeepUnreadable(boolKey, rejected);
     UpgradeSaveFile();
     RefreshEquippedWeaponStats();
     SetAudioEnabled(GetAudioEnabled());
@@ -156,6 +161,29 @@ bool SaveControl::CreateDictionaries() {
     missionsCompleted.clear();
     missionsSkipped.clear();
     return malformed == 0;
+}
+
+std::string SaveControl::UnreadableKey(std::string_view masterKey) {
+    return std::string(masterKey) + unreadableSuffix;
+}
+
+void SaveControl::KeepUnreadable(const std::string& masterKey, std::vector<std::string>& rejected) {
+    if (rejected.empty()) return;
+    // The next save rewrites the texts without these entries; they live on here, so neither the file nor
+    // its backup ever loses them.
+    std::string key = UnreadableKey(masterKey);
+    std::string kept = ZQPlayerPrefs::GetString(key, "");
+    bool added = false;
+    for (const std::string& piece : rejected) {
+        std::string entry = piece + SavePacking::listSplitChar;
+        if (kept.find(entry) != std::string::npos) continue;
+        kept += entry;
+        added = true;
+    }
+    rejected.clear();
+    if (!added) return;
+    ZQPlayerPrefs::SetString(key, kept);
+    engine::Log::Info("SaveControl: the entries of {} that cannot be read are kept under {}", masterKey, key);
 }
 
 void SaveControl::UpgradeSaveFile() {

@@ -41,6 +41,9 @@ public:
     static constexpr const char* baseMasterIntKey = "MasterInt";
     static constexpr const char* baseMasterBoolKey = "MasterBool";
     static constexpr const char* masterVersionKey = "Version";
+    // Appended to a stored text's key for the entries of that text that could not be read.
+    static constexpr const char* unreadableSuffix = "_UNREADABLE";
+    static std::string UnreadableKey(std::string_view masterKey);
     static constexpr int SAVE_FILE_VERSION = 2;
     static constexpr const char* defaultProfileName = "ZQ DEFAULT";
     static constexpr const char* defaultProfileID = "Default";
@@ -309,6 +312,7 @@ private:
     Snapshot TakeSnapshot() const;
     void RestoreSnapshot(const Snapshot& snapshot);
     bool ImportPackedTexts(const std::string& bools, const std::string& ints, const std::string& strings);
+    static void KeepUnreadable(const std::string& masterKey, std::vector<std::string>& rejected);
 };
 
 }  // namespace game

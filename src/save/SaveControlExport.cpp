@@ -6,6 +6,7 @@
 #include "engine/storage/Files.h"
 #include "save/SaveControl.h"
 #include "save/SaveExportString.h"
+#include "save/SavePacking.h"
 #include "save/TextEncoding.h"
 #include "save/ZQPlayerPrefs.h"
 
@@ -32,10 +33,9 @@ std::optional<CheckedHeader> CheckHeader(std::string_view text) {
     return CheckedHeader{std::move(*fields), *date};
 }
 
-std::filesystem::path WorkingFile(const char* name) {
-    std::error_code ec;
-    std::filesystem::path folder = std::filesystem::current_path(ec);
-    return folder / name;
+// The developer files live in the save folder: the working directory is wherever the game was started from.
+std::filesystem::path DeveloperFile(const char* name) {
+    return engine::Files::AppDataFolder() / name;
 }
 
 // Whether a stored text exists, and its value.
@@ -107,6 +107,21 @@ bool SaveControl::ImportPackedTexts(const std::string& bools, const std::string&
             return false;
         }
     }
+    // Read into scratch dictionaries first: loading the import for real upgrades and saves it, so a refused
+    // one must be found out before anything, in memory or on disk, is touched.
+    {
+        OrderedDictionary<bool> b;
+        OrderedDictionary<int> i;
+        OrderedDictionary<std::string> s;
+        int malformed = SavePacking::Read(bools, b, "the imported flags") +
+                        SavePacking::Read(ints, i, "the imported numbers") +
+                        SavePacking::Read(strings, s, "the imported texts");
+        if (malformed > 0) {
+            engine::Log::Warning(
+                "SaveControl: the imported save holds malformed entries; the previous save is kept");
+            return false;
+        }
+    }
     Snapshot before = TakeSnapshot();
     ZQPlayerPrefs::SetString(masterBoolKey(), bools);
     ZQPlayerPrefs::SetString(masterIntKey(), ints);
@@ -152,7 +167,7 @@ bool SaveControl::WriteSaveToFile() {
         {kStringsFile, ZQPlayerPrefs::GetString(masterStringKey(), "")},
     };
     for (const auto& [name, text] : files) {
-        if (!engine::Files::WriteAtomic(WorkingFile(name), text + "\n")) {
+        if (!engine::Files::WriteAtomic(DeveloperFile(name), text + "\n")) {
             engine::Log::Error("Could not write the file: {}", name);
             ok = false;
         }
@@ -162,7 +177,7 @@ bool SaveControl::WriteSaveToFile() {
 
 bool SaveControl::ImportSaveFromFile() {
     auto read = [](const char* name) {
-        auto text = engine::Files::ReadText(WorkingFile(name));
+        auto text = engine::Files::ReadText(DeveloperFile(name));
         if (!text) {
             engine::Log::Warning("Could not Open the file: {} for reading.", name);
             return std::string();

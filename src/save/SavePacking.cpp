@@ -39,11 +39,13 @@ bool ParseWhole(std::string_view text, T& out) {
 
 // Walks the entries of a packed text; `convert(text, value)` returns false when the value is unusable.
 template <typename V, typename Convert>
-int ReadWith(std::string_view packed, OrderedDictionary<V>& out, std::string_view context, Convert convert) {
+int ReadWith(std::string_view packed, OrderedDictionary<V>& out, std::string_view context, Convert convert,
+             std::vector<std::string>* rejected) {
     int malformed = 0;
     std::string firstBad;
     auto reject = [&](std::string_view piece) {
         if (malformed++ == 0) firstBad = std::string(piece.substr(0, 60));
+        if (rejected) rejected->emplace_back(piece);
     };
     std::size_t start = 0;
     while (start <= packed.size()) {
@@ -89,25 +91,34 @@ std::string SavePacking::Pack(const OrderedDictionary<bool>& values) {
     return PackWith(values, [](std::string& out, bool v) { out += v ? '1' : '0'; });
 }
 
-int SavePacking::Read(std::string_view packed, OrderedDictionary<std::string>& out,
-                      std::string_view context) {
-    return ReadWith(packed, out, context, [](std::string text, std::string& value) {
-        value = std::move(text);
-        return true;
-    });
+int SavePacking::Read(std::string_view packed, OrderedDictionary<std::string>& out, std::string_view context,
+                      std::vector<std::string>* rejected) {
+    return ReadWith(
+        packed, out, context,
+        [](std::string text, std::string& value) {
+            value = std::move(text);
+            return true;
+        },
+        rejected);
 }
 
-int SavePacking::Read(std::string_view packed, OrderedDictionary<int>& out, std::string_view context) {
-    return ReadWith(packed, out, context,
-                    [](const std::string& text, int& value) { return ParseInt(text, value); });
+int SavePacking::Read(std::string_view packed, OrderedDictionary<int>& out, std::string_view context,
+                      std::vector<std::string>* rejected) {
+    return ReadWith(
+        packed, out, context, [](const std::string& text, int& value) { return ParseInt(text, value); },
+        rejected);
 }
 
-int SavePacking::Read(std::string_view packed, OrderedDictionary<bool>& out, std::string_view context) {
+int SavePacking::Read(std::string_view packed, OrderedDictionary<bool>& out, std::string_view context,
+                      std::vector<std::string>* rejected) {
     // Anything but "1" is false, never an error.
-    return ReadWith(packed, out, context, [](const std::string& text, bool& value) {
-        value = text == "1";
-        return true;
-    });
+    return ReadWith(
+        packed, out, context,
+        [](const std::string& text, bool& value) {
+            value = text == "1";
+            return true;
+        },
+        rejected);
 }
 
 std::string SavePacking::CleanKey(std::string_view key) {
@@ -119,15 +130,16 @@ std::string SavePacking::CleanKey(std::string_view key) {
 }
 
 void SavePacking::AppendEscapedValue(std::string& out, std::string_view value) {
-    for (char c : value) {
-        if (c == elementSplitChar) {
-            out += "!!";
-        } else if (c == listSplitChar) {
-            out += "!-";
-        } else {
-            out += c;
-        }
+    // Most values hold neither character: they are copied in runs, not byte by byte.
+    std::size_t start = 0;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        const char c = value[i];
+        if (c != elementSplitChar && c != listSplitChar) continue;
+        out.append(value.data() + start, i - start);
+        out += c == elementSplitChar ? "!!" : "!-";
+        start = i + 1;
     }
+    out.append(value.data() + start, value.size() - start);
 }
 
 std::string SavePacking::UnescapeValue(std::string_view stored) {

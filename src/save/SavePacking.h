@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "save/OrderedDictionary.h"
 
@@ -23,11 +24,15 @@ public:
     static std::string Pack(const OrderedDictionary<bool>& values);
 
     // Each reader fills `out` with what it can read and returns the number of malformed entries it skipped
-    // (logged once with `context`). A repeated key takes the later value and keeps its first position; a
-    // repeated key without '!' is ignored.
-    static int Read(std::string_view packed, OrderedDictionary<std::string>& out, std::string_view context);
-    static int Read(std::string_view packed, OrderedDictionary<int>& out, std::string_view context);
-    static int Read(std::string_view packed, OrderedDictionary<bool>& out, std::string_view context);
+    // (logged once with `context`); `rejected`, when given, receives each skipped entry as it was written.
+    // A repeated key takes the later value and keeps its first position; a repeated key without '!' is
+    // ignored.
+    static int Read(std::string_view packed, OrderedDictionary<std::string>& out, std::string_view context,
+                    std::vector<std::string>* rejected = nullptr);
+    static int Read(std::string_view packed, OrderedDictionary<int>& out, std::string_view context,
+                    std::vector<std::string>* rejected = nullptr);
+    static int Read(std::string_view packed, OrderedDictionary<bool>& out, std::string_view context,
+                    std::vector<std::string>* rejected = nullptr);
 
     // The key as the setters store it: '!' and '~' removed.
     static std::string CleanKey(std::string_view key);

@@ -7,6 +7,9 @@
 #include "engine/content/JsonHelpers.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlatformFlags.h"
+#include "engine/core/World.h"
+#include "engine/core/WorldSystem.h"
+#include "engine/storage/BackgroundWriter.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/StoredSettings.h"
 #include "save/TextEncoding.h"
@@ -16,8 +19,16 @@ namespace game {
 namespace {
 
 std::unique_ptr<ZQPlayerPrefsData> dataInstance;
-// False when the file must not be written: no scrambling key, or no usable path.
+// False when the file must not be written: no scrambling key, no usable path, or a file too large to read.
 bool storeWritable = false;
+bool storeRefused = false;
+// Where the loaded store lives; its writes go there, whatever the app data folder is by then.
+std::filesystem::path storePath;
+// The file on disk is damaged (its backup was read): the next write must not make it the backup.
+bool storeFileDamaged = false;
+// A write was asked for and has not been handed to the writer yet.
+bool desktopWritePending = false;
+bool mobileWritePending = false;
 std::optional<std::u16string> scrambleKey;
 bool scrambleKeyRead = false;
 
@@ -29,10 +40,40 @@ ZQPlayerPrefsData& Desktop() {
     return *ZQPlayerPrefs::getInstance();
 }
 
-std::optional<ZQPlayerPrefsData> ReadStoreFile(const std::filesystem::path& file, const std::string& name) {
-    auto bytes = engine::Files::ReadBytes(file);
-    if (!bytes) return std::nullopt;
-    return ZQPlayerPrefsData::FromBson(*bytes, name);
+// Hands the requests of a frame to the writer at its end; when the world goes (quitting), waits for them.
+class StoreFlushSystem : public engine::WorldSystem {
+public:
+    ~StoreFlushSystem() override { ZQPlayerPrefs::WaitForWrites(); }
+    void EndFrame(engine::World& world) override {
+        engine::BackgroundWriter::DeliverMessages();
+        // The next scene saves as it starts: a frame that ends in a scene change leaves its requests to
+        // the next one, so a start-up (the start scene, then the first level) writes once.
+        if (world.SceneChangePending()) return;
+        ZQPlayerPrefs::Flush();
+    }
+};
+
+void ScheduleFlush() {
+    engine::World* world = engine::World::CurrentOrNull();
+    if (world == nullptr) {
+        // No frames to gather requests in: hand this one over at once.
+        ZQPlayerPrefs::Flush();
+        return;
+    }
+    if (world->GetSystem<StoreFlushSystem>() == nullptr) world->AddSystem<StoreFlushSystem>();
+}
+
+// Refuses (logs) a file too large to be a save; true when it may be read.
+bool SizeAllowed(const std::filesystem::path& file, const std::string& name) {
+    std::error_code ec;
+    auto size = std::filesystem::file_size(file, ec);
+    if (ec || size <= ZQPlayerPrefs::maxStoreBytes) return true;
+    engine::Log::Error(
+        "ZQPlayerPrefs: the save file '{}' is {} bytes, more than the {} a save may hold; it is neither read "
+        "nor written, and the game stops. Move the file away to start with a new save.",
+        file.string(), size, ZQPlayerPrefs::maxStoreBytes);
+    (void)name;
+    return false;
 }
 
 }  // namespace
@@ -66,19 +107,25 @@ const std::u16string* ZQPlayerPrefs::ScrambleKey() {
 
 std::string ZQPlayerPrefs::EncryptDecryptString(std::string_view text) {
     const std::u16string* key = ScrambleKey();
-    std::u16string units = TextEncoding::Utf8ToUtf16(text);
-    if (key != nullptr)
-        for (std::size_t i = 0; i < units.size(); ++i)
-            units[i] = static_cast<char16_t>(units[i] ^ (*key)[i % key->size()]);
-    return TextEncoding::Utf16ToUtf8(units);
+    return TextEncoding::XorUtf16Units(text,
+                                       key != nullptr ? std::u16string_view(*key) : std::u16string_view());
 }
 
 void ZQPlayerPrefs::LoadDesktopStore() {
     dataInstance = std::make_unique<ZQPlayerPrefsData>();
     storeWritable = false;
+    storeFileDamaged = false;
+    desktopWritePending = false;
     if (ScrambleKey() == nullptr) return;
     auto path = engine::Files::AppDataPath(VQZ_SAVEFILE);
     if (!path) return;
+    storePath = *path;
+    std::filesystem::path backupPath = engine::Files::BackupPath(*path);
+    if (!SizeAllowed(*path, VQZ_SAVEFILE) || !SizeAllowed(backupPath, std::string(VQZ_SAVEFILE) + ".bak")) {
+        storeRefused = true;
+        if (engine::World* world = engine::World::CurrentOrNull()) world->RequestQuit();
+        return;
+    }
     storeWritable = true;
 
     auto mainBytes = engine::Files::ReadBytes(*path);
@@ -87,7 +134,8 @@ void ZQPlayerPrefs::LoadDesktopStore() {
             *dataInstance = std::move(*data);
             return;
         }
-        // Keep the unreadable bytes aside: the next save replaces the file and rotates the backup.
+        // Keep the unreadable bytes aside; the backup stays the last good save until a new one is written.
+        storeFileDamaged = true;
         std::string brokenName = std::string(VQZ_SAVEFILE) + ".broken";
         if (auto broken = engine::Files::AppDataPath(brokenName))
             engine::Files::WriteAtomic(*broken, *mainBytes);
@@ -95,10 +143,13 @@ void ZQPlayerPrefs::LoadDesktopStore() {
                            brokenName);
     }
     std::string backupName = std::string(VQZ_SAVEFILE) + ".bak";
-    if (auto backup = ReadStoreFile(engine::Files::BackupPath(*path), backupName)) {
-        engine::Log::Warning("ZQPlayerPrefs: using the backup {} of the last good save", backupName);
-        *dataInstance = std::move(*backup);
-        return;
+    auto backupBytes = engine::Files::ReadBytes(backupPath);
+    if (backupBytes) {
+        if (auto backup = ZQPlayerPrefsData::FromBson(*backupBytes, backupName)) {
+            engine::Log::Warning("ZQPlayerPrefs: using the backup {} of the last good save", backupName);
+            *dataInstance = std::move(*backup);
+            return;
+        }
     }
     if (mainBytes) engine::Log::Error("ZQPlayerPrefs: no usable backup either; starting with empty settings");
 }
@@ -113,8 +164,12 @@ ZQPlayerPrefsData* ZQPlayerPrefs::getInstance() {
 }
 
 void ZQPlayerPrefs::Unload() {
+    WaitForWrites();
     dataInstance.reset();
     storeWritable = false;
+    storeRefused = false;
+    storeFileDamaged = false;
+    storePath.clear();
     scrambleKey.reset();
     scrambleKeyRead = false;
 }
@@ -132,12 +187,22 @@ int ZQPlayerPrefs::GetInt(std::string_view key, int defaultValue) {
 }
 
 void ZQPlayerPrefs::SetString(std::string_view key, std::string_view value) {
-    if (!TextEncoding::IsValidUtf8(value)) {
-        engine::Log::Warning(
-            "ZQPlayerPrefs: the text stored under '{}' is not valid UTF-8; bad bytes are replaced", key);
+    auto warnIfInvalid = [&](bool valid) {
+        if (!valid)
+            engine::Log::Warning(
+                "ZQPlayerPrefs: the text stored under '{}' is not valid UTF-8; bad bytes are replaced", key);
+    };
+    if (Mobile()) {
+        warnIfInvalid(TextEncoding::IsValidUtf8(value));
+        return engine::StoredSettings::SetString(key, TextEncoding::SanitiseUtf8(value));
     }
-    if (Mobile()) return engine::StoredSettings::SetString(key, TextEncoding::SanitiseUtf8(value));
-    Desktop().stringValues[std::string(key)] = EncryptDecryptString(value);
+    // One pass both scrambles and checks the text.
+    const std::u16string* scramble = ScrambleKey();
+    bool valid = true;
+    std::string stored = TextEncoding::XorUtf16Units(
+        value, scramble != nullptr ? std::u16string_view(*scramble) : std::u16string_view(), &valid);
+    warnIfInvalid(valid);
+    Desktop().stringValues[std::string(key)] = std::move(stored);
 }
 
 std::string ZQPlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
@@ -160,6 +225,8 @@ void ZQPlayerPrefs::DeleteKey(std::string_view key) {
     std::string k(key);
     data.intValues.erase(k);
     data.stringValues.erase(k);
+    data.unreadableInts.erase(k);
+    data.unreadableStrings.erase(k);
 }
 
 void ZQPlayerPrefs::DeleteAll() {
@@ -167,22 +234,56 @@ void ZQPlayerPrefs::DeleteAll() {
     auto& data = Desktop();
     data.intValues.clear();
     data.stringValues.clear();
+    data.unreadableInts = engine::JsonHelpers::Value::object();
+    data.unreadableStrings = engine::JsonHelpers::Value::object();
 }
 
 bool ZQPlayerPrefs::Save() {
-    if (Mobile()) return engine::StoredSettings::Save();
+    if (Mobile()) {
+        mobileWritePending = true;
+        ScheduleFlush();
+        return true;
+    }
     if (!dataInstance) return true;
     if (!storeWritable) {
-        engine::Log::Error("ZQPlayerPrefs: {} is not written (see the earlier error); changes stay in memory",
-                           VQZ_SAVEFILE);
+        // A file refused for its size has been named already, and the game is stopping.
+        if (!storeRefused)
+            engine::Log::Error(
+                "ZQPlayerPrefs: {} is not written (see the earlier error); changes stay in memory",
+                VQZ_SAVEFILE);
         return false;
     }
-    auto path = engine::Files::AppDataPath(VQZ_SAVEFILE);
-    if (!path || !engine::Files::WriteAtomic(*path, dataInstance->ToBson())) {
-        engine::Log::Error("ZQPlayerPrefs: could not write {}; the last good file is kept", VQZ_SAVEFILE);
-        return false;
-    }
+    desktopWritePending = true;
+    ScheduleFlush();
     return true;
+}
+
+void ZQPlayerPrefs::Flush() {
+    if (mobileWritePending) {
+        mobileWritePending = false;
+        engine::StoredSettings::Store().SaveInBackground();
+    }
+    if (!desktopWritePending) return;
+    desktopWritePending = false;
+    if (!dataInstance || !storeWritable) return;
+    // The copy is the frame's whole cost; encoding and the atomic write happen on the writer's thread.
+    engine::BackgroundWriter::Submit(
+        storePath, [data = *dataInstance] { return data.ToBson(); }, {.keepBackup = !storeFileDamaged},
+        [](bool ok) {
+            if (!ok)
+                engine::Log::Error("ZQPlayerPrefs: could not write {}; the last good file is kept",
+                                   VQZ_SAVEFILE);
+        });
+    storeFileDamaged = false;
+}
+
+void ZQPlayerPrefs::WaitForWrites() {
+    Flush();
+    engine::BackgroundWriter::WaitForAll();
+}
+
+bool ZQPlayerPrefs::StoreRefused() {
+    return storeRefused;
 }
 
 void ZQPlayerPrefs::SetGamepadDirectionMode(GamepadDirectionMode mode) {

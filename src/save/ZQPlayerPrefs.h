@@ -2,6 +2,7 @@
 // "VQZSave" elsewhere.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -25,19 +26,31 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
-    // Flushes: the platform store, or the whole desktop file (atomically, keeping the previous one as
-    // "VQZSave.bak"). False when the write failed; the values stay in memory.
+    // Asks for the store to be written: the platform store, or the whole desktop file (atomically, keeping
+    // the previous one as "VQZSave.bak"). Every request of a frame, and of the start-up before the first
+    // frame, becomes one write at the end of that frame, made off the frame's thread. False when the store
+    // cannot be written at all (no scrambling key); a failed write is logged when it is known.
     static bool Save();
+    // Hands a requested write to the writer now instead of at the end of the frame.
+    static void Flush();
+    // Flushes and waits until every write has reached the disk (quitting, tests).
+    static void WaitForWrites();
+    // A save file larger than this is neither read nor written: the game stops and says which file.
+    static constexpr std::uintmax_t maxStoreBytes = 64u * 1024 * 1024;
+    // True once the desktop file was refused for its size; the game must stop.
+    static bool StoreRefused();
     // The desktop store, loaded on first use; none (logged) on a mobile platform.
     static ZQPlayerPrefsData* getInstance();
 
-    // XORs every UTF-16 unit with the scrambling key; applying it twice gives the text back.
+    // XORs every UTF-16 unit with the scrambling key; applying it twice gives the text back. Works on the
+    // UTF-8 text itself (the key's units are below 0x80, so each character keeps its length).
     static std::string EncryptDecryptString(std::string_view text);
     // The scrambling key from its setting; none (logged once) when the setting is missing or not 13 units
     // below 0x80, in which case the desktop file is neither read nor written.
     static const std::u16string* ScrambleKey();
 
-    // Forgets the loaded desktop store and the key, so the next operation reads them again (a new run).
+    // Waits for the writes, then forgets the loaded desktop store and the key, so the next operation reads
+    // them again (a new run).
     static void Unload();
 
     // Device-level settings kept here rather than on SaveControl.

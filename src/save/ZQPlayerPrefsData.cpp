@@ -14,8 +14,12 @@ std::vector<std::uint8_t> ZQPlayerPrefsData::ToBson() const {
     JsonHelpers::Value doc = JsonHelpers::Value::object();
     JsonHelpers::Value ints = JsonHelpers::Value::object();
     for (const auto& [key, value] : intValues) ints[key] = value;
+    for (const auto& [key, value] : unreadableInts.items())
+        if (!intValues.contains(key) && !stringValues.contains(key)) ints[key] = value;
     JsonHelpers::Value texts = JsonHelpers::Value::object();
     for (const auto& [key, value] : stringValues) texts[key] = value;
+    for (const auto& [key, value] : unreadableStrings.items())
+        if (!intValues.contains(key) && !stringValues.contains(key)) texts[key] = value;
     doc["intValues"] = std::move(ints);
     doc["stringValues"] = std::move(texts);
     return JsonHelpers::ToBson(doc);
@@ -45,6 +49,7 @@ std::optional<ZQPlayerPrefsData> ZQPlayerPrefsData::FromBson(std::span<const std
             if (fits) {
                 data.intValues[key] = static_cast<int>(value.get<std::int64_t>());
             } else {
+                data.unreadableInts[key] = value;
                 ++skipped;
             }
         }
@@ -58,11 +63,15 @@ std::optional<ZQPlayerPrefsData> ZQPlayerPrefsData::FromBson(std::span<const std
             if (value.is_string()) {
                 data.stringValues[key] = value.get<std::string>();
             } else {
+                data.unreadableStrings[key] = value;
                 ++skipped;
             }
         }
     }
-    if (skipped > 0) engine::Log::Warning("{}: skipped {} settings of the wrong type", context, skipped);
+    if (skipped > 0) {
+        engine::Log::Warning("{}: skipped {} settings of the wrong type", context, skipped);
+        engine::Log::Info("{}: the skipped settings stay in the file as they are", context);
+    }
     return data;
 }
 

@@ -8,17 +8,23 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/JsonHelpers.h"
+
 namespace game {
 
 struct ZQPlayerPrefsData {
     std::map<std::string, int> intValues;
     // Each value as it is kept in the file: scrambled.
     std::map<std::string, std::string> stringValues;
+    // Entries of the file that are of the wrong type, as they were: written back unless the key was set
+    // since, so no setting is ever dropped from the file and its backup without a word.
+    engine::JsonHelpers::Value unreadableInts = engine::JsonHelpers::Value::object();
+    engine::JsonHelpers::Value unreadableStrings = engine::JsonHelpers::Value::object();
 
     // The file form: one BSON document holding `intValues` and `stringValues`, in that order.
     std::vector<std::uint8_t> ToBson() const;
     // None (logged with `context`) when the bytes are not such a document. Entries of the wrong type are
-    // skipped with a warning; the rest of the document is kept.
+    // skipped with a warning and kept aside; the rest of the document is kept.
     static std::optional<ZQPlayerPrefsData> FromBson(std::span<const std::uint8_t> bytes,
                                                      const std::string& context);
 };

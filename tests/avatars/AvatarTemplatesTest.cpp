@@ -79,6 +79,25 @@ TEST_F(AvatarTemplates, EveryCharacterMakesItsOwnAnimatedFigure) {
     EXPECT_EQ(looks.size(), std::size(kAvatars));  // no two figures alike
 }
 
+TEST_F(AvatarTemplates, EveryFigureSlumpsIntoItsStunnedPoseAndStandsUpAgain) {
+    for (const AvatarCase& c : kAvatars) {
+        auto* logic = engine::Instantiate(engine::TemplateLoader::Load(c.control))
+                          ->GetComponent<game::CharacterStateControl>();
+        logic->CreateCharacter();
+        auto* avatar = dynamic_cast<Character*>(logic->characterModelRef.get());
+        ASSERT_NE(avatar, nullptr) << c.control;
+        avatar->gameObject()->SetActive(true);
+        Step(4);
+        avatar->Stunned(true);
+        EXPECT_TRUE(avatar->isStunnedPose());
+        Step(32);
+        EXPECT_EQ(BaseState(avatar), "Stunned") << c.control;
+        avatar->Stunned(false);
+        Step(32);
+        EXPECT_EQ(BaseState(avatar), "Idle") << c.control;
+    }
+}
+
 TEST_F(AvatarTemplates, PlayerFigureWalksPathsByItsOwnRootMotion) {
     // A bend, and a straight run long enough for the run-stop to begin a tile early.
     const std::vector<std::vector<Vec3>> paths = {{{0, 0, 1}, {0, 0, 2}, {0, 0, 3}, {1, 0, 3}},

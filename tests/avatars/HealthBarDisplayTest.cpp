@@ -34,3 +34,23 @@ TEST_F(HealthBarDisplayTest, ShowsWhileTheBarIsShownAndFillsByHealthLeftAligned)
     Step();
     EXPECT_FALSE(display->fill->activeSelf());
 }
+
+TEST_F(HealthBarDisplayTest, TheMarksOfSwallowedLootShowBesideAShownBarOnly) {
+    game::Enemy* avatar = MakeAvatar<game::Enemy>(nullptr, "Gobbler", 40);
+    avatar->uiHealthBarPosition = engine::SceneObject::Create("Anchor", avatar->gameObject());
+    avatar->Init(avatar->characterStateControl.get());
+    auto* display = avatar->uiHealthBar->GetComponent<game::HealthBarDisplay>();
+    avatar->GobbledGem(true);
+    Step();
+    EXPECT_FALSE(display->gemMark->activeSelf()) << "no bar, no mark";
+    avatar->HealthBarActivate();
+    Step();
+    EXPECT_TRUE(display->gemMark->activeSelf());
+    EXPECT_FALSE(display->coinMark->activeSelf());
+    avatar->GobbledJusticeCoin(true);
+    avatar->GobbledGem(false);
+    Step();
+    EXPECT_FALSE(display->gemMark->activeSelf());
+    EXPECT_TRUE(display->coinMark->activeSelf());
+    EXPECT_GT(display->coinMark->transform().localPosition.x, display->width / 2) << "right of the bar";
+}

@@ -69,8 +69,9 @@ TEST(Utilities, PixelCirclesKeepTheirRepeats) {
     ASSERT_EQ(outline.size(), 16u);
     for (int dx = -1; dx <= 1; ++dx)
         for (int dy = -1; dy <= 1; ++dy)
-            if (dx || dy)
+            if (dx || dy) {
                 EXPECT_EQ(std::count(outline.begin(), outline.end(), engine::Vec2Int{dx, dy}), 2) << dx << dy;
+            }
     auto filled = Utilities::CreateFilledPixelCircle(0, 0, 1);
     ASSERT_EQ(filled.size(), 24u);
     EXPECT_EQ(std::count(filled.begin() + 16, filled.end(), engine::Vec2Int{0, 0}), 8);

@@ -332,6 +332,7 @@ TEST_F(CharacterDamageTest, ARevivalGemSavesItsHolderOnceAndTheKillerIsNotTold) 
     EXPECT_EQ(power->kills, 0);
 
     v->persistentStateControl->RemoveEffect(PersistentEffectType::Invulnerable);
+    Step(40);  // the shield holds while its half-second end plays
     Hit(v, blade, 40);
     Step(2);
     EXPECT_EQ(v->state, CharacterStateControl::State::Killed);

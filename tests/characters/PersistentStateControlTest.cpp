@@ -259,6 +259,7 @@ TEST_F(PersistentStateControlTest, RemovalOperationsRespectTheirListsAndRaiseThe
     holder->AddEffectToCharacter(Type::Invulnerable, 2, false);
     holder->CheckReflectionEffectsForExpired();
     holder->CheckInvulnerableEffectsForExpired();
+    Step(40);  // a shield holds while its half-second end plays
     EXPECT_FALSE(holder->HasEffect(Type::Reflect));
     EXPECT_TRUE(holder->HasEffect(Type::Invulnerable));
 }

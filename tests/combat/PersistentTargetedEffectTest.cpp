@@ -5,9 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <typeindex>
 
+#include "board/triggers/Target.h"
+#include "board/triggers/TriggerPersistentEffectFX.h"
 #include "characters/PersistentStateControl.h"
 #include "combat/PersistentVisualFXControl.h"
+#include "engine/content/Reflection.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -59,6 +63,59 @@ TEST_F(PersistentTargetedEffectTest, EveryTypeHasItsOwnTemplateOfItsOwnType) {
     // The stun of the tile effectors stops the character's turn.
     auto* stun = engine::TemplateLoader::Load<PersistentTargetedEffect>("Prefabs/Effects/StunEffect");
     EXPECT_TRUE(stun->blocksMovement);
+}
+
+TEST_F(PersistentTargetedEffectTest, EveryTemplateCarriesItsKindWithTheKindsTextsAndVisuals) {
+    struct Case {
+        Type type;
+        const char* kind;
+        const char* name;  // in English
+    } cases[] = {{Type::Stun, "StunnedEffect", "Stun"},
+                 {Type::Sleep, "SleepEffect", "Sleep"},
+                 {Type::Terror, "TerrorEffect", "Terror"},
+                 {Type::Blind, "BlindEffect", "Blind"},
+                 {Type::Bleed, "BleedEffect", "Bleed"},
+                 {Type::Poison, "PoisonEffect", "Poison"},
+                 {Type::Fire, "BurnEffect", "Fire"},
+                 {Type::Cursed, "CursedEffect", "Curse"},
+                 {Type::Virus, "VirusEffect", "Virus"},
+                 {Type::TimeBomb, "TimeBombEffect", "Time Bomb"},
+                 {Type::Weaken, "WeakenedEffect", "Weakened"},
+                 {Type::Shaken, "ShakenEffect", "Shaken"},
+                 {Type::Strengthened, "StrengthenEffect", "Strengthened"},
+                 {Type::Focus, "FocusEffect", "Focus"},
+                 {Type::Explode, "ExplodeEffect", "Explode"},
+                 {Type::Regen, "RegenEffect", "Regeneration"},
+                 {Type::AutoCrit, "AutoCritEffect", "Sure Strike"},
+                 {Type::Invulnerable, "InvulnerableEffect", "Invulnerability"},
+                 {Type::Reflect, "ReflectEffect", "Reflect"},
+                 {Type::Gobbled_Justice, "GobbledJusticeCoinEffect", "Gobbled Coin"},
+                 {Type::Gobbled_Gem, "GobbledGemEffect", "Gobbled Gem"},
+                 {Type::Action_Drained, "ActionDrainEffect", "Drained"},
+                 {Type::ZerididPoison, "ZerididPoisonEffect", "Zeridid Poison"}};
+    engine::LogCapture log;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kind);
+        auto* effect = engine::TemplateLoader::Load<PersistentTargetedEffect>(
+            PersistentStateControl::EffectResource(c.type));
+        ASSERT_NE(effect, nullptr);
+        const engine::TypeInfo* kind = engine::TypeRegistry::Find(c.kind);
+        ASSERT_NE(kind, nullptr);
+        EXPECT_EQ(engine::TypeRegistry::Find(std::type_index(typeid(*effect))), kind);
+        EXPECT_EQ(effect->GetEffectName(), c.name);
+        EXPECT_FALSE(effect->GetEffectText().empty());
+        EXPECT_EQ(effect->GetFlavourTextString().find('#'), std::string::npos);
+        // Every visual the kind starts has something to show.
+        for (auto* fx : effect->gameObject()->GetComponentsInChildren<TriggerPersistentEffectFX>(true))
+            EXPECT_FALSE(fx->GetComponentsInChildren<Target>(true).empty()) << fx->gameObject()->name;
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
+    // The kinds' own defaults the templates keep.
+    auto* sure = engine::TemplateLoader::Load<PersistentTargetedEffect>("Prefabs/Effects/AutoCritEffect");
+    EXPECT_TRUE(sure->givesAutoCriticalHit);
+    for (const char* blocker : {"Prefabs/Effects/StunEffect", "Prefabs/Effects/SleepEffect"})
+        EXPECT_TRUE(engine::TemplateLoader::Load<PersistentTargetedEffect>(blocker)->blocksMovement);
 }
 
 TEST_F(PersistentTargetedEffectTest, StackedEntriesCountDownTogetherAndEndlessOnesNeverExpire) {

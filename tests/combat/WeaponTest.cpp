@@ -369,6 +369,7 @@ TEST_F(WeaponTest, ARangedWeaponGrowsItsPoolForShotsInFlightAndAReflectedShotHit
     Step(40);
     EXPECT_EQ(mirror->currHealth, 30);
     EXPECT_EQ(wolf->currHealth, 25);
+    Step(40);  // the shield holds while its half-second end plays
     EXPECT_FALSE(mirror->persistentStateControl->HasEffect(PersistentEffectType::Reflect))
         << "an endless reflect is a one-shot shield";
 }

@@ -102,13 +102,13 @@ std::set<std::string> GroupsNamedInCode(const std::filesystem::path& root, std::
 }
 
 // Group names in templates and scenes: an avatar's sound events, a pickup's spawn and pick-up sounds, a
-// panel's swipe sound.
+// panel's swipe sound, a status effect's sound.
 void GroupsNamedInContent(const Json& j, const std::string& file, std::set<std::string>& where) {
     if (j.is_object()) {
         for (auto it = j.begin(); it != j.end(); ++it) {
             const std::string& key = it.key();
-            if ((key == "sfxSpawn" || key == "sfxPickUp" || key == "sfx") && it->is_string() &&
-                !it->get<std::string>().empty())
+            if ((key == "sfxSpawn" || key == "sfxPickUp" || key == "sfx" || key == "sfxApplyDamage") &&
+                it->is_string() && !it->get<std::string>().empty())
                 where.insert(it->get<std::string>() + " (" + file + ")");
             if (key == "allSFX" && it->is_array())
                 for (const Json& event : *it)

@@ -13,9 +13,11 @@
 #include "board/FieldElement.h"
 #include "characters/LevelSession.h"
 #include "characters/PlayerStateControl.h"
+#include "dialogue/DialogueController2.h"
 #include "engine/core/Math.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "level/MasterControl.h"
 
 namespace testing_support {
@@ -152,10 +154,32 @@ public:
         step();
     }
 
+    // While a conversation plays: a click in the middle of the screen as soon as its line may be advanced
+    // (else one frame). False when no conversation plays.
+    bool ReadConversation() {
+        game::DialogueController2* dialogue = game::DialogueController2::instance();
+        if (!dialogue || !dialogue->dialoguePlaying) return false;
+        if (!dialogue->skipPassageAllowed) {
+            step();
+            return true;
+        }
+        ++conversationClicks;
+        journal.push_back("read " + dialogue->currentDialogue());
+        engine::Vec2 centre{engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f};
+        engine::ScriptedInput::MouseMove(centre);
+        step();
+        engine::ScriptedInput::MouseDown(0, centre);
+        step();
+        engine::ScriptedInput::MouseUp(0, centre);
+        step();
+        return true;
+    }
+
     // Off: the player only moves, never attacks.
     bool attack = true;
     int drags = 0;
     int clicks = 0;
+    int conversationClicks = 0;
     std::vector<std::string> journal;
 
 private:

@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "avatars/Character.h"
 #include "e2e/BootIntroDriver.h"
 #include "e2e/LevelZeroDriver.h"
 #include "engine/content/Assets.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/loc/Localization.h"
@@ -19,9 +22,15 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/ui/RectTransform.h"
+#include "frontend/UITransitionOptions.h"
+#include "hud/UIActiveCharacter.h"
+#include "hud/UIHealthBar.h"
 #include "hud/UISpecialInfo.h"
+#include "hud/UISpecialPower.h"
 #include "hud/UITransitionGame.h"
+#include "hud/UITransitionPower.h"
 #include "hud/UITransitionSpecialCancel.h"
+#include "hud/UITurnListPortraits.h"
 #include "items/Collectible.h"
 #include "level/MasterControl.h"
 #include "powers/SpecialHeal.h"
@@ -84,6 +93,38 @@ protected:
         };
         search(0);
         return best;
+    }
+
+    static engine::Vec2 CentreOf(engine::SceneObject* object) {
+        engine::Vec3 corners[4];
+        object->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
+        return {(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    }
+
+    // Plays Rose's turns, dragging for hearts, until she starts a turn with her heal charged.
+    bool ChargeRosesHeal(Driver& driver, PlayerStateControl* rose, SpecialPower* heal) {
+        MasterControl* master = MasterControl::instance();
+        for (int frame = 0; frame < 64 * 600 && !master->levelEnded(); ++frame) {
+            PlayerStateControl* player = Driver::WaitingPlayer();
+            bool charged = heal->powerCollected() >= heal->powerCost;
+            if (player == rose && charged && !rose->hasMadeActionThisTurn) return true;
+            if (player == rose && charged) {
+                engine::ScriptedInput::KeyTap(engine::KeyCode::E);
+                Step();
+                continue;
+            }
+            if (player == rose) {
+                std::vector<FieldElement*> path = HeartPath(rose, 6);
+                if (path.size() < 2) path = Driver::PathTowards(rose, Driver::NearestHostile(rose), 3);
+                if (path.size() >= 2) {
+                    driver.Drag(path);
+                    continue;
+                }
+            }
+            if (player) engine::ScriptedInput::KeyTap(engine::KeyCode::E);
+            Step();
+        }
+        return false;
     }
 
     void ClickScreen(engine::Vec2 at) {
@@ -180,6 +221,122 @@ TEST_F(LevelZeroHealTest, RosesHealChargesFromDraggedHeartsIsCancelledOnceThenAi
         << "the heal ran to its end";
     EXPECT_EQ(wolf->currHealth, wolfBefore + amount);
     EXPECT_TRUE(UITransitionGame::instance()->isActivated()) << "the HUD is back";
+
+    std::string errors;
+    for (const auto& m : log.Messages())
+        if (m.level == engine::LogLevel::Error) errors += m.text + "\n";
+    EXPECT_EQ(errors, "");
+}
+
+TEST_F(LevelZeroHealTest, TheHealIsChargedOpenedFromItsButtonActivatedAndAimedAndACancelKeepsTheCharge) {
+    engine::LogCapture log;
+    ASSERT_TRUE(world().LoadScene("Boot"));
+    testing_support::BootIntroDriver intro([this] { Step(); });
+    ASSERT_TRUE(intro.ClickThrough()) << "the intro never offered its message box";
+    Driver driver([this] { Step(); });
+    ASSERT_TRUE(StepUntil(
+        [] { return MasterControl::instance() && MasterControl::instance()->turnLoopRunning(); }, 64 * 60));
+    PlayerStateControl* rose = Hero(PlayerType::Rose);
+    PlayerStateControl* wolf = Hero(PlayerType::Wolf);
+    ASSERT_TRUE(rose && wolf);
+    auto* heal = dynamic_cast<SpecialHeal*>(rose->specialPowers()[2].get());
+    ASSERT_NE(heal, nullptr);
+    UITransitionGame* hud = UITransitionGame::instance();
+    ASSERT_TRUE(hud && hud->uiSpecialPowers.size() == 5u);
+    UISpecialPower* button = hud->uiSpecialPowers[2].get();
+    ASSERT_NE(button, nullptr);
+
+    ASSERT_TRUE(ChargeRosesHeal(driver, rose, heal)) << "Rose never charged her heal";
+    Step(4);
+
+    // The HUD shows Rose: her panel, the turn order from her on, her pips and the charged button. Before
+    // her first action only Wait is offered.
+    EXPECT_TRUE(hud->isActivated());
+    EXPECT_TRUE(hud->waitButtonShown);
+    EXPECT_FALSE(hud->endTurnButtonShown);
+    EXPECT_EQ(hud->uiActiveCharacter->shownCharacter(), rose);
+    ASSERT_FALSE(hud->uiTurnListPortraits->portraits().empty());
+    EXPECT_EQ(hud->uiTurnListPortraits->portraits()[0].get(), rose);
+    EXPECT_LE(hud->uiTurnListPortraits->shownCount(), 4);
+    auto* roseAvatar = dynamic_cast<Character*>(rose->characterModelRef.get());
+    ASSERT_TRUE(roseAvatar && roseAvatar->uiHealthBar);
+    UIHealthBar* bar = roseAvatar->uiHealthBar.get();
+    EXPECT_TRUE(bar->actionsShown());
+    int lit = 0;
+    for (auto pip : bar->pips()) lit += pip == UIHealthBar::ActionImage::Ready;
+    EXPECT_EQ(lit, rose->numActionsRemainThisTurn);
+    EXPECT_TRUE(button->isActive());
+    EXPECT_EQ(button->specialPower(), heal);
+    EXPECT_FLOAT_EQ(button->fillShown(), 1.0f);
+    EXPECT_TRUE(button->readyShown());
+    EXPECT_TRUE(button->trailsStarted() >= heal->powerCost) << "each heart flew to the heart button";
+    for (int i : {0, 1, 3, 4})
+        EXPECT_FALSE(hud->uiSpecialPowers[i]->isActive()) << "slot " << i << " is empty";
+
+    // A click on the button opens the panel and pauses the level; Escape closes it again.
+    ClickScreen(CentreOf(button->visual.get()));
+    UITransitionPower* panel = UITransitionPower::instance();
+    ASSERT_TRUE(panel && panel->isActivated()) << "the button opened the power's panel";
+    EXPECT_EQ(panel->shownPower(), heal);
+    EXPECT_TRUE(panel->activateInteractable());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    EXPECT_FALSE(hud->isActivated());
+    engine::ScriptedInput::KeyTap(engine::KeyCode::Escape);
+    Step(2);
+    EXPECT_FALSE(panel->isActivated());
+    auto optionsShut = [] {
+        const auto* options = engine::World::Current().FindObjectOfType<UITransitionOptions>();
+        return !options || !options->isActivated();
+    };
+    EXPECT_TRUE(optionsShut()) << "the panel took Escape; the options stay shut";
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_TRUE(hud->isActivated());
+    EXPECT_FALSE(heal->isPicking());
+
+    // Its key opens it too; the activate button starts the choice, and Escape cancels it for free.
+    const int actions = rose->numActionsRemainThisTurn;
+    engine::ScriptedInput::KeyTap(engine::KeyCode::Alpha3);
+    Step(2);
+    ASSERT_TRUE(panel->isActivated()) << "\"Power 3\" pressed the third button";
+    Step(20);
+    ClickScreen(CentreOf(panel->uiActivateButton->gameObject()));
+    ASSERT_TRUE(StepUntil([&] { return heal->isPicking(); }, 10)) << "the activate button started the heal";
+    EXPECT_FALSE(panel->isActivated());
+    Step(40);
+    EXPECT_TRUE(wolf->characterFieldElement->IsShowingTargetIndicator());
+    EXPECT_FALSE(bar->actionsShown()) << "the pips leave with the HUD while the target is chosen";
+    engine::ScriptedInput::KeyTap(engine::KeyCode::Escape);
+    ASSERT_TRUE(StepUntil([&] { return !heal->isPicking() && Driver::WaitingPlayer() == rose; }, 30))
+        << "Escape ended the picking";
+    EXPECT_TRUE(optionsShut()) << "the cancel took Escape; the options stay shut";
+    EXPECT_EQ(heal->powerCollected(), heal->powerCost) << "a cancel keeps the charge";
+    EXPECT_EQ(rose->numActionsRemainThisTurn, actions);
+    Step(2);
+    EXPECT_TRUE(hud->isActivated());
+    EXPECT_TRUE(button->isActive());
+    EXPECT_FLOAT_EQ(button->fillShown(), 1.0f);
+
+    // Opened by its key, activated with Return, aimed at Wolf by a click: paid, the fill empties.
+    const int hurt = std::max(1, wolf->currMaxHealth() - heal->GetHealAmount() - 10);
+    if (wolf->currHealth > hurt) wolf->ModifyHealth(hurt - wolf->currHealth, false);
+    engine::ScriptedInput::KeyTap(engine::KeyCode::Alpha3);
+    Step(3);
+    ASSERT_TRUE(panel->isActivated());
+    engine::ScriptedInput::KeyTap(engine::KeyCode::Return);
+    ASSERT_TRUE(StepUntil([&] { return heal->isPicking(); }, 10)) << "Return activated the heal";
+    Step(40);
+    driver.Click(wolf->characterFieldElement.get());
+    ASSERT_TRUE(StepUntil([&] { return !heal->isPicking(); }, 30)) << "the click on Wolf chose him";
+    EXPECT_EQ(heal->targetCharacter.get(), wolf);
+    EXPECT_EQ(heal->powerCollected(), 0) << "paid";
+    EXPECT_EQ(rose->numActionsRemainThisTurn, actions - heal->actionPointCost);
+    ASSERT_TRUE(StepUntil([&] { return !rose->activateRequestedSpecialPower; }, 64 * 5));
+    Step(4);
+    EXPECT_TRUE(hud->isActivated()) << "the HUD is back";
+    ASSERT_TRUE(StepUntil([&] { return Driver::WaitingPlayer() == rose; }, 64)) << "Rose has an action left";
+    EXPECT_TRUE(button->isActive());
+    EXPECT_FLOAT_EQ(button->fillShown(), 0.0f) << "the emptied fill";
+    EXPECT_FALSE(button->readyShown());
 
     std::string errors;
     for (const auto& m : log.Messages())

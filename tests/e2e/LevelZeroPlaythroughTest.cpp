@@ -85,6 +85,7 @@ TEST_F(LevelZeroPlaythroughTest, PointerInputAloneWinsTheFirstLevel) {
     // Ten minutes of game time at most; a stalled turn shows in the journal.
     int idleFrames = 0;
     for (int frame = 0; frame < 64 * 600 && !master->levelEnded(); ++frame) {
+        if (driver.ReadConversation()) continue;
         PlayerStateControl* player = testing_support::LevelZeroDriver::WaitingPlayer();
         if (!player) {
             Step();

@@ -7,6 +7,7 @@
 
 #include "e2e/BootIntroDriver.h"
 #include "engine/content/Assets.h"
+#include "engine/content/TemplateLoader.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/loc/Localization.h"
@@ -54,6 +55,10 @@ TEST_F(BootToLevelTest, AFreshSaveGetsTheFirstLevelAndItsPartyAndTheLevelSceneLo
 }
 
 TEST_F(BootToLevelTest, ASaveThatNamesItsLevelAndPartyKeepsThem) {
+    // A level of its own that loads (a saved level that cannot load is cleared from the save).
+    engine::TemplateBuilder elsewhere("Elsewhere");
+    elsewhere.root()->AddComponent<LevelControl>();
+    elsewhere.Register("Prefabs/LevelData/Elsewhere");
     SaveControl* save = SaveControl::instance();
     save->SetCurrentLevelControlResource("Prefabs/LevelData/Elsewhere");
     save->SetCurrentLevelRoster({PT::Doc});

@@ -1,11 +1,15 @@
-// The HUD's end-turn and wait buttons answer the "End Turn" input as well as clicks.
+// The HUD's end-turn and wait buttons answer the "End Turn" input (mapped to both by the keyboard manager)
+// as well as clicks, and only the one offered is shown.
 #include <gtest/gtest.h>
 
 #include "engine/core/SceneObject.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/MediaSystems.h"
+#include "engine/ui/Image.h"
 #include "hud/UITransitionGame.h"
 #include "support/WorldFixture.h"
+#include "ui/input/KeyboardInputManager.h"
+#include "ui/screens/UIButtonSimpleAnim.h"
 
 namespace {
 
@@ -14,7 +18,18 @@ protected:
     void SetUp() override {
         WorldFixture::SetUp();
         engine::EnsureMediaSystems(world());
-        hud = engine::SceneObject::Create("HUD")->AddComponent<game::UITransitionGame>();
+        engine::SceneObject* hudObject = engine::SceneObject::Create("HUD");
+        hudObject->SetActive(false);
+        hud = hudObject->AddComponent<game::UITransitionGame>();
+        hud->endTurnButton = Button("EndTurn", hudObject);
+        hud->waitButton = Button("Wait", hudObject);
+        hudObject->SetActive(true);
+        auto* keys = engine::SceneObject::Create("Input")->AddComponent<game::KeyboardInputManager>();
+        game::KeyboardInputManager::ButtonMapping endTurn;
+        endTurn.key = game::KeyboardInputManager::KeyboardInputType::EndTurn;
+        endTurn.id = "End Turn";
+        endTurn.buttons = {hud->endTurnButton, hud->waitButton};
+        keys->buttonMappings.push_back(endTurn);
         Step();
     }
     void PressEndTurn() {
@@ -23,6 +38,11 @@ protected:
         engine::ScriptedInput::KeyUp(engine::KeyCode::E);
         Step();
     }
+    static game::UIButtonSimple* Button(const char* name, engine::SceneObject* parent) {
+        engine::SceneObject* o = engine::SceneObject::Create(name, parent);
+        o->AddComponent<engine::Image>();
+        return o->AddComponent<game::UIButtonSimpleAnim>();
+    }
     game::UITransitionGame* hud = nullptr;
 };
 
@@ -30,10 +50,14 @@ TEST_F(UITransitionGameButtonsTest, TheEndTurnKeyPressesTheOfferedEndTurnButtonO
     int ended = 0;
     PressEndTurn();
     EXPECT_EQ(ended, 0) << "nothing is offered yet";
+    EXPECT_FALSE(hud->endTurnButton->gameObject()->activeSelf());
+    EXPECT_FALSE(hud->waitButton->gameObject()->activeSelf());
 
     // Without a player (nothing to wait for) the end-turn button itself is offered.
     hud->ActivateEndTurnButton([&] { ++ended; }, nullptr);
     ASSERT_TRUE(hud->endTurnButtonShown);
+    Step();
+    EXPECT_TRUE(hud->endTurnButton->gameObject()->activeSelf());
     PressEndTurn();
     EXPECT_EQ(ended, 1);
     EXPECT_FALSE(hud->endTurnButtonShown);

@@ -4,6 +4,7 @@
 
 #include "engine/content/Reflection.h"
 #include "items/PickupBoard.h"
+#include "items/PickupEvilGem.h"
 #include "items/PickupHealthHeart.h"
 #include "level/LevelControl.h"
 #include "scripting/LevelActivityMidLevelConversation.h"
@@ -140,6 +141,33 @@ TEST_F(PickupControlTest, TheScatteringStopsWhenTheFreeTilesRunOut) {
     AlwaysDrop(3);
     control->SpawnPickupsEnemyKilled(enemy->characterFieldElement.get());
     EXPECT_EQ(control->activePickups.size(), 2u);
+}
+
+TEST_F(PickupControlTest, GemsComeOneColourPerFreeTileInOrderAndNoneWhileSpawningIsLocked) {
+    Draw({"HeH"});
+    engine::TemplateBuilder gem("Gem");
+    gem.root()->AddComponent<game::PickupEvilGem>()->pickupType = T::EvilGem;
+    gem.Register("Prefabs/Test/Gem");
+    control->evilGemResource = "Prefabs/Test/Gem";
+    game::FieldElement* centre = enemy->characterFieldElement.get();
+    using C = game::GemColour;
+    control->lockPickupSpawning = true;
+    control->SpawnGemsAroundPosition(game::GemSize::Chip, {C::Red}, centre, 1, 0.0f, true);
+    EXPECT_TRUE(control->activePickups.empty());
+
+    control->lockPickupSpawning = false;
+    control->SpawnGemsAroundPosition(game::GemSize::Shard, {C::Red, C::Blue, C::Green}, centre, 1, 0.0f,
+                                     true);
+    ASSERT_EQ(control->activePickups.size(), 2u) << "two free tiles";
+    std::vector<C> colours;
+    for (const auto& p : control->activePickups) {
+        auto* g = dynamic_cast<game::PickupEvilGem*>(p.get());
+        ASSERT_TRUE(g);
+        colours.push_back(g->gemInfo.gemColour);
+        EXPECT_EQ(g->gemInfo.gemSize, game::GemSize::Shard);
+        EXPECT_TRUE(g->isStolen);
+    }
+    EXPECT_EQ(colours, (std::vector<C>{C::Red, C::Blue}));
 }
 
 TEST_F(PickupControlTest, KindsTheDeadNeverDropsLeaveGapsAndNoOtherKindStandsIn) {

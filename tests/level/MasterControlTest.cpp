@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "avatars/Character.h"
+#include "board/GameField.h"
 #include "characters/PersistentStateControl.h"
 #include "characters/SelectionControl.h"
 #include "dialogue/DialogueController2.h"
@@ -13,6 +14,7 @@
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/input/ScriptedInput.h"
 #include "frontend/UITransitionOptions.h"
 #include "hud/UISpecialInfo.h"
 #include "hud/UITransitionGame.h"
@@ -167,6 +169,34 @@ TEST_F(MasterControlTest, LevelPathComesFromTheSaveWithLevel0AsTheDefault) {
         EXPECT_EQ(log.Contains("Starting Puzzle scene without levelResource data saved, loading first level"),
                   !saved);
     }
+}
+
+// A saved level that cannot load would stop the game at it on every launch; it is cleared with a warning.
+TEST_F(MasterControlTest, ASavedLevelThatCannotLoadIsClearedFromTheSave) {
+    // One whose definition is gone, and one whose board is too large to load.
+    engine::TemplateBuilder huge("HugeBoard");
+    auto* level = huge.root()->AddComponent<game::LevelControl>();
+    engine::SceneObject* boardObject = huge.AddChild(huge.root(), "Board");
+    level->gameFieldRef = boardObject->AddComponent<game::GameField>();
+    std::string text = std::string(300, 'A') + "\n";
+    for (int row = 0; row < 300; ++row) text += "A\n";
+    level->levelTextResource = harness->WriteLevel("Huge", text);
+    huge.Register("Prefabs/Test/LevelData/HugeBoard");
+    for (std::string path : {"Prefabs/Test/LevelData/Gone", "Prefabs/Test/LevelData/HugeBoard"}) {
+        SCOPED_TRACE(path);
+        worldPtr.reset();
+        worldPtr = std::make_unique<engine::World>();
+        log.Clear();
+        game::SaveControl::instance()->SetCurrentLevelControlResource(path);
+        ASSERT_TRUE(world().LoadScene("Puzzle"));
+        MasterControl::instance()->debugFastStart = true;
+        Step(2);
+        EXPECT_EQ(game::SaveControl::instance()->currentLevelControlResource(), "");
+        EXPECT_TRUE(log.Contains(fmt::format(
+            "MasterControl: the saved level '{}' cannot be loaded; it is cleared from the save", path)));
+        EXPECT_FALSE(MasterControl::instance()->turnLoopRunning());
+    }
+    EXPECT_TRUE(log.ContainsSubstring("Huge"));
 }
 
 TEST_F(MasterControlTest, NewcomersDuringARoundActRightAfterTheCurrentCharacter) {
@@ -341,9 +371,10 @@ TEST_F(MasterControlTest, DeathConversationsPlayAfterTheTurnWithTheHudHidden) {
     ASSERT_TRUE(StepUntil([&] { return dialogue->dialoguePlaying; }, 500));
     EXPECT_EQ(dialogue->currentDialogue(), "Comic/Test/RoseDown");
     EXPECT_FALSE(m->uiTransitionGame->isActivated());
-    Step(50);
+    Step(60);
     EXPECT_FALSE(m->levelEnded()) << "the level status waits for the conversations";
-    dialogue->EndCurrentDialogue();
+    // The missing file plays the error conversation, whose line waits for the player.
+    engine::ScriptedInput::KeyTap(engine::KeyCode::Return);
     ASSERT_TRUE(StepUntil([&] { return m->levelEnded(); }, 50));
     EXPECT_TRUE(m->deathDialoguesToPlay.empty());
     EXPECT_TRUE(log.Contains("MasterControl: level failed")) << "no player is left";

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "board/VQZColors.h"
+#include "engine/content/Reflection.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -139,11 +140,32 @@ TEST_F(SessionSettingsTest, TheSettingsObjectOutlivesSceneChanges) {
     settings->aSyncLevelLoad = "Puzzle";
     EXPECT_EQ(settings->GetAsyncLevelAndClear(), "Puzzle");
     EXPECT_EQ(settings->aSyncLevelLoad, "");
+#ifdef VQZ_DEVELOPER_BUILD
     settings->cheatUnlockAll = true;
+#endif
     settings->currentChapter = Chapter::Chapter3;
     settings->ResetAll();
+#ifdef VQZ_DEVELOPER_BUILD
     EXPECT_FALSE(settings->cheatUnlockAll);
+#endif
     EXPECT_EQ(settings->currentChapter, Chapter::Chapter1);
+}
+
+}  // namespace
+
+namespace {
+
+// The cheat switches are a developer build's; a player's build has no such fields to set from a file.
+TEST(SessionSettingsFields, ThePlayersBuildHasNoCheatSwitches) {
+    const engine::TypeInfo* type = engine::TypeRegistry::Find("SessionSettings");
+    ASSERT_NE(type, nullptr);
+#ifdef VQZ_DEVELOPER_BUILD
+    EXPECT_NE(type->FindField("cheatUnlockAll"), nullptr);
+#else
+    EXPECT_EQ(type->FindField("cheatUnlockAll"), nullptr);
+    EXPECT_EQ(type->FindField("cheatUnlockRefinery"), nullptr);
+#endif
+    EXPECT_NE(type->FindField("currentChapter"), nullptr);
 }
 
 }  // namespace

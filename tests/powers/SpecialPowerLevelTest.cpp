@@ -7,10 +7,12 @@
 
 #include "board/FieldElement.h"
 #include "characters/PlayerStateControl.h"
+#include "dialogue/DialogueController2.h"
 #include "engine/content/Assets.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/loc/Localization.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MediaSystems.h"
@@ -137,6 +139,14 @@ TEST_F(SpecialPowerLevelTest, TheFirstJusticeChargePlaysItsConversationWithoutHo
     EXPECT_TRUE(save->HasDoneJusticeChargedConvo());
     ASSERT_TRUE(StepUntil([&] { return log.Contains("Mid-level conversation: Comic/Ch1/0.00.D"); }, 64 * 3))
         << "the conversation plays between her actions, a second after the charge";
+    // The conversation is read (Enter once each line may be advanced); then her turn goes on.
+    DialogueController2* dialogue = DialogueController2::instance();
+    ASSERT_TRUE(dialogue);
+    for (int frame = 0; frame < 64 * 10 && dialogue->dialoguePlaying; ++frame) {
+        if (dialogue->skipPassageAllowed) engine::ScriptedInput::KeyTap(engine::KeyCode::Return);
+        Step();
+    }
+    EXPECT_FALSE(dialogue->dialoguePlaying);
     int round = master->roundCount;
     rose->RequestEndTurn();
     ASSERT_TRUE(

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "SaveFixture.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
@@ -142,4 +144,43 @@ TEST_F(SaveExportTest, ImportedResourceNamesStillGoThroughTheResourceLoader) {
     EXPECT_EQ(level, "../../../etc/passwd");
     engine::LogCapture log;
     EXPECT_EQ(engine::TemplateLoader::Load("Prefabs/LevelData/" + level), nullptr);
+}
+
+// Loading an import upgrades and saves it; a refused one must be found out before that, so neither the save
+// nor its backup on disk ever holds a byte of it.
+TEST_F(SaveExportTest, ARefusedImportWritesNothingToDisk) {
+    save().SetInt("MONEY", 250);
+    save().Save();
+    Step();
+    ZQPlayerPrefs::WaitForWrites();
+    save().SetInt("MONEY", 300);
+    save().Save();
+    ZQPlayerPrefs::WaitForWrites();
+    auto file = engine::Files::ReadBytes(saveFolder() / "VQZSave");
+    auto backup = engine::Files::ReadBytes(saveFolder() / "VQZSave.bak");
+    ASSERT_TRUE(file && backup);
+
+    engine::LogCapture log;
+    SaveControl::Clock when{};
+    EXPECT_FALSE(save().ImportSaveControlString(
+        "2024/03/05 14:07:09.120@&@2@&@LIVE_HELP!1~@&@MONEY!12x~@&@IMPORTED_MARKER!yes~", when));
+    Step(3);
+    ZQPlayerPrefs::WaitForWrites();
+    EXPECT_EQ(engine::Files::ReadBytes(saveFolder() / "VQZSave"), file);
+    EXPECT_EQ(engine::Files::ReadBytes(saveFolder() / "VQZSave.bak"), backup);
+    EXPECT_FALSE(save().ContainsKey("IMPORTED_MARKER"));
+    EXPECT_EQ(save().GetInt("MONEY"), 300);
+}
+
+// The developer file pair lives in the save folder, wherever the game was started from.
+TEST_F(SaveExportTest, TheDeveloperFilesAreWrittenAndReadInTheSaveFolder) {
+    save().SetInt("MONEY", 42);
+    save().Save();
+    ASSERT_TRUE(save().WriteSaveToFile());
+    for (const char* name : {"VQZSaveBools", "VQZSaveInts", "VQZSaveStrings"})
+        EXPECT_TRUE(std::filesystem::exists(saveFolder() / name)) << name;
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "VQZSaveInts"));
+    save().SetInt("MONEY", 1);
+    ASSERT_TRUE(save().ImportSaveFromFile());
+    EXPECT_EQ(save().GetInt("MONEY"), 42);
 }

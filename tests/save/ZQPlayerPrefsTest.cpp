@@ -23,7 +23,9 @@ class ZQPlayerPrefsTest : public save_test::SaveFixture {
 protected:
     std::filesystem::path StoreFile() const { return saveFolder() / "VQZSave"; }
 
+    // The file as it is once every requested write has reached the disk.
     engine::JsonHelpers::Value ReadFileDocument(const std::filesystem::path& file) const {
+        ZQPlayerPrefs::WaitForWrites();
         auto bytes = Files::ReadBytes(file);
         EXPECT_TRUE(bytes.has_value());
         auto doc = bytes ? engine::JsonHelpers::FromBson(*bytes, "test") : std::nullopt;
@@ -59,6 +61,7 @@ TEST_F(ZQPlayerPrefsTest, DesktopStoreKeepsKeysPlainAndTextValuesScrambled) {
     std::string keyText(key.begin(), key.end());
     ZQPlayerPrefs::SetString("nul", keyText);
     ASSERT_TRUE(ZQPlayerPrefs::Save());
+    ZQPlayerPrefs::WaitForWrites();
 
     auto doc = ReadFileDocument(StoreFile());
     ASSERT_TRUE(doc.is_object());
@@ -86,10 +89,12 @@ TEST_F(ZQPlayerPrefsTest, DesktopDefaultsDeletionAndFlushing) {
 
     ZQPlayerPrefs::SetInt("Version", 1);
     ASSERT_TRUE(ZQPlayerPrefs::Save());
+    ZQPlayerPrefs::WaitForWrites();
     ZQPlayerPrefs::DeleteAll();
     EXPECT_EQ(ZQPlayerPrefs::GetInt("Version", 2), 2);
     EXPECT_EQ(ReadFileDocument(StoreFile())["intValues"]["Version"], 1);
     ASSERT_TRUE(ZQPlayerPrefs::Save());
+    ZQPlayerPrefs::WaitForWrites();
     EXPECT_TRUE(ReadFileDocument(StoreFile())["intValues"].empty());
 }
 
@@ -143,8 +148,10 @@ TEST_F(ZQPlayerPrefsTest, DeviceSettingsDefaultsAndRules) {
 TEST_F(ZQPlayerPrefsTest, TruncatedFileFallsBackToTheLastGoodSave) {
     ZQPlayerPrefs::SetString("progress", "first");
     ASSERT_TRUE(ZQPlayerPrefs::Save());
+    ZQPlayerPrefs::WaitForWrites();
     ZQPlayerPrefs::SetString("progress", "second");
     ASSERT_TRUE(ZQPlayerPrefs::Save());
+    ZQPlayerPrefs::WaitForWrites();
 
     auto size = std::filesystem::file_size(StoreFile());
     std::filesystem::resize_file(StoreFile(), size / 2);
@@ -191,6 +198,7 @@ TEST_F(ZQPlayerPrefsTest, EntriesOfTheWrongTypeAreSkipped) {
 TEST_F(ZQPlayerPrefsTest, WithoutTheScrambleKeySettingTheFileIsLeftAlone) {
     ZQPlayerPrefs::SetString("k", "kept");
     ASSERT_TRUE(ZQPlayerPrefs::Save());
+    ZQPlayerPrefs::WaitForWrites();
     auto before = Files::ReadBytes(StoreFile());
 
     testing_support::TempFolder emptyContent;

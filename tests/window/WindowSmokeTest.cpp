@@ -80,8 +80,10 @@ bool Red(Color32 c) {
 bool Green(Color32 c) {
     return c.g > 150 && c.g > 2 * c.r && c.g > 2 * c.b;
 }
-bool Yellow(Color32 c) {
-    return c.r > 150 && c.g > 120 && c.b < 110;
+// Yellow sparks blend additively: where many pile up (a slow machine runs more game time in its 90 frames)
+// they saturate to white, so a lit spark pixel is yellow or white.
+bool Spark(Color32 c) {
+    return c.r > 150 && c.g > 120;
 }
 bool White(Color32 c) {
     return c.r > 200 && c.g > 200 && c.b > 200;
@@ -110,7 +112,7 @@ TEST_F(WindowSmokeTest, VqzDrawsMeshLineParticlesAndTextIntoItsScreenshot) {
     EXPECT_EQ(img->GetPixel32(4, 4), Color32(13, 13, 38, 255));  // the camera's background
     EXPECT_TRUE(Red(img->GetPixel32(int(e.cube.x), int(e.cube.y)))) << "lit cube";
     EXPECT_GT(CountPixels(*img, Around(e.line, 3), Green), 10) << "line";
-    EXPECT_GT(CountPixels(*img, Around(e.sparks, 12), Yellow), 20) << "particles";
+    EXPECT_GT(CountPixels(*img, Around(e.sparks, 12), Spark), 20) << "particles";
     EXPECT_GT(CountPixels(*img, e.text, White), 30) << "text";
     // The cube is lit: its faces differ in brightness.
     int lo = 255, hi = 0;

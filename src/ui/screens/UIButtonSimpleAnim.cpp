@@ -70,7 +70,7 @@ void UIButtonSimpleAnim::HoverIn() {
     transitionColor0 = CurrentTint();
     transitionColor1 = rollColor;
     StartAnimation();
-    enterEvents.Invoke();
+    if (raiseHoverEvents) enterEvents.Invoke();
 }
 
 void UIButtonSimpleAnim::HoverOut() {
@@ -81,7 +81,7 @@ void UIButtonSimpleAnim::HoverOut() {
     transitionColor0 = CurrentTint();
     transitionColor1 = normalColor;
     StartAnimation();
-    exitEvents.Invoke();
+    if (raiseHoverEvents) exitEvents.Invoke();
 }
 
 void UIButtonSimpleAnim::OnPointerEnter(engine::PointerEventData& data) {
@@ -107,6 +107,10 @@ void UIButtonSimpleAnim::ManualPointerExit() {
 
 void UIButtonSimpleAnim::OnPointerDown(engine::PointerEventData& data) {
     if (!pInteractable || !IsPrimary(data)) return;
+    ShowPressed();
+}
+
+void UIButtonSimpleAnim::ShowPressed() {
     linearLerpValue = 1.0f;
     Target()->transform().localScale = normalScale * OnDownScale;
     SetTint(clickColor);
@@ -114,6 +118,10 @@ void UIButtonSimpleAnim::OnPointerDown(engine::PointerEventData& data) {
 
 void UIButtonSimpleAnim::OnPointerUp(engine::PointerEventData& data) {
     if (!pInteractable || !IsPrimary(data)) return;
+    ShowReleased();
+}
+
+void UIButtonSimpleAnim::ShowReleased() {
     linearLerpValue = 0.0f;
     scaleFrom = Target()->transform().localScale;
     scaleTo = pPointerInGraphic ? normalScale * OnEnterScale : normalScale;

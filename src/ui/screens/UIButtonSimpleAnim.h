@@ -59,11 +59,16 @@ public:
 protected:
     // After every click that raised clickEvents.
     virtual void ButtonClicked() {}
-
-private:
     void Setup();
     void HoverIn();
     void HoverOut();
+    // The pressed look at once, and the animation back to the hover or rest look.
+    void ShowPressed();
+    void ShowReleased();
+    // Hovers raise enterEvents and exitEvents (a button that only animates clears it).
+    bool raiseHoverEvents = true;
+
+private:
     void SetTint(engine::Color c);
     engine::Color CurrentTint() const;
     engine::SceneObject* Target() const;

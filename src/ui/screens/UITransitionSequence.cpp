@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Graphic.h"
+#include "ui/input/ZQInput.h"
 #include "ui/screens/PrimaryPointer.h"
 #include "ui/screens/UIButtonSimpleAnim.h"
 #include "ui/screens/UITransition.h"
@@ -32,6 +33,7 @@ void UITransitionSequence::Awake() {
             pSkipActive = false;
             lastSkipActiveTime = engine::Time::unscaledTime();
         });
+        skip->clickEvents.Add(this, [this] { skipPressed = true; });
     }
 }
 
@@ -77,11 +79,13 @@ engine::Routine UITransitionSequence::SequenceRoutine(Callback onCompleteAction)
             co_return;
         }
         BeginStep(stepIndex);
-        // The first test is made in the frame the step began.
-        while (!primary_pointer::Released()) co_await engine::NextFrame{};
+        // The first test is made in the frame the step began. "Submit" turns a page like a click.
+        while (!primary_pointer::Released() && !ZQInput::GetButtonDown_Submit() && !skipPressed)
+            co_await engine::NextFrame{};
         if (UITransitionElement* show = skipIntroTransition.get(); show && !show->isActive())
             show->Activate();
-        if (SkipCounts()) {
+        if (SkipCounts() || skipPressed) {
+            skipPressed = false;
             if (UITransitionElement* show = skipIntroTransition.get()) show->Deactivate();
             stepIndex = static_cast<int>(sequence.size());
         } else {

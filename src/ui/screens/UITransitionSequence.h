@@ -58,6 +58,8 @@ private:
     bool SkipCounts() const;
 
     bool pSkipActive = false;
+    // The skip button was pressed by a key or the pad (its focus gives no pointer release).
+    bool skipPressed = false;
     // Real time, so that a pause does not keep the skip window open.
     double lastSkipActiveTime = -1.0;
     int stepIndex = 0;

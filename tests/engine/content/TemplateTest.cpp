@@ -379,3 +379,47 @@ TEST_F(TemplateTest, OutOfRangeNumbersAreRefusedWithTheDefaultKept) {
 }
 
 }  // namespace
+
+// Nesting that once ran the loaders out of stack: as a template, as a scene, and in a code-built tree.
+TEST_F(TemplateTest, DeepNestingIsRefusedWithAMessageInsteadOfCrashing) {
+    auto nested = [](int depth) {
+        std::string text;
+        for (int i = 0; i < depth; ++i) text += R"({"children":[)";
+        for (int i = 0; i < depth; ++i) text += "]}";
+        return text;
+    };
+    {
+        LogCapture log;
+        EXPECT_EQ(TemplateLoader::Parse(nested(3109), "Prefabs/Deep"), nullptr);
+        EXPECT_TRUE(log.ContainsSubstring("nested deeper than"));
+    }
+    {
+        LogCapture log;
+        EXPECT_TRUE(
+            TemplateLoader::ParseScene("{\"objects\":[" + nested(14746) + "]}", "Scenes/Boot").empty());
+        EXPECT_TRUE(log.ContainsSubstring("Scenes/Boot"));
+    }
+    // Within the parser's limit the tree is built whole.
+    auto fine = TemplateLoader::Parse(nested(100), "Prefabs/Fine");
+    ASSERT_NE(fine, nullptr);
+
+    TemplateBuilder chain("Chain");
+    SceneObject* last = chain.root();
+    for (int i = 0; i < TemplateLoader::maxObjectDepth + 50; ++i) last = chain.AddChild(last, "Link");
+    SceneObject* root = chain.Build();
+    LogCapture log;
+    auto copy = TemplateLoader::Clone(*root, true);
+    ASSERT_NE(copy, nullptr);
+    int depth = 1;
+    for (SceneObject* o = copy.get(); !o->children().empty(); o = o->children().front().get()) ++depth;
+    EXPECT_EQ(depth, TemplateLoader::maxObjectDepth);
+    EXPECT_TRUE(log.ContainsSubstring("nested deeper than"));
+}
+
+// A missing scene is reported where it was looked for, not under a "data/" that may not be the content root.
+TEST_F(TemplateTest, AMissingSceneNamesTheFileLookedFor) {
+    LogCapture log;
+    EXPECT_FALSE(world().LoadScene("NoSuchScene"));
+    EXPECT_TRUE(log.ContainsSubstring(
+        (std::filesystem::path(VQZ_TEST_DATA_DIR) / "Scenes" / "NoSuchScene.json").string()));
+}

@@ -9,7 +9,8 @@ using engine::WithoutCloneSuffix;
 TEST(Text, TrimTakesEveryKindOfWhitespaceFromBothEndsOnly) {
     struct Case {
         std::string_view in, out;
-    } cases[] = {{"", ""}, {" \t\r\n\f\v", ""}, {"  Rose ", "Rose"}, {"\tTwo words\n", "Two words"}, {"a", "a"}};
+    } cases[] = {
+        {"", ""}, {" \t\r\n\f\v", ""}, {"  Rose ", "Rose"}, {"\tTwo words\n", "Two words"}, {"a", "a"}};
     for (const auto& c : cases) EXPECT_EQ(TrimWhitespace(c.in), c.out) << "'" << c.in << "'";
 }
 
@@ -18,4 +19,16 @@ TEST(Text, EveryCloneSuffixIsTakenOut) {
     EXPECT_EQ(WithoutCloneSuffix("Sword(Clone)(Clone)"), "Sword");
     EXPECT_EQ(WithoutCloneSuffix("Sword"), "Sword");
     EXPECT_EQ(WithoutCloneSuffix("(Clone)"), "");
+}
+
+TEST(Text, ReplaceAllFillsEachPlaceholderOnceAndLeavesTheInsertedTextAlone) {
+    struct Case {
+        std::string_view in, what, with, out;
+    } cases[] = {{"Deals # each round", "#", "7", "Deals 7 each round"},
+                 {"# and #", "#", "##", "## and ##"},
+                 {"none", "#", "3", "none"},
+                 {"", "#", "3", ""},
+                 {"keeps #", "", "3", "keeps #"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(engine::ReplaceAll(std::string(c.in), c.what, c.with), c.out) << "'" << c.in << "'";
 }

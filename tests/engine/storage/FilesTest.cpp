@@ -154,5 +154,22 @@ TEST(Files, DefaultFolderFollowsXdgDataHomeAndIsCreated) {
         ::unsetenv("XDG_DATA_HOME");
 }
 
+// A relative folder used to be resolved a second time for every name in it: "rel/dir/rel/dir/VQZSave".
+TEST(Files, ARelativeAppDataFolderIsMadeAbsoluteOnce) {
+    test::TempAppDataFolder temp;
+    std::error_code ec;
+    auto previous = std::filesystem::current_path();
+    std::filesystem::current_path(temp.Path());
+    Files::SetAppDataFolder("rel/dir");
+    auto path = Files::AppDataPath("VQZSave");
+    ASSERT_TRUE(path.has_value());
+    EXPECT_EQ(*path, temp.Path() / "rel" / "dir" / "VQZSave");
+    EXPECT_TRUE(Files::WriteAtomic("VQZSave", std::string_view("x")));
+    EXPECT_TRUE(std::filesystem::exists(temp.Path() / "rel" / "dir" / "VQZSave"));
+    EXPECT_FALSE(std::filesystem::exists(temp.Path() / "rel" / "dir" / "rel"));
+    std::filesystem::current_path(previous, ec);
+    Files::SetAppDataFolder(temp.Path());
+}
+
 }  // namespace
 }  // namespace engine

@@ -3,6 +3,7 @@
 
 #include "TempAppDataFolder.h"
 #include "engine/core/Log.h"
+#include "engine/storage/BackgroundWriter.h"
 #include "engine/storage/Files.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +113,49 @@ TEST_F(StoredSettingsTest, ValuesOfOtherKindsInTheFileAreIgnored) {
                                      "or string",
                                      "settings.json")));
     EXPECT_EQ(capture.Count(LogLevel::Warning), 3);
+}
+
+// The platform store keeps a damaged file's bytes aside as the desktop store does, keeps the backup it read
+// from, and keeps entries it cannot read in the file.
+TEST_F(StoredSettingsTest, ADamagedFileIsKeptAsideAndItsGoodBackupIsNotReplaced) {
+    StoredSettings::SetInt("level", 4);
+    ASSERT_TRUE(StoredSettings::Save());
+    StoredSettings::SetInt("level", 5);
+    ASSERT_TRUE(StoredSettings::Save());
+    const std::string damaged = "{\"level\": 5, \"na";
+    WriteRaw(folder / "settings.json", damaged);
+    std::ifstream backupBefore(folder / "settings.json.bak", std::ios::binary);
+    std::string goodBackup((std::istreambuf_iterator<char>(backupBefore)), std::istreambuf_iterator<char>());
+
+    LogCapture capture;
+    StoredSettings::SetStore(std::make_unique<SettingsStore>());
+    EXPECT_EQ(StoredSettings::GetInt("level"), 4);
+    auto kept = Files::ReadText(folder / "settings.json.broken");
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(*kept, damaged);
+    StoredSettings::SetInt("level", 6);
+    ASSERT_TRUE(StoredSettings::Save());
+    EXPECT_EQ(Files::ReadText(folder / "settings.json.bak"), goodBackup);
+    StoredSettings::SetStore(std::make_unique<SettingsStore>());
+    EXPECT_EQ(StoredSettings::GetInt("level"), 6);
+}
+
+TEST_F(StoredSettingsTest, ValuesOfOtherKindsStayInTheFileThroughSaves) {
+    WriteRaw(folder / "settings.json", R"({"ok": 1, "flag": true, "list": [1]})");
+    {
+        LogCapture capture;
+        EXPECT_EQ(StoredSettings::GetInt("ok"), 1);
+    }
+    StoredSettings::SetInt("ok", 2);
+    ASSERT_TRUE(StoredSettings::Save());
+    StoredSettings::Store().SaveInBackground();
+    BackgroundWriter::WaitForAll();
+    for (const char* name : {"settings.json", "settings.json.bak"}) {
+        auto text = Files::ReadText(folder / name);
+        ASSERT_TRUE(text.has_value()) << name;
+        EXPECT_NE(text->find("\"flag\": true"), std::string::npos) << name << ": " << *text;
+        EXPECT_NE(text->find("\"list\""), std::string::npos) << name;
+    }
 }
 
 }  // namespace

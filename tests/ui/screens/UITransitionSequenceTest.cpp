@@ -1,6 +1,7 @@
 // The click-through sequence: one release per step, the action on the frame after the last, an empty
 // sequence, a release in the frame of Activate, and the skip button with its grace window in real time
-// (so a pause does not turn every release into a skip).
+// (so a pause does not turn every release into a skip); "Submit" turns pages too, and a press of the skip
+// button on the player's behalf (a key, the pad) skips.
 #include "ui/screens/UITransitionSequence.h"
 
 #include <gtest/gtest.h>
@@ -119,3 +120,18 @@ TEST_F(UITransitionSequenceTest, AReleaseOnTheSkipButtonOrJustAfterLeavingItEnds
 }
 
 }  // namespace
+
+TEST_F(UITransitionSequenceTest, SubmitTurnsAPageAndAPressOfTheSkipButtonOnThePlayersBehalfEndsIt) {
+    game::UITransitionSequence* sequence = Build(3, true);
+    sequence->Activate([this] { ++done; });
+    engine::ScriptedInput::KeyTap(engine::KeyCode::Return);
+    Step();
+    Step();
+    EXPECT_EQ(sequence->currentStep(), 1) << "Return turns a page like a click";
+    // A key or the pad presses the skip button without any pointer over it.
+    skipButton->clickEvents.Invoke();
+    Step();
+    Step();
+    EXPECT_EQ(done, 1);
+    EXPECT_EQ(sequence->currentStep(), 3);
+}

@@ -1,0 +1,41 @@
+// The command line of vqz, read strictly: every value is checked before anything starts, and each refusal
+// names the value given.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vqz {
+
+struct AppOptions {
+    bool headless = false, windowed = false, fullscreen = false, mobile = false;
+    // Empty: the default content root.
+    std::filesystem::path data;
+    // Empty: the default save folder; otherwise absolute.
+    std::filesystem::path saveDir;
+    std::string scene = "Boot";
+    std::string lang;
+    int width = 1280, height = 720;
+    // Absent: run until the window is closed.
+    std::optional<int64_t> frames;
+    std::string screenshot;
+    std::optional<uint32_t> seed;
+};
+
+struct ParsedCommandLine {
+    // Set when the program should stop at once with this code (help, or a refused value); `message` is
+    // what to print then.
+    std::optional<int> exitCode;
+    std::string message;
+    AppOptions options;
+};
+
+// "1280x720" into width and height; false for anything else.
+bool ParseResolution(const std::string& text, int& width, int& height);
+// `args` without the program name.
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+}  // namespace vqz

@@ -1,0 +1,23 @@
+// ZerididPoisonEffect: zeridid poison: hurts its carrier at the start of each of its turns by the template's
+// damage.
+#pragma once
+
+#include "combat/PersistentTargetedEffect.h"
+
+namespace game {
+
+class ZerididPoisonEffect : public PersistentTargetedEffect {
+public:
+    engine::Ref<TriggerPersistentEffectFX> poisonFX;
+    int DamagePerTurn = 3;
+
+    std::string GetEffectName() override;
+    std::string GetEffectText() override;
+    std::string GetFlavourTextString() override;
+    engine::Routine AddedToCharacter(CharacterStateControl* character) override;
+    void CleanUpAndDestroy(CharacterStateControl* character) override;
+    engine::Routine TargetTurnBegins(CharacterStateControl* character) override;
+    engine::Routine TargetTurnEnds(CharacterStateControl* character) override;
+};
+
+}  // namespace game

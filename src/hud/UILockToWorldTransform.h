@@ -1,0 +1,45 @@
+// UILockToWorldTransform: keeps a widget over something on the board while the battle camera moves. The
+// followed position is taken to the main camera's view; with the HUD's own camera (UIMaster) the widget is
+// put at that view point in the HUD's plane, without one it stays at the followed point itself. The widget
+// is moved only when the view point changes.
+#pragma once
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Camera;
+class SceneObject;
+}  // namespace engine
+
+namespace game {
+
+class UILockToWorldTransform : public engine::Component {
+public:
+    // The offset the one-argument Init uses.
+    engine::Vec3 offset;
+
+    void Init(engine::SceneObject* lockToThis, engine::Vec3 setOffset);
+    virtual void Init(engine::SceneObject* lockToThis) { Init(lockToThis, offset); }
+    // Stops following and keeps the last position.
+    void FixInPlace() { fixedInPlace = true; }
+    void Deactivate() { lockToThis.Reset(); }
+    void LateUpdate() override;
+
+    engine::SceneObject* followed() const { return lockToThis.get(); }
+    // How often the widget was moved (a still target and camera move it once).
+    int moves() const { return moveCount; }
+
+private:
+    engine::Ref<engine::SceneObject> lockToThis;
+    engine::Ref<engine::Camera> uiCamera;
+    engine::Ref<engine::Camera> mainCamera;
+    engine::Vec3 pOffset;
+    engine::Vec2 lastViewport{-1e9f, -1e9f};
+    float planeDepth = 0.0f;
+    bool fixedInPlace = false;
+    int moveCount = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,159 @@
+// UISpecialPower: opening, following the charge and pressing a power slot's button.
+#include "hud/UISpecialPower.h"
+
+#include "board/VQZColors.h"
+#include "characters/PlayerStateControl.h"
+#include "engine/content/Reflection.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "hud/HudLevel.h"
+#include "hud/UIMoveConfirm.h"
+#include "hud/UITransitionPower.h"
+#include "items/Collectible.h"
+#include "powers/SpecialPower.h"
+#include "ui/screens/UIButtonSimpleAnim.h"
+
+namespace game {
+
+namespace {
+constexpr engine::Color kNotReadyIcon{1.0f, 1.0f, 1.0f, 0.5f};
+
+engine::Color DarkColourOf(const VQZColors& colours, SpecialType type) {
+    switch (type) {
+        case SpecialType::Health:
+            return colours.VitalityColorDark;
+        case SpecialType::Will:
+            return colours.WillColorDark;
+        case SpecialType::Melee:
+            return colours.MeleeColorDark;
+        case SpecialType::Ranged:
+            return colours.RangedColorDark;
+        case SpecialType::Justice:
+            return colours.JusticeColorDark;
+    }
+    return colours.JusticeColorDark;
+}
+}  // namespace
+
+void UISpecialPower::Awake() {
+    if (UIButtonSimpleAnim* button = imageButton.get())
+        button->clickEvents.Add(this, &UISpecialPower::ClickedImage);
+    if (engine::SceneObject* v = visual.get()) v->SetActive(false);
+    if (engine::SceneObject* fx = readyFX.get()) fx->SetActive(false);
+}
+
+void UISpecialPower::OnDestroy() {
+    Unsubscribe();
+}
+
+void UISpecialPower::Unsubscribe() {
+    if (PlayerStateControl* p = player.get()) p->collectiblePickedUpEvents.Remove(pickupSubscription);
+    pickupSubscription = 0;
+}
+
+void UISpecialPower::Activate() {
+    engine::Log::Error(
+        "Don't call this method directly, UISpecialPower relies on a characterStateCOntrol being assigned!");
+    Activate(nullptr);
+}
+
+void UISpecialPower::Activate(CharacterStateControl* characterStateControl) {
+    SetButtonInteractable(true);
+    // A reopening replaces the previous subscription, so a tile is counted once per button.
+    Unsubscribe();
+    player = dynamic_cast<PlayerStateControl*>(characterStateControl);
+    power.Reset();
+    PlayerStateControl* p = player.get();
+    if (!p) return;
+    auto& slots = p->specialPowers();
+    if (specialPowerIndex < 0 || specialPowerIndex >= static_cast<int>(slots.size())) return;
+    power = slots[specialPowerIndex];
+    if (!power || !p->isSpawned) return;
+    active = true;
+    if (engine::SceneObject* v = visual.get()) v->SetActive(true);
+    pickupSubscription = p->collectiblePickedUpEvents.Add(this, &UISpecialPower::PickupCollected);
+    if (engine::Text* t = nameText.get()) t->SetText(power->GetPowerName());
+    Refresh(true);
+}
+
+void UISpecialPower::Deactivate() {
+    SetButtonInteractable(false);
+    Unsubscribe();
+    active = false;
+    if (engine::SceneObject* v = visual.get()) v->SetActive(false);
+    if (engine::SceneObject* fx = readyFX.get()) fx->SetActive(false);
+}
+
+void UISpecialPower::SetButtonInteractable(bool isInteractable) {
+    if (UIButtonSimpleAnim* button = imageButton.get()) button->SetInteractable(isInteractable);
+}
+
+float UISpecialPower::fillShown() const {
+    const engine::Image* fill = fillImage.get();
+    return fill ? fill->fillAmount : 0.0f;
+}
+
+void UISpecialPower::Refresh(bool first) {
+    SpecialPower* shown = power.get();
+    if (!shown) return;
+    if (first) {
+        SpecialType type = shown->GetPowerType();
+        if (const VQZColors* colours = VQZColors::instance()) {
+            if (engine::Image* fill = fillImage.get()) fill->color = colours->GetSpecialPowerColor(type);
+            if (engine::Image* back = fillBackground.get()) {
+                engine::Color dark = DarkColourOf(*colours, type);
+                back->color = {dark.r * 0.45f, dark.g * 0.45f, dark.b * 0.45f, 1.0f};
+            }
+        }
+    }
+    bool ready = shown->IsReady();
+    if (first || ready != wasReady) {
+        if (engine::Image* icon = iconImage.get())
+            icon->color = ready ? engine::Color::white() : kNotReadyIcon;
+        if (engine::SceneObject* fx = readyFX.get()) fx->SetActive(ready);
+    }
+    wasReady = ready;
+    if (engine::Image* fill = fillImage.get()) fill->SetFillAmount(shown->percentReadyToActivate());
+}
+
+void UISpecialPower::Update() {
+    if (active) {
+        if (!power) {
+            Deactivate();
+            return;
+        }
+        Refresh(false);
+    }
+    if (active && !inputName.empty() && engine::Input::GetButtonDown(inputName)) ClickedImage();
+}
+
+void UISpecialPower::PickupCollected(Collectible* collectible) {
+    SpecialPower* shown = power.get();
+    if (!collectible || !shown) return;
+    if (SpecialPower::CompareCollectibleTypeToSpecialType(shown->GetPowerType(), collectible->type)) ++trails;
+}
+
+void UISpecialPower::ClickedImage() {
+    UIButtonSimpleAnim* button = imageButton.get();
+    if (!active || (button && !button->interactable())) return;
+    HudLevel* level = HudLevel::Current();
+    auto* current = level ? dynamic_cast<PlayerStateControl*>(level->CurrentCharacter()) : nullptr;
+    if (current &&
+        current->GetCurrentInputState() != PlayerStateControl::EvaluateTurnInputState::WaitingForInput)
+        return;
+    if (UIMoveConfirm* confirm = UIMoveConfirm::instance(); confirm && confirm->isActivated()) return;
+    SpecialPower* shown = power.get();
+    if (!shown) return;
+    if (UITransitionPower* panel = UITransitionPower::instance()) panel->Activate(shown);
+}
+
+VQZ_COMPONENT(UISpecialPower, engine::Component) {
+    VQZ_FIELDS(r, fillImage, fillBackground, iconImage, nameText, imageButton, visual, readyFX,
+               specialPowerIndex, inputName);
+    r.Operation("ClickedImage", &UISpecialPower::ClickedImage);
+}
+
+}  // namespace game

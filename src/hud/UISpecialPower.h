@@ -1,0 +1,74 @@
+// UISpecialPower: the HUD button of one power slot of the player whose turn it is: it fills with the
+// power's charge in its school's colour, lights up once the power is ready, counts the tiles of its school
+// that the player picks up, and opens the power's panel when pressed (or when its key is pressed).
+#pragma once
+
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Event.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Image;
+class SceneObject;
+class Text;
+}  // namespace engine
+
+namespace game {
+
+class CharacterStateControl;
+class Collectible;
+class PlayerStateControl;
+class SpecialPower;
+class UIButtonSimpleAnim;
+
+class UISpecialPower : public engine::Component {
+public:
+    engine::Ref<engine::Image> fillImage;
+    engine::Ref<engine::Image> fillBackground;
+    engine::Ref<engine::Image> iconImage;
+    engine::Ref<engine::Text> nameText;
+    engine::Ref<UIButtonSimpleAnim> imageButton;
+    // Shown while the button is open; the button itself stays active to hear its key.
+    engine::Ref<engine::SceneObject> visual;
+    // Switched on when the power becomes ready.
+    engine::Ref<engine::SceneObject> readyFX;
+    // 0 to 3 the school slots, 4 the justice slot.
+    int specialPowerIndex = 0;
+    // The named input that presses this button ("Power 1" ... "Justice Power").
+    std::string inputName;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+
+    // Opens the button for the character; ignores characters that are not spawned players with a power in
+    // this slot. Opening again for the same player keeps one pickup subscription.
+    void Activate(CharacterStateControl* characterStateControl);
+    // Without a character the button cannot show anything.
+    void Activate();
+    void Deactivate();
+    void SetButtonInteractable(bool isInteractable);
+    void PickupCollected(Collectible* collectible);
+    void ClickedImage();
+
+    bool isActive() const { return active; }
+    SpecialPower* specialPower() const { return power.get(); }
+    float fillShown() const;
+    bool readyShown() const { return wasReady; }
+    int trailsStarted() const { return trails; }
+
+private:
+    void Refresh(bool first);
+    void Unsubscribe();
+
+    engine::Ref<PlayerStateControl> player;
+    engine::Ref<SpecialPower> power;
+    engine::HandlerId pickupSubscription = 0;
+    bool active = false;
+    bool wasReady = false;
+    int trails = 0;
+};
+
+}  // namespace game

@@ -1,0 +1,92 @@
+// InputMethodDetector: telling pointer, keyboard and pad apart, and switching the managers.
+#include "ui/input/InputMethodDetector.h"
+
+#include <cmath>
+
+#include "engine/content/Reflection.h"
+#include "engine/input/Cursor.h"
+#include "engine/input/Input.h"
+#include "engine/input/InputSystem.h"
+#include "ui/input/GamepadInputManagerMap.h"
+#include "ui/input/InputSession.h"
+
+namespace game {
+
+namespace {
+constexpr engine::KeyCode kArrows[] = {engine::KeyCode::LeftArrow, engine::KeyCode::RightArrow,
+                                       engine::KeyCode::UpArrow, engine::KeyCode::DownArrow};
+constexpr engine::PadAxis kSticks[] = {engine::PadAxis::LeftX, engine::PadAxis::LeftY,
+                                       engine::PadAxis::RightX, engine::PadAxis::RightY};
+}  // namespace
+
+bool InputMethodDetector::DetectThisFrame(DetectedInput& out) {
+    engine::InputSystem* input = engine::InputSystem::Current();
+    if (!input) return false;
+    for (int b = 0; b < engine::kPadButtonCount; ++b)
+        if (input->pad(static_cast<engine::PadButton>(b)).down) {
+            out = DetectedInput::Pad;
+            return true;
+        }
+    for (engine::PadAxis axis : kSticks)
+        if (std::abs(input->padAxis(axis)) >= 0.5f) {
+            out = DetectedInput::Pad;
+            return true;
+        }
+    for (engine::KeyCode key : kArrows)
+        if (input->key(key).down) {
+            out = DetectedInput::Pad;
+            return true;
+        }
+    const engine::Vec2 moved = input->mouseDelta();
+    bool pointer = !input->mouseButtonChanges().empty() || moved.x != 0 || moved.y != 0 ||
+                   input->scrollDelta().y != 0 || input->scrollDelta().x != 0;
+    for (const engine::Touch& t : input->touches()) pointer |= t.phase == engine::TouchPhase::Began;
+    if (pointer) {
+        out = DetectedInput::Pointer;
+        return true;
+    }
+    for (int k = 1; k < engine::kKeyCount; ++k)
+        if (input->key(static_cast<engine::KeyCode>(k)).down) {
+            out = DetectedInput::Keyboard;
+            return true;
+        }
+    return false;
+}
+
+void InputMethodDetector::Start() {
+    MouseOrTouchMode();
+}
+
+void InputMethodDetector::Update() {
+    DetectedInput now;
+    if (!DetectThisFrame(now)) return;
+    const DetectedInput before = last;
+    last = now;
+    const GamepadInputManagerMap* map = GamepadInputManagerMap::instance();
+    const bool padOn = map && map->gamepadInputEnabled;
+    if (now == DetectedInput::Pad && (before != DetectedInput::Pad || (map && !padOn))) GamepadMode();
+    if (now == DetectedInput::Pointer && (before != DetectedInput::Pointer || padOn)) MouseOrTouchMode();
+}
+
+void InputMethodDetector::MouseOrTouchMode() {
+    InputSession::RecordInputMode(InputMode::MOUSE_TOUCH);
+    // The battle manager of the board joins the managers switched here once it exists.
+    if (GamepadInputManagerMap* map = GamepadInputManagerMap::instance(); map && map->gamepadInputEnabled)
+        map->OnGamepadDisabled();
+    engine::Cursor::SetVisible(true);
+}
+
+void InputMethodDetector::GamepadMode() {
+    InputSession::RecordInputMode(InputMode::GAMEPAD);
+    if (GamepadInputManagerMap* map = GamepadInputManagerMap::instance(); map && !map->gamepadInputEnabled)
+        map->OnGamepadEnabled();
+    engine::Cursor::SetVisible(false);
+}
+
+VQZ_COMPONENT(InputMethodDetector, engine::Component) {
+    r.Order(-200);
+    r.Operation("MouseOrTouchMode", &InputMethodDetector::MouseOrTouchMode);
+    r.Operation("GamepadMode", &InputMethodDetector::GamepadMode);
+}
+
+}  // namespace game

@@ -1,0 +1,188 @@
+// UIMenuFocus: taking and losing the focus, moving it and pressing the focused element.
+#include "ui/input/UIMenuFocus.h"
+
+#include <algorithm>
+
+#include "engine/content/Reflection.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/Input.h"
+#include "ui/input/ButtonNavigationHelper.h"
+#include "ui/input/CurrentUIIndicator.h"
+#include "ui/input/GamepadInputManagerMap.h"
+#include "ui/input/KeyboardInputManager.h"
+#include "ui/input/UILongPressButtonSimpleAnim.h"
+#include "ui/input/ZQInput.h"
+#include "ui/screens/UIButtonSimple.h"
+#include "ui/screens/UITransition.h"
+
+namespace game {
+
+namespace {
+// Links may form a ring of hidden elements; the walk past them gives up after this many steps.
+constexpr int kMaxHiddenSteps = 16;
+
+// The focused element is pressed by "Submit" (the keys) and by the pad's A.
+bool SubmitDown() {
+    return ZQInput::GetButtonDown_Submit() || engine::Input::GetButtonDown(ZQInput::GamePad_Submit);
+}
+engine::SceneObject* Shown(engine::SceneObject* o) {
+    return o && o->activeInHierarchy() ? o : nullptr;
+}
+bool SubmitHeld() {
+    return ZQInput::GetButton_Submit() || engine::Input::GetButton(ZQInput::GamePad_Submit);
+}
+}  // namespace
+
+void UIMenuFocus::Awake() {
+    if (!indicator) indicator = GetComponent<CurrentUIIndicator>();
+    if (!indicator) indicator = gameObject()->AddComponent<CurrentUIIndicator>();
+}
+
+void UIMenuFocus::OnDisable() {
+    if (holding) Lose();
+}
+
+UIMenuFocus* UIMenuFocus::Top() {
+    holders.erase(std::remove_if(holders.begin(), holders.end(), [](const auto& h) { return !h; }),
+                  holders.end());
+    return holders.empty() ? nullptr : holders.back().get();
+}
+
+bool UIMenuFocus::IsOpen() const {
+    if (screen.WasSet()) return screen && screen->isActivated();
+    return gameObject()->activeInHierarchy();
+}
+
+bool UIMenuFocus::PadMode() const {
+    const GamepadInputManagerMap* pad = GamepadInputManagerMap::instance();
+    return pad && pad->gamepadInputEnabled;
+}
+
+void UIMenuFocus::Take() {
+    Lose();
+    holding = true;
+    holders.emplace_back(this);
+    if (GamepadInputManagerMap* pad = GamepadInputManagerMap::instance()) {
+        pad->upEvent.Add(this, &UIMenuFocus::Up);
+        pad->downEvent.Add(this, &UIMenuFocus::Down);
+        pad->leftEvent.Add(this, &UIMenuFocus::Left);
+        pad->rightEvent.Add(this, &UIMenuFocus::Right);
+        pad->dPadUpEvent.Add(this, &UIMenuFocus::Up);
+        pad->dPadDownEvent.Add(this, &UIMenuFocus::Down);
+        pad->dPadLeftEvent.Add(this, &UIMenuFocus::Left);
+        pad->dPadRightEvent.Add(this, &UIMenuFocus::Right);
+        pad->cancelEvent.Add(this, &UIMenuFocus::PadCancel);
+    }
+}
+
+void UIMenuFocus::Lose() {
+    if (!holding) return;
+    holding = false;
+    holders.erase(
+        std::remove_if(holders.begin(), holders.end(), [this](const auto& h) { return !h || h == this; }),
+        holders.end());
+    if (GamepadInputManagerMap* pad = GamepadInputManagerMap::instance()) {
+        pad->upEvent.Remove(this, &UIMenuFocus::Up);
+        pad->downEvent.Remove(this, &UIMenuFocus::Down);
+        pad->leftEvent.Remove(this, &UIMenuFocus::Left);
+        pad->rightEvent.Remove(this, &UIMenuFocus::Right);
+        pad->dPadUpEvent.Remove(this, &UIMenuFocus::Up);
+        pad->dPadDownEvent.Remove(this, &UIMenuFocus::Down);
+        pad->dPadLeftEvent.Remove(this, &UIMenuFocus::Left);
+        pad->dPadRightEvent.Remove(this, &UIMenuFocus::Right);
+        pad->cancelEvent.Remove(this, &UIMenuFocus::PadCancel);
+    }
+    Focus(nullptr);
+}
+
+void UIMenuFocus::Focus(engine::SceneObject* object) {
+    if (object != target.get()) EndKeyPress(false);
+    target = object;
+    if (CurrentUIIndicator* cursor = indicator.get()) cursor->MoveTo(object);
+}
+
+void UIMenuFocus::EndKeyPress(bool click) {
+    UILongPressButtonSimpleAnim* pressed = keyPressed.get();
+    keyPressed = nullptr;
+    if (pressed) pressed->KeyPressUp(click);
+}
+
+void UIMenuFocus::Move(Position direction) {
+    if (!holding || Top() != this) return;
+    CurrentUIIndicator* cursor = indicator.get();
+    if (!cursor) return;
+    engine::SceneObject* from = target.get();
+    if (!from) {
+        // The first push shows where the focus is instead of moving it.
+        Focus(Shown(firstSelected.get()));
+        return;
+    }
+    const bool sideways = direction == Position::CENTRE_LEFT || direction == Position::CENTRE_RIGHT;
+    if (cursor->IsLockedOnSlider() && sideways) {
+        direction == Position::CENTRE_LEFT ? cursor->SliderLeft() : cursor->SliderRight();
+        return;
+    }
+    if (cursor->IsLockedOnDropdown()) {
+        if (direction == Position::TOP_CENTRE) cursor->DropdownUp();
+        if (direction == Position::BOTTOM_CENTRE) cursor->DropdownDown();
+        return;
+    }
+    // Hidden elements are stepped over in the same direction.
+    engine::SceneObject* next = from;
+    for (int steps = 0; steps < kMaxHiddenSteps; ++steps) {
+        const ButtonNavigationHelper* links = next->GetComponent<ButtonNavigationHelper>();
+        next = links ? links->GetButton(direction) : nullptr;
+        if (!next || next == from) return;
+        if (next->activeInHierarchy()) {
+            Focus(next);
+            return;
+        }
+    }
+}
+
+void UIMenuFocus::PadCancel() {
+    if (!holding || Top() != this) return;
+    KeyboardInputManager::TriggerButton(cancelButton.get());
+}
+
+void UIMenuFocus::Update() {
+    const bool open = IsOpen();
+    if (open && !holding) Take();
+    if (!open && holding) Lose();
+}
+
+void UIMenuFocus::LateUpdate() {
+    // After every screen has taken or lost its focus this frame, so only the top one shows a highlight.
+    if (!holding) return;
+
+    const bool answering = Top() == this && PadMode();
+    if (!answering) {
+        // The pointer is back, or another screen opened over this one: no highlight here.
+        if (target) Focus(nullptr);
+        return;
+    }
+    if (target && !target->activeInHierarchy()) Focus(nullptr);
+    // A first element not shown yet (a card's Continue before the card may be closed) is focused once shown.
+    if (!target) Focus(Shown(firstSelected.get()));
+    if (!target) return;
+
+    if (keyPressed) {
+        if (!SubmitHeld()) EndKeyPress(true);
+        return;
+    }
+    if (!SubmitDown()) return;
+    CurrentUIIndicator* cursor = indicator.get();
+    if (!cursor) return;
+    if (auto* hold = dynamic_cast<UILongPressButtonSimpleAnim*>(cursor->currentButton.get())) {
+        keyPressed = hold;
+        hold->KeyPressDown();
+        return;
+    }
+    cursor->Click();
+}
+
+VQZ_COMPONENT(UIMenuFocus, engine::Component) {
+    VQZ_FIELDS(r, screen, indicator, firstSelected, cancelButton);
+}
+
+}  // namespace game

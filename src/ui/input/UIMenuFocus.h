@@ -1,0 +1,66 @@
+// UIMenuFocus: drives a screen's focus cursor while the screen is open: the pad's stick and D-pad (and so
+// the arrow keys) move the focus along the elements' neighbour links, "Submit" presses the focused element
+// (holding it on a long-press button), and the pad's B presses the screen's cancel button. Of several open
+// screens only the one opened last answers; the highlight shows only in gamepad mode.
+#pragma once
+
+#include <vector>
+
+#include "board/Enumerations.h"
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class SceneObject;
+}
+
+namespace game {
+
+class CurrentUIIndicator;
+class UIButtonSimple;
+class UILongPressButtonSimpleAnim;
+class UITransition;
+
+class UIMenuFocus : public engine::Component {
+public:
+    // The screen whose focus this is; unset, the focus is open while this object is active.
+    engine::Ref<UITransition> screen;
+    // The focus cursor; the one on this object when unset.
+    engine::Ref<CurrentUIIndicator> indicator;
+    // Focused first, when gamepad mode comes on or the screen opens in it.
+    engine::Ref<engine::SceneObject> firstSelected;
+    // Pressed by the pad's cancel button; optional.
+    engine::Ref<UIButtonSimple> cancelButton;
+
+    void Awake() override;
+    void OnDisable() override;
+    void Update() override;
+    void LateUpdate() override;
+
+    bool holdsFocus() const { return holding; }
+    // The focus holder that answers now: the open one opened last.
+    static UIMenuFocus* Top();
+    engine::SceneObject* focusedTarget() const { return target.get(); }
+    // Moves the focus one step (the arrow keys, the stick and the D-pad all come here).
+    void Move(Position direction);
+
+private:
+    void Take();
+    void Lose();
+    void Focus(engine::SceneObject* object);
+    void EndKeyPress(bool click);
+    bool IsOpen() const;
+    bool PadMode() const;
+    void Up() { Move(Position::TOP_CENTRE); }
+    void Down() { Move(Position::BOTTOM_CENTRE); }
+    void Left() { Move(Position::CENTRE_LEFT); }
+    void Right() { Move(Position::CENTRE_RIGHT); }
+    void PadCancel();
+
+    bool holding = false;
+    engine::Ref<engine::SceneObject> target;
+    engine::Ref<UILongPressButtonSimpleAnim> keyPressed;
+    static inline std::vector<engine::Ref<UIMenuFocus>> holders;
+};
+
+}  // namespace game

@@ -1,0 +1,45 @@
+// ZQInput: the names of every named input the game reads, and the two menu buttons "Submit" and "Cancel".
+#pragma once
+
+namespace game {
+
+class ZQInput {
+public:
+    static constexpr const char* Mouse_X = "Mouse X";
+    static constexpr const char* Mouse_Y = "Mouse Y";
+    static constexpr const char* Mouse_ScrollWheel = "Mouse ScrollWheel";
+    static constexpr const char* Keyboard_Submit = "Submit";
+    static constexpr const char* Keyboard_Cancel = "Cancel";
+    static constexpr const char* Keyboard_EndTurn = "End Turn";
+    static constexpr const char* Keyboard_Power1 = "Power 1";
+    static constexpr const char* Keyboard_Power2 = "Power 2";
+    static constexpr const char* Keyboard_Power3 = "Power 3";
+    static constexpr const char* Keyboard_Power4 = "Power 4";
+    static constexpr const char* Keyboard_JusticePower = "Justice Power";
+    static constexpr const char* Keyboard_Horizontal = "Horizontal";
+    static constexpr const char* Keyboard_Vertical = "Vertical";
+    static constexpr const char* GamePad_Joystick_Horizontal = "Joystick Horizontal";
+    static constexpr const char* GamePad_Joystick_Vertical = "Joystick Vertical";
+    static constexpr const char* GamePad_DPad_Horizontal = "DPad Horizontal";
+    static constexpr const char* GamePad_DPad_Vertical = "DPad Vertical";
+    static constexpr const char* GamePad_Submit = "GamePad A";
+    static constexpr const char* GamePad_Cancel = "GamePad B";
+    static constexpr const char* GamePad_Puzzle_PowerSelect = "GamePad Y";
+    static constexpr const char* GamePad_Puzzle_EndTurn = "GamePad X";
+    static constexpr const char* GamePad_Puzzle_CharacterInfo = "GamePad Home";
+    static constexpr const char* GamePad_Puzzle_Options = "GamePad Options";
+    static constexpr const char* GamePad_Map_BumperL = "GamePad BumperL";
+    static constexpr const char* GamePad_Map_BumperR = "GamePad BumperR";
+    static constexpr const char* GamePad_Map_Y = "GamePad Y";
+    static constexpr const char* GamePad_Map_Options = "GamePad Options";
+    static constexpr const char* GamePad_Map_Home = "GamePad Home";
+
+    static bool GetButton_Submit();
+    static bool GetButtonDown_Submit();
+    static bool GetButtonUp_Submit();
+    static bool GetButton_Cancel();
+    static bool GetButtonDown_Cancel();
+    static bool GetButtonUp_Cancel();
+};
+
+}  // namespace game

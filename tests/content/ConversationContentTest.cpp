@@ -1,0 +1,84 @@
+// Every conversation of the game reads cleanly in all three languages, with the same lines in each, and
+// names only panels, bubbles, presets, backgrounds, motions and portraits the conversation screen has.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "dialogue/DialogueLine.h"
+#include "dialogue/DialoguePanel.h"
+#include "engine/content/Assets.h"
+#include "engine/content/TemplateLoader.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "support/WorldFixture.h"
+
+using game::DialogueFiles;
+using game::DialogueLine;
+
+namespace {
+
+class ConversationContentTest : public testing_support::WorldFixture {};
+
+TEST_F(ConversationContentTest, EveryConversationReadsInThreeLanguagesAndUsesOnlyWhatTheScreenHas) {
+    engine::SceneObject* screen = engine::TemplateLoader::Load("Prefabs/UIObjects/UIDialogue");
+    ASSERT_TRUE(screen);
+    std::map<std::string, const game::DialoguePanel*> panels;
+    for (game::DialoguePanel* p : screen->GetComponentsInChildren<game::DialoguePanel>(true))
+        panels[p->id] = p;
+    const std::set<std::string> motions = {"",         "None",       "SlightLeft", "SlightRight",
+                                           "SlightUp", "SlightDown", "GentleLeft", "GentleRight",
+                                           "GentleUp", "GentleDown", "EntryLeft",  "EntryRight"};
+    const std::filesystem::path root = engine::Assets::ContentRoot() / "Dialogues";
+    int conversations = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
+        std::string file = entry.path().filename().string();
+        if (!entry.is_regular_file() || file.size() < 5 || file.ends_with(".de.json") ||
+            file.ends_with(".fr.json"))
+            continue;
+        std::string name = std::filesystem::relative(entry.path(), root).string();
+        name = name.substr(0, name.size() - 5);
+        SCOPED_TRACE(name);
+        ++conversations;
+        std::vector<std::vector<DialogueLine>> languages;
+        for (const char* suffix : {"", ".de", ".fr"}) {
+            engine::LogCapture log;
+            auto text = engine::Assets::LoadFile("Dialogues/" + name + suffix, ".json");
+            ASSERT_TRUE(text) << suffix;
+            bool wellFormed = false;
+            languages.push_back(DialogueFiles::ParseComic(*text, name + suffix, &wellFormed));
+            EXPECT_TRUE(wellFormed) << suffix;
+            EXPECT_TRUE(log.Messages().empty()) << suffix << ": " << log.Messages().front().text;
+        }
+        ASSERT_FALSE(languages[0].empty());
+        for (size_t l = 1; l < languages.size(); ++l) ASSERT_EQ(languages[l].size(), languages[0].size());
+        for (size_t i = 0; i < languages[0].size(); ++i) {
+            const DialogueLine& line = languages[0][i];
+            for (size_t l = 1; l < languages.size(); ++l) {
+                EXPECT_EQ(languages[l][i].PanelStyle, line.PanelStyle) << "line " << i;
+                EXPECT_EQ(languages[l][i].CharacterEmotion, line.CharacterEmotion) << "line " << i;
+                EXPECT_EQ(languages[l][i].Dialogue.empty(), line.Dialogue.empty()) << "line " << i;
+            }
+            auto it = panels.find(line.PanelStyle);
+            ASSERT_NE(it, panels.end()) << "line " << i << " panel " << line.PanelStyle;
+            const game::DialoguePanel* panel = it->second;
+            if (!line.Dialogue.empty()) {
+                EXPECT_TRUE(panel->GetSpeechBubbleFromLookup(line.BubbleStyle)) << "line " << i;
+            }
+            bool preset = false;
+            for (const auto& p : panel->portraitPositions) preset |= p.id == line.ZoomPreset;
+            EXPECT_TRUE(preset) << "line " << i << " preset " << line.ZoomPreset;
+            EXPECT_TRUE(motions.count(line.Animation)) << "line " << i << " motion " << line.Animation;
+            if (!DialogueFiles::HidesPortrait(line.CharacterPortrait, line.CharacterEmotion)) {
+                ASSERT_TRUE(
+                    DialogueFiles::UseFullBodyComponent(line.CharacterPortrait, line.CharacterEmotion));
+                std::string portrait = "Portraits/" + line.CharacterPortrait + "/" + line.CharacterPortrait +
+                                       "_" + line.CharacterEmotion;
+                EXPECT_TRUE(engine::TemplateLoader::Exists(portrait)) << portrait;
+            }
+        }
+    }
+    EXPECT_GE(conversations, 14);
+}
+
+}  // namespace

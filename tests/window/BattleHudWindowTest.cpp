@@ -1,0 +1,205 @@
+// The battle HUD of the first level in a real window under a private Xvfb, driven by X pointer events:
+// the turn order, Rose's panel and her lit action pips are drawn; a click on her charged heal's button
+// opens its panel, a click on Activate starts the choice and a click on Wolf's tile aims it; then the
+// button's fill is drawn empty.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "avatars/Character.h"
+#include "board/FieldElement.h"
+#include "characters/PlayerStateControl.h"
+#include "e2e/BootIntroDriver.h"
+#include "e2e/XPointer.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/content/Assets.h"
+#include "engine/core/World.h"
+#include "engine/loc/Localization.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/StoredSettings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "hud/UIActiveCharacter.h"
+#include "hud/UIHealthBar.h"
+#include "hud/UISpecialPower.h"
+#include "hud/UITransitionGame.h"
+#include "hud/UITransitionPower.h"
+#include "hud/UITurnListPortraits.h"
+#include "level/MasterControl.h"
+#include "powers/SpecialHeal.h"
+#include "save/SaveControl.h"
+#include "save/ZQPlayerPrefs.h"
+#include "support/WorldFixture.h"
+#include "window/WindowTest.h"
+#include "window/XServer.h"
+
+using namespace engine;
+using game::PlayerStateControl;
+using testing_support::CountPixels;
+using testing_support::ScreenRectOf;
+
+namespace {
+
+constexpr int kWidth = 1280, kHeight = 720;  // the private X screen's size, so window and screen coincide
+
+bool Near(Color32 c, Color32 want, int tolerance) {
+    return std::abs(c.r - want.r) <= tolerance && std::abs(c.g - want.g) <= tolerance &&
+           std::abs(c.b - want.b) <= tolerance;
+}
+
+Color32 ToColor32(Color c) {
+    return {uint8_t(c.r * 255 + 0.5f), uint8_t(c.g * 255 + 0.5f), uint8_t(c.b * 255 + 0.5f), 255};
+}
+
+PlayerStateControl* Hero(game::PlayerType type) {
+    for (const auto& c : game::MasterControl::instance()->characterTurnList)
+        if (auto* p = dynamic_cast<PlayerStateControl*>(c.get()); p && p->playerType == type) return p;
+    return nullptr;
+}
+
+Vec2 Centre(Rect r) {
+    return {r.x + r.width / 2, r.y + r.height / 2};
+}
+
+}  // namespace
+
+class BattleHudWindowTest : public testing_support::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        if (IsSkipped()) return;
+        pointer = std::make_unique<testing_support::XPointer>(testing_support::XServer::Get().display);
+        if (!pointer->ok()) GTEST_SKIP() << pointer->reason << ". This window test is SKIPPED, not passed.";
+        Assets::SetContentRoot(VQZ_SOURCE_DATA_DIR);
+        if (!Localization::HasTerm("UI/EndTurn"))
+            Localization::LoadFolder(Assets::ContentRoot() / "Localization");
+        Localization::SetLanguage("English");
+        Files::SetAppDataFolder(temp.path());
+        StoredSettings::SetStore(nullptr);
+        game::ZQPlayerPrefs::Unload();
+        game::SaveControl::SelectedPlayerProfile.clear();
+    }
+    void TearDown() override {
+        game::ZQPlayerPrefs::Unload();
+        StoredSettings::SetStore(nullptr);
+        Files::SetAppDataFolder({});
+        WindowTest::TearDown();
+    }
+
+    // A press and release of the X pointer's button at a screen point (ours count rows from the bottom).
+    void ClickAt(World& world, Vec2 at) {
+        pointer->MoveTo(int(at.x), kHeight - 1 - int(at.y));
+        world.Run(3);
+        pointer->Press(true);
+        world.Run(3);
+        pointer->Press(false);
+        world.Run(4);
+    }
+
+    testing_support::TempFolder temp;
+    std::unique_ptr<testing_support::XPointer> pointer;
+};
+
+TEST_F(BattleHudWindowTest, TheTurnListPanelPipsAndPowerButtonAreDrawnAndTheHealIsUsedByPointer) {
+    SdlBackendOptions options;
+    options.width = kWidth;
+    options.height = kHeight;
+    options.fixedFrameSeconds = 1.0 / 64;
+    options.audio = false;
+    std::string why;
+    auto backend = SdlBackend::Create(options, &why);
+    ASSERT_TRUE(backend) << why;
+    World world(std::move(backend));
+    ASSERT_TRUE(world.LoadScene("Boot"));
+    testing_support::BootIntroDriver intro([&] { world.Run(1); });
+    ASSERT_TRUE(intro.ClickThrough()) << "the intro never offered its message box";
+    auto roseWaits = [] {
+        auto* master = game::MasterControl::instance();
+        if (!master || !master->turnLoopRunning()) return false;
+        auto* player = dynamic_cast<PlayerStateControl*>(master->currCharacter());
+        if (!player ||
+            player->GetCurrentInputState() != PlayerStateControl::EvaluateTurnInputState::WaitingForInput)
+            return false;
+        if (player->playerType == game::PlayerType::Wolf) player->RequestEndTurn();
+        return player->playerType == game::PlayerType::Rose;
+    };
+    for (int frame = 0; frame < 64 * 30 && !roseWaits(); ++frame) world.Run(1);
+    ASSERT_TRUE(roseWaits()) << "Rose never waited for input";
+    PlayerStateControl* rose = Hero(game::PlayerType::Rose);
+    PlayerStateControl* wolf = Hero(game::PlayerType::Wolf);
+    auto* heal = dynamic_cast<game::SpecialHeal*>(rose->specialPowers()[2].get());
+    ASSERT_TRUE(wolf && heal);
+    // Wolf is hurt, so that the heal has somewhere to go; the charge is given, the rest is done by pointer.
+    wolf->ModifyHealth(1 - wolf->currHealth, false);
+    heal->SetReadyInstantly();
+    world.Run(24);
+
+    auto* hud = game::UITransitionGame::instance();
+    ASSERT_TRUE(hud && hud->isActivated());
+    game::UISpecialPower* button = hud->uiSpecialPowers[2].get();
+    ASSERT_TRUE(button && button->isActive());
+    Canvas::ForceUpdateCanvases();
+    auto before = ScreenCapture::CaptureScreenshotAsTexture();
+    ASSERT_TRUE(before);
+    if (const char* dir = std::getenv("VQZ_CARD_SCREENSHOTS"))
+        before->WritePNG(std::string(dir) + "/Hud.png");
+
+    // The turn list: Rose's portrait comes first, in her colour; four portraits at most.
+    auto* list = hud->uiTurnListPortraits.get();
+    ASSERT_EQ(list->portraits()[0].get(), rose);
+    EXPECT_LE(list->shownCount(), 4);
+    const Rect first = ScreenRectOf(list->portraitSlots[0].get(), "the first portrait");
+    EXPECT_GT(first.y, kHeight - 160) << "at the top";
+    const Color32 roseColour = ToColor32(game::UITurnListPortraits::PortraitColour(rose));
+    auto isRose = [&](Color32 c) { return Near(c, roseColour, 12); };
+    EXPECT_GT(CountPixels(*before, first, isRose), int(first.width * first.height) / 2);
+    EXPECT_FALSE(list->portraitSlots[4]->activeSelf()) << "the fifth portrait stays empty";
+
+    // The active character's panel shows her portrait too.
+    const Rect portrait =
+        ScreenRectOf(hud->uiActiveCharacter->portraitImage->gameObject(), "the panel portrait");
+    EXPECT_GT(CountPixels(*before, portrait, isRose), int(portrait.width * portrait.height) / 2);
+
+    // Her action pips: two lit pips under her health bar.
+    auto* avatar = dynamic_cast<game::Character*>(rose->characterModelRef.get());
+    ASSERT_TRUE(avatar && avatar->uiHealthBar && avatar->uiHealthBar->actionsShown());
+    Vec3 barPoint = Camera::main()->WorldToScreenPoint(avatar->uiHealthBar->transform().position());
+    const Rect pipArea{barPoint.x - 40, barPoint.y - 40, 80, 40};
+    const Color32 pipColour{255, 217, 51, 255};
+    EXPECT_GT(CountPixels(*before, pipArea, [&](Color32 c) { return Near(c, pipColour, 30); }), 40)
+        << "lit pips under Rose's bar";
+
+    // The heal's button: filled with the heart colour.
+    const Rect fill = ScreenRectOf(button->fillImage->gameObject(), "the heal's fill");
+    const Color32 heart = ToColor32(button->fillImage->color);
+    auto isHeart = [&](Color32 c) { return Near(c, heart, 14); };
+    EXPECT_GT(CountPixels(*before, fill, isHeart), int(fill.width * fill.height) / 2) << "charged";
+
+    // Clicks: the button, Activate, then Wolf's tile.
+    ClickAt(world, Centre(ScreenRectOf(button->visual.get(), "the heal's button")));
+    auto* panel = game::UITransitionPower::instance();
+    ASSERT_TRUE(panel && panel->isActivated()) << "the button's click opened the panel";
+    world.Run(20);
+    ClickAt(world, Centre(ScreenRectOf(panel->uiActivateButton->gameObject(), "Activate")));
+    for (int i = 0; i < 20 && !heal->isPicking(); ++i) world.Run(1);
+    ASSERT_TRUE(heal->isPicking()) << "Activate started the choice";
+    world.Run(40);
+    Vec3 wolfPoint = Camera::main()->WorldToScreenPoint(wolf->characterFieldElement->transform().position());
+    ClickAt(world, {wolfPoint.x, wolfPoint.y});
+    for (int i = 0; i < 64 * 5 && rose->activateRequestedSpecialPower; ++i) world.Run(1);
+    EXPECT_EQ(heal->targetCharacter.get(), wolf);
+    EXPECT_EQ(heal->powerCollected(), 0) << "paid";
+    world.Run(40);
+    ASSERT_TRUE(hud->isActivated()) << "the HUD is back";
+    ASSERT_TRUE(button->isActive());
+
+    Canvas::ForceUpdateCanvases();
+    auto after = ScreenCapture::CaptureScreenshotAsTexture();
+    ASSERT_TRUE(after);
+    if (const char* dir = std::getenv("VQZ_CARD_SCREENSHOTS"))
+        after->WritePNG(std::string(dir) + "/HudAfter.png");
+    EXPECT_LT(CountPixels(*after, fill, isHeart), int(fill.width * fill.height) / 20) << "the emptied fill";
+}
