@@ -30,6 +30,24 @@ struct TickLog : Component {
 };
 struct EarlyTickLog : TickLog {};
 
+// A chain of classes where only the middle one overrides the hooks, and a class that overrides Update where
+// only it can see it, below a base with no hooks at all.
+struct HookMiddle : Component {
+    int updates = 0;
+    int lates = 0;
+    void Update() override { ++updates; }
+    void LateUpdate() override { ++lates; }
+};
+struct HookLeaf : HookMiddle {};
+struct HookLeafOfLeaf : HookLeaf {};
+struct HookQuiet : Component {
+    int updates = 0;
+};
+class HiddenHook : public HookQuiet {
+protected:
+    void Update() override { ++updates; }
+};
+
 VQZ_COMPONENT(QueryBase, engine::Component) {}
 VQZ_COMPONENT(QueryDerived, QueryBase) {}
 VQZ_COMPONENT(QueryOther, engine::Component) {}
@@ -37,6 +55,11 @@ VQZ_COMPONENT(TickLog, engine::Component) {}
 VQZ_COMPONENT(EarlyTickLog, TickLog) {
     r.Order(-5);
 }
+VQZ_COMPONENT(HookMiddle, engine::Component) {}
+VQZ_COMPONENT(HookLeaf, HookMiddle) {}
+VQZ_COMPONENT(HookLeafOfLeaf, HookLeaf) {}
+VQZ_COMPONENT(HookQuiet, engine::Component) {}
+VQZ_COMPONENT(HiddenHook, HookQuiet) {}
 
 namespace {
 
@@ -93,6 +116,55 @@ TEST_F(WorldTest, UpdatesRunInExecutionOrderThenCreationOrderThroughChangesDurin
     TickLog::Log().clear();
     Step();
     EXPECT_EQ(TickLog::Log(), (std::vector<std::string>{"Early", "First", "Spawned"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Classes that inherit their hooks get them called however they are made (by class, by registered name,
+// as a copy), and a query by a class in the middle of a chain finds what derives from it, until destroyed.
+TEST_F(WorldTest, InheritedHooksAndQueriesByAClassInTheMiddleOfAChain) {
+    SceneObject* byClass = SceneObject::Create("ByClass");
+    auto* leafOfLeaf = byClass->AddComponent<HookLeafOfLeaf>();
+    SceneObject* byName = SceneObject::Create("ByName");
+    auto* leaf = static_cast<HookLeaf*>(byName->AddComponent("HookLeaf"));
+    SceneObject* middleOnly = SceneObject::Create("Middle");
+    auto* middle = middleOnly->AddComponent<HookMiddle>();
+    auto* hidden = SceneObject::Create("Hidden")->AddComponent<HiddenHook>();
+    auto* quiet = SceneObject::Create("Quiet")->AddComponent<HookQuiet>();
+    // A query by the leaf class meets the middle class first and must not take its answer for the leaves.
+    EXPECT_EQ(world().FindObjectsOfType<HookLeaf>().size(), 2u);
+    SceneObject* copy = Instantiate(byClass);
+    auto* copied = copy->GetComponent<HookLeafOfLeaf>();
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(copy->GetComponent<HookMiddle>(), copied);
+    EXPECT_EQ(byName->GetComponent<HookLeafOfLeaf>(), nullptr);
+
+    Step();
+    Step();
+    for (HookMiddle* c : std::vector<HookMiddle*>{leafOfLeaf, leaf, middle, copied}) {
+        SCOPED_TRACE(c->gameObject()->name);
+        EXPECT_EQ(c->updates, 2);
+        EXPECT_EQ(c->lates, 2);
+    }
+    EXPECT_EQ(hidden->updates, 2);
+    EXPECT_EQ(quiet->updates, 0);
+
+    EXPECT_EQ(world().FindObjectsOfType<HookMiddle>().size(), 4u);
+    EXPECT_EQ(world().FindObjectsOfType<HookLeaf>().size(), 3u);
+    EXPECT_EQ(world().FindObjectsOfType<HookLeafOfLeaf>().size(), 2u);
+    EXPECT_EQ(world().FindObjectsOfType<HookQuiet>().size(), 2u);
+    Destroy(byClass);
+    Destroy(leaf);
+    // Gone from the queries at once, and their hooks are no longer called.
+    EXPECT_EQ(world().FindObjectsOfType<HookMiddle>().size(), 2u);
+    EXPECT_EQ(world().FindObjectsOfType<HookLeaf>().size(), 1u);
+    EXPECT_EQ(byName->GetComponent<HookMiddle>(), nullptr);
+    Step();
+    EXPECT_EQ(middle->updates, 3);
+    EXPECT_EQ(copied->updates, 3);
+    EXPECT_EQ(world().FindObjectOfType<HookLeafOfLeaf>(), copied);
 }
 
 }  // namespace
