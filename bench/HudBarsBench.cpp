@@ -17,6 +17,7 @@
 #include "engine/render/Camera.h"
 #include "hud/UICharacterInfoText.h"
 #include "hud/UIHealthBar.h"
+#include "hud/UIInfo.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ struct BarsWorld {
         engine::SceneObject* eye = engine::SceneObject::Create("Main Camera");
         eye->tag = "MainCamera";
         camera = eye->AddComponent<engine::Camera>();
+        // As in a level: the widgets hang under the HUD's widget parent and follow their anchors.
+        engine::SceneObject::Create("Info")->AddComponent<game::UIInfo>();
         for (int i = 0; i < kCharacters; ++i) {
             engine::SceneObject* object = engine::SceneObject::Create("Character" + std::to_string(i));
             game::CharacterStateControl* logic = i < 4 ? static_cast<game::CharacterStateControl*>(

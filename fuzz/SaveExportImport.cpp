@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <memory>
 #include <optional>
 #include <string_view>
 
@@ -34,7 +33,10 @@ game::SaveControl& Save() {
         engine::Log::SetPrinter([](engine::LogLevel, const std::string&) {});
         engine::Files::SetAppDataFolder(Folder());
         engine::Assets::SetContentRoot(VQZ_SOURCE_DATA_DIR);
-        static auto world = std::make_unique<engine::World>();
+        // Never destroyed: at exit the statics of the background writer may already be gone, and a world's
+        // end flushes the store through them.
+        static engine::World* world = new engine::World();
+        (void)world;
         return game::SaveControl::instance();
     }();
     return *save;

@@ -26,6 +26,7 @@
 #include "engine/render/TextMesh.h"
 #include "hud/UICharacterInfoText.h"
 #include "hud/UIHealthBar.h"
+#include "hud/UIInfo.h"
 
 namespace game {
 
@@ -118,7 +119,9 @@ void Character::FollowHealthOf(CharacterStateControl* controlRef) {
     healthChangedHandler = 0;
     if (!controlRef) return;
     healthChangedHandler = controlRef->healthChangedEvents.Add(this, [this](CharacterStateControl* logic) {
-        if (auto* bar = gameObject()->GetComponentInChildren<UIHealthBar>(true)) bar->CheckBarSize(logic);
+        UIHealthBar* bar = uiHealthBar.get();
+        if (!bar) bar = gameObject()->GetComponentInChildren<UIHealthBar>(true);
+        if (bar) bar->CheckBarSize(logic);
     });
 }
 
@@ -126,6 +129,13 @@ void Character::FollowHealthOf(CharacterStateControl* controlRef) {
 void Character::CreateUIElements() {
     engine::SceneObject* anchor = uiHealthBarPosition.get();
     if (!uiHealthBar) uiHealthBar = anchor->GetComponentInChildren<UIHealthBar>(true);
+    // In a level the HUD's widget parent makes them and keeps them over the anchor.
+    if (UIInfo* info = UIInfo::instance()) {
+        if (!uiHealthBar) uiHealthBar = info->CreateHealthBar(this);
+        if (!uiCharacterInfoText)
+            uiCharacterInfoText = anchor->GetComponentInChildren<UICharacterInfoText>(true);
+        if (!uiCharacterInfoText) uiCharacterInfoText = info->CreateTextInfo(this);
+    }
     if (!uiHealthBar) {
         engine::SceneObject* bar = engine::SceneObject::Create("UIHealthBar", anchor);
         uiHealthBar = bar->AddComponent<UIHealthBar>();
@@ -426,6 +436,15 @@ void Character::AnimatorSoundTrigger(std::string fxName) {
 
 // ---------------------------------------------------------------------------------------------------
 // Destruction
+
+void Character::OnDestroy() {
+    // Widgets the HUD keeps for this avatar go with it.
+    if (UICharacterInfoText* text = uiCharacterInfoText.get();
+        text && !text->transform().IsChildOf(&transform()))
+        engine::Destroy(text->gameObject());
+    if (UIHealthBar* bar = uiHealthBar.get(); bar && !bar->transform().IsChildOf(&transform()))
+        engine::Destroy(bar->gameObject());
+}
 
 void Character::CleanUpPreDestruction() {
     FieldElementObject::CleanUpPreDestruction();

@@ -209,6 +209,7 @@ public:
     void AnimatorSoundTrigger(std::string fxName);
 
     void CleanUpPreDestruction() override;
+    void OnDestroy() override;
 
     // ---- What the tile asks of the avatar standing on it ----
     engine::Ref<Character> AsCharacter() override { return this; }

@@ -3,11 +3,13 @@
 // level; without a level the HUD shows no level and its buttons ask nothing.
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace game {
 
 class CharacterStateControl;
+class PlayerStateControl;
 
 class HudLevel {
 public:
@@ -22,6 +24,8 @@ public:
     // A level with its game UI switched off keeps the HUD and the round banner closed.
     virtual bool GameUIDisabled() const = 0;
     virtual bool IsDarkVictory() const = 0;
+    // Once the level is won or lost the turn marker stays away.
+    virtual bool LevelCompletedOrFailed() { return false; }
     // Whether the character may still put its turn off until later in the round.
     virtual bool TurnMayBeDelayed(CharacterStateControl* character) const = 0;
 
@@ -35,6 +39,11 @@ public:
     virtual void UnPauseGame() {}
     // The character whose turn it is; none between turns.
     virtual CharacterStateControl* CurrentCharacter() const { return nullptr; }
+    // The swap button: opens the level's power selection for the player, calling `closed` when the player
+    // leaves it; false when the level has none (the press then does nothing).
+    virtual bool OpenPowerSelection(PlayerStateControl* player, std::function<void()> closed) {
+        return false;
+    }
     // The options button: opens the in-level options screen and pauses the level.
     virtual void OpenOptions() = 0;
 

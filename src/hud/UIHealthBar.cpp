@@ -14,6 +14,13 @@
 
 namespace game {
 
+void UIHealthBar::Init(CharacterStateControl* owner, engine::SceneObject* lockToTransform) {
+    UILockToWorldTransform::Init(lockToTransform);
+    if (owner && owner->characterModelRef)
+        gameObject()->name = owner->characterModelRef->gameObject()->name + "_HealthBar";
+    Init(owner);
+}
+
 void UIHealthBar::Init(CharacterStateControl* owner) {
     if (CharacterStateControl* previous = characterStateControl.get())
         previous->healthChangedEvents.Remove(healthSubscription);
@@ -138,6 +145,6 @@ void UIHealthBar::SelectionUpdated(const std::vector<FieldElement*>& selection) 
     }
 }
 
-VQZ_COMPONENT(UIHealthBar, engine::Component) {}
+VQZ_COMPONENT(UIHealthBar, UILockToWorldTransform) {}
 
 }  // namespace game

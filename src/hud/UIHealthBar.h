@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "hud/UILockToWorldTransform.h"
 
 namespace game {
 
@@ -19,7 +20,7 @@ namespace ui_health_bar_detail {
 VQZ_ENUM(ActionImage, Ready = 0, Pending = 1, Off = 2)
 }
 
-class UIHealthBar : public engine::Component {
+class UIHealthBar : public UILockToWorldTransform {
 public:
     using ActionImage = ui_health_bar_detail::ActionImage;
     // The bar draws this many pips; an owner allowed more actions shows none.
@@ -27,6 +28,9 @@ public:
 
     // Follows the owner's health and, for a player, its turns' actions.
     void Init(CharacterStateControl* owner);
+    // The same, floating over the anchor wherever the bar hangs; the bar takes the avatar's name.
+    void Init(CharacterStateControl* owner, engine::SceneObject* lockToTransform);
+    using UILockToWorldTransform::Init;
     void OnDestroy() override;
 
     void ActivateHealthBar(Character* character);

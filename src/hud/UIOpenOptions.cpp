@@ -4,8 +4,11 @@
 #include "engine/content/Reflection.h"
 #include "engine/core/Time.h"
 #include "hud/HudLevel.h"
+#include "hud/UIMoveConfirm.h"
 #include "hud/UITransitionPower.h"
+#include "hud/UITransitionPowerRevoked.h"
 #include "hud/UITransitionSpecialCancel.h"
+#include "hud/UITurnTarget.h"
 #include "ui/input/GamepadInputManagerMap.h"
 #include "ui/input/InputSession.h"
 #include "ui/screens/UIButtonSimple.h"
@@ -36,8 +39,12 @@ void UIOpenOptions::OpenOptions() {
     // frame.
     if (cancelTakenFrame == engine::Time::frameCount()) return;
     if (const UITransitionPower* panel = UITransitionPower::instance(); panel && panel->isActivated()) return;
+    if (const auto* revoked = UITransitionPowerRevoked::instance(); revoked && revoked->isActivated()) return;
+    // A path waiting for its confirmation is answered first.
+    if (const UIMoveConfirm* confirm = UIMoveConfirm::instance(); confirm && confirm->isActivated()) return;
     if (const UITransitionSpecialCancel* c = UITransitionSpecialCancel::instance(); c && c->isActivated())
         return;
+    if (UITurnTarget* marker = UITurnTarget::instance()) marker->DeactivateIfActive();
     if (HudLevel* level = HudLevel::Current()) level->OpenOptions();
 }
 

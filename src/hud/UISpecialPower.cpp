@@ -6,12 +6,17 @@
 #include "engine/content/Reflection.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "hud/HudLevel.h"
+#include "hud/UICollectibleTrails.h"
 #include "hud/UIMoveConfirm.h"
 #include "hud/UITransitionPower.h"
+#include "hud/UITransitionPowerRevoked.h"
+#include "hud/UITurnTarget.h"
 #include "items/Collectible.h"
 #include "powers/SpecialPower.h"
 #include "ui/screens/UIButtonSimpleAnim.h"
@@ -37,6 +42,12 @@ engine::Color DarkColourOf(const VQZColors& colours, SpecialType type) {
     return colours.JusticeColorDark;
 }
 }  // namespace
+
+UISpecialPower::UISpecialPower() {
+    activateTime = 0.25f;
+    deactivateTime = 0.2f;
+    easeOn = EaseType::easeOutSine;
+}
 
 void UISpecialPower::Awake() {
     if (UIButtonSimpleAnim* button = imageButton.get())
@@ -72,7 +83,9 @@ void UISpecialPower::Activate(CharacterStateControl* characterStateControl) {
     if (specialPowerIndex < 0 || specialPowerIndex >= static_cast<int>(slots.size())) return;
     power = slots[specialPowerIndex];
     if (!power || !p->isSpawned) return;
+    UITransitionTween::Activate();
     active = true;
+    readyFXPending = false;
     if (engine::SceneObject* v = visual.get()) v->SetActive(true);
     pickupSubscription = p->collectiblePickedUpEvents.Add(this, &UISpecialPower::PickupCollected);
     if (engine::Text* t = nameText.get()) t->SetText(power->GetPowerName());
@@ -82,7 +95,9 @@ void UISpecialPower::Activate(CharacterStateControl* characterStateControl) {
 void UISpecialPower::Deactivate() {
     SetButtonInteractable(false);
     Unsubscribe();
+    UITransitionTween::Deactivate();
     active = false;
+    readyFXPending = false;
     if (engine::SceneObject* v = visual.get()) v->SetActive(false);
     if (engine::SceneObject* fx = readyFX.get()) fx->SetActive(false);
 }
@@ -111,15 +126,26 @@ void UISpecialPower::Refresh(bool first) {
     }
     bool ready = shown->IsReady();
     if (first || ready != wasReady) {
-        if (engine::Image* icon = iconImage.get())
+        if (engine::Image* icon = iconImage.get()) {
             icon->color = ready ? engine::Color::white() : kNotReadyIcon;
-        if (engine::SceneObject* fx = readyFX.get()) fx->SetActive(ready);
+            // A power the level holds back shows greyed out.
+            if (shown->disabledByLevelActivity) icon->color = {0.4f, 0.4f, 0.4f, 0.6f};
+        }
+        // The ready effect plays once the button has slid in.
+        readyFXPending = ready;
+        if (!ready)
+            if (engine::SceneObject* fx = readyFX.get()) fx->SetActive(false);
+    }
+    if (readyFXPending && !inTransition) {
+        readyFXPending = false;
+        if (engine::SceneObject* fx = readyFX.get()) fx->SetActive(true);
     }
     wasReady = ready;
     if (engine::Image* fill = fillImage.get()) fill->SetFillAmount(shown->percentReadyToActivate());
 }
 
 void UISpecialPower::Update() {
+    UITransitionTween::Update();
     if (active) {
         if (!power) {
             Deactivate();
@@ -133,7 +159,15 @@ void UISpecialPower::Update() {
 void UISpecialPower::PickupCollected(Collectible* collectible) {
     SpecialPower* shown = power.get();
     if (!collectible || !shown) return;
-    if (SpecialPower::CompareCollectibleTypeToSpecialType(shown->GetPowerType(), collectible->type)) ++trails;
+    if (!SpecialPower::CompareCollectibleTypeToSpecialType(shown->GetPowerType(), collectible->type)) return;
+    ++trails;
+    UICollectibleTrails* drawn = UICollectibleTrails::instance();
+    engine::SceneObject* v = visual.get();
+    auto* target = v ? v->GetComponent<engine::RectTransform>() : nullptr;
+    if (!drawn || !target) return;
+    const VQZColors* colours = VQZColors::instance();
+    engine::Color colour = colours ? colours->GetCollectibleColor(collectible->type) : engine::Color::white();
+    drawn->Launch(collectible->gameObject()->transform().position(), target, colour);
 }
 
 void UISpecialPower::ClickedImage() {
@@ -147,10 +181,15 @@ void UISpecialPower::ClickedImage() {
     if (UIMoveConfirm* confirm = UIMoveConfirm::instance(); confirm && confirm->isActivated()) return;
     SpecialPower* shown = power.get();
     if (!shown) return;
-    if (UITransitionPower* panel = UITransitionPower::instance()) panel->Activate(shown);
+    if (shown->disabledByLevelActivity) {
+        if (UITransitionPowerRevoked* revoked = UITransitionPowerRevoked::instance()) revoked->Activate();
+    } else if (UITransitionPower* panel = UITransitionPower::instance()) {
+        panel->Activate(shown);
+    }
+    if (UITurnTarget* marker = UITurnTarget::instance()) marker->DeactivateIfActive();
 }
 
-VQZ_COMPONENT(UISpecialPower, engine::Component) {
+VQZ_COMPONENT(UISpecialPower, UITransitionTween) {
     VQZ_FIELDS(r, fillImage, fillBackground, iconImage, nameText, imageButton, visual, readyFX,
                specialPowerIndex, inputName);
     r.Operation("ClickedImage", &UISpecialPower::ClickedImage);

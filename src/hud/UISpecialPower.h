@@ -1,13 +1,14 @@
-// UISpecialPower: the HUD button of one power slot of the player whose turn it is: it fills with the
-// power's charge in its school's colour, lights up once the power is ready, counts the tiles of its school
-// that the player picks up, and opens the power's panel when pressed (or when its key is pressed).
+// UISpecialPower: the HUD button of one power slot of the player whose turn it is: it slides in, fills with
+// the power's charge in its school's colour, lights up once the power is ready (after the slide), draws a
+// trail from every tile of its school that the player picks up, and opens the power's panel (or, for a power
+// a level holds back, the revoked panel) when pressed or when its key is pressed.
 #pragma once
 
 #include <string>
 
-#include "engine/core/Component.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "ui/screens/UITransitionTween.h"
 
 namespace engine {
 class Image;
@@ -23,7 +24,7 @@ class PlayerStateControl;
 class SpecialPower;
 class UIButtonSimpleAnim;
 
-class UISpecialPower : public engine::Component {
+class UISpecialPower : public UITransitionTween {
 public:
     engine::Ref<engine::Image> fillImage;
     engine::Ref<engine::Image> fillBackground;
@@ -39,6 +40,7 @@ public:
     // The named input that presses this button ("Power 1" ... "Justice Power").
     std::string inputName;
 
+    UISpecialPower();
     void Awake() override;
     void OnDestroy() override;
     void Update() override;
@@ -47,8 +49,8 @@ public:
     // this slot. Opening again for the same player keeps one pickup subscription.
     void Activate(CharacterStateControl* characterStateControl);
     // Without a character the button cannot show anything.
-    void Activate();
-    void Deactivate();
+    void Activate() override;
+    void Deactivate() override;
     void SetButtonInteractable(bool isInteractable);
     void PickupCollected(Collectible* collectible);
     void ClickedImage();
@@ -57,6 +59,8 @@ public:
     SpecialPower* specialPower() const { return power.get(); }
     float fillShown() const;
     bool readyShown() const { return wasReady; }
+    // The ready effect waits for the slide-in to finish.
+    bool readyEffectPending() const { return readyFXPending; }
     int trailsStarted() const { return trails; }
 
 private:
@@ -68,6 +72,7 @@ private:
     engine::HandlerId pickupSubscription = 0;
     bool active = false;
     bool wasReady = false;
+    bool readyFXPending = false;
     int trails = 0;
 };
 

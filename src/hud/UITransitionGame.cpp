@@ -7,12 +7,19 @@
 #include "hud/HudLevel.h"
 #include "hud/UIActiveCharacter.h"
 #include "hud/UISpecialPower.h"
+#include "hud/UITurnList.h"
 #include "hud/UITurnListPortraits.h"
 #include "ui/screens/UIButtonSimple.h"
 
 namespace game {
 
 void UITransitionGame::Awake() {
+    UITransition::Awake();
+    // The drawn parts are switched on and off as a whole, so the screen's graphics stay enabled.
+    SetGraphicsEnabled(true);
+    if (!uiTurnList) uiTurnList = GetComponentInChildren<UITurnList>(true);
+    if (UITurnList* list = uiTurnList.get(); list && !uiTurnListPortraits)
+        uiTurnListPortraits = list->uiTurnListPortraits;
     if (UIButtonSimple* b = endTurnButton.get())
         b->clickEvents.Add(this, &UITransitionGame::EndTurnButtonClicked);
     if (UIButtonSimple* b = waitButton.get()) b->clickEvents.Add(this, &UITransitionGame::WaitButtonClicked);
@@ -21,16 +28,19 @@ void UITransitionGame::Awake() {
 }
 
 void UITransitionGame::ShowDrawnParts() {
-    if (engine::SceneObject* root = hudRoot.get(); root && root->activeSelf() != activated)
-        root->SetActive(activated);
-    bool list = activated && !turnInfoHeld;
+    if (engine::SceneObject* root = hudRoot.get(); root && root->activeSelf() != drawnOpen)
+        root->SetActive(drawnOpen);
+    bool list = drawnOpen && !turnInfoHeld;
     if (engine::SceneObject* root = turnListRoot.get(); root && root->activeSelf() != list)
         root->SetActive(list);
 }
 
 void UITransitionGame::InitGame() {
     if (!uiTurnListPortraits) uiTurnListPortraits = GetComponentInChildren<UITurnListPortraits>(true);
-    if (uiTurnListPortraits) uiTurnListPortraits->InitializeAndSync();
+    if (UITurnList* list = uiTurnList.get())
+        list->InitGame();
+    else if (UITurnListPortraits* portraits = uiTurnListPortraits.get())
+        portraits->InitGame();
     DeactivateEndTurnButton();
     HideWaitButton();
     const HudLevel* level = HudLevel::Current();
@@ -40,18 +50,27 @@ void UITransitionGame::InitGame() {
 
 void UITransitionGame::Activate() {
     if (disableActivation) return;
-    activated = true;
+    // Drawn at once; the parts slide in from where they were.
+    drawnOpen = true;
     ShowDrawnParts();
+    UITransition::Activate();
 }
 
 void UITransitionGame::Deactivate() {
-    activated = false;
+    // The parts slide out; the drawing goes when they are gone.
+    UITransition::Deactivate();
+}
+
+void UITransitionGame::OnCompleteOff() {
+    UITransition::OnCompleteOff();
+    SetGraphicsEnabled(true);
+    drawnOpen = false;
     ShowDrawnParts();
 }
 
 void UITransitionGame::Disable() {
     disableActivation = true;
-    if (activated) Deactivate();
+    if (isActivated()) Deactivate();
 }
 
 void UITransitionGame::Enable(bool activate) {
@@ -60,26 +79,34 @@ void UITransitionGame::Enable(bool activate) {
 }
 
 void UITransitionGame::DisablePlayerInfo() {
-    if (activated)
+    if (isActivated())
         if (UIActiveCharacter* panel = uiActiveCharacter.get()) panel->Deactivate();
     disableActiveCharacterUI = true;
 }
 
 void UITransitionGame::EnablePlayerInfo() {
     disableActiveCharacterUI = false;
-    if (!activated) return;
+    if (!isActivated()) return;
     if (HudLevel* level = HudLevel::Current()) ActivatePlayerCharacterUI(level->CurrentCharacter());
 }
 
 void UITransitionGame::DisableTurnInfo() {
     turnInfoHeld = true;
+    if (UITurnList* list = uiTurnList.get()) {
+        if (isActivated()) list->Deactivate();
+        list->skipActivate = true;
+    }
     ShowDrawnParts();
 }
 
 void UITransitionGame::EnableTurnInfo() {
     turnInfoHeld = false;
     ShowDrawnParts();
-    if (activated && uiTurnListPortraits) uiTurnListPortraits->InitializeAndSync();
+    if (UITurnList* list = uiTurnList.get()) {
+        if (isActivated()) list->Activate();
+        list->skipActivate = false;
+    }
+    if (isActivated() && uiTurnListPortraits) uiTurnListPortraits->InitializeAndSync();
 }
 
 void UITransitionGame::CharacterTurnBegins(CharacterStateControl* whichCharacter) {
@@ -99,20 +126,30 @@ void UITransitionGame::CharacterTurnComplete() {
     active.Reset();
     playerPanel.Reset();
     ++turns;
-    if (uiTurnListPortraits) uiTurnListPortraits->InitializeAndSync();
+    if (UITurnList* list = uiTurnList.get())
+        list->CharacterTurnTurnTaken();
+    else if (UITurnListPortraits* portraits = uiTurnListPortraits.get())
+        portraits->TurnTaken();
 }
 
 void UITransitionGame::RoundComplete() {
     ++rounds;
-    if (uiTurnListPortraits) uiTurnListPortraits->InitializeAndSync();
+    if (UITurnList* list = uiTurnList.get())
+        list->RoundComplete();
+    else if (UITurnListPortraits* portraits = uiTurnListPortraits.get())
+        portraits->InitializeList();
 }
 
-void UITransitionGame::CharacterKilled(CharacterStateControl*) {
-    if (uiTurnListPortraits) uiTurnListPortraits->InitializeAndSync();
+void UITransitionGame::CharacterKilled(CharacterStateControl* character) {
+    if (UITurnList* list = uiTurnList.get())
+        list->CharacterKilled(character);
+    else if (UITurnListPortraits* portraits = uiTurnListPortraits.get())
+        portraits->RemoveCharacter(character);
 }
 
-void UITransitionGame::CharacterAddedToTurnList(CharacterStateControl*) {
-    if (uiTurnListPortraits) uiTurnListPortraits->InitializeAndSync();
+void UITransitionGame::CharacterAddedToTurnList(CharacterStateControl* character) {
+    if (UITurnListPortraits* portraits = uiTurnListPortraits.get())
+        portraits->CharacterAddedToTurnList(character);
 }
 
 void UITransitionGame::ActivatePlayerCharacterUI(CharacterStateControl* character) {
@@ -131,9 +168,9 @@ void UITransitionGame::UISpecialPowerSwapped(PlayerStateControl* player, int slo
         if (UISpecialPower* b = uiSpecialPowers[slot].get()) b->Activate(player);
 }
 
-VQZ_COMPONENT(UITransitionGame, engine::Component) {
-    VQZ_FIELDS(r, uiTurnListPortraits, uiActiveCharacter, uiSpecialPowers, endTurnButton, waitButton, hudRoot,
-               turnListRoot);
+VQZ_COMPONENT(UITransitionGame, UITransition) {
+    VQZ_FIELDS(r, uiTurnList, uiTurnListPortraits, uiActiveCharacter, uiSpecialPowers, endTurnButton,
+               waitButton, hudRoot, turnListRoot);
     r.Operation("EndTurnButtonClicked", &UITransitionGame::EndTurnButtonClicked);
     r.Operation("WaitButtonClicked", &UITransitionGame::WaitButtonClicked);
 }

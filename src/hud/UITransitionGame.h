@@ -1,14 +1,15 @@
-// UITransitionGame: the in-level HUD root: opened and closed by the turn loop and the level's panels, told
-// of turns, rounds, kills and newcomers, which it forwards to the turn list, the active character's panel
-// and the power buttons. Two flags let scripted levels hold parts of it back.
+// UITransitionGame: the in-level HUD root, a screen whose parts slide in and out with it: opened and closed
+// by the turn loop and the level's panels, told of turns, rounds, kills and newcomers, which it forwards to
+// the turn list, the active character's panel and the power buttons. Two flags let scripted levels hold
+// parts of it back.
 #pragma once
 
 #include <functional>
 #include <vector>
 
-#include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneSingleton.h"
+#include "ui/screens/UITransition.h"
 
 namespace engine {
 class SceneObject;
@@ -21,10 +22,12 @@ class PlayerStateControl;
 class UIActiveCharacter;
 class UIButtonSimple;
 class UISpecialPower;
+class UITurnList;
 class UITurnListPortraits;
 
-class UITransitionGame : public engine::Component, public engine::SceneSingleton<UITransitionGame> {
+class UITransitionGame : public UITransition, public engine::SceneSingleton<UITransitionGame> {
 public:
+    engine::Ref<UITurnList> uiTurnList;
     engine::Ref<UITurnListPortraits> uiTurnListPortraits;
     engine::Ref<UIActiveCharacter> uiActiveCharacter;
     // One per power slot of the active player: 0 to 3 the schools, 4 justice.
@@ -44,9 +47,9 @@ public:
 
     void InitGame();
     // Ignored while the HUD is disabled.
-    void Activate();
-    void Deactivate();
-    bool isActivated() const { return activated; }
+    void Activate() override;
+    void Deactivate() override;
+    void OnCompleteOff() override;
     void Disable();
     void Enable(bool activate);
     void DisablePlayerInfo();
@@ -88,10 +91,10 @@ private:
     void CloseCharacterUI();
 
     std::function<void()> endTurnCallback;
+    bool drawnOpen = false;
     bool disableActivation = false;
     bool disableActiveCharacterUI = false;
     bool turnInfoHeld = false;
-    bool activated = false;
     engine::Ref<CharacterStateControl> active;
     engine::Ref<CharacterStateControl> playerPanel;
     int rounds = 0;

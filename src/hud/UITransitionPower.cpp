@@ -4,12 +4,14 @@
 #include <cctype>
 #include <string>
 
+#include "engine/audio/Audio.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/loc/Localization.h"
+#include "engine/services/Analytics.h"
 #include "engine/ui/Text.h"
 #include "hud/HudLevel.h"
 #include "hud/UIOpenOptions.h"
@@ -78,6 +80,7 @@ void UITransitionPower::Awake() {
 void UITransitionPower::Activate(SpecialPower* power) {
     if (!power) return;
     HudLevel* level = HudLevel::Current();
+    engine::Audio::PlaySound("UIAttractAttention", 1.0f);
     if (level) level->PauseGame();
     if (UITransitionGame* hud = UITransitionGame::instance()) hud->Deactivate();
     specialPower = power;
@@ -123,7 +126,12 @@ void UITransitionPower::ClickedActivate() {
     // The turn is given back first: the power's own choice on the board closes the HUD again and needs the
     // clock running.
     Close();
-    if (SpecialPower* p = power.get(); p && p->IsReady()) p->SpecialActivated();
+    SpecialPower* p = power.get();
+    if (p && p->IsReady()) {
+        p->SpecialActivated();
+        engine::Audio::PlaySound("UIChirp", 1.0f);
+    }
+    if (p) engine::Analytics::Send("gamePowerActivate", {{"name", p->powerID}});
 }
 
 void UITransitionPower::Close() {

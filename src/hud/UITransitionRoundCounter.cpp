@@ -5,7 +5,9 @@
 #include "characters/CharacterView.h"
 #include "characters/LevelSession.h"
 #include "engine/content/Reflection.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
 #include "engine/loc/Localization.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/RectTransform.h"
@@ -54,13 +56,19 @@ void UITransitionRoundCounter::PlaceBanner() {
 }
 
 engine::Routine UITransitionRoundCounter::ShowThenClose(Callback callback) {
-    co_await engine::WaitSeconds{displaySeconds};
+    // Real time, so a paused level does not hold the banner; a click closes it early.
+    float timer = autoDeactivateTime;
+    while (timer > 0.0f) {
+        co_await engine::NextFrame{};
+        timer -= static_cast<float>(engine::Time::unscaledDeltaTime());
+        if (engine::Input::GetMouseButtonDown(0)) timer = 0.0f;
+    }
     Deactivate();
     if (callback) callback();
 }
 
 VQZ_COMPONENT(UITransitionRoundCounter, UITransition) {
-    VQZ_FIELDS(r, displaySeconds, roundText, missionText, banner, edgeMargin);
+    VQZ_FIELDS(r, autoDeactivateTime, roundText, missionText, banner, edgeMargin);
 }
 
 }  // namespace game

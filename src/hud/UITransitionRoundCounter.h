@@ -22,8 +22,8 @@ public:
     using Callback = std::function<void()>;
     using UITransition::Activate;
 
-    // How long the banner stays up, in game seconds.
-    float displaySeconds = 1.5f;
+    // How long the banner stays up, in real seconds; a click closes it sooner.
+    float autoDeactivateTime = 1.5f;
     // The banner's two lines; either may be absent.
     engine::Ref<engine::Text> roundText;
     engine::Ref<engine::Text> missionText;

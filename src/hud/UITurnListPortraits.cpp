@@ -1,4 +1,4 @@
-// UITurnListPortraits: rebuilding and drawing the portraits from the turn list.
+// UITurnListPortraits: filling the row from the turn list and sliding its portraits between slots.
 #include "hud/UITurnListPortraits.h"
 
 #include <algorithm>
@@ -7,12 +7,99 @@
 #include "characters/PlayerStateControl.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/loc/Localization.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Outline.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
-#include "hud/HudLevel.h"
 
 namespace game {
+
+namespace {
+// Portraits on a UI rectangle move by their anchored position, others by their local position.
+engine::Vec3 PlaceOf(engine::SceneObject* object) {
+    if (auto* rect = object->GetComponent<engine::RectTransform>()) {
+        // Takes over a local position written from outside before reading.
+        rect->SyncHierarchy();
+        return {rect->anchoredPosition.x, rect->anchoredPosition.y, 0.0f};
+    }
+    return object->transform().localPosition;
+}
+
+void Place(engine::SceneObject* object, engine::Vec3 position) {
+    if (auto* rect = object->GetComponent<engine::RectTransform>()) {
+        rect->anchoredPosition = {position.x, position.y};
+        rect->SyncTransform();
+    } else
+        object->transform().localPosition = position;
+}
+
+// The first portrait of the row is the one whose turn it is, framed in gold.
+constexpr engine::Color kFirstFrame{1.0f, 0.9f, 0.5f, 0.9f};
+constexpr engine::Color kOtherFrame{0.05f, 0.05f, 0.08f, 0.9f};
+}  // namespace
+
+// ---------------------------------------------------------------------------------------------------
+// One portrait.
+
+void UITurnListPortraitObject::Awake() {
+    if (!image) image = GetComponent<engine::Image>();
+    if (!nameText) nameText = GetComponentInChildren<engine::Text>(true);
+}
+
+engine::Vec3 UITurnListPortraitObject::localPosition() const {
+    return PlaceOf(gameObject());
+}
+
+void UITurnListPortraitObject::Show(CharacterStateControl* character) {
+    characterStateControl = character;
+    if (engine::Image* i = image.get())
+        i->color =
+            character ? UITurnListPortraits::PortraitColour(character) : UITurnListPortraits::GenericColour();
+    if (engine::Text* t = nameText.get()) t->SetText(UITurnListPortraits::DisplayName(character));
+}
+
+void UITurnListPortraitObject::SetPosition(engine::Vec3 position, CharacterStateControl* character) {
+    slideTime = 0.0f;
+    Show(character);
+    Place(gameObject(), position);
+}
+
+void UITurnListPortraitObject::LerpToPosition(engine::Vec3 position, float timeInSeconds) {
+    slideFrom = localPosition();
+    slideTo = position;
+    slideT = 0.0f;
+    slideTime = std::max(timeInSeconds, 0.0001f);
+}
+
+void UITurnListPortraitObject::SpawnFX(float delay) {
+    if (engine::Image* i = image.get()) i->SetEnabled(delay <= 0.0f);
+    revealIn = delay > 0.0f ? delay : -1.0f;
+}
+
+void UITurnListPortraitObject::Update() {
+    // Both run in game time: the row stands still while the level is paused.
+    float dt = static_cast<float>(engine::Time::deltaTime());
+    if (revealIn > 0.0f) {
+        revealIn -= dt;
+        if (revealIn <= 0.0f)
+            if (engine::Image* i = image.get()) i->SetEnabled(true);
+    }
+    if (slideTime <= 0.0f) return;
+    slideT = std::min(1.0f, slideT + dt / slideTime);
+    Place(gameObject(), slideFrom + (slideTo - slideFrom) * slideT);
+    if (slideT >= 1.0f) slideTime = 0.0f;
+}
+
+VQZ_COMPONENT(UITurnListPortraitObject, engine::Component) {
+    VQZ_FIELDS(r, image, nameText);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// The row.
 
 engine::Color UITurnListPortraits::PortraitColour(const CharacterStateControl* character) {
     const auto* player = dynamic_cast<const PlayerStateControl*>(character);
@@ -39,52 +126,145 @@ std::string UITurnListPortraits::DisplayName(const CharacterStateControl* charac
     return character->characterNameKey;
 }
 
-void UITurnListPortraits::InitializeAndSync() {
-    ++syncs;
-    order.clear();
-    LevelSession* loop = LevelSession::instance();
-    if (loop) {
-        std::vector<engine::Ref<CharacterStateControl>> all;
-        for (const auto& character : loop->characterTurnList)
-            if (character && !character->excludeFromTurnList) all.push_back(character);
-        // The row starts with the character whose turn it is and wraps round to the start of the round.
-        HudLevel* level = HudLevel::Current();
-        CharacterStateControl* current = level ? level->CurrentCharacter() : nullptr;
-        auto first = std::find_if(all.begin(), all.end(), [&](const auto& c) { return c.get() == current; });
-        if (first != all.end()) std::rotate(all.begin(), first, all.end());
-        order = std::move(all);
+void UITurnListPortraits::EnsureInitialised() {
+    if (!initialised) InitGame();
+}
+
+void UITurnListPortraits::InitGame() {
+    initialised = true;
+    portraitPositions.clear();
+    portraitObjects.clear();
+    std::vector<engine::Ref<engine::SceneObject>> kept;
+    for (size_t i = 0; i < portraitSlots.size(); ++i) {
+        engine::SceneObject* slot = portraitSlots[i].get();
+        if (!slot) continue;
+        portraitPositions.push_back(PlaceOf(slot));
+        if (portraitPositions.size() == 1) {
+            // Its place is where leaving portraits go; the object itself is not needed.
+            engine::Destroy(slot);
+            continue;
+        }
+        auto* portrait = slot->GetComponent<UITurnListPortraitObject>();
+        if (!portrait) portrait = slot->AddComponent<UITurnListPortraitObject>();
+        portraitObjects.emplace_back(portrait);
+        kept.emplace_back(slot);
     }
-    HudLevel* level = HudLevel::Current();
-    drawnFirst = level ? level->CurrentCharacter() : nullptr;
-    Draw();
+    portraitSlots = std::move(kept);
+    InitializeList();
+}
+
+std::vector<UITurnListPortraitObject*> UITurnListPortraits::LivePortraits() const {
+    std::vector<UITurnListPortraitObject*> live;
+    for (const auto& p : portraitObjects)
+        if (p) live.push_back(p.get());
+    return live;
+}
+
+engine::Vec3 UITurnListPortraits::SlotPosition(int slot) const {
+    if (slot < 0 || slot >= static_cast<int>(portraitPositions.size())) return {};
+    return portraitPositions[slot];
+}
+
+UITurnListPortraitObject* UITurnListPortraits::PortraitAt(int index) const {
+    if (index < 0 || index >= static_cast<int>(portraitsRound.size())) return nullptr;
+    return portraitsRound[index].get();
+}
+
+void UITurnListPortraits::InitializeList() {
+    EnsureInitialised();
+    ++syncs;
+    std::vector<UITurnListPortraitObject*> live = LivePortraits();
+    for (size_t i = 0; i < live.size(); ++i)
+        live[i]->SetPosition(SlotPosition(static_cast<int>(i) + 1), nullptr);
+    size_t next = 0;
+    if (LevelSession* loop = LevelSession::instance()) {
+        const auto& list = loop->characterTurnList;
+        for (size_t j = 0; j < list.size() && j < live.size(); ++j) {
+            CharacterStateControl* who = list[j].get();
+            // A turn already over this round (a rebuild after a player put its turn off) is not shown again.
+            if (!who || who->excludeFromTurnList ||
+                who->currTurnPhase == CharacterStateControl::TurnPhase::End)
+                continue;
+            live[next]->SetPosition(SlotPosition(static_cast<int>(next) + 1), who);
+            live[next]->SpawnFX(0.1f * static_cast<float>(next));
+            ++next;
+        }
+    }
+    portraitsRound.assign(portraitObjects.begin(), portraitObjects.end());
+}
+
+void UITurnListPortraits::InitializeAndSync() {
+    InitializeList();
+    SyncPositions();
+}
+
+void UITurnListPortraits::SyncPositions() {
+    for (UITurnListPortraitObject* p : LivePortraits()) {
+        bool inRound = std::any_of(portraitsRound.begin(), portraitsRound.end(),
+                                   [&](const auto& r) { return r.get() == p; });
+        if (!inRound) p->LerpToPosition(SlotPosition(0), lerpTimeSeconds);
+    }
+    int k = 0;
+    for (const auto& ref : portraitsRound) {
+        UITurnListPortraitObject* p = ref.get();
+        if (!p) continue;
+        p->LerpToPosition(SlotPosition(k + 1), lerpTimeSeconds);
+        if (auto* frame = p->GetComponent<engine::Outline>())
+            frame->SetEffectColor(k == 0 ? kFirstFrame : kOtherFrame);
+        ++k;
+    }
+}
+
+void UITurnListPortraits::TurnTaken() {
+    EnsureInitialised();
+    for (int i = static_cast<int>(portraitsRound.size()) - 1; i >= 0; --i) {
+        UITurnListPortraitObject* p = portraitsRound[i].get();
+        CharacterStateControl* who = p ? p->characterStateControl.get() : nullptr;
+        if (who && who->currTurnPhase == CharacterStateControl::TurnPhase::End)
+            portraitsRound.erase(portraitsRound.begin() + i);
+    }
+    SyncPositions();
+}
+
+void UITurnListPortraits::RemoveCharacter(CharacterStateControl* character) {
+    EnsureInitialised();
+    for (int i = static_cast<int>(portraitsRound.size()) - 1; i >= 0; --i) {
+        UITurnListPortraitObject* p = portraitsRound[i].get();
+        if (p && p->characterStateControl.get() == character)
+            portraitsRound.erase(portraitsRound.begin() + i);
+    }
+    SyncPositions();
+}
+
+void UITurnListPortraits::CharacterAddedToTurnList(CharacterStateControl* character) {
+    // Before the level set the row up there is nothing to add to.
+    if (!initialised) return;
+    std::vector<CharacterStateControl*> shown;
+    if (character) shown.push_back(character);
+    for (const auto& ref : portraitsRound)
+        if (UITurnListPortraitObject* p = ref.get(); p && p->characterStateControl)
+            shown.push_back(p->characterStateControl.get());
+    std::vector<UITurnListPortraitObject*> live = LivePortraits();
+    for (size_t i = 0; i < live.size(); ++i)
+        live[i]->SetPosition(SlotPosition(static_cast<int>(i)), i < shown.size() ? shown[i] : nullptr);
+    portraitsRound.assign(portraitObjects.begin(), portraitObjects.end());
+    SyncPositions();
+}
+
+std::vector<engine::Ref<CharacterStateControl>> UITurnListPortraits::portraits() const {
+    std::vector<engine::Ref<CharacterStateControl>> shown;
+    for (const auto& ref : portraitsRound)
+        if (UITurnListPortraitObject* p = ref.get(); p && p->characterStateControl)
+            shown.push_back(p->characterStateControl);
+    return shown;
 }
 
 int UITurnListPortraits::shownCount() const {
-    return std::min({static_cast<int>(order.size()), static_cast<int>(portraitSlots.size()), maxShown});
-}
-
-void UITurnListPortraits::Update() {
-    // A new turn moves the row on.
-    HudLevel* level = HudLevel::Current();
-    CharacterStateControl* current = level ? level->CurrentCharacter() : nullptr;
-    if (current && current != drawnFirst.get()) InitializeAndSync();
-}
-
-void UITurnListPortraits::Draw() {
-    const int shown = shownCount();
-    for (int i = 0; i < static_cast<int>(portraitSlots.size()); ++i) {
-        engine::SceneObject* slot = portraitSlots[i].get();
-        if (!slot) continue;
-        CharacterStateControl* who = i < shown ? order[i].get() : nullptr;
-        slot->SetActive(who != nullptr);
-        if (!who) continue;
-        if (auto* image = slot->GetComponent<engine::Image>()) image->color = PortraitColour(who);
-        if (auto* label = slot->GetComponentInChildren<engine::Text>(true)) label->SetText(DisplayName(who));
-    }
+    return static_cast<int>(portraits().size());
 }
 
 VQZ_COMPONENT(UITurnListPortraits, engine::Component) {
-    VQZ_FIELDS(r, portraitSlots, maxShown);
+    VQZ_FIELDS(r, portraitSlots);
 }
 
 }  // namespace game

@@ -16,6 +16,7 @@
 #include "engine/core/World.h"
 #include "engine/loc/Localization.h"
 #include "hud/UIOpenOptions.h"
+#include "hud/UITransitionNewPrimary.h"
 #include "items/CollectibleControl.h"
 #include "items/PickupControl.h"
 #include "level/EnvironmentControl.h"
@@ -290,6 +291,8 @@ void LevelControl::SwapPrimaryObjective(MissionObjective* newPrimary) {
     newPrimary->AddedAsNewPrimary();
     list.insert(list.begin(), engine::Ref<MissionObjective>(newPrimary));
     missionObjectives = std::move(list);
+    if (UITransitionNewPrimary* card = UITransitionNewPrimary::instance())
+        card->Activate(newPrimary->GetUIMissionName());
 }
 
 void LevelControl::SaveCompleteMissions() {

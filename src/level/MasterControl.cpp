@@ -212,6 +212,9 @@ void MasterControl::HandleSpawnGridComplete() {
 namespace {
 UIHealthBar* HealthBarOf(CharacterStateControl* character) {
     if (!character || !character->characterModelRef) return nullptr;
+    if (auto* avatar = dynamic_cast<Character*>(character->characterModelRef.get());
+        avatar && avatar->uiHealthBar)
+        return avatar->uiHealthBar.get();
     return character->characterModelRef->gameObject()->GetComponentInChildren<UIHealthBar>(true);
 }
 }  // namespace

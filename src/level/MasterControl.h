@@ -217,6 +217,7 @@ public:
     bool GameUIDisabled() const override;
     bool IsDarkVictory() const override;
     bool TurnMayBeDelayed(CharacterStateControl* character) const override;
+    bool LevelCompletedOrFailed() override;
     int BankVictoryRewards() override;
     void OpenOptions() override {
         OptionsOpened();

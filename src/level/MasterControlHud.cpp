@@ -24,6 +24,11 @@ std::string MasterControl::ObjectiveLine() const {
     return line;
 }
 
+bool MasterControl::LevelCompletedOrFailed() {
+    LevelControl* level = currLevelControl.get();
+    return level && level->isCompletedOrFailed();
+}
+
 bool MasterControl::GameUIDisabled() const {
     const LevelControl* level = currLevelControl.get();
     return level && level->disableGameUI;

@@ -54,6 +54,9 @@ std::string SaveExportString::Build(const Fields& fields) {
 }
 
 std::optional<SaveExportString::Fields> SaveExportString::Split(std::string_view text) {
+    // A pasted text may come with blanks around it. Inside, only the date and the version are trimmed: a
+    // packed field starts with a key and ends with a value, and either may begin or end with a blank.
+    text = engine::TrimWhitespace(text);
     std::vector<std::string_view> parts;
     std::size_t start = 0;
     while (true) {
@@ -70,9 +73,9 @@ std::optional<SaveExportString::Fields> SaveExportString::Split(std::string_view
     Fields f;
     f.date = std::string(engine::TrimWhitespace(parts[0]));
     f.version = std::string(engine::TrimWhitespace(parts[1]));
-    f.bools = UnescapeField(engine::TrimWhitespace(parts[2]));
-    f.ints = UnescapeField(engine::TrimWhitespace(parts[3]));
-    f.strings = UnescapeField(engine::TrimWhitespace(parts[4]));
+    f.bools = UnescapeField(parts[2]);
+    f.ints = UnescapeField(parts[3]);
+    f.strings = UnescapeField(parts[4]);
     return f;
 }
 

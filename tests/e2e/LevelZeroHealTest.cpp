@@ -30,6 +30,7 @@
 #include "hud/UITransitionGame.h"
 #include "hud/UITransitionPower.h"
 #include "hud/UITransitionSpecialCancel.h"
+#include "hud/UICollectibleTrails.h"
 #include "hud/UITurnListPortraits.h"
 #include "items/Collectible.h"
 #include "level/MasterControl.h"
@@ -248,6 +249,9 @@ TEST_F(LevelZeroHealTest, TheHealIsChargedOpenedFromItsButtonActivatedAndAimedAn
 
     ASSERT_TRUE(ChargeRosesHeal(driver, rose, heal)) << "Rose never charged her heal";
     Step(4);
+    UICollectibleTrails* trails = UICollectibleTrails::instance();
+    ASSERT_NE(trails, nullptr);
+    EXPECT_GT(trails->pooledCount(), 0) << "the collected heart tiles flew to their button";
 
     // The HUD shows Rose: her panel, the turn order from her on, her pips and the charged button. Before
     // her first action only Wait is offered.

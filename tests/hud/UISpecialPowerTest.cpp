@@ -3,6 +3,14 @@
 // confirmation waits; the panel pauses, can activate only a ready power, and gives the turn back.
 #include "hud/UISpecialPower.h"
 
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioDevice.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/RecordingAnalyticsSink.h"
+#include "engine/ui/RectTransform.h"
+#include "hud/UICollectibleTrails.h"
+#include "hud/UITransitionPowerRevoked.h"
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -47,6 +55,7 @@ protected:
     void SetUp() override {
         BoardFixture::SetUp();
         engine::EnsureMediaSystems(world());
+        engine::Analytics::SetSink(nullptr);
         if (!engine::Localization::HasTerm("UI/ActivatePower"))
             engine::Localization::LoadFolder(std::filesystem::path(VQZ_SOURCE_DATA_DIR) / "Localization");
         player = CreateCharacter<PlayerStateControl, testing_support::NullCharacterView>("Rose");
@@ -94,6 +103,16 @@ protected:
         player->StartRoutine(player->PickupCollected(c));
     }
 
+    const engine::RecordingAnalyticsSink& Recorded() { return *engine::Analytics::Recording(); }
+    bool Played(const std::string& clip, float minPitch) {
+        auto& device = static_cast<engine::RecordingAudioDevice&>(engine::AudioSystem::Of(world()).device());
+        for (const auto& record : device.records())
+            if (record.kind == engine::RecordingAudioDevice::Record::Kind::Start &&
+                record.clip.find(clip) != std::string::npos && record.pitch >= minPitch)
+                return true;
+        return false;
+    }
+
     PlayerStateControl* player = nullptr;
     SpecialPowerControl* powers = nullptr;
     UITransitionGame* hud = nullptr;
@@ -106,6 +125,7 @@ TEST_F(UISpecialPowerTest, TheFillFollowsTheChargeAndReadinessTintsTheIconAndLig
     heart->Activate(player);
     ASSERT_TRUE(heart->isActive());
     EXPECT_TRUE(heart->visual->activeSelf());
+    ASSERT_TRUE(StepUntil([&] { return !heart->inTransition; }, 64)) << "the button slides in";
     for (int i = 0; i < 3; ++i) Collect(CollectibleType::Health);
     Step();
     EXPECT_FLOAT_EQ(heart->fillShown(), 0.5f) << "3 of 6";
@@ -114,7 +134,9 @@ TEST_F(UISpecialPowerTest, TheFillFollowsTheChargeAndReadinessTintsTheIconAndLig
     EXPECT_FALSE(heart->readyFX->activeSelf());
     for (int i = 0; i < 3; ++i) Collect(CollectibleType::Health);
     Step();
-    ASSERT_TRUE(power->IsReady());
+    SpecialPower::ReadyStatusInfo why;
+    power->GetReadyStatus(why);
+    ASSERT_TRUE(power->IsReady()) << static_cast<int>(why.status) << " " << why.haveResource;
     EXPECT_FLOAT_EQ(heart->fillShown(), 1.0f);
     EXPECT_TRUE(heart->readyShown());
     EXPECT_EQ(heart->iconImage->color, engine::Color::white());
@@ -132,6 +154,40 @@ TEST_F(UISpecialPowerTest, TheFillFollowsTheChargeAndReadinessTintsTheIconAndLig
     EXPECT_TRUE(
         log.Contains("Don't call this method directly, UISpecialPower relies on a characterStateCOntrol "
                      "being assigned!"));
+}
+
+TEST_F(UISpecialPowerTest, AReadyPowerPlaysItsReadyEffectOnlyOnceTheButtonHasSlidIn) {
+    Give(2, SpecialType::Health, 2);
+    for (int i = 0; i < 2; ++i) Collect(CollectibleType::Health);
+    heart->Activate(player);
+    Step();
+    EXPECT_TRUE(heart->readyShown());
+    EXPECT_TRUE(heart->inTransition);
+    EXPECT_FALSE(heart->readyFX->activeSelf()) << "not while sliding";
+    EXPECT_TRUE(heart->readyEffectPending());
+    ASSERT_TRUE(StepUntil([&] { return !heart->inTransition; }, 64));
+    Step();
+    EXPECT_TRUE(heart->readyFX->activeSelf());
+}
+
+TEST_F(UISpecialPowerTest, ATileTrailFliesFromTheBoardToItsButtonAndPopsThereFromAPool) {
+    Give(0, SpecialType::Melee, 5);
+    Give(2, SpecialType::Health, 5);
+    engine::SceneObject* host = engine::SceneObject::Create("Trails");
+    host->AddComponent<engine::RectTransform>();
+    auto* trails = host->AddComponent<UICollectibleTrails>();
+    for (UISpecialPower* b : {melee, heart}) b->visual->AddComponent<engine::RectTransform>();
+    melee->Activate(player);
+    heart->Activate(player);
+    Collect(CollectibleType::Melee);
+    EXPECT_EQ(trails->trailsFlying(), 1) << "to the Melee button only";
+    Collect(CollectibleType::Zeridid);
+    EXPECT_EQ(trails->trailsFlying(), 1) << "Zeridid draws none";
+    ASSERT_TRUE(StepUntil([&] { return trails->popsShowing() == 1; }, 64)) << "it arrives and pops";
+    ASSERT_TRUE(StepUntil([&] { return trails->popsShowing() == 0; }, 64));
+    Collect(CollectibleType::Health);
+    EXPECT_EQ(trails->trailsFlying(), 1);
+    EXPECT_EQ(trails->pooledCount(), 1) << "the idle image is reused";
 }
 
 TEST_F(UISpecialPowerTest, TilesTrailToTheirOwnSchoolOnlyWithOneSubscriptionPerOpenButton) {
@@ -182,6 +238,8 @@ TEST_F(UISpecialPowerTest, APressOpensThePanelUnlessTheMoveConfirmationWaitsAndO
     EXPECT_FALSE(panel->isActivated());
     EXPECT_TRUE(hud->isActivated());
 
+    EXPECT_EQ(Recorded().Count("gamePowerActivate"), 0) << "closing sends nothing";
+
     Collect(CollectibleType::Health);
     Step();
     heart->ClickedImage();
@@ -190,6 +248,30 @@ TEST_F(UISpecialPowerTest, APressOpensThePanelUnlessTheMoveConfirmationWaitsAndO
     EXPECT_FALSE(panel->isActivated());
     EXPECT_TRUE(hud->isActivated());
     EXPECT_EQ(power->activations, 1);
+    EXPECT_EQ(Recorded().Count("gamePowerActivate"), 1);
+    Step();
+    EXPECT_TRUE(Played("UI/Confirm", 1.5f)) << "the chirp";
+}
+
+TEST_F(UISpecialPowerTest, AHeldBackPowerOpensTheRevokedPanelWhichGivesTheTurnBack) {
+    auto* power = Give<CountingPower>(2, SpecialType::Health, 2);
+    power->Revoke(true);
+    engine::SceneObject* object = engine::SceneObject::Create("Revoked");
+    auto* revoked = object->AddComponent<UITransitionPowerRevoked>();
+    auto* ok = engine::SceneObject::Create("Ok", object)->AddComponent<UIButtonSimpleAnim>();
+    revoked->okButton = ok;
+    revoked->Awake();
+    auto* panel = engine::SceneObject::Create("Panel")->AddComponent<UITransitionPower>();
+    Step();
+    heart->Activate(player);
+    heart->ClickedImage();
+    ASSERT_TRUE(revoked->isActivated());
+    EXPECT_FALSE(panel->isActivated()) << "not the power's own panel";
+    EXPECT_FALSE(hud->isActivated());
+    ok->clickEvents.Invoke();
+    EXPECT_FALSE(revoked->isActivated());
+    EXPECT_TRUE(hud->isActivated());
+    EXPECT_EQ(power->activations, 0);
 }
 
 }  // namespace

@@ -389,7 +389,7 @@ TEST_F(MasterControlTest, TheRoundBannerShowsFromRoundTwoAndWaitsOnlyForAnEnemy)
         MasterControl* m = StartLevel(
             {RegisterScriptedPlayer("Hero", 10), RegisterScriptedEnemy("Foe", enemyFirst ? 20 : 5)});
         auto* banner = game::UITransitionRoundCounter::instance();
-        banner->displaySeconds = 1.0f;  // 64 frames
+        banner->autoDeactivateTime = 1.0f;  // 64 frames
         std::vector<std::string> seen;
         std::vector<int64_t> frames;
         m->turnStartedEvents.Add([&](CharacterStateControl*) {

@@ -119,10 +119,26 @@ TEST_F(SaveExportTest, FieldsHoldingTheSeparatorRoundTrip) {
     EXPECT_EQ(SaveExportString::Split(text).has_value(), true);
 
     save().DeleteAll();
-    ASSERT_TRUE(save().ImportSaveControlString(text, when));
+    ASSERT_TRUE(save().ImportSaveControlString("\n " + text + " \r\n", when));
     EXPECT_EQ(save().GetString("Name"), "A@&@B");
     EXPECT_EQ(save().GetString("Tricky"), "@&@&@ @&~@ @&~~@ wow!~");
     EXPECT_EQ(save().GetInt("MONEY"), 12);
+}
+
+TEST_F(SaveExportTest, BlanksAtTheEdgesOfAPackedFieldAreKept) {
+    // The first key and the last value of a field sit next to a separator: trimming there renamed the key.
+    const char* text = "2024/03/05 14:07:09.120@&@2@&@ F!1~@&@\nM!5~@&@ S!x \n";
+    SaveControl::Clock when{};
+    ASSERT_TRUE(save().ImportSaveControlString(text, when));
+    EXPECT_TRUE(save().GetBool(" F"));
+    EXPECT_EQ(save().GetInt("\nM"), 5);
+    EXPECT_FALSE(save().ContainsKey("M"));
+    EXPECT_EQ(save().GetString(" S"), "x");  // the blanks after the whole text are the paste's, not the save's
+    std::string exported = save().GenerateSaveControlString(when);
+    save().DeleteAll();
+    ASSERT_TRUE(save().ImportSaveControlString(exported, when));
+    EXPECT_EQ(save().GetInt("\nM"), 5);
+    EXPECT_TRUE(save().GetBool(" F"));
 }
 
 TEST(SaveExportString, EscapingIsExactAndLeavesOrdinaryFieldsAlone) {

@@ -151,12 +151,13 @@ TEST_F(BattleHudWindowTest, TheTurnListPanelPipsAndPowerButtonAreDrawnAndTheHeal
     auto* list = hud->uiTurnListPortraits.get();
     ASSERT_EQ(list->portraits()[0].get(), rose);
     EXPECT_LE(list->shownCount(), 4);
-    const Rect first = ScreenRectOf(list->portraitSlots[0].get(), "the first portrait");
+    ASSERT_TRUE(list->PortraitAt(0));
+    const Rect first = ScreenRectOf(list->PortraitAt(0)->gameObject(), "the first portrait");
     EXPECT_GT(first.y, kHeight - 160) << "at the top";
     const Color32 roseColour = ToColor32(game::UITurnListPortraits::PortraitColour(rose));
     auto isRose = [&](Color32 c) { return Near(c, roseColour, 12); };
     EXPECT_GT(CountPixels(*before, first, isRose), int(first.width * first.height) / 2);
-    EXPECT_FALSE(list->portraitSlots[4]->activeSelf()) << "the fifth portrait stays empty";
+    EXPECT_EQ(list->portraitSlots.size(), 4u) << "the fifth template portrait only marks the exit slot";
 
     // The active character's panel shows her portrait too.
     const Rect portrait =
