@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "characters/PlayerStateControl.h"
+#include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -16,10 +17,13 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/loc/Localization.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "hud/UISlotWheel.h"
 #include "save/SaveControl.h"
 #include "support/BoardFixture.h"
 #include "support/NullCharacterView.h"
+#include "support/WorldFixture.h"
+#include "ui/screens/UITransition.h"
 
 using namespace game;
 using Result = UISlotWheelControl::Result;
@@ -53,8 +57,8 @@ protected:
         wheel->sectionTypes = {S::Health,  S::Will,  S::Melee,  S::Ranged,
                                S::Justice, S::Melee, S::Health, S::Will};
         wheel->rotationNode = engine::SceneObject::Create("Node", object);
-        wheel->wheelRenderer = engine::SceneObject::Create("Reel", wheel->rotationNode.get())
-                                   ->AddComponent<engine::Image>();
+        wheel->wheelRenderer =
+            engine::SceneObject::Create("Reel", wheel->rotationNode.get())->AddComponent<engine::Image>();
         wheel->completeQuad = engine::SceneObject::Create("Tile", object)->AddComponent<engine::Image>();
         wheel->healthMaterial = engine::Color::red();
         return wheel;
@@ -262,6 +266,46 @@ TEST_F(UISlotWheelControlTest, HidingShrinksTheReelAwayAndAReelWithoutSectionsRe
     EXPECT_TRUE(log.ContainsSubstring("has no sections"));
     Save().FudgedLuckyShot();
     Spin();  // the machine still finishes
+}
+
+}  // namespace
+
+namespace {
+
+class SlotMachineTemplateTest : public testing_support::WorldFixture {};
+
+TEST_F(SlotMachineTemplateTest, TheTemplateWiresFourReelsThatSpinAndTheMachineClosesAfterItsResult) {
+    if (!engine::Localization::HasTerm("SlotMachine/Jackpot"))
+        engine::Localization::LoadFolder(std::filesystem::path(VQZ_SOURCE_DATA_DIR) / "Localization");
+    engine::Localization::SetLanguage("English");
+    engine::LogCapture log;
+    engine::SceneObject* made = engine::Instantiate(engine::TemplateLoader::Load("Prefabs/UI/SlotMachine"));
+    ASSERT_NE(made, nullptr);
+    auto* machine = made->GetComponent<UISlotWheelControl>();
+    ASSERT_TRUE(machine && machine->slotMachineTransition && machine->resultText && machine->baseDamageText);
+    ASSERT_EQ(machine->slotWheels.size(), 4u);
+    EXPECT_FALSE(log.ContainsSubstring("EXPECTING 4"));
+    for (const auto& wheel : machine->slotWheels) {
+        ASSERT_TRUE(wheel && wheel->rotationNode && wheel->wheelRenderer && wheel->completeQuad);
+        EXPECT_EQ(wheel->sectionTypes.size(), 5u);
+        EXPECT_FALSE(wheel->wheelRenderer->gameObject()->activeSelf()) << "hidden until the spin";
+    }
+    engine::Random::Seed(3);
+    machine->StartRoutine(
+        machine->SpinWheelRoutine(nullptr, nullptr, UISlotWheelControl::PowerContext::MAGIC_BULLET));
+    EXPECT_TRUE(machine->slotMachineTransition->isActivated());
+    EXPECT_TRUE(machine->magicBulletFace->activeSelf());
+    EXPECT_FALSE(machine->luckyShotFace->activeSelf());
+    ASSERT_TRUE(StepUntil([&] { return machine->waitingForTap(); }, 200));
+    EXPECT_TRUE(machine->instructionsTrigger->activeSelf());
+    engine::ScriptedInput::KeyTap(engine::KeyCode::Return);
+    ASSERT_TRUE(StepUntil([&] { return machine->resultTrigger->activeSelf(); }, 64 * 10));
+    EXPECT_EQ(machine->resultText->text, machine->GetResultString());
+    EXPECT_EQ(machine->resultType(), UISlotWheelControl::Result::TwoPair) << "a new save's first spin";
+    EXPECT_EQ(machine->baseDamageText->text, "10 damage");
+    engine::ScriptedInput::KeyTap(engine::KeyCode::Return);  // skips the 3.5 s
+    ASSERT_TRUE(StepUntil([&] { return !machine->spinRunning(); }, 64 * 2));
+    EXPECT_FALSE(machine->slotMachineTransition->isActivated());
 }
 
 }  // namespace

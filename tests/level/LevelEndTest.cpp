@@ -16,6 +16,7 @@
 #include "frontend/UITransitionLevelLoad.h"
 #include "hud/UICardPanel.h"
 #include "hud/UILowerDifficulty.h"
+#include "ui/screens/UIDifficulty.h"
 #include "hud/UISkipLevel.h"
 #include "hud/UITransitionGameBeginsTokens.h"
 #include "hud/UITransitionGameCompleteTokens.h"
@@ -355,6 +356,12 @@ TEST_F(LevelEndTest, OnNormalTheThirdFailureOffersTheLowerDifficultyAfterTheCard
     Step(5);
     EXPECT_EQ(game::UITransitionLevelLoad::storedInstance(), nullptr) << "the level waits for the answer";
     game::UILowerDifficulty::instance()->Yes();
+    // Yes opens the difficulty chooser; the level goes on when it closes.
+    game::UIDifficulty* chooser = game::UIDifficulty::instance();
+    ASSERT_TRUE(chooser && chooser->isActivated());
+    Step(5);
+    EXPECT_EQ(game::UITransitionLevelLoad::storedInstance(), nullptr) << "the level waits for the choice";
+    chooser->ChooseEasy();
     game::UITransitionLevelLoad* loader = WaitForLeave();
     EXPECT_EQ(loader->requestedScene(), "Map");
     EXPECT_EQ(save().GetDifficulty(), SaveControl::Difficulty::Easy);
