@@ -214,3 +214,6 @@ write("SFX/Effects/Boom", mix(thud(0.7, 120.0, 35.0, seed=57, gain=0.7), noise_b
 write("SFX/Effects/Shield", mix(sweep(500.0, 1500.0, 0.5, gain=0.2), tone([1318.5, 1975.5], 0.5, 0.05, 0.3, 3.0, 0.2)))
 write("SFX/Effects/Buff", tone([523.3, 659.3, 784.0], 0.35, 0.01, 0.2, 4.0, 0.3))
 write("SFX/Effects/Debuff", tone([392.0, 466.2], 0.35, 0.01, 0.2, 4.0, 0.3))
+write("SFX/Projectiles/Ricochet", mix(sweep(2600.0, 1100.0, 0.22, gain=0.3), noise_burst(0.08, 40.0, gain=0.3, seed=61, lowpass=0.5)))
+write("SFX/Projectiles/Reflect", mix(sweep(1500.0, 700.0, 0.35, gain=0.2), tone([1568.0, 2349.3], 0.35, 0.01, 0.25, 5.0, 0.2)))
+write("SFX/Projectiles/Bounce", thud(0.12, 260.0, 140.0, seed=63, gain=0.4))

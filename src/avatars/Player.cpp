@@ -240,4 +240,24 @@ using game::Player;
 using game::PlayerDoc;
 
 VQZ_COMPONENT(Player, game::Character) {}
+void Player::Duck(float seconds, float blendSeconds) {
+    if (inCover || !gameObject()->activeInHierarchy()) return;
+    inCover = true;
+    StartRoutine(DuckRoutine(seconds, blendSeconds), "DuckRoutine");
+}
+
+engine::Routine Player::DuckRoutine(float seconds, float blendSeconds) {
+    const float rate = blendSeconds > 0.0f ? 1.0f / blendSeconds : 1000.0f;
+    for (float cover = 0.0f; cover < 1.0f; co_await engine::NextFrame{}) {
+        cover = std::min(1.0f, cover + static_cast<float>(engine::Time::deltaTime()) * rate);
+        if (animator) animator->SetFloat("Cover", cover);
+    }
+    co_await engine::WaitSeconds{seconds};
+    for (float cover = 1.0f; cover > 0.0f; co_await engine::NextFrame{}) {
+        cover = std::max(0.0f, cover - static_cast<float>(engine::Time::deltaTime()) * rate);
+        if (animator) animator->SetFloat("Cover", cover);
+    }
+    inCover = false;
+}
+
 VQZ_COMPONENT(PlayerDoc, game::Player) {}

@@ -23,8 +23,13 @@ public:
     void MoveToTile(std::vector<engine::Ref<FieldElement>> movementPath) override;
     engine::Routine MovementBegin(std::vector<engine::Ref<FieldElement>> path) override;
     engine::Routine MovementEnd() override;
+    // Unless already in cover: into cover over `blendSeconds`, held for `seconds`, out again.
+    void Duck(float seconds, float blendSeconds) override;
+    bool InCover() const { return inCover; }
 
 protected:
+    engine::Routine DuckRoutine(float seconds, float blendSeconds);
+    bool inCover = false;
     bool PlaysTurnBeginsEveryTurn() const override { return true; }
     // Grows or shrinks the body over 0.25 s (full size halfway), as the beam shows it.
     engine::Routine BeamScale(engine::Vec3 from, engine::Vec3 to);

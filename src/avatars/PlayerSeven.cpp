@@ -35,7 +35,7 @@ engine::Routine PlayerSeven::ShowLeechFX(CharacterView* fromCharacter, float sec
 }
 
 VQZ_COMPONENT(PlayerSeven, game::Player) {
-    VQZ_FIELDS(r, leechBeam, leechBeamColour);
+    VQZ_FIELDS(r, leechBeam, leechBeamColour, weaponAttachmentPointHead);
 }
 
 }  // namespace game

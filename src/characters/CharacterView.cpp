@@ -11,6 +11,10 @@ engine::Transform& CharacterView::preferredAttackTransform() {
     return transform();
 }
 
+CharacterStateControl* CharacterView::CharacterLogic() const {
+    return characterStateControl.get();
+}
+
 CharacterView* CharacterView::On(const FieldElement* tile) {
     return tile ? dynamic_cast<CharacterView*>(tile->GetObject()) : nullptr;
 }

@@ -34,6 +34,9 @@ public:
     // Raised first thing when the avatar is killed; powers of the character listen to it.
     engine::Event<> characterKilledEvents;
 
+    // The tile's character is the logic half this view shows.
+    CharacterStateControl* CharacterLogic() const override;
+
     // Binds the view to its logic; called once after the view is created.
     virtual void Init(CharacterStateControl* controlRef) = 0;
 
@@ -97,10 +100,16 @@ public:
     // ---- Status effects ----
     // Into or out of the stunned pose (a stun or a sleep holds it); nothing for an avatar without one.
     virtual void Stunned(bool isStunned) {}
+    // Into cover for `seconds` at the blend speed, then out again (a shot passes close); only players duck.
+    virtual void Duck(float seconds, float blendSpeed) {}
 
     // ---- Where effects aim and weapons hang ----
     virtual engine::Transform& preferredAttackTransform();
     virtual engine::SceneObject* WeaponAttachmentPoint() const { return nullptr; }
+    // Where head gear hangs; only Seven's avatar has one.
+    virtual engine::SceneObject* WeaponAttachmentPointHead() const { return nullptr; }
+    // Seven's focus weapon is made for this avatar alone.
+    virtual bool IsSevenAvatar() const { return false; }
 
     // ---- What only some avatars have (IsPlayerAvatar comes from FieldElementObject) ----
     virtual bool IsEnemyAvatar() const { return false; }

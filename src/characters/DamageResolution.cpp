@@ -19,7 +19,12 @@ int DamageBeforeProtection(const DamageInput& input) {
     if (!input.ignoreDifficultyAdjustment)
         d = std::max(1,
                      engine::Mathf::RoundToInt(static_cast<double>(input.difficultyScalar) * input.damage));
-    d += input.weaponAdjustment;
+    // A guard's reduction is worked out on the unscaled hit, so it may exceed what is left after the
+    // difficulty step; it stops at nothing rather than turning the hit into healing.
+    if (input.weaponAdjustment < 0)
+        d = std::max(d + input.weaponAdjustment, std::min(d, 0));
+    else
+        d += input.weaponAdjustment;
     d = engine::Mathf::RoundToInt(static_cast<double>(input.powerMultiplier) * d);
     if (input.victimHeld && input.source != DamageSourceKind::Other) d *= 2;
     return d;

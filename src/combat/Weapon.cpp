@@ -110,21 +110,33 @@ void Weapon::PowerDisplayOff() {
     powerDisplayOn = false;
 }
 
-void Weapon::CharacterAttackInit(CharacterStateControl*, int, const std::string&) {
-    if (weaponRender) weaponRender->gameObject()->SetActive(true);
+void Weapon::CharacterAttackInit(CharacterStateControl* targetCharacter, int, const std::string&) {
+    if (!weaponRender) return;
+    weaponRender->gameObject()->SetActive(true);
+    weaponRender->WeaponActivate(targetCharacter);
 }
 
 engine::Routine Weapon::ApplyWeaponDamage(engine::Ref<CharacterStateControl> targetCharacter, int damage,
                                           std::string damageUIPrefix) {
     co_await engine::WaitSeconds{weaponImpactDelay};
-    if (!targetCharacter) co_return;
-    engine::Vec3 from = transform().position();
+    StrikeTarget(targetCharacter.get(), damage, std::move(damageUIPrefix), {});
+}
+
+engine::Vec3 Weapon::WielderPosition() const {
     if (characterControl && characterControl->characterModelRef)
-        from = characterControl->characterModelRef->transform().position();
+        return characterControl->characterModelRef->transform().position();
+    return transform().position();
+}
+
+void Weapon::StrikeTarget(CharacterStateControl* targetCharacter, int damage, std::string damageUIPrefix,
+                          std::vector<PersistentEffectSetupData> extraEffects) {
+    if (!targetCharacter) return;
     DamageOptions blow;
     blow.uiPrefex = std::move(damageUIPrefix);
     blow.useArmour = true;
-    StartRoutine(targetCharacter->ReceiveDamage(this, from, damage, std::move(blow)), "ReceiveDamage");
+    blow.optionalEffects = std::move(extraEffects);
+    StartRoutine(targetCharacter->ReceiveDamage(this, WielderPosition(), damage, std::move(blow)),
+                 "ReceiveDamage");
 }
 
 std::string Weapon::GetWeaponDescription() {
@@ -203,7 +215,8 @@ int Weapon::GetReceivedDamageAdjustment(engine::Component* damageSource, int dam
     if (!attacker) return 0;
     float sum = 0.0f;
     for (CraftedGem* gem : SocketedGems()) sum += gem->GetDamageAdjustment(attacker->characterRace);
-    return static_cast<int>(std::floor(std::min(0.5f, sum) * static_cast<float>(damage)));
+    // Guards may take a hit down to nothing, never past it: below -1 the hit would heal.
+    return static_cast<int>(std::floor(std::clamp(sum, -1.0f, 0.5f) * static_cast<float>(damage)));
 }
 
 void Weapon::AddWeaponStatusEffects(CharacterStateControl* targetCharacter) {
@@ -275,11 +288,5 @@ VQZ_COMPONENT(Weapon, engine::Component) {
                numOffensiveGemSlots, numItemSlots, craftedItems, weaponDescription, weaponRange, weaponRender,
                baseAttackStength, requiredStatType, requiredStatValue, weaponAttachment);
 }
-
-void WeaponRender::Init(Weapon* a_weapon) {
-    ownerWeapon = a_weapon;
-}
-
-VQZ_COMPONENT(WeaponRender, engine::Component) {}
 
 }  // namespace game

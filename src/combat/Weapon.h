@@ -9,8 +9,10 @@
 
 #include "board/Enumerations.h"
 #include "board/PersistentEffectType.h"
+#include "combat/PersistentEffectSetupData.h"
 #include "engine/content/Enum.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 
@@ -105,6 +107,13 @@ public:
 
     // The socketed gems in socket order, skipping empty sockets.
     std::vector<CraftedGem*> SocketedGems() const;
+
+protected:
+    // Where the wielder's avatar stands, or the weapon without one.
+    engine::Vec3 WielderPosition() const;
+    // Starts the target's damage routine with this weapon as source: armour used, everything shown.
+    void StrikeTarget(CharacterStateControl* targetCharacter, int damage, std::string damageUIPrefix,
+                      std::vector<PersistentEffectSetupData> extraEffects);
 };
 
 }  // namespace game

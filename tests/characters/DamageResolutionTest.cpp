@@ -60,6 +60,13 @@ TEST(DamageResolution, EachHitResolvesToItsDamageProtectionsBannersAndDeath) {
              in.powerMultiplier = 1.5f;
          },
          12, 12, true},
+        {"a guard's reduction beyond the scaled hit leaves nothing, never healing",
+         [](DamageInput& in) {
+             in.damage = 10;
+             in.difficultyScalar = 0.8f;
+             in.weaponAdjustment = -10;
+         },
+         0, 0, false},
         {"a power may hide the text of a hit that lands",
          [](DamageInput& in) { in.powersHideText = true; },
          5,

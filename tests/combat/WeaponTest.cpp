@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "avatars/Enemy.h"
+#include "board/FieldElement.h"
 #include "characters/CharacterStateControl.h"
 #include "characters/PersistentStateControl.h"
 #include "characters/PlayerStateControl.h"
@@ -65,6 +66,18 @@ protected:
         logic->isSpawned = true;
         holder->Init(logic);
         return logic;
+    }
+
+    // Stands the character on a tile of its own at x along the board's x axis (a shot aims at a tile).
+    FieldElement* OnTile(CharacterStateControl* c, float x) {
+        auto* tile = engine::SceneObject::Create("Tile")->AddComponent<FieldElement>();
+        tile->transform().SetPosition({x, 0.0f, 0.0f});
+        c->transform().SetPosition({x, 0.0f, 0.0f});
+        tile->StartRoutine(
+            tile->PlaceObject(engine::Ref<FieldElementObject>(c->characterModelRef.get()), true, false));
+        c->characterFieldElement = tile;
+        Step(1);
+        return tile;
     }
 
     template <typename W = WeaponMelee>
@@ -128,7 +141,7 @@ TEST_F(WeaponTest, SocketsMatchTheSlotCountAndEveryFoldSkipsEmptySockets) {
     EXPECT_EQ(w->SocketedGems(), (std::vector<CraftedGem*>{a}));
 }
 
-TEST_F(WeaponTest, ReceivedDamageIsAdjustedForTheAttackersRaceCappedAtHalfAndFloored) {
+TEST_F(WeaponTest, ReceivedDamageIsAdjustedForTheAttackersRaceBetweenMinusOneAndHalfAndFloored) {
     Wielder* robot = MakeWielder("Robot", 30, CharacterRace::CYBER);
     WeaponMelee* robotArm = MakeWeapon(robot, 0);
     robotArm->characterControl = robot;
@@ -144,7 +157,8 @@ TEST_F(WeaponTest, ReceivedDamageIsAdjustedForTheAttackersRaceCappedAtHalfAndFlo
         {{0.4f, 0.4f}, robotArm, 10, 5},  // +0.8 capped at 0.5
         {{-0.3f}, robotArm, 7, -3},       // -2.1 rounds toward minus infinity
         {{-0.3f}, shot, 7, -3},           // a projectile's owner counts as the attacker
-        {{-0.9f}, shot, 10, -9},          // no cap below
+        {{-0.9f}, shot, 10, -9},          // down to nothing
+        {{-0.9f, -0.8f}, shot, 10, -10},  // -1.7 stops at -1: the hit never heals
         {{0.4f}, nullptr, 10, 0},         // no weapon or projectile: no attacker
     };
     for (const auto& c : cases) {
@@ -348,6 +362,10 @@ TEST_F(WeaponTest, ARangedWeaponGrowsItsPoolForShotsInFlightAndAReflectedShotHit
     Wielder* a = MakeWielder("A");
     Wielder* b = MakeWielder("B");
     Wielder* c = MakeWielder("C");
+    OnTile(wolf, 0.0f);
+    OnTile(a, 1.0f);
+    OnTile(b, 2.0f);
+    OnTile(c, 3.0f);
     gun->CharacterAttackInit(a, 4, "");
     gun->CharacterAttackInit(b, 4, "");
     gun->CharacterAttackInit(c, 4, "");
@@ -363,6 +381,7 @@ TEST_F(WeaponTest, ARangedWeaponGrowsItsPoolForShotsInFlightAndAReflectedShotHit
     Step(40);
 
     Wielder* mirror = MakeWielder("Mirror");
+    OnTile(mirror, 1.0f);
     ASSERT_TRUE(
         mirror->persistentStateControl->AddEffectToCharacter(PersistentEffectType::Reflect, -1, false));
     gun->CharacterAttackInit(mirror, 5, "");

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/Projectile.h"
+#include "combat/ProjectileObject.h"
 #include "combat/WeaponRanged.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/Random.h"
@@ -80,7 +81,7 @@ TEST_F(SpecialAbilityWolfTest, TheRangedWeaponRegistersTheBounceAndNamesTheTrick
     EnemyStateControl* second = Stand<EnemyStateControl>("Second", 4, 2);
     Give<BounceTo>(wolf, 3)->next = second;
     auto* gun = engine::SceneObject::Create("Gun", wolf->gameObject())->AddComponent<WeaponRanged>();
-    auto* shot = engine::SceneObject::Create("Shot", gun->gameObject())->AddComponent<Projectile>();
+    auto* shot = engine::SceneObject::Create("Shot", gun->gameObject())->AddComponent<ProjectileObject>();
     gun->weaponProjectileTemplate = shot;
     gun->weaponImpactDelay = 0.0f;
     gun->Init(wolf);
@@ -89,7 +90,8 @@ TEST_F(SpecialAbilityWolfTest, TheRangedWeaponRegistersTheBounceAndNamesTheTrick
     gun->CharacterAttackInit(first, 7, "");
     EXPECT_EQ(shot->GetRicochetTarget(), second);
     EXPECT_EQ(banners, std::vector<std::string>{engine::Localization::Get("Combat/TrickShot")});
-    ASSERT_TRUE(StepUntil([&] { return !shot->isInFlight(); }, 60));
+    ASSERT_TRUE(StepUntil([&] { return !shot->isActive; }, 60));
+    Step(2);
     EXPECT_EQ(first->currHealth, 93);
     EXPECT_EQ(second->currHealth, 93) << "the bounce carries the same damage on";
 }
