@@ -3,8 +3,8 @@
 
 #include "engine/content/Reflection.h"
 #include "save/SaveControl.h"
+#include "ui/screens/DifficultyChooser.h"
 #include "ui/screens/UIButtonSimple.h"
-#include "ui/screens/UIDifficulty.h"
 
 namespace game {
 
@@ -36,8 +36,8 @@ void UILowerDifficulty::Yes() {
 }
 
 void UILowerDifficulty::ShowDifficultyUI(Callback completedCallback) {
-    if (UIDifficulty* chooser = UIDifficulty::instance()) {
-        chooser->Activate(std::move(completedCallback));
+    if (DifficultyChooser* chooser = DifficultyChooser::Current()) {
+        chooser->OpenChooser(std::move(completedCallback));
         return;
     }
     // A scene without the chooser still honours the Yes: Easy is the one difficulty below Normal.

@@ -7,11 +7,12 @@
 
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/SceneObject.h"
+#include "frontend/title/UIDifficulty.h"
 #include "hud/UISkipLevel.h"
 #include "save/SaveControl.h"
 #include "support/BoardFixture.h"
 #include "ui/screens/UIButtonSimple.h"
-#include "ui/screens/UIDifficulty.h"
+#include "ui/screens/UIButtonSimpleTintSwap.h"
 
 using namespace game;
 
@@ -29,7 +30,7 @@ protected:
 TEST_F(UILowerDifficultyTest, OnlyTheLatestCallbackRunsOnceAndAYesWaitsForTheChooser) {
     auto* dialog = Make<UILowerDifficulty>("Prefabs/UI/LowerDifficultyDialog");
     auto* chooser = Make<UIDifficulty>("Prefabs/UI/DifficultyChooser");
-    ASSERT_TRUE(dialog && chooser && chooser->easyButton && chooser->normalButton);
+    ASSERT_TRUE(dialog && chooser && chooser->buttonEasy && chooser->closeButton);
     SaveControl* save = SaveControl::instance();
     ASSERT_TRUE(save);
     save->SetDifficulty(SaveControl::Difficulty::Normal);
@@ -51,12 +52,14 @@ TEST_F(UILowerDifficultyTest, OnlyTheLatestCallbackRunsOnceAndAYesWaitsForTheCho
     EXPECT_TRUE(chooser->isActivated());
     EXPECT_EQ(afterYes, 0) << "not when the dialog closes";
     Step(20);
-    chooser->easyButton->clickEvents.Invoke();
+    chooser->buttonEasy->clickEvents.Invoke();
+    EXPECT_EQ(afterYes, 0) << "choosing does not close it";
+    chooser->closeButton->clickEvents.Invoke();
     EXPECT_EQ(afterYes, 1) << "when the chooser closes";
     EXPECT_FALSE(chooser->isActivated());
     EXPECT_EQ(save->GetDifficulty(), SaveControl::Difficulty::Easy) << "saved";
-    chooser->normalButton->clickEvents.Invoke();
-    EXPECT_EQ(afterYes, 1) << "a closed chooser does nothing";
+    chooser->closeButton->clickEvents.Invoke();
+    EXPECT_EQ(afterYes, 1) << "once";
     EXPECT_EQ(save->GetDifficulty(), SaveControl::Difficulty::Easy);
 }
 

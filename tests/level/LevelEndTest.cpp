@@ -16,9 +16,9 @@
 #include "engine/core/Time.h"
 #include "engine/services/Analytics.h"
 #include "frontend/UITransitionLevelLoad.h"
+#include "frontend/title/UIDifficulty.h"
 #include "hud/UICardPanel.h"
 #include "hud/UILowerDifficulty.h"
-#include "ui/screens/UIDifficulty.h"
 #include "hud/UISkipLevel.h"
 #include "hud/UITransitionGameBeginsTokens.h"
 #include "hud/UITransitionGameCompleteTokens.h"
@@ -365,7 +365,8 @@ TEST_F(LevelEndTest, OnNormalTheThirdFailureOffersTheLowerDifficultyAfterTheCard
     ASSERT_TRUE(chooser && chooser->isActivated());
     Step(5);
     EXPECT_EQ(game::UITransitionLevelLoad::storedInstance(), nullptr) << "the level waits for the choice";
-    chooser->ChooseEasy();
+    chooser->ClickedEasy();
+    chooser->Close();
     game::UITransitionLevelLoad* loader = WaitForLeave();
     EXPECT_EQ(loader->requestedScene(), "Map");
     EXPECT_EQ(save().GetDifficulty(), SaveControl::Difficulty::Easy);
