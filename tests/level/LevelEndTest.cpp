@@ -364,7 +364,8 @@ TEST_F(LevelEndTest, OnNormalTheThirdFailureOffersTheLowerDifficultyAfterTheCard
     game::UIDifficulty* chooser = game::UIDifficulty::instance();
     ASSERT_TRUE(chooser && chooser->isActivated());
     Step(5);
-    EXPECT_EQ(game::UITransitionLevelLoad::storedInstance(), nullptr) << "the level waits for the choice";
+    overlay = game::UITransitionLevelLoad::storedInstance();
+    EXPECT_TRUE(!overlay || overlay->requestCount() == 0) << "the level waits for the choice";
     chooser->ClickedEasy();
     chooser->Close();
     game::UITransitionLevelLoad* loader = WaitForLeave();
