@@ -9,6 +9,7 @@
 #include "characters/PlayerStateControl.h"
 #include "combat/Projectile.h"
 #include "combat/WeaponMelee.h"
+#include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
 #include "powers/SpecialIncomingDamage.h"
 #include "powers/SpecialSelfBuffs.h"
@@ -17,6 +18,22 @@
 #include "support/NullCharacterView.h"
 
 using namespace game;
+
+namespace self_buffs_test {
+// A power that turns every shot back while armed.
+class TurnBackPower : public SpecialPower {
+public:
+    bool armed = false;
+    int asked = 0;
+    bool IsActive() override { return armed; }
+    bool ReflectProjectiles(Projectile*) override {
+        ++asked;
+        return true;
+    }
+};
+}  // namespace self_buffs_test
+using self_buffs_test::TurnBackPower;
+VQZ_COMPONENT(TurnBackPower, game::SpecialPower) {}
 
 namespace {
 
@@ -191,6 +208,17 @@ TEST_F(SpecialSelfBuffsTest, AbsorbEnergyRaisesTheAttackScoreByTheDamageUpToTheW
         board->GetElement(0, 0)->RemoveObject();
         Step();
     }
+}
+
+TEST_F(SpecialSelfBuffsTest, TheReflectionCheckAsksArmedPowersOnly) {
+    auto* hero = Make("Hero", 0, 25);
+    auto* power = Give<TurnBackPower>(hero);
+    Projectile* shot = AShot();
+    EXPECT_FALSE(hero->CheckProjectileReflection(shot)) << "not armed: not asked";
+    EXPECT_EQ(power->asked, 0);
+    power->armed = true;
+    EXPECT_TRUE(hero->CheckProjectileReflection(shot));
+    EXPECT_EQ(power->asked, 1);
 }
 
 }  // namespace
