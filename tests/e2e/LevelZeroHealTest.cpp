@@ -283,8 +283,11 @@ TEST_F(LevelZeroHealTest, TheHealIsChargedOpenedFromItsButtonActivatedAndAimedAn
     EXPECT_FLOAT_EQ(button->fillShown(), 1.0f);
     EXPECT_TRUE(button->readyShown());
     EXPECT_TRUE(button->trailsStarted() >= heal->powerCost) << "each heart flew to the heart button";
+    // Rose also carries a hand and a mind power; her eye and justice slots stay empty.
     for (int i : {0, 1, 3, 4})
-        EXPECT_FALSE(hud->uiSpecialPowers[i]->isActive()) << "slot " << i << " is empty";
+        EXPECT_EQ(hud->uiSpecialPowers[i]->isActive(), rose->specialPowers()[i].get() != nullptr)
+            << "slot " << i << ": a button only for a power";
+    for (int i : {1, 4}) EXPECT_FALSE(hud->uiSpecialPowers[i]->isActive()) << "slot " << i << " is empty";
 
     // A click on the button opens the panel and pauses the level; Escape closes it again.
     ClickScreen(CentreOf(button->visual.get()));
