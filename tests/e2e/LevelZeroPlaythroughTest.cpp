@@ -8,6 +8,7 @@
 #include "characters/EnemyStateControl.h"
 #include "e2e/BootIntroDriver.h"
 #include "e2e/LevelZeroDriver.h"
+#include "engine/audio/Audio.h"
 #include "engine/content/Assets.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
@@ -70,6 +71,8 @@ TEST_F(LevelZeroPlaythroughTest, PointerInputAloneWinsTheFirstLevel) {
     LevelControl* level = master->currLevelControl.get();
     ASSERT_TRUE(level);
     EXPECT_EQ(level->gameObject()->name.rfind("Level0", 0), 0u);
+    EXPECT_EQ(engine::Audio::currentPlaylistClip(), "YardTheme") << "the level's own track";
+    EXPECT_TRUE(engine::Audio::IsSoundGroupPlaying("Ambience_Hum")) << "the level's ambience";
 
     int players = 0, enemies = 0;
     for (const auto& c : master->characterTurnList) {
