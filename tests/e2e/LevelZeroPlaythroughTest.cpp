@@ -8,6 +8,7 @@
 #include "characters/EnemyStateControl.h"
 #include "e2e/BootIntroDriver.h"
 #include "e2e/LevelZeroDriver.h"
+#include "engine/audio/Audio.h"
 #include "engine/content/Assets.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
@@ -77,6 +78,8 @@ TEST_F(LevelZeroPlaythroughTest, PointerInputAloneWinsTheFirstLevel) {
     const int moneyBefore = InventoryKeys::GetMoney(*SaveControl::instance());
     const int blueBefore = InventoryKeys::GetGemShards(*SaveControl::instance(), GemColour::Blue);
     EXPECT_EQ(level->gameObject()->name.rfind("Level0", 0), 0u);
+    EXPECT_EQ(engine::Audio::currentPlaylistClip(), "YardTheme") << "the level's own track";
+    EXPECT_TRUE(engine::Audio::IsSoundGroupPlaying("Ambience_Hum")) << "the level's ambience";
 
     int players = 0, enemies = 0;
     for (const auto& c : master->characterTurnList) {
