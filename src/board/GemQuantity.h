@@ -1,4 +1,5 @@
-// GemQuantity: a number of shards of one gem colour, as an objective's reward names them.
+// GemQuantity: a number of shards of one gem colour, as rewards name them in templates (the field's spelling
+// is the stored one).
 #pragma once
 
 #include "board/GemColour.h"

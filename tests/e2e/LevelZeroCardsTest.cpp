@@ -90,7 +90,7 @@ protected:
 };
 
 TEST_F(LevelZeroCardsTest, ARightClickOpensARaidersPanelAndAReplayPaysNoPrimary) {
-    ASSERT_TRUE(world().LoadScene("Boot"));
+    ASSERT_TRUE(world().LoadScene("Map"));
     BootIntroDriver intro([this] { Step(); });
     ASSERT_TRUE(intro.ClickThrough());
     LevelZeroDriver driver([this] { Step(); });
