@@ -155,28 +155,30 @@ void SpecialBladeFocus::ArmEffect(bool on) {
         sword->CriticalStrikeFX(on);
 }
 
-// ---- Bleed attack and knife hand ----
-int SpecialBleedAttack::GetDamageBonus() const {
+// ---- Stat-scaled bonuses ----
+int SpecialStatScaledPower::GetDamageBonus() const {
     const CharacterStateControl* owner = characterStateController.get();
     if (!owner) return 0;
     return engine::Mathf::RoundToInt(statScalar * static_cast<float>(owner->GetStat(scaledByStat)));
 }
+std::string SpecialStatScaledPower::GetDamageString() {
+    return Term("Power/Damage/AttackPlusVitality");
+}
+std::string SpecialStatScaledPower::GetDetailedDamageString() {
+    if (!characterStateController) return GetDamageString();
+    return engine::ReplaceAll(Term("Power/Damage/AttackPlusBonusDetail"), "#",
+                              std::to_string(GetDamageBonus()));
+}
+void SpecialStatScaledPower::Adjust(CharacterStateControl*, float& addition, float&) {
+    addition = static_cast<float>(GetDamageBonus());
+}
+
+// ---- Bleed attack and knife hand ----
 std::string SpecialBleedAttack::GetPowerName() {
     return Term("Power/Name/RazorBlade");
 }
 std::string SpecialBleedAttack::GetDescription() {
     return Term("Power/Desc/RazorBlade");
-}
-std::string SpecialBleedAttack::GetDamageString() {
-    return Term("Power/Damage/AttackPlusVitality");
-}
-std::string SpecialBleedAttack::GetDetailedDamageString() {
-    if (!characterStateController) return GetDamageString();
-    return engine::ReplaceAll(Term("Power/Damage/AttackPlusBonusDetail"), "#",
-                              std::to_string(GetDamageBonus()));
-}
-void SpecialBleedAttack::Adjust(CharacterStateControl*, float& addition, float&) {
-    addition = static_cast<float>(GetDamageBonus());
 }
 void SpecialBleedAttack::OnTarget(CharacterStateControl* target) {
     AddTo(target, PersistentEffectType::Bleed,
@@ -306,27 +308,11 @@ void SpecialPointBlankShot::Adjust(CharacterStateControl* target, float& additio
 }
 
 // ---- Shock strike ----
-int SpecialShockStrike::GetDamageBonus() const {
-    const CharacterStateControl* owner = characterStateController.get();
-    if (!owner) return 0;
-    return engine::Mathf::RoundToInt(statScalar * static_cast<float>(owner->GetStat(scaledByStat)));
-}
 std::string SpecialShockStrike::GetPowerName() {
     return Term("Power/Name/ShockStrike");
 }
 std::string SpecialShockStrike::GetDescription() {
     return Term("Power/Desc/ShockStrike");
-}
-std::string SpecialShockStrike::GetDamageString() {
-    return Term("Power/Damage/AttackPlusVitality");
-}
-std::string SpecialShockStrike::GetDetailedDamageString() {
-    if (!characterStateController) return GetDamageString();
-    return engine::ReplaceAll(Term("Power/Damage/AttackPlusBonusDetail"), "#",
-                              std::to_string(GetDamageBonus()));
-}
-void SpecialShockStrike::Adjust(CharacterStateControl*, float& addition, float&) {
-    addition = static_cast<float>(GetDamageBonus());
 }
 void SpecialShockStrike::OnTarget(CharacterStateControl* target) {
     AddTo(target, PersistentEffectType::Stun, stunDuration);
@@ -399,9 +385,11 @@ VQZ_COMPONENT(SpecialNextAttackPower, game::SpecialPower) {}
 VQZ_COMPONENT(SpecialBladeFocus, game::SpecialNextAttackPower) {}
 VQZ_COMPONENT(SpecialCriticalFocus, game::SpecialBladeFocus) {}
 VQZ_COMPONENT(SpecialDeadlyAim, game::SpecialBladeFocus) {}
-VQZ_COMPONENT(SpecialBleedAttack, game::SpecialNextAttackPower) {
-    VQZ_FIELDS(r, scaledByStat, statScalar, organicBleedDuration, mutantBleedDuration, cyberBleedDuration,
-               obstacleBleedDuration);
+VQZ_COMPONENT(SpecialStatScaledPower, game::SpecialNextAttackPower) {
+    VQZ_FIELDS(r, scaledByStat, statScalar);
+}
+VQZ_COMPONENT(SpecialBleedAttack, game::SpecialStatScaledPower) {
+    VQZ_FIELDS(r, organicBleedDuration, mutantBleedDuration, cyberBleedDuration, obstacleBleedDuration);
 }
 VQZ_COMPONENT(SpecialKnifeHand, game::SpecialBleedAttack) {}
 VQZ_COMPONENT(SpecialExecution, game::SpecialNextAttackPower) {}
@@ -412,8 +400,8 @@ VQZ_COMPONENT(SpecialFireBlade, game::SpecialRaceBonusPower) {
     VQZ_FIELDS(r, organicBurnDuration, cyberBurnDuration, mutantBurnDuration, obstacleBurnDuration);
 }
 VQZ_COMPONENT(SpecialPointBlankShot, game::SpecialRaceBonusPower) {}
-VQZ_COMPONENT(SpecialShockStrike, game::SpecialNextAttackPower) {
-    VQZ_FIELDS(r, scaledByStat, statScalar, stunDuration);
+VQZ_COMPONENT(SpecialShockStrike, game::SpecialStatScaledPower) {
+    VQZ_FIELDS(r, stunDuration);
 }
 VQZ_COMPONENT(SpecialTranquiliserDart, game::SpecialRaceBonusPower) {
     VQZ_FIELDS(r, tranqDuration);

@@ -64,20 +64,29 @@ public:
     std::string GetDescription() override;
 };
 
-class SpecialBleedAttack : public SpecialNextAttackPower {
+// A bonus of `statScalar` × one of the owner's statistics, added to the next attack.
+class SpecialStatScaledPower : public SpecialNextAttackPower {
 public:
     CharacterStat scaledByStat = CharacterStat::Vitality;
     float statScalar = 0.5f;
-    int organicBleedDuration = 3, mutantBleedDuration = 1, cyberBleedDuration = 0, obstacleBleedDuration = 0;
 
+    // Rounded half to even; 0 without an owner.
     int GetDamageBonus() const;
-    std::string GetPowerName() override;
-    std::string GetDescription() override;
     std::string GetDamageString() override;
     std::string GetDetailedDamageString() override;
 
 protected:
     void Adjust(CharacterStateControl* target, float& addition, float& multiplier) override;
+};
+
+class SpecialBleedAttack : public SpecialStatScaledPower {
+public:
+    int organicBleedDuration = 3, mutantBleedDuration = 1, cyberBleedDuration = 0, obstacleBleedDuration = 0;
+
+    std::string GetPowerName() override;
+    std::string GetDescription() override;
+
+protected:
     void OnTarget(CharacterStateControl* target) override;
 };
 
@@ -144,20 +153,14 @@ protected:
     void Adjust(CharacterStateControl* target, float& addition, float& multiplier) override;
 };
 
-class SpecialShockStrike : public SpecialNextAttackPower {
+class SpecialShockStrike : public SpecialStatScaledPower {
 public:
-    CharacterStat scaledByStat = CharacterStat::Vitality;
-    float statScalar = 0.5f;
     int stunDuration = 2;
 
-    int GetDamageBonus() const;
     std::string GetPowerName() override;
     std::string GetDescription() override;
-    std::string GetDamageString() override;
-    std::string GetDetailedDamageString() override;
 
 protected:
-    void Adjust(CharacterStateControl* target, float& addition, float& multiplier) override;
     void OnTarget(CharacterStateControl* target) override;
 };
 
