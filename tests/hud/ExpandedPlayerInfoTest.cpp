@@ -128,6 +128,11 @@ TEST_F(ExpandedPlayerInfoTest, StatisticsAreColouredAgainstTheirBaseAndTheSubCar
     hero->baseAGL = 10, hero->modAGL = 12;
     hero->baseVIT = 10, hero->modVIT = 10;
     hero->baseWILL = 5, hero->modWILL = 5;
+    auto* weapon = engine::SceneObject::Create("Stick", hero->gameObject())->AddComponent<Weapon>();
+    weapon->weaponName = "Stick";
+    weapon->weaponLocalizedNameKey = "Weapon/Name/NoSuchStick";
+    weapon->weaponSprite = "Sprites/NoSuchStick";
+    hero->weapon = weapon;
     card->Expand(hero);
     EXPECT_EQ(card->classText->text, "Scout");
     struct Row {
@@ -143,6 +148,10 @@ TEST_F(ExpandedPlayerInfoTest, StatisticsAreColouredAgainstTheirBaseAndTheSubCar
         EXPECT_EQ(row.text->color, row.colour) << row.shown;
     }
     ASSERT_TRUE(StepUntil([&] { return card->statusTransition->isActivated(); }, 64));
+    UITransitionWeapon* weaponCard = card->weaponTransition.get();
+    EXPECT_EQ(weaponCard->weaponNameText->text, "Stick") << "an untranslated weapon keeps its own name";
+    EXPECT_EQ(weaponCard->weaponDamageText->text, std::to_string(weapon->GetWeaponAttackStrength()));
+    EXPECT_FALSE(weaponCard->weaponIcon->gameObject()->activeSelf()) << "no picture, no icon";
     UITransitionStatus* status = card->statusTransition.get();
     EXPECT_EQ(status->statusAreaStatusText->text, "Normal");
     EXPECT_EQ(status->statusAreaEffectText->text, "No status effects.");
