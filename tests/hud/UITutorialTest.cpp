@@ -11,12 +11,15 @@
 #include "engine/core/Event.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/loc/Localization.h"
 #include "engine/render/MediaSystems.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "hud/EnemyStatusTutorialControl.h"
 #include "hud/HudLevel.h"
 #include "hud/TutorialGameTip.h"
 #include "hud/UIOpenOptions.h"
+#include "hud/UITransitionTutorial.h"
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
 #include "support/WorldFixture.h"
@@ -169,6 +172,30 @@ TEST_F(UITutorialTest, TheGameTipShowsTheSavedSwitchAndTurningItOffSavesAtOnce) 
     EXPECT_EQ(closed, 1);
     tip->Activate("Again", {});
     EXPECT_FALSE(tip->toggle->isOn);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UITutorialTest, TheTextScreenShowsItsTextAndTheEnemyHelpLineFitsThePress) {
+    if (!engine::Localization::HasTerm(EnemyStatusTutorialControl::kLongPressTerm))
+        engine::Localization::LoadFolder(std::filesystem::path(VQZ_SOURCE_DATA_DIR) / "Localization");
+    engine::SceneObject* screenObject = engine::SceneObject::Create("Screen");
+    screenObject->SetActive(false);
+    auto* screen = screenObject->AddComponent<UITransitionTutorial>();
+    auto* text = engine::SceneObject::Create("Text", screenObject)->AddComponent<engine::Text>();
+    screenObject->SetActive(true);
+    screen->ShowText("Hello");
+    EXPECT_EQ(text->text, "Hello");
+    EXPECT_TRUE(screen->isActivated());
+
+    auto* help = engine::SceneObject::Create("Help")->AddComponent<EnemyStatusTutorialControl>();
+    help->tutorialText =
+        engine::SceneObject::Create("Line", help->gameObject())->AddComponent<engine::Text>();
+    Step();
+    EXPECT_EQ(help->tutorialText->text, engine::Localization::Get(EnemyStatusTutorialControl::kLongPressTerm))
+        << "a desktop pointer has no strong press";
 }
 
 }  // namespace
