@@ -105,14 +105,8 @@ protected:
 };
 
 TEST_F(BattleHudWindowTest, TheTurnListPanelPipsAndPowerButtonAreDrawnAndTheHealIsUsedByPointer) {
-    SdlBackendOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.fixedFrameSeconds = 1.0 / 64;
-    options.audio = false;
-    std::string why;
-    auto backend = SdlBackend::Create(options, &why);
-    ASSERT_TRUE(backend) << why;
+    auto backend = testing_support::OpenWindow(kWidth, kHeight);
+    ASSERT_TRUE(backend);
     World world(std::move(backend));
     ASSERT_TRUE(world.LoadScene("Map"));
     testing_support::BootIntroDriver intro([&] { world.Run(1); });

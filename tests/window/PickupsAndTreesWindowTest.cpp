@@ -49,18 +49,6 @@ bool Near(Color32 c, int r, int g, int b, int tolerance = 40) {
     return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
 }
 
-std::unique_ptr<Backend> Window() {
-    SdlBackendOptions options;
-    options.width = 1280;
-    options.height = 720;
-    options.fixedFrameSeconds = 1.0 / 64;
-    options.audio = false;
-    std::string why;
-    auto backend = SdlBackend::Create(options, &why);
-    EXPECT_TRUE(backend) << why;
-    return backend;
-}
-
 class PickupsAndTreesWindowTest : public testing_support::WindowTest {
 protected:
     void SetUp() override {
@@ -72,7 +60,7 @@ protected:
 };
 
 TEST_F(PickupsAndTreesWindowTest, ACoinAHeartAndAGemLieOnTheirTilesInTheirColours) {
-    auto backend = Window();
+    auto backend = testing_support::OpenWindow();
     ASSERT_TRUE(backend);
     World world(std::move(backend));
     EnsureMediaSystems(world);
@@ -119,7 +107,7 @@ TEST_F(PickupsAndTreesWindowTest, ACoinAHeartAndAGemLieOnTheirTilesInTheirColour
 }
 
 TEST_F(PickupsAndTreesWindowTest, TheGalleryDrawsRosesTreeWithItsNodesAndLines) {
-    auto backend = Window();
+    auto backend = testing_support::OpenWindow();
     ASSERT_TRUE(backend);
     World world(std::move(backend));
     EnsureMediaSystems(world);
