@@ -29,6 +29,7 @@
 #include "level/MasterControl.h"
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
+#include "support/FreshSave.h"
 #include "support/LevelHarness.h"
 #include "support/WorldFixture.h"
 #include "window/WindowTest.h"
@@ -111,10 +112,7 @@ TEST_F(PickupsAndTreesWindowTest, TheGalleryDrawsRosesTreeWithItsNodesAndLines) 
     ASSERT_TRUE(backend);
     World world(std::move(backend));
     EnsureMediaSystems(world);
-    Files::SetAppDataFolder(temp.path());
-    StoredSettings::SetStore(nullptr);
-    game::ZQPlayerPrefs::Unload();
-    game::SaveControl::SelectedPlayerProfile.clear();
+    testing_support::UseFreshSave(temp.path());
     if (!Localization::HasTerm("Perk/Gallery/Title"))
         Localization::LoadFolder(Assets::ContentRoot() / "Localization");
     ASSERT_TRUE(world.LoadScene("PerkTreeGallery"));
@@ -159,9 +157,7 @@ TEST_F(PickupsAndTreesWindowTest, TheGalleryDrawsRosesTreeWithItsNodesAndLines) 
                           }),
               6)
         << "the line between the two nodes";
-    game::ZQPlayerPrefs::Unload();
-    StoredSettings::SetStore(nullptr);
-    Files::SetAppDataFolder({});
+    testing_support::ForgetSave();
 }
 
 }  // namespace
