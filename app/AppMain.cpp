@@ -20,6 +20,7 @@
 #include "engine/services/FileAnalyticsSink.h"
 #include "engine/storage/Files.h"
 #include "frontend/UITransitionLevelLoad.h"
+#include "frontend/title/TitleDialogs.h"
 #include "save/ZQPlayerPrefs.h"
 #ifdef VQZ_HAVE_SDL
 #include "engine/backend/sdl/SdlBackend.h"
@@ -27,7 +28,7 @@
 
 namespace vqz {
 namespace {
-constexpr const char* kDefaultScene = "Boot";
+constexpr const char* kDefaultScene = "Splash";
 }  // namespace
 
 int RunApp(int argc, char** argv) {
@@ -54,6 +55,7 @@ int RunApp(int argc, char** argv) {
         std::fprintf(stderr, "--lang '%s': not a language of the game (en, de or fr)\n", o.lang.c_str());
         return 2;
     }
+    if (!o.lang.empty()) game::TitleLanguage::KeepForThisRun();
     // Analytics never leave the machine: the window build keeps them in a local file only.
     if (!headless) engine::Analytics::SetSink(std::make_unique<engine::FileAnalyticsSink>());
 

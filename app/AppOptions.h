@@ -16,7 +16,7 @@ struct AppOptions {
     std::filesystem::path data;
     // Empty: the default save folder; otherwise absolute.
     std::filesystem::path saveDir;
-    std::string scene = "Boot";
+    std::string scene = "Splash";
     std::string lang;
     int width = 1280, height = 720;
     // Absent: run until the window is closed.

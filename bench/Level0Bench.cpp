@@ -1,5 +1,5 @@
 // The first level, headless and in a window. BM_Level0EnemyTurns: 100 enemy turns of Level0 started from
-// the scene "Boot", the players driven by pointer input (they only move, and are too sturdy to fall, so the
+// the scene "Map", the players driven by pointer input (they only move, and are too sturdy to fall, so the
 // level lasts); one iteration is the 100 turns, the counters give the time per frame and per enemy turn.
 // BM_Level0WindowFrame: one frame of the level at its first player's turn, in a window under a private Xvfb.
 #include <benchmark/benchmark.h>
@@ -59,7 +59,7 @@ struct LevelZeroWorld {
         engine::Random::Seed(1234);
         world = std::make_unique<engine::World>(std::move(backend));
         engine::EnsureMediaSystems(*world);
-        world->LoadScene("Boot");
+        world->LoadScene("Map");
         testing_support::BootIntroDriver intro([this] { world->Step(); });
         intro.ClickThrough();
         for (int i = 0; i < 64 * 60; ++i) {

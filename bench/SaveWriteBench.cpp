@@ -135,7 +135,7 @@ void BM_FreshStartToFirstFrame(benchmark::State& state) {
         state.ResumeTiming();
         {
             engine::World world;
-            world.LoadScene("Boot");
+            world.LoadScene("Map");
             world.Step();
             WaitForWrites();
         }

@@ -150,6 +150,11 @@ void AudioSystem::StopBus(std::string_view bus) {
         }
 }
 
+void AudioSystem::StopAll() {
+    for (auto& v : voices) Retire(v);
+    musicVoice = 0;
+}
+
 void AudioSystem::SetBusVolume(std::string_view bus, float volume) {
     for (auto& [name, vol] : busVolumes)
         if (name == bus) {

@@ -37,6 +37,8 @@ public:
     bool IsGroupPlaying(std::string_view group) const;
     void StopVoice(int voice);
     void StopBus(std::string_view bus);
+    // Every sound and the music.
+    void StopAll();
     void SetBusVolume(std::string_view bus, float volume);
     float BusVolume(std::string_view bus) const;
     int activeVoiceCount() const;

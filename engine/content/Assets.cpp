@@ -39,7 +39,9 @@ void Assets::SetContentRoot(std::filesystem::path root) {
     ClearCache();
 }
 
-const std::filesystem::path& Assets::ContentRoot() { return contentRoot; }
+const std::filesystem::path& Assets::ContentRoot() {
+    return contentRoot;
+}
 
 std::filesystem::path Assets::DefaultContentRoot(const char* argv0) {
     std::error_code ec;
@@ -68,9 +70,10 @@ bool Assets::IsSafeResourcePath(std::string_view path) {
 
 std::optional<std::filesystem::path> Assets::FileFor(std::string_view path, std::string_view extension) {
     if (!IsSafeResourcePath(path)) {
-        Log::Error("Refused resource path '{}': resource paths are relative to the content root, without '..' or "
-                   "backslashes",
-                   path);
+        Log::Error(
+            "Refused resource path '{}': resource paths are relative to the content root, without '..' or "
+            "backslashes",
+            path);
         return std::nullopt;
     }
     std::filesystem::path file = contentRoot / std::filesystem::path(std::string(path));
@@ -96,9 +99,13 @@ std::optional<std::string> Assets::LoadFile(std::string_view path, std::string_v
     return ss.str();
 }
 
-std::optional<std::string> Assets::LoadText(std::string_view path) { return LoadFile(path, ".txt"); }
+std::optional<std::string> Assets::LoadText(std::string_view path) {
+    return LoadFile(path, ".txt");
+}
 
-void Assets::RegisterLoader(std::type_index type, Loader loader) { TheCache().loaders[type] = std::move(loader); }
+void Assets::RegisterLoader(std::type_index type, Loader loader) {
+    TheCache().loaders[type] = std::move(loader);
+}
 
 std::shared_ptr<void> Assets::GetAny(std::type_index type, std::string_view path) {
     Cache& c = TheCache();
@@ -113,6 +120,23 @@ std::shared_ptr<void> Assets::GetAny(std::type_index type, std::string_view path
     if (!item) Log::Warning("Asset '{}' could not be loaded", path);
     c.items[key] = item;
     return item;
+}
+
+AsyncOperation Assets::UnloadUnusedAssets() {
+    auto& items = TheCache().items;
+    for (auto it = items.begin(); it != items.end();) {
+        if (!it->second || it->second.use_count() == 1)
+            it = items.erase(it);
+        else
+            ++it;
+    }
+    AsyncOperation op;
+    op.Complete();
+    return op;
+}
+
+size_t Assets::CachedAssetCount() {
+    return TheCache().items.size();
 }
 
 void Assets::ClearCache() {

@@ -11,6 +11,7 @@
 #include <typeindex>
 
 #include "engine/content/Reflection.h"
+#include "engine/core/Routine.h"
 
 namespace engine {
 
@@ -43,6 +44,10 @@ public:
     static void RegisterLoader(std::type_index type, Loader loader);
     // Forgets cached assets and templates (scene changes release what is no longer used).
     static void ClearCache();
+    // Releases the cached assets nothing else holds any more; templates stay (scenes may still copy them).
+    // The returned operation is done once the release has finished.
+    static AsyncOperation UnloadUnusedAssets();
+    static size_t CachedAssetCount();
 
 private:
     static std::shared_ptr<void> GetAny(std::type_index type, std::string_view path);

@@ -50,7 +50,7 @@ protected:
     }
     // Through the intro and the start card to the first turn.
     MasterControl* StartLevelZero(testing_support::BootIntroDriver& intro) {
-        EXPECT_TRUE(world().LoadScene("Boot"));
+        EXPECT_TRUE(world().LoadScene("Map"));
         EXPECT_TRUE(intro.ClickThrough());
         EXPECT_TRUE(StepUntil([] {
             auto* card = engine::World::Current().FindObjectOfType<UITransitionGameBeginsTokens>();
@@ -189,8 +189,8 @@ TEST_F(LevelZeroConversationsTest, ThePrologueIsTappedThroughToItsNextScene) {
         Step();
         if (hub) chosen = hub->sceneChosen();
     }
-    EXPECT_EQ(chosen, "Boot");
-    EXPECT_TRUE(StepUntil([this] { return world().ActiveScene().name() == "Boot"; }, 64 * 10));
+    EXPECT_EQ(chosen, "Start");
+    EXPECT_TRUE(StepUntil([this] { return world().ActiveScene().name() == "Start"; }, 64 * 10));
     EXPECT_EQ(taps, 4) << "one tap for each configuration after the first";
 }
 

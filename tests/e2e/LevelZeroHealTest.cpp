@@ -140,7 +140,7 @@ protected:
 
 TEST_F(LevelZeroHealTest, RosesHealChargesFromDraggedHeartsIsCancelledOnceThenAimedAtWolfByAClick) {
     engine::LogCapture log;
-    ASSERT_TRUE(world().LoadScene("Boot"));
+    ASSERT_TRUE(world().LoadScene("Map"));
     testing_support::BootIntroDriver intro([this] { Step(); });
     ASSERT_TRUE(intro.ClickThrough()) << "the intro never offered its message box";
     Driver driver([this] { Step(); });
@@ -231,7 +231,7 @@ TEST_F(LevelZeroHealTest, RosesHealChargesFromDraggedHeartsIsCancelledOnceThenAi
 
 TEST_F(LevelZeroHealTest, TheHealIsChargedOpenedFromItsButtonActivatedAndAimedAndACancelKeepsTheCharge) {
     engine::LogCapture log;
-    ASSERT_TRUE(world().LoadScene("Boot"));
+    ASSERT_TRUE(world().LoadScene("Map"));
     testing_support::BootIntroDriver intro([this] { Step(); });
     ASSERT_TRUE(intro.ClickThrough()) << "the intro never offered its message box";
     Driver driver([this] { Step(); });

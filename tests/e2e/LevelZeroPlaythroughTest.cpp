@@ -49,7 +49,7 @@ protected:
 
 TEST_F(LevelZeroPlaythroughTest, PointerInputAloneWinsTheFirstLevel) {
     engine::LogCapture log;
-    ASSERT_TRUE(world().LoadScene("Boot"));
+    ASSERT_TRUE(world().LoadScene("Map"));
     testing_support::BootIntroDriver intro([this] { Step(); });
     ASSERT_TRUE(intro.ClickThrough()) << "the intro never offered its message box";
     EXPECT_EQ(intro.pageClicks, 3) << "one click per page";

@@ -102,7 +102,7 @@ protected:
 };
 
 TEST_F(LevelZeroProjectilesTest, WolfsShotsReturnFromAReflectorSplashThreeRaidersAndRicochetToASecond) {
-    ASSERT_TRUE(world().LoadScene("Boot"));
+    ASSERT_TRUE(world().LoadScene("Map"));
     testing_support::BootIntroDriver intro([this] { Step(); });
     ASSERT_TRUE(intro.ClickThrough());
     ASSERT_TRUE(StepUntil([] {

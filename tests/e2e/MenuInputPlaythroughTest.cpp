@@ -74,7 +74,7 @@ protected:
 
 TEST_F(MenuInputPlaythroughTest, TheCardsAndTheOptionsScreenArePlayedWithTheKeyboardAlone) {
     engine::LogCapture log;
-    ASSERT_TRUE(world().LoadScene("Boot"));
+    ASSERT_TRUE(world().LoadScene("Map"));
     ASSERT_TRUE(StepUntil(
         [] {
             auto* intro = engine::World::Current().FindObjectOfType<UITransitionSequence>();
@@ -173,7 +173,7 @@ TEST_F(MenuInputPlaythroughTest, TheCardsAndTheOptionsScreenArePlayedWithTheKeyb
 TEST_F(MenuInputPlaythroughTest, TheSameScreensArePlayedWithAGamepadAlone) {
     using engine::PadButton;
     engine::LogCapture log;
-    ASSERT_TRUE(world().LoadScene("Boot"));
+    ASSERT_TRUE(world().LoadScene("Map"));
     ASSERT_TRUE(StepUntil(
         [] {
             auto* intro = engine::World::Current().FindObjectOfType<UITransitionSequence>();

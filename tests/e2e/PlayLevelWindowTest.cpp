@@ -72,7 +72,7 @@ struct Figure {
 // What the headless run of the same start knows: where things are on the screen once the first player
 // waits for input, and the path the pointer will drag.
 struct Plan {
-    Vec2 introOk;  // the intro message's OK button; the pages take a click anywhere
+    Vec2 introOk;              // the intro message's OK button; the pages take a click anywhere
     std::vector<Vec2> path;    // screen points of the path's tiles, the character's own first
     engine::Color linkColour;  // the first link's colour: the first step's collectible
     Vec2 numberAt;             // where the first step's number is drawn
@@ -133,7 +133,7 @@ protected:
 
     Plan MakePlan() {
         Plan plan;
-        EXPECT_TRUE(world().LoadScene("Boot"));
+        EXPECT_TRUE(world().LoadScene("Map"));
         testing_support::BootIntroDriver intro([this] { Step(); });
         EXPECT_TRUE(intro.ClickThrough());
         plan.introOk = intro.okClickedAt;
@@ -193,6 +193,8 @@ TEST_F(PlayLevelWindowTest, ADraggedPathIsDrawnOverTheBoardWithItsCollectiblesAn
                                      (saveFolder() / "window").string(),
                                      "--resolution",
                                      std::to_string(kWidth) + "x" + std::to_string(kHeight),
+                                     "--scene",
+                                     "Map",
                                      "--frames",
                                      "36000",
                                      "--screenshot",

@@ -43,7 +43,7 @@ protected:
 };
 
 TEST_F(BootToLevelTest, AFreshSaveGetsTheFirstLevelAndItsPartyAndTheLevelSceneLoads) {
-    ASSERT_TRUE(world().LoadScene("Boot"));
+    ASSERT_TRUE(world().LoadScene("Map"));
     Step(2);
     SaveControl* save = SaveControl::instance();
     EXPECT_EQ(save->currentLevelControlResource(), "Prefabs/LevelData/Level0");
@@ -62,7 +62,7 @@ TEST_F(BootToLevelTest, ASaveThatNamesItsLevelAndPartyKeepsThem) {
     SaveControl* save = SaveControl::instance();
     save->SetCurrentLevelControlResource("Prefabs/LevelData/Elsewhere");
     save->SetCurrentLevelRoster({PT::Doc});
-    ASSERT_TRUE(world().LoadScene("Boot"));
+    ASSERT_TRUE(world().LoadScene("Map"));
     Step(2);
     EXPECT_EQ(save->currentLevelControlResource(), "Prefabs/LevelData/Elsewhere");
     EXPECT_EQ(save->currentLevelRoster(), (std::vector<PT>{PT::Doc}));
@@ -99,7 +99,7 @@ TEST_F(BootToLevelTest, TheIntroPlaysAtTheStartOfARunOnlyAndItsSkipButtonEndsIt)
     if (!engine::Localization::HasTerm("Intro/ReadyTitle"))
         engine::Localization::LoadFolder(engine::Assets::ContentRoot() / "Localization");
     engine::Localization::SetLanguage("German");
-    ASSERT_TRUE(world().LoadScene("Boot"));
+    ASSERT_TRUE(world().LoadScene("Map"));
     testing_support::BootIntroDriver intro([this] { Step(); });
     ASSERT_TRUE(intro.ClickThrough(/*skip=*/true));
     EXPECT_EQ(intro.pageClicks, 1) << "one page, then the skip button";
@@ -107,14 +107,14 @@ TEST_F(BootToLevelTest, TheIntroPlaysAtTheStartOfARunOnlyAndItsSkipButtonEndsIt)
     Step(2);
     EXPECT_EQ(world().ActiveScene().name(), "Puzzle");
 
-    ASSERT_TRUE(world().LoadScene("Boot"));
+    ASSERT_TRUE(world().LoadScene("Map"));
     Step(2);
     EXPECT_EQ(world().ActiveScene().name(), "Puzzle") << "no intro a second time in one run";
     engine::Localization::SetLanguage("English");
 }
 
 TEST_F(BootToLevelTest, TheSkipButtonBlendsItsColourWhileThePointerIsOverIt) {
-    ASSERT_TRUE(world().LoadScene("Boot"));
+    ASSERT_TRUE(world().LoadScene("Map"));
     Step();
     auto* boot = world().FindObjectOfType<BootToLevel>();
     ASSERT_TRUE(boot && boot->skipHighlight);
@@ -130,7 +130,7 @@ TEST_F(BootToLevelTest, TheSkipButtonBlendsItsColourWhileThePointerIsOverIt) {
     engine::ScriptedInput::MouseMove({5, 5});
     Step(20);
     EXPECT_EQ(image->color, rest) << "back to its own colour";
-    EXPECT_EQ(world().ActiveScene().name(), "Boot") << "hovering is no click";
+    EXPECT_EQ(world().ActiveScene().name(), "Map") << "hovering is no click";
 }
 
 }  // namespace

@@ -25,6 +25,7 @@ protected:
     void SetUp() override {
         WorldFixture::SetUp();
         game::ZQPlayerPrefs::Unload();
+        game::SaveControl::SelectedPlayerProfile.clear();
         if (!engine::Localization::HasTerm("Dialogue/Skip"))
             engine::Localization::LoadFolder(engine::Assets::ContentRoot() / "Localization");
     }
@@ -47,7 +48,9 @@ TEST_F(HubMasterControlCutsceneTest, TheSceneIsMarkedAsPlayedAndContinuesWhereIt
         const char* afterMovie;
         bool profile;
         const char* expected;
-    } cases[] = {{"", false, "Boot"}, {"", true, "Boot"}, {"Start", true, "Start"}};
+    } cases[] = {{"", false, "Start"},
+                 {"", true, "Start"},
+                 {"CutScene-Ch1-1-RoseIntro", true, "CutScene-Ch1-1-RoseIntro"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expected);
         game::ZQPlayerPrefs::Unload();

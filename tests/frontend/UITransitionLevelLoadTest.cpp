@@ -25,22 +25,26 @@ protected:
         for (const char* scene : {"Start", "Other", "Current"}) WriteScene(scene);
     }
     void TearDown() override {
-        UITransitionLevelLoad::SetStartScene("Boot");
+        UITransitionLevelLoad::SetStartScene("Splash");
         WorldFixture::TearDown();
     }
     void WriteScene(const std::string& name) {
         std::ofstream(saveFolder() / "content" / "Scenes" / (name + ".json"))
             << R"({ "objects": [ { "name": ")" << name << R"(Marker" } ] })";
     }
-    // A loader in the scene "Current", asked to change to `target`; the fade is done after a frame.
-    UITransitionLevelLoad* ChangeTo(const std::string& target) {
+    // A loader in the scene "Current", asked to change to `target`; the change is made after a few frames.
+    engine::Ref<UITransitionLevelLoad> ChangeTo(const std::string& target) {
         EXPECT_TRUE(world().LoadScene("Current"));
         auto* loader = engine::SceneObject::Create("Loader")->AddComponent<UITransitionLevelLoad>();
-        loader->fadeSeconds = 0;
+        loader->onLevelLoadSpeed = 0;
         loader->Activate(target, false);
-        Step(3);
-        return loader;
+        lastRequest = loader->requestedScene();
+        engine::Ref<UITransitionLevelLoad> kept(loader);
+        // The fade of no length ends at once; then 0.1 s of stillness before the change.
+        Step(10);
+        return kept;
     }
+    std::string lastRequest;
 };
 
 TEST_F(UITransitionLevelLoadTest, AMissingSceneGoesBackToTheStartScene) {
@@ -65,18 +69,21 @@ TEST_F(UITransitionLevelLoadTest, AMissingSceneGoesBackToTheStartScene) {
         SCOPED_TRACE(k.name);
         engine::LogCapture log;
         UITransitionLevelLoad::SetStartScene(k.startScene);
-        UITransitionLevelLoad* loader = ChangeTo(k.target);
+        engine::Ref<UITransitionLevelLoad> loader = ChangeTo(k.target);
         EXPECT_EQ(world().ActiveScene().name(), k.expectedScene);
         EXPECT_TRUE(world().Find(std::string(k.expectedScene) + "Marker"));
-        EXPECT_EQ(loader->requestedScene(), k.target) << "the request is kept as asked";
-        EXPECT_FALSE(loader->isLoadingLevel()) << "a later change is not refused";
+        EXPECT_EQ(lastRequest, k.target) << "the request is kept as asked";
+        // Each scene has its own overlay: the one left behind went with its scene; where the change failed
+        // the overlay stays and takes the next request.
+        UITransitionLevelLoad* next = loader ? loader.get() : UITransitionLevelLoad::storedInstance();
+        EXPECT_TRUE(next == nullptr || !next->isLoadingLevel()) << "a later change is not refused";
         if (*k.message) {
             EXPECT_TRUE(log.Contains(k.message));
             EXPECT_EQ(log.Count(k.level), 1);
         } else {
             EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 0);
         }
-        engine::Destroy(loader->gameObject());
+        if (loader) engine::Destroy(loader->gameObject());
         Step();
     }
 }

@@ -3,6 +3,8 @@
 // the change of scene.
 #include <gtest/gtest.h>
 
+#include "e2e/BootIntroDriver.h"
+
 #include <memory>
 
 #include "characters/PlayerStateControl.h"
@@ -47,8 +49,6 @@ namespace {
 constexpr const char* kBoard =
     "......\n"
     "......\n";
-constexpr const char* kNoMap =
-    "UITransitionLevelLoad: there is no scene 'Map'; going back to the start scene 'Boot'";
 
 enum class Outcome { Win, Fail };
 
@@ -171,9 +171,12 @@ TEST_F(LevelEndTest, AWonLevelBanksItsResultsOnceAndGoesToTheMap) {
     EXPECT_EQ(loader->requestedScene(), "Map");
     EXPECT_TRUE(loader->requestedCloudAutoSave());
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
-    Step(40);
-    EXPECT_TRUE(log.Contains(kNoMap)) << "this build has no map scene yet";
-    // The start scene leads into a level again, so the game stays playable.
+    EXPECT_TRUE(StepUntil([this] { return world().ActiveScene().name() == "Map"; }, 64 * 5))
+        << "the map's stand-in takes over";
+    // The map's stand-in leads into a level again, so the game stays playable.
+    testing_support::BootIntroDriver intro([this] { Step(); });
+    ASSERT_TRUE(intro.ClickThrough(/*skip=*/true));
+    Step(2);
     EXPECT_EQ(world().ActiveScene().name(), "Puzzle");
     ASSERT_TRUE(MasterControl::instance());
     EXPECT_FALSE(MasterControl::instance()->levelEnded());
@@ -353,7 +356,8 @@ TEST_F(LevelEndTest, OnNormalTheThirdFailureOffersTheLowerDifficultyAfterTheCard
     ASSERT_TRUE(StepUntil([] { return game::UILowerDifficulty::instance()->isActivated(); }, 100));
     EXPECT_EQ(save().GetNumTimesFailedLevel("TestLevel"), 0) << "reset when the offer is shown";
     Step(5);
-    EXPECT_EQ(game::UITransitionLevelLoad::storedInstance(), nullptr) << "the level waits for the answer";
+    const game::UITransitionLevelLoad* overlay = game::UITransitionLevelLoad::storedInstance();
+    EXPECT_TRUE(!overlay || overlay->requestCount() == 0) << "the level waits for the answer";
     game::UILowerDifficulty::instance()->Yes();
     game::UITransitionLevelLoad* loader = WaitForLeave();
     EXPECT_EQ(loader->requestedScene(), "Map");

@@ -27,7 +27,7 @@ TEST_F(SaveFixture, InstanceIsCreatedOnceKeptAcrossScenesAndSavesAtOnce) {
     EXPECT_NE(ZQPlayerPrefs::GetString(SaveControl::masterBoolKey(), "").find("LIVE_HELP!1~"),
               std::string::npos);
     EXPECT_EQ(ZQPlayerPrefs::GetInt("AUDIO_ENABLED", 0), 1);
-    ASSERT_TRUE(world().LoadScene("Boot"));
+    ASSERT_TRUE(world().LoadScene("Map"));
     EXPECT_EQ(SaveControl::instance(), first);
 }
 

@@ -30,7 +30,7 @@ protected:
     // A run of the game: the start scene and a few frames, then the world goes as it does at quit.
     void Run(int frames) {
         Restart();
-        ASSERT_TRUE(world().LoadScene("Boot"));
+        ASSERT_TRUE(world().LoadScene("Map"));
         Step(frames);
     }
 };

@@ -91,7 +91,7 @@ TEST_F(PowerPickingWindowTest, TheTintTheTipTheMarkersAndTheCancelButtonAreDrawn
     auto backend = SdlBackend::Create(options, &why);
     ASSERT_TRUE(backend) << why;
     World world(std::move(backend));
-    ASSERT_TRUE(world.LoadScene("Boot"));
+    ASSERT_TRUE(world.LoadScene("Map"));
     testing_support::BootIntroDriver intro([&] { world.Run(1); });
     ASSERT_TRUE(intro.ClickThrough()) << "the intro never offered its message box";
     // The player waiting for input, if any; Wolf ends his turn when he is first.

@@ -39,8 +39,9 @@ protected:
 };
 
 TEST_F(UIButtonOpenSceneTest, ASecondClickWhileTheSceneChangesDoesNothing) {
-    auto* loader = engine::SceneObject::Create("Fade")->AddComponent<game::UITransitionLevelLoad>();
-    loader->fadeSeconds = 0.25f;
+    engine::Ref<game::UITransitionLevelLoad> loader =
+        engine::SceneObject::Create("Fade")->AddComponent<game::UITransitionLevelLoad>();
+    loader->onLevelLoadSpeed = 0.25f;
     game::UIButtonOpenScene* button = Button();
     button->OnPointerClick(data);
     EXPECT_TRUE(loader->isLoadingLevel());
@@ -53,7 +54,9 @@ TEST_F(UIButtonOpenSceneTest, ASecondClickWhileTheSceneChangesDoesNothing) {
     EXPECT_EQ(world().ActiveScene().name(), "Here");
     Step(40);
     EXPECT_EQ(world().ActiveScene().name(), "There");
-    EXPECT_FALSE(loader->isLoadingLevel());
+    // The overlay went with the scene it left; the new scene's takes the next change.
+    EXPECT_TRUE(!loader || !loader->isLoadingLevel());
+    EXPECT_FALSE(game::SceneChange::IsLoadingLevel());
 }
 
 TEST_F(UIButtonOpenSceneTest, WithoutAFadeScreenTheSceneLoadsDirectly) {
