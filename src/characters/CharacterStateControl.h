@@ -30,6 +30,7 @@ class SceneObject;
 namespace game {
 
 class CharacterView;
+class PickupAutoCollect;
 class CharacterVision;
 class Collectible;
 class CraftedGem;
@@ -117,6 +118,8 @@ public:
 
     // The avatar that shows this character; none in rules tests that run without presentation.
     engine::Ref<CharacterView> characterModelRef;
+    // The harvester, when the character's template carries one.
+    engine::Ref<PickupAutoCollect> pickupAutoCollect;
     engine::Ref<Weapon> weapon;
     engine::Ref<FieldElement> characterFieldElement;
     engine::Ref<SpecialPowerControl> specialPowerControl;

@@ -23,6 +23,7 @@ class DialogueController2;
 class EnemyStateControl;
 class LevelActivity;
 class OptionsScreen;
+class PickupControl;
 class PlayerPathControlNodes;
 class PlayerStateControl;
 class UITransitionGame;
@@ -256,6 +257,7 @@ private:
     bool skipAccepted = false;
     // The path display whose hints the HUD already follows.
     engine::Ref<PlayerPathControlNodes> pathHintsFollowed;
+    engine::Ref<PickupControl> pickupsFollowed;
     // Gems of the level's list already credited to the save, so that a second banking credits none twice.
     size_t gemsCredited = 0;
 };
