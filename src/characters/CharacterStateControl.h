@@ -310,7 +310,7 @@ public:
     void GemReviveCharacter(CraftedGem* revivalGem);
     void PlayImpactSFXMelee();
     void PlayImpactSFXRanged();
-    // True when a reflect effect turns the projectile back.
+    // True when a reflect effect or an armed power turns the projectile back.
     virtual bool CheckProjectileReflection(Projectile* whichProjectile);
 
     // ---- Attack strength from collected tiles: paths, the final attack value, the score during a turn and

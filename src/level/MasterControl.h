@@ -233,6 +233,10 @@ public:
     CharacterStateControl* CurrentCharacter() const override {
         return currCharacter();
     }
+    HudLevelFacts LevelFacts() const override;
+    std::vector<MissionObjective*> OrderedObjectives() override;
+    MissionObjective* FailedCardObjective() override;
+    bool LevelStillPlaying() const override;
 
 private:
     void FindSceneObjects();

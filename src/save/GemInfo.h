@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "board/GemColour.h"
+#include "board/GemQuantity.h"
 #include "engine/content/Enum.h"
 #include "engine/content/JsonHelpers.h"
 #include "engine/content/Reflection.h"
@@ -49,12 +50,6 @@ struct GemSpawn {
     bool IsEmpty() const { return amount == 0; }
 };
 
-// A number of gems of one colour, as rewards are set in templates (the field's spelling is the stored one).
-struct GemQuantity {
-    int quanity = 0;
-    GemColour gemColour = GemColour::Unknown;
-};
-
 // The look of a gem pickup for one colour: its ambient particles and the material's "_Color".
 struct GemCol {
     GemColour gemColour = GemColour::Unknown;
@@ -67,4 +62,3 @@ struct GemCol {
 VQZ_STRUCT(game::GemCol, gemColour, particleColor, col)
 VQZ_STRUCT(game::GemInfo, maxDurability, currDurability, gemMode, gemColour, gemSize)
 VQZ_STRUCT(game::GemSpawn, colour, amount)
-VQZ_STRUCT(game::GemQuantity, quanity, gemColour)

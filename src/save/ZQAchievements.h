@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/SceneSingleton.h"
@@ -14,6 +15,13 @@ class ZQAchievements : public engine::Component, public engine::SceneSingleton<Z
 public:
     // Counter name ("kills", "justicePowers", "tiles", ...) to its running count.
     std::map<std::string, int> counts;
+    // Achievements reported in this scene, in order; the platform's achievement service is not yet wired.
+    std::vector<std::string> activated;
+
+    // Reports an achievement by its id; nothing outside a scene with a registry.
+    static void ActivateByID(const std::string& id) {
+        if (ZQAchievements* registry = instance()) registry->activated.push_back(id);
+    }
 
     void OnEnable() override { RegisterInstance(this); }
     void OnDisable() override { ClearInstance(this); }

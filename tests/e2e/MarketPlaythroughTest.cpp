@@ -124,7 +124,7 @@ TEST_F(MarketPlaythroughTest, KillsDropHarvestedPickupsTheWinBanksThemAndTheSave
     ASSERT_TRUE(StepUntil([] {
         auto* card = engine::World::Current().FindObjectOfType<UITransitionGameBeginsTokens>();
         if (card && card->isActivated()) card->displaySeconds = 600;
-        return card && card->currentState() == UITransition::State::On;
+        return card && card->currentState() == UITransition::State::On && card->acceptsClick();
     })) << "the start card never opened";
     auto* startCard = engine::World::Current().FindObjectOfType<UITransitionGameBeginsTokens>();
     pointer.Click(testing_support::BootIntroDriver::CentreOf(startCard->continueButton.get()));
