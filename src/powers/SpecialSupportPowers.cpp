@@ -18,17 +18,10 @@ namespace {
 
 using engine::Localization;
 
-// Steps shared by all of them: a quarter second, the caster turns and shows its power, half a second.
-// False when the caster, the power or the target went away meanwhile.
 engine::Routine OpenOnTarget(engine::Ref<SpecialPowerSelectUnit> power,
                              engine::Ref<CharacterStateControl> caster,
                              engine::Ref<CharacterStateControl> target, bool& stillThere) {
-    stillThere = false;
-    co_await engine::WaitSeconds{0.25f};
-    if (!power || !caster || !target) co_return;
-    FaceTargetAndShowPowerFX(caster.get(), target.get(), true);
-    co_await engine::WaitSeconds{0.5f};
-    stillThere = power && caster && target;
+    return game::OpenOnTarget(std::move(power), std::move(caster), std::move(target), true, true, stillThere);
 }
 
 bool IsCrate(const CharacterStateControl* candidate) {

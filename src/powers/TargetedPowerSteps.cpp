@@ -5,7 +5,9 @@
 #include "board/triggers/TriggerStandard.h"
 #include "characters/CharacterStateControl.h"
 #include "characters/CharacterView.h"
+#include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "powers/SpecialPowerSelectUnit.h"
 
 namespace game {
 
@@ -29,6 +31,36 @@ void FlashHealthAt(CharacterStateControl* character) {
     if (CharacterView* model = character ? character->characterModelRef.get() : nullptr)
         flash->transform().SetPosition(model->transform().position());
     flash->Activate();
+}
+
+engine::Routine OpenOnTarget(engine::Ref<SpecialPowerSelectUnit> power,
+                             engine::Ref<CharacterStateControl> caster,
+                             engine::Ref<CharacterStateControl> target, bool face, bool animate,
+                             bool& stillThere) {
+    stillThere = false;
+    co_await engine::WaitSeconds{0.25f};
+    if (!power || !caster || !target) co_return;
+    FaceTargetAndShowPowerFX(caster.get(), face ? target.get() : caster.get(), animate);
+    co_await engine::WaitSeconds{0.5f};
+    stillThere = power && caster && target;
+}
+
+int RaceScaled(int stat, CharacterRace race, const RaceFactors& factors) {
+    float factor = 1.0f;
+    switch (race) {
+        case CharacterRace::ORGANIC:
+            factor = factors.organic;
+            break;
+        case CharacterRace::CYBER:
+            factor = factors.cyber;
+            break;
+        case CharacterRace::OUTSIDER:
+            factor = factors.mutant;
+            break;
+        default:
+            break;
+    }
+    return engine::Mathf::RoundToInt(static_cast<double>(stat) * static_cast<double>(factor));
 }
 
 }  // namespace game

@@ -22,13 +22,6 @@ protected:
         dismiss->powerRange = 10;
         dismiss->Init(owner);
     }
-    Collectible* AddCollectible(FieldElement* tile) {
-        auto* c = engine::SceneObject::Create("Collectible")->AddComponent<Collectible>();
-        c->type = CollectibleType::Melee;
-        tile->StartRoutine(tile->PlaceObject(c, true, true));
-        Step();
-        return c;
-    }
     bool Run() {
         dismiss->SetTargetCharacter(foe);
         engine::RoutineHandle action = owner->StartRoutine(dismiss->PowerAction());
