@@ -16,6 +16,7 @@
 #include "engine/core/SceneObject.h"
 #include "items/Collectible.h"
 #include "powers/SpecialPower.h"
+#include "save/ZQAchievements.h"
 
 namespace game {
 
@@ -121,7 +122,9 @@ engine::Routine CharacterStateControl::MovementPhaseCoroutine() {
     }
 
     if (characterModelRef) co_await characterModelRef->MovementEnd();
-    // Reporting the path to the achievements service joins here once that service counts paths.
+    if (auto* player = dynamic_cast<PlayerStateControl*>(this))
+        if (ZQAchievements* achievements = ZQAchievements::instance())
+            achievements->CompletedMovingPath(player);
     movementPath.clear();
     if (characterFieldElement) movementPath.push_back(characterFieldElement);
     if (GameField* board = GameField::instance()) board->ShowAllFieldElementsSelected(false);

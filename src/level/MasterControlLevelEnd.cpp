@@ -24,6 +24,7 @@
 #include "save/CharacterKeys.h"
 #include "save/InventoryKeys.h"
 #include "save/SaveControl.h"
+#include "save/ZQAchievements.h"
 #include "ui/SceneChange.h"
 
 namespace game {
@@ -240,7 +241,7 @@ void MasterControl::SaveLevelCompleted(bool doSave) {
     GivePickupsCollected();
     save->SetLevelComplete(LevelSaveName(level), false, true, level->missionType != MissionType::Justice);
     level->SaveCompleteMissions();
-    // The achievement registry learns of the completed level here once it tracks pending achievements.
+    if (ZQAchievements* achievements = ZQAchievements::instance()) achievements->LevelCompleted(level);
     if (!level->isARDemoLevel) SavePlayerStats(false);
     if (doSave) save->Save();
 }

@@ -27,6 +27,7 @@
 #include "save/ApplicationInfo.h"
 #include "save/CharacterDefaults.h"
 #include "save/SaveControl.h"
+#include "save/ZQAchievements.h"
 #include "ui/input/ButtonNavigationHelper.h"
 #include "ui/input/CurrentUIIndicator.h"
 #include "ui/input/GamepadInputManagerMap.h"
@@ -91,8 +92,10 @@ void TitleScreen::Awake() {
         if (UIButtonSimple* pax = paxDemoButton.get(); pax && pax->gameObject()->activeInHierarchy()) {
             engine::Log::Info("Pax Demo session setting enabled");
             settings->demoBuild = true;
+            ZQAchievements::demoBuild = true;
         } else if (pax) {
             settings->demoBuild = false;
+            ZQAchievements::demoBuild = false;
         }
     }
 #ifndef VQZ_DEVELOPER_BUILD
