@@ -51,7 +51,9 @@ void Achievement::OnCompleted() {
 
 void ZQAchievements::Awake() {
     Init();
-    googleAchievementsStepsToUpload.clear();
+    SaveControl* save = SaveControl::instance();
+    googleAchievementsStepsToUpload = save && IsEnabledOnCurrentPlatform() ? save->GetUnsentAchievementSteps()
+                                                                           : std::map<std::string, int>{};
     StartRoutine(SendLoop(), "SendLoop");
 }
 
@@ -226,6 +228,7 @@ void ZQAchievements::AndroidAwardAllAchievements() {
     for (const auto& [platformID, steps] : googleAchievementsStepsToUpload)
         if (steps > 0) service.IncrementAchievement(platformID, steps);
     googleAchievementsStepsToUpload.clear();
+    if (SaveControl* save = SaveControl::instance()) save->SetUnsentAchievementSteps({});
 }
 
 engine::Routine ZQAchievements::SendLoop() {

@@ -140,3 +140,15 @@ TEST_F(ZQAchievementsTest, TheDemoBuildEarnsAndCountsNothing) {
     EXPECT_TRUE(calls.empty());
     EXPECT_EQ(registry->counts["tiles"], 0);
 }
+
+TEST_F(ZQAchievementsTest, UnsentStepsOutliveARestart) {
+    MakeRegistry({})->IncrementStepsOnAndroidAchievement("svc-tiles", 7);
+    save().Save();
+    Restart();
+    EXPECT_EQ(MakeRegistry({})->googleAchievementsStepsToUpload,
+              (std::map<std::string, int>{{"svc-tiles", 7}}));
+    // A broken stored value starts an empty queue.
+    save().SetString("ACHIEVEMENT_STEPS_UNSENT", "[1,");
+    engine::LogCapture log;
+    EXPECT_TRUE(MakeRegistry({})->googleAchievementsStepsToUpload.empty());
+}
