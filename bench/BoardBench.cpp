@@ -1,8 +1,10 @@
-// Board hot paths: parsing and loading a 64 x 64 level with a 500-line footer, and the square, radius,
-// line and random queries the characters and enemies ask every turn.
+// Board hot paths: parsing and loading a 64 x 64 level with a 500-line footer (and a 128 x 128 one, to show
+// how loading grows with the tiles), and the square, radius, line and random queries the characters and
+// enemies ask every turn.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
@@ -23,21 +25,21 @@ using game::GameField;
 
 namespace {
 
-// A 64 x 64 walled level of the game's tile codes with 500 footer commands, the same every run.
-std::string MakeLevelText() {
+// A size x size walled level of the game's tile codes with 500 footer commands, the same every run.
+std::string MakeLevelText(int size = 64) {
     std::mt19937 rng(5);
     const char codes[] = "....PEo#X";
     std::string text;
-    for (int j = 0; j < 64; ++j) {
-        for (int i = 0; i < 64; ++i) {
-            bool edge = i == 0 || j == 0 || i == 63 || j == 63;
+    for (int j = 0; j < size; ++j) {
+        for (int i = 0; i < size; ++i) {
+            bool edge = i == 0 || j == 0 || i == size - 1 || j == size - 1;
             text += edge ? '#' : codes[rng() % 9];
         }
         text += '\n';
     }
     text += "FOOTER\n";
     for (int n = 0; n < 500; ++n)
-        text += std::to_string(rng() % 4096) + ",TAG:Tag" + std::to_string(n % 7) + "\n";
+        text += std::to_string(rng() % unsigned(size * size)) + ",TAG:Tag" + std::to_string(n % 7) + "\n";
     return text;
 }
 
@@ -51,6 +53,7 @@ struct BoardWorld {
     BoardWorld() {
         engine::Log::SetPrintLevel(engine::LogLevel::Error);
         overlay = bench_support::MakeLevelOverlay("board", "Bench64", levelText);
+        std::ofstream(overlay / "Levels" / "Bench128.txt", std::ios::binary) << MakeLevelText(128);
         engine::Random::Seed(1234);
         world = std::make_unique<engine::World>();
         board = engine::Instantiate(engine::TemplateLoader::Load("Prefabs/Board/GameField"))
@@ -93,13 +96,15 @@ void BM_ParseLevelText(benchmark::State& state) {
 }
 BENCHMARK(BM_ParseLevelText)->Unit(benchmark::kMicrosecond);
 
-void BM_LoadLevel64(benchmark::State& state) {
+// Loading a level into a second board while the shared 64 x 64 board stays in play.
+void BM_LoadLevel(benchmark::State& state) {
     BoardWorld& w = Shared();
+    const std::string level = "Levels/Bench" + std::to_string(state.range(0));
     engine::SceneObject* tpl = engine::TemplateLoader::Load("Prefabs/Board/GameField");
     GameField* scratch = engine::Instantiate(tpl)->GetComponent<GameField>();
     scratch->Init();
     for (auto _ : state) {
-        scratch->LoadLevelFile("Levels/Bench64");
+        scratch->LoadLevelFile(level);
         state.PauseTiming();
         w.world->Step();  // frees the previous board's tiles
         state.ResumeTiming();
@@ -107,7 +112,7 @@ void BM_LoadLevel64(benchmark::State& state) {
     engine::Destroy(scratch->gameObject());
     w.world->Step();
 }
-BENCHMARK(BM_LoadLevel64)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LoadLevel)->Arg(64)->Arg(128)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 void BM_SquareQuery(benchmark::State& state) {
     GameField* board = Shared().board;

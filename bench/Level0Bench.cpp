@@ -2,14 +2,23 @@
 // the scene "Map", the players driven by pointer input (they only move, and are too sturdy to fall, so the
 // level lasts); one iteration is the 100 turns, the counters give the time per frame and per enemy turn.
 // BM_Level0WindowFrame: one frame of the level at its first player's turn, in a window under a private Xvfb.
+// BM_WindowStartToFirstFrame: the game started in a window with a fresh save and quit after its first drawn
+// frame, as a process of its own. BM_Level0WindowPeakMemory: the game played in a window into Level0 and on
+// to its first turns; the counter is the process's peak resident memory.
 #include <benchmark/benchmark.h>
 
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "characters/EnemyStateControl.h"
 #include "characters/PlayerStateControl.h"
@@ -160,5 +169,87 @@ void BM_Level0WindowFrame(benchmark::State& state) {
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Level0WindowFrame)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+
+fs::path VqzExecutable() {
+    fs::path self = fs::read_symlink("/proc/self/exe").parent_path();
+    for (const fs::path& p : {self / "vqz", self.parent_path() / "vqz"})
+        if (fs::exists(p)) return p;
+    return {};
+}
+
+// Runs vqz in a window on the private X server with a fresh save folder; false when it could not run.
+bool RunVqz(const std::vector<std::string>& flags, rusage& usage, std::string& why) {
+    auto& x = testing_support::XServer::Get();
+    if (!x.ok()) {
+        why = "no X server: " + x.reason;
+        return false;
+    }
+    fs::path exe = VqzExecutable();
+    if (exe.empty()) {
+        why = "vqz was not built next to the benchmarks";
+        return false;
+    }
+    fs::path saves = fs::temp_directory_path() / ("vqz-window-bench-" + std::to_string(::getpid()));
+    fs::remove_all(saves);
+    std::vector<std::string> args = {exe.string(), "--data",       VQZ_SOURCE_DATA_DIR,
+                                     "--save-dir", saves.string(), "--resolution",
+                                     "1280x720",   "--seed",       "1234"};
+    args.insert(args.end(), flags.begin(), flags.end());
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    setenv("DISPLAY", x.display.c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&files, 1, 2);
+    pid_t pid = -1;
+    int spawned = posix_spawn(&pid, exe.c_str(), &files, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    if (spawned != 0) {
+        why = "vqz could not be started";
+        return false;
+    }
+    int status = 0;
+    wait4(pid, &status, 0, &usage);
+    std::error_code ec;
+    fs::remove_all(saves, ec);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        why = "vqz did not exit cleanly";
+        return false;
+    }
+    return true;
+}
+
+// Process start to the first drawn frame (and the quit after it) of the game in a window.
+void BM_WindowStartToFirstFrame(benchmark::State& state) {
+    for (auto _ : state) {
+        rusage usage{};
+        std::string why;
+        if (!RunVqz({"--frames", "1"}, usage, why)) {
+            state.SkipWithError(why.c_str());
+            return;
+        }
+    }
+}
+BENCHMARK(BM_WindowStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
+
+// 1,200 frames from the start: the boot scene, Level0's set-up and its first turns (the players wait for
+// input), in a window at 1280 x 720.
+void BM_Level0WindowPeakMemory(benchmark::State& state) {
+    double peak = 0;
+    for (auto _ : state) {
+        rusage usage{};
+        std::string why;
+        if (!RunVqz({"--frames", "1200"}, usage, why)) {
+            state.SkipWithError(why.c_str());
+            return;
+        }
+        peak = std::max(peak, double(usage.ru_maxrss) / 1024.0);  // ru_maxrss is in KiB
+    }
+    state.counters["peak_MiB"] = peak;
+}
+BENCHMARK(BM_Level0WindowPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace

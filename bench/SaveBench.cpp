@@ -1,5 +1,6 @@
 // Benchmarks of save packing: a save of 5,000 keys packed into its three texts, read back, and scrambled as
-// the desktop store does with each text value.
+// the desktop store does with each text value; reading a save of 100,000 keys of the same shape, to show how
+// the cost grows.
 #include <benchmark/benchmark.h>
 
 #include "engine/content/Assets.h"
@@ -14,21 +15,25 @@ struct Save5000 {
     game::OrderedDictionary<bool> bools;
 };
 
-// 3,000 texts (a fifth of them JSON lists), 1,500 integers and 500 flags, with keys shaped like the game's.
+// 3,000 texts (a fifth of them JSON lists), 1,500 integers and 500 flags per 5,000 keys, with keys shaped
+// like the game's.
+Save5000 MakeSaveOf(int keys) {
+    const int n = keys / 5000;
+    Save5000 s;
+    for (int i = 0; i < 3000 * n; ++i) {
+        std::string key = "Docks_ActivityCompleted_Activity" + std::to_string(i);
+        std::string value = i % 5 == 0 ? R"(["Level1","Level2","Level3","Level4"])"
+                                       : "Prefabs/LevelData/Level" + std::to_string(i);
+        s.strings.Set(key, value);
+    }
+    for (int i = 0; i < 1500 * n; ++i) s.ints.Set("TokensEarned_Player" + std::to_string(i), i * 37 - 5000);
+    for (int i = 0; i < 500 * n; ++i)
+        s.bools.Set("COMPLETEDMISSION_Level" + std::to_string(i) + "_Bonus", i % 3 == 0);
+    return s;
+}
+
 const Save5000& MakeSave() {
-    static const Save5000 save = [] {
-        Save5000 s;
-        for (int i = 0; i < 3000; ++i) {
-            std::string key = "Docks_ActivityCompleted_Activity" + std::to_string(i);
-            std::string value = i % 5 == 0 ? R"(["Level1","Level2","Level3","Level4"])"
-                                           : "Prefabs/LevelData/Level" + std::to_string(i);
-            s.strings.Set(key, value);
-        }
-        for (int i = 0; i < 1500; ++i) s.ints.Set("TokensEarned_Player" + std::to_string(i), i * 37 - 5000);
-        for (int i = 0; i < 500; ++i)
-            s.bools.Set("COMPLETEDMISSION_Level" + std::to_string(i) + "_Bonus", i % 3 == 0);
-        return s;
-    }();
+    static const Save5000 save = MakeSaveOf(5000);
     return save;
 }
 
@@ -48,8 +53,7 @@ void BM_PackSave5000(benchmark::State& state) {
 }
 BENCHMARK(BM_PackSave5000)->Unit(benchmark::kMicrosecond);
 
-void BM_ReadSave5000(benchmark::State& state) {
-    const Save5000& save = MakeSave();
+void ReadSave(benchmark::State& state, const Save5000& save) {
     std::string a = game::SavePacking::Pack(save.strings);
     std::string b = game::SavePacking::Pack(save.ints);
     std::string c = game::SavePacking::Pack(save.bools);
@@ -62,7 +66,15 @@ void BM_ReadSave5000(benchmark::State& state) {
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * (a.size() + b.size() + c.size())));
 }
+void BM_ReadSave5000(benchmark::State& state) {
+    ReadSave(state, MakeSave());
+}
 BENCHMARK(BM_ReadSave5000)->Unit(benchmark::kMicrosecond);
+void BM_ReadSave100000(benchmark::State& state) {
+    static const Save5000 save = MakeSaveOf(100000);
+    ReadSave(state, save);
+}
+BENCHMARK(BM_ReadSave100000)->Unit(benchmark::kMillisecond);
 
 void BM_ScrambleMasterString5000(benchmark::State& state) {
     engine::Assets::SetContentRoot(VQZ_SOURCE_DATA_DIR);

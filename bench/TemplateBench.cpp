@@ -142,4 +142,16 @@ void BM_StepWith100Copies(benchmark::State& state) {
 }
 BENCHMARK(BM_StepWith100Copies);
 
+// The same idle world at 1,000 and 10,000 copies (21,000 and 210,000 objects): a frame should cost in
+// proportion to what it has to do, which here is nothing.
+void BM_StepIdleCopies(benchmark::State& state) {
+    World world;
+    SceneObject* tpl = CodeBuiltRig(SceneObject::Create("Outside"));
+    for (int64_t i = 0; i < state.range(0); ++i) Instantiate(tpl);
+    world.Step();
+    for (auto _ : state) world.Step();
+    state.counters["objects"] = double(state.range(0) * 21);
+}
+BENCHMARK(BM_StepIdleCopies)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
 }  // namespace

@@ -39,6 +39,7 @@ TypeInfo& TypeRegistry::Add(std::string name, std::type_index index, std::type_i
     info->index = index;
     info->baseIndex = base;
     TypeInfo* raw = info.get();
+    raw->id = static_cast<int>(r.types.size());
     if (r.byName.count(raw->name)) Log::Error("Component type name '{}' is registered twice", raw->name);
     r.byName[raw->name] = raw;
     r.byIndex.emplace(index, raw);
@@ -65,8 +66,11 @@ std::vector<const TypeInfo*> TypeRegistry::All() {
 }
 
 const TypeInfo* TypeInfo::base() const {
+    if (resolvedBase) return resolvedBase;
     if (baseIndex == std::type_index(typeid(void))) return nullptr;
-    return TypeRegistry::Find(baseIndex);
+    // Kept once found: bases may register after their derived types during start-up, never the other way.
+    resolvedBase = TypeRegistry::Find(baseIndex);
+    return resolvedBase;
 }
 
 const FieldInfo* TypeInfo::FindField(std::string_view field) const {
@@ -145,8 +149,9 @@ bool FieldCodec<std::string>::Read(const Json& j, std::string& out, ReadContext&
 namespace {
 bool ReadFloats(const Json& j, float* out, size_t minCount, size_t maxCount, ReadContext& ctx) {
     if (!j.is_array() || j.size() < minCount || j.size() > maxCount) {
-        ctx.Error(fmt::format("expected a list of {} numbers", minCount == maxCount ? std::to_string(minCount)
-                                                                                    : fmt::format("{} to {}", minCount, maxCount)));
+        ctx.Error(fmt::format(
+            "expected a list of {} numbers",
+            minCount == maxCount ? std::to_string(minCount) : fmt::format("{} to {}", minCount, maxCount)));
         return false;
     }
     for (const auto& v : j) {
@@ -278,7 +283,8 @@ Object* ResolveRefPath(SceneObject* root, std::string_view path, const std::type
     return nullptr;
 }
 
-Object* ResolveTemplateRef(std::string_view resource, const std::type_info& want, bool wantObject, ReadContext& ctx) {
+Object* ResolveTemplateRef(std::string_view resource, const std::type_info& want, bool wantObject,
+                           ReadContext& ctx) {
     SceneObject* root = ctx.loader ? ctx.loader->LoadNested(resource, ctx) : TemplateLoader::Load(resource);
     if (!root) {
         ctx.Error(fmt::format("names template '{}', which cannot be loaded", resource));

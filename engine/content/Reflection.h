@@ -72,6 +72,10 @@ struct TypeInfo {
     std::map<std::string, Operation, std::less<>> operations;
 
     const TypeInfo* base() const;
+    // Position in the registry, from 0; the world keeps its lists of live components by it.
+    int id = -1;
+    // The per-frame hooks (ComponentHooks) the class overrides.
+    uint8_t frameHooks = kHookAll;
     // Searches this type, then its bases.
     const FieldInfo* FindField(std::string_view field) const;
     const RoutineFactory* FindRoutine(std::string_view routine) const;
@@ -80,6 +84,9 @@ struct TypeInfo {
     // The execution order of the nearest type that declared one.
     int Order() const;
     bool orderDeclared = false;
+
+private:
+    mutable const TypeInfo* resolvedBase = nullptr;  // the base, once it has been registered
 };
 
 template <typename T>
@@ -177,11 +184,11 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
     static void Remap(E&, const RefRemap&) {}
 };
 
-#define VQZ_DECLARE_CODEC(Type)                                  \
-    template <>                                                  \
-    struct FieldCodec<Type> {                                    \
+#define VQZ_DECLARE_CODEC(Type)                                       \
+    template <>                                                       \
+    struct FieldCodec<Type> {                                         \
         static bool Read(const Json& j, Type& out, ReadContext& ctx); \
-        static void Remap(Type&, const RefRemap&) {}             \
+        static void Remap(Type&, const RefRemap&) {}                  \
     };
 VQZ_DECLARE_CODEC(Vec2)
 VQZ_DECLARE_CODEC(Vec3)
@@ -239,7 +246,8 @@ struct FieldCodec<std::map<std::string, T>> {
 // Resolves a reference value: {"ref": "Child/Path#Type"} inside the tree, {"template": "Prefabs/..."}.
 Object* ResolveRefPath(SceneObject* root, std::string_view path, const std::type_info& want, bool wantObject,
                        ReadContext& ctx);
-Object* ResolveTemplateRef(std::string_view resource, const std::type_info& want, bool wantObject, ReadContext& ctx);
+Object* ResolveTemplateRef(std::string_view resource, const std::type_info& want, bool wantObject,
+                           ReadContext& ctx);
 
 template <typename T>
 struct FieldCodec<Ref<T>> {
@@ -328,7 +336,9 @@ public:
         f.copy = [member](Component& dst, const Component& src) {
             static_cast<T&>(dst).*member = static_cast<const T&>(src).*member;
         };
-        f.remap = [member](Component& c, const RefRemap& r) { FieldCodec<F>::Remap(static_cast<T&>(c).*member, r); };
+        f.remap = [member](Component& c, const RefRemap& r) {
+            FieldCodec<F>::Remap(static_cast<T&>(c).*member, r);
+        };
         info.fields.push_back(std::move(f));
         return *this;
     }
@@ -342,7 +352,9 @@ public:
         return *this;
     }
     TypeBuilderFor& Operation(const char* name, void (T::*method)()) {
-        info.operations[name] = [method](Component& c, const OperationArg&) { (static_cast<T&>(c).*method)(); };
+        info.operations[name] = [method](Component& c, const OperationArg&) {
+            (static_cast<T&>(c).*method)();
+        };
         return *this;
     }
     template <typename A>
@@ -365,9 +377,16 @@ private:
 template <typename T, typename Base>
 bool TypeRegistry::Register(const char* name, void (*define)(TypeBuilderFor<T>&)) {
     static_assert(std::is_base_of_v<Component, T>, "only components are registered");
+    static_assert(std::is_base_of_v<Base, T>,
+                  "a component type is registered with a base it does not derive from");
     TypeInfo& info = Add(name, typeid(T), typeid(Base));
+    info.frameHooks = FrameHooksOf<T>();
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>) {
-        info.factory = [] { return std::unique_ptr<Component>(std::make_unique<T>()); };
+        info.factory = [] {
+            auto made = std::make_unique<T>();
+            made->frameHooks = FrameHooksOf<T>();
+            return std::unique_ptr<Component>(std::move(made));
+        };
     }
     TypeBuilderFor<T> builder(info);
     if (define) define(builder);
@@ -381,10 +400,10 @@ bool CallOperation(Component& component, std::string_view operation, const Opera
 
 // Registers a component type; the block that follows declares its fields, order, routines, operations:
 //   VQZ_COMPONENT(Weapon, engine::Component) { VQZ_FIELDS(r, attackStrength, range); r.Order(-10); }
-#define VQZ_COMPONENT(Type, Base)                                                                    \
-    static void VqzDefine_##Type(::engine::TypeBuilderFor<Type>& r);                                  \
-    [[maybe_unused]] static const bool vqzRegistered_##Type =                                         \
-        ::engine::TypeRegistry::Register<Type, Base>(#Type, &VqzDefine_##Type);                       \
+#define VQZ_COMPONENT(Type, Base)                                               \
+    static void VqzDefine_##Type(::engine::TypeBuilderFor<Type>& r);            \
+    [[maybe_unused]] static const bool vqzRegistered_##Type =                   \
+        ::engine::TypeRegistry::Register<Type, Base>(#Type, &VqzDefine_##Type); \
     static void VqzDefine_##Type([[maybe_unused]] ::engine::TypeBuilderFor<Type>& r)
 
 #define VQZ_FIELD_ONE(r, m) r.Field(#m, &std::remove_reference_t<decltype(r)>::Type::m);
@@ -392,12 +411,12 @@ bool CallOperation(Component& component, std::string_view operation, const Opera
 
 // Declares a plain serialisable struct (at global namespace scope, after the struct).
 #define VQZ_STRUCT_FIELD_ONE(T, m) f(#m, &T::m);
-#define VQZ_STRUCT(T, ...)                                                    \
-    template <>                                                               \
-    struct engine::StructFields<T> {                                          \
-        static constexpr bool defined = true;                                 \
-        template <typename F>                                                 \
-        static void ForEach(F&& f) {                                          \
-            VQZ_FOR_EACH(VQZ_STRUCT_FIELD_ONE, T, __VA_ARGS__)                \
-        }                                                                     \
+#define VQZ_STRUCT(T, ...)                                     \
+    template <>                                                \
+    struct engine::StructFields<T> {                           \
+        static constexpr bool defined = true;                  \
+        template <typename F>                                  \
+        static void ForEach(F&& f) {                           \
+            VQZ_FOR_EACH(VQZ_STRUCT_FIELD_ONE, T, __VA_ARGS__) \
+        }                                                      \
     };

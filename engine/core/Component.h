@@ -1,8 +1,10 @@
 // Component: a behaviour attached to a scene object, with optional hooks the world calls.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Object.h"
@@ -13,8 +15,19 @@ namespace engine {
 class SceneObject;
 class Transform;
 class World;
+struct RoutineState;
 struct TypeInfo;
 struct Collision;
+
+// Which per-frame hooks a component class overrides, so the world calls only those. A hook that the class
+// declares where this cannot see it (private) counts as overridden.
+enum ComponentHooks : uint8_t { kHookUpdate = 1, kHookLateUpdate = 2, kHookAll = 3 };
+template <typename T>
+constexpr uint8_t FrameHooksOf();
+// `c` as a T, or nullptr when it is none: what dynamic_cast answers, asked once per registered class (from
+// the first of its components met) and remembered, since the answer depends on the class alone.
+template <typename T>
+T* ComponentCast(Component* c);
 
 class Component : public Object {
 public:
@@ -78,15 +91,37 @@ private:
     friend class SceneObject;
     friend class World;
     friend class RoutineScheduler;
+    friend class TypeRegistry;
     friend struct TemplateAccess;
     SceneObject* owner = nullptr;
     const TypeInfo* type = nullptr;
+    int typeListIndex = -1;  // place in the world's list of live components of its type
+    uint8_t frameHooks = kHookAll;
+    bool inUpdateLists = false;
     bool enabledFlag = true;
     bool awoken = false;
     bool started = false;
     bool enableCalled = false;  // OnEnable ran and OnDisable has not yet
     bool startQueued = false;
     int routineCount = 0;
+    RoutineState* routineHead = nullptr;  // the newest of the routines it owns; each links to the next
 };
+
+template <typename T>
+constexpr uint8_t FrameHooksOf() {
+    uint8_t hooks = 0;
+    if constexpr (requires { &T::Update; }) {
+        if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) hooks |= kHookUpdate;
+    } else {
+        hooks |= kHookUpdate;
+    }
+    if constexpr (requires { &T::LateUpdate; }) {
+        if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>)
+            hooks |= kHookLateUpdate;
+    } else {
+        hooks |= kHookLateUpdate;
+    }
+    return hooks;
+}
 
 }  // namespace engine

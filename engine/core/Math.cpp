@@ -1,6 +1,10 @@
 // Scalar, vector and quaternion maths.
 #include "engine/core/Math.h"
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #define GLM_ENABLE_EXPERIMENTAL
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtx/quaternion.hpp>
@@ -105,7 +109,9 @@ Quat Quat::FromToRotation(Vec3 from, Vec3 to) {
     return From(glm::rotation(a, b));
 }
 
-Quat Quat::Slerp(Quat a, Quat b, float t) { return From(glm::slerp(a.glm(), b.glm(), Mathf::Clamp01(t))); }
+Quat Quat::Slerp(Quat a, Quat b, float t) {
+    return From(glm::slerp(a.glm(), b.glm(), Mathf::Clamp01(t)));
+}
 
 Quat Quat::Lerp(Quat a, Quat b, float t) {
     t = Mathf::Clamp01(t);
@@ -132,34 +138,83 @@ Vec3 Quat::eulerAngles() const {
     float ex, ey, ez;
     if (std::fabs(sinX) >= 0.9999f) {
         ex = std::copysign(90.0f, sinX);
-        ey = std::atan2(-2.0f * (q.x * q.z - q.w * q.y), 1.0f - 2.0f * (q.y * q.y + q.z * q.z)) * Mathf::Rad2Deg;
+        ey = std::atan2(-2.0f * (q.x * q.z - q.w * q.y), 1.0f - 2.0f * (q.y * q.y + q.z * q.z)) *
+             Mathf::Rad2Deg;
         ez = 0.0f;
     } else {
         ex = std::asin(sinX) * Mathf::Rad2Deg;
-        ey = std::atan2(2.0f * (q.x * q.z + q.w * q.y), 1.0f - 2.0f * (q.x * q.x + q.y * q.y)) * Mathf::Rad2Deg;
-        ez = std::atan2(2.0f * (q.x * q.y + q.w * q.z), 1.0f - 2.0f * (q.x * q.x + q.z * q.z)) * Mathf::Rad2Deg;
+        ey = std::atan2(2.0f * (q.x * q.z + q.w * q.y), 1.0f - 2.0f * (q.x * q.x + q.y * q.y)) *
+             Mathf::Rad2Deg;
+        ez = std::atan2(2.0f * (q.x * q.y + q.w * q.z), 1.0f - 2.0f * (q.x * q.x + q.z * q.z)) *
+             Mathf::Rad2Deg;
     }
     auto wrap = [](float a) { return a < 0 ? a + 360.0f : a; };
     return {wrap(ex), wrap(ey), wrap(ez)};
 }
 
 Color32 Color32::From(Color c) {
-    auto ch = [](float v) { return static_cast<uint8_t>(Mathf::Clamp(Mathf::RoundToInt(Mathf::Clamp01(v) * 255.0f), 0, 255)); };
+    auto ch = [](float v) {
+        return static_cast<uint8_t>(Mathf::Clamp(Mathf::RoundToInt(Mathf::Clamp01(v) * 255.0f), 0, 255));
+    };
     return {ch(c.r), ch(c.g), ch(c.b), ch(c.a)};
 }
 
+namespace {
+// Column c of a * b: ((a0 * b[c].x + a1 * b[c].y) + a2 * b[c].z) + a3 * b[c].w, lane by lane, which is
+// exactly how glm sums a matrix product; no fused multiply-add is used, so every lane rounds as glm's does.
+inline glm::vec4 Combine(const glm::mat4& a, const glm::vec4& b) {
+#if defined(__SSE2__)
+    __m128 r = _mm_mul_ps(_mm_loadu_ps(&a[0][0]), _mm_set1_ps(b.x));
+    r = _mm_add_ps(r, _mm_mul_ps(_mm_loadu_ps(&a[1][0]), _mm_set1_ps(b.y)));
+    r = _mm_add_ps(r, _mm_mul_ps(_mm_loadu_ps(&a[2][0]), _mm_set1_ps(b.z)));
+    r = _mm_add_ps(r, _mm_mul_ps(_mm_loadu_ps(&a[3][0]), _mm_set1_ps(b.w)));
+    glm::vec4 out;
+    _mm_storeu_ps(&out[0], r);
+    return out;
+#else
+    return a * b;
+#endif
+}
+
+// a * v as glm sums it for a matrix times a vector: (a0 * v.x + a1 * v.y) + (a2 * v.z + a3 * v.w).
+inline glm::vec4 Apply(const glm::mat4& a, const glm::vec4& v) {
+#if defined(__SSE2__)
+    __m128 lo = _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(&a[0][0]), _mm_set1_ps(v.x)),
+                           _mm_mul_ps(_mm_loadu_ps(&a[1][0]), _mm_set1_ps(v.y)));
+    __m128 hi = _mm_add_ps(_mm_mul_ps(_mm_loadu_ps(&a[2][0]), _mm_set1_ps(v.z)),
+                           _mm_mul_ps(_mm_loadu_ps(&a[3][0]), _mm_set1_ps(v.w)));
+    glm::vec4 out;
+    _mm_storeu_ps(&out[0], _mm_add_ps(lo, hi));
+    return out;
+#else
+    return a * v;
+#endif
+}
+
+glm::mat4 Product(const glm::mat4& a, const glm::mat4& b) {
+    glm::mat4 out;
+    for (int c = 0; c < 4; ++c) out[c] = Combine(a, b[c]);
+    return out;
+}
+}  // namespace
+
+Matrix4x4 Matrix4x4::operator*(const Matrix4x4& o) const {
+    return {Product(m, o.m)};
+}
+
 Matrix4x4 Matrix4x4::TRS(Vec3 t, Quat r, Vec3 s) {
-    glm::mat4 m = glm::translate(glm::mat4(1.0f), t.glm()) * glm::mat4_cast(r.glm()) * glm::scale(glm::mat4(1.0f), s.glm());
+    glm::mat4 m = Product(Product(glm::translate(glm::mat4(1.0f), t.glm()), glm::mat4_cast(r.glm())),
+                          glm::scale(glm::mat4(1.0f), s.glm()));
     return {m};
 }
 
 Vec3 Matrix4x4::MultiplyPoint(Vec3 p) const {
-    glm::vec4 v = m * glm::vec4(p.glm(), 1.0f);
+    glm::vec4 v = Apply(m, glm::vec4(p.glm(), 1.0f));
     return {v.x / v.w, v.y / v.w, v.z / v.w};
 }
 
 Vec3 Matrix4x4::MultiplyVector(Vec3 v) const {
-    glm::vec4 r = m * glm::vec4(v.glm(), 0.0f);
+    glm::vec4 r = Apply(m, glm::vec4(v.glm(), 0.0f));
     return {r.x, r.y, r.z};
 }
 

@@ -10,7 +10,9 @@
 namespace engine {
 
 namespace {
-RoutineState* StateOf(Routine::Handle h) { return h.promise().state; }
+RoutineState* StateOf(Routine::Handle h) {
+    return h.promise().state;
+}
 }  // namespace
 
 Routine& Routine::operator=(Routine&& o) noexcept {
@@ -30,7 +32,8 @@ void Routine::promise_type::unhandled_exception() {
     try {
         throw;
     } catch (const std::exception& e) {
-        Log::Error("Routine '{}' stopped by an exception: {}", state ? state->name : std::string("?"), e.what());
+        Log::Error("Routine '{}' stopped by an exception: {}", state ? state->name : std::string("?"),
+                   e.what());
     } catch (...) {
         Log::Error("Routine '{}' stopped by an unknown exception", state ? state->name : std::string("?"));
     }
@@ -54,48 +57,62 @@ std::coroutine_handle<> Routine::await_suspend(Handle parent) noexcept {
     return handle;  // runs the child now, on the same owner
 }
 
-bool RoutineHandle::IsRunning() const { return state && !state->finished && !state->stopped; }
-bool RoutineHandle::Finished() const { return state && state->finished; }
+bool RoutineHandle::IsRunning() const {
+    return state && !state->finished && !state->stopped;
+}
+bool RoutineHandle::Finished() const {
+    return state && state->finished;
+}
 
-bool RoutineHandle::await_ready() const noexcept { return !state || state->finished; }
+bool RoutineHandle::await_ready() const noexcept {
+    return !state || state->finished;
+}
 
 void RoutineHandle::await_suspend(Routine::Handle waiter) noexcept {
     RoutineState* w = StateOf(waiter);
     w->wait = WaitKind::Join;
+    ++w->waitNumber;
     w->current = waiter;
     // A stopped target never finishes, so its waiters are never resumed.
     if (!state->stopped) state->joiners.push_back(w->weak_from_this());
 }
 
-static void BeginWait(Routine::Handle h, WaitKind kind) {
+static RoutineState* BeginWait(Routine::Handle h, WaitKind kind) {
     RoutineState* s = StateOf(h);
     s->current = h;
     s->wait = kind;
     s->waitFrame = s->scheduler->frame;
+    ++s->waitNumber;
+    return s;
 }
 
-void NextFrame::await_suspend(Routine::Handle h) noexcept { BeginWait(h, WaitKind::NextFrame); }
+void NextFrame::await_suspend(Routine::Handle h) noexcept {
+    RoutineState* s = BeginWait(h, WaitKind::NextFrame);
+    s->scheduler->OnWait(*s);
+}
 
 void WaitSeconds::await_suspend(Routine::Handle h) noexcept {
-    BeginWait(h, WaitKind::GameSeconds);
-    RoutineState* s = StateOf(h);
+    RoutineState* s = BeginWait(h, WaitKind::GameSeconds);
     s->until = s->scheduler->gameTime + seconds;
+    s->scheduler->OnWait(*s);
 }
 
 void WaitRealSeconds::await_suspend(Routine::Handle h) noexcept {
-    BeginWait(h, WaitKind::RealSeconds);
-    RoutineState* s = StateOf(h);
+    RoutineState* s = BeginWait(h, WaitKind::RealSeconds);
     s->until = s->scheduler->realTime + seconds;
+    s->scheduler->OnWait(*s);
 }
 
 void WaitUntil::await_suspend(Routine::Handle h) noexcept {
-    BeginWait(h, WaitKind::Until);
-    StateOf(h)->predicate = predicate;
+    RoutineState* s = BeginWait(h, WaitKind::Until);
+    s->predicate = predicate;
+    s->scheduler->OnWait(*s);
 }
 
 void WaitWhile::await_suspend(Routine::Handle h) noexcept {
-    BeginWait(h, WaitKind::While);
-    StateOf(h)->predicate = predicate;
+    RoutineState* s = BeginWait(h, WaitKind::While);
+    s->predicate = predicate;
+    s->scheduler->OnWait(*s);
 }
 
 void EndOfFrame::await_suspend(Routine::Handle h) noexcept {
@@ -112,11 +129,26 @@ void AsyncOperation::Complete() {
 }
 
 void AsyncOperation::await_suspend(Routine::Handle h) noexcept {
-    BeginWait(h, WaitKind::Async);
-    StateOf(h)->operation = data;
+    RoutineState* s = BeginWait(h, WaitKind::Async);
+    s->operation = data;
+    s->scheduler->OnWait(*s);
 }
 
-RoutineScheduler::~RoutineScheduler() { StopEverything(); }
+RoutineScheduler::~RoutineScheduler() {
+    StopEverything();
+}
+
+namespace {
+bool PolledKind(WaitKind k) {
+    return k == WaitKind::NextFrame || k == WaitKind::Until || k == WaitKind::While || k == WaitKind::Async;
+}
+bool Ended(const RoutineState* s) {
+    return s->finished || s->stopped;
+}
+bool EarlierStart(const RoutineState* a, const RoutineState* b) {
+    return a->serial < b->serial;
+}
+}  // namespace
 
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine, std::string name) {
     if (!routine.Valid()) return {};
@@ -129,14 +161,38 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine, std::st
     s->current = s->root;
     s->name = std::move(name);
     s->serial = nextSerial++;
+    s->slot = states.size();
     states.push_back(s);
+    s->ownerNext = owner->routineHead;
+    if (owner->routineHead) owner->routineHead->ownerPrev = s.get();
+    owner->routineHead = s.get();
     ++owner->routineCount;
     Resume(s);
     return RoutineHandle(s);
 }
 
+void RoutineScheduler::OnWait(RoutineState& s) {
+    switch (s.wait) {
+        case WaitKind::GameSeconds:
+            gameTimers.push({s.until, s.serial, s.waitNumber, s.shared_from_this()});
+            break;
+        case WaitKind::RealSeconds:
+            realTimers.push({s.until, s.serial, s.waitNumber, s.shared_from_this()});
+            break;
+        default:
+            if (PolledKind(s.wait) && !s.polled) {
+                s.polled = true;
+                newlyPolled.push_back(&s);
+            }
+            break;
+    }
+}
+
 void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& keep) {
-    RoutineState* s = keep.get();
+    Resume(keep.get());
+}
+
+void RoutineScheduler::Resume(RoutineState* s) {
     if (s->finished || s->stopped) return;
     s->wait = WaitKind::None;
     s->running = true;
@@ -149,12 +205,33 @@ void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& keep) {
     }
 }
 
+void RoutineScheduler::Retire(RoutineState* s) {
+    // A destroyed owner's memory may already be gone; its list is never walked again.
+    if (s->ownerLife->target) {
+        if (s->ownerPrev) {
+            s->ownerPrev->ownerNext = s->ownerNext;
+        } else if (s->owner->routineHead == s) {
+            s->owner->routineHead = s->ownerNext;
+        }
+        if (s->ownerNext) s->ownerNext->ownerPrev = s->ownerPrev;
+        --s->owner->routineCount;
+    }
+    s->ownerPrev = s->ownerNext = nullptr;
+    const size_t i = s->slot;
+    if (i >= states.size() || states[i].get() != s) return;
+    retired.push_back(std::move(states[i]));
+    if (i + 1 != states.size()) {
+        states[i] = std::move(states.back());
+        states[i]->slot = i;
+    }
+    states.pop_back();
+}
+
 void RoutineScheduler::Finish(RoutineState* s) {
     s->root.destroy();
     s->root = {};
     s->finished = true;
-    dirty = true;
-    if (s->ownerLife->target) --s->owner->routineCount;
+    Retire(s);
     auto joiners = std::move(s->joiners);
     s->joiners.clear();
     // Waiters continue in the same step the awaited routine ends.
@@ -171,8 +248,7 @@ void RoutineScheduler::Kill(RoutineState* s) {
         return;
     }
     s->stopped = true;
-    dirty = true;
-    if (s->ownerLife->target) --s->owner->routineCount;
+    Retire(s);
     s->joiners.clear();
     if (s->root) {
         auto root = s->root;
@@ -187,39 +263,111 @@ void RoutineScheduler::Stop(const std::shared_ptr<RoutineState>& state) {
 
 void RoutineScheduler::StopAllOf(const Component* owner) {
     if (owner->routineCount == 0) return;
-    for (size_t i = 0; i < states.size(); ++i) {
-        auto s = states[i];
-        if (s->owner == owner && s->ownerLife->target == owner) Kill(s.get());
-    }
+    std::vector<RoutineState*> mine;
+    for (RoutineState* s = owner->routineHead; s; s = s->ownerNext) mine.push_back(s);
+    // Oldest first, as they were started; each stays alive among the retired while the others go.
+    std::sort(mine.begin(), mine.end(), EarlierStart);
+    std::vector<std::shared_ptr<RoutineState>> keep;
+    keep.reserve(mine.size());
+    for (RoutineState* s : mine) keep.push_back(s->shared_from_this());
+    for (RoutineState* s : mine)
+        if (s->owner == owner && s->ownerLife->target == owner) Kill(s);
 }
 
 bool RoutineScheduler::Ready(const RoutineState& s) const {
     switch (s.wait) {
-        case WaitKind::NextFrame: return frame > s.waitFrame;
-        case WaitKind::GameSeconds: return frame > s.waitFrame && gameTime >= s.until;
-        case WaitKind::RealSeconds: return realTime >= s.until;
-        case WaitKind::Until: return frame > s.waitFrame && s.predicate();
-        case WaitKind::While: return frame > s.waitFrame && !s.predicate();
-        case WaitKind::Async: return s.operation && s.operation->isDone;
-        default: return false;
+        case WaitKind::NextFrame:
+            return frame > s.waitFrame;
+        case WaitKind::GameSeconds:
+            return frame > s.waitFrame && gameTime >= s.until;
+        case WaitKind::RealSeconds:
+            return realTime >= s.until;
+        case WaitKind::Until:
+            return frame > s.waitFrame && s.predicate();
+        case WaitKind::While:
+            return frame > s.waitFrame && !s.predicate();
+        case WaitKind::Async:
+            return s.operation && s.operation->isDone;
+        default:
+            return false;
+    }
+}
+
+void RoutineScheduler::Visit(RoutineState* s) {
+    if (s->visitedFrame == frame) return;
+    s->visitedFrame = frame;
+    if (s->finished || s->stopped || s->running) return;
+    if (!s->ownerLife->target) {
+        Kill(s);
+        return;
+    }
+    if (Ready(*s)) {
+        s->predicate = nullptr;
+        s->operation.reset();
+        Resume(s);  // on the live list, or on the retired one once it ends, until Collect
     }
 }
 
 void RoutineScheduler::ResumeFrameWaiters() {
-    const size_t count = states.size();
-    for (size_t i = 0; i < count && i < states.size(); ++i) {
-        std::shared_ptr<RoutineState> s = states[i];
-        if (s->finished || s->stopped || s->running) continue;
-        if (!s->ownerLife->target) {
-            Kill(s.get());
-            continue;
+    // The routines to look at, in start order as the frame step has always taken them: those polled every
+    // frame, and the timed ones that are due. Routines that begin a wait during this step wait for the next.
+    if (!newlyPolled.empty()) {
+        std::erase_if(newlyPolled, [](RoutineState* s) {
+            if (!Ended(s)) return false;
+            s->polled = false;
+            return true;
+        });
+        std::sort(newlyPolled.begin(), newlyPolled.end(), EarlierStart);
+        size_t mid = polled.size();
+        polled.insert(polled.end(), newlyPolled.begin(), newlyPolled.end());
+        newlyPolled.clear();
+        if (mid > 0 && mid < polled.size() && polled[mid]->serial < polled[mid - 1]->serial)
+            std::inplace_merge(polled.begin(), polled.begin() + static_cast<long>(mid), polled.end(),
+                               EarlierStart);
+    }
+    due.clear();
+    auto takeDue = [&](TimerQueue& timers, double now, bool waitsAFrame) {
+        std::vector<Timer> notYet;
+        while (!timers.empty() && timers.top().until <= now) {
+            Timer t = timers.top();
+            timers.pop();
+            RoutineState* s = t.state.get();
+            bool current = !Ended(s) && s->waitNumber == t.waitNumber &&
+                           s->wait == (waitsAFrame ? WaitKind::GameSeconds : WaitKind::RealSeconds);
+            if (!current) continue;
+            // A game-time wait always lasts into the next frame, even when its time is already up.
+            if (waitsAFrame && frame <= s->waitFrame) {
+                notYet.push_back(std::move(t));
+                continue;
+            }
+            due.push_back(s);  // alive: live routines stay on the live list until this step ends
         }
-        if (Ready(*s)) {
-            s->predicate = nullptr;
-            s->operation.reset();
-            Resume(s);
+        for (auto& t : notYet) timers.push(std::move(t));
+    };
+    takeDue(gameTimers, gameTime, true);
+    takeDue(realTimers, realTime, false);
+    if (due.size() > 1) std::sort(due.begin(), due.end(), EarlierStart);
+
+    // The polled list is compacted as it is walked, while each record is at hand: one that ended or now
+    // waits for something else leaves it (ones ended later in the step leave in Collect).
+    const size_t polledCount = polled.size();
+    size_t i = 0, j = 0, kept = 0;
+    while (i < polledCount || j < due.size()) {
+        if (i < polledCount && (j >= due.size() || polled[i]->serial < due[j]->serial)) {
+            // Fetching ahead hides the wait for records spread over memory when many routines run.
+            if (i + 8 < polledCount) __builtin_prefetch(polled[i + 8]);
+            RoutineState* s = polled[i++];
+            Visit(s);
+            if (!Ended(s) && PolledKind(s->wait)) {
+                polled[kept++] = s;
+            } else {
+                s->polled = false;
+            }
+        } else {
+            Visit(due[j++]);
         }
     }
+    polled.resize(kept);
     Collect();
 }
 
@@ -234,25 +382,37 @@ void RoutineScheduler::ResumeEndOfFrame() {
 }
 
 void RoutineScheduler::Collect() {
-    if (!dirty) return;
-    dirty = false;
-    std::erase_if(states, [](const std::shared_ptr<RoutineState>& s) { return s->finished || s->stopped; });
+    if (retired.empty()) return;
+    // Ended routines leave the lists before their records can go.
+    auto ended = [](RoutineState* s) {
+        if (!Ended(s)) return false;
+        s->polled = false;
+        return true;
+    };
+    std::erase_if(polled, ended);
+    std::erase_if(newlyPolled, ended);
+    retired.clear();
 }
 
 int RoutineScheduler::ActiveCount() const {
-    int n = 0;
-    for (const auto& s : states) n += !(s->finished || s->stopped);
-    return n;
+    return static_cast<int>(states.size());
 }
 
 void RoutineScheduler::StopEverything() {
-    for (size_t i = 0; i < states.size(); ++i) {
-        auto s = states[i];
+    auto all = states;
+    std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a->serial < b->serial; });
+    for (auto& s : all) {
         s->running = false;
         Kill(s.get());
     }
     states.clear();
+    polled.clear();
+    newlyPolled.clear();
+    gameTimers = {};
+    realTimers = {};
+    due.clear();
     endOfFrame.clear();
+    retired.clear();
 }
 
 }  // namespace engine

@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <queue>
 #include <string>
 #include <vector>
 
@@ -189,6 +190,16 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
     bool stopped = false;   // cancelled; its frames are gone
     bool stopRequested = false;
     bool failed = false;  // threw; treated as stopped
+
+    // The scheduler's bookkeeping: the wait's number (a timer entry of an older wait is stale), whether
+    // the routine is on the list checked every frame, the frame it was last looked at, its place among
+    // the live routines, and its neighbours among its owner's routines.
+    uint64_t waitNumber = 0;
+    int64_t visitedFrame = -1;
+    bool polled = false;
+    size_t slot = 0;
+    RoutineState* ownerPrev = nullptr;
+    RoutineState* ownerNext = nullptr;
 };
 
 class RoutineScheduler {
@@ -207,6 +218,8 @@ public:
 
     int ActiveCount() const;
     void AddEndOfFrameWaiter(std::weak_ptr<RoutineState> s) { endOfFrame.push_back(std::move(s)); }
+    // Files a routine that has just begun a wait where the frame step will look for it.
+    void OnWait(RoutineState& state);
     void StopEverything();
 
     // Frame and clocks as seen by waits; set by the world.
@@ -218,14 +231,37 @@ private:
     friend struct Routine::FinalAwaiter;
     friend class RoutineHandle;
     void Resume(const std::shared_ptr<RoutineState>& state);
+    // For a record that the live or retired list keeps alive through the call (no Collect in between).
+    void Resume(RoutineState* state);
     void Finish(RoutineState* state);
     void Kill(RoutineState* state);
     bool Ready(const RoutineState& s) const;
+    // Takes an ended routine off the live list and its owner's list; its record is freed by Collect.
+    void Retire(RoutineState* state);
+    void Visit(RoutineState* state);
 
+    // Live routines (unordered); ended ones wait in `retired` until the frame step is done with them.
     std::vector<std::shared_ptr<RoutineState>> states;
+    std::vector<std::shared_ptr<RoutineState>> retired;
+    // Routines checked every frame (next frame, predicates, async operations), in start order, and those
+    // that began such a wait since the last step.
+    std::vector<RoutineState*> polled;
+    std::vector<RoutineState*> newlyPolled;
+    // Timed waits by due time (game and real clocks); an entry whose wait number is stale is dropped.
+    struct Timer {
+        double until;
+        uint64_t serial;
+        uint64_t waitNumber;
+        std::shared_ptr<RoutineState> state;
+        bool operator>(const Timer& o) const {
+            return until != o.until ? until > o.until : serial > o.serial;
+        }
+    };
+    using TimerQueue = std::priority_queue<Timer, std::vector<Timer>, std::greater<Timer>>;
+    TimerQueue gameTimers, realTimers;
+    std::vector<RoutineState*> due;
     std::vector<std::weak_ptr<RoutineState>> endOfFrame;
     uint64_t nextSerial = 1;
-    bool dirty = false;
 };
 
 }  // namespace engine

@@ -11,9 +11,18 @@ SceneObject::SceneObject(std::string name) : name(std::move(name)) {}
 SceneObject::~SceneObject() = default;
 
 bool SceneObject::activeInHierarchy() const {
-    for (const SceneObject* o = this; o; o = o->parentObject)
-        if (!o->active) return false;
-    return true;
+    const uint64_t stretch = Transform::CurrentReadOnlyStretch();
+    if (!stretch) {
+        for (const SceneObject* o = this; o; o = o->parentObject)
+            if (!o->active) return false;
+        return true;
+    }
+    // Nothing changes during a read-only stretch, so each object's answer is worked out once.
+    if (activeCheckedIn != stretch) {
+        activeCached = active && (!parentObject || parentObject->activeInHierarchy());
+        activeCheckedIn = stretch;
+    }
+    return activeCached;
 }
 
 void SceneObject::SetActive(bool value) {
@@ -41,7 +50,8 @@ void SceneObject::Attach(std::unique_ptr<Component> c, const TypeInfo* type) {
 
 Component* SceneObject::AddComponent(const TypeInfo& type) {
     if (!type.factory) {
-        Log::Error("Cannot add component '{}' to '{}': the type is abstract or has no factory", type.name, name);
+        Log::Error("Cannot add component '{}' to '{}': the type is abstract or has no factory", type.name,
+                   name);
         return nullptr;
     }
     auto c = type.factory();

@@ -44,6 +44,7 @@ public:
     T* AddComponent() {
         auto c = std::make_unique<T>();
         T* raw = c.get();
+        raw->frameHooks = FrameHooksOf<T>();
         Attach(std::move(c), TypeOf<T>());
         return raw;
     }
@@ -54,7 +55,7 @@ public:
     T* GetComponent() const {
         for (const auto& c : components)
             if (c->IsAlive())
-                if (auto* t = dynamic_cast<T*>(c.get())) return t;
+                if (auto* t = ComponentCast<T>(c.get())) return t;
         return nullptr;
     }
     template <typename T>
@@ -62,7 +63,7 @@ public:
         std::vector<T*> out;
         for (const auto& c : components)
             if (c->IsAlive())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         return out;
     }
     // The object itself first, then each child's subtree in child order.
@@ -109,7 +110,7 @@ private:
         if (!includeInactive && !activeInHierarchy() && !dormant) return;
         for (const auto& c : components)
             if (c->IsAlive())
-                if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+                if (auto* t = ComponentCast<T>(c.get())) out.push_back(t);
         for (const auto& child : childObjects) {
             if (!child->IsAlive() || (!includeInactive && !child->active)) continue;
             child->CollectInChildren(out, includeInactive);
@@ -117,6 +118,10 @@ private:
     }
 
     Transform xform{this};
+    uint32_t queryMark = 0;                // the world's scene-order queries mark the objects they visit
+    uint32_t queryOrder = 0;               // and number them in scene order
+    mutable uint64_t activeCheckedIn = 0;  // activeInHierarchy, kept for one read-only stretch
+    mutable bool activeCached = false;
     bool active = true;
     bool dormant = false;
     bool destroying = false;
@@ -154,4 +159,23 @@ std::vector<T*> Component::GetComponentsInChildren(bool includeInactive) const {
 template <typename T>
 const engine::TypeInfo* engine::SceneObject::TypeOf() {
     return engine::TypeRegistry::Find<T>();
+}
+
+template <typename T>
+T* engine::ComponentCast(Component* c) {
+    // A component's type, when it has one, is its exact class: components are made by their class's
+    // factory or by AddComponent<T>, which looks T itself up.
+    const TypeInfo* type = c->Type();
+    if (!type || type->id < 0) return dynamic_cast<T*>(c);
+    static std::vector<int8_t> verdicts;  // by type id: -1 not yet asked, 0 not a T, 1 a T
+    const auto id = static_cast<size_t>(type->id);
+    if (id >= verdicts.size()) verdicts.resize(id + 1, -1);
+    int8_t& verdict = verdicts[id];
+    if (verdict < 0) verdict = dynamic_cast<T*>(c) ? 1 : 0;
+    if (!verdict) return nullptr;
+    if constexpr (requires(Component * p) { static_cast<T*>(p); }) {
+        return static_cast<T*>(c);
+    } else {
+        return dynamic_cast<T*>(c);
+    }
 }

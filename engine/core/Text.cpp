@@ -34,4 +34,10 @@ std::string ReplaceAll(std::string text, std::string_view marker, std::string_vi
     return text;
 }
 
+std::string ToUpperAscii(std::string text) {
+    for (char& c : text)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    return text;
+}
+
 }  // namespace engine

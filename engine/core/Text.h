@@ -18,5 +18,7 @@ std::string WithoutCloneSuffix(std::string name);
 bool IsPlainName(std::string_view name);
 // Every occurrence of the marker replaced by the value (a value holding the marker is not searched again).
 std::string ReplaceAll(std::string text, std::string_view marker, std::string_view value);
+// The text with its ASCII letters in capitals (banners show power names this way).
+std::string ToUpperAscii(std::string text);
 
 }  // namespace engine

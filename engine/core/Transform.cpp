@@ -1,6 +1,8 @@
 // Transform maths and hierarchy edits.
 #include "engine/core/Transform.h"
 
+#include <cstring>
+
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 
@@ -72,8 +74,12 @@ void Transform::SetSiblingIndex(int index) {
     list->insert(list->begin() + index, std::move(item));
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
-void Transform::SetAsFirstSibling() { SetSiblingIndex(0); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
+void Transform::SetAsFirstSibling() {
+    SetSiblingIndex(0);
+}
 
 bool Transform::IsChildOf(const Transform* other) const {
     for (const Transform* t = this; t; t = t->parent())
@@ -87,10 +93,70 @@ Transform* Transform::root() const {
     return &o->transform();
 }
 
-Matrix4x4 Transform::localToWorldMatrix() const {
+namespace {
+uint64_t lastPoseVersion = 0;
+uint64_t lastStretch = 0;
+uint64_t currentStretch = 0;  // 0: outside any read-only stretch
+
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
+Transform::ReadOnlyStretch::ReadOnlyStretch() : outer(currentStretch) {
+    if (!currentStretch) currentStretch = ++lastStretch;
+}
+
+Transform::ReadOnlyStretch::~ReadOnlyStretch() {
+    currentStretch = outer;
+}
+
+uint64_t Transform::CurrentReadOnlyStretch() {
+    return currentStretch;
+}
+
+const Transform::WorldPose& Transform::Pose() const {
+    if (currentStretch && pose.checkedIn == currentStretch) return pose;
+    const Transform* p = parent();
+    const WorldPose* pp = p ? &p->Pose() : nullptr;
+    uint64_t pv = pp ? pp->version : 0;
+    WorldPose& c = pose;
+    // Bitwise comparison: the pose is rebuilt from exactly the values it would be computed from.
+    c.checkedIn = currentStretch;
+    if (c.version != 0 && c.parent == p && c.parentVersion == pv &&
+        SameBits(c.localPosition, localPosition) && SameBits(c.localRotation, localRotation) &&
+        SameBits(c.localScale, localScale))
+        return c;
+    c.localPosition = localPosition;
+    c.localRotation = localRotation;
+    c.localScale = localScale;
+    c.parent = p;
+    c.parentVersion = pv;
     Matrix4x4 local = Matrix4x4::TRS(localPosition, localRotation, localScale);
-    Transform* p = parent();
-    return p ? p->localToWorldMatrix() * local : local;
+    c.matrix = pp ? pp->matrix * local : local;
+    c.rotation = pp ? pp->rotation * localRotation : localRotation;
+    c.lossyScale = pp ? Vec3::Scale(pp->lossyScale, localScale) : localScale;
+    c.version = ++lastPoseVersion;
+    return c;
+}
+
+Matrix4x4 Transform::worldToLocalMatrix() const {
+    const WorldPose& w = Pose();
+    if (w.inverseVersion != w.version) {
+        pose.inverse = w.matrix.inverse();
+        pose.inverseVersion = w.version;
+    }
+    return pose.inverse;
+}
+
+Vec3 Transform::InverseTransformPoint(Vec3 p) const {
+    const WorldPose& w = Pose();
+    if (w.inverseVersion != w.version) {
+        pose.inverse = w.matrix.inverse();
+        pose.inverseVersion = w.version;
+    }
+    return pose.inverse.MultiplyPoint(p);
 }
 
 Vec3 Transform::position() const {
@@ -104,8 +170,7 @@ void Transform::SetPosition(Vec3 worldPosition) {
 }
 
 Quat Transform::rotation() const {
-    Transform* p = parent();
-    return p ? p->rotation() * localRotation : localRotation;
+    return Pose().rotation;
 }
 
 void Transform::SetRotation(Quat worldRotation) {
@@ -114,8 +179,7 @@ void Transform::SetRotation(Quat worldRotation) {
 }
 
 Vec3 Transform::lossyScale() const {
-    Transform* p = parent();
-    return p ? Vec3::Scale(p->lossyScale(), localScale) : localScale;
+    return Pose().lossyScale;
 }
 
 void Transform::LookAt(Vec3 worldPoint, Vec3 up) {

@@ -32,10 +32,8 @@ std::vector<Component*> SnapshotComponents(const SceneObject& o) {
     return out;
 }
 
-bool UpdateOrderLess(const Component* a, const Component* b) {
-    int oa = a->Type() ? a->Type()->Order() : 0, ob = b->Type() ? b->Type()->Order() : 0;
-    if (oa != ob) return oa < ob;
-    return a->Serial() < b->Serial();
+int ExecutionOrderOf(const Component& c) {
+    return c.Type() ? c.Type()->Order() : 0;
 }
 }  // namespace
 
@@ -55,8 +53,11 @@ World::~World() {
         for (SceneObject* r : roots) Destroy(r);
     }
     scheduler.StopEverything();
-    updateList.clear();
+    updateBuckets[0].clear();
+    updateBuckets[1].clear();
     updateInserts.clear();
+    byType.clear();
+    untyped.clear();
     graveyard.clear();
     scenes.clear();
     keptScene.reset();
@@ -154,26 +155,84 @@ void World::RunStarts() {
 void World::RunUpdates(bool late) {
     FlushUpdateInserts();
     iteratingUpdates = true;
-    for (size_t i = 0; i < updateList.size(); ++i) {
-        Component* c = updateList[i];
-        if (!c->IsAlive() || !c->started || !c->enableCalled) continue;
-        if (late) {
-            c->LateUpdate();
-        } else {
-            c->Update();
+    // Buckets and entries are read by index: hooks may destroy components (holes appear, nothing moves)
+    // and create them (held back until the pass ends).
+    auto& buckets = updateBuckets[late ? 1 : 0];
+    for (size_t b = 0; b < buckets.size(); ++b) {
+        for (size_t i = 0; i < buckets[b].entries.size(); ++i) {
+            Component* c = buckets[b].entries[i].component;
+            if (!c || !c->started || !c->enableCalled) continue;
+            if (late) {
+                c->LateUpdate();
+            } else {
+                c->Update();
+            }
         }
     }
     iteratingUpdates = false;
+    CompactUpdateLists();
     FlushUpdateInserts();
 }
 
 void World::RegisterUpdate(Component& c) {
+    if (c.typeListIndex < 0) AddToTypeList(c);
+    if (c.inUpdateLists || !(c.frameHooks & kHookAll)) return;
     if (iteratingUpdates) {
         updateInserts.push_back(&c);
         return;
     }
-    auto it = std::upper_bound(updateList.begin(), updateList.end(), &c, UpdateOrderLess);
-    updateList.insert(it, &c);
+    c.inUpdateLists = true;
+    const int order = ExecutionOrderOf(c);
+    const UpdateEntry entry{c.Serial(), &c};
+    for (int late = 0; late < 2; ++late) {
+        if (!(c.frameHooks & (late ? kHookLateUpdate : kHookUpdate))) continue;
+        auto& buckets = updateBuckets[late];
+        auto b = std::lower_bound(buckets.begin(), buckets.end(), order,
+                                  [](const UpdateBucket& x, int o) { return x.order < o; });
+        if (b == buckets.end() || b->order != order) {
+            b = buckets.insert(b, UpdateBucket{});
+            b->order = order;
+        }
+        // New components are the newest, so they almost always go at the end.
+        auto& entries = b->entries;
+        if (entries.empty() || entries.back().serial < entry.serial) {
+            entries.push_back(entry);
+        } else {
+            auto at = std::upper_bound(entries.begin(), entries.end(), entry.serial,
+                                       [](uint64_t s, const UpdateEntry& e) { return s < e.serial; });
+            entries.insert(at, entry);
+        }
+    }
+}
+
+void World::RemoveFromUpdateLists(Component& c) {
+    if (c.inUpdateLists) {
+        c.inUpdateLists = false;
+        const int order = ExecutionOrderOf(c);
+        for (auto& buckets : updateBuckets) {
+            auto b = std::lower_bound(buckets.begin(), buckets.end(), order,
+                                      [](const UpdateBucket& x, int o) { return x.order < o; });
+            if (b == buckets.end() || b->order != order) continue;
+            auto at = std::lower_bound(b->entries.begin(), b->entries.end(), c.Serial(),
+                                       [](const UpdateEntry& e, uint64_t s) { return e.serial < s; });
+            if (at != b->entries.end() && at->component == &c) {
+                at->component = nullptr;
+                ++b->holes;
+            }
+        }
+    }
+    std::erase(updateInserts, &c);
+}
+
+void World::CompactUpdateLists() {
+    if (iteratingUpdates) return;
+    for (auto& buckets : updateBuckets)
+        for (auto& b : buckets) {
+            // Closing holes costs the bucket's length, so it waits until they are a fair share of it.
+            if (b.holes == 0 || (b.holes < 64 && b.holes * 8 < b.entries.size())) continue;
+            std::erase_if(b.entries, [](const UpdateEntry& e) { return e.component == nullptr; });
+            b.holes = 0;
+        }
 }
 
 void World::FlushUpdateInserts() {
@@ -182,6 +241,30 @@ void World::FlushUpdateInserts() {
     updateInserts.clear();
     for (Component* c : inserts)
         if (c->IsAlive()) RegisterUpdate(*c);
+}
+
+void World::AddToTypeList(Component& c) {
+    std::vector<Component*>* list = &untyped;
+    if (const TypeInfo* t = c.Type(); t && t->id >= 0) {
+        if (byType.size() <= static_cast<size_t>(t->id)) byType.resize(static_cast<size_t>(t->id) + 1);
+        list = &byType[static_cast<size_t>(t->id)];
+    }
+    c.typeListIndex = static_cast<int>(list->size());
+    list->push_back(&c);
+}
+
+void World::RemoveFromTypeList(Component& c) {
+    if (c.typeListIndex < 0) return;
+    std::vector<Component*>* list = &untyped;
+    if (const TypeInfo* t = c.Type(); t && t->id >= 0 && static_cast<size_t>(t->id) < byType.size())
+        list = &byType[static_cast<size_t>(t->id)];
+    auto i = static_cast<size_t>(c.typeListIndex);
+    if (i < list->size() && (*list)[i] == &c) {
+        (*list)[i] = list->back();
+        (*list)[i]->typeListIndex = static_cast<int>(i);
+        list->pop_back();
+    }
+    c.typeListIndex = -1;
 }
 
 void World::OnComponentAttached(Component& c) {
@@ -382,7 +465,11 @@ void World::DestroyHooks(SceneObject& object, bool wasActive) {
 
 void World::MarkDead(SceneObject& object) {
     PreOrder(object, [&](SceneObject& o) {
-        for (const auto& c : o.Components()) c->MarkDestroyed();
+        for (const auto& c : o.Components()) {
+            RemoveFromUpdateLists(*c);
+            RemoveFromTypeList(*c);
+            c->MarkDestroyed();
+        }
         o.MarkDestroyed();
     });
 }
@@ -417,6 +504,8 @@ void World::Destroy(Component* component) {
         component->OnDestroy();
     }
     scheduler.StopAllOf(component);
+    RemoveFromUpdateLists(*component);
+    RemoveFromTypeList(*component);
     component->MarkDestroyed();
     for (auto it = o->components.begin(); it != o->components.end(); ++it)
         if (it->get() == component) {
@@ -428,8 +517,6 @@ void World::Destroy(Component* component) {
 
 void World::FreeDestroyed() {
     if (graveyard.empty()) return;
-    std::erase_if(updateList, [](Component* c) { return !c->IsAlive(); });
-    std::erase_if(updateInserts, [](Component* c) { return !c->IsAlive(); });
     auto dead = std::move(graveyard);
     graveyard.clear();
     dead.clear();
@@ -536,6 +623,39 @@ void World::KeepAcrossScenes(SceneObject* root) {
 
 // ----------------------------------------------------------------------------------------------------
 // Queries
+
+void World::SortBySceneOrder(std::vector<Component*>& list) {
+    // Mark the objects of the list and their ancestors, then walk only marked subtrees, numbering them.
+    queryEpoch += 2;
+    const uint32_t mark = queryEpoch, seen = queryEpoch + 1;
+    for (Component* c : list)
+        for (SceneObject* o = c->gameObject(); o && o->queryMark != mark && o->queryMark != seen;
+             o = o->parentObject)
+            o->queryMark = mark;
+    uint32_t next = 0;
+    auto walk = [&](auto& self, SceneObject& o) -> void {
+        o.queryMark = seen;
+        o.queryOrder = next++;
+        for (const auto& k : o.children())
+            if (k->queryMark == mark && k->IsAlive()) self(self, *k);
+    };
+    for (Scene* s : LoadedScenes())
+        for (const auto& r : s->roots())
+            if (r->queryMark == mark && r->IsAlive()) walk(walk, *r);
+    std::erase_if(list, [&](Component* c) { return c->gameObject()->queryMark != seen; });
+    auto indexOnObject = [](const Component* c) {
+        const auto& all = c->gameObject()->Components();
+        for (size_t i = 0; i < all.size(); ++i)
+            if (all[i].get() == c) return i;
+        return all.size();
+    };
+    std::sort(list.begin(), list.end(), [&](const Component* a, const Component* b) {
+        const SceneObject* oa = a->gameObject();
+        const SceneObject* ob = b->gameObject();
+        if (oa != ob) return oa->queryOrder < ob->queryOrder;
+        return indexOnObject(a) < indexOnObject(b);
+    });
+}
 
 void World::Visit(const std::function<bool(SceneObject&)>& f) {
     std::function<bool(SceneObject&)> walk = [&](SceneObject& o) {

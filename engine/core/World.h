@@ -75,33 +75,31 @@ public:
     void OnComponentAttached(Component& component);
     void OnEnabledChanged(Component& component);
 
-    // Queries over live objects of the loaded scenes, in scene order then depth-first.
+    // Queries over live objects of the loaded scenes, in scene order then depth-first. They read the
+    // world's lists of live components by type instead of walking the scenes.
     template <typename T>
     T* FindObjectOfType(bool includeInactive = false) {
-        T* found = nullptr;
-        Visit([&](SceneObject& o) {
-            if (!includeInactive && !o.activeInHierarchy()) return true;
-            for (const auto& c : o.Components())
-                if (c->IsAlive() && (includeInactive || c->enabled()))
-                    if (auto* t = dynamic_cast<T*>(c.get())) {
-                        found = t;
-                        return false;
-                    }
-            return true;
-        });
-        return found;
+        std::vector<Component*> found;
+        CollectOfType<T>(found, includeInactive);
+        if (found.size() > 1) SortBySceneOrder(found);
+        return found.empty() ? nullptr : static_cast<T*>(found.front());
     }
     template <typename T>
     std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+        std::vector<Component*> found;
+        CollectOfType<T>(found, includeInactive);
+        if (found.size() > 1) SortBySceneOrder(found);
         std::vector<T*> out;
-        Visit([&](SceneObject& o) {
-            if (!includeInactive && !o.activeInHierarchy()) return true;
-            for (const auto& c : o.Components())
-                if (c->IsAlive() && (includeInactive || c->enabled()))
-                    if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
-            return true;
-        });
+        out.reserve(found.size());
+        for (Component* c : found) out.push_back(static_cast<T*>(c));
         return out;
+    }
+    // Every live component of type T (or derived from it) in the loaded scenes, active or not, in no
+    // particular order; for engine code that orders what it finds itself. Fill `out` (cleared first).
+    template <typename T>
+    void ComponentsOfType(std::vector<T*>& out) {
+        out.clear();
+        ForEachOfType<T>([&](T* t) { out.push_back(t); });
     }
     SceneObject* Find(std::string_view nameOrPath);
     SceneObject* FindWithTag(std::string_view tag);
@@ -130,6 +128,33 @@ public:
     void BroadcastPause(bool paused);
 
 private:
+    // Calls f(T*) for every live component that is a T: each per-class list whose class is a T (asked once
+    // per class), and the components of unregistered classes one by one.
+    template <typename T, typename F>
+    void ForEachOfType(F&& f) {
+        for (const auto& list : byType) {
+            if (list.empty() || !ComponentCast<T>(list.front())) continue;
+            for (Component* c : list) f(ComponentCast<T>(c));
+        }
+        for (Component* c : untyped)
+            if (auto* t = dynamic_cast<T*>(c)) f(t);
+    }
+    template <typename T>
+    void CollectOfType(std::vector<Component*>& out, bool includeInactive) {
+        ForEachOfType<T>([&](T* t) {
+            Component* c = t;  // a component class may hide the life check with a name of its own
+            if (!c->IsAlive()) return;
+            if (!includeInactive && !(c->enabled() && c->gameObject()->activeInHierarchy())) return;
+            out.push_back(c);
+        });
+    }
+    // Orders components as a walk of the loaded scenes meets them; drops any the walk never reaches.
+    void SortBySceneOrder(std::vector<Component*>& list);
+    void AddToTypeList(Component& c);
+    void RemoveFromTypeList(Component& c);
+    void RemoveFromUpdateLists(Component& c);
+    void CompactUpdateLists();
+
     void Activate(SceneObject& object);
     void Deactivate(SceneObject& object);
     void StopRoutinesOf(SceneObject& object);
@@ -150,9 +175,24 @@ private:
     std::unique_ptr<Scene> keptScene;
     std::vector<std::unique_ptr<Object>> graveyard;
     std::vector<Ref<Component>> startQueue;
-    std::vector<Component*> updateList;  // sorted by execution order, then creation
+    // The components whose class has a per-frame hook, one list per hook, in buckets by execution order
+    // (ascending), each in creation order. Destroyed ones leave a hole (null) that a later pass closes.
+    struct UpdateEntry {
+        uint64_t serial;
+        Component* component;
+    };
+    struct UpdateBucket {
+        int order = 0;
+        std::vector<UpdateEntry> entries;
+        size_t holes = 0;
+    };
+    std::vector<UpdateBucket> updateBuckets[2];  // [0] Update, [1] LateUpdate
     std::vector<Component*> updateInserts;
     bool iteratingUpdates = false;
+    // Live components of the loaded scenes by type id; those of unregistered classes apart.
+    std::vector<std::vector<Component*>> byType;
+    std::vector<Component*> untyped;
+    uint32_t queryEpoch = 0;
     std::vector<std::unique_ptr<WorldSystem>> systems;
     std::unordered_map<std::type_index, WorldSystem*> systemIndex;
     std::string pendingScene;

@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CapsuleCollider.h"
+#include "engine/physics/LiveRegistry.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
@@ -27,8 +28,8 @@ VQZ_COMPONENT(CapsuleCollider, Collider) {
 }
 
 namespace {
-std::vector<Collider*>& Registry() {
-    static std::vector<Collider*> all;
+LiveRegistry<Collider>& Registry() {
+    static LiveRegistry<Collider> all;
     return all;
 }
 
@@ -38,18 +39,16 @@ float MaxAbs(float a, float b) {
 }  // namespace
 
 const std::vector<Collider*>& Collider::All() {
-    return Registry();
+    return Registry().Compacted([](Collider& c) -> int& { return c.registryIndex; });
 }
 
 void Collider::OnEnable() {
-    auto& all = Registry();
-    if (std::find(all.begin(), all.end(), this) == all.end()) all.push_back(this);
+    Registry().Add(this, registryIndex);
     PhysicsSystem::Ensure();
 }
 
 void Collider::OnDisable() {
-    auto& all = Registry();
-    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    Registry().Remove(this, registryIndex);
 }
 
 Bounds Collider::bounds() const {

@@ -41,6 +41,9 @@ public:
 
     // Every live collider, in the order they were enabled.
     static const std::vector<Collider*>& All();
+
+private:
+    int registryIndex = -1;
 };
 
 }  // namespace engine

@@ -152,6 +152,10 @@ void PhysicsSystem::SolveConstraints(float h) {
 }
 
 void PhysicsSystem::SolveContacts(float h) {
+    // Only an awake loose body is ever pushed; without one there is nothing to solve.
+    bool anyAwake = false;
+    for (Rigidbody* b : Rigidbody::All()) anyAwake = anyAwake || (Simulated(b) && !b->IsSleeping());
+    if (!anyAwake) return;
     struct Entry {
         Collider* collider;
         Rigidbody* body;
@@ -273,12 +277,19 @@ void PhysicsSystem::RaiseContactEvents() {
 void PhysicsSystem::UpdateTriggers() {
     std::vector<Pair> now;
     const auto& all = Collider::All();
+    // The bodies are looked up once per step, and only when some trigger can report anything.
+    std::vector<std::pair<Collider*, Rigidbody*>> solids;
+    bool anyTrigger = false;
+    for (Collider* c : all) anyTrigger = anyTrigger || (Live(c) && c->isTrigger);
+    if (anyTrigger)
+        for (Collider* k : all)
+            if (Live(k) && !k->isTrigger) solids.emplace_back(k, k->attachedRigidbody());
     for (Collider* t : all) {
+        if (!anyTrigger) break;
         if (!Live(t) || !t->isTrigger) continue;
         Rigidbody* tb = t->attachedRigidbody();
-        for (Collider* k : all) {
-            if (k == t || !Live(k) || k->isTrigger) continue;
-            Rigidbody* kb = k->attachedRigidbody();
+        for (auto [k, kb] : solids) {
+            if (k == t) continue;
             if (!tb && !kb) continue;  // two static shapes never report overlaps
             if (tb && tb == kb) continue;
             shapes::WorldShape st = t->WorldShape(), sk = k->WorldShape();

@@ -5,6 +5,7 @@
 
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/LiveRegistry.h"
 #include "engine/physics/PhysicsSystem.h"
 
 namespace engine {
@@ -15,19 +16,18 @@ VQZ_COMPONENT(Rigidbody, Component) {
 }
 
 namespace {
-std::vector<Rigidbody*>& Registry() {
-    static std::vector<Rigidbody*> all;
+LiveRegistry<Rigidbody>& Registry() {
+    static LiveRegistry<Rigidbody> all;
     return all;
 }
 }  // namespace
 
 const std::vector<Rigidbody*>& Rigidbody::All() {
-    return Registry();
+    return Registry().Compacted([](Rigidbody& c) -> int& { return c.registryIndex; });
 }
 
 void Rigidbody::OnEnable() {
-    auto& all = Registry();
-    if (std::find(all.begin(), all.end(), this) == all.end()) all.push_back(this);
+    Registry().Add(this, registryIndex);
     lastVelocity = velocity;
     lastAngularVelocity = angularVelocity;
     lastKinematic = isKinematic;
@@ -35,8 +35,7 @@ void Rigidbody::OnEnable() {
 }
 
 void Rigidbody::OnDisable() {
-    auto& all = Registry();
-    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+    Registry().Remove(this, registryIndex);
 }
 
 // Bodies enabled while the world was stepping its systems get their system here instead.

@@ -45,6 +45,7 @@ public:
     static const std::vector<Rigidbody*>& All();
 
 private:
+    int registryIndex = -1;
     friend class PhysicsSystem;
     bool sleeping = false;
     float stillTime = 0;

@@ -49,6 +49,10 @@ void LineRenderer::Emit(DrawContext& ctx) {
     EmitDynamic(ctx, strip);
 }
 
+int LineRenderer::CountItems() {
+    return CountDynamic(positions.size() >= 2);
+}
+
 VQZ_COMPONENT(LineRenderer, engine::Renderer) {
     VQZ_FIELDS(r, positions, useWorldSpace, loop, startWidth, endWidth, startColor, endColor, alignment);
 }

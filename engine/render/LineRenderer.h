@@ -31,6 +31,7 @@ public:
 
     Bounds bounds() const override;
     void Emit(DrawContext& ctx) override;
+    int CountItems() override;
 
     // The geometry built for the last camera (world space).
     const Mesh& lastMesh() const { return strip; }

@@ -1,6 +1,7 @@
 // Mesh data, validation and data-file meshes.
 #include "engine/render/Mesh.h"
 
+#include <cmath>
 #include <set>
 
 #include "engine/content/Assets.h"
@@ -184,8 +185,26 @@ const bool meshLoaderRegistered = [] {
 std::shared_ptr<Mesh> Mesh::Primitive(PrimitiveType type) {
     static std::shared_ptr<Mesh> cache[6];
     auto& slot = cache[static_cast<int>(type)];
-    if (!slot) slot = CreatePrimitive(type);
+    if (slot) return slot;
+    slot = CreatePrimitive(type);
+    if (type == PrimitiveType::Sphere || type == PrimitiveType::Cylinder || type == PrimitiveType::Capsule) {
+        // A polygon of n sides strays r (1 - cos(pi / n)) from its circle: each copy serves the radii at
+        // which that stays under half a pixel. The copies have 8, 12 and 16 sides, the full mesh 24.
+        const int sides[] = {8, 12, 16};
+        for (int c = kCoarsestDetail; c >= 1; --c) {
+            float n = float(sides[kCoarsestDetail - c]);
+            slot->coarser.push_back({0.5f / (1 - std::cos(Mathf::PI / n)), CreatePrimitive(type, c)});
+        }
+        slot->coarserForVersion = slot->version();
+    }
     return slot;
+}
+
+const Mesh* Mesh::DetailFor(float radiusPixels) const {
+    if (coarserForVersion != changeVersion) return this;
+    for (const Coarser& c : coarser)
+        if (radiusPixels < c.belowPixels) return c.mesh.get();
+    return this;
 }
 
 std::shared_ptr<Mesh> Mesh::Named(std::string_view nameOrPath) {

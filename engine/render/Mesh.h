@@ -54,14 +54,28 @@ public:
 
     // A shared procedural primitive: Cube (1 unit), Quad (1 unit in x-y, facing -z), Plane (10 units in x-z),
     // Sphere (diameter 1), Cylinder and Capsule (height 2, diameter 1).
+    // The shared round primitives (sphere, cylinder, capsule) carry coarser copies for small sizes on
+    // screen; see DetailFor.
     static std::shared_ptr<Mesh> Primitive(PrimitiveType type);
-    static std::shared_ptr<Mesh> CreatePrimitive(PrimitiveType type);
+    // A new primitive; a coarseness above 0 gives the round ones fewer sides (0 to kCoarsestDetail).
+    static std::shared_ptr<Mesh> CreatePrimitive(PrimitiveType type, int coarseness = 0);
+    static constexpr int kCoarsestDetail = 3;
+    // The mesh to draw when a sphere around this one is `radiusPixels` across on screen (half its
+    // diameter): the coarsest copy whose outline stays within half a pixel of this mesh's, else this one.
+    // A mesh changed since its copies were made has none.
+    const Mesh* DetailFor(float radiusPixels) const;
     // A primitive by its name, else a data mesh by resource path ("Meshes/Tile" is data/Meshes/Tile.json:
     // {"vertices": [[x,y,z]...], "triangles": [...] or "subMeshes": [[...], ...], "normals", "uv",
     // "colors"}). An unknown name is logged once and gives the cube, so something is seen.
     static std::shared_ptr<Mesh> Named(std::string_view nameOrPath);
 
 private:
+    struct Coarser {
+        float belowPixels;  // used while the on-screen radius is below this
+        std::shared_ptr<Mesh> mesh;
+    };
+    std::vector<Coarser> coarser;  // coarsest first
+    uint64_t coarserForVersion = 0;
     std::vector<Vec3> verts, norms;
     std::vector<Vec2> uv0, uv1;
     std::vector<Color> cols;

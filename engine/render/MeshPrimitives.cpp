@@ -1,4 +1,6 @@
 // The procedural primitives: cube, quad, plane, sphere, cylinder and capsule (clockwise front faces).
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/render/Mesh.h"
@@ -98,9 +100,14 @@ std::vector<Vec4> Hemisphere(float radius, float yCentre, bool upper, int rings)
 
 }  // namespace
 
-std::shared_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveType type) {
+std::shared_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveType type, int coarseness) {
     Builder b;
     const float h = 0.5f;
+    // Sides around, rings from pole to pole of the sphere, and rings of each end of the capsule.
+    const int level = std::clamp(coarseness, 0, kCoarsestDetail);
+    const int sides = std::array{24, 16, 12, 8}[size_t(level)];
+    const int sphereRings = std::array{16, 12, 8, 6}[size_t(level)];
+    const int capRings = std::array{8, 6, 4, 3}[size_t(level)];
     switch (type) {
         case PrimitiveType::Cube:
             b.Grid({0, 0, -h}, {h, 0, 0}, {0, h, 0}, 1);   // front (-z)
@@ -118,23 +125,23 @@ std::shared_ptr<Mesh> Mesh::CreatePrimitive(PrimitiveType type) {
             return b.Finish("Plane");
         case PrimitiveType::Sphere: {
             std::vector<Vec4> profile;
-            for (int k = 0; k <= 16; ++k) {
-                float a = -Mathf::PI / 2 + Mathf::PI * float(k) / 16.0f;
+            for (int k = 0; k <= sphereRings; ++k) {
+                float a = -Mathf::PI / 2 + Mathf::PI * float(k) / float(sphereRings);
                 profile.push_back({h * std::cos(a), h * std::sin(a), std::cos(a), std::sin(a)});
             }
-            b.Lathe(profile, 24);
+            b.Lathe(profile, sides);
             return b.Finish("Sphere");
         }
         case PrimitiveType::Cylinder:
-            b.Lathe({{h, -1, 1, 0}, {h, 1, 1, 0}}, 24);
-            b.Disc(1, h, 24, true);
-            b.Disc(-1, h, 24, false);
+            b.Lathe({{h, -1, 1, 0}, {h, 1, 1, 0}}, sides);
+            b.Disc(1, h, sides, true);
+            b.Disc(-1, h, sides, false);
             return b.Finish("Cylinder");
         case PrimitiveType::Capsule: {
-            auto profile = Hemisphere(h, -0.5f, false, 8);
-            auto top = Hemisphere(h, 0.5f, true, 8);
+            auto profile = Hemisphere(h, -0.5f, false, capRings);
+            auto top = Hemisphere(h, 0.5f, true, capRings);
             profile.insert(profile.end(), top.begin(), top.end());
-            b.Lathe(profile, 24);
+            b.Lathe(profile, sides);
             return b.Finish("Capsule");
         }
     }

@@ -233,6 +233,10 @@ void ParticleSystem::Emit(DrawContext& ctx) {
     EmitDynamic(ctx, quads);
 }
 
+int ParticleSystem::CountItems() {
+    return CountDynamic(!particles.empty());
+}
+
 VQZ_COMPONENT(ParticleSystem, engine::Renderer) {
     VQZ_FIELDS(r, duration, looping, playOnAwake, startDelay, startLifetime, startSpeed, startSize,
                startRotation, startColor, startColorMax, gravityModifier, maxParticles, rateOverTime, bursts,

@@ -79,6 +79,7 @@ public:
     void Update() override;
     Bounds bounds() const override;
     void Emit(DrawContext& ctx) override;
+    int CountItems() override;
 
 private:
     void Step(float dt);

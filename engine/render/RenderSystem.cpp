@@ -1,4 +1,4 @@
-// Draw lists per camera: culling by layer and frustum, then opaque by material and blended back to front.
+// Draw lists per camera: culling by layer and frustum, then opaque front to back and blended back to front.
 #include "engine/render/RenderSystem.h"
 
 #include <algorithm>
@@ -65,13 +65,34 @@ std::vector<Light*> RenderSystem::Lights(World& world) {
 void RenderSystem::BeginRender(World& world) {
     frameNumber = world.frameCount;
     preparedFrame = frameNumber;
-    frameRenderers = world.FindObjectsOfType<Renderer>();
+    world.ComponentsOfType(frameRenderers);
     for (Renderer* r : frameRenderers) r->isVisible = false;
     lastFrameStats = {};
 }
 
+namespace {
+// Whether `camera` sees `r`: enabled on an active object, on a layer the camera draws, inside its view.
+bool Sees(const Camera& camera, const Frustum& frustum, Renderer& r) {
+    if (!r.IsAlive() || !r.isActiveAndEnabled()) return false;
+    int layer = r.gameObject()->layer;
+    if (layer < 0 || layer > 31 || !(camera.cullingMask & (1u << layer))) return false;
+    if (r.cullable()) {
+        Vec3 centre;
+        float radius = 0;
+        r.CullingSphere(centre, radius);
+        if (!frustum.SphereVisible(centre, radius)) return false;
+    }
+    return true;
+}
+
+Frustum FrustumOf(const Camera& camera) {
+    return Frustum((camera.projectionMatrix() * camera.worldToCameraMatrix()).m);
+}
+}  // namespace
+
 void RenderSystem::CollectDrawList(World& world, Camera& camera, std::vector<DrawItem>& out) {
     if (preparedFrame != world.frameCount) BeginRender(world);
+    Transform::ReadOnlyStretch poses;
     out.clear();
     const Transform& ct = camera.transform();
     DrawContext ctx;
@@ -81,33 +102,47 @@ void RenderSystem::CollectDrawList(World& world, Camera& camera, std::vector<Dra
     ctx.cameraUp = ct.up();
     ctx.cameraRight = ct.right();
     ctx.out = &out;
-    Frustum frustum((camera.projectionMatrix() * camera.worldToCameraMatrix()).m);
+    Frustum frustum = FrustumOf(camera);
     for (Renderer* r : frameRenderers) {
-        if (!r->IsAlive() || !r->isActiveAndEnabled()) continue;
-        int layer = r->gameObject()->layer;
-        if (layer < 0 || layer > 31 || !(camera.cullingMask & (1u << layer))) continue;
-        if (r->cullable()) {
-            Bounds b = r->bounds();
-            if (!frustum.SphereVisible(b.center, b.extents.magnitude())) continue;
-        }
+        if (!Sees(camera, frustum, *r)) continue;
         size_t before = out.size();
         r->Emit(ctx);
         if (out.size() > before) r->isVisible = true;
     }
-    std::stable_sort(out.begin(), out.end(), [](const DrawItem& a, const DrawItem& b) {
+    // Opaque items front to back, so hidden pixels fail the depth test before they are shaded; blended
+    // ones back to front within their sorting layer and order. The last keys make the order total, the
+    // same in every run whatever order the renderers were found in.
+    std::sort(out.begin(), out.end(), [](const DrawItem& a, const DrawItem& b) {
         bool ba = a.queue >= 2500, bb = b.queue >= 2500;
         if (ba != bb) return !ba;
         if (!ba) {
             if (a.queue != b.queue) return a.queue < b.queue;
-            return a.material < b.material;
+            if (a.distance != b.distance) return a.distance < b.distance;
+        } else {
+            if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
+            if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+            if (a.queue != b.queue) return a.queue < b.queue;
+            if (a.distance != b.distance) return a.distance > b.distance;
         }
-        if (a.sortingLayer != b.sortingLayer) return a.sortingLayer < b.sortingLayer;
-        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
-        if (a.queue != b.queue) return a.queue < b.queue;
-        return a.distance > b.distance;
+        uint64_t sa = a.renderer ? a.renderer->Serial() : 0, sb = b.renderer ? b.renderer->Serial() : 0;
+        if (sa != sb) return sa < sb;
+        return a.subMesh < b.subMesh;
     });
     lastFrameStats.cameras += 1;
     lastFrameStats.drawItems += int(out.size());
+}
+
+void RenderSystem::MarkVisible(World& world, Camera& camera) {
+    if (preparedFrame != world.frameCount) BeginRender(world);
+    Transform::ReadOnlyStretch poses;
+    Frustum frustum = FrustumOf(camera);
+    for (Renderer* r : frameRenderers) {
+        if (!Sees(camera, frustum, *r)) continue;
+        int n = r->CountItems();
+        if (n > 0) r->isVisible = true;
+        lastFrameStats.drawItems += n;
+    }
+    lastFrameStats.cameras += 1;
 }
 
 void RenderSystem::RequestCapture(std::filesystem::path file) {
@@ -116,11 +151,9 @@ void RenderSystem::RequestCapture(std::filesystem::path file) {
 
 void RenderSystem::EndFrame(World& world) {
     if (renderedFrame != world.frameCount) {
-        // No backend drew this frame: build the lists anyway so visibility and camera-facing geometry
-        // advance exactly as they would in a window.
-        std::vector<DrawItem> scratch;
+        // No backend drew this frame: mark visibility and count items as a window would, building nothing.
         BeginRender(world);
-        for (Camera* c : CamerasInOrder(world)) CollectDrawList(world, *c, scratch);
+        for (Camera* c : CamerasInOrder(world)) MarkVisible(world, *c);
     }
     if (pendingCaptures.empty()) return;
     auto shot = ScreenCapture::CaptureScreenshotAsTexture();

@@ -1,7 +1,8 @@
 // RenderSystem: the per-world side of rendering that both backends share. It keeps the render settings,
 // finds the cameras and lights, builds each camera's ordered draw list (culling mask, frustum, opaque
-// then blended back to front), marks what was visible and writes requested screen captures. The window
-// backend draws these lists; headless builds them too, so renderers keep the same state without drawing.
+// front to back, then blended back to front), marks what was visible and writes requested screen
+// captures. The window backend draws these lists; headless frames build none and only mark visibility
+// and count items the same way, so renderers keep the same state without drawing.
 #pragma once
 
 #include <filesystem>
@@ -33,6 +34,8 @@ public:
     std::vector<Light*> Lights(World& world);
     // The items `camera` draws this frame, in drawing order. Marks the renderers it draws as visible.
     void CollectDrawList(World& world, Camera& camera, std::vector<DrawItem>& out);
+    // What CollectDrawList would mark and count for `camera`, without building the list.
+    void MarkVisible(World& world, Camera& camera);
 
     // Called by a backend when it draws a frame (before its cameras), and by the system itself for frames
     // no backend drew, so visibility and dynamic geometry advance the same way with and without a window.
@@ -42,6 +45,7 @@ public:
     struct FrameStats {
         int cameras = 0;
         int drawItems = 0;
+        int triangles = 0;  // drawn by the window backend (headless draws none)
     };
     FrameStats lastFrameStats;
 

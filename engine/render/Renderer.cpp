@@ -105,6 +105,12 @@ std::shared_ptr<Material> Renderer::DefaultBlendedMaterial() {
     return m;
 }
 
+int Renderer::CountDynamic(bool hasGeometry) {
+    if (!hasGeometry) return 0;
+    if (materials.empty()) materials.push_back(DefaultBlendedMaterial());
+    return 1;
+}
+
 void Renderer::EmitDynamic(DrawContext& ctx, const Mesh& mesh, const Texture* texture) {
     if (mesh.vertexCount() == 0) return;
     if (materials.empty()) materials.push_back(DefaultBlendedMaterial());

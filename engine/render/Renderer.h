@@ -44,9 +44,19 @@ public:
     virtual Bounds bounds() const { return Bounds(transform().position(), {}); }
     // Whether bounds() is exact enough to skip the renderer when it lies outside a camera's view.
     virtual bool cullable() const { return false; }
+    // A sphere around what is drawn, which cameras test against their view: by default the one around
+    // bounds().
+    virtual void CullingSphere(Vec3& centre, float& radius) const {
+        Bounds b = bounds();
+        centre = b.center;
+        radius = b.extents.magnitude();
+    }
     // Adds what this renderer draws for one camera. Called only for enabled renderers on active objects
     // whose layer the camera sees.
     virtual void Emit(DrawContext& ctx) {}
+    // How many items Emit would add for a camera that sees the renderer, without building them: headless
+    // frames mark visibility with it and draw nothing.
+    virtual int CountItems() { return 0; }
     void OnEnable() override;
     // Set by the render system each frame: whether a camera drew it in the last rendered frame.
     bool isVisible = false;
@@ -56,6 +66,9 @@ protected:
     void EmitMesh(DrawContext& ctx, const Mesh& mesh, const Matrix4x4& model);
     // Camera-facing geometry in world space built by this renderer: double-sided, blended by default.
     void EmitDynamic(DrawContext& ctx, const Mesh& mesh, const Texture* texture = nullptr);
+    // What a renderer of camera-facing geometry counts when it has something to show (one item), with the
+    // default material its first Emit would give it.
+    int CountDynamic(bool hasGeometry);
     // The material used when none is assigned: "Transparent", white.
     static std::shared_ptr<Material> DefaultBlendedMaterial();
     std::shared_ptr<Material> MaterialAt(size_t index) const;

@@ -32,6 +32,10 @@ void SpriteRenderer::Emit(DrawContext& ctx) {
     EmitDynamic(ctx, quad, sprite->texture.get());
 }
 
+int SpriteRenderer::CountItems() {
+    return CountDynamic(sprite && sprite->texture);
+}
+
 VQZ_COMPONENT(SpriteRenderer, engine::Renderer) {
     VQZ_FIELDS(r, sprite, color, flipX, flipY);
 }

@@ -19,6 +19,7 @@ public:
     Bounds bounds() const override;
     bool cullable() const override { return true; }
     void Emit(DrawContext& ctx) override;
+    int CountItems() override;
 
 private:
     Mesh quad;

@@ -120,6 +120,11 @@ void TextMesh::Emit(DrawContext& ctx) {
     EmitDynamic(ctx, placed, fontRef->atlas().get());
 }
 
+int TextMesh::CountItems() {
+    Layout();
+    return CountDynamic(glyphs.vertexCount() > 0);
+}
+
 VQZ_COMPONENT(TextMesh, engine::Renderer) {
     VQZ_FIELDS(r, text, font, fontSize, characterSize, lineSpacing, anchor, alignment, color);
 }

@@ -31,6 +31,7 @@ public:
     Vec2 size();
     Bounds bounds() const override;
     void Emit(DrawContext& ctx) override;
+    int CountItems() override;
 
 private:
     void Layout();

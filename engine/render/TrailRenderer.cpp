@@ -52,6 +52,10 @@ void TrailRenderer::Emit(DrawContext& ctx) {
     EmitDynamic(ctx, strip);
 }
 
+int TrailRenderer::CountItems() {
+    return CountDynamic(points.size() >= 2);
+}
+
 VQZ_COMPONENT(TrailRenderer, engine::Renderer) {
     VQZ_FIELDS(r, time, minVertexDistance, startWidth, endWidth, startColor, endColor, emitting);
 }

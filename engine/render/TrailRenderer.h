@@ -28,6 +28,7 @@ public:
     void LateUpdate() override;
     Bounds bounds() const override;
     void Emit(DrawContext& ctx) override;
+    int CountItems() override;
 
 private:
     struct Point {

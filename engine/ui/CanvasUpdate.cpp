@@ -2,7 +2,6 @@
 #include "engine/ui/CanvasUpdate.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -22,32 +21,70 @@ std::vector<CanvasUpdate::Layer>& TheLayers() {
     return layers;
 }
 
-// Depth first over the active part of a subtree, the object itself first.
-void ForEachActive(SceneObject* o, const std::function<void(SceneObject&)>& f) {
+// Depth first over the active part of a subtree, the object itself first. Children may be added while we
+// walk (a drop-down opening its list), so each object's children are walked as they were when it was met;
+// the snapshots share one stack, walked by index since deeper snapshots may move it.
+template <typename F>
+void ForEachActiveIn(SceneObject* o, F& f, std::vector<SceneObject*>& stack) {
     if (!o->IsAlive() || !o->activeSelf()) return;
     f(*o);
-    // Children may be added while we walk (a drop-down opening its list); walk a snapshot.
-    std::vector<SceneObject*> kids;
-    kids.reserve(o->children().size());
-    for (const auto& c : o->children()) kids.push_back(c.get());
-    for (SceneObject* c : kids) ForEachActive(c, f);
+    const size_t first = stack.size();
+    for (const auto& c : o->children()) stack.push_back(c.get());
+    const size_t end = stack.size();
+    for (size_t i = first; i < end; ++i) ForEachActiveIn(stack[i], f, stack);
+    stack.resize(first);
+}
+
+template <typename F>
+void ForEachActive(SceneObject* o, F&& f) {
+    static thread_local std::vector<SceneObject*> stack;
+    const size_t base = stack.size();  // a hook run by f may start another walk
+    ForEachActiveIn(o, f, stack);
+    stack.resize(base);
 }
 
 void UpdateElements(SceneObject* root, CanvasUpdateStage stage) {
-    std::vector<Ref<Component>> elements;
+    struct Found {
+        Ref<Component> component;
+        CanvasElement* element;
+    };
+    std::vector<Found> elements;
     ForEachActive(root, [&](SceneObject& o) {
         for (const auto& c : o.Components())
-            if (c->IsAlive() && c->enabled() && dynamic_cast<CanvasElement*>(c.get()))
-                elements.emplace_back(c.get());
+            if (c->IsAlive() && c->enabled())
+                if (auto* e = ComponentCast<CanvasElement>(c.get()))
+                    elements.push_back({Ref<Component>(c.get()), e});
     });
+    // An element destroyed by an earlier one's update is skipped.
     for (auto& e : elements)
-        if (Component* c = e.get()) dynamic_cast<CanvasElement*>(c)->OnCanvasUpdate(stage);
+        if (e.component.get()) e.element->OnCanvasUpdate(stage);
+}
+
+// SyncTransform over the active part of a subtree, top-down, each rectangle handed to its children (an
+// object without one hands down none, as its children's parentRect() finds none). Walked like
+// ForEachActive.
+void SyncTreeIn(SceneObject* o, Rect parent, std::vector<SceneObject*>& stack) {
+    if (!o->IsAlive() || !o->activeSelf()) return;
+    Rect own{};
+    if (RectTransform* rt = o->GetComponent<RectTransform>()) {
+        rt->SyncTransformWithin(parent);
+        own = rt->RectWithin(parent);
+    }
+    const size_t first = stack.size();
+    for (const auto& c : o->children()) stack.push_back(c.get());
+    const size_t end = stack.size();
+    for (size_t i = first; i < end; ++i) SyncTreeIn(stack[i], own, stack);
+    stack.resize(first);
 }
 
 void SyncTree(SceneObject* root) {
-    ForEachActive(root, [](SceneObject& o) {
-        if (RectTransform* rt = o.GetComponent<RectTransform>()) rt->SyncTransform();
-    });
+    static thread_local std::vector<SceneObject*> stack;
+    const size_t base = stack.size();
+    Rect parent{};
+    if (SceneObject* p = root->parent())
+        if (RectTransform* prt = p->GetComponent<RectTransform>()) parent = prt->rect();
+    SyncTreeIn(root, parent, stack);
+    stack.resize(base);
 }
 
 struct PendingLayer {
@@ -118,7 +155,7 @@ void CanvasUpdate::Run() {
             g->Rebuild();
             g->SetDepth(depth++);
             layer.graphics.emplace_back(g);
-            if (auto* t = dynamic_cast<Text*>(g)) texts.push_back(t);
+            if (auto* t = ComponentCast<Text>(g)) texts.push_back(t);
         }
         out.push_back(std::move(layer));
     }

@@ -35,15 +35,18 @@ Rect RectTransform::ParentRectOrZero() const {
 }
 
 Rect RectTransform::rect() const {
-    Rect parent = drivenByCanvas ? Rect{} : ParentRectOrZero();
+    return RectWithin(drivenByCanvas ? Rect{} : ParentRectOrZero());
+}
+
+Rect RectTransform::RectWithin(Rect parent) const {
+    if (drivenByCanvas) parent = {};
     Vec2 size{parent.width * (anchorMax.x - anchorMin.x) + sizeDelta.x,
               parent.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
     return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
 }
 
-Vec2 RectTransform::AnchorReference() const {
+Vec2 RectTransform::AnchorReference(Rect p) const {
     if (drivenByCanvas) return {};
-    Rect p = ParentRectOrZero();
     Vec2 a{anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x,
            anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y};
     return {p.x + p.width * a.x, p.y + p.height * a.y};
@@ -135,8 +138,13 @@ bool RectTransform::ContainsScreenPoint(Vec2 screen) const {
 
 void RectTransform::SyncTransform() {
     if (drivenByCanvas) return;
+    SyncTransformWithin(ParentRectOrZero());
+}
+
+void RectTransform::SyncTransformWithin(Rect parent) {
+    if (drivenByCanvas) return;
     Transform& t = transform();
-    Vec2 ref = AnchorReference();
+    Vec2 ref = AnchorReference(parent);
     Vec2 current{t.localPosition.x, t.localPosition.y};
     // A moved transform with an untouched anchored position means other code placed the object directly.
     if (synced && anchoredPosition == lastAnchored && !(current == lastLocal))

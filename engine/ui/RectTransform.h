@@ -61,6 +61,10 @@ public:
     // Writes the local position from the anchored position (or takes over an outside write first). Canvas
     // updates call it top-down; callers that need fresh corners between updates call SyncHierarchy.
     void SyncTransform();
+    // The same two for a parent rectangle already known (what the parent's rect() answers, or none), so a
+    // walk down a tree hands each rectangle down instead of every one working out its ancestors' again.
+    Rect RectWithin(Rect parent) const;
+    void SyncTransformWithin(Rect parent);
     // SyncTransform on every ancestor rectangle from the top, then on this one.
     void SyncHierarchy();
 
@@ -68,7 +72,7 @@ public:
     bool drivenByCanvas = false;
 
 private:
-    Vec2 AnchorReference() const;
+    Vec2 AnchorReference(Rect parent) const;
     Rect ParentRectOrZero() const;
     bool synced = false;
     Vec2 lastLocal, lastAnchored;

@@ -47,7 +47,12 @@ TextLayoutSettings Text::Settings() const {
 }
 
 const TextLayoutResult& Text::ForceLayout() {
-    lastLayout = TextLayout::Generate(text, Settings());
+    TextLayoutSettings settings = Settings();
+    if (layoutMade && text == layoutText && settings == layoutSettings) return lastLayout;
+    lastLayout = TextLayout::Generate(text, settings);
+    layoutText = text;
+    layoutSettings = std::move(settings);
+    layoutMade = true;
     return lastLayout;
 }
 

@@ -59,6 +59,11 @@ private:
     TextLayoutSettings Settings() const;
     float PixelsPerUnit() const;
     TextLayoutResult lastLayout;
+    // What lastLayout was made from: the same text laid out the same way comes out the same (fonts are kept
+    // for good and their glyphs stay where the atlas put them), so only a change lays it out again.
+    bool layoutMade = false;
+    std::string layoutText;
+    TextLayoutSettings layoutSettings;
     std::vector<std::shared_ptr<Font>> slotFonts;
     std::vector<std::pair<int, int>> slotAtlasSizes;
 };

@@ -37,6 +37,8 @@ struct TextLayoutSettings {
     bool bestFit = false;
     int bestFitMinSize = 10;
     int bestFitMaxSize = 40;
+
+    bool operator==(const TextLayoutSettings&) const = default;
 };
 
 struct TextGlyph {

@@ -184,7 +184,7 @@ public:
     void SpecialPowerActivated(SpecialPower* specialPower) override;
     void PlaySpecialPowerAnim();
     void ShowShieldHitFX(const std::string& optionalUIInfo) override;
-    void ShowShieldActivateFX(const std::string& optionalUIInfo, bool smallSizeFX);
+    void ShowShieldActivateFX(const std::string& optionalUIInfo, bool smallSizeFX) override;
 
     // ---- Health bar and floating text ----
     void HealthBarActivate() override;

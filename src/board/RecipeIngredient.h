@@ -2,6 +2,7 @@
 #pragma once
 
 #include "board/GemColour.h"
+#include "engine/content/Reflection.h"
 
 namespace game {
 
@@ -11,3 +12,5 @@ struct RecipeIngredient {
 };
 
 }  // namespace game
+
+VQZ_STRUCT(game::RecipeIngredient, color, amount)

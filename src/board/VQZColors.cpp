@@ -29,6 +29,22 @@ engine::Color VQZColors::GetCollectibleColor(CollectibleType type) const {
     return engine::Color::white();
 }
 
+engine::Color VQZColors::GetSpecialPowerColorDark(SpecialType type) const {
+    switch (type) {
+        case SpecialType::Health:
+            return VitalityColorDark;
+        case SpecialType::Will:
+            return WillColorDark;
+        case SpecialType::Melee:
+            return MeleeColorDark;
+        case SpecialType::Ranged:
+            return RangedColorDark;
+        case SpecialType::Justice:
+            return JusticeColorDark;
+    }
+    return JusticeColorDark;
+}
+
 engine::Color VQZColors::GetSpecialPowerColor(SpecialType type) const {
     switch (type) {
         case SpecialType::Health:

@@ -50,6 +50,8 @@ public:
     engine::Color specialUIColorPerPlatform() const;
     engine::Color GetCollectibleColor(CollectibleType type) const;
     engine::Color GetSpecialPowerColor(SpecialType type) const;
+    // The school's dark shade, behind its charge fill.
+    engine::Color GetSpecialPowerColorDark(SpecialType type) const;
     std::string GetCollectibleColorHex(CollectibleType type) const;
     std::string GetSpecialColorHex(SpecialType type) const;
     std::string GetCompleteColorHex() const;

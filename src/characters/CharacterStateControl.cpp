@@ -1,5 +1,6 @@
 // CharacterStateControl: set-up on the board, health, attack score, avatar and weapon, display texts.
 #include "characters/CharacterStateControl.h"
+#include "items/PickupAutoCollect.h"
 
 #include <algorithm>
 
@@ -57,7 +58,8 @@ void CharacterStateControl::Init(FieldElement* spawnFieldElement) {
         session->CharacterInstantiated(this);
     }
 
-    // The automatic pickup collector joins here once the pickups subsystem provides it.
+    pickupAutoCollect = GetComponent<PickupAutoCollect>();
+    if (PickupAutoCollect* harvester = pickupAutoCollect.get()) harvester->Init(this);
     persistentStateControl = GetComponent<PersistentStateControl>();
     if (!persistentStateControl) {
         engine::Log::Error("{}: the character's template has no PersistentStateControl; adding an empty one",

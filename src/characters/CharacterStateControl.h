@@ -30,6 +30,7 @@ class SceneObject;
 namespace game {
 
 class CharacterView;
+class PickupAutoCollect;
 class CharacterVision;
 class Collectible;
 class CraftedGem;
@@ -117,6 +118,8 @@ public:
 
     // The avatar that shows this character; none in rules tests that run without presentation.
     engine::Ref<CharacterView> characterModelRef;
+    // The harvester, when the character's template carries one.
+    engine::Ref<PickupAutoCollect> pickupAutoCollect;
     engine::Ref<Weapon> weapon;
     engine::Ref<FieldElement> characterFieldElement;
     engine::Ref<SpecialPowerControl> specialPowerControl;
@@ -307,7 +310,7 @@ public:
     void GemReviveCharacter(CraftedGem* revivalGem);
     void PlayImpactSFXMelee();
     void PlayImpactSFXRanged();
-    // True when a reflect effect turns the projectile back.
+    // True when a reflect effect or an armed power turns the projectile back.
     virtual bool CheckProjectileReflection(Projectile* whichProjectile);
 
     // ---- Attack strength from collected tiles: paths, the final attack value, the score during a turn and

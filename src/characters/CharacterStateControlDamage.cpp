@@ -313,11 +313,15 @@ void CharacterStateControl::PlayImpactSFXRanged() {
         characterModelRef->transform().position());
 }
 
-bool CharacterStateControl::CheckProjectileReflection(Projectile*) {
-    if (!persistentStateControl || !persistentStateControl->HasEffect(PersistentEffectType::Reflect))
-        return false;
-    persistentStateControl->CheckReflectionEffectsForExpired();
-    return true;
+bool CharacterStateControl::CheckProjectileReflection(Projectile* projectile) {
+    if (persistentStateControl && persistentStateControl->HasEffect(PersistentEffectType::Reflect)) {
+        persistentStateControl->CheckReflectionEffectsForExpired();
+        return true;
+    }
+    // An armed power that turns shots back is asked too; without this it would never be.
+    for (const auto& power : ActiveSpecialPowers())
+        if (power->ReflectProjectiles(projectile)) return true;
+    return false;
 }
 
 // ---------------------------------------------------------------------------------------------------

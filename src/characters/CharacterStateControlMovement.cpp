@@ -15,6 +15,7 @@
 #include "combat/Weapon.h"
 #include "engine/core/SceneObject.h"
 #include "items/Collectible.h"
+#include "items/PickupAutoCollect.h"
 #include "powers/SpecialPower.h"
 #include "save/ZQAchievements.h"
 
@@ -133,7 +134,7 @@ engine::Routine CharacterStateControl::MovementPhaseCoroutine() {
     for (const auto& power : ActiveSpecialPowers())
         if (power) co_await power->CharacterMovementCompleted();
     movementCompletedEvents.Invoke(this);
-    // The automatic pickup collector joins here once the pickups provide it.
+    if (engine::Ref<PickupAutoCollect> harvester = pickupAutoCollect) co_await harvester->EvaluateAndHoover();
 
     if (ShouldSpawnJusticeTile(movementDistance)) {
         LevelSession* session = LevelSession::instance();

@@ -71,6 +71,8 @@ public:
     virtual engine::Routine Damaged(engine::Vec3 damageDealerPosition, bool rotateTowardsDamageDealer) = 0;
     virtual void Killed(engine::Vec3 positionOfKiller, SpecialDeathType specialDeathType) = 0;
     virtual void ShowShieldHitFX(const std::string& optionalUIInfo) = 0;
+    // A shield goes up around the avatar (large or small), with an optional text; nothing by default.
+    virtual void ShowShieldActivateFX(const std::string& optionalUIInfo, bool smallSizeFX) {}
     // A power has been activated: the avatar plays the standard effect and the activation animation as the
     // power's flags say.
     virtual void SpecialPowerActivated(SpecialPower* specialPower) {}

@@ -19,6 +19,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/SceneSingleton.h"
+#include "save/GemInfo.h"
 
 namespace game {
 
@@ -121,6 +122,8 @@ public:
     // definition. ----
     // A player character collected a pickup of this kind.
     virtual void PickedUpItem(PickupType pickupType) {}
+    // A player character collected a gem: it joins the level's haul.
+    virtual void GemPickedUp(const GemInfo& gem) {}
     // The level's power loadout for a player character that keeps its template's statistics, or none.
     virtual LevelSpecificPowersForPlayer* GetLevelSpecificPowersForPlayer(PlayerType player) {
         return nullptr;

@@ -3,6 +3,8 @@
 
 #include "engine/content/Reflection.h"
 #include "engine/core/World.h"
+#include "engine/loc/Localization.h"
+#include "engine/ui/Text.h"
 #include "level/MasterControl.h"
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
@@ -12,7 +14,8 @@
 namespace game {
 
 VQZ_COMPONENT(UITransitionOptions, OptionsScreen) {
-    VQZ_FIELDS(r, resumeButton, quitButton);
+    VQZ_FIELDS(r, resumeButton, quitButton, moveConfirmButton, moveConfirmLabel);
+    r.Operation("MoveConfirmToggled", &UITransitionOptions::MoveConfirmToggled);
     r.Operation("Resume", &UITransitionOptions::Resume);
     r.Operation("QuitGame", &UITransitionOptions::QuitGame);
     r.Operation("FastForwardToggled", &UITransitionOptions::FastForwardToggled);
@@ -27,6 +30,25 @@ void UITransitionOptions::Awake() {
         resume->clickEvents.Add(this, &UITransitionOptions::Resume);
     if (UILongPressButtonSimpleAnim* quit = quitButton.get())
         quit->longPressEvents.Add(this, &UITransitionOptions::QuitGame);
+    if (UIButtonSimple* confirm = moveConfirmButton.get())
+        confirm->clickEvents.Add(this, &UITransitionOptions::MoveConfirmToggled);
+    if (engine::Text* label = moveConfirmLabel.get()) label->SetText(moveConfirmText());
+}
+
+void UITransitionOptions::Activate() {
+    if (engine::Text* label = moveConfirmLabel.get()) label->SetText(moveConfirmText());
+    OptionsScreen::Activate();
+}
+
+std::string UITransitionOptions::moveConfirmText() const {
+    return engine::Localization::Get("UI/MoveConfirmSetting") + ": " +
+           engine::Localization::Get(SaveControl::GetMoveConfirmEnabled() ? "UI/On" : "UI/Off");
+}
+
+void UITransitionOptions::MoveConfirmToggled() {
+    SaveControl::SetMoveConfirmEnabled(!SaveControl::GetMoveConfirmEnabled());
+    ZQPlayerPrefs::Save();
+    if (engine::Text* label = moveConfirmLabel.get()) label->SetText(moveConfirmText());
 }
 
 void UITransitionOptions::Resume() {

@@ -11,11 +11,14 @@
 #include "characters/PlayerStateControl.h"
 #include "hud/UIHarvesterSwipe.h"
 #include "hud/UIHealthBar.h"
+#include "hud/UIInfo.h"
 #include "hud/UIOverchargeSwipe.h"
 #include "hud/UIPowerInfoSwipe.h"
 #include "hud/UISingleShotGems.h"
 #include "hud/UITransitionGame.h"
 #include "hud/UITurnTarget.h"
+#include "items/Pickup.h"
+#include "items/PickupControl.h"
 
 namespace game {
 
@@ -71,6 +74,16 @@ void CharacterHudListeners::ListenToPathHints(PlayerPathControlNodes& pathNodes)
     });
     pathNodes.harvesterReachedEvents.Add([](FieldElement* last) {
         if (UIHarvesterSwipe* swipe = UIHarvesterSwipe::instance()) swipe->ActivateOnFieldElement(last);
+    });
+}
+
+void CharacterHudListeners::ListenToPickups(PickupControl& pickups) {
+    pickups.hideObjectiveMarkerEvents.Add([] {
+        if (UIInfo* info = UIInfo::instance()) info->DeactivatePrimaryObjectiveUI();
+    });
+    pickups.showObjectiveMarkerEvents.Add([](Pickup* pickup, float delay, engine::Vec3 offset) {
+        if (UIInfo* info = UIInfo::instance(); info && pickup)
+            info->ShowPrimaryObjectiveUI(pickup->gameObject(), delay, offset, "");
     });
 }
 

@@ -8,12 +8,15 @@
 namespace game {
 
 class CharacterStateControl;
+class PickupControl;
 class PlayerPathControlNodes;
 
 class CharacterHudListeners {
 public:
     static void ListenTo(CharacterStateControl& character);
     static void ListenToPathHints(PlayerPathControlNodes& pathNodes);
+    // The primary-objective markers the pickup spawner asks for over its pickups.
+    static void ListenToPickups(PickupControl& pickups);
 };
 
 }  // namespace game

@@ -5,11 +5,26 @@
 
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "board/Enumerations.h"
+#include "board/MissionType.h"
 
 namespace game {
 
 class CharacterStateControl;
 class PlayerStateControl;
+class MissionObjective;
+
+// What the mission cards read of the level definition.
+struct HudLevelFacts {
+    // The name the save keeps the level's completion under.
+    std::string saveName;
+    MissionType missionType = MissionType::Story;
+    MissionObjectiveType objectiveType = MissionObjectiveType::UNDEFINED;
+    bool isARDemoLevel = false;
+    bool isQuestionableVictory = false;
+};
 
 class HudLevel {
 public:
@@ -44,6 +59,15 @@ public:
     virtual bool OpenPowerSelection(PlayerStateControl* player, std::function<void()> closed) {
         return false;
     }
+
+    // ---- What the mission cards read ----
+    virtual HudLevelFacts LevelFacts() const { return {}; }
+    // The primary objective first, then the shown optional ones; empty without a primary.
+    virtual std::vector<MissionObjective*> OrderedObjectives() { return {}; }
+    // The objective the failed card names: the first primary one, else the first; none without objectives.
+    virtual MissionObjective* FailedCardObjective() { return nullptr; }
+    // False once the level is won or failed: late messages of its last turn are dropped.
+    virtual bool LevelStillPlaying() const { return true; }
     // The options button: opens the in-level options screen and pauses the level.
     virtual void OpenOptions() = 0;
 

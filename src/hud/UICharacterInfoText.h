@@ -13,12 +13,14 @@
 namespace engine {
 class Animator;
 class Camera;
+class SpriteRenderer;
 class TextMesh;
 }  // namespace engine
 
 namespace game {
 
 class CharacterStateControl;
+class TriggerStandard;
 
 class UICharacterInfoText : public engine::Component {
 public:
@@ -31,6 +33,10 @@ public:
 
     engine::Ref<CharacterStateControl> characterStateControl;
     bool characterIsPlayer = false;
+    // The status icon of a player character: its presentation and the sprite it shows (both optional).
+    engine::Ref<TriggerStandard> statusIcon;
+    engine::Ref<engine::SpriteRenderer> statusImage;
+    static constexpr float changeIndexTime = 2.0f;
 
     void Init(CharacterStateControl* character);
     void Activate(const std::string& infoText);
@@ -41,6 +47,17 @@ public:
     // Shows what is queued, then switches the widget off.
     void DeactivateAndDisable();
     const std::string& shownText() const { return shown; }
+
+    // A message held until taken down (the queue waits meanwhile), and its text while it is up.
+    void ActivateSpecialCaseMessage(const std::string& message);
+    void SetSpecialCaseMessageText(const std::string& message);
+    void DeactivateSpecialCaseMessage();
+    // The status icon is on exactly for a player character with something to show.
+    void EvaluatePersistentStatusOn();
+    void PersistentStatusOff();
+    void PersistentEffectRemoved(CharacterStateControl* character) { EvaluatePersistentStatusOn(); }
+    bool statusShown() const { return statusOn; }
+    const std::string& statusSprite() const { return shownStatusSprite; }
     const std::deque<std::string>& queuedMessages() const { return messages; }
 
     // "+12 HP!" is positive 12; the amount is the magnitude.
@@ -51,11 +68,22 @@ public:
 
 private:
     engine::Routine WaitForAnimation();
+    engine::Routine WaitForSpecialCaseClose();
+    void ShowStatusSprite(const std::string& sprite);
+    void UpdateStatus();
     engine::Routine DeactivateAndDisableRoutine();
     void Show(const std::string& message);
     void Restart();
 
     std::deque<std::string> messages;
+    bool statusOn = false;
+    float changeIndexTimer = changeIndexTime;
+    std::string shownStatusSprite;
+    bool subscribedToEffects = false;
+    bool holdingSpecial = false;
+    // The shown text as a simple health message: its sign (none when it is not one) and amount.
+    char shownHealthSign = '\0';
+    int shownHealthAmount = 0;
     bool displayNextMessage = true;
     bool fixedInPlace = false;
     std::string shown;

@@ -3,6 +3,7 @@
 
 #include "engine/content/Reflection.h"
 #include "save/SaveControl.h"
+#include "ui/screens/DifficultyChooser.h"
 #include "ui/screens/UIButtonSimple.h"
 
 namespace game {
@@ -28,10 +29,20 @@ void UILowerDifficulty::Close() {
 
 void UILowerDifficulty::Yes() {
     if (!isActivated()) return;
-    // The difficulty chooser of the options screens replaces this once it exists; the choice it offers
-    // from here is the one difficulty below Normal.
+    Callback callback = std::move(onClosed);
+    onClosed = nullptr;
+    Hide();
+    ShowDifficultyUI(std::move(callback));
+}
+
+void UILowerDifficulty::ShowDifficultyUI(Callback completedCallback) {
+    if (DifficultyChooser* chooser = DifficultyChooser::Current()) {
+        chooser->OpenChooser(std::move(completedCallback));
+        return;
+    }
+    // A scene without the chooser still honours the Yes: Easy is the one difficulty below Normal.
     if (SaveControl* save = SaveControl::instance()) save->SetDifficulty(SaveControl::Difficulty::Easy);
-    Close();
+    if (completedCallback) completedCallback();
 }
 
 void UILowerDifficulty::No() {

@@ -24,9 +24,10 @@ public:
     void OnDisable() override { ClearInstance(this); }
 
     void Activate(Callback callback);
-    // Yes closes the dialog for the difficulty choice (Easy, the one lower difficulty); no only closes it.
-    // Either way the callback follows.
+    // Yes closes the dialog and opens the difficulty chooser, whose closing runs the callback; No closes
+    // the dialog and runs it at once.
     void Yes();
+    void ShowDifficultyUI(Callback completedCallback);
     void No();
 
 private:

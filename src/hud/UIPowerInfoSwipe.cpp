@@ -1,9 +1,13 @@
-// UIPowerInfoSwipe: placing the banner over the avatar.
+// UIPowerInfoSwipe: placing the banner over the avatar, sizing it and playing it.
 #include "hud/UIPowerInfoSwipe.h"
 
 #include "avatars/Character.h"
+#include "engine/audio/Audio.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/TextMesh.h"
+#include "hud/UIMaster.h"
 
 namespace game {
 
@@ -13,10 +17,30 @@ void UIPowerInfoSwipe::ActivateOnCharacter(Character* character, const std::stri
     shownOver = character;
     small = setSmallSize;
     ++shown;
-    if (character) transform().SetPosition(character->transform().position());
-    transform().localScale = setSmallSize ? engine::Vec3{0.6f, 0.6f, 0.6f} : engine::Vec3{1, 1, 1};
+    const engine::Vec3 scale = setSmallSize ? engine::Vec3{0.6f, 0.6f, 0.6f} : engine::Vec3{1, 1, 1};
+    if (engine::SceneObject* node = scaleNode.get())
+        node->transform().localScale = scale;
+    else
+        transform().localScale = scale;
+    if (engine::TextMesh* t = nameOfEffectText.get()) t->text = nameOfEffect;
+    if (character) SetPositionFromWorldPosition(character->transform().position() + characterOffset);
+    if (!sfx.empty()) engine::Audio::PlaySound(sfx, 1.0f);
+    TriggerStandard::Activate();
 }
 
-VQZ_COMPONENT(UIPowerInfoSwipe, engine::Component) {}
+void UIPowerInfoSwipe::SetPositionFromWorldPosition(engine::Vec3 worldPosition) {
+    UIMaster* master = UIMaster::instance();
+    engine::Camera* main = engine::Camera::main();
+    if (master && master->uiCamera && main) {
+        transform().SetPosition(
+            master->ViewportToUICameraWorldPosition(main->WorldToViewportPoint(worldPosition)));
+        return;
+    }
+    transform().SetPosition(worldPosition);
+}
+
+VQZ_COMPONENT(UIPowerInfoSwipe, game::TriggerStandard) {
+    VQZ_FIELDS(r, sfx, scaleNode, nameOfEffectText, characterOffset);
+}
 
 }  // namespace game

@@ -44,6 +44,12 @@ public:
     void Deactivate() override;
     // Closes a shown message at once (the options screen opened).
     void SetDisplayTimeToZero();
+    // While the banner is opening or open only its text changes (its timer and place stay); otherwise it
+    // opens at the end of the frame, and only while the level is still being played.
+    void ActivateThenHideAtEndOfFrame(const std::string& text, float duration, Position position);
+    // Closes an open banner and ignores every later request in this scene.
+    void DeactivateAndDisable();
+    bool locked() const { return lockActivation; }
 
     bool isShowing() const { return isActivated(); }
     const std::string& text() const { return shownText; }
@@ -53,7 +59,11 @@ public:
 private:
     void Show(const std::string& text, Position position);
     engine::Routine HideAfter(float duration);
+    engine::Routine ActivateAtEndOfFrameRoutine(std::string text, float duration, Position position);
+    void SetTexts(const std::string& text);
     engine::RoutineHandle hiding;
+    engine::RoutineHandle endOfFrame;
+    bool lockActivation = false;
     float waitTimer = 0.0f;  // real seconds before the message closes
     std::string shownText;
     float shownDuration = 0.0f;

@@ -26,21 +26,6 @@ namespace game {
 namespace {
 constexpr engine::Color kNotReadyIcon{1.0f, 1.0f, 1.0f, 0.5f};
 
-engine::Color DarkColourOf(const VQZColors& colours, SpecialType type) {
-    switch (type) {
-        case SpecialType::Health:
-            return colours.VitalityColorDark;
-        case SpecialType::Will:
-            return colours.WillColorDark;
-        case SpecialType::Melee:
-            return colours.MeleeColorDark;
-        case SpecialType::Ranged:
-            return colours.RangedColorDark;
-        case SpecialType::Justice:
-            return colours.JusticeColorDark;
-    }
-    return colours.JusticeColorDark;
-}
 }  // namespace
 
 UISpecialPower::UISpecialPower() {
@@ -119,7 +104,7 @@ void UISpecialPower::Refresh(bool first) {
         if (const VQZColors* colours = VQZColors::instance()) {
             if (engine::Image* fill = fillImage.get()) fill->color = colours->GetSpecialPowerColor(type);
             if (engine::Image* back = fillBackground.get()) {
-                engine::Color dark = DarkColourOf(*colours, type);
+                engine::Color dark = colours->GetSpecialPowerColorDark(type);
                 back->color = {dark.r * 0.45f, dark.g * 0.45f, dark.b * 0.45f, 1.0f};
             }
         }

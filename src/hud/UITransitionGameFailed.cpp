@@ -1,14 +1,31 @@
-// UITransitionGameFailed: opening, waiting for the click and closing.
+// UITransitionGameFailed: naming the failed objective, waiting for the click and closing.
 #include "hud/UITransitionGameFailed.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/content/Reflection.h"
-#include "engine/input/Input.h"
+#include "engine/core/SceneObject.h"
+#include "hud/CardClicks.h"
+#include "hud/HudLevel.h"
+#include "hud/MissionCardRows.h"
+#include "hud/UIGameBeginsObjective.h"
+#include "scripting/MissionObjective.h"
 
 namespace game {
 
 void UITransitionGameFailed::Activate(Callback callback) {
     if (showing.IsRunning()) StopRoutine(showing);
     awaitingClick = clicked = false;
+    if (!defeatSong.empty()) engine::Audio::TriggerPlaylistClip(defeatSong);
+    UIGameBeginsObjective* row = primaryObjective.get();
+    HudLevel* level = HudLevel::Current();
+    // A level without objectives names none; the row stays off.
+    MissionObjective* objective = level ? level->FailedCardObjective() : nullptr;
+    if (row) row->gameObject()->SetActive(objective != nullptr);
+    if (row && objective) {
+        row->Setup(objective->GetUIMissionName(), false,
+                   mission_card_rows::PrimaryIndicator(*objective, level->LevelFacts().missionType));
+        row->ShowStatus(false, true);
+    }
     // The level-failed tip joins here with the tips controller.
     SetTip(tipText);
     SetContinueShown(false);
@@ -17,13 +34,13 @@ void UITransitionGameFailed::Activate(Callback callback) {
 }
 
 engine::Routine UITransitionGameFailed::ShowRoutine(Callback callback) {
-    co_await engine::WaitRealSeconds{minimumShowSeconds};
+    co_await engine::WaitSeconds{minimumShowSeconds};
     awaitingClick = true;
     SetContinueShown(true);
-    while (!clicked) co_await engine::NextFrame{};
+    while (!clicked && !card_clicks::Pressed()) co_await engine::NextFrame{};
     awaitingClick = false;
     Hide();
-    co_await engine::WaitRealSeconds{closeSeconds};
+    co_await engine::WaitSeconds{closeSeconds};
     if (callback) callback();
 }
 
@@ -31,12 +48,8 @@ void UITransitionGameFailed::OnClick() {
     if (awaitingClick) clicked = true;
 }
 
-void UITransitionGameFailed::Update() {
-    if (awaitingClick && engine::Input::GetButtonDown("Submit")) OnClick();
-}
-
 VQZ_COMPONENT(UITransitionGameFailed, UICardPanel) {
-    VQZ_FIELDS(r, minimumShowSeconds, closeSeconds, tipText);
+    VQZ_FIELDS(r, primaryObjective, defeatSong, minimumShowSeconds, closeSeconds, tipText);
     r.Operation("OnClick", &UITransitionGameFailed::OnClick);
 }
 

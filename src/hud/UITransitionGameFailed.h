@@ -1,4 +1,4 @@
-// UITransitionGameFailed: the failed card: it shows until the player clicks it away, then hands the level
+// UITransitionGameFailed: the failed card: the failed primary objective and a tip; a click hands the level
 // over to the lower-difficulty check and the way back to the map.
 #pragma once
 
@@ -10,12 +10,16 @@
 
 namespace game {
 
+class UIGameBeginsObjective;
+
 class UITransitionGameFailed : public UICardPanel {
 public:
     using Callback = std::function<void()>;
     using UITransition::Activate;
 
-    // Real seconds before a click counts, and after the card closed before the callback.
+    engine::Ref<UIGameBeginsObjective> primaryObjective;
+    std::string defeatSong;
+    // Game seconds before a click counts, and from the closing click to the callback.
     float minimumShowSeconds = 1.0f;
     float closeSeconds = 0.2f;
     // The tip shown on the card; empty hides the tip panel.
@@ -23,7 +27,6 @@ public:
 
     void Activate(Callback callback);
     void OnClick() override;
-    void Update() override;
 
     bool waitingForClick() const { return awaitingClick; }
 

@@ -4,6 +4,9 @@
 #include <cctype>
 #include <string>
 
+#include "board/VQZColors.h"
+#include "characters/PlayerStateControl.h"
+#include "characters/SelectionControl.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/Log.h"
@@ -12,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/loc/Localization.h"
 #include "engine/services/Analytics.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "hud/HudLevel.h"
 #include "hud/UIOpenOptions.h"
@@ -28,51 +32,70 @@ std::string Upper(std::string text) {
     return text;
 }
 
-// Why a power cannot be used yet, in the words of the activate button.
-std::string NotReadyCaption(const SpecialPower::ReadyStatusInfo& info) {
+// The term naming the missing charge, or null when something else keeps the power back.
+const char* CostTerm(SpecialPower::ReadyStatus status) {
     using Status = SpecialPower::ReadyStatus;
-    const char* costTerm = nullptr;
-    switch (info.status) {
+    switch (status) {
         case Status::NeedHand:
-            costTerm = "UI/CostHand";
-            break;
+            return "UI/CostHand";
         case Status::NeedEye:
-            costTerm = "UI/CostEye";
-            break;
+            return "UI/CostEye";
         case Status::NeedHeart:
-            costTerm = "UI/CostHeart";
-            break;
+            return "UI/CostHeart";
         case Status::NeedMind:
-            costTerm = "UI/CostMind";
-            break;
+            return "UI/CostMind";
         case Status::NeedJustice:
-            costTerm = "UI/CostJustice";
-            break;
-        case Status::NeedAction:
-            return Upper(engine::Localization::Get("UI/NoActions"));
-        case Status::BlockedByEffect:
-            return Upper(engine::Localization::Get("UI/NotAvailable"));
-        case Status::Revoked:
-            return Upper(engine::Localization::Get("UI/Revoked"));
-        case Status::NoTarget:
-            return Upper(engine::Localization::Get("UI/NoTargets"));
-        case Status::AlreadyActive:
-            return Upper(engine::Localization::Get("UI/AlreadyActive"));
-        case Status::MaxHealth:
-            return Upper(engine::Localization::Get("UI/FullHealth"));
+            return "UI/CostJustice";
         default:
-            return {};
+            return nullptr;
     }
-    std::string cost =
-        engine::ReplaceAll(engine::Localization::Get(costTerm), "<COST>", std::to_string(info.costResource));
-    return std::to_string(info.haveResource) + " / " + Upper(cost);
+}
+
+// Why a power cannot be used, when it is not the charge.
+const char* ReasonTerm(SpecialPower::ReadyStatus status) {
+    using Status = SpecialPower::ReadyStatus;
+    switch (status) {
+        case Status::NeedAction:
+            return "UI/NoActions";
+        case Status::Revoked:
+            return "UI/Revoked";
+        case Status::NoTarget:
+            return "UI/NoTargets";
+        case Status::AlreadyActive:
+            return "UI/AlreadyActive";
+        case Status::MaxHealth:
+            return "UI/FullHealth";
+        default:
+            return "UI/NotAvailable";
+    }
+}
+
+void SetText(const engine::Ref<engine::Text>& text, const std::string& value) {
+    if (engine::Text* t = text.get()) t->SetText(value);
+}
+
+void Show(engine::Component* part, bool shown) {
+    if (part) part->gameObject()->SetActive(shown);
 }
 }  // namespace
 
+std::string UITransitionPower::CostCaption(const SpecialPower::ReadyStatusInfo& info) {
+    const char* term = CostTerm(info.status);
+    if (!term) return {};
+    return Upper(
+        engine::ReplaceAll(engine::Localization::Get(term), "<COST>", std::to_string(info.costResource)));
+}
+
+std::string UITransitionPower::ReasonCaption(SpecialPower::ReadyStatus status) {
+    return Upper(engine::Localization::Get(ReasonTerm(status)));
+}
+
 void UITransitionPower::Awake() {
     UITransition::Awake();
-    if (UIButtonSimple* close = closeButtonQuad.get())
+    if (UIButtonSimple* close = closeButtonQuad.get()) {
         close->clickEvents.Add(this, &UITransitionPower::Close);
+        close->gameObject()->SetActive(false);
+    }
     if (UIButtonSimpleAnim* button = uiActivateButton.get())
         button->clickEvents.Add(this, &UITransitionPower::ClickedActivate);
 }
@@ -80,23 +103,51 @@ void UITransitionPower::Awake() {
 void UITransitionPower::Activate(SpecialPower* power) {
     if (!power) return;
     HudLevel* level = HudLevel::Current();
+    if (level) {
+        auto* player = dynamic_cast<PlayerStateControl*>(level->CurrentCharacter());
+        if (SelectionControl* selection = player ? player->selectionControlRef.get() : nullptr)
+            selection->ClearSelectionIfSafe();
+    }
     engine::Audio::PlaySound("UIAttractAttention", 1.0f);
     if (level) level->PauseGame();
     if (UITransitionGame* hud = UITransitionGame::instance()) hud->Deactivate();
     specialPower = power;
     openedFrame = static_cast<int>(engine::Time::frameCount());
-    if (engine::Text* t = powerTitleText.get()) t->SetText(power->GetPowerName());
-    if (engine::Text* t = powerCostText.get()) t->SetText(power->CreateTileCostText());
-    if (engine::Text* t = powerDescription.get()) t->SetText(power->GetDescription());
-    bool ready = power->IsReady();
-    std::string caption = engine::Localization::Get("UI/ActivatePower");
+    SetText(powerCostText, power->CreateTileCostText());
+    SetText(powerTitleText, power->GetPowerName());
+    SetText(powerDescription, power->GetDescription());
+    SetText(powerRangeText, power->GetRangeString());
+    SetText(powerDurationText, power->GetDurationString());
+    SetText(powerDamageText, power->GetDetailedDamageString());
+
+    const bool ready = power->IsReady();
+    Show(uiButtonTextReady.get(), ready);
+    Show(uiButtonTextNotReady.get(), false);
+    if (engine::SceneObject* group = uiButtonCostGroup.get()) group->SetActive(false);
+    if (UIButtonSimpleAnim* button = uiActivateButton.get()) button->SetInteractable(ready);
     if (!ready) {
         SpecialPower::ReadyStatusInfo info;
         power->GetReadyStatus(info);
-        caption = NotReadyCaption(info);
+        if (CostTerm(info.status)) {
+            SetText(uiButtonTextCollected, std::to_string(info.haveResource));
+            SetText(uiButtonTextCost, CostCaption(info));
+            if (engine::SceneObject* group = uiButtonCostGroup.get()) group->SetActive(true);
+        } else {
+            SetText(uiButtonTextNotReady, ReasonCaption(info.status));
+            Show(uiButtonTextNotReady.get(), true);
+        }
     }
-    if (engine::Text* t = uiButtonText.get()) t->SetText(caption);
-    if (UIButtonSimpleAnim* button = uiActivateButton.get()) button->SetInteractable(ready);
+
+    if (UIButtonSimple* close = closeButtonQuad.get()) {
+        close->gameObject()->SetActive(true);
+    }
+    if (const VQZColors* colours = VQZColors::instance()) {
+        const SpecialType school = power->GetPowerType();
+        if (engine::Image* fill = iconFill.get()) fill->color = colours->GetSpecialPowerColor(school);
+        if (engine::Image* back = iconBackground.get())
+            back->color = colours->GetSpecialPowerColorDark(school);
+    }
+    if (engine::Image* fill = iconFill.get()) fill->SetFillAmount(power->percentReadyToActivate());
     UITransition::Activate();
 }
 
@@ -127,11 +178,13 @@ void UITransitionPower::ClickedActivate() {
     // clock running.
     Close();
     SpecialPower* p = power.get();
+    // Only a power that really started is reported: one that lost its readiness since the panel opened
+    // did nothing.
     if (p && p->IsReady()) {
         p->SpecialActivated();
         engine::Audio::PlaySound("UIChirp", 1.0f);
+        engine::Analytics::Send("gamePowerActivate", {{"name", p->powerID}});
     }
-    if (p) engine::Analytics::Send("gamePowerActivate", {{"name", p->powerID}});
 }
 
 void UITransitionPower::Close() {
@@ -142,12 +195,17 @@ void UITransitionPower::Close() {
         hud->Activate();
         if (level) hud->ActivatePlayerCharacterUI(level->CurrentCharacter());
     }
+    if (UIButtonSimple* close = closeButtonQuad.get()) {
+        close->gameObject()->SetActive(false);
+    }
     Deactivate();
 }
 
 VQZ_COMPONENT(UITransitionPower, UITransition) {
-    VQZ_FIELDS(r, powerTitleText, powerCostText, powerDescription, uiButtonText, uiActivateButton,
-               closeButtonQuad);
+    VQZ_FIELDS(r, powerCostText, powerTitleText, powerDescription, powerDamageText, powerRangeText,
+               powerDurationText, iconBackground, iconFill, powerIconImage, uiButtonTextReady,
+               uiButtonTextNotReady, uiButtonCostGroup, uiButtonTextCollected, uiButtonTextCost,
+               closeButtonQuad, uiActivateButton);
     r.Operation("Close", &UITransitionPower::Close);
     r.Operation("ClickedActivate", &UITransitionPower::ClickedActivate);
 }

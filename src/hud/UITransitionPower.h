@@ -3,17 +3,21 @@
 // is ready. Activating starts the power; closing (the close area or "Cancel") gives the turn back.
 #pragma once
 
+#include <string>
+
 #include "engine/core/Ref.h"
 #include "engine/core/SceneSingleton.h"
+#include "powers/SpecialPower.h"
 #include "ui/screens/UITransition.h"
 
 namespace engine {
+class Image;
+class SceneObject;
 class Text;
-}
+}  // namespace engine
 
 namespace game {
 
-class SpecialPower;
 class UIButtonSimple;
 class UIButtonSimpleAnim;
 
@@ -21,11 +25,23 @@ class UITransitionPower : public UITransition, public engine::SceneSingleton<UIT
 public:
     using UITransition::Activate;
 
-    engine::Ref<engine::Text> powerTitleText;
     engine::Ref<engine::Text> powerCostText;
+    engine::Ref<engine::Text> powerTitleText;
     engine::Ref<engine::Text> powerDescription;
-    // The activate button's caption: "ready" or why it is not.
-    engine::Ref<engine::Text> uiButtonText;
+    engine::Ref<engine::Text> powerDamageText;
+    engine::Ref<engine::Text> powerRangeText;
+    engine::Ref<engine::Text> powerDurationText;
+    engine::Ref<engine::Image> iconBackground;
+    // Filled by the share of the charge held, in the school's colour.
+    engine::Ref<engine::Image> iconFill;
+    engine::Ref<engine::Image> powerIconImage;
+    // The activate button's captions: one when ready, one naming why not.
+    engine::Ref<engine::Text> uiButtonTextReady;
+    engine::Ref<engine::Text> uiButtonTextNotReady;
+    // Shown when only charge is missing: what is held beside what is needed.
+    engine::Ref<engine::SceneObject> uiButtonCostGroup;
+    engine::Ref<engine::Text> uiButtonTextCollected;
+    engine::Ref<engine::Text> uiButtonTextCost;
     engine::Ref<UIButtonSimpleAnim> uiActivateButton;
     engine::Ref<UIButtonSimple> closeButtonQuad;
 
@@ -42,6 +58,11 @@ public:
 
     SpecialPower* shownPower() const { return specialPower.get(); }
     bool activateInteractable() const;
+
+    // The upper-case phrase naming the charge still needed ("" unless charge is what is missing).
+    static std::string CostCaption(const SpecialPower::ReadyStatusInfo& info);
+    // The upper-case reason shown for anything else that keeps a power back.
+    static std::string ReasonCaption(SpecialPower::ReadyStatus status);
 
 private:
     engine::Ref<SpecialPower> specialPower;

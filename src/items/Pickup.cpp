@@ -3,9 +3,12 @@
 
 #include <cmath>
 
+#include "board/EnvironmentEffects.h"
 #include "board/FieldElement.h"
 #include "board/Utilities.h"
 #include "board/triggers/TriggerStandard.h"
+#include "characters/CharacterStateControl.h"
+#include "characters/CharacterView.h"
 #include "characters/EnemyStateControl.h"
 #include "characters/LevelSession.h"
 #include "characters/PlayerStateControl.h"
@@ -21,7 +24,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "items/PickupControl.h"
+#include "items/TriggerPickupAutoCollect.h"
 #include "save/ZQAchievements.h"
+#include "ui/screens/EaseHelper.h"
 
 namespace game {
 
@@ -70,8 +75,10 @@ engine::Routine Pickup::AutoDestructRoutine() {
             engine::Ref<engine::SceneObject> root(RenderRootObject());
             for (float progress = 0.0f; progress < 1.0f && m_isActive && root;
                  progress += engine::Time::deltaTime() / kFlashSeconds) {
-                root->transform().localScale =
-                    renderRootBaseScale * (1.0f + kFlashGrowth * std::sin(progress * 3.14159265f));
+                const float factor = flashPickupCurve.keys.empty()
+                                         ? 1.0f + kFlashGrowth * std::sin(progress * 3.14159265f)
+                                         : flashPickupCurve.Evaluate(progress);
+                root->transform().localScale = renderRootBaseScale * factor;
                 co_await engine::NextFrame{};
             }
             if (root) root->transform().localScale = renderRootBaseScale;
@@ -80,9 +87,29 @@ engine::Routine Pickup::AutoDestructRoutine() {
         }
         m_isActive = false;
         SetRenderState(false);
+        engine::Ref<TriggerStandard> effect = spawnFXTrigger;
+        if (playSpawnFXOnAutoDestruct && effect) {
+            const engine::Vec3 here = transform().position();
+            PlayTriggerAt(effect.get(), &here);
+            engine::WaitUntil finished{[effect] { return !effect || !effect->isActivated; }};
+            co_await finished;
+        }
         DestroyMe();
         co_return;
     }
+}
+
+void Pickup::PlayTriggerAt(TriggerStandard* trigger, const engine::Vec3* worldPosition) {
+    if (!trigger) return;
+    if (worldPosition)
+        trigger->transform().SetPosition(*worldPosition);
+    else
+        trigger->transform().localPosition = engine::Vec3(0, 0, 0);
+    trigger->Activate();
+}
+
+void Pickup::ZeroLocalPosition(TriggerStandard* trigger) {
+    if (trigger) trigger->transform().localPosition = engine::Vec3(0, 0, 0);
 }
 
 engine::SceneObject* Pickup::RenderRootObject() {
@@ -105,19 +132,139 @@ void Pickup::Spawn(FieldElement* tile, engine::Vec3 fromPosition, float delay, b
     fieldElement = tile;
     if (tile) tile->PlacePickup(this);
     m_isActive = true;
+    ZeroLocalPosition(spawnFXTrigger.get());
+    ZeroLocalPosition(pickedUpTrigger.get());
     StopAllRoutines();
     StartRoutine(SpawnFromPositionRoutine(fromPosition, delay, doFX), "SpawnFromPositionRoutine");
 }
 
-engine::Routine Pickup::SpawnFromPositionRoutine(engine::Vec3 fromPosition, float delay, bool /*doFX*/) {
+engine::Routine Pickup::SpawnFromPositionRoutine(engine::Vec3 fromPosition, float delay, bool doFX) {
     if (delay > 0) co_await engine::WaitSeconds{delay};
+    if (doFX) PlayTriggerAt(spawnFXTrigger.get(), &fromPosition);
     SetRenderState(true);
-    co_await ArriveFrom(fromPosition);
+    if (spawnFXParented) spawnFXParented->Activate();
+    co_await ArriveFrom(fromPosition, kArrivalArcHeight);
+    PlayTriggerAt(spawnCompleteTrigger.get(), nullptr);
+    ZeroLocalPosition(pickedUpTrigger.get());
     if (!sfxSpawn.empty()) engine::Audio::PlaySound3DAtPosition(sfxSpawn, transform().position());
     StartVanishingCountdown();
 }
 
-engine::Routine Pickup::ArriveFrom(engine::Vec3 fromPosition) {
+void Pickup::SpawnForCratePickup(FieldElement* startElement, CharacterStateControl* receivingCharacter) {
+    StartRoutine(
+        SpawnFromCrateRoutine(engine::Ref<FieldElement>(startElement),
+                              engine::Ref<CharacterStateControl>(receivingCharacter), kCrateDelaySeconds),
+        "SpawnFromCrateRoutine");
+}
+
+engine::Routine Pickup::SpawnFromCrateRoutine(engine::Ref<FieldElement> startElement,
+                                              engine::Ref<CharacterStateControl> pickupCharacter,
+                                              float delay) {
+    if (delay > 0) co_await engine::WaitSeconds{delay};
+    if (!startElement || !pickupCharacter) co_return;
+    engine::Transform* locator = startElement->GetLocator();
+    const engine::Vec3 source = locator ? locator->position() : startElement->transform().position();
+    PlayTriggerAt(spawnFXTrigger.get(), &source);
+    SetRenderState(true);
+    if (spawnFXParented) spawnFXParented->Activate();
+    CharacterView* avatar = pickupCharacter->characterModelRef.get();
+    const engine::Vec3 target = avatar ? avatar->transform().position() : transform().position();
+    // The whole pickup flies: it lies on no tile whose stacked place it could lose.
+    for (float progress = 0.0f; progress < 1.0f; progress += engine::Time::deltaTime() / kArrivalSeconds) {
+        transform().SetPosition(Utilities::SampleParabola(source, target, kCrateArcHeight, progress));
+        RenderRootObject()->transform().localScale =
+            renderRootSpawnScale + (renderRootBaseScale - renderRootSpawnScale) * progress;
+        co_await engine::NextFrame{};
+    }
+    transform().SetPosition(target);
+    RenderRootObject()->transform().localScale = renderRootBaseScale;
+    if (!pickupCharacter) co_return;
+    PlayTriggerAt(spawnCompleteTrigger.get(), &target);
+    if (!sfxSpawn.empty()) engine::Audio::PlaySound3DAtPosition(sfxSpawn, target);
+    if (pickedUpTrigger) pickedUpTrigger->transform().SetPosition(target);
+    m_isActive = true;  // so the collection below is the one collection of this pickup
+    PickedUp(pickupCharacter.get());
+    co_await engine::NextFrame{};
+}
+
+void Pickup::HidePickup() {
+    isHidden = true;
+    if (gameObject()->activeInHierarchy()) StartRoutine(Hide(), "Hide");
+}
+
+void Pickup::ShowPickup() {
+    isHidden = false;
+    if (gameObject()->activeInHierarchy()) StartRoutine(Show(), "Show");
+}
+
+engine::Routine Pickup::Hide() {
+    engine::SceneObject* root = RenderRootObject();
+    if (root == gameObject()) co_return;  // the pickup itself is never switched off
+    engine::Ref<engine::SceneObject> rootRef(root);
+    for (float progress = 0.0f; isHidden && rootRef; progress += engine::Time::deltaTime() / kHideSeconds) {
+        if (progress >= 1.0f) {
+            rootRef->transform().localScale = engine::Vec3(0, 0, 0);
+            rootRef->SetActive(false);
+            co_return;
+        }
+        rootRef->transform().localScale = engine::Vec3(1, 1, 1) * (1.0f - progress);
+        co_await engine::NextFrame{};
+    }
+}
+
+engine::Routine Pickup::Show() {
+    engine::SceneObject* root = RenderRootObject();
+    if (root == gameObject()) co_return;
+    engine::Ref<engine::SceneObject> rootRef(root);
+    rootRef->SetActive(true);
+    for (float progress = 0.0f; !isHidden && rootRef; progress += engine::Time::deltaTime() / kHideSeconds) {
+        if (progress >= 1.0f) {
+            rootRef->transform().localScale = engine::Vec3(1, 1, 1);
+            co_return;
+        }
+        rootRef->transform().localScale = engine::Vec3(1, 1, 1) * progress;
+        co_await engine::NextFrame{};
+    }
+}
+
+engine::Routine Pickup::AutoCollectMoveTo(engine::Ref<CharacterStateControl> character, float delay,
+                                          float speedScalar) {
+    engine::Ref<Pickup> self(this);
+    if (delay > 0) co_await engine::WaitSeconds{delay};
+    if (!self || !character || !m_isActive) co_return;
+    auto attackPoint = [&character, this]() {
+        CharacterView* avatar = character ? character->characterModelRef.get() : nullptr;
+        return avatar ? avatar->preferredAttackTransform().position() : transform().position();
+    };
+    if (EnvironmentEffects* env = EnvironmentEffects::instance()) {
+        TriggerStandard* trail = env->GetPickupAutoCollectTrailFX();
+        if (auto* follower = dynamic_cast<TriggerPickupAutoCollect*>(trail))
+            follower->Activate(this);
+        else if (trail) {
+            const engine::Vec3 here = transform().position();
+            PlayTriggerAt(trail, &here);
+        }
+    }
+    const engine::Vec3 start = transform().position();
+    const float distance = engine::Vec3::Distance(attackPoint(), start);
+    const float duration = kHarvestSecondsPerUnit * distance / (speedScalar > 0 ? speedScalar : 1.0f);
+    float progress = 0.0f;
+    while (progress < 1.0f) {
+        if (!self || !character || !m_isActive) co_return;
+        const float eased =
+            EaseHelper::GetTweenValue(0.0f, 1.0f, progress, EaseHelper::EaseType::easeInCirc, false);
+        transform().SetPosition(start + (attackPoint() - start) * eased);
+        co_await engine::NextFrame{};
+        progress = duration > 0 ? progress + engine::Time::deltaTime() / duration : 1.0f;
+    }
+    if (!self || !character || !m_isActive) co_return;
+    transform().SetPosition(attackPoint());
+    co_await engine::NextFrame{};
+    // Collected once: a pickup taken by someone else meanwhile is no longer active.
+    if (self && character && m_isActive) PickedUp(character.get());
+}
+
+engine::Routine Pickup::ArriveFrom(engine::Vec3 fromPosition, float arcHeight) {
     engine::SceneObject* root = RenderRootObject();
     // Without a render root of its own the pickup itself would fly off its stacked place.
     if (root == gameObject()) co_return;
@@ -128,7 +275,7 @@ engine::Routine Pickup::ArriveFrom(engine::Vec3 fromPosition) {
         if (!rootRef) co_return;
         const engine::Vec3 target = transform().TransformPoint(restLocal);
         rootRef->transform().SetPosition(
-            Utilities::SampleParabola(fromPosition, target, kArrivalArcHeight, progress));
+            Utilities::SampleParabola(fromPosition, target, arcHeight, progress));
         rootRef->transform().localScale =
             renderRootSpawnScale + (renderRootBaseScale - renderRootSpawnScale) * progress;
         co_await engine::NextFrame{};
@@ -195,6 +342,9 @@ void Pickup::PickedUp(CharacterStateControl* collector) {
             StartRoutine(PickedUpRoutine(), "PickedUpRoutine");
         else
             DestroyMe();
+    } else {
+        // An inactive pickup runs no routine; it still leaves its tile and goes back to the pool.
+        DestroyMe();
     }
     if (!self) return;
     if (PickupControl* control = PickupControl::instance()) control->pickupEvents.Invoke(collector, this);
@@ -225,6 +375,7 @@ void Pickup::DestroyMe() {
 using game::Pickup;
 
 VQZ_COMPONENT(Pickup, game::FieldElementPickup) {
-    VQZ_FIELDS(r, pickupBehaviour, pickupType, renderRoot, pickedUpTrigger, autoDestruct, autoDestructTime,
-               sfxSpawn, sfxPickUp);
+    VQZ_FIELDS(r, pickupBehaviour, pickupType, renderRoot, flashPickupCurve, spawnFXTrigger, spawnFXParented,
+               spawnCompleteTrigger, pickedUpTrigger, autoDestruct, autoDestructTime, sfxSpawn, sfxPickUp,
+               playSpawnFXOnAutoDestruct);
 }

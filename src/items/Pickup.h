@@ -6,6 +6,7 @@
 
 #include "board/FieldElementPickup.h"
 #include "board/PickupType.h"
+#include "engine/anim/AnimatorController.h"
 #include "engine/content/Enum.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
@@ -36,18 +37,30 @@ public:
     // Arrival flight: its length in seconds and the height of its arc.
     static constexpr float kArrivalSeconds = 0.5f;
     static constexpr float kArrivalArcHeight = 1.0f;
+    static constexpr float kCrateDelaySeconds = 0.6f;
+    static constexpr float kCrateArcHeight = 2.0f;
+    static constexpr float kHideSeconds = 0.2f;
+    static constexpr float kHarvestSecondsPerUnit = 0.03f;
 
     PickupBehaviour pickupBehaviour = PickupBehaviour::Always;
     PickupType pickupType = PickupType::Coin;  // the kind reported on collection
     // The visible part; the arrival moves and scales it. The pickup's own object when none is set.
     engine::Ref<engine::SceneObject> renderRoot;
-    engine::Ref<TriggerStandard> pickedUpTrigger;  // collection effect; may be missing
+    // Scale factor of the render root over one warning flash; a gentle swell when left empty.
+    engine::AnimationCurve flashPickupCurve;
+    // Arrival effect at the source, arrival effect on the pickup, landing effect, collection effect. Any
+    // may be missing.
+    engine::Ref<TriggerStandard> spawnFXTrigger;
+    engine::Ref<TriggerStandard> spawnFXParented;
+    engine::Ref<TriggerStandard> spawnCompleteTrigger;
+    engine::Ref<TriggerStandard> pickedUpTrigger;
     std::string sfxSpawn;
     std::string sfxPickUp;
     // Whether and after how many player turn starts an uncollected pickup vanishes.
     bool autoDestruct = true;
     int autoDestructTime = 4;
-    int autoDestructCount = 0;  // player turn starts left
+    int autoDestructCount = 0;              // player turn starts left
+    bool playSpawnFXOnAutoDestruct = true;  // vanish with the arrival effect
     bool isStolen = false;
     bool isHidden = false;
     engine::Ref<FieldElement> fieldElement;
@@ -67,8 +80,16 @@ public:
     void Spawn(FieldElement* tile, float delay);
     // Registers the pickup as active, stacks it on the tile and starts its arrival from `fromPosition`.
     virtual void Spawn(FieldElement* tile, engine::Vec3 fromPosition, float delay, bool doFX);
-    void HidePickup() override { isHidden = true; }
-    void ShowPickup() override { isHidden = false; }
+    // A pickup hidden under an enemy shrinks away in 0.2 s and grows back once it is shown again.
+    void HidePickup() override;
+    void ShowPickup() override;
+    // Flies from the crate's tile into the receiver after 0.6 s and is collected by it; it never lies on a
+    // tile and is never listed as active.
+    void SpawnForCratePickup(FieldElement* startElement, CharacterStateControl* receivingCharacter);
+    // The harvest: after `delay` seconds flies into the character's attack point, 0.03 s per unit of
+    // distance over `speedScalar`, eased in, and is collected by it the frame after it arrives.
+    engine::Routine AutoCollectMoveTo(engine::Ref<CharacterStateControl> character, float delay,
+                                      float speedScalar);
     // Takes the pickup off its tile and the active list and returns it to the pool "PooledObjects" (or
     // destroys it when the pool did not make it).
     void DestroyMe() override;
@@ -81,8 +102,16 @@ public:
 protected:
     virtual engine::Routine SpawnFromPositionRoutine(engine::Vec3 fromPosition, float delay, bool doFX);
     // Flies the render root from the source to its place while growing it to its authored scale.
-    engine::Routine ArriveFrom(engine::Vec3 fromPosition);
+    engine::Routine ArriveFrom(engine::Vec3 fromPosition, float arcHeight);
+    virtual engine::Routine SpawnFromCrateRoutine(engine::Ref<FieldElement> startElement,
+                                                  engine::Ref<CharacterStateControl> pickupCharacter,
+                                                  float delay);
     engine::Routine PickedUpRoutine();
+    engine::Routine Hide();
+    engine::Routine Show();
+    // Places the trigger at the position (or at its parent's origin) and activates it, when it is set.
+    static void PlayTriggerAt(TriggerStandard* trigger, const engine::Vec3* worldPosition);
+    static void ZeroLocalPosition(TriggerStandard* trigger);
     // Once landed: lies still, flashes on its last player turn start and vanishes after it.
     void StartVanishingCountdown();
     engine::Routine AutoDestructRoutine();

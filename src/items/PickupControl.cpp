@@ -17,6 +17,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/loc/Localization.h"
 #include "engine/pool/SpawnPool.h"
 #include "items/Pickup.h"
 #include "items/PickupEvilGem.h"
@@ -97,13 +98,8 @@ void PickupControl::SpawnPickupsAroundPosition(PickupType type, FieldElement* fi
                                                int numPickups, int gridDistance, float delay, bool doFX,
                                                bool isStolen, PickupDropPerCharacter* perCharacterDropRate) {
     if (lockPickupSpawning || !fieldElementAtCenter) return;
-    GameField* board = GameField::instance();
-    if (!board) return;
-    std::vector<FieldElement*> candidates =
-        board->GetCustomGridAsListForPickups(fieldElementAtCenter, gridDistance);
-    if (candidates.empty()) return;
-    Utilities::ShuffleList(candidates);
-    if (numPickups <= 0) return;
+    std::vector<FieldElement*> candidates = FreeTilesAround(fieldElementAtCenter, gridDistance);
+    if (candidates.empty() || numPickups <= 0) return;
     for (int i = 0; i < numPickups; ++i) {
         std::vector<int> excluded;
         if (CharacterView* standing = CharacterView::On(fieldElementAtCenter))
@@ -112,44 +108,82 @@ void PickupControl::SpawnPickupsAroundPosition(PickupType type, FieldElement* fi
         Pickup* pickup = CreatePickup(type, excluded, false, perCharacterDropRate);
         if (!pickup) continue;
         pickup->isStolen = isStolen;
-        const engine::Vec3 from =
-            LocatorPosition(fieldElementAtCenter) + engine::Vec3(0, pickup->PickupHeight() * 0.5f, 0);
-        pickup->Spawn(candidates.front(), from, delay, doFX);
+        PlaceOnFirstFree(pickup, candidates, fieldElementAtCenter, delay, doFX);
         CheckAndAddSpawnItemMessages(type);
-        candidates.erase(candidates.begin());
         if (candidates.empty()) break;
         delay += engine::Random::Range(0.0f, 0.1f);
     }
+}
+
+std::vector<FieldElement*> PickupControl::FreeTilesAround(FieldElement* centre, int gridDistance) const {
+    GameField* board = GameField::instance();
+    if (!board || !centre) return {};
+    std::vector<FieldElement*> candidates = board->GetCustomGridAsListForPickups(centre, gridDistance);
+    Utilities::ShuffleList(candidates);
+    return candidates;
+}
+
+void PickupControl::PlaceOnFirstFree(Pickup* pickup, std::vector<FieldElement*>& candidates,
+                                     FieldElement* centre, float delay, bool doFX) {
+    const engine::Vec3 from = LocatorPosition(centre) + engine::Vec3(0, pickup->PickupHeight() * 0.5f, 0);
+    pickup->Spawn(candidates.front(), from, delay, doFX);
+    candidates.erase(candidates.begin());
 }
 
 void PickupControl::SpawnGemsAroundPosition(GemSize gemSize, const std::vector<GemColour>& colours,
                                             FieldElement* fieldElementAtCenter, int gridDistance, float delay,
                                             bool isStolen) {
     if (lockPickupSpawning || !fieldElementAtCenter) return;
-    GameField* board = GameField::instance();
-    if (!board) return;
-    std::vector<FieldElement*> candidates =
-        board->GetCustomGridAsListForPickups(fieldElementAtCenter, gridDistance);
-    Utilities::ShuffleList(candidates);
+    std::vector<FieldElement*> candidates = FreeTilesAround(fieldElementAtCenter, gridDistance);
     for (GemColour colour : colours) {
         if (candidates.empty()) break;
         PickupEvilGem* gem = CreateEvilGem(gemSize, colour);
         if (!gem) continue;
         gem->isStolen = isStolen;
-        const engine::Vec3 from =
-            LocatorPosition(fieldElementAtCenter) + engine::Vec3(0, gem->PickupHeight() * 0.5f, 0);
-        gem->Spawn(candidates.front(), from, delay, true);
-        candidates.erase(candidates.begin());
+        PlaceOnFirstFree(gem, candidates, fieldElementAtCenter, delay, true);
         delay += engine::Random::Range(0.0f, 0.1f);
     }
 }
 
+void PickupControl::SpawnGemsAroundPosition(GemSize gemSize, GemColour gemColor,
+                                            FieldElement* fieldElementAtCenter, int numPickups,
+                                            int gridDistance, float delay) {
+    if (lockPickupSpawning || !fieldElementAtCenter) return;
+    std::vector<FieldElement*> candidates = FreeTilesAround(fieldElementAtCenter, gridDistance);
+    if (candidates.empty() || numPickups <= 0) return;
+    for (int i = 0; i < numPickups && !candidates.empty(); ++i) {
+        PickupEvilGem* gem = CreateEvilGem(gemSize, gemColor);
+        if (!gem) continue;
+        gem->isStolen = false;
+        PlaceOnFirstFree(gem, candidates, fieldElementAtCenter, delay, true);
+        delay += engine::Random::Range(0.0f, 0.1f);
+    }
+}
+
+void PickupControl::SpawnSingleGemFromInitCommand(GemColour gemColor, FieldElement* fieldElement) {
+    for (GemSpawn& entry : currentShardBucket) {
+        if (entry.colour != gemColor || entry.amount <= 0) continue;
+        --entry.amount;
+        SpawnGemsAroundPosition(GemSize::Chip, gemColor, fieldElement, 1, 0, 0.0f);
+    }
+}
+
+void PickupControl::SpawnPickupFromCrate(PickupType type, FieldElement* fieldElement,
+                                         CharacterStateControl* receiver) {
+    if (lockPickupSpawning || !fieldElement || !receiver) return;
+    Pickup* pickup = CreatePickup(type, {}, false, nullptr);
+    if (pickup) pickup->SpawnForCratePickup(fieldElement, receiver);
+}
+
+void PickupControl::SetGemRecord(PickupEvilGem& gem, GemSize gemSize, GemColour gemColour) {
+    gem.gemInfo = GemInfo{};
+    gem.gemInfo.gemSize = gemSize;
+    gem.gemInfo.gemColour = gemColour;
+}
+
 PickupEvilGem* PickupControl::CreateEvilGem(GemSize gemSize, GemColour gemColour) {
     auto* gem = dynamic_cast<PickupEvilGem*>(CreateFromTemplate(evilGemResource));
-    if (!gem) return nullptr;
-    gem->gemInfo = GemInfo{};
-    gem->gemInfo.gemSize = gemSize;
-    gem->gemInfo.gemColour = gemColour;
+    if (gem) SetGemRecord(*gem, gemSize, gemColour);
     return gem;
 }
 
@@ -207,10 +241,15 @@ Pickup* PickupControl::CreatePickup(PickupType pickupType, const std::vector<int
             return CreateFromTemplate(evidenceResource);
         case PickupType::HealthHeart:
             return CreateFromTemplate(healthHeartResource);
-        case PickupType::EvilGem:
+        case PickupType::EvilGem: {
             engine::Log::Warning("Use SpawnGemsAroundPosition to create gems...");
-            // Gems need their own pickup kind; until it exists a gem drop yields nothing.
-            return CreateFromTemplate(evilGemResource);
+            // A chip of any colour but black.
+            const auto colour =
+                static_cast<GemColour>(engine::Random::Range(0, 9) + static_cast<int>(GemColour::Clear));
+            Pickup* made = CreateFromTemplate(evilGemResource);
+            if (auto* gem = dynamic_cast<PickupEvilGem*>(made)) SetGemRecord(*gem, GemSize::Chip, colour);
+            return made;
+        }
         case PickupType::JusticeCoin:
             return CreateJusticeCoin(false);
         case PickupType::JusticeCoinAllocated:
@@ -256,6 +295,32 @@ Pickup* PickupControl::CreateFromTemplate(const std::string& resource) {
     return made->GetComponent<Pickup>();
 }
 
+std::string PickupControl::GetPrettyNameForPickup(PickupType pickupType, int quant) {
+    const bool one = quant == 1;
+    const char* term = nullptr;
+    switch (pickupType) {
+        case PickupType::Coin:
+            term = one ? "Pickup/Coin" : "Pickup/Coins";
+            break;
+        case PickupType::EvilGem:
+            term = one ? "Pickup/Gem" : "Pickup/Gems";
+            break;
+        case PickupType::Evidence:
+            term = one ? "Pickup/DataShard" : "Pickup/DataShards";
+            break;
+        case PickupType::JusticeCoin:
+        case PickupType::JusticeCoinAllocated:
+            term = one ? "Pickup/JusticeCoin" : "Pickup/JusticeCoins";
+            break;
+        case PickupType::HealthHeart:
+            term = one ? "Pickup/HealthBooster" : "Pickup/HealthBoosters";
+            break;
+        default:
+            return {};
+    }
+    return engine::Localization::Get(term);
+}
+
 // ---------------------------------------------------------------------------------------------------
 // The active list.
 
@@ -268,6 +333,19 @@ void PickupControl::RegisterActivePickup(Pickup* pickup) {
 
 void PickupControl::DeregisterPickup(Pickup* pickup) {
     std::erase_if(activePickups, [pickup](const engine::Ref<Pickup>& p) { return !p || p.Raw() == pickup; });
+}
+
+void PickupControl::ShowMissionObjectiveOverPickupType(PickupType type) {
+    hideObjectiveMarkerEvents.Invoke();
+    // A snapshot: a listener may change the list.
+    const std::vector<engine::Ref<Pickup>> active = activePickups;
+    for (size_t i = 0; i < active.size(); ++i) {
+        Pickup* pickup = active[i].get();
+        if (!pickup || pickup->pickupType != type) continue;
+        showObjectiveMarkerEvents.Invoke(
+            pickup, kObjectiveMarkerDelay + kObjectiveMarkerStagger * static_cast<float>(i),
+            engine::Vec3{0, 0.5f, 0});
+    }
 }
 
 void PickupControl::ClearAllPickupsImmediately() {

@@ -9,6 +9,7 @@
 #include "board/PickupType.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneSingleton.h"
 #include "items/PickupDropPerCharacter.h"
@@ -64,6 +65,12 @@ public:
     std::vector<GemSpawn> currentShardBucket;
     int numJusticeCoinsSpawned = 0;
     PickupPickedUp pickupEvents;
+    // The primary-objective markers over pickups: the HUD listens. Hide every marker; show one over the
+    // pickup after the delay, raised by the offset, with the default text.
+    engine::Event<> hideObjectiveMarkerEvents;
+    engine::Event<Pickup*, float, engine::Vec3> showObjectiveMarkerEvents;
+    static constexpr float kObjectiveMarkerDelay = 1.5f;
+    static constexpr float kObjectiveMarkerStagger = 0.1f;
 
     void Awake() override;
     void OnEnable() override { RegisterInstance(this); }
@@ -85,6 +92,14 @@ public:
     void SpawnGemsAroundPosition(GemSize gemSize, const std::vector<GemColour>& colours,
                                  FieldElement* fieldElementAtCenter, int gridDistance, float delay,
                                  bool isStolen);
+    // `numPickups` gems of one colour and size scattered like other pickups.
+    void SpawnGemsAroundPosition(GemSize gemSize, GemColour gemColor, FieldElement* fieldElementAtCenter,
+                                 int numPickups, int gridDistance, float delay);
+    // The level's single-gem tile command: one chip per bucket entry of the colour with shards left, only
+    // onto the command's own tile; each takes one from its entry.
+    void SpawnSingleGemFromInitCommand(GemColour gemColor, FieldElement* fieldElement);
+    // A pickup that flies from the crate's tile straight into the receiver after 0.6 s.
+    void SpawnPickupFromCrate(PickupType type, FieldElement* fieldElement, CharacterStateControl* receiver);
     // A gem from the pool with a fresh record of that colour and size, or none.
     PickupEvilGem* CreateEvilGem(GemSize gemSize, GemColour gemColour);
     // One pickup of the type onto the tile, unless spawning is locked.
@@ -95,12 +110,25 @@ public:
     Pickup* CreateJusticeCoin(bool useAllocation);
     int numJusticeCoinsLeft() const;
 
+    // The localised name of the kind, plural unless `quant` is 1; empty for kinds without a name.
+    static std::string GetPrettyNameForPickup(PickupType pickupType, int quant);
+    void GotPickup(CharacterStateControl* collector, Pickup* pickup) {
+        pickupEvents.Invoke(collector, pickup);
+    }
+
     void RegisterActivePickup(Pickup* pickup);
     void DeregisterPickup(Pickup* pickup);
     void ClearAllPickupsImmediately();
+    // Hides the objective markers, then marks every active pickup of the kind, one after another.
+    void ShowMissionObjectiveOverPickupType(PickupType type);
 
 private:
     Pickup* CreateFromTemplate(const std::string& resource);
+    static void SetGemRecord(PickupEvilGem& gem, GemSize gemSize, GemColour gemColour);
+    // The free tiles holding a collectible within `gridDistance` of the centre, shuffled.
+    std::vector<FieldElement*> FreeTilesAround(FieldElement* centre, int gridDistance) const;
+    void PlaceOnFirstFree(Pickup* pickup, std::vector<FieldElement*>& candidates, FieldElement* centre,
+                          float delay, bool doFX);
     void CheckAndAddSpawnItemMessages(PickupType type);
     // Kinds whose template is missing are reported once per level, not on every kill.
     std::set<std::string> m_missingReported;

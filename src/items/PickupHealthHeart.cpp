@@ -37,7 +37,7 @@ engine::Routine PickupHealthHeart::SpawnFromPositionRoutine(engine::Vec3 fromPos
     if (delay > 0) co_await engine::WaitSeconds{delay};
     co_await engine::WaitSeconds{kShowAfterSeconds};
     SetRenderState(true);
-    co_await ArriveFrom(fromPosition);
+    co_await ArriveFrom(fromPosition, kArrivalArcHeight);
     StartVanishingCountdown();
 }
 

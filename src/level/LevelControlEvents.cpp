@@ -67,19 +67,6 @@ void LevelControl::EffectAdded(CharacterStateControl* target, PersistentEffectTy
 void LevelControl::PickedUpItem(PickupType pickupType) {
     for (MissionObjective* o : LiveObjectives()) o->PickedUpItem(pickupType);
     CountCoins(pickupType);
-    if (pickupType == PickupType::EvilGem) {
-        // A dropped gem is a chip of the first colour the level still has shards of.
-        GemInfo gem;
-        gem.gemSize = GemSize::Chip;
-        gem.gemColour = GemColour::Red;
-        if (PickupControl* pickups = PickupControl::instance())
-            for (const GemSpawn& spawn : pickups->currentShardBucket)
-                if (spawn.amount > 0) {
-                    gem.gemColour = spawn.colour;
-                    break;
-                }
-        GemPickedUp(gem);
-    }
 }
 
 void LevelControl::CountCoins(PickupType pickupType) {

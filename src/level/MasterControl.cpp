@@ -27,6 +27,7 @@
 #include "hud/UITransitionGameCompleteTokens.h"
 #include "hud/UITransitionGameFailed.h"
 #include "items/CollectibleControl.h"
+#include "items/PickupControl.h"
 #include "level/LevelControl.h"
 #include "save/SaveControl.h"
 #include "scene/CameraAnimControl.h"
@@ -124,6 +125,12 @@ engine::Routine MasterControl::InitGame() {
         currLevelControl = made->GetComponent<LevelControl>();
     }
     currLevelControl->Init();
+    // The HUD puts the objective markers the level's pickup spawner asks for; listened to once per spawner.
+    if (PickupControl* pickups = currLevelControl->GetComponent<PickupControl>();
+        pickups && pickups != pickupsFollowed.get()) {
+        CharacterHudListeners::ListenToPickups(*pickups);
+        pickupsFollowed = pickups;
+    }
     currLevelControl->SetupLevel();
     if (currLevelControl->BoardLoadFailed()) {
         engine::Log::Error("MasterControl: the board of '{}' cannot be loaded; the level cannot start",

@@ -23,6 +23,7 @@ class DialogueController2;
 class EnemyStateControl;
 class LevelActivity;
 class OptionsScreen;
+class PickupControl;
 class PlayerPathControlNodes;
 class PlayerStateControl;
 class UITransitionGame;
@@ -232,6 +233,10 @@ public:
     CharacterStateControl* CurrentCharacter() const override {
         return currCharacter();
     }
+    HudLevelFacts LevelFacts() const override;
+    std::vector<MissionObjective*> OrderedObjectives() override;
+    MissionObjective* FailedCardObjective() override;
+    bool LevelStillPlaying() const override;
 
 private:
     void FindSceneObjects();
@@ -256,6 +261,7 @@ private:
     bool skipAccepted = false;
     // The path display whose hints the HUD already follows.
     engine::Ref<PlayerPathControlNodes> pathHintsFollowed;
+    engine::Ref<PickupControl> pickupsFollowed;
     // Gems of the level's list already credited to the save, so that a second banking credits none twice.
     size_t gemsCredited = 0;
 };

@@ -4,6 +4,7 @@
 #include "engine/loc/Localization.h"
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
+#include "scripting/MissionObjective.h"
 
 namespace game {
 
@@ -50,6 +51,42 @@ int MasterControl::BankVictoryRewards() {
     if (!level || !level->isARDemoLevel) SetPlayersFought(true);
     SaveLevelCompleted(false);
     return credits;
+}
+
+HudLevelFacts MasterControl::LevelFacts() const {
+    HudLevelFacts facts;
+    const LevelControl* level = currLevelControl.get();
+    if (!level) return facts;
+    facts.saveName = level->gameObject()->name;
+    facts.missionType = level->missionType;
+    facts.objectiveType = level->objectiveType;
+    facts.isARDemoLevel = level->isARDemoLevel;
+    facts.isQuestionableVictory = level->isQuestionableVictory;
+    return facts;
+}
+
+std::vector<MissionObjective*> MasterControl::OrderedObjectives() {
+    LevelControl* level = currLevelControl.get();
+    return level ? level->GetOrderedMissionArray() : std::vector<MissionObjective*>{};
+}
+
+MissionObjective* MasterControl::FailedCardObjective() {
+    LevelControl* level = currLevelControl.get();
+    if (!level) return nullptr;
+    std::vector<MissionObjective*> all;
+    for (const auto& ref : level->missionObjectives)
+        if (MissionObjective* objective = ref.get()) all.push_back(objective);
+    if (all.empty())
+        for (MissionObjective* objective : level->gameObject()->GetComponents<MissionObjective>())
+            if (objective) all.push_back(objective);
+    for (MissionObjective* objective : all)
+        if (objective->isPrimaryObjective) return objective;
+    return all.empty() ? nullptr : all.front();
+}
+
+bool MasterControl::LevelStillPlaying() const {
+    LevelControl* level = currLevelControl.get();
+    return !level || level->CheckLevelStatus() == LevelControl::LevelStatus::Playing;
 }
 
 void MasterControl::DelayTurn() {

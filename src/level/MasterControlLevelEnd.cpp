@@ -22,6 +22,7 @@
 #include "level/MasterControl.h"
 #include "level/SessionSettings.h"
 #include "save/CharacterKeys.h"
+#include "save/GooglePlayCloudSaveControl.h"
 #include "save/InventoryKeys.h"
 #include "save/SaveControl.h"
 #include "save/ZQAchievements.h"
@@ -80,7 +81,10 @@ engine::Routine MasterControl::VictorySequence() {
     ended = true;
     loopRunning = false;
     co_await HandlePreVictoryActivitiesRoutine();
-    // The screenshot for an automatic cloud save joins here with the cloud save object.
+    // The won board, before the victory cards cover it, is the cover of the cloud autosave.
+    if (GooglePlayCloudSaveControl::AutosaveWanted())
+        if (GooglePlayCloudSaveControl* cloud = GooglePlayCloudSaveControl::instance())
+            co_await cloud->MakePremadeScreenshot();
     HandleLevelConditionMet();
 }
 

@@ -119,6 +119,10 @@ bool TurnLoop::MaySpawnJusticeTiles() const {
 // ---------------------------------------------------------------------------------------------------
 // Pickups and powers.
 
+void TurnLoop::GemPickedUp(const GemInfo& gem) {
+    if (LevelControl* level = currLevelControl.get()) level->GemPickedUp(gem);
+}
+
 void TurnLoop::PickedUpItem(PickupType pickupType) {
     if (LevelControl* level = currLevelControl.get()) level->PickedUpItem(pickupType);
 }

@@ -43,6 +43,7 @@ public:
 
     // ---- Pickups and powers ----
     void PickedUpItem(PickupType pickupType) override;
+    void GemPickedUp(const GemInfo& gem) override;
     LevelSpecificPowersForPlayer* GetLevelSpecificPowersForPlayer(PlayerType player) override;
     std::string LevelJusticePowerPath() override;
 };

@@ -114,6 +114,7 @@ bool SaveControl::Save() {
         return false;
     }
     if (ZQAchievements* achievements = ZQAchievements::instance()) {
+        achievements->ReadSaveIfChosen();
         SetPersistAchievementCounts(achievements->counts);
         SetUnsentAchievementSteps(achievements->googleAchievementsStepsToUpload);
     }

@@ -1,6 +1,8 @@
 // Packing and reading of the save dictionaries.
 #include "save/SavePacking.h"
 
+#include <algorithm>
+
 #include <charconv>
 
 #include "engine/core/Log.h"
@@ -47,6 +49,11 @@ int ReadWith(std::string_view packed, OrderedDictionary<V>& out, std::string_vie
         if (malformed++ == 0) firstBad = std::string(piece.substr(0, 60));
         if (rejected) rejected->emplace_back(piece);
     };
+    // One entry per separator at most: room for them all up front, so a large save is not moved and
+    // rehashed again and again as it is read.
+    out.reserve(
+        out.size() +
+        static_cast<std::size_t>(std::count(packed.begin(), packed.end(), SavePacking::listSplitChar)) + 1);
     std::size_t start = 0;
     while (start <= packed.size()) {
         std::size_t end = packed.find(SavePacking::listSplitChar, start);

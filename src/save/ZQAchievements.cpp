@@ -6,6 +6,7 @@
 
 #include "engine/content/Reflection.h"
 #include "engine/core/Log.h"
+#include "engine/core/PlatformFlags.h"
 #include "engine/core/World.h"
 #include "engine/services/GameService.h"
 #include "save/CharacterKeys.h"
@@ -36,8 +37,33 @@ std::string UpperSceneName() {
 
 }  // namespace
 
+SaveControl* ZQAchievements::ChosenSave() {
+    if (!engine::PlatformFlags::isMobilePlatform() && SaveControl::SelectedPlayerProfile.empty())
+        return nullptr;
+    return SaveControl::instance();
+}
+
+void ZQAchievements::ReadSaveIfChosen() {
+    if (!IsEnabledOnCurrentPlatform()) return;
+    if (saveRead && readProfile == SaveControl::SelectedPlayerProfile) return;
+    SaveControl* save = ChosenSave();
+    if (!save) return;
+    // What grew before any profile was read belongs to the profile now chosen; a profile switch starts
+    // from the new profile's own totals.
+    const bool firstRead = !saveRead;
+    const std::map<std::string, int> earlier = counts;
+    const bool profileHasTotals = !save->GetString("ACHIEVEMENT_COUNTS").empty();
+    Init();
+    if (firstRead && !profileHasTotals) {
+        counts = earlier;
+    } else if (firstRead) {
+        for (const auto& [name, count] : earlier) counts[name] += count;
+    }
+    googleAchievementsStepsToUpload = save->GetUnsentAchievementSteps();
+}
+
 void Achievement::Init() {
-    SaveControl* save = SaveControl::instance();
+    SaveControl* save = ZQAchievements::ChosenSave();
     isPending = !(save && save->GetIsAchievementCompleted(achievementID));
 }
 
@@ -51,7 +77,7 @@ void Achievement::OnCompleted() {
 
 void ZQAchievements::Awake() {
     Init();
-    SaveControl* save = SaveControl::instance();
+    SaveControl* save = ChosenSave();
     googleAchievementsStepsToUpload = save && IsEnabledOnCurrentPlatform() ? save->GetUnsentAchievementSteps()
                                                                            : std::map<std::string, int>{};
     StartRoutine(SendLoop(), "SendLoop");
@@ -61,7 +87,9 @@ void ZQAchievements::Init() {
     if (!IsEnabledOnCurrentPlatform()) return;
     pendingAchievements.clear();
     achievements.clear();
-    SaveControl* save = SaveControl::instance();
+    SaveControl* save = ChosenSave();
+    saveRead = save != nullptr;
+    readProfile = SaveControl::SelectedPlayerProfile;
     counts = save ? save->GetPersistAchievementCounts()
                   : std::map<std::string, int>{{"tiles", 0}, {"kills", 0}, {"justicePowers", 0}};
     for (Achievement* achievement : GetComponentsInChildren<Achievement>(false)) {
@@ -108,64 +136,77 @@ void ZQAchievements::WalkPending(Call call) {
 
 void ZQAchievements::PathMoved(const std::vector<FieldElement*>& path) {
     if (!IsEnabledOnCurrentPlatform()) return;
+    ReadSaveIfChosen();
     counts["tiles"] += static_cast<int>(path.size());
     WalkPending([&](Achievement& a) { a.PathMoved(path); });
 }
 
 void ZQAchievements::CompletedMovingPath(PlayerStateControl* player) {
     if (!IsEnabledOnCurrentPlatform()) return;
+    ReadSaveIfChosen();
     WalkPending([&](Achievement& a) { a.CompletedMovingPath(player); });
 }
 
 void ZQAchievements::EnemyKilled(CharacterStateControl* enemyKilled, engine::Component* damageSource) {
     if (!IsEnabledOnCurrentPlatform()) return;
+    ReadSaveIfChosen();
     counts["kills"] += 1;
     WalkPending([&](Achievement& a) { a.EnemyKilled(enemyKilled, damageSource); });
 }
 
 void ZQAchievements::SpecialPowerUsed(SpecialPower* powerUsed, bool isJustice) {
     if (!IsEnabledOnCurrentPlatform()) return;
+    ReadSaveIfChosen();
     if (isJustice) counts["justicePowers"] += 1;
     WalkPending([&](Achievement& a) { a.SpecialPowerUsed(powerUsed); });
 }
 
 void ZQAchievements::PickupCollected(Pickup* pickup, CharacterStateControl* characterStateControl) {
     if (!IsEnabledOnCurrentPlatform()) return;
+    ReadSaveIfChosen();
     WalkPending([&](Achievement& a) { a.PickupCollected(pickup, characterStateControl); });
 }
 
 void ZQAchievements::LevelBegin(LevelControl* level) {
     if (!IsEnabledOnCurrentPlatform()) return;
+    ReadSaveIfChosen();
     WalkPending([&](Achievement& a) { a.LevelBegin(level); });
 }
 
 void ZQAchievements::LevelCompleted(LevelControl* level) {
     if (!IsEnabledOnCurrentPlatform()) return;
+    ReadSaveIfChosen();
     WalkPending([&](Achievement& a) { a.LevelCompleted(level); });
 }
 
 void ZQAchievements::DamageDealt(CharacterStateControl* target, int damage, engine::Component* damageSource) {
     if (!IsEnabledOnCurrentPlatform()) return;
+    ReadSaveIfChosen();
     WalkPending([&](Achievement& a) { a.DamageDealt(target, damage, damageSource); });
 }
 
 void ZQAchievements::PowerPurchased(const CachedSpecialPowerInformation* power) {
     if (!IsEnabledOnCurrentPlatform()) return;
+    ReadSaveIfChosen();
     WalkPending([&](Achievement& a) { a.PowerPurchased(power); });
 }
 
 void ZQAchievements::WeaponPurchased(WeaponInfo* weapon) {
     if (!IsEnabledOnCurrentPlatform()) return;
+    ReadSaveIfChosen();
     WalkPending([&](Achievement& a) { a.WeaponPurchased(weapon); });
 }
 
 void ZQAchievements::TalentPurchased(Perk* perk) {
     if (!IsEnabledOnCurrentPlatform()) return;
+    ReadSaveIfChosen();
     WalkPending([&](Achievement& a) { a.TalentPurchased(perk); });
 }
 
 void ZQAchievements::ActivateByID(const std::string& a_id) {
+    activated.push_back(a_id);
     if (!IsEnabledOnCurrentPlatform()) return;
+    ReadSaveIfChosen();
     for (auto it = pendingAchievements.rbegin(); it != pendingAchievements.rend(); ++it) {
         Achievement* achievement = it->get();
         if (!achievement || achievement->achievementID != a_id) continue;
@@ -228,11 +269,12 @@ void ZQAchievements::AndroidAwardAllAchievements() {
     for (const auto& [platformID, steps] : googleAchievementsStepsToUpload)
         if (steps > 0) service.IncrementAchievement(platformID, steps);
     googleAchievementsStepsToUpload.clear();
-    if (SaveControl* save = SaveControl::instance()) save->SetUnsentAchievementSteps({});
+    if (SaveControl* save = ChosenSave()) save->SetUnsentAchievementSteps({});
 }
 
 engine::Routine ZQAchievements::SendLoop() {
     for (;;) {
+        ReadSaveIfChosen();
         AndroidAwardAllAchievements();
         co_await engine::WaitSeconds{1.0f};
     }

@@ -13,6 +13,8 @@
 
 namespace game {
 
+class SaveControl;
+
 // Never created on request: instance() is none outside scenes that hold a registry.
 class ZQAchievements : public Achievement, public engine::SceneSingleton<ZQAchievements> {
 public:
@@ -23,6 +25,14 @@ public:
     std::map<std::string, int> counts;
     std::vector<std::string> achievementIDsToAward;
     std::map<std::string, int> googleAchievementsStepsToUpload;
+    // Ids reported through ActivateByID in this scene, in order, whether or not an achievement took them.
+    std::vector<std::string> activated;
+
+    // The powers report by id without holding the registry: a literal id reaches this scene's registry, if
+    // any.
+    static void ActivateByID(const char* id) {
+        if (ZQAchievements* registry = instance()) registry->ActivateByID(std::string(id));
+    }
 
     // The demo build earns nothing; the session sets this from its run-wide settings.
     static inline bool demoBuild = false;
@@ -56,7 +66,16 @@ public:
     // One pass of the sender: everything queued goes out when a player is signed in, else it waits.
     void AndroidAwardAllAchievements();
 
+    // The save of the chosen profile. On desktop none before the player chose one: asking for the save then
+    // would make a default profile of its own.
+    static SaveControl* ChosenSave();
+    // Reads the save (again) once a profile is chosen or another one is: until then the totals are not the
+    // profile's, and a save must not write them over the profile's own.
+    void ReadSaveIfChosen();
+
 private:
+    bool saveRead = false;
+    std::string readProfile;
     template <typename Call>
     void WalkPending(Call call);
     engine::Routine SendLoop();

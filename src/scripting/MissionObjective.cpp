@@ -38,7 +38,7 @@ void MissionObjective::SaveMissionComplete(std::string_view levelName, bool isCo
 
 VQZ_COMPONENT(MissionObjective, engine::Component) {
     VQZ_FIELDS(r, missionID, optionalCustomMissionNameKey, isPrimaryObjective, rewardCredits, rewardTokens,
-               rewardPowerName, completionUnlocksExitPoints, secret);
+               rewardPowerName, rewardGems, completionUnlocksExitPoints, secret);
 }
 
 }  // namespace game

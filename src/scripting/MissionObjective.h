@@ -4,8 +4,10 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "board/Enumerations.h"
+#include "board/GemQuantity.h"
 #include "board/PersistentEffectType.h"
 #include "board/PickupType.h"
 #include "engine/core/Component.h"
@@ -26,6 +28,8 @@ public:
     int rewardCredits = 0;
     int rewardTokens = 1;
     std::string rewardPowerName;
+    // Shards paid when the objective is first completed, one entry per colour and amount.
+    std::vector<GemQuantity> rewardGems;
     bool completionUnlocksExitPoints = false;
     bool secret = false;
     bool registeredCompleteActivities = false;

@@ -55,7 +55,7 @@ protected:
         EXPECT_TRUE(StepUntil([] {
             auto* card = engine::World::Current().FindObjectOfType<UITransitionGameBeginsTokens>();
             if (card && card->isActivated()) card->displaySeconds = 600;
-            return card && card->currentState() == UITransition::State::On;
+            return card && card->currentState() == UITransition::State::On && card->acceptsClick();
         }));
         auto* card = engine::World::Current().FindObjectOfType<UITransitionGameBeginsTokens>();
         intro.Click(testing_support::BootIntroDriver::CentreOf(card->continueButton.get()));

@@ -24,13 +24,13 @@
 #include "engine/ui/RectTransform.h"
 #include "frontend/UITransitionOptions.h"
 #include "hud/UIActiveCharacter.h"
+#include "hud/UICollectibleTrails.h"
 #include "hud/UIHealthBar.h"
 #include "hud/UISpecialInfo.h"
 #include "hud/UISpecialPower.h"
 #include "hud/UITransitionGame.h"
 #include "hud/UITransitionPower.h"
 #include "hud/UITransitionSpecialCancel.h"
-#include "hud/UICollectibleTrails.h"
 #include "hud/UITurnListPortraits.h"
 #include "items/Collectible.h"
 #include "level/MasterControl.h"
@@ -38,6 +38,7 @@
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
 #include "scene/FlashFXControl.h"
+#include "support/StartCardTimer.h"
 #include "support/WorldFixture.h"
 
 using namespace game;
@@ -145,7 +146,11 @@ TEST_F(LevelZeroHealTest, RosesHealChargesFromDraggedHeartsIsCancelledOnceThenAi
     ASSERT_TRUE(intro.ClickThrough()) << "the intro never offered its message box";
     Driver driver([this] { Step(); });
     ASSERT_TRUE(StepUntil(
-        [] { return MasterControl::instance() && MasterControl::instance()->turnLoopRunning(); }, 64 * 60));
+        [] {
+            testing_support::LetTheStartCardCloseItself();
+            return MasterControl::instance() && MasterControl::instance()->turnLoopRunning();
+        },
+        64 * 60));
     MasterControl* master = MasterControl::instance();
     PlayerStateControl* rose = Hero(PlayerType::Rose);
     PlayerStateControl* wolf = Hero(PlayerType::Wolf);
@@ -236,7 +241,11 @@ TEST_F(LevelZeroHealTest, TheHealIsChargedOpenedFromItsButtonActivatedAndAimedAn
     ASSERT_TRUE(intro.ClickThrough()) << "the intro never offered its message box";
     Driver driver([this] { Step(); });
     ASSERT_TRUE(StepUntil(
-        [] { return MasterControl::instance() && MasterControl::instance()->turnLoopRunning(); }, 64 * 60));
+        [] {
+            testing_support::LetTheStartCardCloseItself();
+            return MasterControl::instance() && MasterControl::instance()->turnLoopRunning();
+        },
+        64 * 60));
     PlayerStateControl* rose = Hero(PlayerType::Rose);
     PlayerStateControl* wolf = Hero(PlayerType::Wolf);
     ASSERT_TRUE(rose && wolf);
@@ -274,8 +283,11 @@ TEST_F(LevelZeroHealTest, TheHealIsChargedOpenedFromItsButtonActivatedAndAimedAn
     EXPECT_FLOAT_EQ(button->fillShown(), 1.0f);
     EXPECT_TRUE(button->readyShown());
     EXPECT_TRUE(button->trailsStarted() >= heal->powerCost) << "each heart flew to the heart button";
+    // Rose also carries a hand and a mind power; her eye and justice slots stay empty.
     for (int i : {0, 1, 3, 4})
-        EXPECT_FALSE(hud->uiSpecialPowers[i]->isActive()) << "slot " << i << " is empty";
+        EXPECT_EQ(hud->uiSpecialPowers[i]->isActive(), rose->specialPowers()[i].get() != nullptr)
+            << "slot " << i << ": a button only for a power";
+    for (int i : {1, 4}) EXPECT_FALSE(hud->uiSpecialPowers[i]->isActive()) << "slot " << i << " is empty";
 
     // A click on the button opens the panel and pauses the level; Escape closes it again.
     ClickScreen(CentreOf(button->visual.get()));

@@ -8,6 +8,7 @@
 #include "characters/EnemyStateControl.h"
 #include "e2e/BootIntroDriver.h"
 #include "e2e/LevelZeroDriver.h"
+#include "engine/audio/Audio.h"
 #include "engine/content/Assets.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
@@ -17,8 +18,11 @@
 #include "engine/storage/StoredSettings.h"
 #include "hud/UITransitionGameBeginsTokens.h"
 #include "hud/UITransitionGameCompleteTokens.h"
+#include "hud/UITransitionRewards.h"
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
+#include "save/CharacterKeys.h"
+#include "save/InventoryKeys.h"
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
 #include "support/WorldFixture.h"
@@ -58,7 +62,7 @@ TEST_F(LevelZeroPlaythroughTest, PointerInputAloneWinsTheFirstLevel) {
     ASSERT_TRUE(StepUntil([] {
         auto* card = engine::World::Current().FindObjectOfType<UITransitionGameBeginsTokens>();
         if (card && card->isActivated()) card->displaySeconds = 600;
-        return card && card->currentState() == UITransition::State::On;
+        return card && card->currentState() == UITransition::State::On && card->acceptsClick();
     })) << "the start card never opened";
     auto* startCard = engine::World::Current().FindObjectOfType<UITransitionGameBeginsTokens>();
     intro.Click(testing_support::BootIntroDriver::CentreOf(startCard->continueButton.get()));
@@ -69,7 +73,13 @@ TEST_F(LevelZeroPlaythroughTest, PointerInputAloneWinsTheFirstLevel) {
     MasterControl* master = MasterControl::instance();
     LevelControl* level = master->currLevelControl.get();
     ASSERT_TRUE(level);
+    ASSERT_TRUE(SaveControl::instance());
+    const int tokensBefore = CharacterKeys::GetTokenCount(*SaveControl::instance(), PlayerType::Doc);
+    const int moneyBefore = InventoryKeys::GetMoney(*SaveControl::instance());
+    const int blueBefore = InventoryKeys::GetGemShards(*SaveControl::instance(), GemColour::Blue);
     EXPECT_EQ(level->gameObject()->name.rfind("Level0", 0), 0u);
+    EXPECT_EQ(engine::Audio::currentPlaylistClip(), "YardTheme") << "the level's own track";
+    EXPECT_TRUE(engine::Audio::IsSoundGroupPlaying("Ambience_Hum")) << "the level's ambience";
 
     int players = 0, enemies = 0;
     for (const auto& c : master->characterTurnList) {
@@ -117,8 +127,35 @@ TEST_F(LevelZeroPlaythroughTest, PointerInputAloneWinsTheFirstLevel) {
     EXPECT_GT(driver.drags, 0);
     EXPECT_GT(driver.clicks, 0);
     ASSERT_TRUE(StepUntil([victory] { return victory->waitingForClick(); }, 64 * 10));
+    // The first win paid both objectives as the card opened, and the save holds it.
+    using Result = UITransitionGameCompleteTokens::ObjectiveResultType;
+    EXPECT_EQ(victory->objectiveResultStatus(),
+              (std::vector<Result>{Result::NewlyCompleted, Result::NewlyCompleted}));
+    EXPECT_EQ(victory->numberOfTokensToAward(), 2);
+    EXPECT_EQ(victory->numberOfCreditsToAward(), 150);
+    SaveControl* save = SaveControl::instance();
+    ASSERT_TRUE(save);
+    EXPECT_TRUE(save->GetLevelComplete("Level0"));
+    for (PlayerType p : {PlayerType::Rose, PlayerType::Wolf, PlayerType::Doc, PlayerType::Seven})
+        EXPECT_EQ(CharacterKeys::GetTokenCount(*save, p), tokensBefore + 2) << engine::EnumName(p);
+    EXPECT_GE(InventoryKeys::GetMoney(*save), moneyBefore + 150);
+    EXPECT_GE(InventoryKeys::GetGemShards(*save, GemColour::Blue), blueBefore + 3);
+
     intro.Click(testing_support::BootIntroDriver::CentreOf(victory->continueButton.get()));
-    EXPECT_FALSE(victory->isActivated()) << "Continue closed the victory card";
+    // Then the credits and the shards, each clicked away.
+    UITransitionRewardCoins* credits = victory->rewardCreditsTransition.get();
+    UITransitionRewardGems* shards = victory->rewardGemsTransition.get();
+    ASSERT_TRUE(credits && shards);
+    ASSERT_TRUE(StepUntil([credits] { return credits->waitingForClick(); }, 64 * 5)) << "the credits pop-up";
+    EXPECT_EQ(credits->shownText(), "Credits earned: 150");
+    intro.Click(testing_support::BootIntroDriver::CentreOf(credits->gameObject()->FindChild("Panel/Frame")));
+    ASSERT_TRUE(StepUntil([shards] { return shards->waitingForClick(); }, 64 * 5)) << "the shards pop-up";
+    EXPECT_EQ(shards->IconFor(GemColour::Red)->amount(), 2);
+    EXPECT_EQ(shards->IconFor(GemColour::Blue)->amount(), 3);
+    EXPECT_FALSE(shards->IconFor(GemColour::Green)->gameObject()->activeSelf());
+    intro.Click(testing_support::BootIntroDriver::CentreOf(shards->gameObject()->FindChild("Panel/Frame")));
+    ASSERT_TRUE(StepUntil([victory] { return !victory->isActivated(); }, 64 * 3))
+        << "the last pop-up closed the victory card";
     std::string errors;
     for (const auto& m : log.Messages())
         if (m.level == engine::LogLevel::Error) errors += m.text + "\n";

@@ -108,7 +108,7 @@ TEST_F(LevelZeroProjectilesTest, WolfsShotsReturnFromAReflectorSplashThreeRaider
     ASSERT_TRUE(StepUntil([] {
         auto* card = engine::World::Current().FindObjectOfType<UITransitionGameBeginsTokens>();
         if (card && card->isActivated()) card->displaySeconds = 600;
-        return card && card->currentState() == UITransition::State::On;
+        return card && card->currentState() == UITransition::State::On && card->acceptsClick();
     }));
     auto* startCard = engine::World::Current().FindObjectOfType<UITransitionGameBeginsTokens>();
     intro.Click(testing_support::BootIntroDriver::CentreOf(startCard->continueButton.get()));

@@ -14,6 +14,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/StoredSettings.h"
 #include "frontend/UITransitionOptions.h"
+#include "hud/UIGameBeginsObjective.h"
 #include "hud/UITransitionGameBeginsTokens.h"
 #include "hud/UITransitionGameFailed.h"
 #include "level/MasterControl.h"
@@ -95,7 +96,7 @@ TEST_F(MenuInputPlaythroughTest, TheCardsAndTheOptionsScreenArePlayedWithTheKeyb
         [] {
             auto* card = engine::World::Current().FindObjectOfType<UITransitionGameBeginsTokens>();
             if (card && card->isActivated()) card->displaySeconds = 600;
-            return card && card->currentState() == UITransition::State::On;
+            return card && card->currentState() == UITransition::State::On && card->acceptsClick();
         },
         64 * 30))
         << "the message box's OK took Return and the level's start card opened";
@@ -115,7 +116,18 @@ TEST_F(MenuInputPlaythroughTest, TheCardsAndTheOptionsScreenArePlayedWithTheKeyb
     Press(KeyCode::DownArrow);
     EXPECT_EQ(Focused(), "Resume") << "the first arrow shows the focus";
     Press(KeyCode::DownArrow);
+    EXPECT_EQ(Focused(), "MoveConfirm");
+    // Return on the move confirmation switch turns the setting on, and again off.
+    const bool confirmBefore = SaveControl::GetMoveConfirmEnabled();
+    Press(KeyCode::Return);
+    EXPECT_NE(SaveControl::GetMoveConfirmEnabled(), confirmBefore);
+    EXPECT_TRUE(options->isActivated()) << "the switch keeps the options open";
+    Press(KeyCode::Return);
+    EXPECT_EQ(SaveControl::GetMoveConfirmEnabled(), confirmBefore);
+    Press(KeyCode::DownArrow);
     EXPECT_EQ(Focused(), "Quit");
+    Press(KeyCode::UpArrow);
+    EXPECT_EQ(Focused(), "MoveConfirm");
     Press(KeyCode::UpArrow);
     EXPECT_EQ(Focused(), "Resume");
     Press(KeyCode::Return);
@@ -143,18 +155,26 @@ TEST_F(MenuInputPlaythroughTest, TheCardsAndTheOptionsScreenArePlayedWithTheKeyb
     ASSERT_TRUE(failed);
     ASSERT_TRUE(StepUntil([failed] { return failed->waitingForClick(); }, 64 * 20))
         << "the failed card opened";
+    ASSERT_TRUE(failed->primaryObjective);
+    EXPECT_EQ(failed->primaryObjective->title(), "Clear the yard of raiders") << "the failed card names it";
+    EXPECT_FALSE(failed->primaryObjective->showsComplete());
     Press(KeyCode::Return);
     EXPECT_FALSE(failed->isActivated()) << "Return closed the failed card";
 
     // Back in a level, the options' "hold to quit" held on Return ends the game.
     ASSERT_TRUE(StepUntil(
-        [] { return MasterControl::instance() && MasterControl::instance()->turnLoopRunning(); }, 64 * 60))
+        [] {
+            auto* card = engine::World::Current().FindObjectOfType<UITransitionGameBeginsTokens>();
+            return MasterControl::instance() && card && card->acceptsClick();
+        },
+        64 * 60))
         << "the level started again";
     Press(KeyCode::Return);  // the new start card
+    ASSERT_TRUE(StepUntil(
+        [] { return MasterControl::instance() && MasterControl::instance()->turnLoopRunning(); }, 64 * 60));
     Press(KeyCode::Escape);
     ASSERT_TRUE(Options() && Options()->isActivated());
-    Press(KeyCode::DownArrow);
-    if (Focused() != "Quit") Press(KeyCode::DownArrow);
+    for (int presses = 0; presses < 3 && Focused() != "Quit"; ++presses) Press(KeyCode::DownArrow);
     ASSERT_EQ(Focused(), "Quit");
     ScriptedInput::KeyDown(KeyCode::Return);
     Step(32);
@@ -194,7 +214,7 @@ TEST_F(MenuInputPlaythroughTest, TheSameScreensArePlayedWithAGamepadAlone) {
         [] {
             auto* card = engine::World::Current().FindObjectOfType<UITransitionGameBeginsTokens>();
             if (card && card->isActivated()) card->displaySeconds = 600;
-            return card && card->currentState() == UITransition::State::On;
+            return card && card->currentState() == UITransition::State::On && card->acceptsClick();
         },
         64 * 30))
         << "A took the message box's OK";
@@ -210,7 +230,7 @@ TEST_F(MenuInputPlaythroughTest, TheSameScreensArePlayedWithAGamepadAlone) {
     ASSERT_TRUE(options && options->isActivated()) << "the pad's options button opened the options";
     EXPECT_EQ(Focused(), "Resume");
     PadPress(PadButton::DPadDown);
-    EXPECT_EQ(Focused(), "Quit");
+    EXPECT_EQ(Focused(), "MoveConfirm");
     ScriptedInput::PadAxisValue(engine::PadAxis::LeftY, 1.0f);
     Step();
     ScriptedInput::PadAxisValue(engine::PadAxis::LeftY, 0.0f);

@@ -29,6 +29,7 @@
 #include "items/Collectible.h"
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
+#include "support/StartCardTimer.h"
 #include "support/WorldFixture.h"
 #include "window/XServer.h"
 
@@ -138,7 +139,12 @@ protected:
         EXPECT_TRUE(intro.ClickThrough());
         plan.introOk = intro.okClickedAt;
         using Driver = testing_support::LevelZeroDriver;
-        bool ready = StepUntil([] { return Driver::WaitingPlayer() != nullptr; }, 64 * 60);
+        bool ready = StepUntil(
+            [] {
+                testing_support::LetTheStartCardCloseItself();
+                return Driver::WaitingPlayer() != nullptr;
+            },
+            64 * 60);
         EXPECT_TRUE(ready) << "no player ever waited for input";
         if (!ready) return plan;
         PlayerStateControl* player = Driver::WaitingPlayer();
@@ -234,10 +240,19 @@ TEST_F(PlayLevelWindowTest, ADraggedPathIsDrawnOverTheBoardWithItsCollectiblesAn
     ASSERT_TRUE(started) << ReadAll(log);
     // The game logs when the first player waits for a move; a loaded machine may take far longer than the
     // headless run to get there, so the drag waits for that line rather than for a guessed time.
+    // The mission card before it takes a click once its first second is over.
     bool waiting = false;
     for (int waited = 0; waited < 1200 && !waiting; ++waited) {
         waiting = ReadAll(log).find("waits for the player's move") != std::string::npos;
-        if (!waiting) Sleep(100);
+        if (waiting) break;
+        if (waited % 15 == 14 && ReadAll(log).find("the mission card closed") == std::string::npos) {
+            PointerTo(plan.introOk);
+            Sleep(50);
+            pointer->Press(true);
+            Sleep(50);
+            pointer->Press(false);
+        }
+        Sleep(100);
     }
     if (!waiting) kill(pid, SIGKILL);
     ASSERT_TRUE(waiting) << ReadAll(log);

@@ -128,9 +128,13 @@ TEST_F(UICardPanelTest, TheVictoryCardsContinueButtonCountsOnlyOnceTheCardWaitsF
     ASSERT_TRUE(StepUntil([&] { return victory->waitingForClick(); }, 100));
     EXPECT_TRUE(panel->continueShown());
     Click(card, "Panel/Frame/Continue");
-    EXPECT_EQ(calls, 1);
     EXPECT_FALSE(panel->isShown());
     EXPECT_FALSE(victory->isActivated());
+    // Without rewards to show, the level goes on half a second after the card closed.
+    EXPECT_EQ(calls, 0);
+    ASSERT_TRUE(StepUntil([&] { return calls == 1; }, 100));
+    Step(40);
+    EXPECT_EQ(calls, 1);
 }
 
 TEST_F(UICardPanelTest, TheFailedCardShowsItsTipOnlyWhenThereIsOneAndSubmitClosesIt) {
@@ -198,10 +202,13 @@ TEST_F(UICardPanelTest, TheStartCardOfALevelNamesTheMissionAndContinueStartsPlay
     ASSERT_TRUE(panel);
     ASSERT_TRUE(StepUntil([&] { return start->isActivated(); }, 200));
     EXPECT_TRUE(panel->isShown());
-    EXPECT_EQ(panel->titleText(), "TestLevel") << "a level without a translated name shows its key";
-    EXPECT_EQ(panel->bodyText(), "Elimination  objective status");
+    EXPECT_EQ(panel->titleText(), "Elimination") << "the mission type is the title";
+    EXPECT_EQ(panel->bodyText(), "TestLevel") << "a level without a translated name shows its key";
     Step(10);
     EXPECT_FALSE(m->turnLoopRunning());
+    Click(start->gameObject(), "Panel/Frame/Continue");
+    EXPECT_TRUE(panel->isShown()) << "a click in the first second is ignored";
+    ASSERT_TRUE(StepUntil([&] { return start->acceptsClick(); }, 200));
     Click(start->gameObject(), "Panel/Frame/Continue");
     EXPECT_FALSE(panel->isShown());
     ASSERT_TRUE(StepUntil([&] { return m->turnLoopRunning(); }, 500));

@@ -213,8 +213,10 @@ TEST_F(UISpecialPowerTest, APressOpensThePanelUnlessTheMoveConfirmationWaitsAndO
     auto* panel = engine::SceneObject::Create("Panel")->AddComponent<UITransitionPower>();
     panel->uiActivateButton =
         engine::SceneObject::Create("Activate", panel->gameObject())->AddComponent<UIButtonSimpleAnim>();
-    panel->uiButtonText =
-        engine::SceneObject::Create("Caption", panel->gameObject())->AddComponent<engine::Text>();
+    panel->uiButtonTextCollected =
+        engine::SceneObject::Create("Collected", panel->gameObject())->AddComponent<engine::Text>();
+    panel->uiButtonTextCost =
+        engine::SceneObject::Create("Cost", panel->gameObject())->AddComponent<engine::Text>();
     auto* confirm = engine::SceneObject::Create("Confirm")->AddComponent<UIMoveConfirm>();
     Step();
     heart->Activate(player);
@@ -230,7 +232,8 @@ TEST_F(UISpecialPowerTest, APressOpensThePanelUnlessTheMoveConfirmationWaitsAndO
     ASSERT_TRUE(panel->isActivated());
     EXPECT_FALSE(hud->isActivated());
     EXPECT_FALSE(panel->activateInteractable());
-    EXPECT_EQ(panel->uiButtonText->text, "1 / NEEDS 2 HEART TILES");
+    EXPECT_EQ(panel->uiButtonTextCollected->text, "1");
+    EXPECT_EQ(panel->uiButtonTextCost->text, "NEEDS 2 HEART TILES");
     panel->ClickedActivate();
     EXPECT_TRUE(panel->isActivated()) << "the disabled button does nothing";
     EXPECT_EQ(power->activations, 0);

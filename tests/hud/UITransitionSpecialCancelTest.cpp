@@ -7,6 +7,7 @@
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/input/ScriptedInput.h"
 #include "support/WorldFixture.h"
 #include "ui/screens/UIButtonSimple.h"
 
@@ -45,6 +46,24 @@ TEST_F(UITransitionSpecialCancelTest, APressClosesTheButtonAndCallsBackOnce) {
     EXPECT_TRUE(cancel->isActivated());
     cancel->CancelClicked();
     EXPECT_EQ(first, 1);
+}
+
+TEST_F(UITransitionSpecialCancelTest, TheCancelInputActsOnlyWhileTheButtonIsOpen) {
+    engine::SceneObject* made = engine::Instantiate(engine::TemplateLoader::Load("Prefabs/UI/SpecialCancel"));
+    ASSERT_NE(made, nullptr);
+    auto* cancel = made->GetComponent<UITransitionSpecialCancel>();
+    int calls = 0;
+    cancel->Activate([&] { ++calls; });
+    cancel->Deactivate();
+    engine::ScriptedInput::KeyTap(engine::KeyCode::Escape);
+    Step(2);
+    EXPECT_EQ(calls, 0) << "closed: the input does nothing";
+    cancel->Activate([&] { ++calls; });
+    Step();
+    engine::ScriptedInput::KeyTap(engine::KeyCode::Escape);
+    Step(2);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(cancel->isActivated());
 }
 
 }  // namespace

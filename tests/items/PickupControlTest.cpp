@@ -1,6 +1,9 @@
 // Tests of the pickup spawner: the level's random drop order and the drop tables, the kill drop and its
-// scattering, single spawns, the spawning lock, creation failures and the heart's first-time explanation.
+// scattering, single spawns, the spawning lock, creation failures and the heart's first-time explanation;
+// the single-gem tile command, random gems and the kinds' names.
 #include <gtest/gtest.h>
+
+#include <set>
 
 #include "engine/content/Reflection.h"
 #include "items/PickupBoard.h"
@@ -152,7 +155,7 @@ TEST_F(PickupControlTest, GemsComeOneColourPerFreeTileInOrderAndNoneWhileSpawnin
     game::FieldElement* centre = enemy->characterFieldElement.get();
     using C = game::GemColour;
     control->lockPickupSpawning = true;
-    control->SpawnGemsAroundPosition(game::GemSize::Chip, {C::Red}, centre, 1, 0.0f, true);
+    control->SpawnGemsAroundPosition(game::GemSize::Chip, std::vector<C>{C::Red}, centre, 1, 0.0f, true);
     EXPECT_TRUE(control->activePickups.empty());
 
     control->lockPickupSpawning = false;
@@ -224,6 +227,30 @@ TEST_F(PickupControlTest, SpawnPickupPutsOneRealHeartOnTheTileUnlessSpawningIsLo
     EXPECT_TRUE(control->CreatePickup(T::HealthHeart, {}, false, nullptr)) << "creating is not locked";
 }
 
+TEST_F(PickupControlTest, ObjectiveMarkersGoOverEachPickupOfTheKindInTurnAndClearingEmptiesTheBoard) {
+    Draw({"HHHH"});
+    control->SpawnPickup(T::HealthHeart, Tile(0, 0));
+    control->SpawnPickup(T::Coin, Tile(1, 0));
+    control->SpawnPickup(T::HealthHeart, Tile(2, 0));
+    ASSERT_EQ(control->activePickups.size(), 3u);
+    std::vector<std::string> seen;
+    control->hideObjectiveMarkerEvents.Add([&seen] { seen.push_back("hide"); });
+    control->showObjectiveMarkerEvents.Add([&seen](game::Pickup* p, float delay, engine::Vec3 offset) {
+        seen.push_back(engine::EnumName(p->pickupType) + "@" + std::to_string(delay).substr(0, 3) + "+" +
+                       std::to_string(offset.y).substr(0, 3));
+    });
+    control->ShowMissionObjectiveOverPickupType(T::HealthHeart);
+    EXPECT_EQ(seen, (std::vector<std::string>{"hide", "HealthHeart@1.5+0.5", "HealthHeart@1.7+0.5"}))
+        << "the delay counts the pickup's place among all active ones";
+
+    std::vector<game::Pickup*> onBoard;
+    for (const auto& p : control->activePickups) onBoard.push_back(p.get());
+    control->ClearAllPickupsImmediately();
+    EXPECT_TRUE(control->activePickups.empty());
+    for (int col = 0; col < 3; ++col) EXPECT_TRUE(Tile(col, 0)->pickups.empty());
+    for (game::Pickup* p : onBoard) EXPECT_FALSE(p->isActive());
+}
+
 TEST_F(PickupControlTest, KindsThatCannotBeMadeGiveNothingAndAreReportedOnce) {
     engine::LogCapture log;
     control->evidenceResource = "Prefabs/Test/NoSuchPickup";
@@ -256,6 +283,34 @@ TEST_F(PickupControlTest, TheFirstHeartOfASaveQueuesItsExplanationOnce) {
     EXPECT_TRUE(save->HasDoneHealthSpawnConvo());
 }
 
+TEST_F(PickupControlTest, AllocatedJusticeCoinsExplainThemselvesOnceWarnOfTheLastAndStopAtTheAllocation) {
+    Draw({"HHH"});
+    auto* level = engine::SceneObject::Create("LevelDefinition")->AddComponent<game::LevelControl>();
+    loop->currLevelControl = level;
+    board->context.justiceCoinAllocation = 2;
+    game::SaveControl* save = game::SaveControl::instance();
+    ASSERT_TRUE(save);
+    auto queued = [level] {
+        std::vector<std::string> files;
+        if (level->midTurnConversations)
+            for (const auto& a : *level->midTurnConversations)
+                if (auto* talk = dynamic_cast<game::LevelActivityMidLevelConversation*>(a.get()))
+                    files.push_back(talk->conversationFile);
+        return files;
+    };
+    control->SpawnPickup(T::JusticeCoinAllocated, Tile(0, 0));
+    EXPECT_EQ(queued(), (std::vector<std::string>{"Comic/Ch1/0.00.B"}));
+    control->SpawnPickup(T::JusticeCoinAllocated, Tile(1, 0));
+    EXPECT_EQ(queued(), (std::vector<std::string>{"Comic/Ch1/0.00.B", "Comic/Ch1/0.00.E"}))
+        << "the last coin of the allocation is announced";
+    EXPECT_EQ(control->numJusticeCoinsLeft(), 0);
+    control->SpawnPickup(T::JusticeCoinAllocated, Tile(2, 0));
+    EXPECT_TRUE(Tile(2, 0)->pickups.empty()) << "a third coin is never made";
+    EXPECT_EQ(queued().size(), 2u);
+    EXPECT_TRUE(save->HasDoneJusticeSpawnConvo());
+    EXPECT_TRUE(save->HasDoneLastJusticeForLevelConvo());
+}
+
 TEST_F(PickupControlTest, WithoutALevelToPlayItTheExplanationStaysDue) {
     Draw({"H"});
     game::SaveControl* save = game::SaveControl::instance();
@@ -264,6 +319,73 @@ TEST_F(PickupControlTest, WithoutALevelToPlayItTheExplanationStaysDue) {
     control->SpawnPickup(T::HealthHeart, Tile(0, 0));
     EXPECT_EQ(Tile(0, 0)->pickups.size(), 1u);
     EXPECT_FALSE(save->HasDoneHealthSpawnConvo());
+}
+
+TEST_F(PickupControlTest, TheSingleGemCommandTakesAChipFromTheBucketOntoItsOwnTileOnly) {
+    Draw({"HH", "HH"});
+    engine::TemplateBuilder gem("Gem");
+    gem.root()->AddComponent<game::PickupEvilGem>()->pickupType = T::EvilGem;
+    gem.Register("Prefabs/Test/Gem");
+    control->evilGemResource = "Prefabs/Test/Gem";
+    using C = game::GemColour;
+    control->currentShardBucket = {{C::Red, 2}, {C::Blue, 1}};
+
+    control->SpawnSingleGemFromInitCommand(C::Red, Tile(0, 0));
+    ASSERT_EQ(control->activePickups.size(), 1u);
+    EXPECT_EQ(Tile(0, 0)->pickups.size(), 1u);
+    auto* g = dynamic_cast<game::PickupEvilGem*>(control->activePickups.front().get());
+    ASSERT_TRUE(g);
+    EXPECT_EQ(g->gemInfo.gemColour, C::Red);
+    EXPECT_EQ(g->gemInfo.gemSize, game::GemSize::Chip);
+    EXPECT_EQ(control->currentShardBucket[0].amount, 1);
+
+    // The tile holds a pickup now: the shard is taken, but no gem goes to a neighbour.
+    control->SpawnSingleGemFromInitCommand(C::Red, Tile(0, 0));
+    EXPECT_EQ(control->activePickups.size(), 1u);
+    EXPECT_EQ(control->currentShardBucket[0].amount, 0);
+    control->SpawnSingleGemFromInitCommand(C::Red, Tile(1, 0));
+    EXPECT_EQ(control->activePickups.size(), 1u) << "no red left";
+    control->SpawnSingleGemFromInitCommand(C::Green, Tile(1, 0));
+    EXPECT_EQ(control->activePickups.size(), 1u) << "no green in the bucket";
+    EXPECT_EQ(control->currentShardBucket[1].amount, 1);
+}
+
+TEST_F(PickupControlTest, ARandomGemIsAChipOfAnyColourButBlack) {
+    Draw({"H"});
+    engine::TemplateBuilder gem("Gem");
+    gem.root()->AddComponent<game::PickupEvilGem>()->pickupType = T::EvilGem;
+    gem.Register("Prefabs/Test/Gem");
+    control->evilGemResource = "Prefabs/Test/Gem";
+    std::set<game::GemColour> seen;
+    for (int i = 0; i < 300; ++i) {
+        auto* g = dynamic_cast<game::PickupEvilGem*>(control->CreatePickup(T::EvilGem, {}, false, nullptr));
+        ASSERT_TRUE(g);
+        EXPECT_EQ(g->gemInfo.gemSize, game::GemSize::Chip);
+        seen.insert(g->gemInfo.gemColour);
+        g->DestroyMe();
+    }
+    EXPECT_EQ(seen.size(), 9u);
+    EXPECT_FALSE(seen.count(game::GemColour::Black));
+    EXPECT_FALSE(seen.count(game::GemColour::Unknown));
+}
+
+TEST_F(PickupControlTest, PrettyNamesAreSingularForOneAndEmptyForUnnamedKinds) {
+    struct Case {
+        T type;
+        int quant;
+        const char* term;
+    };
+    for (const Case& c : {Case{T::Coin, 1, "Pickup/Coin"}, Case{T::Coin, 2, "Pickup/Coins"},
+                          Case{T::EvilGem, 0, "Pickup/Gems"}, Case{T::Evidence, 1, "Pickup/DataShard"},
+                          Case{T::JusticeCoinAllocated, 3, "Pickup/JusticeCoins"},
+                          Case{T::HealthHeart, 1, "Pickup/HealthBooster"}, Case{T::Coin_Large, 3, ""},
+                          Case{T::Random, 1, ""}}) {
+        const std::string expected = *c.term ? engine::Localization::Get(c.term) : std::string();
+        EXPECT_EQ(game::PickupControl::GetPrettyNameForPickup(c.type, c.quant), expected) << c.term;
+        if (*c.term) {
+            EXPECT_TRUE(engine::Localization::HasTerm(c.term)) << c.term;
+        }
+    }
 }
 
 }  // namespace

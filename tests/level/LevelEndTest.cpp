@@ -16,6 +16,7 @@
 #include "engine/core/Time.h"
 #include "engine/services/Analytics.h"
 #include "frontend/UITransitionLevelLoad.h"
+#include "frontend/title/UIDifficulty.h"
 #include "hud/UICardPanel.h"
 #include "hud/UILowerDifficulty.h"
 #include "hud/UISkipLevel.h"
@@ -359,6 +360,14 @@ TEST_F(LevelEndTest, OnNormalTheThirdFailureOffersTheLowerDifficultyAfterTheCard
     const game::UITransitionLevelLoad* overlay = game::UITransitionLevelLoad::storedInstance();
     EXPECT_TRUE(!overlay || overlay->requestCount() == 0) << "the level waits for the answer";
     game::UILowerDifficulty::instance()->Yes();
+    // Yes opens the difficulty chooser; the level goes on when it closes.
+    game::UIDifficulty* chooser = game::UIDifficulty::instance();
+    ASSERT_TRUE(chooser && chooser->isActivated());
+    Step(5);
+    overlay = game::UITransitionLevelLoad::storedInstance();
+    EXPECT_TRUE(!overlay || overlay->requestCount() == 0) << "the level waits for the choice";
+    chooser->ClickedEasy();
+    chooser->Close();
     game::UITransitionLevelLoad* loader = WaitForLeave();
     EXPECT_EQ(loader->requestedScene(), "Map");
     EXPECT_EQ(save().GetDifficulty(), SaveControl::Difficulty::Easy);

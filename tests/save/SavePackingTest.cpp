@@ -98,3 +98,45 @@ TEST(SavePacking, CleanKeyRemovesSeparators) {
     EXPECT_EQ(SavePacking::CleanKey("x~y!!z"), "xyz");
     EXPECT_EQ(SavePacking::CleanKey("PLAYED_CUTSCENE_intro"), "PLAYED_CUTSCENE_intro");
 }
+
+namespace {
+
+// The dictionary's index grows many times over: every key is still found, a key set again keeps its first
+// place, copies and cleared dictionaries stand alone, and the empty key is a key like any other.
+TEST(SavePacking, ADictionaryOfManyKeysFindsEachAndKeepsFirstInsertionOrder) {
+    OrderedDictionary<int> d;
+    EXPECT_EQ(d.Find("absent"), nullptr);
+    constexpr int kKeys = 20000;
+    for (int i = 0; i < kKeys; ++i) d.Set("Key" + std::to_string(i), i);
+    d.Set("", -1);
+    for (int i = 0; i < kKeys; i += 2) d.Set("Key" + std::to_string(i), -i);
+    ASSERT_EQ(d.size(), size_t(kKeys) + 1);
+    int at = 0;
+    for (const auto& [key, value] : d) {
+        if (at == kKeys) {
+            EXPECT_EQ(key, "");
+            EXPECT_EQ(value, -1);
+            break;
+        }
+        ASSERT_EQ(key, "Key" + std::to_string(at));
+        EXPECT_EQ(value, at % 2 ? at : -at);
+        ++at;
+    }
+    for (int i = 0; i < kKeys; i += 997) ASSERT_TRUE(d.Contains("Key" + std::to_string(i)));
+    EXPECT_FALSE(d.Contains("Key" + std::to_string(kKeys)));
+    EXPECT_FALSE(d.Contains("Key"));
+
+    OrderedDictionary<int> copy = d;
+    copy.Set("Key1", 5);
+    EXPECT_EQ(*d.Find("Key1"), 1);
+    EXPECT_EQ(*copy.Find("Key1"), 5);
+    d.clear();
+    EXPECT_TRUE(d.empty());
+    EXPECT_EQ(d.Find("Key1"), nullptr);
+    d.reserve(100);
+    d.Set("Key1", 7);
+    EXPECT_EQ(Entries(d), (std::vector<std::pair<std::string, int>>{{"Key1", 7}}));
+    EXPECT_EQ(copy.size(), size_t(kKeys) + 1);
+}
+
+}  // namespace

@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/services/FakeGameService.h"
 #include "engine/services/ServiceLocator.h"
+#include "save/PlayerProfiles.h"
 #include "save/SaveControl.h"
 
 namespace {
@@ -151,4 +152,30 @@ TEST_F(ZQAchievementsTest, UnsentStepsOutliveARestart) {
     save().SetString("ACHIEVEMENT_STEPS_UNSENT", "[1,");
     engine::LogCapture log;
     EXPECT_TRUE(MakeRegistry({})->googleAchievementsStepsToUpload.empty());
+}
+
+TEST_F(ZQAchievementsTest, BeforeAProfileIsChosenTheRegistryMakesNoneAndLaterReadsTheChosenOnesTotals) {
+    engine::SceneObject::Create("Achievements")->AddComponent<game::ZQAchievements>();
+    Step(70);
+    EXPECT_TRUE(game::PlayerProfiles::GetPlayerProfileList().empty()) << "the registry made a default profile";
+    Restart();
+
+    const std::string mira = game::PlayerProfiles::CreatePlayerProfile("Mira", "", true).profileID;
+    ASSERT_TRUE(game::PlayerProfiles::SelectPlayerProfile(mira));
+    save().SetPersistAchievementCounts({{"tiles", 9}, {"kills", 4}, {"justicePowers", 1}});
+    save().Save();
+    Restart();
+    game::SaveControl::SelectedPlayerProfile.clear();
+
+    // The title's registry, before the player picked a profile.
+    auto* registry = engine::SceneObject::Create("Achievements")->AddComponent<game::ZQAchievements>();
+    Step(70);
+    EXPECT_EQ(game::PlayerProfiles::GetPlayerProfileList().size(), 1u) << "the registry made a profile";
+
+    ASSERT_TRUE(game::PlayerProfiles::SelectPlayerProfile(mira));
+    Step(70);
+    EXPECT_EQ(registry->counts.at("kills"), 4);
+    registry->EnemyKilled(nullptr, nullptr);
+    save().Save();
+    EXPECT_EQ(save().GetPersistAchievementCounts().at("kills"), 5);
 }

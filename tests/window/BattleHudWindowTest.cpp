@@ -32,6 +32,7 @@
 #include "powers/SpecialHeal.h"
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
+#include "support/StartCardTimer.h"
 #include "support/WorldFixture.h"
 #include "window/WindowTest.h"
 #include "window/XServer.h"
@@ -117,6 +118,7 @@ TEST_F(BattleHudWindowTest, TheTurnListPanelPipsAndPowerButtonAreDrawnAndTheHeal
     testing_support::BootIntroDriver intro([&] { world.Run(1); });
     ASSERT_TRUE(intro.ClickThrough()) << "the intro never offered its message box";
     auto roseWaits = [] {
+        testing_support::LetTheStartCardCloseItself();
         auto* master = game::MasterControl::instance();
         if (!master || !master->turnLoopRunning()) return false;
         auto* player = dynamic_cast<PlayerStateControl*>(master->currCharacter());

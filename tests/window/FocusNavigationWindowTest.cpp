@@ -1,5 +1,6 @@
 // The options screen in a real window under a private Xvfb, driven by the arrow keys alone: the first arrow
-// switches to the pad's road and lights the highlight under Resume, the next moves it under "Hold to quit",
+// switches to the pad's road and lights the highlight under Resume, the next ones move it under the move
+// confirmation switch and "Hold to quit",
 // and the pixels under each button show where the focus is.
 #include <gtest/gtest.h>
 
@@ -97,7 +98,12 @@ TEST_F(FocusNavigationWindowTest, ArrowKeysMoveTheHighlightBetweenTheOptionsButt
     EXPECT_EQ(lit("Quit"), 0);
     press(KeyCode::DownArrow);
     EXPECT_EQ(lit("Resume"), 0);
-    EXPECT_GT(lit("Quit"), 600) << "the second moves it down";
+    EXPECT_GT(lit("MoveConfirm"), 600) << "the second moves it down to the move confirmation switch";
+    EXPECT_EQ(lit("Quit"), 0);
+    press(KeyCode::DownArrow);
+    EXPECT_EQ(lit("MoveConfirm"), 0);
+    EXPECT_GT(lit("Quit"), 600) << "the third moves it down";
+    press(KeyCode::UpArrow);
     press(KeyCode::UpArrow);
     EXPECT_GT(lit("Resume"), 600);
     EXPECT_EQ(lit("Quit"), 0);

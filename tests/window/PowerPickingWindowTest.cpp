@@ -25,6 +25,7 @@
 #include "powers/SpecialHeal.h"
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
+#include "support/StartCardTimer.h"
 #include "support/WorldFixture.h"
 #include "window/WindowTest.h"
 
@@ -96,6 +97,7 @@ TEST_F(PowerPickingWindowTest, TheTintTheTipTheMarkersAndTheCancelButtonAreDrawn
     ASSERT_TRUE(intro.ClickThrough()) << "the intro never offered its message box";
     // The player waiting for input, if any; Wolf ends his turn when he is first.
     auto waiting = []() -> PlayerStateControl* {
+        testing_support::LetTheStartCardCloseItself();
         auto* master = game::MasterControl::instance();
         if (!master || !master->turnLoopRunning()) return nullptr;
         auto* player = dynamic_cast<PlayerStateControl*>(master->currCharacter());

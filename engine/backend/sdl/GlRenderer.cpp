@@ -362,7 +362,11 @@ void GlRenderer::Impl::DrawCamera(World& world, RenderSystem& rs, Camera& cam, s
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);
+    // State is set only where it changes from one item to the next: the software rasteriser pays for each
+    // call, and neighbouring items mostly share their texture, faces and mesh.
     const Material* lastMaterial = nullptr;
+    GLuint lastTexture = 0, lastVao = 0;
+    int lastSided = -1;
     for (const DrawItem& it : items) {
         const Material& m = *it.material;
         if (&m != lastMaterial) {
@@ -393,19 +397,29 @@ void GlRenderer::Impl::DrawCamera(World& world, RenderSystem& rs, Camera& cam, s
             }
         }
         const Texture* tex = it.mainTexture ? it.mainTexture : m.GetTexture("_MainTex").get();
-        glBindTexture(GL_TEXTURE_2D, TextureId(tex));
-        if (it.doubleSided) {
-            glDisable(GL_CULL_FACE);
-        } else {
-            glEnable(GL_CULL_FACE);
-            glCullFace(GL_BACK);
+        GLuint texId = TextureId(tex);
+        if (texId != lastTexture) {
+            glBindTexture(GL_TEXTURE_2D, texId);
+            lastTexture = texId;
+        }
+        if (int(it.doubleSided) != lastSided) {
+            lastSided = int(it.doubleSided);
+            if (it.doubleSided) {
+                glDisable(GL_CULL_FACE);
+            } else {
+                glEnable(GL_CULL_FACE);
+                glCullFace(GL_BACK);
+            }
         }
         glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(it.model.m));
         glm::mat3 nm = glm::mat3(glm::transpose(glm::inverse(it.model.m)));
         glUniformMatrix3fv(u.normalMat, 1, GL_FALSE, glm::value_ptr(nm));
         GlMesh& gm = MeshData(*it.mesh);
         if (it.subMesh >= int(gm.subs.size())) continue;
-        glBindVertexArray(gm.vao);
+        if (gm.vao != lastVao) {
+            glBindVertexArray(gm.vao);
+            lastVao = gm.vao;
+        }
         glDrawElements(GL_TRIANGLES, gm.subs[size_t(it.subMesh)].second, GL_UNSIGNED_INT,
                        reinterpret_cast<void*>(gm.subs[size_t(it.subMesh)].first));
     }
@@ -464,10 +478,24 @@ void GlRenderer::Render(World& world, int width, int height) {
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    std::vector<Camera*> cameras = rs.CamerasInOrder(world);
+    // A first camera that clears the whole frame leaves nothing of this clear to be seen.
+    bool coveredByFirst = false;
+    if (!cameras.empty()) {
+        const Camera& first = *cameras.front();
+        Rect r = first.pixelRect();
+        coveredByFirst = !first.targetTexture &&
+                         (first.clearFlags == CameraClearFlags::Skybox ||
+                          first.clearFlags == CameraClearFlags::SolidColor) &&
+                         r.x <= 0 && r.y <= 0 && r.x + r.width >= float(first.targetWidth()) &&
+                         r.y + r.height >= float(first.targetHeight());
+    }
+    if (!coveredByFirst) {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+    }
     std::vector<DrawItem> items;
-    for (Camera* cam : rs.CamerasInOrder(world)) impl->DrawCamera(world, rs, *cam, items);
+    for (Camera* cam : cameras) impl->DrawCamera(world, rs, *cam, items);
     impl->DrawOverlay(width, height);
     rs.MarkRendered();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, impl->frame.fbo);

@@ -1,16 +1,9 @@
-// TargetVisibility: a target that shows or hides the renderers of its object and its descendants when its
-// trigger activates and deactivates.
+// TargetVisibility: a target that shows or hides the renderers and UI graphics of its object and its
+// descendants when its trigger activates and deactivates.
 #pragma once
-
-#include <vector>
 
 #include "board/triggers/Target.h"
 #include "engine/content/Enum.h"
-#include "engine/core/Ref.h"
-
-namespace engine {
-class Renderer;
-}
 
 namespace game {
 
@@ -29,12 +22,6 @@ public:
     void Activate() override;
     void Deactivate() override;
     bool requiresExplicitDeactivate() const override { return true; }
-
-    void GatherRenders();
-    void SetRendersActive(bool active);
-
-private:
-    std::vector<engine::Ref<engine::Renderer>> renders;
 };
 
 }  // namespace game

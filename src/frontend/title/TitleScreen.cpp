@@ -26,6 +26,7 @@
 #include "level/SessionSettings.h"
 #include "save/ApplicationInfo.h"
 #include "save/CharacterDefaults.h"
+#include "save/GooglePlayCloudSaveControl.h"
 #include "save/SaveControl.h"
 #include "save/ZQAchievements.h"
 #include "ui/input/ButtonNavigationHelper.h"
@@ -86,6 +87,17 @@ void TitleScreen::Awake() {
     Wire(retailDemoInfoButton, this, &TitleScreen::HandleRetailDemoInfoButton);
     Wire(paxDemoButton, this, &TitleScreen::HandlePaxDemo);
     Wire(googlePlayLoginButton, this, &TitleScreen::HandleLogin);
+    // The cloud save speaks through the title's dialogs while the title is up.
+    GooglePlayCloudSaveControl::showMessage = [](const std::string& text) {
+        if (auto* box = UITransitionTitleMessageDialog::instance()) box->Activate(text, nullptr);
+    };
+    GooglePlayCloudSaveControl::askConfirmation = [](const std::string& text, std::function<void()> ok,
+                                                     std::function<void()> cancel) {
+        if (auto* confirm = UITransitionTitleConfirmationDialog::instance())
+            confirm->Activate(text, std::move(ok), std::move(cancel));
+        else if (cancel)
+            cancel();
+    };
     if (GamepadInputManagerMap* pad = GamepadInputManagerMap::instance())
         pad->submitEvent.Add(this, &TitleScreen::HandleBegin);
     if (SessionSettings* settings = SessionSettings::instance()) {
@@ -441,7 +453,8 @@ void TitleScreen::HandleQuit() {
 void TitleScreen::HandleiCloud() {
     engine::GameService& service = engine::GameService::Current();
     if (service.LastSignedInAccount()) {
-        engine::Log::Info("TitleScreen: the cloud-save list is not part of this build");
+        if (GooglePlayCloudSaveControl* cloud = GooglePlayCloudSaveControl::instance())
+            cloud->ShowDefaultSaveUI();
     } else if (engine::DeviceInfo::Current().IsOnline()) {
         if (auto* confirm = UITransitionTitleConfirmationDialog::instance())
             confirm->Activate(
@@ -458,7 +471,7 @@ void TitleScreen::HandleiCloud() {
 void TitleScreen::HandleAchievements() {
     engine::GameService& service = engine::GameService::Current();
     if (service.LastSignedInAccount()) {
-        service.ShowAchievementsScreen([](bool, const engine::ServiceError&) {});
+        if (ZQAchievements* registry = ZQAchievements::instance()) registry->ShowAndroidAchievementsScreen();
     } else if (engine::DeviceInfo::Current().IsOnline()) {
         if (auto* confirm = UITransitionTitleConfirmationDialog::instance())
             confirm->Activate(

@@ -27,6 +27,7 @@ void UIDifficulty::Awake() {
 
 void UIDifficulty::OnDisable() {
     if (current.get() == this) current.Reset();
+    UnregisterChooser();
     LoseGamepadFocus();
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "ui/screens/DifficultyChooser.h"
 #include "ui/screens/UITransition.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ namespace game {
 class UIButtonSimple;
 class UIButtonSimpleTintSwap;
 
-class UIDifficulty : public UITransition {
+class UIDifficulty : public UITransition, public DifficultyChooser {
 public:
     using Action = std::function<void()>;
 
@@ -37,7 +38,11 @@ public:
     static UIDifficulty* instance() { return current.get(); }
 
     void Awake() override;
-    void OnEnable() override { current = this; }
+    void OnEnable() override {
+        current = this;
+        RegisterChooser();
+    }
+    void OpenChooser(std::function<void()> closedCallback) override { Activate(std::move(closedCallback)); }
     void OnDisable() override;
     using UITransition::Activate;
     void Activate(Action closeCallback);

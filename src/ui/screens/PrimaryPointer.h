@@ -20,4 +20,12 @@ inline bool Released() {
     return false;
 }
 
+// Went down in this frame.
+inline bool Pressed() {
+    if (engine::Input::GetMouseButtonDown(0)) return true;
+    for (int i = 0; i < engine::Input::touchCount(); ++i)
+        if (engine::Input::GetTouch(i).phase == engine::TouchPhase::Began) return true;
+    return false;
+}
+
 }  // namespace game::primary_pointer

@@ -2,6 +2,7 @@
 // renderers and cameras read from templates; headless screen capture.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 
 #include "engine/content/TemplateLoader.h"
@@ -12,6 +13,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/Screen.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/TrailRenderer.h"
 #include "support/WorldFixture.h"
@@ -71,6 +73,60 @@ TEST_F(RenderSystemTest, HeadlessFramesMarkVisibilityLikeAWindow) {
     EXPECT_TRUE(seen->isVisible);
     EXPECT_FALSE(hidden->isVisible);
     EXPECT_EQ(RenderSystem::Of(world()).lastFrameStats.drawItems, 1);
+}
+
+namespace {
+// Counts what a camera asks of it: headless frames may count its items but never have them built.
+struct EmitCounter : Renderer {
+    int emits = 0;
+    void Emit(DrawContext&) override { ++emits; }
+    int CountItems() override { return 2; }
+};
+}  // namespace
+
+TEST_F(RenderSystemTest, HeadlessFramesBuildNoDrawListsYetCountAndMarkWhatIsSeen) {
+    auto* counter = SceneObject::Create("Counter")->AddComponent<EmitCounter>();
+    Cube("Seen", {0, 0, 0});
+    Step(3);
+    EXPECT_EQ(counter->emits, 0);
+    EXPECT_TRUE(counter->isVisible);
+    EXPECT_EQ(RenderSystem::Of(world()).lastFrameStats.drawItems, 3);
+    Drawn();
+    EXPECT_EQ(counter->emits, 1) << "a window's draw list still asks it";
+}
+
+TEST_F(RenderSystemTest, RoundShapesSmallOnScreenAreDrawnWithFewerSides) {
+    SceneObject* o = SceneObject::Create("Ball");
+    auto* filter = o->AddComponent<MeshFilter>();
+    filter->sharedMesh = Mesh::Primitive(PrimitiveType::Sphere);
+    o->AddComponent<MeshRenderer>();
+    auto drawnTriangles = [&](float distance) {
+        o->transform().localPosition = {0, 0, distance - 10};
+        std::vector<DrawItem> items;
+        RenderSystem::Of(world()).CollectDrawList(world(), *cam, items);
+        return items.size() == 1 ? items[0].mesh->GetTriangles(0).size() / 3 : 0;
+    };
+    const size_t full = Mesh::Primitive(PrimitiveType::Sphere)->GetTriangles(0).size() / 3;
+    EXPECT_EQ(drawnTriangles(2), full) << "near, the full mesh";
+    size_t last = full;
+    for (float distance : {30.0f, 50.0f, 150.0f}) {
+        size_t n = drawnTriangles(distance);
+        EXPECT_GT(n, 0u);
+        EXPECT_LT(n, last) << "farther, fewer triangles, at " << distance;
+        last = n;
+    }
+    EXPECT_EQ(Screen::height(), 720) << "the distances above are chosen for this height";
+    // A copy's outline strays at most half a pixel from the full mesh's at every size it is used for.
+    const Mesh& sphere = *Mesh::Primitive(PrimitiveType::Sphere);
+    for (float pixels = 1; pixels < 40; pixels += 0.5f) {
+        const Mesh* used = sphere.DetailFor(pixels);
+        // The vertices on the equator give the sides; an edge's midpoint lies cos(pi / n) of the way out.
+        size_t sides = 0;
+        for (Vec3 v : used->vertices()) sides += std::abs(v.y) < 1e-4f;
+        ASSERT_GT(sides, 2u);
+        float n = float(sides - 1);  // the seam repeats the first vertex
+        EXPECT_LE(pixels * (1 - std::cos(Mathf::PI / n)), 0.5f + 1e-4f) << pixels << " px";
+    }
 }
 
 TEST_F(RenderSystemTest, SubMeshesTakeTheMaterialOfTheirIndex) {

@@ -66,6 +66,37 @@ TEST_F(UiText, AWrappedTextShowsTheCharactersOfTheLinesThatFit) {
     EXPECT_EQ(t->visibleCharacterCount(), 0);
 }
 
+// A text is laid out again when anything it is laid out from changes, the size of a box it stretches with
+// included, even when the field is written directly; and not otherwise.
+TEST_F(UiText, ALaidOutTextFollowsItsTextBoxAndColourWrittenDirectly) {
+    Canvas* canvas = MakeCanvas();
+    const float oneWord = Width("aaa") + 2;
+    auto* panel = MakeRect(canvas->gameObject(), "Panel", {0, 0}, {0, 0}, {0, 0},
+                           {oneWord, 10 * LineHeight(20)}, {0, 0});
+    auto* rt = MakeRect(panel->gameObject(), "Text", {0, 0}, {1, 1}, {0, 0}, {0, 0}, {0, 0});
+    auto* t = rt->gameObject()->AddComponent<Text>();
+    t->text = "aaa bbb ccc";
+    t->fontSize = 20;
+    Canvas::ForceUpdateCanvases();
+    EXPECT_GE(t->lineCount(), 3);
+    const std::vector<TextGlyph> glyphs = t->layout().glyphs;
+    Canvas::ForceUpdateCanvases();
+    ASSERT_EQ(t->layout().glyphs.size(), glyphs.size());
+    for (size_t i = 0; i < glyphs.size(); ++i)
+        EXPECT_EQ(t->layout().glyphs[i].corners[0], glyphs[i].corners[0]);
+
+    panel->sizeDelta.x = Width("aaa bbb ccc") + 2;  // the parent grows: one line
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(t->lineCount(), 1);
+    t->text = "aaa bbb ccc\nddd";
+    Canvas::ForceUpdateCanvases();
+    EXPECT_EQ(t->lineCount(), 2);
+    t->color = Color{1, 0, 0, 1};
+    Canvas::ForceUpdateCanvases();
+    ASSERT_FALSE(t->layout().glyphs.empty());
+    EXPECT_EQ(t->layout().glyphs[0].color, (Color32{255, 0, 0, 255}));
+}
+
 TEST_F(UiText, ABoxTooLowForOneLineShowsNothing) {
     Text* t = MakeText("Hello", {200, LineHeight(20) - 2});
     t->ForceLayout();

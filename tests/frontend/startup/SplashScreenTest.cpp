@@ -79,7 +79,9 @@ TEST_F(SplashScreenTest, EachKindOfRunGoesWhereItShould) {
         Step();
         EXPECT_EQ(splash->sceneChosen(), c.scene);
         EXPECT_EQ(settings->sceneToLoadAfterMovie, c.afterMovieIsStart ? "Start" : "");
-        if (!c.mobile) EXPECT_TRUE(SaveControl::GetFirstPlayHappened()) << "set on the way";
+        if (!c.mobile) {
+            EXPECT_TRUE(SaveControl::GetFirstPlayHappened()) << "set on the way";
+        }
         EXPECT_EQ(settings->playedPrologueAfterSplash, c.afterMovieIsStart || c.demo);
         settings->demoBuild = false;
         Step(64 * 3);

@@ -42,8 +42,9 @@ TEST_F(SplashScreenRetailDemoTest, TheFirstSkipEndsTheLogoAndTheSecondTheMessage
     EXPECT_TRUE(splash->exitRequested());
     EXPECT_TRUE(SessionSettings::instance()->playedPrologueAfterSplash);
     EXPECT_TRUE(SaveControl::GetFirstPlayHappened());
-    if (!RetailDemoWipe::kBuilt)
+    if (!RetailDemoWipe::kBuilt) {
         EXPECT_EQ(ZQPlayerPrefs::GetInt("KEPT", 0), 7) << "a player's build wipes nothing";
+    }
 }
 
 }  // namespace

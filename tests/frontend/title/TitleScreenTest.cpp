@@ -87,9 +87,12 @@ TEST_F(TitleScreenTest, BeginLeadsWhereTheSaveLeftOff) {
             EXPECT_FALSE(settings->playedPrologueAfterSplash) << "used once";
             EXPECT_TRUE(save->GetHasPlayedCutscene("CutScene-Ch1-Prologue"));
         }
-        if (c.storyDone == Chapter::Chapter2) EXPECT_TRUE(save->GetBool("HAS_RESET_SEVEN_FOR_EPISODE3_v2"));
-        if (std::string(c.scene) == "CutScene-Ch2-0-WorldMap")
+        if (c.storyDone == Chapter::Chapter2) {
+            EXPECT_TRUE(save->GetBool("HAS_RESET_SEVEN_FOR_EPISODE3_v2"));
+        }
+        if (std::string(c.scene) == "CutScene-Ch2-0-WorldMap") {
             EXPECT_TRUE(save->GetBool("HAS_RESET_DOC_FOR_EPISODE2"));
+        }
         settings->demoBuild = false;
         Step(64 * 3);
     }
@@ -151,7 +154,9 @@ TEST_F(TitleScreenTest, TheDesktopBeginOpensTheProfilesWithoutBackUnlessOneWasCh
             64 * 3));
         EXPECT_EQ(testing_support::StartUpDriver::ProfilesOpen(), !chosen);
         EXPECT_EQ(testing_support::StartUpDriver::DesktopButtonsOpen(), chosen);
-        if (!chosen) EXPECT_FALSE(UIPlayerProfile::instance()->backButtonShown());
+        if (!chosen) {
+            EXPECT_FALSE(UIPlayerProfile::instance()->backButtonShown());
+        }
         EXPECT_FALSE(title->startButtons.front()->interactable);
     }
 }

@@ -1,0 +1,23 @@
+// CardClicks: reading the pointer and "Submit" for the cards.
+#include "hud/CardClicks.h"
+
+#include "ui/input/ZQInput.h"
+#include "ui/screens/PrimaryPointer.h"
+
+namespace game::card_clicks {
+
+bool Held(bool submitCounts) {
+    return primary_pointer::Held() || (submitCounts && ZQInput::GetButton_Submit());
+}
+
+bool Pressed(bool submitCounts) {
+    return primary_pointer::Pressed() || (submitCounts && ZQInput::GetButtonDown_Submit());
+}
+
+engine::Routine WaitForFreshPress(bool* clicked, bool submitCounts) {
+    while (Held(submitCounts)) co_await engine::NextFrame{};
+    while (!Pressed(submitCounts)) co_await engine::NextFrame{};
+    *clicked = true;
+}
+
+}  // namespace game::card_clicks

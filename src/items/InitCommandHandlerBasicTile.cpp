@@ -1,0 +1,73 @@
+// InitCommandHandlerBasicTile: INIT_STATE on init; ITEM, NO_AI_WALK and GEM_SINGLE at the first placement.
+// Values come from level files: one that names nothing is reported with the tile and skipped.
+#include "items/InitCommandHandlerBasicTile.h"
+
+#include "board/FieldElement.h"
+#include "engine/content/Enum.h"
+#include "engine/content/Reflection.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "items/Pickup.h"
+#include "items/PickupControl.h"
+
+namespace game {
+
+namespace {
+
+template <typename E>
+std::optional<E> Named(const FieldElement* tile, const GameFieldCommand& c) {
+    std::optional<E> value = engine::EnumParse<E>(c.value);
+    if (!value)
+        engine::Log::Warning("{}: {} value '{}' names nothing; the command is skipped.",
+                             tile ? tile->gameObject()->name : std::string("tile"),
+                             engine::EnumName(c.command), c.value);
+    return value;
+}
+
+}  // namespace
+
+void InitCommandHandlerBasicTile::ActivateCommandsOnInit(FieldElement* parentElement) {
+    InitCommandHandler::ActivateCommandsOnInit(parentElement);
+    FieldElement* own = GetComponent<FieldElement>();
+    for (const GameFieldCommand& c : initCommands) {
+        if (c.command != TileCommandKey::INIT_STATE || !own) continue;
+        if (auto type = Named<CollectibleType>(own, c))
+            own->ForceCollectibleSpawnType(*type, FieldElement::ForceCollectible::Once);
+    }
+}
+
+void InitCommandHandlerBasicTile::ActivateCommandsOnPlacement(FieldElement* parentElement,
+                                                              FieldElementObject*, bool firstTime) {
+    if (!firstTime) return;
+    FieldElement* own = GetComponent<FieldElement>();
+    for (const GameFieldCommand& c : initCommands) {
+        switch (c.command) {
+            case TileCommandKey::ITEM: {
+                auto type = Named<PickupType>(parentElement, c);
+                PickupControl* control = PickupControl::instance();
+                if (!type || !control) break;
+                Pickup* pickup = control->CreatePickup(*type, {}, false, nullptr);
+                if (pickup && parentElement) pickup->Spawn(parentElement, 1.0f);
+                break;
+            }
+            case TileCommandKey::NO_AI_WALK:
+                if (own) own->noAIWalk = true;
+                break;
+            case TileCommandKey::GEM_SINGLE: {
+                auto colour = Named<GemColour>(parentElement, c);
+                if (!colour) break;
+                if (PickupControl* control = PickupControl::instance())
+                    control->SpawnSingleGemFromInitCommand(*colour, parentElement);
+                break;
+            }
+            default:
+                break;
+        }
+    }
+}
+
+}  // namespace game
+
+using game::InitCommandHandlerBasicTile;
+
+VQZ_COMPONENT(InitCommandHandlerBasicTile, game::InitCommandHandler) {}

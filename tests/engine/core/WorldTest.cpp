@@ -1,0 +1,170 @@
+// The world's lists: queries by type in scene order from its per-type lists, and the per-frame hooks
+// called in execution order, then creation order, with components made or destroyed during a pass.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/content/Reflection.h"
+#include "support/WorldFixture.h"
+
+using namespace engine;
+
+struct QueryBase : Component {};
+struct QueryDerived : QueryBase {};
+struct QueryOther : Component {};
+
+// Writes its name into the shared log on every Update; may destroy or create others while doing so.
+struct TickLog : Component {
+    static std::vector<std::string>& Log() {
+        static std::vector<std::string> log;
+        return log;
+    }
+    Component* destroyOnUpdate = nullptr;
+    bool spawnOnUpdate = false;
+    void Update() override {
+        Log().push_back(name());
+        if (destroyOnUpdate) Destroy(std::exchange(destroyOnUpdate, nullptr));
+        if (std::exchange(spawnOnUpdate, false)) SceneObject::Create("Spawned")->AddComponent<TickLog>();
+    }
+};
+struct EarlyTickLog : TickLog {};
+
+// A chain of classes where only the middle one overrides the hooks, and a class that overrides Update where
+// only it can see it, below a base with no hooks at all.
+struct HookMiddle : Component {
+    int updates = 0;
+    int lates = 0;
+    void Update() override { ++updates; }
+    void LateUpdate() override { ++lates; }
+};
+struct HookLeaf : HookMiddle {};
+struct HookLeafOfLeaf : HookLeaf {};
+struct HookQuiet : Component {
+    int updates = 0;
+};
+class HiddenHook : public HookQuiet {
+protected:
+    void Update() override { ++updates; }
+};
+
+VQZ_COMPONENT(QueryBase, engine::Component) {}
+VQZ_COMPONENT(QueryDerived, QueryBase) {}
+VQZ_COMPONENT(QueryOther, engine::Component) {}
+VQZ_COMPONENT(TickLog, engine::Component) {}
+VQZ_COMPONENT(EarlyTickLog, TickLog) {
+    r.Order(-5);
+}
+VQZ_COMPONENT(HookMiddle, engine::Component) {}
+VQZ_COMPONENT(HookLeaf, HookMiddle) {}
+VQZ_COMPONENT(HookLeafOfLeaf, HookLeaf) {}
+VQZ_COMPONENT(HookQuiet, engine::Component) {}
+VQZ_COMPONENT(HiddenHook, HookQuiet) {}
+
+namespace {
+
+class WorldTest : public testing_support::WorldFixture {};
+
+std::vector<std::string> Names(const std::vector<QueryBase*>& found) {
+    std::vector<std::string> out;
+    for (QueryBase* c : found) out.push_back(c->gameObject()->name);
+    return out;
+}
+
+TEST_F(WorldTest, QueriesByTypeFindDerivedTypesInSceneOrder) {
+    SceneObject* a = SceneObject::Create("A");
+    SceneObject* b = SceneObject::Create("B");
+    SceneObject* a1 = SceneObject::Create("A1");
+    a1->transform().SetParent(&a->transform(), false);
+    b->AddComponent<QueryDerived>();
+    a1->AddComponent<QueryBase>();
+    a->AddComponent<QueryOther>();
+    a->AddComponent<QueryDerived>();
+    SceneObject* off = SceneObject::Create("Off");
+    off->AddComponent<QueryBase>();
+    off->SetActive(false);
+    SceneObject* disabled = SceneObject::Create("Disabled");
+    disabled->AddComponent<QueryDerived>()->SetEnabled(false);
+
+    EXPECT_EQ(Names(world().FindObjectsOfType<QueryBase>()), (std::vector<std::string>{"A", "A1", "B"}));
+    EXPECT_EQ(Names(world().FindObjectsOfType<QueryBase>(true)),
+              (std::vector<std::string>{"A", "A1", "B", "Off", "Disabled"}));
+    EXPECT_EQ(world().FindObjectOfType<QueryDerived>()->gameObject(), a);
+    EXPECT_EQ(world().FindObjectsOfType<QueryOther>().size(), 1u);
+
+    // Moving B under A1 puts it after A1 in the walk; destroying A takes A and A1 with it.
+    b->transform().SetParent(&a1->transform(), false);
+    EXPECT_EQ(Names(world().FindObjectsOfType<QueryBase>()), (std::vector<std::string>{"A", "A1", "B"}));
+    b->transform().SetParent(static_cast<Transform*>(nullptr), false);
+    Destroy(a);
+    Step();
+    EXPECT_EQ(Names(world().FindObjectsOfType<QueryBase>()), (std::vector<std::string>{"B"}));
+    EXPECT_EQ(world().FindObjectOfType<QueryOther>(), nullptr);
+}
+
+TEST_F(WorldTest, UpdatesRunInExecutionOrderThenCreationOrderThroughChangesDuringAPass) {
+    TickLog::Log().clear();
+    auto* first = SceneObject::Create("First")->AddComponent<TickLog>();
+    auto* second = SceneObject::Create("Second")->AddComponent<TickLog>();
+    SceneObject::Create("Early")->AddComponent<EarlyTickLog>();
+    SceneObject::Create("Quiet")->AddComponent<QueryOther>();  // no hooks: nothing to call
+    first->destroyOnUpdate = second;
+    first->spawnOnUpdate = true;
+    Step();
+    // Second was destroyed before its turn; Spawned waits for the next frame.
+    EXPECT_EQ(TickLog::Log(), (std::vector<std::string>{"Early", "First"}));
+    TickLog::Log().clear();
+    Step();
+    EXPECT_EQ(TickLog::Log(), (std::vector<std::string>{"Early", "First", "Spawned"}));
+}
+
+}  // namespace
+
+namespace {
+
+// Classes that inherit their hooks get them called however they are made (by class, by registered name,
+// as a copy), and a query by a class in the middle of a chain finds what derives from it, until destroyed.
+TEST_F(WorldTest, InheritedHooksAndQueriesByAClassInTheMiddleOfAChain) {
+    SceneObject* byClass = SceneObject::Create("ByClass");
+    auto* leafOfLeaf = byClass->AddComponent<HookLeafOfLeaf>();
+    SceneObject* byName = SceneObject::Create("ByName");
+    auto* leaf = static_cast<HookLeaf*>(byName->AddComponent("HookLeaf"));
+    SceneObject* middleOnly = SceneObject::Create("Middle");
+    auto* middle = middleOnly->AddComponent<HookMiddle>();
+    auto* hidden = SceneObject::Create("Hidden")->AddComponent<HiddenHook>();
+    auto* quiet = SceneObject::Create("Quiet")->AddComponent<HookQuiet>();
+    // A query by the leaf class meets the middle class first and must not take its answer for the leaves.
+    EXPECT_EQ(world().FindObjectsOfType<HookLeaf>().size(), 2u);
+    SceneObject* copy = Instantiate(byClass);
+    auto* copied = copy->GetComponent<HookLeafOfLeaf>();
+    ASSERT_TRUE(copied);
+    EXPECT_EQ(copy->GetComponent<HookMiddle>(), copied);
+    EXPECT_EQ(byName->GetComponent<HookLeafOfLeaf>(), nullptr);
+
+    Step();
+    Step();
+    for (HookMiddle* c : std::vector<HookMiddle*>{leafOfLeaf, leaf, middle, copied}) {
+        SCOPED_TRACE(c->gameObject()->name);
+        EXPECT_EQ(c->updates, 2);
+        EXPECT_EQ(c->lates, 2);
+    }
+    EXPECT_EQ(hidden->updates, 2);
+    EXPECT_EQ(quiet->updates, 0);
+
+    EXPECT_EQ(world().FindObjectsOfType<HookMiddle>().size(), 4u);
+    EXPECT_EQ(world().FindObjectsOfType<HookLeaf>().size(), 3u);
+    EXPECT_EQ(world().FindObjectsOfType<HookLeafOfLeaf>().size(), 2u);
+    EXPECT_EQ(world().FindObjectsOfType<HookQuiet>().size(), 2u);
+    Destroy(byClass);
+    Destroy(leaf);
+    // Gone from the queries at once, and their hooks are no longer called.
+    EXPECT_EQ(world().FindObjectsOfType<HookMiddle>().size(), 2u);
+    EXPECT_EQ(world().FindObjectsOfType<HookLeaf>().size(), 1u);
+    EXPECT_EQ(byName->GetComponent<HookMiddle>(), nullptr);
+    Step();
+    EXPECT_EQ(middle->updates, 3);
+    EXPECT_EQ(copied->updates, 3);
+    EXPECT_EQ(world().FindObjectOfType<HookLeafOfLeaf>(), copied);
+}
+
+}  // namespace

@@ -1,0 +1,169 @@
+// The victory card's reward pop-ups and the enemy status panel in a real window under a private Xvfb: the
+// credits pop-up draws its frame over the card with its amount in gold, the shards pop-up only the icons of
+// the colours earned, and the enemy status panel its frame, the raider's name in red and its effect page.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "characters/EnemyStateControl.h"
+#include "characters/PersistentStateControl.h"
+#include "engine/backend/sdl/SdlBackend.h"
+#include "engine/content/Assets.h"
+#include "engine/content/TemplateLoader.h"
+#include "engine/core/World.h"
+#include "engine/loc/Localization.h"
+#include "engine/render/Camera.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/StoredSettings.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+#include "hud/UIEnemyStatus.h"
+#include "hud/UITransitionGameCompleteTokens.h"
+#include "hud/UITransitionRewards.h"
+#include "support/EffectKinds.h"
+#include "support/WorldFixture.h"
+#include "window/WindowTest.h"
+
+using namespace engine;
+
+namespace {
+
+bool Near(Color32 c, Color32 want, int tolerance = 30) {
+    return std::abs(c.r - want.r) <= tolerance && std::abs(c.g - want.g) <= tolerance &&
+           std::abs(c.b - want.b) <= tolerance;
+}
+
+class MissionCardsWindowTest : public testing_support::WindowTest {
+protected:
+    void SetUp() override {
+        WindowTest::SetUp();
+        if (IsSkipped()) return;
+        Assets::SetContentRoot(VQZ_SOURCE_DATA_DIR);
+        if (!Localization::HasTerm("UI/Victory"))
+            Localization::LoadFolder(Assets::ContentRoot() / "Localization");
+        Localization::SetLanguage("English");
+        Files::SetAppDataFolder(temp.path());
+        StoredSettings::SetStore(nullptr);
+    }
+    void TearDown() override {
+        StoredSettings::SetStore(nullptr);
+        Files::SetAppDataFolder({});
+        WindowTest::TearDown();
+    }
+    std::unique_ptr<World> Open() {
+        SdlBackendOptions options;
+        options.width = 1280;
+        options.height = 720;
+        options.fixedFrameSeconds = 1.0 / 64;
+        options.audio = false;
+        std::string why;
+        auto backend = SdlBackend::Create(options, &why);
+        EXPECT_TRUE(backend) << why;
+        if (!backend) return nullptr;
+        auto world = std::make_unique<World>(std::move(backend));
+        SceneObject* cameraObject = SceneObject::Create("Main Camera");
+        cameraObject->tag = "MainCamera";
+        cameraObject->AddComponent<Camera>()->backgroundColor = Color{0.1f, 0.11f, 0.14f, 1};
+        SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
+        return world;
+    }
+    static void Save(const std::shared_ptr<Texture>& shot, const char* name) {
+        if (const char* dir = std::getenv("VQZ_CARD_SCREENSHOTS"))
+            shot->WritePNG(std::string(dir) + "/" + name);
+    }
+    testing_support::TempFolder temp;
+};
+
+TEST_F(MissionCardsWindowTest, TheRewardPopUpsDrawTheirAmountsAndOnlyTheColoursEarned) {
+    auto world = Open();
+    ASSERT_TRUE(world);
+    SceneObject* card = Instantiate(TemplateLoader::Load("Prefabs/UI/VictoryCard"));
+    SceneObject* popUps = Instantiate(TemplateLoader::Load("Prefabs/UI/RewardPopups"));
+    auto* victory = card->GetComponent<game::UITransitionGameCompleteTokens>();
+    world->Run(2);
+    victory->Activate({});
+    for (int f = 0; f < 64 && victory->currentState() != game::UITransition::State::On; ++f) world->Run(1);
+
+    game::UITransitionRewardCoins* credits = victory->rewardCreditsTransition.get();
+    credits->Activate({}, 150);
+    for (int f = 0; f < 64 && credits->currentState() != game::UITransition::State::On; ++f) world->Run(1);
+    world->Run(2);
+    auto shot = ScreenCapture::CaptureScreenshotAsTexture();
+    ASSERT_TRUE(shot);
+    Save(shot, "CreditsPopUp.png");
+    Canvas::ForceUpdateCanvases();
+    const Rect frame =
+        testing_support::ScreenRectOf(popUps->FindChild("RewardCredits/Panel/Frame"), "credits frame");
+    EXPECT_GT(frame.width, 300);
+    EXPECT_TRUE(Near(shot->GetPixel32(int(frame.x) + 8, int(frame.center().y)), Color32{31, 38, 61, 255}))
+        << "the pop-up's frame over the card";
+    const Rect amount =
+        testing_support::ScreenRectOf(popUps->FindChild("RewardCredits/Panel/Frame/Amount"), "amount");
+    EXPECT_GT(testing_support::CountPixels(*shot, amount,
+                                           [](Color32 c) {
+                                               return Near(c, {250, 204, 77, 255});
+                                           }),
+              150)
+        << "the amount in gold";
+
+    game::UITransitionRewardGems* shards = victory->rewardGemsTransition.get();
+    shards->Activate({}, {{2, game::GemColour::Red}, {3, game::GemColour::Red}, {1, game::GemColour::Blue}});
+    for (int f = 0; f < 64 && shards->currentState() != game::UITransition::State::On; ++f) world->Run(1);
+    world->Run(2);
+    shot = ScreenCapture::CaptureScreenshotAsTexture();
+    Save(shot, "ShardsPopUp.png");
+    Canvas::ForceUpdateCanvases();
+    auto iconColour = [&](const char* colour) {
+        const std::string path = std::string("RewardGems/Panel/Frame/") + colour;
+        const Rect r = testing_support::ScreenRectOf(popUps->FindChild(path), colour);
+        return shot->GetPixel32(int(r.center().x), int(r.y + r.height - 6));
+    };
+    EXPECT_TRUE(Near(iconColour("Red"), {230, 64, 64, 255})) << "the red shards' icon";
+    EXPECT_TRUE(Near(iconColour("Blue"), {77, 128, 242, 255})) << "the blue shards' icon";
+    EXPECT_EQ(shards->IconFor(game::GemColour::Red)->amount(), 5);
+    EXPECT_FALSE(popUps->FindChild("RewardGems/Panel/Frame/Green")->activeSelf()) << "no green was earned";
+}
+
+TEST_F(MissionCardsWindowTest, TheEnemyStatusPanelDrawsTheRaidersNameAndItsEffectPage) {
+    auto world = Open();
+    ASSERT_TRUE(world);
+    SceneObject* object = Instantiate(TemplateLoader::Load("Prefabs/UI/EnemyStatus"));
+    auto* panel = object->GetComponent<game::UIEnemyStatus>();
+    world->Run(2);
+    game::EnemyStateControl* thug = testing_support::MakeCarrier("Thug");
+    thug->characterNameKey = "Zozezi";
+    ASSERT_TRUE(
+        thug->persistentStateControl->AddEffectToCharacter(game::PersistentEffectType::Stun, 2, false));
+    thug->persistentStateControl->AddTemporaryImmunity(game::PersistentEffectType::Poison, 3);
+    panel->Activate(thug);
+    for (int f = 0; f < 64 && panel->currentState() != game::UITransition::State::On; ++f) world->Run(1);
+    world->Run(16);  // past the page's fade-in
+    auto shot = ScreenCapture::CaptureScreenshotAsTexture();
+    ASSERT_TRUE(shot);
+    Save(shot, "EnemyStatus.png");
+    Canvas::ForceUpdateCanvases();
+    const Rect frame = testing_support::ScreenRectOf(object->FindChild("Panel/Frame"), "frame");
+    EXPECT_GT(frame.height, 400) << "two pages: the full height";
+    EXPECT_TRUE(Near(shot->GetPixel32(int(frame.x) + 10, int(frame.center().y)), Color32{26, 31, 48, 255}));
+    Rect name = testing_support::ScreenRectOf(object->FindChild("Panel/Frame/Name"), "name");
+    name.width = 200;  // the name's start, clear of the race icon
+    EXPECT_GT(testing_support::CountPixels(*shot, name,
+                                           [](Color32 c) {
+                                               return Near(c, {242, 102, 89, 255});
+                                           }),
+              80)
+        << "the raider's name in red";
+    const Rect page = testing_support::ScreenRectOf(object->FindChild("Panel/Frame/Effects/Name"), "page");
+    EXPECT_GT(testing_support::CountPixels(*shot, page,
+                                           [](Color32 c) {
+                                               return Near(c, {250, 204, 77, 255});
+                                           }),
+              60)
+        << "the effect's name in gold";
+    const Rect paging =
+        testing_support::ScreenRectOf(object->FindChild("Panel/Frame/Effects/Paging/Next"), "next");
+    EXPECT_GT(paging.width, 40) << "two pages show the paging buttons";
+}
+
+}  // namespace
