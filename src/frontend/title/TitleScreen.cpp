@@ -23,6 +23,7 @@
 #include "frontend/title/TitleDialogs.h"
 #include "frontend/title/UIDifficulty.h"
 #include "frontend/title/UIPlayerProfile.h"
+#include "frontend/title/UITransitionGooglePlayConnect.h"
 #include "level/SessionSettings.h"
 #include "save/ApplicationInfo.h"
 #include "save/CharacterDefaults.h"
@@ -487,6 +488,8 @@ void TitleScreen::HandleAchievements() {
 
 void TitleScreen::HandleLogin() {
     engine::Log::Info("click Login");
+    if (UITransitionGooglePlayConnect* connect = UITransitionGooglePlayConnect::instance())
+        connect->Activate();
 }
 
 void TitleScreen::HandleRating() {
