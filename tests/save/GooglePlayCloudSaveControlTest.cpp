@@ -136,6 +136,7 @@ TEST_F(GooglePlayCloudSaveControlTest, ALoadChangesTheSaveOnlyWhenConfirmedAndAc
     auto* cloud = Control();
     save().SetString("probe", "saved");
     save().Save();
+    engine::LogCapture log;
     RunToEnd(cloud->DoAutosave(false), cloud);
     save().SetString("probe", "changed since");
 
@@ -150,6 +151,8 @@ TEST_F(GooglePlayCloudSaveControlTest, ALoadChangesTheSaveOnlyWhenConfirmedAndAc
     StepUntil([] { return false; }, 3);
     EXPECT_EQ(save().GetString("probe"), "saved");
     EXPECT_TRUE(cloud->tempData.empty());
+    // Neither the save nor the load writes the save itself to the log.
+    for (const auto& m : log.Messages()) EXPECT_EQ(m.text.find("probe"), std::string::npos) << m.text;
 
     // Data the save refuses leaves it as it was and says so.
     messages.clear();

@@ -157,7 +157,8 @@ TEST_F(ZQAchievementsTest, UnsentStepsOutliveARestart) {
 TEST_F(ZQAchievementsTest, BeforeAProfileIsChosenTheRegistryMakesNoneAndLaterReadsTheChosenOnesTotals) {
     engine::SceneObject::Create("Achievements")->AddComponent<game::ZQAchievements>();
     Step(70);
-    EXPECT_TRUE(game::PlayerProfiles::GetPlayerProfileList().empty()) << "the registry made a default profile";
+    EXPECT_TRUE(game::PlayerProfiles::GetPlayerProfileList().empty())
+        << "the registry made a default profile";
     Restart();
 
     const std::string mira = game::PlayerProfiles::CreatePlayerProfile("Mira", "", true).profileID;
@@ -178,4 +179,19 @@ TEST_F(ZQAchievementsTest, BeforeAProfileIsChosenTheRegistryMakesNoneAndLaterRea
     registry->EnemyKilled(nullptr, nullptr);
     save().Save();
     EXPECT_EQ(save().GetPersistAchievementCounts().at("kills"), 5);
+}
+
+TEST_F(ZQAchievementsTest, TheServiceScreenOpensOnlyForASignedInPlayerAndAFailureIsLogged) {
+    engine::ScopedService<engine::GameService, engine::FakeGameService> service;
+    auto* registry = MakeRegistry({});
+    registry->ShowAndroidAchievementsScreen();
+    Step(3);
+    EXPECT_EQ(service->achievementScreensShown, 0);
+    service->account = service->accountOnSignIn;
+    service->failAchievements = true;
+    engine::LogCapture log;
+    registry->ShowAndroidAchievementsScreen();
+    Step(3);
+    EXPECT_EQ(service->achievementScreensShown, 1);
+    EXPECT_TRUE(log.ContainsSubstring("Failed to Get Achievements Intent"));
 }
