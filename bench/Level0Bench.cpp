@@ -42,6 +42,7 @@
 #include "powers/SpecialPower.h"
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
+#include "support/StartCardTimer.h"
 #include "window/XServer.h"
 
 namespace {
@@ -76,6 +77,8 @@ struct LevelZeroWorld {
         testing_support::BootIntroDriver intro([this] { world->Step(); });
         intro.ClickThrough();
         for (int i = 0; i < 64 * 60; ++i) {
+            // The first level's start card waits for a click now; here it closes by itself.
+            testing_support::LetTheStartCardCloseItself();
             world->Step();
             master = game::MasterControl::instance();
             if (master && master->turnLoopRunning()) break;
