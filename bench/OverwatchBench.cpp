@@ -17,6 +17,7 @@
 #include "characters/CharacterVision.h"
 #include "characters/EnemyStateControl.h"
 #include "characters/PlayerStateControl.h"
+#include "combat/WeaponRanged.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -69,7 +70,7 @@ struct OverwatchWorld {
         board->LoadLevelFile("Levels/Overwatch40");
 
         // The watchers stand around the middle, the mover's loop passes each of them.
-        const std::pair<int, int> watcherCells[kWatchers] = {{14, 14}, {25, 14}, {14, 25}, {25, 25}};
+        const std::pair<int, int> watcherCells[kWatchers] = {{14, 17}, {25, 17}, {14, 21}, {25, 21}};
         std::set<std::pair<int, int>> used(std::begin(watcherCells), std::end(watcherCells));
         for (int i = 0; i < kWatchers; ++i) {
             auto* watcher = PlaceOn<game::PlayerStateControl>(
@@ -78,8 +79,11 @@ struct OverwatchWorld {
             auto* vision = engine::SceneObject::Create("Vision", watcher->gameObject())
                                ->AddComponent<game::CharacterVision>();
             vision->InitForCharacter(watcher);
-            vision->SetCustomViewDistance(4.5f);
             watcher->characterVision = vision;
+            auto* gun =
+                engine::SceneObject::Create("Gun", watcher->gameObject())->AddComponent<game::WeaponRanged>();
+            watcher->weapon = gun;
+            gun->Init(watcher);
             auto* watch = engine::SceneObject::Create("Overwatch", watcher->gameObject())
                               ->AddComponent<game::SpecialOverwatch>();
             watch->Init(watcher);
@@ -101,6 +105,9 @@ struct OverwatchWorld {
         // Armed without running the activation (which waits for the vision display).
         for (auto* watch : watches) watch->StartRoutine(watch->CharacterPowerActivated());
         world->Step();
+        // A gunner's sight: three and a half tiles.
+        for (auto* watch : watches)
+            watch->GetCharacterStateControl()->characterVision->SetCustomViewDistance(3.5f);
     }
 
     ~OverwatchWorld() {

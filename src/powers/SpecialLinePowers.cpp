@@ -158,7 +158,7 @@ engine::Routine SpecialLinePower::ChooseDirection(DirectionSet directions, Cance
     engine::Ref<SpecialLinePower> self(this);
     engine::Ref<CharacterStateControl> owner = characterStateController;
     chose = false;
-    if (!owner) co_return;
+    if (!owner || !arrowRef) co_return;
     isActive = true;
     ShowArrows(directions);
     HideUI(true);
@@ -224,9 +224,7 @@ std::string SpecialPowerLineType::GetDescription() {
 }
 
 bool SpecialPowerLineType::IsReady() {
-    ReadyStatusInfo info;
-    GetReadyStatus(info);
-    return info.status == ReadyStatus::Ready;
+    return SpecialPower::IsReady() && AnyDirectionValid(kStraight);
 }
 
 void SpecialPowerLineType::GetReadyStatus(ReadyStatusInfo& info) {
@@ -238,7 +236,7 @@ void SpecialPowerLineType::GetReadyStatus(ReadyStatusInfo& info) {
 engine::Routine SpecialPowerLineType::CharacterPowerActivated() {
     engine::Ref<SpecialPowerLineType> self(this);
     // It has no cancel: with no arrow to show it would wait for ever, so it ends before paying.
-    if (!AnyDirectionValid(kStraight)) {
+    if (!arrowRef || !AnyDirectionValid(kStraight)) {
         engine::Log::Warning("{}: no direction can be chosen here; nothing is paid", gameObject()->name);
         co_return;
     }

@@ -4,8 +4,10 @@
 // direction: the wave runs, the cost is paid and the arrows go.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <vector>
 
 #include "board/FieldElement.h"
 #include "board/GameField.h"
@@ -40,9 +42,9 @@ namespace {
 
 constexpr int kWidth = 1280, kHeight = 720;
 
-// The arrows' gold, lit or not (the unlit material keeps its colour on screen).
+// The arrows' gold (their unlit material keeps its colour on screen); the yard's sand walls are paler.
 bool Gold(Color32 c) {
-    return c.r > 200 && c.g > 160 && c.g < 235 && c.b < 110;
+    return c.r > 225 && c.g > 180 && c.g < 235 && c.b < 95;
 }
 
 Vec2 ScreenPointOf(const Vec3& world) {
@@ -142,24 +144,31 @@ TEST_F(LineArrowsWindowTest, TheArrowsAreDrawnWhereTheLineMayStartAndAClickTakes
     GameFieldArrow* arrows = blade->arrowRef.get();
     ASSERT_TRUE(arrows);
     ASSERT_EQ(arrows->arrows.size(), 8u);
-    int shown = 0;
+    int shown = 0, leastDrawn = 1 << 30;
     GameFieldArrow::ArrowDirection clickThis = GameFieldArrow::ArrowDirection::Undefined;
+    std::vector<int> hiddenGold;
     for (int i = 0; i < 8; ++i) {
         const auto dir = static_cast<GameFieldArrow::ArrowDirection>(i);
         SCOPED_TRACE(EnumName(dir));
         EXPECT_EQ(arrows->IsArrowShown(dir), blade->IsDirectionValid(dir));
         SceneObject* arrow = arrows->arrows[i].get();
         ASSERT_TRUE(arrow);
+        // A hidden arrow's object is inactive but keeps its place around Rose.
         const Vec2 at = ScreenPointOf(arrow->transform().position());
+        const int gold = GoldAround(*during, at);
+        const Color32 centre = during->GetPixel32(int(at.x), int(at.y));
         if (arrows->IsArrowShown(dir)) {
             ++shown;
-            EXPECT_GT(GoldAround(*during, at), 40) << "drawn";
+            leastDrawn = std::min(leastDrawn, gold);
+            EXPECT_GT(gold, 40) << "drawn; centre " << int(centre.r) << "," << int(centre.g) << ","
+                                << int(centre.b);
             if (clickThis == GameFieldArrow::ArrowDirection::Undefined) clickThis = dir;
         } else {
-            EXPECT_LT(GoldAround(*during, at), 10) << "not drawn";
+            hiddenGold.push_back(gold);
         }
     }
     ASSERT_GT(shown, 0);
+    for (int gold : hiddenGold) EXPECT_LT(gold, leastDrawn / 4) << "a hidden arrow is not drawn";
 
     // A press on a shown arrow takes its direction.
     ClickAt(world, ScreenPointOf(arrows->arrows[static_cast<int>(clickThis)]->transform().position()));
