@@ -132,8 +132,11 @@ bool SaveControl::Save() {
         return false;
     }
     // The counters as they are at the request, as the dictionaries then show them.
-    if (ZQAchievements* achievements = ZQAchievements::instance())
+    if (ZQAchievements* achievements = ZQAchievements::instance()) {
+        achievements->ReadSaveIfChosen();
         SetPersistAchievementCounts(achievements->counts);
+        SetUnsentAchievementSteps(achievements->googleAchievementsStepsToUpload);
+    }
     // Packing the whole save is the costly part of a request; it waits until the store is read, the
     // dictionaries change again, or the frame ends, and then packs them as they were at this request (so
     // a change made without saving never reaches the store early). A request for another profile's keys
