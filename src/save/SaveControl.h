@@ -74,6 +74,11 @@ public:
     void Awake() override;
     void OnEnable() override { RegisterInstance(this); }
     void OnDisable() override { ClearInstance(this); }
+    void OnDestroy() override { PackNow(); }
+    // Leaving the game (a suspend, the window losing focus) writes what was asked for at once.
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
+    ~SaveControl() override;
 
     void SetString(std::string_view key, std::string_view value);
     void SetInt(std::string_view key, int value);
@@ -83,9 +88,15 @@ public:
     bool GetBool(std::string_view key, bool defaultValue = false) const;
     bool ContainsKey(std::string_view key) const;
 
-    // Packs the three dictionaries into stored settings and flushes; false when the flush failed, or when
-    // the save belongs to a newer release and is therefore not written.
+    // Asks for the save to be written: the three dictionaries, as they are now, are packed into stored
+    // settings at the end of the frame, or sooner when the store is read, the dictionaries change again,
+    // the profile or the scene changes, the game is suspended or this component goes; the store is then
+    // written as ZQPlayerPrefs::Save says. Requests with no change between them cost one pack. False when
+    // the store cannot be written, or when the save belongs to a newer release and is therefore not
+    // written.
     bool Save();
+    // Packs a requested save into stored settings now (it is otherwise packed at the end of the frame).
+    void PackNow();
     static bool SaveAll();
     void DeleteAll();
     // Replaces the dictionaries by what stored settings hold; false when malformed entries were skipped.
@@ -302,6 +313,12 @@ public:
 
 private:
     struct Snapshot;
+
+    // The requested pack, run by ZQPlayerPrefs before the store is next used.
+    void PackIntoStore();
+    // Whether a pack of this component waits in ZQPlayerPrefs, and for which profile's keys.
+    bool packDeferred = false;
+    std::string deferredProfile;
 
     void SetFlagAndSave(std::string_view key);
     std::vector<std::string> GetStringList(std::string_view key) const;
