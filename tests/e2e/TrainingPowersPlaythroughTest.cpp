@@ -285,6 +285,33 @@ TEST_F(TrainingPowersPlaythroughTest, EveryHeroAimsTheirPowersByClicksAndEachLan
         EXPECT_EQ(data->customDamage, 10);
     }
 
+    {
+        // Explosive touch: strength 7 gives a splash of 4 (3.5 halves to even).
+        SpecialPowerSelectUnit* fuse = Equip(wolf, 0, "SpecialExplosiveTouch");
+        ASSERT_TRUE(fuse);
+        wolf->modSTR = 7;
+        ASSERT_TRUE(AimByClicks(driver, wolf, 0, fuse, raiders[1]));
+        PersistentTargetedEffect* burst =
+            raiders[1]->persistentStateControl->GetEffect(PersistentEffectType::Explode);
+        ASSERT_TRUE(burst);
+        auto* data = dynamic_cast<ExplodeEffectData*>(burst->customDataObject.get());
+        ASSERT_TRUE(data);
+        EXPECT_EQ(data->splashDamage, 4);
+    }
+    {
+        // Knockback punch: strength 9 lands 9 on the target, whether it slides or is stopped.
+        SpecialPowerSelectUnit* punch = Equip(wolf, 0, "SpecialKnockbackPunch");
+        ASSERT_TRUE(punch);
+        wolf->modSTR = 9;
+        hits.clear();
+        ASSERT_TRUE(AimByClicks(driver, wolf, 0, punch, raiders[3]));
+        ASSERT_FALSE(hits[raiders[3]].empty());
+        EXPECT_EQ(hits[raiders[3]].front(), 9);
+        ASSERT_TRUE(raiders[3]->characterFieldElement);
+        EXPECT_EQ(raiders[3]->characterFieldElement->GetCharacterStateControl(), raiders[3])
+            << "it stands where it landed";
+    }
+
     // ---- Doc ----
     ASSERT_TRUE(WaitForHero(driver, PlayerType::Doc));
     {
@@ -349,6 +376,17 @@ TEST_F(TrainingPowersPlaythroughTest, EveryHeroAimsTheirPowersByClicksAndEachLan
         ASSERT_TRUE(to);
         EXPECT_NE(to, from);
         EXPECT_GT(engine::Vec3::Distance(to->transform().position(), was), 3.0f);
+    }
+    {
+        // Domination: a raider immune to mind control is never offered; another one turns on its side.
+        SpecialPowerSelectUnit* domination = Equip(seven, 1, "SpecialDomination");
+        ASSERT_TRUE(domination);
+        raiders[3]->immuneToMindControl = true;
+        EXPECT_FALSE(domination->IsValidTarget(raiders[3]));
+        raiders[3]->immuneToMindControl = false;
+        ASSERT_TRUE(AimByClicks(driver, seven, 1, domination, raiders[3]));
+        EXPECT_TRUE(raiders[3]->flippedHostileLogic);
+        EXPECT_FALSE(raiders[3]->IsHostile(seven));
     }
     {
         // The pact: owner at 10 on a raider at 5: the raider dies by the damage routine, Seven is left at 8.

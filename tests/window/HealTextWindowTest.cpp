@@ -2,6 +2,8 @@
 // and "+N HP" rises over him in the text's own colour, where nothing of that colour was before.
 #include <gtest/gtest.h>
 
+#include <fmt/format.h>
+
 #include <cstdlib>
 
 #include "avatars/Character.h"
@@ -109,7 +111,7 @@ TEST_F(HealTextWindowTest, RosesHealShowsItsAmountOverWolfInTheTrainingYard) {
     world.Run(48);
     ASSERT_TRUE(heal->isPicking());
     heal->FieldElementClicked(wolf->characterFieldElement.get());
-    const std::string expected = "+" + std::to_string(amount) + " HP";
+    const std::string expected = fmt::format("+{} HP", amount);
     for (int frame = 0; frame < 64 * 6 && info->shownText() != expected; ++frame) world.Run(1);
     ASSERT_EQ(info->shownText(), expected);
     world.Run(12);  // the text rises into view
