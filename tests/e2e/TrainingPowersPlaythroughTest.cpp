@@ -22,8 +22,6 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/loc/Localization.h"
 #include "engine/render/MediaSystems.h"
-#include "engine/storage/Files.h"
-#include "engine/storage/StoredSettings.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/RectTransform.h"
 #include "hud/UISpecialPower.h"
@@ -36,7 +34,7 @@
 #include "powers/SpecialPowerSelectUnit.h"
 #include "save/CharacterKeys.h"
 #include "save/SaveControl.h"
-#include "save/ZQPlayerPrefs.h"
+#include "support/FreshSave.h"
 #include "support/WorldFixture.h"
 #include "ui/screens/UIButtonSimpleAnim.h"
 
@@ -49,18 +47,13 @@ class TrainingPowersPlaythroughTest : public testing_support::WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        engine::Files::SetAppDataFolder(saveFolder());
-        engine::StoredSettings::SetStore(nullptr);
-        ZQPlayerPrefs::Unload();
-        SaveControl::SelectedPlayerProfile.clear();
+        testing_support::UseFreshSave(saveFolder());
         if (!engine::Localization::HasTerm("UI/RoundX"))
             engine::Localization::LoadFolder(engine::Assets::ContentRoot() / "Localization");
         engine::EnsureMediaSystems(world());
     }
     void TearDown() override {
-        ZQPlayerPrefs::Unload();
-        engine::StoredSettings::SetStore(nullptr);
-        engine::Files::SetAppDataFolder({});
+        testing_support::ForgetSave();
         WorldFixture::TearDown();
     }
 
@@ -139,10 +132,7 @@ protected:
             ADD_FAILURE() << "the button of " << power->gameObject()->name << " never showed ready";
             return false;
         }
-        // The slot's key ("Power 1" to "Power 4") presses its button.
-        engine::ScriptedInput::KeyTap(
-            static_cast<engine::KeyCode>(static_cast<int>(engine::KeyCode::Alpha1) + slot));
-        Step(2);
+        ClickScreen(CentreOf(button->visual.get()));
         UITransitionPower* panel = UITransitionPower::instance();
         if (!panel || !panel->isActivated()) {
             ADD_FAILURE() << "the button of " << power->gameObject()->name << " opened no panel";

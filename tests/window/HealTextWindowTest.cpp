@@ -9,7 +9,6 @@
 #include "avatars/Character.h"
 #include "board/FieldElement.h"
 #include "characters/PlayerStateControl.h"
-#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/content/Assets.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -17,13 +16,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/TextMesh.h"
-#include "engine/storage/Files.h"
-#include "engine/storage/StoredSettings.h"
 #include "hud/UICharacterInfoText.h"
 #include "level/MasterControl.h"
 #include "powers/SpecialHeal.h"
-#include "save/SaveControl.h"
-#include "save/ZQPlayerPrefs.h"
+#include "support/FreshSave.h"
 #include "support/StartCardTimer.h"
 #include "support/WorldFixture.h"
 #include "window/WindowTest.h"
@@ -49,15 +45,10 @@ protected:
         if (!Localization::HasTerm("Power/SelectATarget"))
             Localization::LoadFolder(Assets::ContentRoot() / "Localization");
         Localization::SetLanguage("English");
-        Files::SetAppDataFolder(temp.path());
-        StoredSettings::SetStore(nullptr);
-        game::ZQPlayerPrefs::Unload();
-        game::SaveControl::SelectedPlayerProfile.clear();
+        testing_support::UseFreshSave(temp.path());
     }
     void TearDown() override {
-        game::ZQPlayerPrefs::Unload();
-        StoredSettings::SetStore(nullptr);
-        Files::SetAppDataFolder({});
+        testing_support::ForgetSave();
         WindowTest::TearDown();
     }
     testing_support::TempFolder temp;
@@ -66,14 +57,8 @@ protected:
 }  // namespace
 
 TEST_F(HealTextWindowTest, RosesHealShowsItsAmountOverWolfInTheTrainingYard) {
-    SdlBackendOptions options;
-    options.width = 1280;
-    options.height = 720;
-    options.fixedFrameSeconds = 1.0 / 64;
-    options.audio = false;
-    std::string why;
-    auto backend = SdlBackend::Create(options, &why);
-    ASSERT_TRUE(backend) << why;
+    auto backend = testing_support::OpenWindow();
+    ASSERT_TRUE(backend);
     World world(std::move(backend));
     ASSERT_TRUE(world.LoadScene("Training"));
     auto roseWaits = [] {
