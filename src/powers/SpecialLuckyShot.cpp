@@ -91,6 +91,19 @@ SpecialLuckyShot::Reward SpecialLuckyShot::RewardFor(const SlotMachineSpin& spin
     return {};
 }
 
+std::vector<std::pair<PickupType, int>> SpecialLuckyShot::Drops(const Reward& reward) {
+    // The tables count medium and large coins too: they are dropped as their own kinds, not lost.
+    const std::pair<PickupType, int> all[] = {{PickupType::JusticeCoin, reward.justiceCoins},
+                                              {PickupType::Coin, reward.smallCoins},
+                                              {PickupType::HealthHeart, reward.hearts},
+                                              {PickupType::Coin_Med, reward.mediumCoins},
+                                              {PickupType::Coin_Large, reward.largeCoins}};
+    std::vector<std::pair<PickupType, int>> drops;
+    for (const auto& entry : all)
+        if (entry.second > 0) drops.push_back(entry);
+    return drops;
+}
+
 bool SpecialLuckyShot::IsReady() {
     return SpecialPowerSelectUnit::IsReady() && RangedWeaponOf(characterStateController.get());
 }
@@ -142,17 +155,9 @@ engine::Routine SpecialLuckyShot::PowerAction() {
 
     FieldElement* around =
         spawnLootAtTargetLocation ? target->characterFieldElement.get() : owner->characterFieldElement.get();
-    if (PickupControl* pickups = PickupControl::instance(); pickups && around) {
-        // The medium and large coins of the tables are dropped too, each as its own kind.
-        const std::pair<PickupType, int> drops[] = {{PickupType::JusticeCoin, reward.justiceCoins},
-                                                    {PickupType::Coin, reward.smallCoins},
-                                                    {PickupType::HealthHeart, reward.hearts},
-                                                    {PickupType::Coin_Med, reward.mediumCoins},
-                                                    {PickupType::Coin_Large, reward.largeCoins}};
-        for (const auto& [kind, count] : drops)
-            if (count > 0)
-                pickups->SpawnPickupsAroundPosition(kind, around, count, 2, 0.0f, true, false, nullptr);
-    }
+    if (PickupControl* pickups = PickupControl::instance(); pickups && around)
+        for (const auto& [kind, count] : Drops(reward))
+            pickups->SpawnPickupsAroundPosition(kind, around, count, 2, 0.0f, true, false, nullptr);
     if (reward.heal) {
         owner->ModifyHealth(kHeal, true);
         owner->ShowHealthUIInfo(kHeal, "");

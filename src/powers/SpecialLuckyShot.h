@@ -6,7 +6,10 @@
 
 #include <vector>
 
+#include <utility>
+
 #include "board/PersistentEffectType.h"
+#include "board/PickupType.h"
 #include "powers/SlotMachineSpin.h"
 #include "powers/SpecialPowerSelectUnit.h"
 
@@ -31,6 +34,9 @@ public:
 
     // The reward of a result; a school list of the wrong length gives none and is logged.
     static Reward RewardFor(const SlotMachineSpin& spin);
+    // What is dropped around the chosen tile, in order, each kind with a count above 0: justice coins,
+    // small coins, hearts, then the medium and the large coins.
+    static std::vector<std::pair<PickupType, int>> Drops(const Reward& reward);
 
     bool IsReady() override;
     void GetReadyStatus(ReadyStatusInfo& info) override;

@@ -3,30 +3,64 @@
 // templates under their owner and run to their end.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "board/FieldElement.h"
 #include "board/GameField.h"
+#include "characters/CharacterVision.h"
 #include "characters/EnemyStateControl.h"
 #include "characters/LevelSession.h"
 #include "characters/PersistentStateControl.h"
 #include "characters/PlayerStateControl.h"
 #include "combat/PersistentTargetedEffect.h"
+#include "combat/Weapon.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/SceneObject.h"
+#include "powers/PowerHud.h"
 #include "powers/SpecialPowerSelectUnit.h"
 #include "support/BoardFixture.h"
 #include "support/NullCharacterView.h"
 
 namespace testing_support {
 
+// The level's side of a targeted power: who it was used on.
+class AimSession : public game::LevelSession {
+public:
+    std::vector<std::string> usedOn;
+    void SpecialPowerUsedOnTarget(game::SpecialPower*, game::CharacterStateControl* target) override {
+        usedOn.push_back(target->gameObject()->name);
+    }
+};
+
+// A HUD that keeps the cancel and confirm callbacks and answers the slot machine with a set result.
+class AimHud : public game::PowerHud {
+public:
+    std::function<void()> cancel, confirm;
+    game::SlotMachineSpin nextSpin;
+    int spins = 0;
+    void ActivateCancel(std::function<void()> onCancel) override { cancel = std::move(onCancel); }
+    void DeactivateCancel() override { cancel = nullptr; }
+    void ActivateConfirm(std::function<void()> onConfirm) override { confirm = std::move(onConfirm); }
+    void DeactivateConfirm() override { confirm = nullptr; }
+    engine::Routine SpinSlotMachine(engine::Ref<game::CharacterStateControl>,
+                                    engine::Ref<game::CharacterStateControl>,
+                                    game::slot_wheel_detail::PowerContext,
+                                    std::shared_ptr<game::SlotMachineSpin> result) override {
+        ++spins;
+        co_await engine::WaitSeconds{0.5f};
+        if (result) *result = nextSpin;
+    }
+};
+
 class TargetedPowerFixture : public BoardFixture {
 protected:
     void SetUp() override {
         BoardFixture::SetUp();
         board = CreateBoard(".......\n.......\n.......\n.......\n.......\n");
-        session = engine::SceneObject::Create("Level")->AddComponent<game::LevelSession>();
+        session = engine::SceneObject::Create("Level")->AddComponent<AimSession>();
     }
 
     // A character on the tile, in the turn list, with an effect holder; every statistic 10.
@@ -57,6 +91,31 @@ protected:
         c->characterFieldElement = tile;
     }
 
+    // Gives the character the weapon of the template and a weapon range of `reach` tiles.
+    game::Weapon* Arm(game::CharacterStateControl* c, const std::string& weaponTemplate, float reach) {
+        engine::Instantiate(engine::TemplateLoader::Load("Prefabs/WeaponObjects/" + weaponTemplate),
+                            c->gameObject());
+        c->CreateWeapon();
+        auto* vision =
+            engine::SceneObject::Create("Vision", c->gameObject())->AddComponent<game::CharacterVision>();
+        vision->InitForCharacter(c);
+        vision->lockViewDistance = true;
+        vision->lockedViewDistance = reach;
+        vision->ResetViewDistance();
+        c->characterVision = vision;
+        return c->weapon.get();
+    }
+    // Charged, with actions left: the power may be used.
+    static void Charge(game::SpecialPower* power, game::CharacterStateControl* owner) {
+        owner->numActionsRemainThisTurn = 2;
+        power->SetReadyInstantly();
+    }
+    static game::SpecialPower::ReadyStatus Status(game::SpecialPower* power) {
+        game::SpecialPower::ReadyStatusInfo info;
+        power->GetReadyStatus(info);
+        return info.status;
+    }
+
     // The power of the template, created under its owner as the power slots create it.
     template <typename Power>
     Power* Load(game::CharacterStateControl* owner, const std::string& name) {
@@ -85,7 +144,14 @@ protected:
     }
 
     game::GameField* board = nullptr;
-    game::LevelSession* session = nullptr;
+    template <typename Logic = game::CharacterStateControl>
+    Logic* Find(const std::string& name) const {
+        for (const auto& c : session->characterTurnList)
+            if (c && c->gameObject()->name == name) return dynamic_cast<Logic*>(c.get());
+        return nullptr;
+    }
+
+    AimSession* session = nullptr;
 };
 
 }  // namespace testing_support
