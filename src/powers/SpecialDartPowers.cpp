@@ -10,6 +10,7 @@
 #include "engine/content/Reflection.h"
 #include "engine/loc/Localization.h"
 #include "powers/SpecialNextAttack.h"
+#include "powers/TargetedPowerSteps.h"
 #include "powers/TargetedShotSteps.h"
 #include "save/ZQAchievements.h"
 
@@ -25,8 +26,9 @@ engine::Routine SpecialDartPower::PowerAction() {
     engine::Ref<SpecialDartPower> self(this);
     engine::Ref<CharacterStateControl> owner = characterStateController;
     engine::Ref<CharacterStateControl> target = targetCharacter;
-    co_await PowerOpening(owner, false);
-    if (!self || !owner || !target) co_return;
+    bool stillThere = false;
+    co_await OpenOnTarget(self, owner, target, false, false, stillThere);
+    if (!stillThere) co_return;
     StartAttackPose(owner.get(), target.get());
     co_await engine::WaitSeconds{0.4f};
     if (!self || !owner || !target) co_return;

@@ -14,6 +14,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/loc/Localization.h"
+#include "powers/TargetedPowerSteps.h"
 #include "powers/TargetedShotSteps.h"
 
 namespace game {
@@ -56,8 +57,7 @@ engine::Routine SpecialEnergyChain::PowerAction() {
     engine::Ref<CharacterStateControl> target = targetCharacter;
     co_await engine::WaitSeconds{0.25f};
     if (!self || !owner || !target) co_return;
-    TurnToward(owner.get(), target.get());
-    if (owner->characterModelRef) owner->characterModelRef->ShowSpecialPowerFX(true, true);
+    FaceTargetAndShowPowerFX(owner.get(), target.get(), true);
     co_await engine::WaitSeconds{0.5f};
     if (!self || !owner || !target) co_return;
 

@@ -11,6 +11,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/loc/Localization.h"
+#include "powers/TargetedPowerSteps.h"
 #include "powers/TargetedShotSteps.h"
 #include "ui/screens/EaseHelper.h"
 
@@ -51,10 +52,9 @@ engine::Routine SpecialOverload::PowerAction() {
     engine::Ref<CharacterStateControl> target = targetCharacter;
     co_await engine::WaitSeconds{0.25f};
     if (!self || !owner || !target) co_return;
-    TurnToward(owner.get(), target.get());
     std::vector<engine::Ref<CharacterStateControl>> area;
     for (CharacterStateControl* c : BlastArea(target.get())) area.emplace_back(c);
-    if (owner->characterModelRef) owner->characterModelRef->ShowSpecialPowerFX(true, true);
+    FaceTargetAndShowPowerFX(owner.get(), target.get(), true);
     co_await engine::WaitSeconds{0.5f};
     if (!self || !owner || !target) co_return;
     const std::vector<PersistentEffectSetupData> stun{

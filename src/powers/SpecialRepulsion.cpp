@@ -17,6 +17,7 @@
 #include "engine/loc/Localization.h"
 #include "items/Collectible.h"
 #include "items/CollectibleControl.h"
+#include "powers/TargetedPowerSteps.h"
 #include "powers/TargetedShotSteps.h"
 
 namespace game {
@@ -85,8 +86,9 @@ engine::Routine SpecialRepulsion::PowerAction() {
     engine::Ref<SpecialRepulsion> self(this);
     engine::Ref<CharacterStateControl> owner = characterStateController;
     engine::Ref<CharacterStateControl> target = targetCharacter;
-    co_await PowerOpening(owner, false);
-    if (!self || !owner || !target) co_return;
+    bool stillThere = false;
+    co_await OpenOnTarget(self, owner, target, false, false, stillThere);
+    if (!stillThere) co_return;
     StartAttackPose(owner.get(), target.get());
     if (owner->weapon && owner->weapon->weaponRender)
         owner->weapon->weaponRender->WeaponActivate(target.get());

@@ -11,6 +11,7 @@
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
 #include "engine/loc/Localization.h"
+#include "powers/TargetedPowerSteps.h"
 #include "powers/TargetedShotSteps.h"
 
 namespace game {
@@ -33,8 +34,9 @@ engine::Routine SpecialShotPower::PowerAction() {
     engine::Ref<SpecialShotPower> self(this);
     engine::Ref<CharacterStateControl> owner = characterStateController;
     engine::Ref<CharacterStateControl> target = targetCharacter;
-    co_await PowerOpening(owner, false);
-    if (!self || !owner || !target) co_return;
+    bool stillThere = false;
+    co_await OpenOnTarget(self, owner, target, false, false, stillThere);
+    if (!stillThere) co_return;
     StartAttackPose(owner.get(), target.get());
     co_await engine::WaitSeconds{WaitBeforeLaunch()};
     if (!self || !owner || !target) co_return;

@@ -16,6 +16,7 @@
 #include "engine/core/Text.h"
 #include "engine/loc/Localization.h"
 #include "powers/SpecialNextAttack.h"
+#include "powers/TargetedPowerSteps.h"
 #include "powers/TargetedShotSteps.h"
 
 namespace game {
@@ -54,11 +55,10 @@ engine::Routine SpecialPointBlankShotTargeted::PowerAction() {
     engine::Ref<CharacterStateControl> target = targetCharacter;
     co_await engine::WaitSeconds{0.25f};
     if (!self || !owner || !target) co_return;
-    TurnToward(owner.get(), target.get());
     // A beater takes the cyber bonus.
     const int damage = GetDamageBonus(SpecialNextAttackPower::TargetRace(target.get())) +
                        owner->CalculateFinalAttackValue(target.get());
-    if (owner->characterModelRef) owner->characterModelRef->ShowSpecialPowerFX(true, true);
+    FaceTargetAndShowPowerFX(owner.get(), target.get(), true);
     owner->ShowBanner(engine::ToUpperAscii(GetPowerName()), false);
     StartAttackPose(owner.get(), target.get());
     co_await engine::WaitSeconds{ImpactDelayOf(owner.get())};

@@ -38,21 +38,6 @@ std::string RaceDetailText(const std::string& term, int organic, int cyber, int 
     return engine::ReplaceAll(std::move(text), "<Mutant>", std::to_string(mutant));
 }
 
-engine::Routine PowerOpening(engine::Ref<CharacterStateControl> owner, bool animate) {
-    co_await engine::WaitSeconds{0.25f};
-    if (owner && owner->characterModelRef) owner->characterModelRef->ShowSpecialPowerFX(true, animate);
-    co_await engine::WaitSeconds{0.5f};
-}
-
-void TurnToward(CharacterStateControl* owner, CharacterStateControl* target) {
-    CharacterView* model = owner ? owner->characterModelRef.get() : nullptr;
-    if (!model || !target || target == owner) return;
-    engine::Vec3 look = ModelPosition(target) - model->transform().position();
-    look.y = 0.0f;
-    model->SetRotationSpeedMax();
-    if (look.sqrMagnitude() > 0.0f) model->SetRotationFromLookDirection(look.normalized(), false);
-}
-
 void StartAttackPose(CharacterStateControl* owner, CharacterStateControl* target) {
     CharacterView* model = owner ? owner->characterModelRef.get() : nullptr;
     if (model) model->AttackInit(target ? target->characterModelRef.get() : nullptr);

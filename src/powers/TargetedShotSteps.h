@@ -1,6 +1,7 @@
 // TargetedShotSteps: the pieces the powers that shoot, throw or strike at one chosen character share: the
-// race-scaled damage of a statistic, the opening flash and attack pose, where a shot leaves the owner, the
-// wait for a projectile to land, and the hit the owner deals with a power or its weapon.
+// race-scaled damage of a statistic, the attack pose, where a shot leaves the owner, the wait for a
+// projectile to land, and the hit the owner deals with a power or its weapon (the opening and the turn to
+// the target are TargetedPowerSteps').
 #pragma once
 
 #include <string>
@@ -29,11 +30,6 @@ float ScaleOfRace(CharacterRace race, float organic, float cyber, float mutant, 
 // The term with "<Organic>", "<Cyber>" and "<Mutant>" replaced by the three numbers.
 std::string RaceDetailText(const std::string& term, int organic, int cyber, int mutant);
 
-// Wait 0.25 s, the owner's power flash (with the activation animation or without), wait 0.5 s.
-engine::Routine PowerOpening(engine::Ref<CharacterStateControl> owner, bool animate);
-// The owner's model turns (at its top speed, not at once) to face the target's model on the level; nothing
-// when the target is the owner.
-void TurnToward(CharacterStateControl* owner, CharacterStateControl* target);
 // The owner's model starts its attack pose against the target's model.
 void StartAttackPose(CharacterStateControl* owner, CharacterStateControl* target);
 // The owner's weapon's impact delay (0.3 s without a weapon).
