@@ -8,6 +8,7 @@
 
 #include "board/FieldElement.h"
 #include "board/triggers/TriggerStandard.h"
+#include "characters/EnemyStateControl.h"
 #include "characters/PersistentStateControl.h"
 #include "combat/PersistentTargetedEffect.h"
 #include "combat/WeaponRanged.h"
@@ -82,15 +83,20 @@ protected:
     // statistic 10.
     template <typename Power>
     Power* Equip(const std::string& name) {
+        // Conversations (a first justice coin on the board, say) are read on the way.
         hero = nullptr;
-        StepUntil([this] {
-            hero = Driver::WaitingPlayer();
-            return hero != nullptr;
-        });
-        if (!hero) return nullptr;
+        for (int frame = 0; frame < 64 * 120 && !(hero = Driver::WaitingPlayer()); ++frame)
+            if (!reader.ReadConversation()) Step();
+        if (!hero) {
+            ADD_FAILURE() << "no hero waits for input for " << name;
+            return nullptr;
+        }
         SpecialPowerControl* holder = hero->specialPowerControl.get();
         auto* power = dynamic_cast<Power*>(holder->InstantiatePowerObject("Prefabs/SpecialPower/" + name));
-        if (!power) return nullptr;
+        if (!power) {
+            ADD_FAILURE() << "no power in the template " << name;
+            return nullptr;
+        }
         if (SpecialPower* old = holder->specialPowers[kEyeSlot].get()) engine::Destroy(old->gameObject());
         holder->specialPowers[kEyeSlot] = power;
         power->Init(hero);
@@ -107,25 +113,35 @@ protected:
     // The eye slot's button opens the power screen; its activate button starts the power.
     bool Activate(SpecialPower* power) {
         UISpecialPower* button = UITransitionGame::instance()->uiSpecialPowers[kEyeSlot].get();
-        if (!button || button->specialPower() != power) return false;
+        if (!button || button->specialPower() != power) {
+            ADD_FAILURE() << "the eye button does not show " << power->gameObject()->name;
+            return false;
+        }
         button->ClickedImage();
         UITransitionPower* panel = UITransitionPower::instance();
-        if (!StepUntil([&] { return panel->isActivated() && panel->activateInteractable(); }, 64 * 3))
+        if (!StepUntil([&] { return panel->isActivated() && panel->activateInteractable(); }, 64 * 3)) {
+            ADD_FAILURE() << "the power screen never offered to activate " << power->gameObject()->name;
             return false;
+        }
         panel->ClickedActivate();
-        return StepUntil(
-                   [&] {
-                       return hero->GetCurrentInputState() !=
-                              PlayerStateControl::EvaluateTurnInputState::WaitingForInput;
-                   },
-                   64 * 2) &&
-               (Step(40), true);
+        if (!StepUntil(
+                [&] {
+                    return hero->GetCurrentInputState() !=
+                           PlayerStateControl::EvaluateTurnInputState::WaitingForInput;
+                },
+                64 * 2)) {
+            ADD_FAILURE() << power->gameObject()->name << " never started";
+            return false;
+        }
+        Step(40);
+        return true;
     }
 
     // Waits until the hero may act again or its turn has passed on, and hits still in flight have landed.
     void Settle() {
-        StepUntil([this] { return Driver::WaitingPlayer() || MasterControl::instance()->levelEnded(); },
-                  64 * 30);
+        for (int frame = 0;
+             frame < 64 * 30 && !Driver::WaitingPlayer() && !MasterControl::instance()->levelEnded(); ++frame)
+            if (!reader.ReadConversation()) Step();
         Step(32);
     }
 
@@ -155,6 +171,7 @@ protected:
 
     PlayerStateControl* hero = nullptr;
     ZQAchievements* achievements = nullptr;
+    Driver reader{[this] { Step(); }};
 };
 
 TEST_F(RangedMindPowersPlaythroughTest, DartsGrenadesAndShotsAreAimedByClicksAndLandTheirNumbers) {
@@ -301,7 +318,7 @@ TEST_F(RangedMindPowersPlaythroughTest, TheLuckyShotSpinsTheSeededMachineAndTheM
     before = Health(raider);
     driver.Click(raider->characterFieldElement.get());
     Settle();
-    EXPECT_EQ(before - Health(raider), 13) << "1.25 × 10, to even";
+    EXPECT_EQ(before - Health(raider), 12) << "1.25 × 10 = 12.5, to even";
 
     // The overload on a mutant: 0.75 × 10 and no stun.
     auto* overload = Equip<SpecialOverload>("SpecialOverload");
