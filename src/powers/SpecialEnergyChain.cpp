@@ -43,11 +43,15 @@ std::vector<CharacterStateControl*> SpecialEnergyChain::ChainOrder(CharacterStat
             if (c->characterRace == CharacterRace::OBSTACLE) continue;
             if (std::find(chain.begin(), chain.end(), c) == chain.end()) chain.push_back(c);
         }
+    // Each distance is read once (a model's world position walks its parents); the sort is stable, so equal
+    // distances keep the turn-list order and the target, at distance 0, stays first.
     const engine::Vec3 from = ModelPosition(target);
-    // Stable: equal distances keep the turn-list order (the target, at distance 0, stays first).
-    std::stable_sort(chain.begin(), chain.end(), [from](CharacterStateControl* a, CharacterStateControl* b) {
-        return (ModelPosition(a) - from).sqrMagnitude() < (ModelPosition(b) - from).sqrMagnitude();
-    });
+    std::vector<std::pair<float, CharacterStateControl*>> keyed;
+    keyed.reserve(chain.size());
+    for (CharacterStateControl* c : chain) keyed.emplace_back((ModelPosition(c) - from).sqrMagnitude(), c);
+    std::stable_sort(keyed.begin(), keyed.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    for (size_t i = 0; i < keyed.size(); ++i) chain[i] = keyed[i].second;
     return chain;
 }
 
