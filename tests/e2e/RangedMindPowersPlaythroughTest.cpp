@@ -74,7 +74,11 @@ protected:
                 return MasterControl::instance() && MasterControl::instance()->turnLoopRunning();
             },
             64 * 60));
-        achievements = engine::SceneObject::Create("Achievements")->AddComponent<ZQAchievements>();
+        // The yard started on its own has no title before it to bring the achievement registry along.
+        achievements = ZQAchievements::instance();
+        if (!achievements)
+            achievements = engine::SceneObject::Create("Achievements")->AddComponent<ZQAchievements>();
+        achievements->activated.clear();
         for (const auto& c : MasterControl::instance()->characterTurnList)
             if (c && dynamic_cast<EnemyStateControl*>(c.get())) c->currHealth = c->maxHealth = 400;
     }
