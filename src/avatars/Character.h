@@ -177,8 +177,8 @@ public:
     void SetDamageFX(bool on) override;
     void Stunned(bool isStunned) override;
     bool isStunnedPose() const { return stunnedPose; }
-    virtual void DangleInAir();
-    virtual void DangleInAirCancel();
+    void DangleInAir() override;
+    void DangleInAirCancel() override;
     virtual void SpecialCaseUpdatePosition() {}
     void ShowSpecialPowerFX(bool showVFX, bool playAnimation) override;
     void SpecialPowerActivated(SpecialPower* specialPower) override;

@@ -106,6 +106,9 @@ public:
     // ---- Status effects ----
     // Into or out of the stunned pose (a stun or a sleep holds it); nothing for an avatar without one.
     virtual void Stunned(bool isStunned) {}
+    // Into the dangling pose of a character lifted into the air, and out of it; nothing without one.
+    virtual void DangleInAir() {}
+    virtual void DangleInAirCancel() {}
     // Into cover for `seconds` at the blend speed, then out again (a shot passes close); only players duck.
     virtual void Duck(float seconds, float blendSpeed) {}
 

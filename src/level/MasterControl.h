@@ -171,8 +171,6 @@ public:
     // ---- Queries ----
     std::vector<PlayerStateControl*> GetActivePlayerControllers() const;
     std::vector<EnemyStateControl*> GetActiveEnemyControllers() const;
-    std::vector<CharacterStateControl*> GetActiveHostileCharacters(
-        CharacterStateControl* hostileToThisCharacter, bool includeAllDestructibles) const;
     PlayerStateControl* GetNearestPlayerToPosition(engine::Vec3 position) const;
     std::vector<OverWatchAction> CheckOverWatchActions(CharacterStateControl* targetCharacter) const override;
 
