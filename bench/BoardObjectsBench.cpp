@@ -59,6 +59,8 @@ std::string BarrelBoardText() {
 
 // A world with one board from a generated level and a turn list, rebuilt for every measured call.
 struct BoardWorld {
+    // Without a collectible spawner every death asks for one; the messages are not what is measured.
+    engine::LogCapture quiet;
     std::filesystem::path overlay;
     std::unique_ptr<engine::World> world;
     GameField* board = nullptr;
