@@ -3,6 +3,9 @@
 // backups.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "characters/PersistentStateControl.h"
 #include "enemies/EnemyBoard.h"
 #include "enemies/StoryEnemyKinds.h"
@@ -11,6 +14,7 @@
 #include "level/LevelControlManageEnemies.h"
 #include "level/LevelControlManageEnemiesStory.h"
 #include "level/LevelControlManageEnemiesWaves.h"
+#include "level/LevelControlManageTutorialEnemies.h"
 
 namespace enemy_tests {
 namespace {
@@ -204,6 +208,66 @@ TEST_F(PopulationTest, KurtzsDeathBringsTwoTurretsAndTheBackupsKeepFiveOnTheBoar
     EXPECT_EQ(static_cast<int>(loop->characterTurnList.size()), 5);
     EXPECT_EQ(Count(CharacterType::TestDummy), 2);
     EXPECT_EQ(Count(CharacterType::Engine_Avatar), 2);
+}
+
+TEST_F(PopulationTest, TheMeleeOnlyGobblerComesOnlyOnceBothTutorialGobblersAreDead) {
+    RegisterEnemy<EnemyGobblerTutorialStateControl>("Prefabs/EnemyControl/EnemyGobblerTutorialControl",
+                                                    CharacterType::GobblerTutorial);
+    RegisterEnemy<EnemyGobblerStateControl>("Prefabs/EnemyControl/EnemyGobblerControlMeleeOnly",
+                                            CharacterType::Gobbler_MeleeOnly);
+    engine::Destroy(board->gameObject());  // a board of its own, with the tutorial's tags
+    board = CreateBoard("EEE\nFOOTER\n0,TAG:EnemySpawn0\n1,TAG:EnemySpawn1\n2,TAG:EnemySpawn2\n");
+    auto* s = Strategy<LevelControlManageTutorialEnemies>();
+    s->PopulateEnemies(false);
+    ASSERT_TRUE(s->roach0() && s->roach1());
+    EXPECT_EQ(loop->characterTurnList.front().Raw(), s->roach1()) << "roach1 is placed first";
+    EXPECT_TRUE(s->roach1()->forceExplosiveDeath);
+    EXPECT_EQ(s->roach0()->initialPathName, "EnemyPath0");
+    Kill(s->roach0());
+    s->roach0()->currHealth = 0;
+    s->PopulateEnemies(false);
+    EXPECT_FALSE(s->roach2()) << "roach1 still lives";
+    Kill(s->roach1());
+    s->roach1()->currHealth = 0;
+    s->PopulateEnemies(false);
+    ASSERT_TRUE(s->roach2());
+    EXPECT_TRUE(s->roach2()->onlyInterestedInPlants);
+}
+
+TEST_F(PopulationTest, TheLoadingBaySpawnsTwoAtATimeWaitsARoundToRefillAndStopsAtFour) {
+    std::ifstream file(std::string(VQZ_SOURCE_DATA_DIR) + "/Levels/Depot02.txt");
+    std::stringstream text;
+    text << file.rdbuf();
+    engine::Destroy(board->gameObject());
+    board = CreateBoard(text.str());
+    auto* content =
+        engine::TemplateLoader::Load("Prefabs/LevelData/Depot02")->GetComponent<LevelControlManageEnemies>();
+    ASSERT_TRUE(content);
+    auto* s = Strategy<LevelControlManageEnemies>();
+    s->levelEnemyTypes = content->levelEnemyTypes;
+    s->limitTotalEnemies = content->limitTotalEnemies;
+    s->limitEnemyCount = content->limitEnemyCount;
+    s->spawnInitialEnemiesInBlock = content->spawnInitialEnemiesInBlock;
+    s->Init();
+    s->PopulateEnemies(false);
+    EXPECT_EQ(Count(CharacterType::Zozezi), 2);
+    KillAll(CharacterType::Zozezi);
+    s->PopulateEnemies(false);
+    EXPECT_EQ(Count(CharacterType::Zozezi), 0) << "the respawn counter holds the first eligible turn";
+    s->PopulateEnemies(false);
+    EXPECT_EQ(Count(CharacterType::Zozezi), 1);
+    for (int turn = 0; turn < 6; ++turn) s->PopulateEnemies(false);
+    EXPECT_EQ(s->totalNumEnemiesSpawned, 4);
+    EXPECT_EQ(Count(CharacterType::Zozezi), 2);
+    for (const auto& e : s->levelEnemyTypes) EXPECT_EQ(e.totalToSpawn, 0);
+}
+
+TEST_F(PopulationTest, ATutorialBoardWithoutItsSpawnTagsIsReportedAndSpawnsNothing) {
+    auto* s = Strategy<LevelControlManageTutorialEnemies>();
+    s->PopulateEnemies(false);
+    EXPECT_TRUE(log.ContainsSubstring("no tile tagged 'EnemySpawn1'"));
+    EXPECT_TRUE(log.ContainsSubstring("no tile tagged 'EnemySpawn0'"));
+    EXPECT_TRUE(loop->characterTurnList.empty());
 }
 
 }  // namespace
