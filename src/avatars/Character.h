@@ -129,7 +129,7 @@ public:
     engine::Routine ForceSpawn(Callback callback);
     engine::Routine DeSpawnRoutine(Callback callback) override;
     engine::Routine DeSpawnRoutineRunOffScreen(engine::Vec3 offScreenPosition, Callback callback) override;
-    void SetupCustomSpawnDirection(engine::Vec3 direction);
+    void SetupCustomSpawnDirection(engine::Vec3 direction) override;
     engine::Routine CustomAnimTransition(std::string requiredInitialState, std::string stateToTransitionTo,
                                          float blendTime);
     void CheckForColdFX();

@@ -50,6 +50,10 @@ public:
     // Plays the arrival and calls back once it is done; returns at once.
     virtual void Spawn(Callback callback) = 0;
     virtual void SpawnComplete() = 0;
+    // The direction the character faces when it arrives (an enemy spawn tile's FACING); none by default.
+    virtual void SetupCustomSpawnDirection(engine::Vec3 direction) {}
+    // The next arrival is the short one (all but the last of a batch); nothing for avatars without one.
+    virtual void SetQuickSpawn() {}
     virtual engine::Routine DeSpawnRoutine(Callback callback) = 0;
     virtual engine::Routine DeSpawnRoutineRunOffScreen(engine::Vec3 offScreenPosition, Callback callback) = 0;
 
