@@ -5,7 +5,6 @@
 #include "characters/LevelSession.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/Reflection.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 
@@ -40,15 +39,24 @@ void CameraAnimControl::LateUpdate() {
         return;
     }
     // The last frame's offset comes off first, so the rig shakes about its pose instead of drifting away.
-    const engine::Vec3 offset{engine::Random::Range(minJitter, maxJitter),
-                              engine::Random::Range(minJitter, maxJitter), 0.0f};
+    const engine::Vec3 offset{Uniform(minJitter, maxJitter), Uniform(minJitter, maxJitter), 0.0f};
     transform().localPosition = transform().localPosition - currentOffset + offset;
     currentOffset = offset;
 }
 
+float CameraAnimControl::Uniform(float lo, float hi) {
+    if (hi <= lo) return lo;
+    return std::uniform_real_distribution<float>(lo, hi)(dice);
+}
+
+float CameraAnimControl::DrawLongShakeWait() {
+    // A whole number of seconds: 4, 5 or 6.
+    return static_cast<float>(std::uniform_int_distribution<int>(4, 6)(dice));
+}
+
 void CameraAnimControl::PlayLongShakesDuringEnemyTurns(bool turnOn) {
     playLongShakes = turnOn;
-    longShakeTimer = static_cast<float>(engine::Random::Range(4, 7));
+    longShakeTimer = DrawLongShakeWait();
     if (gameObject()->activeInHierarchy()) StartRoutine(Watcher(), "LongShakes");
 }
 
@@ -63,9 +71,9 @@ engine::Routine CameraAnimControl::Watcher() {
         const bool shaking = a && a->GetCurrentAnimatorStateInfo(0).IsName(kShakeLongGentle);
         if (!EnemyTurnNow()) {
             if (shaking && !a->IsInTransition(0)) a->CrossFade(kIdle, 0.5f, 0);
-            longShakeTimer = static_cast<float>(engine::Random::Range(4, 7));
+            longShakeTimer = DrawLongShakeWait();
         } else if (shaking) {
-            longShakeTimer = static_cast<float>(engine::Random::Range(4, 7));
+            longShakeTimer = DrawLongShakeWait();
         } else {
             longShakeTimer -= static_cast<float>(engine::Time::deltaTime());
             if (longShakeTimer <= 0.0f) {

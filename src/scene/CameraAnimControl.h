@@ -2,6 +2,7 @@
 // long gentle shakes that start now and then during enemy turns, and an optional per-frame jitter.
 #pragma once
 
+#include <random>
 #include <string>
 
 #include "engine/core/Component.h"
@@ -57,6 +58,11 @@ private:
     engine::Vec3 currentOffset;
     std::string lastAnimation;
     engine::Ref<CharacterStateControl> current;  // whose turn it is, from the turn loop's events
+    // The camera's own dice: drawing from the game's shared source would change the fights' rolls with
+    // every shake and jitter.
+    std::mt19937 dice{0x5eedu};
+    float Uniform(float lo, float hi);
+    float DrawLongShakeWait();
 };
 
 }  // namespace game

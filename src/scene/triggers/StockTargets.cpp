@@ -3,12 +3,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <random>
 
 #include "board/EnvironmentEffects.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/Reflection.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/render/Light.h"
@@ -21,6 +21,9 @@ namespace game {
 
 namespace {
 using Behaviour = stock_targets_detail::Behaviour;
+
+// The targets' own dice, apart from the game's shared source, so an effect never changes a fight's rolls.
+std::mt19937 dice{0x7a26u};
 
 bool ShownOnAwake(Behaviour b) {
     return b != Behaviour::OffOnAwakeVisibleOnActive;
@@ -119,7 +122,7 @@ void TargetJitterObject::Awake() {
 engine::Routine TargetJitterObject::Jitter(float seconds) {
     while (seconds > 0.0f) {
         seconds -= Dt();
-        const float f = engine::Random::Range(0.0f, 1.0f);
+        const float f = std::uniform_real_distribution<float>(0.0f, 1.0f)(dice);
         // One fraction for all three axes, between the two corners.
         transform().localPosition = localPosition + jitterMin + (jitterMax - jitterMin) * f;
         co_await engine::NextFrame{};
