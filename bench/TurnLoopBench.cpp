@@ -17,6 +17,7 @@
 #include "level/MasterControl.h"
 // The level harness and scripted characters are shared with the level tests; the benchmark programs do not
 // link the test support library, so their sources are compiled in here.
+#include "support/FreshSave.cpp"
 #include "support/LevelHarness.cpp"
 #include "support/ScriptedCharacters.cpp"
 

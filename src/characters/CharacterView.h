@@ -95,6 +95,10 @@ public:
     virtual void DeactivateAndDisableUI() = 0;
     // Floating text over the avatar (health changes, effect names).
     virtual void DisplayUIInfo(const std::string& info, bool fixInPlace) = 0;
+    // A message that stays over the avatar until hidden, replaced by each new one (a running health
+    // count); nothing for an avatar without one.
+    virtual void ShowSpecialCaseMessage(const std::string& text) {}
+    virtual void HideSpecialCaseMessage() {}
     // The health bar's marks of a swallowed gem and a swallowed justice coin; nothing without a bar.
     virtual void GobbledGem(bool turnOn) {}
     virtual void GobbledJusticeCoin(bool turnOn) {}

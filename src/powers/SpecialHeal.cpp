@@ -3,8 +3,6 @@
 
 #include <fmt/format.h>
 
-#include "board/EnvironmentEffects.h"
-#include "board/triggers/TriggerStandard.h"
 #include "characters/CharacterStateControl.h"
 #include "characters/CharacterView.h"
 #include "engine/content/Reflection.h"
@@ -12,6 +10,7 @@
 #include "engine/core/Text.h"
 #include "engine/core/Transform.h"
 #include "engine/loc/Localization.h"
+#include "powers/TargetedPowerSteps.h"
 
 namespace game {
 
@@ -61,16 +60,7 @@ engine::Routine SpecialHeal::PowerAction() {
     co_await engine::WaitSeconds{0.25f};
     if (!self || !owner || !healed) co_return;
 
-    if (CharacterView* model = owner->characterModelRef.get()) {
-        CharacterView* target = healed->characterModelRef.get();
-        if (healed != owner && target) {
-            engine::Vec3 look = target->transform().position() - model->transform().position();
-            look.y = 0.0f;
-            model->SetRotationSpeedMax();
-            if (look.sqrMagnitude() > 0.0f) model->SetRotationFromLookDirection(look.normalized(), false);
-        }
-        model->ShowSpecialPowerFX(true, true);
-    }
+    FaceTargetAndShowPowerFX(owner.get(), healed.get(), true);
     co_await engine::WaitSeconds{0.5f};
     if (!self || !owner || !healed) co_return;
 
@@ -80,12 +70,7 @@ engine::Routine SpecialHeal::PowerAction() {
     co_await engine::WaitSeconds{0.7f};
     if (!healed) co_return;
 
-    EnvironmentEffects* environment = EnvironmentEffects::instance();
-    if (TriggerStandard* flash = environment ? environment->GetHealthFlashFX() : nullptr) {
-        if (CharacterView* target = healed->characterModelRef.get())
-            flash->transform().SetPosition(target->transform().position());
-        flash->Activate();
-    }
+    FlashHealthAt(healed.get());
     co_await engine::WaitSeconds{0.25f};
     if (!healed) co_return;
 

@@ -29,6 +29,7 @@
 #include "items/Collectible.h"
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
+#include "support/FreshSave.h"
 #include "support/StartCardTimer.h"
 #include "support/WorldFixture.h"
 #include "window/XServer.h"
@@ -118,16 +119,11 @@ protected:
         engine::Screen::SetResolution(kWidth, kHeight, false);
         WorldFixture::SetUp();
         engine::Random::Seed(kSeed);
-        engine::Files::SetAppDataFolder(saveFolder() / "headless");
-        engine::StoredSettings::SetStore(nullptr);
-        ZQPlayerPrefs::Unload();
-        SaveControl::SelectedPlayerProfile.clear();
+        testing_support::UseFreshSave(saveFolder() / "headless");
         engine::EnsureMediaSystems(world());
     }
     void TearDown() override {
-        ZQPlayerPrefs::Unload();
-        engine::StoredSettings::SetStore(nullptr);
-        engine::Files::SetAppDataFolder({});
+        testing_support::ForgetSave();
         if (worldPtr) WorldFixture::TearDown();
         engine::Screen::ResetToDefaults();
     }

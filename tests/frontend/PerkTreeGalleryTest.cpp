@@ -15,6 +15,7 @@
 #include "save/CharacterKeys.h"
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
+#include "support/FreshSave.h"
 #include "support/WorldFixture.h"
 #include "ui/UILineRenderer.h"
 #include "ui/screens/UIButtonSimpleAnim.h"
@@ -27,17 +28,12 @@ class PerkTreeGalleryTest : public testing_support::WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        engine::Files::SetAppDataFolder(saveFolder());
-        engine::StoredSettings::SetStore(nullptr);
-        ZQPlayerPrefs::Unload();
-        SaveControl::SelectedPlayerProfile.clear();
+        testing_support::UseFreshSave(saveFolder());
         if (!engine::Localization::HasTerm("Perk/Gallery/Title"))
             engine::Localization::LoadFolder(engine::Assets::ContentRoot() / "Localization");
     }
     void TearDown() override {
-        ZQPlayerPrefs::Unload();
-        engine::StoredSettings::SetStore(nullptr);
-        engine::Files::SetAppDataFolder({});
+        testing_support::ForgetSave();
         WorldFixture::TearDown();
     }
 };

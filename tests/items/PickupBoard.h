@@ -16,6 +16,7 @@
 #include "items/PickupControl.h"
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
+#include "support/FreshSave.h"
 
 namespace pickup_tests {
 
@@ -31,18 +32,13 @@ class PickupBoard : public enemy_tests::EnemyBoard {
 protected:
     void SetUp() override {
         EnemyBoard::SetUp();
-        engine::Files::SetAppDataFolder(saveFolder());
-        engine::StoredSettings::SetStore(nullptr);
-        game::ZQPlayerPrefs::Unload();
-        game::SaveControl::SelectedPlayerProfile.clear();
+        testing_support::UseFreshSave(saveFolder());
         if (!engine::Localization::HasTerm("UI/GetHealth"))
             engine::Localization::LoadFolder(engine::Assets::ContentRoot() / "Localization");
         control = engine::SceneObject::Create("Level")->AddComponent<game::PickupControl>();
     }
     void TearDown() override {
-        game::ZQPlayerPrefs::Unload();
-        engine::StoredSettings::SetStore(nullptr);
-        engine::Files::SetAppDataFolder({});
+        testing_support::ForgetSave();
         EnemyBoard::TearDown();
     }
 

@@ -31,6 +31,7 @@
 #include "scripting/LevelActivityMidLevelConversation.h"
 #include "scripting/MissionObjective.h"
 #include "support/BoardFixture.h"
+#include "support/FreshSave.h"
 
 using namespace game;
 using engine::LogCapture;
@@ -103,10 +104,7 @@ protected:
     void SetUp() override {
         BoardFixture::SetUp();
         journal.clear();
-        engine::Files::SetAppDataFolder(saveFolder() / "appdata");
-        engine::StoredSettings::SetStore(nullptr);
-        ZQPlayerPrefs::Unload();
-        SaveControl::SelectedPlayerProfile.clear();
+        testing_support::UseFreshSave(saveFolder() / "appdata");
         loop = SceneObject::Create("Loop")->AddComponent<TurnLoop>();
         collectibles = SceneObject::Create("Collectibles")->AddComponent<CollectibleControl>();
         SceneObject::Create("Environment")->AddComponent<EnvironmentControl>();

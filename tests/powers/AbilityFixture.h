@@ -12,6 +12,7 @@
 #include "characters/PersistentStateControl.h"
 #include "characters/PlayerStateControl.h"
 #include "engine/core/SceneObject.h"
+#include "items/Collectible.h"
 #include "powers/SpecialAbility.h"
 #include "support/BoardFixture.h"
 #include "support/NullCharacterView.h"
@@ -46,6 +47,15 @@ protected:
         ability->Init(owner, level);
         owner->specialAbility = ability;
         return ability;
+    }
+
+    // Puts a collectible on a tile, as the collectible controller would.
+    game::Collectible* AddCollectible(game::FieldElement* tile) {
+        auto* c = engine::SceneObject::Create("Collectible")->AddComponent<game::Collectible>();
+        c->type = game::CollectibleType::Melee;
+        tile->StartRoutine(tile->PlaceObject(c, true, true));
+        Step();
+        return c;
     }
 
     // Keeps the banners raised over the character in `banners`, in order.

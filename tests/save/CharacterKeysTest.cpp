@@ -60,7 +60,9 @@ TEST_F(CharacterKeysTest, StatisticsRecordRoundTripsAndTakesTheTemplatesBaseHeal
 }
 
 TEST_F(CharacterKeysTest, BuyingAPowerThatIsAlreadyOwnedChangesNothingAndDoesNotSave) {
-    // Doc starts with no power of its own (Rose and Wolf start with their heal).
+    // A Doc who owns no power yet (a fresh save gives him his defaults).
+    save().SetString(CharacterKeys::PowersKey(PlayerType::Doc), "");
+    save().SetString(CharacterKeys::PowersUnlockedKey(PlayerType::Doc), "");
     EXPECT_FALSE(CharacterKeys::GetPurchasedSpecialPowers(save(), PlayerType::Doc));
     CharacterKeys::PurchaseSpecialPower(save(), PlayerType::Doc, "Overwatch", true);
     EXPECT_TRUE(CharacterKeys::GetPowerUnlocked(save(), PlayerType::Doc, "Overwatch"));

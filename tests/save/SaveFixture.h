@@ -12,6 +12,7 @@
 #include "engine/storage/StoredSettings.h"
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
+#include "support/FreshSave.h"
 #include "support/WorldFixture.h"
 
 namespace save_test {
@@ -34,10 +35,7 @@ class SaveFixture : public testing_support::WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        engine::Files::SetAppDataFolder(saveFolder());
-        engine::StoredSettings::SetStore(nullptr);
-        game::ZQPlayerPrefs::Unload();
-        game::SaveControl::SelectedPlayerProfile.clear();
+        testing_support::UseFreshSave(saveFolder());
         now = LocalTime(2024, 3, 5, 14, 7, 9, 120);
         engine::Time::SetWallClock([this] { return now; });
     }

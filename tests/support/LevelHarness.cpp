@@ -18,6 +18,7 @@
 #include "level/MasterControl.h"
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
+#include "support/FreshSave.h"
 #include "support/ScriptedCharacters.h"
 
 namespace testing_support {
@@ -66,10 +67,7 @@ void JournalActivity::CharacterExited(game::CharacterStateControl* character) {
 
 LevelHarness::LevelHarness(const std::filesystem::path& folder) {
     namespace fs = std::filesystem;
-    engine::Files::SetAppDataFolder(folder / "appdata");
-    engine::StoredSettings::SetStore(nullptr);
-    game::ZQPlayerPrefs::Unload();
-    game::SaveControl::SelectedPlayerProfile.clear();
+    testing_support::UseFreshSave(folder / "appdata");
 
     previousRoot = engine::Assets::ContentRoot();
     overlay = folder / "content";
@@ -90,9 +88,7 @@ LevelHarness::LevelHarness(const std::filesystem::path& folder) {
 }
 
 LevelHarness::~LevelHarness() {
-    game::ZQPlayerPrefs::Unload();
-    engine::StoredSettings::SetStore(nullptr);
-    engine::Files::SetAppDataFolder({});
+    testing_support::ForgetSave();
     engine::Assets::SetContentRoot(previousRoot);
 }
 

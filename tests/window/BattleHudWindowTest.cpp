@@ -32,6 +32,7 @@
 #include "powers/SpecialHeal.h"
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
+#include "support/FreshSave.h"
 #include "support/StartCardTimer.h"
 #include "support/WorldFixture.h"
 #include "window/WindowTest.h"
@@ -78,15 +79,10 @@ protected:
         if (!Localization::HasTerm("UI/EndTurn"))
             Localization::LoadFolder(Assets::ContentRoot() / "Localization");
         Localization::SetLanguage("English");
-        Files::SetAppDataFolder(temp.path());
-        StoredSettings::SetStore(nullptr);
-        game::ZQPlayerPrefs::Unload();
-        game::SaveControl::SelectedPlayerProfile.clear();
+        testing_support::UseFreshSave(temp.path());
     }
     void TearDown() override {
-        game::ZQPlayerPrefs::Unload();
-        StoredSettings::SetStore(nullptr);
-        Files::SetAppDataFolder({});
+        testing_support::ForgetSave();
         WindowTest::TearDown();
     }
 
@@ -105,14 +101,8 @@ protected:
 };
 
 TEST_F(BattleHudWindowTest, TheTurnListPanelPipsAndPowerButtonAreDrawnAndTheHealIsUsedByPointer) {
-    SdlBackendOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.fixedFrameSeconds = 1.0 / 64;
-    options.audio = false;
-    std::string why;
-    auto backend = SdlBackend::Create(options, &why);
-    ASSERT_TRUE(backend) << why;
+    auto backend = testing_support::OpenWindow(kWidth, kHeight);
+    ASSERT_TRUE(backend);
     World world(std::move(backend));
     ASSERT_TRUE(world.LoadScene("Map"));
     testing_support::BootIntroDriver intro([&] { world.Run(1); });

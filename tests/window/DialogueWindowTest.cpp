@@ -34,14 +34,7 @@ bool Near(Color32 c, Color32 want, int tolerance = 14) {
 }
 
 std::unique_ptr<World> OpenWindow() {
-    SdlBackendOptions options;
-    options.width = 1280;
-    options.height = 720;
-    options.fixedFrameSeconds = 1.0 / 64;
-    options.audio = false;
-    std::string why;
-    auto backend = SdlBackend::Create(options, &why);
-    EXPECT_TRUE(backend) << why;
+    auto backend = testing_support::OpenWindow();
     if (!backend) return nullptr;
     return std::make_unique<World>(std::move(backend));
 }
@@ -71,9 +64,7 @@ protected:
 TEST_F(DialogueWindowTest, AConversationPanelShowsItsBackgroundPortraitAndBubble) {
     auto world = OpenWindow();
     ASSERT_TRUE(world);
-    SceneObject* cameraObject = SceneObject::Create("Main Camera");
-    cameraObject->tag = "MainCamera";
-    cameraObject->AddComponent<Camera>()->backgroundColor = Color{0.1f, 0.11f, 0.14f, 1};
+    testing_support::AddMainCamera();
     SceneObject* screen = Instantiate(TemplateLoader::Load("Prefabs/UIObjects/UIDialogue"));
     world->Run(2);
     auto* player = screen->GetComponent<game::DialogueController2>();
@@ -146,9 +137,7 @@ TEST_F(DialogueWindowTest, ThePrologueDrawsItsFirstPanelAfterItsMove) {
 TEST_F(DialogueWindowTest, TheHalfResolutionRenderIsCompositedOverTheWindow) {
     auto world = OpenWindow();
     ASSERT_TRUE(world);
-    SceneObject* mainObject = SceneObject::Create("Main Camera");
-    mainObject->tag = "MainCamera";
-    mainObject->AddComponent<Camera>()->backgroundColor = Color{0.1f, 0.11f, 0.14f, 1};
+    SceneObject* mainObject = testing_support::AddMainCamera();
     SceneObject* cutsceneObject = SceneObject::Create("CutsceneCamera");
     auto* cutscene = cutsceneObject->AddComponent<Camera>();
     cutscene->backgroundColor = Color{0.9f, 0.3f, 0.2f, 1};

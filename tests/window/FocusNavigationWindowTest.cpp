@@ -44,18 +44,10 @@ protected:
 };
 
 TEST_F(FocusNavigationWindowTest, ArrowKeysMoveTheHighlightBetweenTheOptionsButtons) {
-    SdlBackendOptions options;
-    options.width = 1280;
-    options.height = 720;
-    options.fixedFrameSeconds = 1.0 / 64;
-    options.audio = false;
-    std::string why;
-    auto backend = SdlBackend::Create(options, &why);
-    ASSERT_TRUE(backend) << why;
+    auto backend = testing_support::OpenWindow();
+    ASSERT_TRUE(backend);
     World world(std::move(backend));
-    SceneObject* cameraObject = SceneObject::Create("Main Camera");
-    cameraObject->tag = "MainCamera";
-    cameraObject->AddComponent<Camera>()->backgroundColor = Color{0.1f, 0.11f, 0.14f, 1};
+    testing_support::AddMainCamera();
     SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
     SceneObject* input = SceneObject::Create("Input");
     input->AddComponent<game::InputMethodDetector>();

@@ -48,14 +48,8 @@ protected:
 }  // namespace
 
 TEST_F(InputTrackerWindowTest, MouseEventsFromTheWindowReachTheTrackerWithTheTileUnderThePointer) {
-    SdlBackendOptions options;
-    options.width = 640;
-    options.height = 360;
-    options.fixedFrameSeconds = 1.0 / 64;
-    options.audio = false;
-    std::string why;
-    auto backend = SdlBackend::Create(options, &why);
-    ASSERT_TRUE(backend) << why;
+    auto backend = testing_support::OpenWindow(640, 360);
+    ASSERT_TRUE(backend);
     World world(std::move(backend));
 
     SceneObject* cameraObject = SceneObject::Create("Camera");

@@ -52,19 +52,10 @@ protected:
         WindowTest::TearDown();
     }
     std::unique_ptr<World> Open() {
-        SdlBackendOptions options;
-        options.width = 1280;
-        options.height = 720;
-        options.fixedFrameSeconds = 1.0 / 64;
-        options.audio = false;
-        std::string why;
-        auto backend = SdlBackend::Create(options, &why);
-        EXPECT_TRUE(backend) << why;
+        auto backend = testing_support::OpenWindow();
         if (!backend) return nullptr;
         auto world = std::make_unique<World>(std::move(backend));
-        SceneObject* cameraObject = SceneObject::Create("Main Camera");
-        cameraObject->tag = "MainCamera";
-        cameraObject->AddComponent<Camera>()->backgroundColor = Color{0.1f, 0.11f, 0.14f, 1};
+        testing_support::AddMainCamera();
         SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
         return world;
     }

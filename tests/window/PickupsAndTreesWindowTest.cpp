@@ -29,6 +29,7 @@
 #include "level/MasterControl.h"
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
+#include "support/FreshSave.h"
 #include "support/LevelHarness.h"
 #include "support/WorldFixture.h"
 #include "window/WindowTest.h"
@@ -49,18 +50,6 @@ bool Near(Color32 c, int r, int g, int b, int tolerance = 40) {
     return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
 }
 
-std::unique_ptr<Backend> Window() {
-    SdlBackendOptions options;
-    options.width = 1280;
-    options.height = 720;
-    options.fixedFrameSeconds = 1.0 / 64;
-    options.audio = false;
-    std::string why;
-    auto backend = SdlBackend::Create(options, &why);
-    EXPECT_TRUE(backend) << why;
-    return backend;
-}
-
 class PickupsAndTreesWindowTest : public testing_support::WindowTest {
 protected:
     void SetUp() override {
@@ -72,7 +61,7 @@ protected:
 };
 
 TEST_F(PickupsAndTreesWindowTest, ACoinAHeartAndAGemLieOnTheirTilesInTheirColours) {
-    auto backend = Window();
+    auto backend = testing_support::OpenWindow();
     ASSERT_TRUE(backend);
     World world(std::move(backend));
     EnsureMediaSystems(world);
@@ -119,14 +108,11 @@ TEST_F(PickupsAndTreesWindowTest, ACoinAHeartAndAGemLieOnTheirTilesInTheirColour
 }
 
 TEST_F(PickupsAndTreesWindowTest, TheGalleryDrawsRosesTreeWithItsNodesAndLines) {
-    auto backend = Window();
+    auto backend = testing_support::OpenWindow();
     ASSERT_TRUE(backend);
     World world(std::move(backend));
     EnsureMediaSystems(world);
-    Files::SetAppDataFolder(temp.path());
-    StoredSettings::SetStore(nullptr);
-    game::ZQPlayerPrefs::Unload();
-    game::SaveControl::SelectedPlayerProfile.clear();
+    testing_support::UseFreshSave(temp.path());
     if (!Localization::HasTerm("Perk/Gallery/Title"))
         Localization::LoadFolder(Assets::ContentRoot() / "Localization");
     ASSERT_TRUE(world.LoadScene("PerkTreeGallery"));
@@ -171,9 +157,7 @@ TEST_F(PickupsAndTreesWindowTest, TheGalleryDrawsRosesTreeWithItsNodesAndLines) 
                           }),
               6)
         << "the line between the two nodes";
-    game::ZQPlayerPrefs::Unload();
-    StoredSettings::SetStore(nullptr);
-    Files::SetAppDataFolder({});
+    testing_support::ForgetSave();
 }
 
 }  // namespace

@@ -25,6 +25,7 @@
 #include "powers/SpecialHeal.h"
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
+#include "support/FreshSave.h"
 #include "support/StartCardTimer.h"
 #include "support/WorldFixture.h"
 #include "window/WindowTest.h"
@@ -68,29 +69,18 @@ protected:
         if (!Localization::HasTerm("Power/SelectATarget"))
             Localization::LoadFolder(Assets::ContentRoot() / "Localization");
         Localization::SetLanguage("English");
-        Files::SetAppDataFolder(temp.path());
-        StoredSettings::SetStore(nullptr);
-        game::ZQPlayerPrefs::Unload();
-        game::SaveControl::SelectedPlayerProfile.clear();
+        testing_support::UseFreshSave(temp.path());
     }
     void TearDown() override {
-        game::ZQPlayerPrefs::Unload();
-        StoredSettings::SetStore(nullptr);
-        Files::SetAppDataFolder({});
+        testing_support::ForgetSave();
         WindowTest::TearDown();
     }
     testing_support::TempFolder temp;
 };
 
 TEST_F(PowerPickingWindowTest, TheTintTheTipTheMarkersAndTheCancelButtonAreDrawn) {
-    SdlBackendOptions options;
-    options.width = 1280;
-    options.height = 720;
-    options.fixedFrameSeconds = 1.0 / 64;
-    options.audio = false;
-    std::string why;
-    auto backend = SdlBackend::Create(options, &why);
-    ASSERT_TRUE(backend) << why;
+    auto backend = testing_support::OpenWindow();
+    ASSERT_TRUE(backend);
     World world(std::move(backend));
     ASSERT_TRUE(world.LoadScene("Map"));
     testing_support::BootIntroDriver intro([&] { world.Run(1); });

@@ -23,6 +23,7 @@
 #include "level/MasterControl.h"
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
+#include "support/FreshSave.h"
 #include "support/WorldFixture.h"
 #include "ui/screens/UIButtonSimpleAnim.h"
 #include "window/WindowTest.h"
@@ -42,15 +43,10 @@ protected:
         if (!Localization::HasTerm("Start/Title/Begin"))
             Localization::LoadFolder(Assets::ContentRoot() / "Localization");
         Localization::SetLanguage("English");
-        Files::SetAppDataFolder(temp.path());
-        StoredSettings::SetStore(nullptr);
-        game::ZQPlayerPrefs::Unload();
-        game::SaveControl::SelectedPlayerProfile.clear();
+        testing_support::UseFreshSave(temp.path());
     }
     void TearDown() override {
-        game::ZQPlayerPrefs::Unload();
-        StoredSettings::SetStore(nullptr);
-        Files::SetAppDataFolder({});
+        testing_support::ForgetSave();
         WindowTest::TearDown();
     }
     bool RunUntil(World& world, const std::function<bool()>& done, int maxFrames) {
@@ -85,14 +81,8 @@ protected:
 }  // namespace
 
 TEST_F(StartUpWindowTest, ThePlayerClicksFromTheSplashIntoLevelZero) {
-    SdlBackendOptions options;
-    options.width = 1280;
-    options.height = 720;
-    options.fixedFrameSeconds = 1.0 / 64;
-    options.audio = false;
-    std::string why;
-    auto backend = SdlBackend::Create(options, &why);
-    ASSERT_TRUE(backend) << why;
+    auto backend = testing_support::OpenWindow();
+    ASSERT_TRUE(backend);
     World world(std::move(backend));
     EnsureMediaSystems(world);
     const auto scene = [&] { return world.ActiveScene().name(); };
@@ -132,7 +122,8 @@ TEST_F(StartUpWindowTest, ThePlayerClicksFromTheSplashIntoLevelZero) {
     game::UIPlayerProfile* list = game::UIPlayerProfile::instance();
     SceneObject* create = list->createNewButton->createNewButton->gameObject();
     auto profiles = ScreenCapture::CaptureScreenshotAsTexture();
-    if (const char* dump = std::getenv("VQZ_DUMP_SHOTS")) profiles->WritePNG(std::string(dump) + "/profiles.png");
+    if (const char* dump = std::getenv("VQZ_DUMP_SHOTS"))
+        profiles->WritePNG(std::string(dump) + "/profiles.png");
     const Rect frame = testing_support::ScreenRectOf(list->profileItemsRoot->parent(), "Frame");
     EXPECT_GT(CountPixels(*profiles, {frame.x + 20, frame.y + 20, 60, 60},
                           [](Color32 c) { return c.b > 35 && c.b < 70 && c.r < 40; }),

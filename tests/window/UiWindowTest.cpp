@@ -36,14 +36,8 @@ bool Near(Color32 c, int r, int g, int b, int tolerance = 30) {
 class UiWindowTest : public testing_support::WindowTest {};
 
 TEST_F(UiWindowTest, TheSamplePanelIsDrawnWhereItsLayoutPutsIt) {
-    SdlBackendOptions options;
-    options.width = 640;
-    options.height = 360;
-    options.fixedFrameSeconds = 1.0 / 64;
-    options.audio = false;
-    std::string why;
-    auto backend = SdlBackend::Create(options, &why);
-    ASSERT_TRUE(backend) << why;
+    auto backend = testing_support::OpenWindow(640, 360);
+    ASSERT_TRUE(backend);
     World world(std::move(backend));
     Assets::SetContentRoot(VQZ_TEST_DATA_DIR);
     ASSERT_TRUE(world.LoadScene("UiSample"));

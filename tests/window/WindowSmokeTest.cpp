@@ -154,14 +154,8 @@ TEST_F(WindowSmokeTest, WindowedAndHeadlessRunsReachTheSameState) {
         if (shot) *shot = ScreenCapture::CaptureScreenshotAsTexture();
         return s;
     };
-    SdlBackendOptions options;
-    options.width = 320;
-    options.height = 180;
-    options.fixedFrameSeconds = 1.0 / 64;
-    options.audio = false;
-    std::string why;
-    auto backend = SdlBackend::Create(options, &why);
-    ASSERT_TRUE(backend) << why;
+    auto backend = testing_support::OpenWindow(320, 180);
+    ASSERT_TRUE(backend);
     std::shared_ptr<Texture> shot;
     State windowed = run(std::move(backend), &shot);
     Screen::SetResolution(320, 180, false);

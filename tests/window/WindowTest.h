@@ -6,9 +6,13 @@
 
 #include <cstdlib>
 #include <functional>
+#include <memory>
+#include <string>
 
+#include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
@@ -29,6 +33,28 @@ protected:
     }
     void TearDown() override { engine::Screen::ResetToDefaults(); }
 };
+
+// A real window of the size, stepping 64 frames a second, without audio. Null, with a failure that says
+// why, when SDL cannot open one.
+inline std::unique_ptr<engine::SdlBackend> OpenWindow(int width = 1280, int height = 720) {
+    engine::SdlBackendOptions options;
+    options.width = width;
+    options.height = height;
+    options.fixedFrameSeconds = 1.0 / 64;
+    options.audio = false;
+    std::string why;
+    auto backend = engine::SdlBackend::Create(options, &why);
+    EXPECT_TRUE(backend) << why;
+    return backend;
+}
+
+// The main camera of a test that builds its own scene, over a dark backdrop the checked colours stand out on.
+inline engine::SceneObject* AddMainCamera() {
+    engine::SceneObject* cameraObject = engine::SceneObject::Create("Main Camera");
+    cameraObject->tag = "MainCamera";
+    cameraObject->AddComponent<engine::Camera>()->backgroundColor = engine::Color{0.1f, 0.11f, 0.14f, 1};
+    return cameraObject;
+}
 
 // The screen rectangle a UI element covers; `what` names it when it is missing.
 inline engine::Rect ScreenRectOf(engine::SceneObject* o, const char* what) {
