@@ -1,9 +1,10 @@
 // Stock targets at scale: 200 triggers, each driving one of every stock target kind (objects, light,
 // materials, height, jitter, colour and scale loops, camera shake and jitter, screen flash, grid flash and
 // sounds), activated and deactivated in turn and stepped frame by frame, headless. One iteration is one
-// frame of the whole lot.
+// frame of the whole lot. A second benchmark cuts off a looping effect of 1,000 particles.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -17,8 +18,10 @@
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "scene/CameraAnimControl.h"
 #include "scene/FlashFXControlHI.h"
+#include "scene/triggers/EffectTargets.h"
 #include "scene/triggers/StockTargets.h"
 
 namespace {
@@ -99,6 +102,39 @@ void BM_TwoHundredTriggersOverEveryKind(benchmark::State& state) {
     state.counters["triggers"] = kTriggers;
 }
 
+// The cut-off of a looping effect: a trigger holding a particle target whose system keeps 1,000 particles
+// alive is deactivated, and each frame until the last particle has died is one iteration (fill, cut-off
+// and watch are all inside the measured frames).
+void BM_ParticleCutOffOverAThousand(benchmark::State& state) {
+    engine::Log::SetPrintLevel(engine::LogLevel::Error);
+    auto world = std::make_unique<engine::World>();
+    engine::SceneObject* fx = engine::SceneObject::Create("Sparks");
+    fx->SetActive(false);
+    auto* trigger = fx->AddComponent<game::TriggerStandard>();
+    auto* system = fx->AddComponent<engine::ParticleSystem>();
+    system->maxParticles = 1000;
+    system->rateOverTime = 1000;
+    system->startLifetime = {1.5f, 2.0f};
+    fx->AddComponent<game::TargetPlayParticles>();
+    fx->SetActive(true);
+    int frame = 0, cutOffs = 0, most = 0;
+    for (auto _ : state) {
+        // Two seconds of filling, then the cut-off and the wait for the last particle, over and over.
+        const int phase = frame % (64 * 4);
+        if (phase == 0) trigger->Activate();
+        if (phase == 64 * 2) {
+            trigger->Deactivate();
+            ++cutOffs;
+        }
+        world->Run(1);
+        most = std::max(most, system->particleCount());
+        ++frame;
+    }
+    state.counters["most_particles"] = most;
+    state.counters["cut_offs"] = cutOffs;
+}
+
 }  // namespace
 
+BENCHMARK(BM_ParticleCutOffOverAThousand)->Iterations(64 * 4 * 3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_TwoHundredTriggersOverEveryKind)->Iterations(640)->Unit(benchmark::kMillisecond);
