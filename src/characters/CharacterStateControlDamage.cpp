@@ -29,6 +29,7 @@
 #include "powers/SpecialAbility.h"
 #include "powers/SpecialPower.h"
 #include "save/SaveControl.h"
+#include "save/ZQAchievements.h"
 
 namespace game {
 
@@ -202,7 +203,7 @@ engine::Routine CharacterStateControl::ReceiveDamage(engine::Component* damageSo
 
     // The level's objectives hear of the hit, and the victim's effects react to it, before its protections
     // are asked.
-    // The level-failed tips and the achievement counters join here once those services exist.
+    // The level-failed tips join here once that service exists.
     if (LevelSession* session = LevelSession::instance();
         session && characterType != CharacterType::Player_Char)
         session->MadeAttack(DamageBeforeProtection(input), this, damageSource);
@@ -225,6 +226,9 @@ engine::Routine CharacterStateControl::ReceiveDamage(engine::Component* damageSo
         input.instantKill = ability->TestForInstantKill(this);
 
     const DamageOutcome outcome = ResolveDamage(input);
+    if (characterType != CharacterType::Player_Char)
+        if (ZQAchievements* achievements = ZQAchievements::instance())
+            achievements->DamageDealt(this, outcome.dealt, damageSource);
 
     // Apply the hit.
     if (outcome.hitsAttackerBack) {
@@ -274,6 +278,9 @@ engine::Routine CharacterStateControl::ReceiveDamage(engine::Component* damageSo
         if (CraftedGem* gem = weapon ? weapon->GetRevivalGem() : nullptr) {
             GemReviveCharacter(gem);
         } else {
+            if (dynamic_cast<EnemyStateControl*>(this))
+                if (ZQAchievements* achievements = ZQAchievements::instance())
+                    achievements->EnemyKilled(this, damageSource);
             NotifyAttackerOfKill(this, damageSource);
             KillCharacter(KillOptions{damageSource, positionOfEnemy, specialDeathType, true});
         }

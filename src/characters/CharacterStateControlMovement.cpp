@@ -17,6 +17,7 @@
 #include "items/Collectible.h"
 #include "items/PickupAutoCollect.h"
 #include "powers/SpecialPower.h"
+#include "save/ZQAchievements.h"
 
 namespace game {
 
@@ -122,7 +123,9 @@ engine::Routine CharacterStateControl::MovementPhaseCoroutine() {
     }
 
     if (characterModelRef) co_await characterModelRef->MovementEnd();
-    // Reporting the path to the achievements service joins here once that service counts paths.
+    if (auto* player = dynamic_cast<PlayerStateControl*>(this))
+        if (ZQAchievements* achievements = ZQAchievements::instance())
+            achievements->CompletedMovingPath(player);
     movementPath.clear();
     if (characterFieldElement) movementPath.push_back(characterFieldElement);
     if (GameField* board = GameField::instance()) board->ShowAllFieldElementsSelected(false);

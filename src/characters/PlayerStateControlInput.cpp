@@ -15,6 +15,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Text.h"
 #include "items/Collectible.h"
+#include "save/ZQAchievements.h"
 #include "ui/input/InputTracker.h"
 
 namespace game {
@@ -92,7 +93,12 @@ void PlayerStateControl::HandleSelectionAcquired(const std::vector<FieldElement*
     currInputState = EvaluateTurnInputState::MovementReceived;
     if (LevelSession* session = LevelSession::instance())
         session->MadeMove(static_cast<int>(movementPath.size()));
-    // The achievements service counts the path here on platforms that have one.
+    if (ZQAchievements* achievements = ZQAchievements::instance()) {
+        std::vector<FieldElement*> path;
+        path.reserve(movementPath.size());
+        for (const auto& tile : movementPath) path.push_back(tile.get());
+        achievements->PathMoved(path);
+    }
 }
 
 void PlayerStateControl::HandleSelectionUpdatedEvent(const std::vector<FieldElement*>& newSelection) {

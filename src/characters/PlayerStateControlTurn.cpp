@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "powers/SpecialPower.h"
+#include "save/ZQAchievements.h"
 
 namespace game {
 
@@ -179,7 +180,8 @@ engine::Routine PlayerStateControl::EvaluateTurnPhaseCoroutine() {
             engine::Ref<SpecialPower> power = activateRequestedSpecialPower;
             co_await power->CharacterPowerActivated();
             if (!self) co_return;
-            // The achievements service counts the power here on platforms that have one.
+            if (ZQAchievements* achievements = ZQAchievements::instance(); achievements && power)
+                achievements->SpecialPowerUsed(power.get(), power->GetPowerType() == SpecialType::Justice);
             activateRequestedSpecialPower.Reset();
         } else if (currInputState == EvaluateTurnInputState::Inactive && numActionsRemainThisTurn <= 0) {
             DisableSelection();

@@ -15,6 +15,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 #include "level/SessionSettings.h"
+#include "save/GooglePlayCloudSaveControl.h"
 #include "ui/SceneChange.h"
 
 namespace game {
@@ -144,8 +145,10 @@ engine::Routine UITransitionLevelLoad::FadeInAndLoadLevel(std::string levelName,
         co_await engine::NextFrame{};
         still -= static_cast<float>(engine::Time::unscaledDeltaTime());
     } while (still > 0.0f);
-    // The cloud auto-save joins here with the cloud save object; without one the change goes on at once.
-    (void)doCloudAutoSave;
+    // A won level goes to the cloud before the next scene; without a signed-in player it goes on at once.
+    if (doCloudAutoSave && GooglePlayCloudSaveControl::AutosaveWanted())
+        if (GooglePlayCloudSaveControl* cloud = GooglePlayCloudSaveControl::instance())
+            co_await cloud->DoAutosave(true);
 
     engine::World* world = engine::World::CurrentOrNull();
     std::string target = levelName;

@@ -25,6 +25,7 @@
 #include "engine/render/Renderer.h"
 #include "items/PickupControl.h"
 #include "items/TriggerPickupAutoCollect.h"
+#include "save/ZQAchievements.h"
 #include "ui/screens/EaseHelper.h"
 
 namespace game {
@@ -329,7 +330,8 @@ void Pickup::PickedUp(CharacterStateControl* collector) {
     SetRenderState(false);
     if (!sfxPickUp.empty()) engine::Audio::PlaySound3DAtPosition(sfxPickUp, transform().position());
     if (dynamic_cast<PlayerStateControl*>(collector)) {
-        // Achievements learn of collections here once that service exists.
+        if (ZQAchievements* achievements = ZQAchievements::instance())
+            achievements->PickupCollected(this, collector);
         if (LevelSession* session = LevelSession::instance()) session->PickedUpItem(pickupType);
     }
     engine::Ref<Pickup> self(this);

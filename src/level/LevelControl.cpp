@@ -25,6 +25,7 @@
 #include "powers/LevelSpecificPowersForPlayer.h"
 #include "save/InventoryKeys.h"
 #include "save/SaveControl.h"
+#include "save/ZQAchievements.h"
 #include "scripting/LevelActivity.h"
 #include "scripting/MissionObjective.h"
 
@@ -135,7 +136,7 @@ void LevelControl::SetupLevel() {
     if (levelControlManageEnemies) levelControlManageEnemies->PopulateEnemies(false);
     if (collectibleSpawner) collectibleSpawner->Init();
     SetupGemCrates();
-    // The achievement registry learns of the level here once it tracks pending achievements.
+    if (ZQAchievements* achievements = ZQAchievements::instance()) achievements->LevelBegin(this);
 
     for (const ActivityList* list : {&preLevelActivities, &newRoundLevelActivities_neverCleared,
                                      &midLevelActivities, &midLevelActivitiesPreTurn})

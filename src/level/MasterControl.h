@@ -223,6 +223,12 @@ public:
     void OpenOptions() override {
         OptionsOpened();
     }
+    engine::Event<>* OptionsOpenedEvents() override {
+        return &optionsOpenedEvents;
+    }
+    engine::Event<>* OptionsClosedEvents() override {
+        return &optionsClosedEvents;
+    }
     void DelayTurn() override;
     void PauseGame() override {
         Pause();
@@ -236,6 +242,7 @@ public:
     HudLevelFacts LevelFacts() const override;
     std::vector<MissionObjective*> OrderedObjectives() override;
     MissionObjective* FailedCardObjective() override;
+    std::vector<MissionObjective*> MissionObjectives() override;
     bool LevelStillPlaying() const override;
 
 private:

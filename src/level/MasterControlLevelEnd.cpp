@@ -22,8 +22,10 @@
 #include "level/MasterControl.h"
 #include "level/SessionSettings.h"
 #include "save/CharacterKeys.h"
+#include "save/GooglePlayCloudSaveControl.h"
 #include "save/InventoryKeys.h"
 #include "save/SaveControl.h"
+#include "save/ZQAchievements.h"
 #include "ui/SceneChange.h"
 
 namespace game {
@@ -79,7 +81,10 @@ engine::Routine MasterControl::VictorySequence() {
     ended = true;
     loopRunning = false;
     co_await HandlePreVictoryActivitiesRoutine();
-    // The screenshot for an automatic cloud save joins here with the cloud save object.
+    // The won board, before the victory cards cover it, is the cover of the cloud autosave.
+    if (GooglePlayCloudSaveControl::AutosaveWanted())
+        if (GooglePlayCloudSaveControl* cloud = GooglePlayCloudSaveControl::instance())
+            co_await cloud->MakePremadeScreenshot();
     HandleLevelConditionMet();
 }
 
@@ -240,7 +245,7 @@ void MasterControl::SaveLevelCompleted(bool doSave) {
     GivePickupsCollected();
     save->SetLevelComplete(LevelSaveName(level), false, true, level->missionType != MissionType::Justice);
     level->SaveCompleteMissions();
-    // The achievement registry learns of the completed level here once it tracks pending achievements.
+    if (ZQAchievements* achievements = ZQAchievements::instance()) achievements->LevelCompleted(level);
     if (!level->isARDemoLevel) SavePlayerStats(false);
     if (doSave) save->Save();
 }

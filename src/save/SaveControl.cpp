@@ -113,8 +113,11 @@ bool SaveControl::Save() {
             "SaveControl: the save belongs to a newer version of the game and is not written");
         return false;
     }
-    if (ZQAchievements* achievements = ZQAchievements::instance())
+    if (ZQAchievements* achievements = ZQAchievements::instance()) {
+        achievements->ReadSaveIfChosen();
         SetPersistAchievementCounts(achievements->counts);
+        SetUnsentAchievementSteps(achievements->googleAchievementsStepsToUpload);
+    }
     ZQPlayerPrefs::SetString(masterStringKey(), SavePacking::Pack(stringValues));
     ZQPlayerPrefs::SetString(masterIntKey(), SavePacking::Pack(intValues));
     ZQPlayerPrefs::SetString(masterBoolKey(), SavePacking::Pack(boolValues));

@@ -293,6 +293,8 @@ public:
     // ---- Achievements ----
     void SetPersistAchievementCounts(const std::map<std::string, int>& counts);
     std::map<std::string, int> GetPersistAchievementCounts() const;
+    void SetUnsentAchievementSteps(const std::map<std::string, int>& steps);
+    std::map<std::string, int> GetUnsentAchievementSteps() const;
     void AchievementCompleted(std::string_view achievementID, bool save);
     std::vector<std::string> GetAllAchievementsCompleted() const;
     bool GetIsAchievementCompleted(std::string_view achievementID) const;

@@ -180,6 +180,31 @@ std::map<std::string, int> SaveControl::GetPersistAchievementCounts() const {
     return {{"kills", 0}, {"justicePowers", 0}, {"tiles", 0}};
 }
 
+// Progress steps not yet sent to the game service; kept so a scene change or a restart loses none.
+void SaveControl::SetUnsentAchievementSteps(const std::map<std::string, int>& steps) {
+    SaveJson::Value doc = SaveJson::Value::object();
+    for (const auto& [id, count] : steps)
+        if (count > 0) doc[id] = count;
+    SetString("ACHIEVEMENT_STEPS_UNSENT", SaveJson::Dump(doc));
+}
+
+std::map<std::string, int> SaveControl::GetUnsentAchievementSteps() const {
+    std::map<std::string, int> steps;
+    const std::string text = GetString("ACHIEVEMENT_STEPS_UNSENT");
+    if (text.empty()) return steps;
+    auto doc = SaveJson::Parse(text, "ACHIEVEMENT_STEPS_UNSENT");
+    if (!doc || !doc->is_object()) {
+        engine::Log::Warning("Save key 'ACHIEVEMENT_STEPS_UNSENT': expected an object of step counts");
+        return steps;
+    }
+    for (const auto& [id, value] : doc->items()) {
+        int count = 0;
+        if (engine::JsonHelpers::Read(*doc, id, count, "Save key 'ACHIEVEMENT_STEPS_UNSENT'") && count > 0)
+            steps[id] = count;
+    }
+    return steps;
+}
+
 void SaveControl::AchievementCompleted(std::string_view achievementID, bool save) {
     auto list = GetAllAchievementsCompleted();
     if (std::find(list.begin(), list.end(), achievementID) != list.end()) return;

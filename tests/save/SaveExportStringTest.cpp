@@ -133,7 +133,8 @@ TEST_F(SaveExportTest, BlanksAtTheEdgesOfAPackedFieldAreKept) {
     EXPECT_TRUE(save().GetBool(" F"));
     EXPECT_EQ(save().GetInt("\nM"), 5);
     EXPECT_FALSE(save().ContainsKey("M"));
-    EXPECT_EQ(save().GetString(" S"), "x");  // the blanks after the whole text are the paste's, not the save's
+    EXPECT_EQ(save().GetString(" S"),
+              "x");  // the blanks after the whole text are the paste's, not the save's
     std::string exported = save().GenerateSaveControlString(when);
     save().DeleteAll();
     ASSERT_TRUE(save().ImportSaveControlString(exported, when));

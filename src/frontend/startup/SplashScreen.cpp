@@ -12,6 +12,7 @@
 #include "frontend/UITransitionLevelLoad.h"
 #include "level/SessionSettings.h"
 #include "save/SaveControl.h"
+#include "save/ZQAchievements.h"
 #include "ui/screens/UIButtonSimple.h"
 #include "ui/screens/UITransition.h"
 
@@ -80,7 +81,10 @@ void SplashScreen::FetchObb() {
 
 void SplashScreen::Start() {
     if (demoSession)
-        if (SessionSettings* settings = SessionSettings::instance()) settings->demoBuild = true;
+        if (SessionSettings* settings = SessionSettings::instance()) {
+            settings->demoBuild = true;
+            ZQAchievements::demoBuild = true;
+        }
     engine::ExpansionData& data = engine::ExpansionData::Current();
     if (data.IsAvailable()) {
         data.SetPublicKey(m_PublicKey_Base64);

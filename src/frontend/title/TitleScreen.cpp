@@ -23,10 +23,13 @@
 #include "frontend/title/TitleDialogs.h"
 #include "frontend/title/UIDifficulty.h"
 #include "frontend/title/UIPlayerProfile.h"
+#include "frontend/title/UITransitionGooglePlayConnect.h"
 #include "level/SessionSettings.h"
 #include "save/ApplicationInfo.h"
 #include "save/CharacterDefaults.h"
+#include "save/GooglePlayCloudSaveControl.h"
 #include "save/SaveControl.h"
+#include "save/ZQAchievements.h"
 #include "ui/input/ButtonNavigationHelper.h"
 #include "ui/input/CurrentUIIndicator.h"
 #include "ui/input/GamepadInputManagerMap.h"
@@ -85,14 +88,27 @@ void TitleScreen::Awake() {
     Wire(retailDemoInfoButton, this, &TitleScreen::HandleRetailDemoInfoButton);
     Wire(paxDemoButton, this, &TitleScreen::HandlePaxDemo);
     Wire(googlePlayLoginButton, this, &TitleScreen::HandleLogin);
+    // The cloud save speaks through the title's dialogs while the title is up.
+    GooglePlayCloudSaveControl::showMessage = [](const std::string& text) {
+        if (auto* box = UITransitionTitleMessageDialog::instance()) box->Activate(text, nullptr);
+    };
+    GooglePlayCloudSaveControl::askConfirmation = [](const std::string& text, std::function<void()> ok,
+                                                     std::function<void()> cancel) {
+        if (auto* confirm = UITransitionTitleConfirmationDialog::instance())
+            confirm->Activate(text, std::move(ok), std::move(cancel));
+        else if (cancel)
+            cancel();
+    };
     if (GamepadInputManagerMap* pad = GamepadInputManagerMap::instance())
         pad->submitEvent.Add(this, &TitleScreen::HandleBegin);
     if (SessionSettings* settings = SessionSettings::instance()) {
         if (UIButtonSimple* pax = paxDemoButton.get(); pax && pax->gameObject()->activeInHierarchy()) {
             engine::Log::Info("Pax Demo session setting enabled");
             settings->demoBuild = true;
+            ZQAchievements::demoBuild = true;
         } else if (pax) {
             settings->demoBuild = false;
+            ZQAchievements::demoBuild = false;
         }
     }
 #ifndef VQZ_DEVELOPER_BUILD
@@ -438,7 +454,8 @@ void TitleScreen::HandleQuit() {
 void TitleScreen::HandleiCloud() {
     engine::GameService& service = engine::GameService::Current();
     if (service.LastSignedInAccount()) {
-        engine::Log::Info("TitleScreen: the cloud-save list is not part of this build");
+        if (GooglePlayCloudSaveControl* cloud = GooglePlayCloudSaveControl::instance())
+            cloud->ShowDefaultSaveUI();
     } else if (engine::DeviceInfo::Current().IsOnline()) {
         if (auto* confirm = UITransitionTitleConfirmationDialog::instance())
             confirm->Activate(
@@ -455,7 +472,7 @@ void TitleScreen::HandleiCloud() {
 void TitleScreen::HandleAchievements() {
     engine::GameService& service = engine::GameService::Current();
     if (service.LastSignedInAccount()) {
-        service.ShowAchievementsScreen([](bool, const engine::ServiceError&) {});
+        if (ZQAchievements* registry = ZQAchievements::instance()) registry->ShowAndroidAchievementsScreen();
     } else if (engine::DeviceInfo::Current().IsOnline()) {
         if (auto* confirm = UITransitionTitleConfirmationDialog::instance())
             confirm->Activate(
@@ -471,6 +488,8 @@ void TitleScreen::HandleAchievements() {
 
 void TitleScreen::HandleLogin() {
     engine::Log::Info("click Login");
+    if (UITransitionGooglePlayConnect* connect = UITransitionGooglePlayConnect::instance())
+        connect->Activate();
 }
 
 void TitleScreen::HandleRating() {
