@@ -9,6 +9,7 @@
 #include "board/FieldElementPickup.h"
 #include "board/FloorPiece.h"
 #include "board/InitCommandHandler.h"
+#include "board/SceneLayers.h"
 #include "board/TerrainLocator.h"
 #include "board/triggers/TriggerActiveObject.h"
 #include "board/triggers/TriggerStandard.h"
@@ -64,6 +65,7 @@ void FieldElement::CreateTerrainObject() {
                            gameObject()->name, path);
     } else {
         made->transform().localPosition = engine::Vec3::zero();
+        SetLayerInHierarchy(*made, kLitGeometryLayer);
         terrainGO = made;
     }
     if (terrain == TerrainType::Wall) return;

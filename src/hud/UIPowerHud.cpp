@@ -44,7 +44,7 @@ void UIPowerHud::FadeTintTo(const std::vector<engine::SceneObject*>& includeInTi
     tint->FadeToColor(colour, seconds, FlashFXControl::ColorBehaviour::Blend,
                       renderBehaviour == TintRenderBehaviour::LightmappedGeo
                           ? FlashFXControl::RenderBehaviour::LightmappedGeo
-                          : FlashFXControl::RenderBehaviour::ListedObjectsOnly);
+                          : FlashFXControl::RenderBehaviour::OverlayAll);
 }
 
 void UIPowerHud::ResetTint(float seconds) {
