@@ -51,7 +51,9 @@ TEST_P(BandTest, TheBandFollowsTheHealthLeftOnlyWhenBothEffectsAreSet) {
     if (c.bothSet) avatar->damageFXHeavy = Fx("Heavy", avatar->gameObject());
     avatar->StartRoutine(avatar->Damaged({}, false));
     EXPECT_EQ(avatar->damageFXLight->isActivated, c.light);
-    if (c.bothSet) EXPECT_EQ(avatar->damageFXHeavy->isActivated, c.heavy);
+    if (c.bothSet) {
+        EXPECT_EQ(avatar->damageFXHeavy->isActivated, c.heavy);
+    }
 }
 INSTANTIATE_TEST_SUITE_P(Health, BandTest,
                          testing::Values(BandCase{"Whole", 8, true, false, false},

@@ -87,9 +87,8 @@ TEST_F(SpecialWeaponShotPowersTest, ASuperRicochetBouncesNearestFirstObjectsLast
     auto* crate = Stand<DestructibleBarrierStateControl>("Crate", 1, 2, Race::OBSTACLE);
     Foe("Far", 6, 2);
     Foe("Near", 3, 2);
-    EXPECT_EQ(Names(ricochet->BounceTargets(target)), (std::vector<std::string>{"Near", "Far"}))
-        << "a crate is no hostile to bounce to";
-    // Were it one, it would come last whatever its distance.
+    // The crate is a hostile to the hero's side too, but an object comes last whatever its distance.
+    EXPECT_EQ(Names(ricochet->BounceTargets(target)), (std::vector<std::string>{"Near", "Far", "Crate"}));
     EnemyStateControl* near = Find<EnemyStateControl>("Near");
     EXPECT_EQ(ricochet->SortByDistanceAndIsDestructible(crate, near), 1);
     EXPECT_EQ(ricochet->SortByDistanceAndIsDestructible(near, crate), -1);
