@@ -26,6 +26,7 @@
 #include "save/SaveControl.h"
 #include "save/ZQAchievements.h"
 #include "save/ZQPlayerPrefs.h"
+#include "support/FreshSave.h"
 #include "support/WorldFixture.h"
 
 using namespace game;
@@ -38,10 +39,7 @@ protected:
 
     void SetUp() override {
         WorldFixture::SetUp();
-        engine::Files::SetAppDataFolder(saveFolder());
-        engine::StoredSettings::SetStore(nullptr);
-        ZQPlayerPrefs::Unload();
-        SaveControl::SelectedPlayerProfile.clear();
+        testing_support::UseFreshSave(saveFolder());
         if (!engine::Localization::HasTerm("UI/RoundX"))
             engine::Localization::LoadFolder(engine::Assets::ContentRoot() / "Localization");
         engine::EnsureMediaSystems(world());
@@ -51,9 +49,7 @@ protected:
     }
     void TearDown() override {
         engine::GameService::Install(nullptr);
-        ZQPlayerPrefs::Unload();
-        engine::StoredSettings::SetStore(nullptr);
-        engine::Files::SetAppDataFolder({});
+        testing_support::ForgetSave();
         WorldFixture::TearDown();
     }
 };

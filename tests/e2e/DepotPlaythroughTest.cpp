@@ -30,6 +30,7 @@
 #include "level/MasterControl.h"
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
+#include "support/FreshSave.h"
 #include "support/WorldFixture.h"
 
 using namespace game;
@@ -41,18 +42,13 @@ class DepotPlaythroughTest : public testing_support::WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        engine::Files::SetAppDataFolder(saveFolder());
-        engine::StoredSettings::SetStore(nullptr);
-        ZQPlayerPrefs::Unload();
-        SaveControl::SelectedPlayerProfile.clear();
+        testing_support::UseFreshSave(saveFolder());
         if (!engine::Localization::HasTerm("UI/RoundX"))
             engine::Localization::LoadFolder(engine::Assets::ContentRoot() / "Localization");
         engine::EnsureMediaSystems(world());
     }
     void TearDown() override {
-        ZQPlayerPrefs::Unload();
-        engine::StoredSettings::SetStore(nullptr);
-        engine::Files::SetAppDataFolder({});
+        testing_support::ForgetSave();
         WorldFixture::TearDown();
     }
     // The object standing on a tile given by its footer index (line * 11 + column) on the 11 x 9 depot.

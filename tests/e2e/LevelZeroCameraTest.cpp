@@ -25,6 +25,7 @@
 #include "scene/CameraAnimControl.h"
 #include "scene/CameraControl.h"
 #include "scene/FlashFXControlHI.h"
+#include "support/FreshSave.h"
 #include "support/StartCardTimer.h"
 #include "support/WorldFixture.h"
 
@@ -36,18 +37,13 @@ class LevelZeroCameraTest : public testing_support::WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        engine::Files::SetAppDataFolder(saveFolder());
-        engine::StoredSettings::SetStore(nullptr);
-        ZQPlayerPrefs::Unload();
-        SaveControl::SelectedPlayerProfile.clear();
+        testing_support::UseFreshSave(saveFolder());
         if (!engine::Localization::HasTerm("UI/RoundX"))
             engine::Localization::LoadFolder(engine::Assets::ContentRoot() / "Localization");
         engine::EnsureMediaSystems(world());
     }
     void TearDown() override {
-        ZQPlayerPrefs::Unload();
-        engine::StoredSettings::SetStore(nullptr);
-        engine::Files::SetAppDataFolder({});
+        testing_support::ForgetSave();
         WorldFixture::TearDown();
     }
 };

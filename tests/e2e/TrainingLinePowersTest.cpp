@@ -29,6 +29,7 @@
 #include "powers/SpecialOverwatch.h"
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
+#include "support/FreshSave.h"
 #include "support/StartCardTimer.h"
 #include "support/WorldFixture.h"
 
@@ -41,18 +42,13 @@ class TrainingLinePowersTest : public testing_support::WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        engine::Files::SetAppDataFolder(saveFolder());
-        engine::StoredSettings::SetStore(nullptr);
-        ZQPlayerPrefs::Unload();
-        SaveControl::SelectedPlayerProfile.clear();
+        testing_support::UseFreshSave(saveFolder());
         if (!engine::Localization::HasTerm("Power/Instruction/ChooseDirection"))
             engine::Localization::LoadFolder(engine::Assets::ContentRoot() / "Localization");
         engine::EnsureMediaSystems(world());
     }
     void TearDown() override {
-        ZQPlayerPrefs::Unload();
-        engine::StoredSettings::SetStore(nullptr);
-        engine::Files::SetAppDataFolder({});
+        testing_support::ForgetSave();
         WorldFixture::TearDown();
     }
 

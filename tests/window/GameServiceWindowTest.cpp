@@ -22,6 +22,7 @@
 #include "frontend/title/UITransitionGooglePlayConnect.h"
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
+#include "support/FreshSave.h"
 #include "support/WorldFixture.h"
 #include "ui/screens/UIButtonOutlineColor.h"
 #include "ui/screens/UIButtonSimple.h"
@@ -41,19 +42,14 @@ protected:
         if (!Localization::HasTerm("Start/Title/Begin"))
             Localization::LoadFolder(Assets::ContentRoot() / "Localization");
         Localization::SetLanguage("English");
-        Files::SetAppDataFolder(temp.path());
-        StoredSettings::SetStore(nullptr);
-        game::ZQPlayerPrefs::Unload();
-        game::SaveControl::SelectedPlayerProfile.clear();
+        testing_support::UseFreshSave(temp.path());
         // No automatic sign-in: the test signs in by hand.
         game::ZQPlayerPrefs::SetGooglePlayAutoConnect(false);
         GameService::Install(std::make_unique<DesktopGameService>(temp.path() / "cloud"));
     }
     void TearDown() override {
         GameService::Install(nullptr);
-        game::ZQPlayerPrefs::Unload();
-        StoredSettings::SetStore(nullptr);
-        Files::SetAppDataFolder({});
+        testing_support::ForgetSave();
         WindowTest::TearDown();
     }
     bool RunUntil(World& world, const std::function<bool()>& done, int maxFrames) {
@@ -76,14 +72,8 @@ protected:
 };
 
 TEST_F(GameServiceWindowTest, TheSignInButtonOpensTheScreenAndSigningInTurnsItsStatusGreen) {
-    SdlBackendOptions options;
-    options.width = 1280;
-    options.height = 720;
-    options.fixedFrameSeconds = 1.0 / 64;
-    options.audio = false;
-    std::string why;
-    auto backend = SdlBackend::Create(options, &why);
-    ASSERT_TRUE(backend) << why;
+    auto backend = testing_support::OpenWindow();
+    ASSERT_TRUE(backend);
     World world(std::move(backend));
     EnsureMediaSystems(world);
     ASSERT_TRUE(world.LoadScene("Start"));

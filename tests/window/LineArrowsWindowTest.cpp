@@ -28,6 +28,7 @@
 #include "powers/SpecialLinePowers.h"
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
+#include "support/FreshSave.h"
 #include "support/StartCardTimer.h"
 #include "support/WorldFixture.h"
 #include "window/WindowTest.h"
@@ -69,15 +70,10 @@ protected:
         if (!Localization::HasTerm("Power/Instruction/ChooseDirection"))
             Localization::LoadFolder(Assets::ContentRoot() / "Localization");
         Localization::SetLanguage("English");
-        Files::SetAppDataFolder(temp.path());
-        StoredSettings::SetStore(nullptr);
-        game::ZQPlayerPrefs::Unload();
-        game::SaveControl::SelectedPlayerProfile.clear();
+        testing_support::UseFreshSave(temp.path());
     }
     void TearDown() override {
-        game::ZQPlayerPrefs::Unload();
-        StoredSettings::SetStore(nullptr);
-        Files::SetAppDataFolder({});
+        testing_support::ForgetSave();
         WindowTest::TearDown();
     }
 
@@ -95,14 +91,8 @@ protected:
 };
 
 TEST_F(LineArrowsWindowTest, TheArrowsAreDrawnWhereTheLineMayStartAndAClickTakesADirection) {
-    SdlBackendOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    options.fixedFrameSeconds = 1.0 / 64;
-    options.audio = false;
-    std::string why;
-    auto backend = SdlBackend::Create(options, &why);
-    ASSERT_TRUE(backend) << why;
+    auto backend = testing_support::OpenWindow(kWidth, kHeight);
+    ASSERT_TRUE(backend);
     World world(std::move(backend));
     ASSERT_TRUE(world.LoadScene("Map"));
     testing_support::BootIntroDriver intro([&] { world.Run(1); });

@@ -28,6 +28,7 @@
 #include "powers/SpecialHeal.h"
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
+#include "support/FreshSave.h"
 #include "support/StartCardTimer.h"
 #include "support/WorldFixture.h"
 #include "ui/screens/UIButtonSimpleAnim.h"
@@ -64,26 +65,14 @@ protected:
         if (!Localization::HasTerm("Gallery/Next"))
             Localization::LoadFolder(Assets::ContentRoot() / "Localization");
         Localization::SetLanguage("English");
-        Files::SetAppDataFolder(temp.path());
-        StoredSettings::SetStore(nullptr);
-        game::ZQPlayerPrefs::Unload();
-        game::SaveControl::SelectedPlayerProfile.clear();
+        testing_support::UseFreshSave(temp.path());
     }
     void TearDown() override {
-        game::ZQPlayerPrefs::Unload();
-        StoredSettings::SetStore(nullptr);
-        Files::SetAppDataFolder({});
+        testing_support::ForgetSave();
         WindowTest::TearDown();
     }
     std::unique_ptr<World> OpenWindow() {
-        SdlBackendOptions options;
-        options.width = 1280;
-        options.height = 720;
-        options.fixedFrameSeconds = 1.0 / 64;
-        options.audio = false;
-        std::string why;
-        auto backend = SdlBackend::Create(options, &why);
-        EXPECT_TRUE(backend) << why;
+        auto backend = testing_support::OpenWindow();
         return backend ? std::make_unique<World>(std::move(backend)) : nullptr;
     }
     testing_support::TempFolder temp;

@@ -39,14 +39,8 @@ Color32 Centre(const Texture& t, int x, int y) {
 class ScreenTintWindowTest : public testing_support::WindowTest {};
 
 TEST_F(ScreenTintWindowTest, TheTintReachesTheLitBoardThroughItsMaskAndGoesAgain) {
-    SdlBackendOptions options;
-    options.width = 320;
-    options.height = 240;
-    options.fixedFrameSeconds = 1.0 / 64;
-    options.audio = false;
-    std::string why;
-    auto backend = SdlBackend::Create(options, &why);
-    ASSERT_TRUE(backend) << why;
+    auto backend = testing_support::OpenWindow(320, 240);
+    ASSERT_TRUE(backend);
     World world(std::move(backend));
     Layers::LoadFile(std::filesystem::path(VQZ_SOURCE_DATA_DIR) / "Physics/Layers.json");
 
