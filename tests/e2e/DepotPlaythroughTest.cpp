@@ -30,7 +30,7 @@
 #include "level/MasterControl.h"
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
-#include "support/FreshSave.h"
+#include "support/GameWorldFixture.h"
 #include "support/WorldFixture.h"
 
 using namespace game;
@@ -38,19 +38,8 @@ using testing_support::LevelZeroDriver;
 
 namespace {
 
-class DepotPlaythroughTest : public testing_support::WorldFixture {
+class DepotPlaythroughTest : public testing_support::GameWorldFixture {
 protected:
-    void SetUp() override {
-        WorldFixture::SetUp();
-        testing_support::UseFreshSave(saveFolder());
-        if (!engine::Localization::HasTerm("UI/RoundX"))
-            engine::Localization::LoadFolder(engine::Assets::ContentRoot() / "Localization");
-        engine::EnsureMediaSystems(world());
-    }
-    void TearDown() override {
-        testing_support::ForgetSave();
-        WorldFixture::TearDown();
-    }
     // The object standing on a tile given by its footer index (line * 11 + column) on the 11 x 9 depot.
     template <typename T>
     static T* ObjectAtIndex(GameField* board, int index) {

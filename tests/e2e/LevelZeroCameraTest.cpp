@@ -25,7 +25,7 @@
 #include "scene/CameraAnimControl.h"
 #include "scene/CameraControl.h"
 #include "scene/FlashFXControlHI.h"
-#include "support/FreshSave.h"
+#include "support/GameWorldFixture.h"
 #include "support/StartCardTimer.h"
 #include "support/WorldFixture.h"
 
@@ -33,20 +33,7 @@ using namespace game;
 
 namespace {
 
-class LevelZeroCameraTest : public testing_support::WorldFixture {
-protected:
-    void SetUp() override {
-        WorldFixture::SetUp();
-        testing_support::UseFreshSave(saveFolder());
-        if (!engine::Localization::HasTerm("UI/RoundX"))
-            engine::Localization::LoadFolder(engine::Assets::ContentRoot() / "Localization");
-        engine::EnsureMediaSystems(world());
-    }
-    void TearDown() override {
-        testing_support::ForgetSave();
-        WorldFixture::TearDown();
-    }
-};
+class LevelZeroCameraTest : public testing_support::GameWorldFixture {};
 
 using Driver = testing_support::LevelZeroDriver;
 

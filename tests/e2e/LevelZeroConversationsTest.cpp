@@ -24,26 +24,15 @@
 #include "level/MasterControl.h"
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
-#include "support/FreshSave.h"
+#include "support/GameWorldFixture.h"
 #include "support/WorldFixture.h"
 
 using namespace game;
 
 namespace {
 
-class LevelZeroConversationsTest : public testing_support::WorldFixture {
+class LevelZeroConversationsTest : public testing_support::GameWorldFixture {
 protected:
-    void SetUp() override {
-        WorldFixture::SetUp();
-        testing_support::UseFreshSave(saveFolder());
-        if (!engine::Localization::HasTerm("UI/TapClick"))
-            engine::Localization::LoadFolder(engine::Assets::ContentRoot() / "Localization");
-        engine::EnsureMediaSystems(world());
-    }
-    void TearDown() override {
-        testing_support::ForgetSave();
-        WorldFixture::TearDown();
-    }
     // Through the intro and the start card to the first turn.
     MasterControl* StartLevelZero(testing_support::BootIntroDriver& intro) {
         EXPECT_TRUE(world().LoadScene("Map"));

@@ -42,7 +42,7 @@
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
 #include "scene/FlashFXControl.h"
-#include "support/FreshSave.h"
+#include "support/GameWorldFixture.h"
 #include "support/StartCardTimer.h"
 #include "support/WorldFixture.h"
 
@@ -52,20 +52,8 @@ using InputState = PlayerStateControl::EvaluateTurnInputState;
 
 namespace {
 
-class LevelZeroHealTest : public testing_support::WorldFixture {
+class LevelZeroHealTest : public testing_support::GameWorldFixture {
 protected:
-    void SetUp() override {
-        WorldFixture::SetUp();
-        testing_support::UseFreshSave(saveFolder());
-        if (!engine::Localization::HasTerm("Power/SelectATarget"))
-            engine::Localization::LoadFolder(engine::Assets::ContentRoot() / "Localization");
-        engine::EnsureMediaSystems(world());
-    }
-    void TearDown() override {
-        testing_support::ForgetSave();
-        WorldFixture::TearDown();
-    }
-
     static PlayerStateControl* Hero(PlayerType type) {
         for (const auto& c : MasterControl::instance()->characterTurnList)
             if (auto* p = dynamic_cast<PlayerStateControl*>(c.get()); p && p->playerType == type) return p;

@@ -25,27 +25,14 @@
 #include "save/InventoryKeys.h"
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
-#include "support/FreshSave.h"
+#include "support/GameWorldFixture.h"
 #include "support/WorldFixture.h"
 
 using namespace game;
 
 namespace {
 
-class LevelZeroPlaythroughTest : public testing_support::WorldFixture {
-protected:
-    void SetUp() override {
-        WorldFixture::SetUp();
-        testing_support::UseFreshSave(saveFolder());
-        if (!engine::Localization::HasTerm("UI/RoundX"))
-            engine::Localization::LoadFolder(engine::Assets::ContentRoot() / "Localization");
-        engine::EnsureMediaSystems(world());
-    }
-    void TearDown() override {
-        testing_support::ForgetSave();
-        WorldFixture::TearDown();
-    }
-};
+class LevelZeroPlaythroughTest : public testing_support::GameWorldFixture {};
 
 TEST_F(LevelZeroPlaythroughTest, PointerInputAloneWinsTheFirstLevel) {
     engine::LogCapture log;

@@ -36,7 +36,7 @@
 #include "save/InventoryKeys.h"
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
-#include "support/FreshSave.h"
+#include "support/GameWorldFixture.h"
 #include "support/WorldFixture.h"
 
 using namespace game;
@@ -44,20 +44,8 @@ using testing_support::LevelZeroDriver;
 
 namespace {
 
-class MarketPlaythroughTest : public testing_support::WorldFixture {
+class MarketPlaythroughTest : public testing_support::GameWorldFixture {
 protected:
-    void SetUp() override {
-        WorldFixture::SetUp();
-        testing_support::UseFreshSave(saveFolder());
-        if (!engine::Localization::HasTerm("UI/RoundX"))
-            engine::Localization::LoadFolder(engine::Assets::ContentRoot() / "Localization");
-        engine::EnsureMediaSystems(world());
-    }
-    void TearDown() override {
-        testing_support::ForgetSave();
-        WorldFixture::TearDown();
-    }
-
     // The longest same-colour path the player's step rule allows from its tile, up to `maxLength` tiles.
     static std::vector<FieldElement*> LongestPath(PlayerStateControl* player, size_t maxLength) {
         std::vector<FieldElement*> best;

@@ -20,7 +20,7 @@
 #include "level/MasterControl.h"
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
-#include "support/FreshSave.h"
+#include "support/GameWorldFixture.h"
 #include "support/WorldFixture.h"
 #include "ui/input/InputSession.h"
 #include "ui/input/UIMenuFocus.h"
@@ -33,19 +33,8 @@ using engine::ScriptedInput;
 
 namespace {
 
-class MenuInputPlaythroughTest : public testing_support::WorldFixture {
+class MenuInputPlaythroughTest : public testing_support::GameWorldFixture {
 protected:
-    void SetUp() override {
-        WorldFixture::SetUp();
-        testing_support::UseFreshSave(saveFolder());
-        if (!engine::Localization::HasTerm("Options/Title"))
-            engine::Localization::LoadFolder(engine::Assets::ContentRoot() / "Localization");
-        engine::EnsureMediaSystems(world());
-    }
-    void TearDown() override {
-        testing_support::ForgetSave();
-        WorldFixture::TearDown();
-    }
     // Held for a frame, then a quarter second to let the focus move again.
     void Press(KeyCode key, int afterFrames = 20) {
         ScriptedInput::KeyDown(key);

@@ -39,7 +39,7 @@
 #include "powers/SpecialScatterShot.h"
 #include "powers/SpecialShotPowers.h"
 #include "save/ZQAchievements.h"
-#include "support/FreshSave.h"
+#include "support/GameWorldFixture.h"
 #include "support/StartCardTimer.h"
 #include "support/WorldFixture.h"
 
@@ -51,20 +51,8 @@ namespace {
 
 constexpr int kEyeSlot = 1;
 
-class RangedMindPowersPlaythroughTest : public testing_support::WorldFixture {
+class RangedMindPowersPlaythroughTest : public testing_support::GameWorldFixture {
 protected:
-    void SetUp() override {
-        WorldFixture::SetUp();
-        testing_support::UseFreshSave(saveFolder());
-        if (!engine::Localization::HasTerm("Power/SelectATarget"))
-            engine::Localization::LoadFolder(engine::Assets::ContentRoot() / "Localization");
-        engine::EnsureMediaSystems(world());
-    }
-    void TearDown() override {
-        testing_support::ForgetSave();
-        WorldFixture::TearDown();
-    }
-
     // The training yard running, every raider tough enough to take the whole drill.
     void StartYard() {
         ASSERT_TRUE(world().LoadScene("Training"));

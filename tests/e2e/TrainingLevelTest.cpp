@@ -17,7 +17,7 @@
 #include "level/MasterControl.h"
 #include "powers/SpecialPowerSelectUnit.h"
 #include "scripting/MissionObjectiveKillEnemies.h"
-#include "support/FreshSave.h"
+#include "support/GameWorldFixture.h"
 #include "support/StartCardTimer.h"
 #include "support/WorldFixture.h"
 
@@ -25,20 +25,7 @@ using namespace game;
 
 namespace {
 
-class TrainingLevelTest : public testing_support::WorldFixture {
-protected:
-    void SetUp() override {
-        WorldFixture::SetUp();
-        testing_support::UseFreshSave(saveFolder());
-        if (!engine::Localization::HasTerm("UI/RoundX"))
-            engine::Localization::LoadFolder(engine::Assets::ContentRoot() / "Localization");
-        engine::EnsureMediaSystems(world());
-    }
-    void TearDown() override {
-        testing_support::ForgetSave();
-        WorldFixture::TearDown();
-    }
-};
+class TrainingLevelTest : public testing_support::GameWorldFixture {};
 
 TEST_F(TrainingLevelTest, TheYardPutsAllFourHeroesWithAimedPowersAgainstFourRaiders) {
     engine::LogCapture log;

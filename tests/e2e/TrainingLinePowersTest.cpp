@@ -29,7 +29,7 @@
 #include "powers/SpecialOverwatch.h"
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
-#include "support/FreshSave.h"
+#include "support/GameWorldFixture.h"
 #include "support/StartCardTimer.h"
 #include "support/WorldFixture.h"
 
@@ -38,20 +38,8 @@ using Dir = GameFieldArrow::ArrowDirection;
 
 namespace {
 
-class TrainingLinePowersTest : public testing_support::WorldFixture {
+class TrainingLinePowersTest : public testing_support::GameWorldFixture {
 protected:
-    void SetUp() override {
-        WorldFixture::SetUp();
-        testing_support::UseFreshSave(saveFolder());
-        if (!engine::Localization::HasTerm("Power/Instruction/ChooseDirection"))
-            engine::Localization::LoadFolder(engine::Assets::ContentRoot() / "Localization");
-        engine::EnsureMediaSystems(world());
-    }
-    void TearDown() override {
-        testing_support::ForgetSave();
-        WorldFixture::TearDown();
-    }
-
     static PlayerStateControl* Waiting() {
         testing_support::LetTheStartCardCloseItself();
         MasterControl* master = MasterControl::instance();

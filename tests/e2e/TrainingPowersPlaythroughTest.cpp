@@ -34,7 +34,7 @@
 #include "powers/SpecialPowerSelectUnit.h"
 #include "save/CharacterKeys.h"
 #include "save/SaveControl.h"
-#include "support/FreshSave.h"
+#include "support/GameWorldFixture.h"
 #include "support/WorldFixture.h"
 #include "ui/screens/UIButtonSimpleAnim.h"
 
@@ -43,20 +43,8 @@ using Driver = testing_support::LevelZeroDriver;
 
 namespace {
 
-class TrainingPowersPlaythroughTest : public testing_support::WorldFixture {
+class TrainingPowersPlaythroughTest : public testing_support::GameWorldFixture {
 protected:
-    void SetUp() override {
-        WorldFixture::SetUp();
-        testing_support::UseFreshSave(saveFolder());
-        if (!engine::Localization::HasTerm("UI/RoundX"))
-            engine::Localization::LoadFolder(engine::Assets::ContentRoot() / "Localization");
-        engine::EnsureMediaSystems(world());
-    }
-    void TearDown() override {
-        testing_support::ForgetSave();
-        WorldFixture::TearDown();
-    }
-
     static PlayerStateControl* Hero(PlayerType type) {
         for (const auto& c : MasterControl::instance()->characterTurnList)
             if (auto* p = dynamic_cast<PlayerStateControl*>(c.get()); p && p->playerType == type) return p;
