@@ -23,10 +23,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/loc/Localization.h"
 #include "items/Collectible.h"
+#include "powers/RaceScaling.h"
 
 namespace game {
 
@@ -35,20 +37,6 @@ using Dir = GameFieldDirections::ArrowDirection;
 
 std::string Term(const char* name) {
     return engine::Localization::Get(name);
-}
-
-std::string Replace(std::string text, const std::string& placeholder, int value) {
-    const std::string with = std::to_string(value);
-    for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + 1))
-        text.replace(at, placeholder.size(), with);
-    return text;
-}
-
-std::string RaceDetail(const std::function<int(CharacterRace)>& damage) {
-    std::string text = Term("Power/Damage/AttributeOnlyDetail");
-    text = Replace(text, "<Cyber>", damage(CharacterRace::CYBER));
-    text = Replace(text, "<Organic>", damage(CharacterRace::ORGANIC));
-    return Replace(text, "<Mutant>", damage(CharacterRace::OUTSIDER));
 }
 
 std::vector<engine::Ref<CharacterStateControl>> TurnList() {
@@ -249,18 +237,9 @@ engine::Routine SpecialKnockbackPower::Knockback(engine::Ref<CharacterStateContr
 int SpecialKnockbackBlast::GetDamage(CharacterRace race) const {
     CharacterStateControl* owner = characterStateController.get();
     if (!owner) return 0;
-    switch (race) {
-        case CharacterRace::ORGANIC:
-            return engine::Mathf::RoundToInt(StatScaled(owner, scaledByStat, damageScaleOrganic));
-        case CharacterRace::CYBER:
-            return engine::Mathf::RoundToInt(StatScaled(owner, scaledByStat, damageScaleCyber));
-        case CharacterRace::OUTSIDER:
-            return engine::Mathf::RoundToInt(StatScaled(owner, scaledByStat, damageScaleMutant));
-        case CharacterRace::OBSTACLE:
-            return engine::Mathf::RoundToInt(StatScaled(owner, scaledByStat, damageScaleObstacle));
-        default:
-            return owner->GetStat(scaledByStat);
-    }
+    const float scale =
+        ScaleOfRace(race, damageScaleOrganic, damageScaleCyber, damageScaleMutant, damageScaleObstacle);
+    return engine::Mathf::RoundToInt(StatScaled(owner, scaledByStat, scale));
 }
 
 std::string SpecialKnockbackBlast::GetPowerName() {
@@ -274,7 +253,8 @@ std::string SpecialKnockbackBlast::GetDamageString() {
 }
 std::string SpecialKnockbackBlast::GetDetailedDamageString() {
     if (!characterStateController) return GetDamageString();
-    return RaceDetail([this](CharacterRace race) { return GetDamage(race); });
+    return RaceDetailText("Power/Damage/AttributeOnlyDetail",
+                          [this](CharacterRace race) { return GetDamage(race); });
 }
 std::string SpecialKnockbackBlast::GetRangeString() {
     return FormatRangeString(1);
@@ -345,16 +325,9 @@ engine::Routine SpecialKnockbackBlast::CharacterPowerActivated() {
 int SpecialDanceOfDeath::GetDamage(CharacterRace race) const {
     CharacterStateControl* owner = characterStateController.get();
     if (!owner) return 0;
-    switch (race) {
-        case CharacterRace::ORGANIC:
-            return engine::Mathf::RoundToInt(StatScaled(owner, scaledByStat, damageScaleOrganic));
-        case CharacterRace::CYBER:
-            return engine::Mathf::RoundToInt(StatScaled(owner, scaledByStat, damageScaleCyber));
-        case CharacterRace::OUTSIDER:
-            return engine::Mathf::RoundToInt(StatScaled(owner, scaledByStat, damageScaleMutant));
-        default:
-            return owner->GetStat(scaledByStat);
-    }
+    // An obstacle takes the bare statistic.
+    const float scale = ScaleOfRace(race, damageScaleOrganic, damageScaleCyber, damageScaleMutant, 1.0f);
+    return engine::Mathf::RoundToInt(StatScaled(owner, scaledByStat, scale));
 }
 
 std::string SpecialDanceOfDeath::GetPowerName() {
@@ -368,7 +341,8 @@ std::string SpecialDanceOfDeath::GetDamageString() {
 }
 std::string SpecialDanceOfDeath::GetDetailedDamageString() {
     if (!characterStateController) return GetDamageString();
-    return RaceDetail([this](CharacterRace race) { return GetDamage(race); });
+    return RaceDetailText("Power/Damage/AttributeOnlyDetail",
+                          [this](CharacterRace race) { return GetDamage(race); });
 }
 std::string SpecialDanceOfDeath::GetRangeString() {
     return FormatRangeString(1);
@@ -632,7 +606,7 @@ std::string SpecialBladeStorm::GetDamageString() {
 }
 std::string SpecialBladeStorm::GetDetailedDamageString() {
     if (!characterStateController) return GetDamageString();
-    return Replace(Term("Power/Damage/PerKnife"), "#", GetDamage());
+    return engine::ReplaceAll(Term("Power/Damage/PerKnife"), "#", std::to_string(GetDamage()));
 }
 std::string SpecialBladeStorm::GetRangeString() {
     return Term("Power/UnlimitedRange");

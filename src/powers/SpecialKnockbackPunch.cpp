@@ -18,6 +18,7 @@
 #include "engine/loc/Localization.h"
 #include "items/Collectible.h"
 #include "items/CollectibleControl.h"
+#include "powers/RaceScaling.h"
 #include "powers/TargetedPowerSteps.h"
 
 namespace game {
@@ -49,10 +50,8 @@ std::string SpecialKnockbackPunch::GetDamageString() {
 }
 std::string SpecialKnockbackPunch::GetDetailedDamageString() {
     if (!characterStateController) return GetDamageString();
-    std::string text = Localization::Get("Power/Damage/AttributeOnlyDetail");
-    text = engine::ReplaceAll(text, "<Cyber>", std::to_string(GetDamage(CharacterRace::CYBER)));
-    text = engine::ReplaceAll(text, "<Organic>", std::to_string(GetDamage(CharacterRace::ORGANIC)));
-    return engine::ReplaceAll(text, "<Mutant>", std::to_string(GetDamage(CharacterRace::OUTSIDER)));
+    return RaceDetailText("Power/Damage/AttributeOnlyDetail",
+                          [this](CharacterRace race) { return GetDamage(race); });
 }
 bool SpecialKnockbackPunch::IsValidTarget(CharacterStateControl* candidate) {
     if (candidate && candidate->characterType == CharacterType::ZombieLeech) return false;

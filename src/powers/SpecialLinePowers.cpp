@@ -24,6 +24,7 @@
 #include "engine/loc/Localization.h"
 #include "items/Collectible.h"
 #include "powers/PowerHud.h"
+#include "powers/RaceScaling.h"
 #include "powers/SpecialNextAttack.h"
 
 namespace game {
@@ -33,13 +34,6 @@ using Dir = GameFieldArrow::ArrowDirection;
 
 std::string Term(const char* name) {
     return engine::Localization::Get(name);
-}
-
-std::string Replace(std::string text, const std::string& placeholder, int value) {
-    const std::string with = std::to_string(value);
-    for (size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + 1))
-        text.replace(at, placeholder.size(), with);
-    return text;
 }
 
 engine::Vec3 AnchorOf(const FieldElement* tile) {
@@ -300,10 +294,8 @@ std::string SpecialWaveBlade::GetDamageString() {
 }
 
 std::string SpecialWaveBlade::GetDetailedDamageString() {
-    std::string text = Term("Power/Damage/AttributeOnlyDetail");
-    text = Replace(text, "<Cyber>", GetDamageAmount(CharacterRace::CYBER));
-    text = Replace(text, "<Organic>", GetDamageAmount(CharacterRace::ORGANIC));
-    return Replace(text, "<Mutant>", GetDamageAmount(CharacterRace::OUTSIDER));
+    return RaceDetailText("Power/Damage/AttributeOnlyDetail",
+                          [this](CharacterRace race) { return GetDamageAmount(race); });
 }
 
 std::string SpecialWaveBlade::GetRangeString() {
@@ -437,10 +429,8 @@ std::string SpecialBeserkCharge::GetDamageString() {
 }
 std::string SpecialBeserkCharge::GetDetailedDamageString() {
     if (!characterStateController) return GetDamageString();
-    std::string text = Term("Power/Damage/AttackPlusAttributeDetail");
-    text = Replace(text, "<Organic>", GetDamageBonus(CharacterRace::ORGANIC));
-    text = Replace(text, "<Cyber>", GetDamageBonus(CharacterRace::CYBER));
-    return Replace(text, "<Mutant>", GetDamageBonus(CharacterRace::OUTSIDER));
+    return RaceDetailText("Power/Damage/AttackPlusAttributeDetail",
+                          [this](CharacterRace race) { return GetDamageBonus(race); });
 }
 std::string SpecialBeserkCharge::GetRangeString() {
     return Term("Power/Range/OneRowOrColumn");

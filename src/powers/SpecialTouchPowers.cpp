@@ -15,6 +15,7 @@
 #include "engine/core/Text.h"
 #include "engine/core/Transform.h"
 #include "engine/loc/Localization.h"
+#include "powers/RaceScaling.h"
 #include "powers/TargetedPowerSteps.h"
 
 namespace game {
@@ -179,10 +180,8 @@ std::string SpecialStickyBomb::GetDamageString() {
 }
 std::string SpecialStickyBomb::GetDetailedDamageString() {
     if (!characterStateController) return GetDamageString();
-    std::string text = Localization::Get("Power/Damage/AttributeSplashDetail");
-    text = engine::ReplaceAll(text, "<Organic>", std::to_string(GetDamageAmount(CharacterRace::ORGANIC)));
-    text = engine::ReplaceAll(text, "<Cyber>", std::to_string(GetDamageAmount(CharacterRace::CYBER)));
-    return engine::ReplaceAll(text, "<Mutant>", std::to_string(GetDamageAmount(CharacterRace::OUTSIDER)));
+    return RaceDetailText("Power/Damage/AttributeSplashDetail",
+                          [this](CharacterRace race) { return GetDamageAmount(race); });
 }
 int SpecialStickyBomb::GetDamageAmount(CharacterRace race) const {
     if (!characterStateController) return 0;

@@ -45,22 +45,4 @@ engine::Routine OpenOnTarget(engine::Ref<SpecialPowerSelectUnit> power,
     stillThere = power && caster && target;
 }
 
-int RaceScaled(int stat, CharacterRace race, const RaceFactors& factors) {
-    float factor = 1.0f;
-    switch (race) {
-        case CharacterRace::ORGANIC:
-            factor = factors.organic;
-            break;
-        case CharacterRace::CYBER:
-            factor = factors.cyber;
-            break;
-        case CharacterRace::OUTSIDER:
-            factor = factors.mutant;
-            break;
-        default:
-            break;
-    }
-    return engine::Mathf::RoundToInt(static_cast<double>(stat) * static_cast<double>(factor));
-}
-
 }  // namespace game

@@ -4,6 +4,7 @@
 #include "board/Enumerations.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "powers/RaceScaling.h"
 
 namespace game {
 
@@ -21,11 +22,5 @@ engine::Routine OpenOnTarget(engine::Ref<SpecialPowerSelectUnit> power,
                              engine::Ref<CharacterStateControl> caster,
                              engine::Ref<CharacterStateControl> target, bool face, bool animate,
                              bool& stillThere);
-// A statistic times the factor of a race, halves to the even neighbour: organic, cyber and mutant take their
-// factor, any other race the bare statistic.
-struct RaceFactors {
-    float organic = 1.0f, cyber = 1.0f, mutant = 1.0f;
-};
-int RaceScaled(int stat, CharacterRace race, const RaceFactors& factors);
 
 }  // namespace game

@@ -18,26 +18,6 @@ int ScaledStat(const CharacterStateControl* owner, CharacterStat stat, float sca
     return engine::Mathf::RoundToInt(static_cast<double>(scale) * owner->GetStat(stat));
 }
 
-float ScaleOfRace(CharacterRace race, float organic, float cyber, float mutant, float obstacle) {
-    switch (race) {
-        case CharacterRace::ORGANIC:
-            return organic;
-        case CharacterRace::CYBER:
-            return cyber;
-        case CharacterRace::OUTSIDER:
-            return mutant;
-        default:
-            return obstacle;
-    }
-}
-
-std::string RaceDetailText(const std::string& term, int organic, int cyber, int mutant) {
-    std::string text = engine::Localization::Get(term);
-    text = engine::ReplaceAll(std::move(text), "<Organic>", std::to_string(organic));
-    text = engine::ReplaceAll(std::move(text), "<Cyber>", std::to_string(cyber));
-    return engine::ReplaceAll(std::move(text), "<Mutant>", std::to_string(mutant));
-}
-
 void StartAttackPose(CharacterStateControl* owner, CharacterStateControl* target) {
     CharacterView* model = owner ? owner->characterModelRef.get() : nullptr;
     if (model) model->AttackInit(target ? target->characterModelRef.get() : nullptr);

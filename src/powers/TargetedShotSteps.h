@@ -12,6 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "powers/RaceScaling.h"
 
 namespace engine {
 class Component;
@@ -25,10 +26,6 @@ class Projectile;
 
 // scale × the owner's statistic, rounded half to even; 0 without an owner.
 int ScaledStat(const CharacterStateControl* owner, CharacterStat stat, float scale);
-// The scale of the race: organic, cyber, mutant (OUTSIDER), anything else the obstacle scale.
-float ScaleOfRace(CharacterRace race, float organic, float cyber, float mutant, float obstacle);
-// The term with "<Organic>", "<Cyber>" and "<Mutant>" replaced by the three numbers.
-std::string RaceDetailText(const std::string& term, int organic, int cyber, int mutant);
 
 // The owner's model starts its attack pose against the target's model.
 void StartAttackPose(CharacterStateControl* owner, CharacterStateControl* target);
