@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchCharacters.h"
 #include "LevelOverlay.h"
 #include "avatars/Enemy.h"
 #include "board/FieldElement.h"
@@ -42,19 +43,10 @@ struct ReadinessWorld {
 
     template <typename Logic>
     Logic* Place(int index, const std::string& name) {
-        engine::SceneObject* object = engine::SceneObject::Create(name);
-        Logic* logic = object->AddComponent<Logic>();
-        auto* view = engine::SceneObject::Create(name + "View", object)->AddComponent<game::Enemy>();
-        view->Init(logic);
-        logic->characterModelRef = view;
-        logic->currHealth = logic->maxHealth = 50;
-        logic->isSpawned = true;
         // Spread over the board: the heroes along the bottom row, everyone else row by row above them.
         int col = (index * 5) % kSize, row = 1 + (index * 5) / kSize;
         if (index < kHeroes) col = index * 3, row = 0;
-        game::FieldElement* tile = board->GetElement(col, row % kSize);
-        tile->StartRoutine(tile->PlaceObject(engine::Ref<game::FieldElementObject>(view), true, false));
-        logic->characterFieldElement = tile;
+        Logic* logic = bench_support::PlaceCharacter<Logic>(board->GetElement(col, row % kSize), name, 50);
         session->characterTurnList.emplace_back(logic);
         return logic;
     }

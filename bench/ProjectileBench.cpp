@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "BenchCharacters.h"
 #include "LevelOverlay.h"
 #include "avatars/Enemy.h"
 #include "board/FieldElement.h"
@@ -66,19 +67,11 @@ struct ShotWorld {
     }
 
     CharacterStateControl* Stand(int col, int row) {
-        engine::SceneObject* object = engine::SceneObject::Create("Stander");
-        auto* logic = object->AddComponent<game::EnemyStateControl>();
-        auto* view = engine::SceneObject::Create("View", object)->AddComponent<game::Enemy>();
-        view->Init(logic);
-        logic->characterModelRef = view;
-        logic->isSpawned = true;
-        logic->maxHealth = logic->currHealth = 1 << 28;
-        auto* holder = object->AddComponent<game::PersistentStateControl>();
+        auto* logic = bench_support::PlaceCharacter<game::EnemyStateControl>(board->GetElement(col, row),
+                                                                             "Stander", 1 << 28);
+        auto* holder = logic->gameObject()->AddComponent<game::PersistentStateControl>();
         holder->Init(logic);
         logic->persistentStateControl = holder;
-        FieldElement* tile = board->GetElement(col, row);
-        tile->StartRoutine(tile->PlaceObject(engine::Ref<game::FieldElementObject>(view), true, false));
-        logic->characterFieldElement = tile;
         return logic;
     }
 };

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchCharacters.h"
 #include "LevelOverlay.h"
 #include "avatars/Enemy.h"
 #include "board/FieldElement.h"
@@ -39,16 +40,7 @@ struct AimWorld {
 
     template <typename Logic>
     Logic* Place(int col, int row, const std::string& name) {
-        engine::SceneObject* object = engine::SceneObject::Create(name);
-        Logic* logic = object->AddComponent<Logic>();
-        auto* view = engine::SceneObject::Create(name + "View", object)->AddComponent<game::Enemy>();
-        view->Init(logic);
-        logic->characterModelRef = view;
-        logic->currHealth = logic->maxHealth = 50;
-        logic->isSpawned = true;
-        game::FieldElement* tile = board->GetElement(col, row);
-        tile->StartRoutine(tile->PlaceObject(engine::Ref<game::FieldElementObject>(view), true, false));
-        logic->characterFieldElement = tile;
+        Logic* logic = bench_support::PlaceCharacter<Logic>(board->GetElement(col, row), name, 50);
         session->characterTurnList.emplace_back(logic);
         return logic;
     }
