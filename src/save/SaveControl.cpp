@@ -134,8 +134,10 @@ bool SaveControl::Save() {
     // The counters as they are at the request, as the dictionaries then show them.
     if (ZQAchievements* achievements = ZQAchievements::instance()) {
         achievements->ReadSaveIfChosen();
-        SetPersistAchievementCounts(achievements->counts);
-        SetUnsentAchievementSteps(achievements->googleAchievementsStepsToUpload);
+        StoreCountsIfChanged(storedAchievementCounts, achievements->counts, "ACHIEVEMENT_COUNTS",
+                             &SaveControl::SetPersistAchievementCounts);
+        StoreCountsIfChanged(storedUnsentSteps, achievements->googleAchievementsStepsToUpload,
+                             "ACHIEVEMENT_STEPS_UNSENT", &SaveControl::SetUnsentAchievementSteps);
     }
     // Packing the whole save is the costly part of a request; it waits until the store is read, the
     // dictionaries change again, or the frame ends, and then packs them as they were at this request (so
@@ -148,6 +150,19 @@ bool SaveControl::Save() {
         ZQPlayerPrefs::DeferPack([this] { PackIntoStore(); });
     }
     return ZQPlayerPrefs::Save();
+}
+
+void SaveControl::StoreCountsIfChanged(StoredCounts& stored, const std::map<std::string, int>& now,
+                                       std::string_view key,
+                                       void (SaveControl::*store)(const std::map<std::string, int>&)) {
+    // The stored text is compared too: a load or a profile switch may have replaced it since.
+    const std::string* text = stringValues.Find(key);
+    if (stored.valid && text && *text == stored.text && stored.values == now) return;
+    (this->*store)(now);
+    text = stringValues.Find(key);
+    stored.values = now;
+    stored.text = text ? *text : std::string();
+    stored.valid = text != nullptr;
 }
 
 void SaveControl::PackNow() {

@@ -320,6 +320,18 @@ private:
     bool packDeferred = false;
     std::string deferredProfile;
 
+    // What a request last stored of an achievements map, and the text it stored it as: a request that finds
+    // both unchanged skips turning the map into text again.
+    struct StoredCounts {
+        std::map<std::string, int> values;
+        std::string text;
+        bool valid = false;
+    };
+    StoredCounts storedAchievementCounts, storedUnsentSteps;
+    void StoreCountsIfChanged(StoredCounts& stored, const std::map<std::string, int>& now,
+                              std::string_view key,
+                              void (SaveControl::*store)(const std::map<std::string, int>&));
+
     void SetFlagAndSave(std::string_view key);
     std::vector<std::string> GetStringList(std::string_view key) const;
     void SetStringList(std::string_view key, const std::vector<std::string>& list);

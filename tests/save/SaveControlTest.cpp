@@ -111,6 +111,14 @@ TEST_F(SaveFixture, SaveStoresTheAchievementRegistryCounters) {
     achievements->counts = {{"kills", 4}, {"tiles", 12}};
     save().Save();
     EXPECT_EQ(save().GetString("ACHIEVEMENT_COUNTS"), R"({"kills":4,"tiles":12})");
+    // A request stores them again once they change, and also when something else replaced their text
+    // (a load, another profile) though the counters themselves did not move.
+    achievements->counts["kills"] = 5;
+    save().Save();
+    EXPECT_EQ(save().GetString("ACHIEVEMENT_COUNTS"), R"({"kills":5,"tiles":12})");
+    save().SetString("ACHIEVEMENT_COUNTS", R"({"kills":1})");
+    save().Save();
+    EXPECT_EQ(save().GetString("ACHIEVEMENT_COUNTS"), R"({"kills":5,"tiles":12})");
 }
 
 TEST_F(SaveFixture, SaveAllWithoutTheComponentOnlyFlushes) {
