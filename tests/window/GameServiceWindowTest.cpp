@@ -76,14 +76,8 @@ protected:
 };
 
 TEST_F(GameServiceWindowTest, TheSignInButtonOpensTheScreenAndSigningInTurnsItsStatusGreen) {
-    SdlBackendOptions options;
-    options.width = 1280;
-    options.height = 720;
-    options.fixedFrameSeconds = 1.0 / 64;
-    options.audio = false;
-    std::string why;
-    auto backend = SdlBackend::Create(options, &why);
-    ASSERT_TRUE(backend) << why;
+    auto backend = testing_support::OpenWindow();
+    ASSERT_TRUE(backend);
     World world(std::move(backend));
     EnsureMediaSystems(world);
     ASSERT_TRUE(world.LoadScene("Start"));
