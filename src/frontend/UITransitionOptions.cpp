@@ -9,14 +9,17 @@
 #include "engine/core/World.h"
 #include "engine/loc/Localization.h"
 #include "engine/services/Analytics.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "frontend/UITransitionOptionsHelp.h"
 #include "level/AudioManager.h"
+#include "level/LevelControl.h"
 #include "level/MasterControl.h"
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
+#include "scripting/MissionObjective.h"
 #include "ui/SceneChange.h"
 #include "ui/input/UILongPressButtonSimpleAnim.h"
 #include "ui/screens/UIButtonSimple.h"
@@ -26,7 +29,8 @@ namespace game {
 VQZ_COMPONENT(UITransitionOptions, OptionsScreen) {
     VQZ_FIELDS(r, resumeButton, quitButton, moveConfirmButton, moveConfirmLabel, buttonRestart, buttonQuit,
                zoomHelpButton, fastForwardHelpButton, confirmMoveHelpButton, audioToggle, musicToggle,
-               audioSlider, musicSlider, zoomToggle, fastForwardToggle, confirmMoveToggle);
+               audioSlider, musicSlider, zoomToggle, fastForwardToggle, confirmMoveToggle, objectiveTitles,
+               objectiveProgress, secondaryObjectivesGroup, noSecondaryObjectivesText);
     r.Operation("CloseOptions", &UITransitionOptions::CloseOptions);
     r.Operation("RestartGame", &UITransitionOptions::RestartGame);
     r.Operation("QuitToMap", &UITransitionOptions::QuitToMap);
@@ -87,7 +91,33 @@ void UITransitionOptions::Activate() {
     set(zoomToggle.get(), SaveControl::GetCameraZoomEnabled());
     set(fastForwardToggle.get(), SaveControl::GetFastForwardEnabled());
     set(confirmMoveToggle.get(), SaveControl::GetMoveConfirmEnabled());
+    ShowObjectives();
     OptionsScreen::Activate();
+}
+
+void UITransitionOptions::ShowObjectives() {
+    MasterControl* master = MasterControl::instance();
+    LevelControl* level = master ? master->currLevelControl.get() : nullptr;
+    missions = level ? level->GetOrderedMissionArray() : std::vector<MissionObjective*>{};
+    const bool onlyPrimary = missions.size() == 1;
+    if (engine::CanvasGroup* group = secondaryObjectivesGroup.get()) group->alpha = onlyPrimary ? 0.0f : 1.0f;
+    if (engine::Text* none = noSecondaryObjectivesText.get())
+        none->gameObject()->tag = onlyPrimary ? "Untagged" : UITransition::kIgnoreTag;
+    for (std::size_t row = 0; row < objectiveTitles.size(); ++row) {
+        engine::Text* title = objectiveTitles[row].get();
+        engine::Text* progress = row < objectiveProgress.size() ? objectiveProgress[row].get() : nullptr;
+        MissionObjective* mission = row < missions.size() ? missions[row] : nullptr;
+        const char* tag = mission ? "Untagged" : UITransition::kIgnoreTag;
+        if (title) title->gameObject()->tag = tag;
+        if (progress) progress->gameObject()->tag = tag;
+        if (!mission) continue;
+        if (title) title->SetText(mission->GetUIMissionName());
+        // A completed objective says so even when its failure test would also hold.
+        if (progress)
+            progress->SetText(mission->CheckIsCompleted() ? mission->GetUITextComplete()
+                              : mission->CheckIsFailed()  ? mission->GetUITextFailed()
+                                                          : mission->GetUIMissionProgress());
+    }
 }
 
 void UITransitionOptions::StoreVolumes() {

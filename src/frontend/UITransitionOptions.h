@@ -4,12 +4,14 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "hud/OptionsScreen.h"
 #include "level/MasterControl.h"
 
 namespace engine {
+class CanvasGroup;
 class Slider;
 class Text;
 class Toggle;
@@ -17,6 +19,7 @@ class Toggle;
 
 namespace game {
 
+class MissionObjective;
 class UIButtonSimple;
 class UILongPressButtonSimpleAnim;
 
@@ -33,6 +36,12 @@ public:
     engine::Ref<engine::Toggle> audioToggle, musicToggle;
     engine::Ref<engine::Slider> audioSlider, musicSlider;
     engine::Ref<engine::Toggle> zoomToggle, fastForwardToggle, confirmMoveToggle;
+    // The level's objectives, one title and one progress text per row; rows beyond the objectives stay
+    // hidden.
+    std::vector<MissionObjective*> missions;
+    std::vector<engine::Ref<engine::Text>> objectiveTitles, objectiveProgress;
+    engine::Ref<engine::CanvasGroup> secondaryObjectivesGroup;
+    engine::Ref<engine::Text> noSecondaryObjectivesText;
 
     void Awake() override;
     // Sets the controls from the stored settings before the screen opens, so it records no setting event.
@@ -72,6 +81,7 @@ public:
     static void ConfirmMovementToggle(bool on);
 
 private:
+    void ShowObjectives();
     void StoreVolumes();
     // What restart and quit share before they leave the level.
     void LeaveLevel(MasterControl::LevelEndType why);

@@ -14,14 +14,20 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/loc/Localization.h"
+#include "engine/render/MediaSystems.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/RecordingAnalyticsSink.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "frontend/UITransitionOptionsHelp.h"
+#include "level/LevelControl.h"
+#include "level/MasterControl.h"
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
+#include "support/LevelHarness.h"
+#include "support/ScriptedCharacters.h"
 #include "support/WorldFixture.h"
 #include "ui/SceneChange.h"
 #include "ui/screens/UIButtonSimple.h"
@@ -184,6 +190,59 @@ TEST_F(UITransitionOptionsTest, EachHelpButtonShowsItsTextsInTheHelpPanelAndClos
     }
     options->CloseOptions();
     EXPECT_FALSE(help->isActivated());
+}
+
+// In a level: the objectives' rows, the primary first; rows beyond them and the "none" text stay hidden.
+class UITransitionOptionsLevelTest : public testing_support::WorldFixture {
+protected:
+    std::unique_ptr<testing_support::LevelHarness> harness;
+};
+
+TEST_F(UITransitionOptionsLevelTest, TheRowsShowTheLevelsObjectivesAndACompletedOneWinsOverFailed) {
+    harness = std::make_unique<testing_support::LevelHarness>(saveFolder());
+    const std::string hero = testing_support::RegisterScriptedPlayer("Hero", 10, PlayerType::Rose);
+    worldPtr.reset();
+    worldPtr = std::make_unique<engine::World>();
+    engine::EnsureMediaSystems(world());
+    MasterControl* m = harness->LoadPuzzle("...\n", {{hero, 0, 0}});
+    ASSERT_TRUE(m);
+    Step(2);
+    auto* options = dynamic_cast<UITransitionOptions*>(m->uiTransitionOptions.get());
+    ASSERT_TRUE(options && options->objectiveTitles.size() == 4 && options->objectiveProgress.size() == 4 &&
+                options->secondaryObjectivesGroup && options->noSecondaryObjectivesText);
+    auto shown = [](const engine::Ref<engine::Text>& text) { return text->enabled(); };
+
+    options->Activate();
+    Step(30);
+    EXPECT_TRUE(shown(options->noSecondaryObjectivesText)) << "only the primary objective";
+    EXPECT_EQ(options->secondaryObjectivesGroup->alpha, 0.0f);
+    EXPECT_TRUE(shown(options->objectiveTitles[0]));
+    EXPECT_FALSE(shown(options->objectiveTitles[1]));
+    options->CloseOptions();
+    Step(30);
+
+    harness->objective->completed = true;
+    harness->objective->failed = true;
+    auto* failed = harness->level->gameObject()->AddComponent<testing_support::TestObjective>();
+    failed->failed = true;
+    auto* secret = harness->level->gameObject()->AddComponent<testing_support::TestObjective>();
+    secret->secret = true;
+    auto* running = harness->level->gameObject()->AddComponent<testing_support::TestObjective>();
+    running->optionalCustomMissionNameKey = "Running";
+    for (game::MissionObjective* extra :
+         std::initializer_list<game::MissionObjective*>{failed, secret, running})
+        harness->level->missionObjectives.emplace_back(extra);
+    options->Activate();
+    Step(30);
+    ASSERT_EQ(options->missions.size(), 3u) << "the secret objective is left out";
+    EXPECT_FALSE(shown(options->noSecondaryObjectivesText));
+    EXPECT_EQ(options->secondaryObjectivesGroup->alpha, 1.0f);
+    EXPECT_EQ(options->objectiveProgress[0]->text, engine::Localization::Get("Options/Objective/Complete"));
+    EXPECT_EQ(options->objectiveProgress[1]->text, engine::Localization::Get("Options/Objective/Failed"));
+    EXPECT_EQ(options->objectiveTitles[2]->text, running->GetUIMissionName());
+    for (int row : {0, 1, 2}) EXPECT_TRUE(shown(options->objectiveTitles[row])) << row;
+    EXPECT_FALSE(shown(options->objectiveTitles[3]));
+    EXPECT_FALSE(shown(options->objectiveProgress[3]));
 }
 
 }  // namespace
