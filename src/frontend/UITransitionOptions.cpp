@@ -17,6 +17,10 @@
 #include "level/AudioManager.h"
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
+#ifdef VQZ_DEVELOPER_BUILD
+#include "powers/SpecialPower.h"
+#include "save/CharacterKeys.h"
+#endif
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
 #include "scripting/MissionObjective.h"
@@ -40,7 +44,10 @@ VQZ_COMPONENT(UITransitionOptions, OptionsScreen) {
     r.Operation("QuitGame", &UITransitionOptions::QuitGame);
     r.Operation("FastForwardToggled", &UITransitionOptions::FastForwardToggled);
 #ifdef VQZ_DEVELOPER_BUILD
+    VQZ_FIELDS(r, buttonCheat, buttonCheatCharge, buttonSaveData);
     r.Operation("CheatNextTurnVictory", &UITransitionOptions::CheatNextTurnVictory);
+    r.Operation("ClickCheatChargeButton", &UITransitionOptions::ClickCheatChargeButton);
+    r.Operation("ClickSaveDataButton", &UITransitionOptions::ClickSaveDataButton);
 #endif
 }
 
@@ -74,6 +81,14 @@ void UITransitionOptions::Awake() {
         slider->onValueChanged.AddListener(this, [this](float v) { AudioVolumeChanged(v); });
     if (engine::Slider* slider = musicSlider.get())
         slider->onValueChanged.AddListener(this, [this](float v) { MusicVolumeChanged(v); });
+#ifdef VQZ_DEVELOPER_BUILD
+    if (UIButtonSimple* b = buttonCheat.get())
+        b->clickEvents.Add(this, &UITransitionOptions::ClickCheatButton);
+    if (UIButtonSimple* b = buttonCheatCharge.get())
+        b->clickEvents.Add(this, &UITransitionOptions::ClickCheatChargeButton);
+    if (UIButtonSimple* b = buttonSaveData.get())
+        b->clickEvents.Add(this, &UITransitionOptions::ClickSaveDataButton);
+#endif
 }
 
 void UITransitionOptions::Activate() {
@@ -266,6 +281,25 @@ void UITransitionOptions::FastForwardToggled(bool on) {
 }
 
 #ifdef VQZ_DEVELOPER_BUILD
+void UITransitionOptions::ClickCheatButton() {
+    if (MasterControl* master = MasterControl::instance()) master->debugNextTurnIsVictory = true;
+    CloseOptions();
+}
+
+void UITransitionOptions::ClickCheatChargeButton() {
+    if (engine::World* world = engine::World::CurrentOrNull())
+        for (SpecialPower* power : world->FindObjectsOfType<SpecialPower>()) power->SetReadyInstantly();
+    if (SaveControl* save = SaveControl::instance())
+        for (PlayerType hero : {PlayerType::Rose, PlayerType::Wolf, PlayerType::Doc, PlayerType::Seven})
+            CharacterKeys::TopUpJusticeCoins(*save, hero, 10, 10);
+    CloseOptions();
+}
+
+void UITransitionOptions::ClickSaveDataButton() {
+    if (SaveControl* save = SaveControl::instance()) save->debugValues = true;
+    CloseOptions();
+}
+
 void UITransitionOptions::CheatNextTurnVictory() {
     if (MasterControl* master = MasterControl::instance()) {
         master->debugNextTurnIsVictory = true;

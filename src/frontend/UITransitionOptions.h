@@ -80,6 +80,16 @@ public:
     static void FastForwardEnabled(bool on);
     static void ConfirmMovementToggle(bool on);
 
+#ifdef VQZ_DEVELOPER_BUILD
+    // The developer build's buttons, each closing the screen: the end of the turn counts as a victory;
+    // every power is ready and each hero has at least 10 justice coins; the save's debug flag is set.
+    engine::Ref<UIButtonSimple> buttonCheat, buttonCheatCharge, buttonSaveData;
+    void CheatNextTurnVictory();
+    void ClickCheatButton();
+    void ClickCheatChargeButton();
+    void ClickSaveDataButton();
+#endif
+
 private:
     void ShowObjectives();
     void StoreVolumes();
@@ -87,10 +97,6 @@ private:
     void LeaveLevel(MasterControl::LevelEndType why);
     static void CloseHelp();
     static void ShowHelp(const char* titleTerm, const char* bodyTerm);
-#ifdef VQZ_DEVELOPER_BUILD
-    // The developer build's cheat button: the end of the next turn counts as a victory; closes the screen.
-    void CheatNextTurnVictory();
-#endif
 };
 
 }  // namespace game

@@ -10,6 +10,7 @@
 
 #include "engine/audio/Audio.h"
 #include "engine/content/Assets.h"
+#include "engine/content/Reflection.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -190,6 +191,26 @@ TEST_F(UITransitionOptionsTest, EachHelpButtonShowsItsTextsInTheHelpPanelAndClos
     }
     options->CloseOptions();
     EXPECT_FALSE(help->isActivated());
+}
+
+// A player's build carries none of the developer buttons or their handlers.
+TEST(UITransitionOptionsBuild, TheDeveloperButtonsExistOnlyInDeveloperBuilds) {
+    const engine::TypeInfo* options = engine::TypeRegistry::Find("UITransitionOptions");
+    ASSERT_NE(options, nullptr);
+    for (const char* field : {"buttonCheat", "buttonCheatCharge", "buttonSaveData"}) {
+#ifdef VQZ_DEVELOPER_BUILD
+        EXPECT_NE(options->FindField(field), nullptr) << field;
+#else
+        EXPECT_EQ(options->FindField(field), nullptr) << field;
+#endif
+    }
+    for (const char* operation : {"ClickCheatChargeButton", "ClickSaveDataButton"}) {
+#ifdef VQZ_DEVELOPER_BUILD
+        EXPECT_NE(options->FindOperation(operation), nullptr) << operation;
+#else
+        EXPECT_EQ(options->FindOperation(operation), nullptr) << operation;
+#endif
+    }
 }
 
 // In a level: the objectives' rows, the primary first; rows beyond them and the "none" text stay hidden.
