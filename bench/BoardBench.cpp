@@ -145,7 +145,7 @@ BENCHMARK(BM_RadiusQuery)->Arg(2)->Arg(5);
 
 void BM_LineQuery(benchmark::State& state) {
     Shared();
-    using Dir = game::GameFieldArrow::ArrowDirection;
+    using Dir = game::GameFieldDirections::ArrowDirection;
     const Dir dirs[] = {Dir::Up, Dir::Right, Dir::UpLeft, Dir::DownRight};
     int i = 0;
     for (auto _ : state) {

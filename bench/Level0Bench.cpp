@@ -1,7 +1,8 @@
 // The first level, headless and in a window. BM_Level0EnemyTurns: 100 enemy turns of Level0 started from
 // the scene "Map", the players driven by pointer input (they only move, and are too sturdy to fall, so the
 // level lasts); one iteration is the 100 turns, the counters give the time per frame and per enemy turn.
-// BM_Level0WindowFrame: one frame of the level at its first player's turn, in a window under a private Xvfb.
+// BM_Level0WindowFrame: one frame of the level at its first player's turn, in a window under a private Xvfb;
+// BM_Level0WindowFramePanelOpen the same with the power panel or the character card open.
 // BM_WindowStartToFirstFrame: the game started in a window with a fresh save and quit after its first drawn
 // frame, as a process of its own. BM_Level0WindowPeakMemory: the game played in a window into Level0 and on
 // to its first turns; the counter is the process's peak resident memory.
@@ -35,9 +36,13 @@
 #include "engine/render/Screen.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/StoredSettings.h"
+#include "hud/ExpandedPlayerInfo.h"
+#include "hud/UITransitionPower.h"
 #include "level/MasterControl.h"
+#include "powers/SpecialPower.h"
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
+#include "support/StartCardTimer.h"
 #include "window/XServer.h"
 
 namespace {
@@ -72,6 +77,8 @@ struct LevelZeroWorld {
         testing_support::BootIntroDriver intro([this] { world->Step(); });
         intro.ClickThrough();
         for (int i = 0; i < 64 * 60; ++i) {
+            // The first level's start card waits for a click now; here it closes by itself.
+            testing_support::LetTheStartCardCloseItself();
             world->Step();
             master = game::MasterControl::instance();
             if (master && master->turnLoopRunning()) break;
@@ -169,6 +176,64 @@ void BM_Level0WindowFrame(benchmark::State& state) {
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(BM_Level0WindowFrame)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+
+// The same frame with a HUD panel open over the level: 0 the power panel of the first player's first power,
+// 1 the pulled-down character card.
+void BM_Level0WindowFramePanelOpen(benchmark::State& state) {
+    auto& x = testing_support::XServer::Get();
+    if (!x.ok()) {
+        state.SkipWithError(("no X server: " + x.reason).c_str());
+        return;
+    }
+    setenv("DISPLAY", x.display.c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    engine::Screen::SetVSyncCount(0);
+    engine::Screen::SetTargetFrameRate(0);
+    engine::SdlBackendOptions o;
+    o.width = 1280;
+    o.height = 720;
+    o.audio = false;
+    std::string why;
+    auto backend = engine::SdlBackend::Create(o, &why);
+    if (!backend) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    LevelZeroWorld level(std::move(backend));
+    for (int i = 0; i < 64 * 30 && !LevelZeroDriver::WaitingPlayer(); ++i) level.world->Step();
+    game::PlayerStateControl* player = LevelZeroDriver::WaitingPlayer();
+    if (!player) {
+        state.SkipWithError("no player waited for input");
+        return;
+    }
+    if (state.range(0) == 0) {
+        game::SpecialPower* power = nullptr;
+        for (const auto& p : player->specialPowers())
+            if (!power) power = p.get();
+        auto* panel = game::UITransitionPower::instance();
+        if (!panel || !power) {
+            state.SkipWithError("no power panel or power");
+            return;
+        }
+        panel->Activate(power);
+    } else {
+        auto* card = game::ExpandedPlayerInfo::instance();
+        if (!card) {
+            state.SkipWithError("no character card");
+            return;
+        }
+        card->ExpandButtonClicked(player);
+    }
+    for (int i = 0; i < 64; ++i) level.world->Step();
+    for (auto _ : state) level.world->Step();
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+}
+BENCHMARK(BM_Level0WindowFramePanelOpen)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->MinTime(3)
+    ->UseRealTime();
 
 fs::path VqzExecutable() {
     fs::path self = fs::read_symlink("/proc/self/exe").parent_path();

@@ -3,7 +3,8 @@
 // shards it spends given back outside the timing. BM_HarvestOver200Pickups: Wolf's harvester deciding to
 // pull and starting the flights of 200 landed pickups around him; the flights are stopped outside the
 // timing, so every iteration meets the same 200. BM_CraftGemWithoutSaving and BM_SaveRequest: the
-// craft's own steps and its save request, apart.
+// craft's own steps and its save request, apart; BM_SaveRequestAndItsPack: a request with the pack its
+// frame's end makes.
 #include <benchmark/benchmark.h>
 
 #include <unistd.h>
@@ -147,7 +148,7 @@ void BM_CraftGemWithoutSaving(benchmark::State& state) {
 }
 BENCHMARK(BM_CraftGemWithoutSaving);
 
-// The save request alone, as a craft makes it: packing the whole save into its texts.
+// The save request alone, as a craft makes it: the save is marked, the packing waits for the frame's end.
 void BM_SaveRequest(benchmark::State& state) {
     MarketWorld market;
     game::SaveControl* save = game::SaveControl::instance();
@@ -166,6 +167,28 @@ void BM_SaveRequest(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_SaveRequest);
+
+// A request and the pack that the end of its frame then makes of the whole save (the write itself is on
+// the writer's thread): what a frame with any number of requests pays once.
+void BM_SaveRequestAndItsPack(benchmark::State& state) {
+    MarketWorld market;
+    game::SaveControl* save = game::SaveControl::instance();
+    if (!save) {
+        state.SkipWithError("no save");
+        return;
+    }
+    int n = 0;
+    for (auto _ : state) {
+        save->Save();
+        game::ZQPlayerPrefs::PackPending();
+        if ((++n & 63) == 0) {
+            state.PauseTiming();
+            market.world->Step();
+            state.ResumeTiming();
+        }
+    }
+}
+BENCHMARK(BM_SaveRequestAndItsPack);
 
 void BM_HarvestOver200Pickups(benchmark::State& state) {
     MarketWorld market;

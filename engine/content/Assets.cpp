@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "engine/content/TemplateLoader.h"
+#include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -37,6 +38,11 @@ Cache& TheCache() {
 void Assets::SetContentRoot(std::filesystem::path root) {
     contentRoot = std::move(root);
     ClearCache();
+    // The content's layer names come with it, so every program and test that reads the content (not only
+    // the game's start-up) draws and tints by the same layers.
+    std::error_code ec;
+    const std::filesystem::path layers = contentRoot / "Physics" / "Layers.json";
+    if (std::filesystem::is_regular_file(layers, ec)) Layers::LoadFile(layers);
 }
 
 const std::filesystem::path& Assets::ContentRoot() {

@@ -135,7 +135,7 @@ Ray Camera::ScreenPointToRay(Vec3 s) const {
 
 VQZ_COMPONENT(Camera, engine::Component) {
     VQZ_FIELDS(r, clearFlags, backgroundColor, orthographic, orthographicSize, fieldOfView, nearClipPlane,
-               farClipPlane, depth, cullingMask, rect);
+               farClipPlane, depth, cullingMask, rect, drawsMask, maskLayers);
 }
 
 }  // namespace engine

@@ -32,6 +32,9 @@ public:
     Rect rect{0, 0, 1, 1};  // normalised viewport
     // Draw into this texture instead of the screen (the viewport rectangle then applies to the texture).
     std::shared_ptr<RenderTexture> targetTexture;
+    // Draws a mask instead of the picture: items on `maskLayers` white, every other item black.
+    bool drawsMask = false;
+    uint32_t maskLayers = 0;
 
     // The enabled camera tagged "MainCamera" (the first found), or none.
     static Camera* main();

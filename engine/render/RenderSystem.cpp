@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ImageEffect.h"
 #include "engine/render/Light.h"
 #include "engine/render/MediaSystems.h"
 #include "engine/render/Renderer.h"
@@ -153,7 +154,14 @@ void RenderSystem::EndFrame(World& world) {
     if (renderedFrame != world.frameCount) {
         // No backend drew this frame: mark visibility and count items as a window would, building nothing.
         BeginRender(world);
-        for (Camera* c : CamerasInOrder(world)) MarkVisible(world, *c);
+        for (Camera* c : CamerasInOrder(world)) {
+            MarkVisible(world, *c);
+            // The effects make their calls as in a window, so what they would draw can be checked.
+            ImageEffectContext ctx;
+            ctx.source = {0, c->targetWidth(), c->targetHeight()};
+            ctx.destination = {1, c->targetWidth(), c->targetHeight()};
+            ImageEffect::RunOn(*c, ctx, world.frameCount);
+        }
     }
     if (pendingCaptures.empty()) return;
     auto shot = ScreenCapture::CaptureScreenshotAsTexture();

@@ -380,6 +380,24 @@ void Character::DisplayUIInfo(const std::string& info, bool fixInPlace) {
     uiCharacterInfoText->Activate(info);
 }
 
+void Character::ShowSpecialCaseMessage(const std::string& text) {
+    UICharacterInfoText* info = uiCharacterInfoText.get();
+    if (!info) return;
+    if (specialCaseMessageShown) {
+        info->SetSpecialCaseMessageText(text);
+        return;
+    }
+    specialCaseMessageShown = true;
+    info->ActivateSpecialCaseMessage(text);
+}
+
+void Character::HideSpecialCaseMessage() {
+    UICharacterInfoText* info = uiCharacterInfoText.get();
+    if (!info || !specialCaseMessageShown) return;
+    specialCaseMessageShown = false;
+    info->DeactivateSpecialCaseMessage();
+}
+
 void Character::GobbledGem(bool turnOn) {
     if (uiHealthBar) uiHealthBar->GobbledGem(turnOn);
 }

@@ -129,7 +129,7 @@ public:
     engine::Routine ForceSpawn(Callback callback);
     engine::Routine DeSpawnRoutine(Callback callback) override;
     engine::Routine DeSpawnRoutineRunOffScreen(engine::Vec3 offScreenPosition, Callback callback) override;
-    void SetupCustomSpawnDirection(engine::Vec3 direction);
+    void SetupCustomSpawnDirection(engine::Vec3 direction) override;
     engine::Routine CustomAnimTransition(std::string requiredInitialState, std::string stateToTransitionTo,
                                          float blendTime);
     void CheckForColdFX();
@@ -177,8 +177,8 @@ public:
     void SetDamageFX(bool on) override;
     void Stunned(bool isStunned) override;
     bool isStunnedPose() const { return stunnedPose; }
-    virtual void DangleInAir();
-    virtual void DangleInAirCancel();
+    void DangleInAir() override;
+    void DangleInAirCancel() override;
     virtual void SpecialCaseUpdatePosition() {}
     void ShowSpecialPowerFX(bool showVFX, bool playAnimation) override;
     void SpecialPowerActivated(SpecialPower* specialPower) override;
@@ -194,6 +194,10 @@ public:
     engine::Routine DeactivateAndDisableUIRoutine();
     // Floating text over the avatar (health changes, effect names).
     void DisplayUIInfo(const std::string& info, bool fixInPlace) override;
+    // A message held over the avatar (a running count) until taken down; a second show replaces its text.
+    void ShowSpecialCaseMessage(const std::string& text) override;
+    void HideSpecialCaseMessage() override;
+    bool isShowingSpecialCaseMessage() const { return specialCaseMessageShown; }
     void GobbledGem(bool turnOn) override;
     void GobbledJusticeCoin(bool turnOn) override;
     // Switches every drawable part off and takes the character's markers and effects away at once.
@@ -239,6 +243,7 @@ protected:
     void SetNodeScale(engine::Vec3 scale);
 
 private:
+    bool specialCaseMessageShown = false;
     void CreateUIElements();
     void FollowHealthOf(CharacterStateControl* controlRef);
     engine::Routine FacePositionAnimated(engine::Vec3 target);

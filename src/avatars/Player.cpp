@@ -14,6 +14,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "scene/CameraControl.h"
 
 namespace game {
 
@@ -144,6 +145,7 @@ engine::Routine Player::Damaged(Vec3 damageDealerPosition, bool rotateTowardsDam
             a->Play("Damage", 0, 0.0f);
         }
         SFX(eSFX::TAKE_DAMAGE);
+        if (CameraControl* rig = CameraControl::instance()) rig->ActivateBlurDamageFX(&transform());
     }
     co_await Character::Damaged(damageDealerPosition, rotateTowardsDamageDealer);
 }

@@ -35,6 +35,8 @@ struct BoardContext {
     std::string tutorialName;
     // The level forbids live help whatever the save says.
     bool neverAllowLiveHelp = false;
+    // The level's key in the save (its shard bucket is stored under it); empty without a level.
+    std::string levelNameKey;
 
     // The running board's context, or the defaults when there is no board.
     static const BoardContext& Current();

@@ -50,6 +50,9 @@ public:
         return false;
     }
 
+    // Flashes the board's grid for `time` seconds, unless the level has switched the grid flash off.
+    virtual void ActivateFieldFlash(float time) {}
+
     TriggerStandard* GetTargetIndicator();
     TriggerStandard* GetTileSelectedFX();
     TriggerStandard* GetLaserImpactFX();

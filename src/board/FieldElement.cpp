@@ -9,6 +9,7 @@
 #include "board/FieldElementPickup.h"
 #include "board/FloorPiece.h"
 #include "board/InitCommandHandler.h"
+#include "board/SceneLayers.h"
 #include "board/TerrainLocator.h"
 #include "board/triggers/TriggerActiveObject.h"
 #include "board/triggers/TriggerStandard.h"
@@ -64,6 +65,7 @@ void FieldElement::CreateTerrainObject() {
                            gameObject()->name, path);
     } else {
         made->transform().localPosition = engine::Vec3::zero();
+        SetLayerInHierarchy(*made, kLitGeometryLayer);
         terrainGO = made;
     }
     if (terrain == TerrainType::Wall) return;
@@ -79,6 +81,97 @@ void FieldElement::CreateTerrainObject() {
         if (made) fieldObject = made->GetComponentInChildren<ExitPoint>(true);
     } else if (made) {
         floorPieceRef = made->GetComponentInChildren<FloorPiece>(true);
+    }
+    if (auto kind = BoardObjectFor(terrain)) {
+        if (gameObject()->activeInHierarchy()) StartRoutine(CreateBoardObject(*kind), kind->routineName);
+    }
+}
+
+std::optional<FieldElement::BoardObjectKind> FieldElement::BoardObjectFor(TerrainType terrainType) {
+    const BoardObjectRules::SetUp plain{};
+    const BoardObjectRules::SetUp turned{false, true};
+    switch (terrainType) {
+        case TerrainType::Destructible:
+            return BoardObjectKind{"Prefabs/Terrain/DestructibleBarrierStateControl", "CreateDestructible",
+                                   plain};
+        case TerrainType::ZerididBox:
+            return BoardObjectKind{"Prefabs/Terrain/DestructibleZerididBoxStateControl", "CreateZerididBox",
+                                   turned};
+        case TerrainType::Generator:
+            return BoardObjectKind{"Prefabs/Terrain/GeneratorStateControl", "CreateGenerator", plain};
+        case TerrainType::PotPlant:
+            return BoardObjectKind{"Prefabs/Terrain/PotPlantStateControl", "CreatePotPlant", plain};
+        case TerrainType::Beater:
+            return BoardObjectKind{"Prefabs/Terrain/DestructibleBeaterStateControl", "CreateBeater", plain};
+        case TerrainType::PsychicWard:
+            return BoardObjectKind{"Prefabs/Terrain/PsychicWardStateControl", "CreatePsychicWard",
+                                   BoardObjectRules::SetUp{true, false}};
+        case TerrainType::BarrelExplosive:
+            return BoardObjectKind{"Prefabs/Terrain/ExplosiveBarrelStateControl", "CreateExplosiveBarrel",
+                                   plain};
+        case TerrainType::BargeMooring:
+            return BoardObjectKind{"Prefabs/Terrain/BargeMooringStateControl", "CreateBargeMooring", plain};
+        case TerrainType::PowerCore:
+            return BoardObjectKind{"Prefabs/Terrain/PowerCoreStateControl", "CreatePowerCore", plain};
+        case TerrainType::PowerCoreWeakPoint:
+            return BoardObjectKind{"Prefabs/Terrain/PowerCoreWeakPointStateControl",
+                                   "CreatePowerCoreWeakPoint", plain};
+        case TerrainType::TrainControls:
+            return BoardObjectKind{"Prefabs/Terrain/TrainControlsStateControl", "CreateTrainControls", plain};
+        case TerrainType::HoverMine:
+            return BoardObjectKind{"Prefabs/Terrain/HoverMineStateControl", "CreateHoverMine", plain};
+        case TerrainType::LogicGate:
+            return BoardObjectKind{"Prefabs/Terrain/LogicGateStateControl", "CreateLogicGate", plain};
+        case TerrainType::BoozeBarrel:
+            return BoardObjectKind{"Prefabs/Terrain/DestructibleBoozeBarrelStateControl", "CreateBoozeBarrel",
+                                   plain};
+        case TerrainType::JusticeCrate:
+            return BoardObjectKind{"Prefabs/Terrain/DestructibleJusticeCrateStateControl",
+                                   "CreateJusticeCrate", turned};
+        case TerrainType::GemCrate:
+            return BoardObjectKind{"Prefabs/Terrain/DestructibleGemCrateStateControl", "CreateGemCrate",
+                                   turned};
+        case TerrainType::MutantLeech:
+            return BoardObjectKind{"Prefabs/Terrain/MutantLeechStateControl", "CreateMutantLeech", turned};
+        case TerrainType::FlamingBarrel:
+            return BoardObjectKind{"Prefabs/Terrain/DestructibleFlamingBarrelStateControl",
+                                   "CreateFlamingBarrel", plain};
+        case TerrainType::BarrelExplosive_Zero:
+            return BoardObjectKind{"Prefabs/Terrain/ExplosiveBarrelZeroStateControl",
+                                   "CreateExplosiveBarrel_Zero", plain};
+        case TerrainType::JusticeEngineGenerator:
+            return BoardObjectKind{"Prefabs/Terrain/DestructibleJusticeEngineGenerator",
+                                   "CreateJusticeEngineGenerator", plain};
+        case TerrainType::ReactorPole:
+            return BoardObjectKind{"Prefabs/Terrain/ReactorPoleStateControl", "CreateReactorPole", plain};
+        case TerrainType::LifeSupport:
+            return BoardObjectKind{"Prefabs/Terrain/DestructibleLifeSupportControl", "CreateLifeSupport",
+                                   plain};
+        default:
+            return std::nullopt;
+    }
+}
+
+engine::Routine FieldElement::CreateBoardObject(BoardObjectKind kind) {
+    co_await engine::EndOfFrame{};
+    engine::SceneObject* tpl = engine::TemplateLoader::Load(kind.templatePath);
+    if (!tpl) {
+        engine::Log::Error(
+            "FieldElement '{}' ({}, {}): no board object template at '{}'; the tile stays empty.",
+            gameObject()->name, m_fieldElementCol, m_fieldElementRow, kind.templatePath);
+        co_return;
+    }
+    engine::SceneObject* made = engine::Instantiate(tpl);
+    if (!made) co_return;
+    if (engine::SceneObject* root = BoardContext::Current().sceneRoot.get()) {
+        engine::Vec3 scale = made->transform().localScale;
+        made->transform().SetParent(root, true);
+        made->transform().localScale = scale;
+    }
+    if (!BoardObjectRules::Get().InitBoardObject(made, this, kind.setUp)) {
+        engine::Log::Error("FieldElement '{}' ({}, {}): '{}' carries no character logic; it is removed.",
+                           gameObject()->name, m_fieldElementCol, m_fieldElementRow, kind.templatePath);
+        engine::Destroy(made);
     }
 }
 

@@ -4,9 +4,11 @@
 
 #include <array>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "board/BoardObjectRules.h"
 #include "board/Enumerations.h"
 #include "board/GameFieldCommand.h"
 #include "board/PersistentEffectType.h"
@@ -92,6 +94,14 @@ public:
     int FieldElementRow() const { return m_fieldElementRow; }
     engine::Transform* GetLocator() const;
     const std::string& resourceName() const;
+    // The board object a terrain kind creates on its tile: template path, routine name and set-up; none for
+    // floor, wall and exit.
+    struct BoardObjectKind {
+        const char* templatePath;
+        const char* routineName;
+        BoardObjectRules::SetUp setUp;
+    };
+    static std::optional<BoardObjectKind> BoardObjectFor(TerrainType terrainType);
     void CreateBorderReferences();
 
     // Standing object.
@@ -150,6 +160,8 @@ public:
 
 private:
     void CreateTerrainObject();
+    // Waits for the end of the frame (the whole board exists by then), then creates the kind's object.
+    engine::Routine CreateBoardObject(BoardObjectKind kind);
     void DeactivateActiveObjectMarker();
 
     int m_fieldElementCol = -1;

@@ -3,7 +3,9 @@
 
 #include <algorithm>
 
+#include "board/BoardObjectRules.h"
 #include "board/FieldElement.h"
+#include "board/FieldElementObject.h"
 #include "board/triggers/TriggerStandard.h"
 #include "engine/content/Reflection.h"
 #include "engine/content/TemplateLoader.h"
@@ -29,21 +31,65 @@ FieldElementEffectorPersistentEffect* FieldElementEffectorPersistentEffect::GetE
             "You're trying to add a persistent effect to a tile that we haven't built support for!");
         return nullptr;
     }
+    engine::SceneObject* made = SpawnFromPool(path, "FieldElementEffectorPersistentEffect.GetEffector()");
+    auto* effector = made ? made->GetComponent<FieldElementEffectorPersistentEffect>() : nullptr;
+    if (effector) effector->ResetForReuse();
+    return effector;
+}
+
+engine::SceneObject* FieldElementEffectorPersistentEffect::SpawnFromPool(const char* path, const char* who) {
     engine::SceneObject* tpl = engine::TemplateLoader::Load(path);
     if (!tpl) {
-        engine::Log::Error("FieldElementEffectorPersistentEffect.GetEffector(): no template at '{}'", path);
+        engine::Log::Error("{}: no template at '{}'", who, path);
         return nullptr;
     }
-    engine::SceneObject* made = engine::PoolManager::Get("PooledObjects")->Spawn(tpl);
-    auto* effector = made ? made->GetComponent<FieldElementEffectorPersistentEffect>() : nullptr;
-    if (effector) effector->cleaningUp = false;
-    return effector;
+    return engine::PoolManager::Get("PooledObjects")->Spawn(tpl);
 }
 
 void FieldElementEffectorPersistentEffect::Init(FieldElement* tile) {
     FieldElementEffector::Init(tile);
     if (vfx) vfx->Activate();
     durationCounter = duration;
+    if (CharacterStateControl* standing = CharacterOnTile();
+        standing && addEffectIfCharacterPresent && !Spares(standing))
+        BoardObjectRules::Get().AddEffect(standing, type, std::nullopt);
+}
+
+CharacterStateControl* FieldElementEffectorPersistentEffect::CharacterOnTile() const {
+    FieldElement* tile = parentElement.get();
+    FieldElementObject* standing = tile ? tile->GetObject() : nullptr;
+    return standing && standing->AsCharacter() ? standing->CharacterLogic() : nullptr;
+}
+
+engine::Routine FieldElementEffectorPersistentEffect::ObjectAddedToParent(
+    engine::Ref<FieldElementObject> fieldElementObject) {
+    FieldElementObject* placed = fieldElementObject.get();
+    if (!placed || !placed->AsCharacter()) co_return;
+    CharacterStateControl* character = placed->CharacterLogic();
+    if (!character) co_return;
+    const BoardObjectRules& rules = BoardObjectRules::Get();
+    if (playerCharactersImmune && rules.IsPlayer(character)) co_return;
+    std::optional<int> rounds;
+    if (usePerRaceDurations) rounds = GetPerRaceDuration(rules.Race(character));
+    rules.AddEffect(character, type, rounds);
+    if (damage <= 0) co_return;
+    if (damageVFX) damageVFX->Activate();
+    engine::Ref<FieldElementEffectorPersistentEffect> self(this);
+    engine::RoutineHandle hit = rules.Damage(character, this, transform().position(),
+                                             BoardObjectRules::Hit{damage, "", true, true, true});
+    if (hit.Valid()) {
+        // Polled, not joined: a damage routine stopped on the way (its character gone) must not strand us.
+        engine::WaitUntil done{[hit] { return !hit.IsRunning(); }};
+        co_await done;
+    }
+    if (self && removeEffectIfCharacterAdded) CleanupAndDestroy();
+}
+
+engine::Routine FieldElementEffectorPersistentEffect::CharacterOnMeTurnBegins(engine::Ref<Character>) {
+    // Turn starts afflict everyone alike: no immunity and no per-race durations here.
+    if (CharacterStateControl* standing = CharacterOnTile())
+        BoardObjectRules::Get().AddEffect(standing, type, std::nullopt);
+    co_return;
 }
 
 void FieldElementEffectorPersistentEffect::RoundComplete() {

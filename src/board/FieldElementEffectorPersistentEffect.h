@@ -1,5 +1,6 @@
 // FieldElementEffectorPersistentEffect: a timed status-effect area on a tile (stun or fire left on the
-// board); it counts rounds down and returns to its pool when it runs out.
+// board): it afflicts whoever stands there, steps on or begins a turn there, may hurt a newcomer, counts
+// rounds down and returns to its pool when it runs out. The mine and ward rings build on it.
 #pragma once
 
 #include "board/Enumerations.h"
@@ -9,6 +10,7 @@
 
 namespace game {
 
+class CharacterStateControl;
 class TriggerStandard;
 
 class FieldElementEffectorPersistentEffect : public FieldElementEffector {
@@ -34,8 +36,20 @@ public:
 
     void Init(FieldElement* tile) override;
     void RoundComplete() override;
+    engine::Routine ObjectAddedToParent(engine::Ref<FieldElementObject> fieldElementObject) override;
+    engine::Routine CharacterOnMeTurnBegins(engine::Ref<Character> character) override;
     void CleanupAndDestroy() override;
     int GetPerRaceDuration(CharacterRace race) const;
+
+protected:
+    // A new instance of the template from the pool "PooledObjects", or none (logged with `who`).
+    static engine::SceneObject* SpawnFromPool(const char* path, const char* who);
+    // A pooled effector taken out again starts afresh.
+    void ResetForReuse() { cleaningUp = false; }
+    // A character the effect never afflicts when it is laid (its own object standing in the middle).
+    virtual bool Spares(const CharacterStateControl* character) const { return false; }
+    // The logic of the character avatar that stands on the tile, or none.
+    CharacterStateControl* CharacterOnTile() const;
 
 private:
     engine::Routine CleanupRoutine();

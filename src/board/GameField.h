@@ -80,10 +80,10 @@ public:
     // Lines, on the registered board; the start tile is not included.
     static std::vector<FieldElement*> GetFieldElementLine(int rowDirection, int colDirection, int startRow,
                                                           int startCol);
-    static std::vector<FieldElement*> GetFieldElementLine(GameFieldArrow::ArrowDirection dir, int startRow,
-                                                          int startCol);
+    static std::vector<FieldElement*> GetFieldElementLine(GameFieldDirections::ArrowDirection dir,
+                                                          int startRow, int startCol);
     // The start tile first, then the tiles ahead, then the tiles behind, nearest first in each part.
-    static std::vector<FieldElement*> GetFieldElementEntireLine(GameFieldArrow::ArrowDirection dir,
+    static std::vector<FieldElement*> GetFieldElementEntireLine(GameFieldDirections::ArrowDirection dir,
                                                                 int startRow, int startCol);
 
     // Searches; the random draws use the shared random source.

@@ -26,38 +26,8 @@ bool HasTag(const FieldElement* tile, const std::string& tag) {
 }
 
 // (row step, column step) of a board direction; Up is the higher row.
-void Steps(GameFieldArrow::ArrowDirection dir, int& rowStep, int& colStep) {
-    using D = GameFieldArrow::ArrowDirection;
-    rowStep = 0;
-    colStep = 0;
-    switch (dir) {
-        case D::Up:
-            rowStep = 1;
-            break;
-        case D::Down:
-            rowStep = -1;
-            break;
-        case D::Left:
-            colStep = -1;
-            break;
-        case D::Right:
-            colStep = 1;
-            break;
-        case D::UpLeft:
-            rowStep = 1, colStep = -1;
-            break;
-        case D::UpRight:
-            rowStep = 1, colStep = 1;
-            break;
-        case D::DownLeft:
-            rowStep = -1, colStep = -1;
-            break;
-        case D::DownRight:
-            rowStep = -1, colStep = 1;
-            break;
-        default:
-            break;
-    }
+void Steps(GameFieldDirections::ArrowDirection dir, int& rowStep, int& colStep) {
+    GameFieldDirections::DirectionToInt(dir, rowStep, colStep);
 }
 
 engine::Vec3 LocatorPosition(const FieldElement* tile) {
@@ -170,14 +140,14 @@ std::vector<FieldElement*> GameField::GetFieldElementLine(int rowDirection, int 
     return line;
 }
 
-std::vector<FieldElement*> GameField::GetFieldElementLine(GameFieldArrow::ArrowDirection dir, int startRow,
-                                                          int startCol) {
+std::vector<FieldElement*> GameField::GetFieldElementLine(GameFieldDirections::ArrowDirection dir,
+                                                          int startRow, int startCol) {
     int rowStep, colStep;
     Steps(dir, rowStep, colStep);
     return GetFieldElementLine(rowStep, colStep, startRow, startCol);
 }
 
-std::vector<FieldElement*> GameField::GetFieldElementEntireLine(GameFieldArrow::ArrowDirection dir,
+std::vector<FieldElement*> GameField::GetFieldElementEntireLine(GameFieldDirections::ArrowDirection dir,
                                                                 int startRow, int startCol) {
     std::vector<FieldElement*> line;
     int rowStep, colStep;

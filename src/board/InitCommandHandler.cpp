@@ -1,6 +1,8 @@
 // InitCommandHandler: the shared PATH and TAG tile commands.
 #include "board/InitCommandHandler.h"
 
+#include <fmt/format.h>
+
 #include <charconv>
 #include <string_view>
 
@@ -32,8 +34,9 @@ void ApplyPath(FieldElement& tile, std::string_view value) {
         int index = 0;
         auto [end, ec] = std::from_chars(parts[1].data(), parts[1].data() + parts[1].size(), index);
         if (ec != std::errc() || end != parts[1].data() + parts[1].size()) {
-            engine::Log::Warning("{}: PATH index '{}' is not a whole number; that path entry is skipped.",
-                                 tile.gameObject()->name, parts[1]);
+            engine::Log::Warning(
+                "{} ({}, {}): PATH index '{}' is not a whole number; that path entry is skipped.",
+                tile.gameObject()->name, tile.FieldElementCol(), tile.FieldElementRow(), parts[1]);
             continue;
         }
         tile.AddTutorialPathInfo(std::string(parts[0]), index);
@@ -49,6 +52,22 @@ void InitCommandHandler::ActivateCommandsOnInit(FieldElement* parentElement) {
         } else if (c.command == TileCommandKey::TAG) {
             if (parentElement) parentElement->tags.push_back(c.value);
         }
+    }
+}
+
+std::string InitCommandHandler::TileName(const FieldElement* tile) {
+    if (!tile) return "tile";
+    return fmt::format("{} ({}, {})", tile->gameObject()->name, tile->FieldElementCol(),
+                       tile->FieldElementRow());
+}
+
+void InitCommandHandler::ApplyInitState() {
+    FieldElement* own = GetComponent<FieldElement>();
+    if (!own) return;
+    for (const GameFieldCommand& c : initCommands) {
+        if (c.command != TileCommandKey::INIT_STATE) continue;
+        if (auto type = Named<CollectibleType>(own, c))
+            own->ForceCollectibleSpawnType(*type, FieldElement::ForceCollectible::Once);
     }
 }
 

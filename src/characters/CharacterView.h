@@ -50,6 +50,10 @@ public:
     // Plays the arrival and calls back once it is done; returns at once.
     virtual void Spawn(Callback callback) = 0;
     virtual void SpawnComplete() = 0;
+    // The direction the character faces when it arrives (an enemy spawn tile's FACING); none by default.
+    virtual void SetupCustomSpawnDirection(engine::Vec3 direction) {}
+    // The next arrival is the short one (all but the last of a batch); nothing for avatars without one.
+    virtual void SetQuickSpawn() {}
     virtual engine::Routine DeSpawnRoutine(Callback callback) = 0;
     virtual engine::Routine DeSpawnRoutineRunOffScreen(engine::Vec3 offScreenPosition, Callback callback) = 0;
 
@@ -106,6 +110,9 @@ public:
     // ---- Status effects ----
     // Into or out of the stunned pose (a stun or a sleep holds it); nothing for an avatar without one.
     virtual void Stunned(bool isStunned) {}
+    // Into the dangling pose of a character lifted into the air, and out of it; nothing without one.
+    virtual void DangleInAir() {}
+    virtual void DangleInAirCancel() {}
     // Into cover for `seconds` at the blend speed, then out again (a shot passes close); only players duck.
     virtual void Duck(float seconds, float blendSpeed) {}
 

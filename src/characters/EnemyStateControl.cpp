@@ -1,6 +1,8 @@
 // EnemyStateControl: set-up, the default enemy turn, hostility and its flip, the health floor, death and the
 // power drain.
 #include "characters/EnemyStateControl.h"
+#include "enemies/PotPlantStateControl.h"
+#include "enemies/PsychicWardStateControl.h"
 
 #include "board/EnvironmentEffects.h"
 #include "board/FieldElement.h"
@@ -82,7 +84,8 @@ void EnemyStateControl::CreateMovementPath() {
 bool EnemyStateControl::IsHostile(CharacterStateControl* other) {
     if (!other) return false;
     if (flippedHostileLogic) return other != this && dynamic_cast<EnemyStateControl*>(other) != nullptr;
-    // Wards and pot plants with rules of their own join this test with their classes.
+    if (auto* ward = dynamic_cast<PsychicWardStateControl*>(other)) return !ward->enemyOwned;
+    if (auto* plant = dynamic_cast<PotPlantStateControl*>(other)) return plant->enemiesTryToAttack;
     return dynamic_cast<PlayerStateControl*>(other) != nullptr;
 }
 

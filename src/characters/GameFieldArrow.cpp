@@ -1,45 +1,26 @@
-// GameFieldArrow: direction arithmetic and the shown arrows.
+// GameFieldArrow: shown arrows, pointer hits on their colliders and the gamepad's selection.
 #include "characters/GameFieldArrow.h"
 
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "ui/input/GamepadInputManagerMap.h"
 
 namespace game {
 
 namespace {
 using Dir = GameFieldArrow::ArrowDirection;
-
-int Index(Dir direction) {
-    const int i = static_cast<int>(direction);
-    return i >= 0 && i < GameFieldArrow::kDirectionCount ? i : -1;
-}
+constexpr float kRayDistance = 500.0f;
 }  // namespace
-
-void GameFieldArrow::DirectionToInt(ArrowDirection direction, int& rowIncrement, int& columnIncrement) {
-    static constexpr int kRow[kDirectionCount] = {1, -1, 0, 0, 1, 1, -1, -1};
-    static constexpr int kColumn[kDirectionCount] = {0, 0, -1, 1, -1, 1, -1, 1};
-    const int i = Index(direction);
-    rowIncrement = i < 0 ? 0 : kRow[i];
-    columnIncrement = i < 0 ? 0 : kColumn[i];
-}
-
-GameFieldArrow::ArrowDirection GameFieldArrow::GetOppositeDirection(ArrowDirection direction) {
-    static constexpr Dir kOpposite[kDirectionCount] = {
-        Dir::Down, Dir::Up, Dir::Right, Dir::Left, Dir::DownRight, Dir::DownLeft, Dir::UpRight, Dir::UpLeft};
-    const int i = Index(direction);
-    return i < 0 ? direction : kOpposite[i];
-}
-
-GameFieldArrow::ArrowDirection GameFieldArrow::GetPerpendicularDirection(ArrowDirection direction) {
-    static constexpr Dir kPerpendicular[kDirectionCount] = {
-        Dir::Right, Dir::Left, Dir::Up, Dir::Down, Dir::UpRight, Dir::DownRight, Dir::UpLeft, Dir::DownLeft};
-    const int i = Index(direction);
-    return i < 0 ? direction : kPerpendicular[i];
-}
 
 void GameFieldArrow::ShowArrow(ArrowDirection direction, bool show) {
     const int i = Index(direction);
     if (i < 0) return;
+    if (!show && selected == direction) Deselect();
     shown[i] = show;
     if (i < static_cast<int>(arrows.size()))
         if (engine::SceneObject* arrow = arrows[i].get()) arrow->SetActive(show);
@@ -51,12 +32,119 @@ bool GameFieldArrow::IsArrowShown(ArrowDirection direction) const {
 }
 
 void GameFieldArrow::ChooseArrow(ArrowDirection direction) {
-    if (IsArrowShown(direction) && gameObject() && gameObject()->activeSelf())
+    if (IsArrowShown(direction) && gameObject() && gameObject()->activeInHierarchy())
         arrowClickedEvent.Invoke(direction);
 }
 
+int GameFieldArrow::ArrowHit(engine::SceneObject* hit) const {
+    for (engine::SceneObject* object = hit; object; object = object->parent())
+        for (int i = 0; i < static_cast<int>(arrows.size()) && i < kDirectionCount; ++i)
+            if (arrows[i].get() == object) return i;
+    return -1;
+}
+
+bool GameFieldArrow::ChooseArrowAt(engine::Vec3 screenPosition) {
+    engine::Camera* camera = inputCamera ? inputCamera.get() : engine::Camera::main();
+    if (!camera || !gameObject() || !gameObject()->activeInHierarchy()) return false;
+    const engine::Ray ray = camera->ScreenPointToRay(screenPosition);
+    // The nearest shown arrow wins, whatever board or avatar collider lies in front of it: the arrows are
+    // drawn over the scene.
+    int best = -1;
+    float bestDistance = kRayDistance;
+    for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(ray, kRayDistance)) {
+        const int i = hit.collider ? ArrowHit(hit.collider->gameObject()) : -1;
+        if (i >= 0 && shown[i] && hit.distance <= bestDistance) {
+            best = i;
+            bestDistance = hit.distance;
+        }
+    }
+    if (best < 0) return false;
+    ChooseArrow(static_cast<Dir>(best));
+    return true;
+}
+
+void GameFieldArrow::Update() {
+    for (const engine::MouseButtonChange& change : engine::Input::mouseButtonChanges()) {
+        if (change.button != 0) continue;
+        const engine::Vec3 at{change.position.x, change.position.y, 0.0f};
+        if (change.down) {
+            pressStartedHere = false;
+            engine::Camera* camera = inputCamera ? inputCamera.get() : engine::Camera::main();
+            if (!camera) continue;
+            for (const engine::RaycastHit& hit :
+                 engine::Physics::RaycastAll(camera->ScreenPointToRay(at), kRayDistance)) {
+                const int i = hit.collider ? ArrowHit(hit.collider->gameObject()) : -1;
+                if (i >= 0 && shown[i]) pressStartedHere = true;
+            }
+        } else if (pressStartedHere) {
+            pressStartedHere = false;
+            ChooseArrowAt(at);
+        }
+    }
+}
+
+void GameFieldArrow::OnDisable() {
+    pressStartedHere = false;
+}
+
+void GameFieldArrow::SelectArrow(ArrowDirection direction) {
+    if (!IsArrowShown(direction) || direction == selected) return;
+    Deselect();
+    const int i = Index(direction);
+    selected = direction;
+    if (i < static_cast<int>(arrows.size()))
+        if (engine::SceneObject* arrow = arrows[i].get()) {
+            baseScale[i] = arrow->transform().localScale;
+            arrow->transform().localScale = baseScale[i] * kSelectedScale;
+        }
+}
+
+void GameFieldArrow::Deselect() {
+    const int i = Index(selected);
+    if (i >= 0 && i < static_cast<int>(arrows.size()))
+        if (engine::SceneObject* arrow = arrows[i].get()) arrow->transform().localScale = baseScale[i];
+    selected = Dir::Undefined;
+}
+
+void GameFieldArrow::SubmitSelected() {
+    if (selected != Dir::Undefined) ChooseArrow(selected);
+}
+
+void GameFieldArrow::TakeGamepadFocus() {
+    LoseGamepadFocus();
+    gamepadFocus = true;
+    GamepadInputManagerMap* pad = GamepadInputManagerMap::instance();
+    if (!pad) return;
+    focusedPad = pad;
+    const auto select = [this](GamepadInputManagerMap::GamePadInput& event, Dir direction) {
+        padHandlers.emplace_back(&event, event.Add(this, [this, direction] { SelectArrow(direction); }));
+    };
+    select(pad->upEvent, Dir::Up);
+    select(pad->downEvent, Dir::Down);
+    select(pad->leftEvent, Dir::Left);
+    select(pad->rightEvent, Dir::Right);
+    select(pad->upLeftEvent, Dir::UpLeft);
+    select(pad->upRightEvent, Dir::UpRight);
+    select(pad->downLeftEvent, Dir::DownLeft);
+    select(pad->downRightEvent, Dir::DownRight);
+    select(pad->dPadUpEvent, Dir::Up);
+    select(pad->dPadDownEvent, Dir::Down);
+    select(pad->dPadLeftEvent, Dir::Left);
+    select(pad->dPadRightEvent, Dir::Right);
+    padHandlers.emplace_back(&pad->submitEvent, pad->submitEvent.Add(this, [this] { SubmitSelected(); }));
+}
+
+void GameFieldArrow::LoseGamepadFocus() {
+    if (focusedPad)
+        for (auto& [event, id] : padHandlers) event->Remove(id);
+    padHandlers.clear();
+    focusedPad.Reset();
+    gamepadFocus = false;
+    Deselect();
+}
+
 VQZ_COMPONENT(GameFieldArrow, engine::Component) {
-    VQZ_FIELDS(r, arrows);
+    VQZ_FIELDS(r, arrows, inputCamera);
 }
 
 }  // namespace game

@@ -1,52 +1,73 @@
 // GameFieldArrow: the eight direction arrows drawn around a character while a line power waits for a
-// direction; the steps, opposites and perpendiculars of the directions, and the event of a chosen arrow.
+// direction. A click or touch on a shown arrow's collider, or the gamepad's submit on the arrow its
+// directions selected, raises the chosen-arrow event.
 #pragma once
 
 #include <array>
+#include <utility>
 #include <vector>
 
-#include "engine/content/Enum.h"
+#include "board/GameFieldArrow.h"
 #include "engine/core/Component.h"
 #include "engine/core/Event.h"
+#include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "ui/input/GamepadInputManagerMap.h"
 
 namespace engine {
+class Camera;
 class SceneObject;
-}
+}  // namespace engine
 
 namespace game {
 
-namespace game_field_arrow_detail {
-VQZ_ENUM(ArrowDirection, Up = 0, Down = 1, Left = 2, Right = 3, UpLeft = 4, UpRight = 5, DownLeft = 6,
-         DownRight = 7, Undefined = 8)
-}
-
-class GameFieldArrow : public engine::Component {
+class GameFieldArrow : public engine::Component, public GameFieldDirections {
 public:
-    using ArrowDirection = game_field_arrow_detail::ArrowDirection;
     using ArrowClicked = engine::Event<ArrowDirection>;
-    static constexpr int kDirectionCount = 8;
+    // A selected arrow grows by this much.
+    static constexpr float kSelectedScale = 1.3f;
 
     // The arrow objects, one per direction in the order of ArrowDirection; any may be absent, and a
-    // template's list may be shorter.
+    // template's list may be shorter. Each carries a collider on itself or a child.
     std::vector<engine::Ref<engine::SceneObject>> arrows;
+    // The camera the pointer's ray comes from; the main camera when none is set.
+    engine::Ref<engine::Camera> inputCamera;
     // Raised when a shown arrow is chosen.
     ArrowClicked arrowClickedEvent;
 
-    // The row and column step of a direction (rows grow towards Up, columns towards Right); (0, 0) for
-    // Undefined or any other value.
-    static void DirectionToInt(ArrowDirection direction, int& rowIncrement, int& columnIncrement);
-    static ArrowDirection GetOppositeDirection(ArrowDirection direction);
-    // A quarter turn clockwise.
-    static ArrowDirection GetPerpendicularDirection(ArrowDirection direction);
+    void Update() override;
+    void OnDisable() override;
 
     void ShowArrow(ArrowDirection direction, bool show);
     bool IsArrowShown(ArrowDirection direction) const;
     // A pointer or the gamepad chose the arrow: raises the event when that arrow is shown, else nothing.
     void ChooseArrow(ArrowDirection direction);
+    // A press at a screen position: chooses the shown arrow whose collider the ray meets first; true when
+    // one was chosen.
+    bool ChooseArrowAt(engine::Vec3 screenPosition);
+
+    // While the widget holds the gamepad focus its eight directions select shown arrows and submit chooses
+    // the selected one; cancel does nothing here (the power's cancel button answers it).
+    void TakeGamepadFocus();
+    void LoseGamepadFocus();
+    bool HasGamepadFocus() const { return gamepadFocus; }
+    ArrowDirection SelectedArrow() const { return selected; }
+    // Selects a shown arrow (the select animation: it grows); an arrow not shown is ignored.
+    void SelectArrow(ArrowDirection direction);
 
 private:
+    void Deselect();
+    void SubmitSelected();
+    int ArrowHit(engine::SceneObject* hit) const;
+
     std::array<bool, kDirectionCount> shown{};
+    engine::Ref<GamepadInputManagerMap> focusedPad;
+    std::vector<std::pair<engine::Event<>*, engine::HandlerId>> padHandlers;
+    std::array<engine::Vec3, kDirectionCount> baseScale{};
+    bool gamepadFocus = false;
+    ArrowDirection selected = ArrowDirection::Undefined;
+    // Only a press that began on this widget's arrows while they were shown counts as a click.
+    bool pressStartedHere = false;
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 #include "characters/LevelSession.h"
 
 #include "characters/PlayerStateControl.h"
+#include "enemies/DestructibleBarrierStateControl.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/World.h"
 #include "scripting/LevelActivity.h"
@@ -50,6 +51,23 @@ bool LevelSession::TurnListHoldsPlayer() const {
 
 bool LevelSession::KilledListHoldsPlayer() const {
     return HoldsPlayer(charactersKilled);
+}
+
+std::vector<CharacterStateControl*> LevelSession::GetActiveHostileCharacters(
+    CharacterStateControl* hostileToThisCharacter, bool includeAllDestructibles) const {
+    std::vector<CharacterStateControl*> hostiles;
+    for (const auto& entry : characterTurnList) {
+        CharacterStateControl* character = entry.get();
+        if (!character) continue;
+        if (includeAllDestructibles && dynamic_cast<DestructibleBarrierStateControl*>(character)) {
+            hostiles.push_back(character);
+            continue;
+        }
+        if (character != hostileToThisCharacter && character->IsAlive() && hostileToThisCharacter &&
+            hostileToThisCharacter->IsHostile(character))
+            hostiles.push_back(character);
+    }
+    return hostiles;
 }
 
 VQZ_COMPONENT(LevelSession, engine::Component) {

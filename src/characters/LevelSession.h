@@ -63,6 +63,10 @@ public:
     virtual bool inARMode();
 
     bool TurnListHoldsPlayer() const;
+    // The living characters of the turn list, in order, that the given one regards as hostile (never itself),
+    // and with `includeAllDestructibles` every destructible object whatever its state.
+    std::vector<CharacterStateControl*> GetActiveHostileCharacters(
+        CharacterStateControl* hostileToThisCharacter, bool includeAllDestructibles) const;
     bool KilledListHoldsPlayer() const;
 
     // ---- What the rules tell the level. The turn loop forwards each to the level definition. ----

@@ -1,5 +1,7 @@
 // PlayerStateControl: set-up from the save or the template, and the snapshot for the save.
 #include "characters/PlayerStateControl.h"
+#include "enemies/DestructibleBarrierStateControl.h"
+#include "enemies/DestructibleBeaterStateControl.h"
 
 #include "board/BoardContext.h"
 #include "characters/CharacterVision.h"
@@ -176,9 +178,11 @@ std::optional<CharacterInfo> PlayerStateControl::GetCharacterInfo() {
 }
 
 bool PlayerStateControl::IsHostile(CharacterStateControl* other) {
-    // Board objects with hostility rules of their own join this test with their classes.
+    // Every breakable board object counts as a foe; the pot plant is scenery.
     if (!other) return false;
-    return dynamic_cast<EnemyStateControl*>(other) != nullptr;
+    return dynamic_cast<EnemyStateControl*>(other) != nullptr ||
+           dynamic_cast<DestructibleBarrierStateControl*>(other) != nullptr ||
+           dynamic_cast<DestructibleBeaterStateControl*>(other) != nullptr;
 }
 
 VQZ_COMPONENT(PlayerStateControl, game::CharacterStateControl) {

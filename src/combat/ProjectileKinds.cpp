@@ -10,6 +10,7 @@
 #include "characters/CharacterStateControl.h"
 #include "characters/CharacterView.h"
 #include "combat/ProjectileObject.h"
+#include "combat/RaceDamageQuery.h"
 #include "combat/Weapon.h"
 #include "engine/anim/Animator.h"
 #include "engine/audio/Audio.h"
@@ -204,6 +205,26 @@ engine::Routine ProjectileEmpRound::AtTargetRoutine(engine::Vec3, engine::Ref<Ch
     co_return;
 }
 
+engine::Routine ProjectileSonicRound::AtTargetRoutine(engine::Vec3, engine::Ref<CharacterStateControl> source,
+                                                      engine::Ref<FieldElement> target, int damage,
+                                                      std::string damageUIPrefix) {
+    FireAt(impactFX.get(), GetAttackPositionFromFieldElement(target.get()));
+    const engine::Vec3 origin = SourcePosition(source.get());
+    const std::vector<PersistentEffectSetupData> shaken{
+        PersistentEffectSetupData(PersistentEffectType::Weaken, 3, true, 0.0f),
+        PersistentEffectSetupData(PersistentEffectType::Shaken, 3, true, 0.0f)};
+    CharacterStateControl* main = On(target.get());
+    if (main) StandardHit(main, origin, damage, damageUIPrefix, shaken);
+    auto* query = dynamic_cast<RaceDamageQuery*>(sonicBarrageRef.get());
+    for (FieldElement* tile : SplashSquare(target.get())) {
+        CharacterStateControl* c = On(tile);
+        if (!c || c == main || !c->characterModelRef) continue;
+        StandardHit(c, origin, query ? query->DamageForRace(c->characterRace) : damage, damageUIPrefix,
+                    shaken);
+    }
+    co_return;
+}
+
 // ---- Thrown kinds ----
 
 float ProjectileThrown::ThrowRate(float distance, float secondsPerUnit) {
@@ -219,6 +240,20 @@ void ProjectileThrown::Splash(FieldElement* target, int amount,
         CharacterStateControl* c = On(tile);
         if (!c || !c->characterModelRef) continue;
         StandardHit(c, c->characterModelRef->transform().position(), amount, "", hitEffects);
+    }
+}
+
+void ProjectileThrown::SplashByRace(FieldElement* target, float scale, int launchDamage,
+                                    engine::Component* powerRef) {
+    auto* query = dynamic_cast<RaceDamageQuery*>(powerRef);
+    const bool byRace = query && On(target);
+    for (FieldElement* tile : SplashSquare(target)) {
+        if (tile == target) continue;
+        CharacterStateControl* c = On(tile);
+        if (!c || !c->characterModelRef) continue;
+        const int base = byRace ? query->DamageForRace(c->characterRace) : launchDamage;
+        StandardHit(c, c->characterModelRef->transform().position(),
+                    engine::Mathf::RoundToInt(static_cast<double>(scale) * base), "", {});
     }
 }
 
@@ -316,8 +351,7 @@ engine::Routine ProjectileMolotov::AtTargetRoutine(engine::Vec3, engine::Ref<Cha
     if (CharacterStateControl* victim = On(target.get()))
         StandardHit(victim, SourcePosition(source.get()), damage, damageUIPrefix, {});
     if (fireSplashDamageScale > 0.0f)
-        Splash(target.get(), engine::Mathf::RoundToInt(static_cast<double>(fireSplashDamageScale) * damage),
-               {});
+        SplashByRace(target.get(), fireSplashDamageScale, damage, specialFireBombRef.get());
     FireAt(impactFX.get(), GroundOf(target.get()));
     GameField::AddEffectToTilesRadius(target.get(), fireSplashRadius, fireTilesDuration,
                                       PersistentEffectType::Fire);
@@ -397,9 +431,8 @@ engine::Routine ProjectileExplosiveDart::AtTargetRoutine(engine::Vec3,
                                                          std::string damageUIPrefix) {
     if (CharacterStateControl* victim = On(target.get()))
         StandardHit(victim, SourcePosition(source.get()), damage, damageUIPrefix, {});
-    // Until the explosive-dart power is in the game its damage is the launch damage.
     if (splashDamageScale > 0.0f)
-        Splash(target.get(), engine::Mathf::RoundToInt(static_cast<double>(splashDamageScale) * damage), {});
+        SplashByRace(target.get(), splashDamageScale, damage, specialExplosiveDartRef.get());
     ImpactAtGround(target.get());
     co_return;
 }
@@ -514,6 +547,9 @@ VQZ_COMPONENT(ProjectileBeam, game::ProjectileLaser) {
     VQZ_FIELDS(r, laserRender, impactFX);
 }
 VQZ_COMPONENT(ProjectileEmpRound, game::ProjectileBeam) {}
+VQZ_COMPONENT(ProjectileSonicRound, game::ProjectileBeam) {
+    VQZ_FIELDS(r, sonicBarrageRef);
+}
 VQZ_COMPONENT(ProjectileThrown, game::Projectile) {
     VQZ_FIELDS(r, activateFX, impactFX);
 }
@@ -522,7 +558,8 @@ VQZ_COMPONENT(ProjectileGrenade, game::ProjectileThrown) {
 }
 VQZ_COMPONENT(ProjectileArc, game::ProjectileThrown) {}
 VQZ_COMPONENT(ProjectileMolotov, game::ProjectileArc) {
-    VQZ_FIELDS(r, lookDirectionOffset, fireTilesDuration, fireSplashRadius, fireSplashDamageScale);
+    VQZ_FIELDS(r, lookDirectionOffset, fireTilesDuration, fireSplashRadius, fireSplashDamageScale,
+               specialFireBombRef);
 }
 VQZ_COMPONENT(ProjectileMortar, game::ProjectileArc) {
     VQZ_FIELDS(r, splashDamage);
@@ -534,7 +571,7 @@ VQZ_COMPONENT(ProjectileFireBall, game::ProjectileThrown) {
     VQZ_FIELDS(r, splashDamage, speed, lookDirectionOffset);
 }
 VQZ_COMPONENT(ProjectileExplosiveDart, game::ProjectileThrown) {
-    VQZ_FIELDS(r, speed, lookDirectionOffset, splashDamageScale);
+    VQZ_FIELDS(r, speed, lookDirectionOffset, splashDamageScale, specialExplosiveDartRef);
 }
 VQZ_COMPONENT(ProjectileVomit, game::ProjectileArc) {
     VQZ_FIELDS(r, poolFX, poisonTarget);

@@ -88,6 +88,19 @@ protected:
                                     std::string damageUIPrefix) override;
 };
 
+// The sonic round: the target and every character around it are weakened and shaken; each neighbour takes
+// the damage the power that fired it gives its race.
+class ProjectileSonicRound : public ProjectileBeam {
+public:
+    // The power that fired the round (a RaceDamageQuery), set before each launch; none: the launch damage.
+    engine::Ref<engine::Component> sonicBarrageRef;
+
+protected:
+    engine::Routine AtTargetRoutine(engine::Vec3 startPosition, engine::Ref<CharacterStateControl> source,
+                                    engine::Ref<FieldElement> target, int damage,
+                                    std::string damageUIPrefix) override;
+};
+
 // The base of the thrown kinds: the throw lasts `secondsPerUnit` per unit of distance (a throw of no distance
 // lands at once).
 class ProjectileThrown : public Projectile {
@@ -100,6 +113,9 @@ public:
 protected:
     // Hits every character of the 3 x 3 around the target but the main target, from where each stands.
     void Splash(FieldElement* target, int amount, const std::vector<PersistentEffectSetupData>& hitEffects);
+    // The same with an amount per victim: round(scale × the linked power's damage for the victim's race)
+    // when `powerRef` is a RaceDamageQuery and a main target was hit, else round(scale × the launch damage).
+    void SplashByRace(FieldElement* target, float scale, int launchDamage, engine::Component* powerRef);
     void ImpactAtGround(FieldElement* target);
 };
 
@@ -141,6 +157,8 @@ public:
     int fireTilesDuration = 1;
     int fireSplashRadius = 1;
     float fireSplashDamageScale = 0.5f;
+    // The fire-bomb power (a RaceDamageQuery) whose splash follows each victim's race; may be none.
+    engine::Ref<engine::Component> specialFireBombRef;
 
 protected:
     engine::Routine MoveToTarget(engine::Vec3 startPosition, engine::Ref<CharacterStateControl> source,
@@ -204,6 +222,8 @@ public:
     float speed = 15.0f;
     engine::Vec3 lookDirectionOffset;
     float splashDamageScale = 0.5f;
+    // The exploding-dart power (a RaceDamageQuery) whose splash follows each victim's race; may be none.
+    engine::Ref<engine::Component> specialExplosiveDartRef;
 
 protected:
     engine::Routine MoveToTarget(engine::Vec3 startPosition, engine::Ref<CharacterStateControl> source,

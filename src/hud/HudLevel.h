@@ -9,6 +9,7 @@
 
 #include "board/Enumerations.h"
 #include "board/MissionType.h"
+#include "engine/core/Event.h"
 
 namespace game {
 
@@ -66,10 +67,15 @@ public:
     virtual std::vector<MissionObjective*> OrderedObjectives() { return {}; }
     // The objective the failed card names: the first primary one, else the first; none without objectives.
     virtual MissionObjective* FailedCardObjective() { return nullptr; }
+    // Every objective of the level definition, in its order; empty without a level.
+    virtual std::vector<MissionObjective*> MissionObjectives() { return {}; }
     // False once the level is won or failed: late messages of its last turn are dropped.
     virtual bool LevelStillPlaying() const { return true; }
     // The options button: opens the in-level options screen and pauses the level.
     virtual void OpenOptions() = 0;
+    // Raised when the in-level options screen opens and when it closes; none without a level.
+    virtual engine::Event<>* OptionsOpenedEvents() { return nullptr; }
+    virtual engine::Event<>* OptionsClosedEvents() { return nullptr; }
 
 protected:
     ~HudLevel() = default;

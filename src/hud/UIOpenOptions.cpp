@@ -48,6 +48,11 @@ void UIOpenOptions::OpenOptions() {
     if (HudLevel* level = HudLevel::Current()) level->OpenOptions();
 }
 
+bool UIOpenOptions::pointerInButton() const {
+    const auto* button = GetComponent<UIButtonSimple>();
+    return button && button->pointerInsideRaw;
+}
+
 void UIOpenOptions::CancelTakenByHud() {
     cancelTakenFrame = engine::Time::frameCount();
 }

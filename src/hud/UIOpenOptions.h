@@ -23,6 +23,8 @@ public:
     void OnDisable() override;
 
     void OpenOptions();
+    // The pointer is over the button (a tutorial box waits for a click elsewhere).
+    bool pointerInButton() const;
     // A HUD panel that closed on "Cancel" this frame took the key; the options do not open with it.
     static void CancelTakenByHud();
 

@@ -5,9 +5,11 @@
 #include "characters/PlayerStateControl.h"
 #include "engine/content/Reflection.h"
 #include "hud/UIHealthBar.h"
+#include "hud/UISlotWheelControl.h"
 #include "hud/UISpecialInfo.h"
 #include "hud/UITransitionGame.h"
 #include "hud/UITransitionSpecialCancel.h"
+#include "hud/UITransitionSpecialConfirm.h"
 #include "scene/FlashFXControl.h"
 
 namespace game {
@@ -42,7 +44,7 @@ void UIPowerHud::FadeTintTo(const std::vector<engine::SceneObject*>& includeInTi
     tint->FadeToColor(colour, seconds, FlashFXControl::ColorBehaviour::Blend,
                       renderBehaviour == TintRenderBehaviour::LightmappedGeo
                           ? FlashFXControl::RenderBehaviour::LightmappedGeo
-                          : FlashFXControl::RenderBehaviour::ListedObjectsOnly);
+                          : FlashFXControl::RenderBehaviour::OverlayAll);
 }
 
 void UIPowerHud::ResetTint(float seconds) {
@@ -65,6 +67,31 @@ void UIPowerHud::ActivateCancel(std::function<void()> onCancel) {
 
 void UIPowerHud::DeactivateCancel() {
     if (UITransitionSpecialCancel* cancel = UITransitionSpecialCancel::instance()) cancel->Deactivate();
+}
+
+void UIPowerHud::ActivateConfirm(std::function<void()> onConfirm) {
+    if (UITransitionSpecialConfirm* confirm = UITransitionSpecialConfirm::instance())
+        confirm->Activate(std::move(onConfirm));
+}
+
+void UIPowerHud::DeactivateConfirm() {
+    if (UITransitionSpecialConfirm* confirm = UITransitionSpecialConfirm::instance()) confirm->Deactivate();
+}
+
+engine::Routine UIPowerHud::SpinSlotMachine(engine::Ref<CharacterStateControl> shooter,
+                                            engine::Ref<CharacterStateControl> victim,
+                                            slot_wheel_detail::PowerContext context,
+                                            std::shared_ptr<SlotMachineSpin> result) {
+    engine::Ref<UISlotWheelControl> machine(UISlotWheelControl::instance());
+    if (!machine) {
+        co_await PowerHud::SpinSlotMachine(shooter, victim, context, result);
+        co_return;
+    }
+    co_await machine->SpinWheelRoutine(shooter, victim, context);
+    if (!machine || !result) co_return;
+    result->resultType = machine->resultType();
+    result->resultsTypes = machine->resultsTypes;
+    result->totalAttackDamage = machine->totalAttackDamage;
 }
 
 void UIPowerHud::SpecialPowerSwapped(PlayerStateControl* player, int slot) {

@@ -1,6 +1,6 @@
 // UIPowerHud: the HUD's side of PowerHud: while a power asks the player to choose on the board it closes
-// and reopens the in-level HUD, drives the scene tint, the tip banner and the cancel button, and passes a
-// swapped power on to the HUD's buttons.
+// and reopens the in-level HUD, drives the scene tint, the tip banner and the cancel and confirm buttons,
+// spins the slot machine, and passes a swapped power on to the HUD's buttons.
 #pragma once
 
 #include "powers/PowerHud.h"
@@ -19,6 +19,12 @@ public:
     void HideTip() override;
     void ActivateCancel(std::function<void()> onCancel) override;
     void DeactivateCancel() override;
+    void ActivateConfirm(std::function<void()> onConfirm) override;
+    void DeactivateConfirm() override;
+    engine::Routine SpinSlotMachine(engine::Ref<CharacterStateControl> shooter,
+                                    engine::Ref<CharacterStateControl> victim,
+                                    slot_wheel_detail::PowerContext context,
+                                    std::shared_ptr<SlotMachineSpin> result) override;
     void SpecialPowerSwapped(PlayerStateControl* player, int slot) override;
 };
 

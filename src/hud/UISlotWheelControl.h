@@ -12,6 +12,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneSingleton.h"
+#include "powers/SlotMachineSpin.h"
 
 namespace engine {
 class SceneObject;
@@ -24,11 +25,6 @@ class CharacterStateControl;
 class SaveControl;
 class UISlotWheel;
 class UITransition;
-
-namespace slot_wheel_detail {
-VQZ_ENUM(Result, Jackpot = 0, FourOfAKind = 1, ThreeOfAKind = 2, TwoPair = 3, OnePair = 4, Nothing = 5)
-VQZ_ENUM(PowerContext, LUCKY_SHOT = 0, MAGIC_BULLET = 1)
-}  // namespace slot_wheel_detail
 
 class UISlotWheelControl : public engine::Component, public engine::SceneSingleton<UISlotWheelControl> {
 public:

@@ -10,6 +10,7 @@
 #include "hud/UITurnList.h"
 #include "hud/UITurnListPortraits.h"
 #include "ui/screens/UIButtonSimple.h"
+#include "ui/screens/UITransitionElement.h"
 
 namespace game {
 
@@ -168,9 +169,19 @@ void UITransitionGame::UISpecialPowerSwapped(PlayerStateControl* player, int slo
         if (UISpecialPower* b = uiSpecialPowers[slot].get()) b->Activate(player);
 }
 
+void UITransitionGame::ExpandedUiOpened() {
+    for (const auto& element : deactivateWhenExpandingPlayerUi)
+        if (UITransitionElement* e = element.get()) e->Deactivate();
+}
+
+void UITransitionGame::ExpandedUiClosed() {
+    for (const auto& element : deactivateWhenExpandingPlayerUi)
+        if (UITransitionElement* e = element.get()) e->Activate();
+}
+
 VQZ_COMPONENT(UITransitionGame, UITransition) {
     VQZ_FIELDS(r, uiTurnList, uiTurnListPortraits, uiActiveCharacter, uiSpecialPowers, endTurnButton,
-               waitButton, hudRoot, turnListRoot);
+               waitButton, hudRoot, turnListRoot, deactivateWhenExpandingPlayerUi);
     r.Operation("EndTurnButtonClicked", &UITransitionGame::EndTurnButtonClicked);
     r.Operation("WaitButtonClicked", &UITransitionGame::WaitButtonClicked);
 }

@@ -24,6 +24,7 @@ class UIButtonSimple;
 class UISpecialPower;
 class UITurnList;
 class UITurnListPortraits;
+class UITransitionElement;
 
 class UITransitionGame : public UITransition, public engine::SceneSingleton<UITransitionGame> {
 public:
@@ -39,6 +40,8 @@ public:
     // Drawn while the HUD is open; the turn list's part of it is held back by DisableTurnInfo.
     engine::Ref<engine::SceneObject> hudRoot;
     engine::Ref<engine::SceneObject> turnListRoot;
+    // Slid away while the expanded player information is open.
+    std::vector<engine::Ref<UITransitionElement>> deactivateWhenExpandingPlayerUi;
 
     void Awake() override;
     void OnEnable() override { RegisterInstance(this); }
@@ -66,6 +69,9 @@ public:
     void ActivatePlayerCharacterUI(CharacterStateControl* character);
     // A power of the player was swapped in the middle of the level; the slot's button shows the new one.
     void UISpecialPowerSwapped(PlayerStateControl* player, int slot);
+    // The expanded player information opened or closed.
+    void ExpandedUiOpened();
+    void ExpandedUiClosed();
     int powerSwapsShown() const { return powerSwaps; }
     void DeactivateEndTurnButton() { endTurnButtonShown = false; }
     void HideWaitButton() { waitButtonShown = false; }

@@ -48,8 +48,9 @@ void UITransitionGameCompleteTokens::Activate(Callback callback) {
 engine::Routine UITransitionGameCompleteTokens::DarkVictoryRoutine() {
     co_await engine::WaitSeconds{darkVictoryDelay};
     if (FlashFXControl* fx = FlashFXControl::instance())
-        fx->FadeToColor(darkVictoryFadeColor, darkVictoryTintSeconds, FlashFXControl::ColorBehaviour::Blend,
-                        FlashFXControl::RenderBehaviour::LightmappedGeo);
+        fx->FadeToColor(darkVictoryFadeColor, darkVictoryTintSeconds,
+                        FlashFXControl::ColorBehaviour::Multiply, FlashFXControl::RenderBehaviour::OverlayAll,
+                        true);
     co_await engine::WaitSeconds{darkVictoryTintSeconds};
     ActivateReady(true);
 }

@@ -12,28 +12,9 @@
 
 namespace game {
 
-namespace {
-
-template <typename E>
-std::optional<E> Named(const FieldElement* tile, const GameFieldCommand& c) {
-    std::optional<E> value = engine::EnumParse<E>(c.value);
-    if (!value)
-        engine::Log::Warning("{}: {} value '{}' names nothing; the command is skipped.",
-                             tile ? tile->gameObject()->name : std::string("tile"),
-                             engine::EnumName(c.command), c.value);
-    return value;
-}
-
-}  // namespace
-
 void InitCommandHandlerBasicTile::ActivateCommandsOnInit(FieldElement* parentElement) {
     InitCommandHandler::ActivateCommandsOnInit(parentElement);
-    FieldElement* own = GetComponent<FieldElement>();
-    for (const GameFieldCommand& c : initCommands) {
-        if (c.command != TileCommandKey::INIT_STATE || !own) continue;
-        if (auto type = Named<CollectibleType>(own, c))
-            own->ForceCollectibleSpawnType(*type, FieldElement::ForceCollectible::Once);
-    }
+    ApplyInitState();
 }
 
 void InitCommandHandlerBasicTile::ActivateCommandsOnPlacement(FieldElement* parentElement,

@@ -4,6 +4,7 @@
 #include "avatars/Character.h"
 #include "board/FieldElement.h"
 #include "board/GameField.h"
+#include "board/SceneLayers.h"
 #include "board/triggers/TriggerActiveObject.h"
 #include "board/triggers/TriggerNoAttack.h"
 #include "board/triggers/TriggerPersistentEffectFX.h"
@@ -104,6 +105,7 @@ void EnvironmentControl::SetupLevelRender(LevelRender* newLevelRender, bool swap
         levelRender.Reset();
     }
     newLevelRender->gameObject()->SetActive(true);
+    SetLayerInHierarchy(*newLevelRender->gameObject(), kLitGeometryLayer);
     newLevelRender->ActivateLevelRender(levelControl.get());
 
     bool previousShadowsLight = collectibleStaticMesh && collectibleStaticMesh->shadowsAreLight;

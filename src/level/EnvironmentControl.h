@@ -58,7 +58,7 @@ public:
     void SwitchToFloatingCube();
     void SwitchToBaseLevelRender();
 
-    void ActivateFieldFlash(float time);
+    void ActivateFieldFlash(float time) override;
     bool ShowLaserExplode(engine::Vec3 positionOfKiller, CharacterStateControl* target) override;
     void ShowTargetFXOnCharacter(Character* targetCharacter);
 

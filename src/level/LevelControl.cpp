@@ -63,6 +63,7 @@ void LevelControl::HandDownBoardContext() {
     context.justiceCoinAllocation = justiceCoinAllocation;
     context.tutorialName = tutorialName;
     context.neverAllowLiveHelp = neverAllowLiveHelp;
+    context.levelNameKey = levelNameKey;
 }
 
 void LevelControl::Init() {

@@ -1,6 +1,10 @@
 // ManageEnemies: enemy templates by kind and their instantiation under the level's scene root.
 #include "level/ManageEnemies.h"
 
+#include <algorithm>
+
+#include "board/FieldElement.h"
+#include "board/GameField.h"
 #include "characters/EnemyStateControl.h"
 #include "engine/content/Reflection.h"
 #include "engine/content/TemplateLoader.h"
@@ -214,6 +218,53 @@ EnemyStateControl* ManageEnemies::InstantiateEnemy(CharacterType enemyType) {
         engine::Destroy(made);
     }
     return enemy;
+}
+
+EnemyStateControl* ManageEnemies::SpawnEnemyOnBoard(CharacterType enemyType, const std::string& spawnAtTag,
+                                                    std::optional<bool> preSpawned, bool warnIfNoTile) {
+    FieldElement* tile = FindSpawnTile(enemyType, spawnAtTag);
+    if (!tile) {
+        if (warnIfNoTile)
+            engine::Log::Warning("Couldn't find spawn position for enemy type: {}",
+                                 engine::EnumName(enemyType));
+        return nullptr;
+    }
+    return SpawnEnemyOn(tile, enemyType, preSpawned);
+}
+
+FieldElement* ManageEnemies::FindSpawnTile(CharacterType enemyType, const std::string& spawnAtTag) {
+    GameField* field = GameField::instance();
+    return field ? field->FindFieldElementForEnemy(enemyType, spawnAtTag) : nullptr;
+}
+
+EnemyStateControl* ManageEnemies::SpawnEnemyOn(FieldElement* tile, CharacterType enemyType,
+                                               std::optional<bool> preSpawned) {
+    EnemyStateControl* enemy = InstantiateEnemy(enemyType);
+    if (!enemy) return nullptr;
+    if (preSpawned) enemy->preSpawned = *preSpawned;
+    enemy->Init(tile);
+    return enemy;
+}
+
+int ManageEnemies::CountEnemiesInTurnList() {
+    TurnLoop* loop = TurnLoop::instance();
+    if (!loop) return 0;
+    return static_cast<int>(
+        std::count_if(loop->characterTurnList.begin(), loop->characterTurnList.end(),
+                      [](const auto& c) { return dynamic_cast<EnemyStateControl*>(c.get()); }));
+}
+
+int ManageEnemies::CountCharactersOfType(CharacterType type, const std::vector<CharacterType>& ignoreTypes) {
+    TurnLoop* loop = TurnLoop::instance();
+    if (!loop) return 0;
+    if (std::find(ignoreTypes.begin(), ignoreTypes.end(), type) != ignoreTypes.end()) return 0;
+    return static_cast<int>(std::count_if(loop->characterTurnList.begin(), loop->characterTurnList.end(),
+                                          [type](const auto& c) { return c && c->characterType == type; }));
+}
+
+int ManageEnemies::RoundCount() {
+    TurnLoop* loop = TurnLoop::instance();
+    return loop ? loop->roundCount : 0;
 }
 
 VQZ_COMPONENT(ManageEnemies, engine::Component) {}

@@ -2,7 +2,9 @@
 // its template by kind.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "board/Enumerations.h"
 #include "engine/core/Component.h"
@@ -11,6 +13,7 @@ namespace game {
 
 class CharacterStateControl;
 class EnemyStateControl;
+class FieldElement;
 
 class ManageEnemies : public engine::Component {
 public:
@@ -22,6 +25,20 @@ public:
     static EnemyStateControl* InstantiateEnemy(CharacterType enemyType);
     // "" (logged) for a kind without a template.
     static std::string EnemyResourceString(CharacterType enemyType);
+
+protected:
+    // The common step: a spawn tile for the kind (with the tag when one is given), then the enemy created
+    // and initialised on it, its preSpawned flag set when one is given. None when no tile or template is
+    // found; with `warnIfNoTile` a missing tile is logged.
+    static EnemyStateControl* SpawnEnemyOnBoard(CharacterType enemyType, const std::string& spawnAtTag,
+                                                std::optional<bool> preSpawned, bool warnIfNoTile);
+    static FieldElement* FindSpawnTile(CharacterType enemyType, const std::string& spawnAtTag);
+    static EnemyStateControl* SpawnEnemyOn(FieldElement* tile, CharacterType enemyType,
+                                           std::optional<bool> preSpawned);
+    // Enemies in the turn list, and characters of one kind there (leaving out the ignored kinds).
+    static int CountEnemiesInTurnList();
+    static int CountCharactersOfType(CharacterType type, const std::vector<CharacterType>& ignoreTypes = {});
+    static int RoundCount();
 };
 
 }  // namespace game

@@ -171,8 +171,6 @@ public:
     // ---- Queries ----
     std::vector<PlayerStateControl*> GetActivePlayerControllers() const;
     std::vector<EnemyStateControl*> GetActiveEnemyControllers() const;
-    std::vector<CharacterStateControl*> GetActiveHostileCharacters(
-        CharacterStateControl* hostileToThisCharacter, bool includeAllDestructibles) const;
     PlayerStateControl* GetNearestPlayerToPosition(engine::Vec3 position) const;
     std::vector<OverWatchAction> CheckOverWatchActions(CharacterStateControl* targetCharacter) const override;
 
@@ -223,6 +221,12 @@ public:
     void OpenOptions() override {
         OptionsOpened();
     }
+    engine::Event<>* OptionsOpenedEvents() override {
+        return &optionsOpenedEvents;
+    }
+    engine::Event<>* OptionsClosedEvents() override {
+        return &optionsClosedEvents;
+    }
     void DelayTurn() override;
     void PauseGame() override {
         Pause();
@@ -236,6 +240,7 @@ public:
     HudLevelFacts LevelFacts() const override;
     std::vector<MissionObjective*> OrderedObjectives() override;
     MissionObjective* FailedCardObjective() override;
+    std::vector<MissionObjective*> MissionObjectives() override;
     bool LevelStillPlaying() const override;
 
 private:

@@ -70,15 +70,20 @@ std::vector<MissionObjective*> MasterControl::OrderedObjectives() {
     return level ? level->GetOrderedMissionArray() : std::vector<MissionObjective*>{};
 }
 
-MissionObjective* MasterControl::FailedCardObjective() {
+std::vector<MissionObjective*> MasterControl::MissionObjectives() {
     LevelControl* level = currLevelControl.get();
-    if (!level) return nullptr;
+    if (!level) return {};
     std::vector<MissionObjective*> all;
     for (const auto& ref : level->missionObjectives)
         if (MissionObjective* objective = ref.get()) all.push_back(objective);
     if (all.empty())
         for (MissionObjective* objective : level->gameObject()->GetComponents<MissionObjective>())
             if (objective) all.push_back(objective);
+    return all;
+}
+
+MissionObjective* MasterControl::FailedCardObjective() {
+    const std::vector<MissionObjective*> all = MissionObjectives();
     for (MissionObjective* objective : all)
         if (objective->isPrimaryObjective) return objective;
     return all.empty() ? nullptr : all.front();

@@ -23,23 +23,6 @@ std::vector<EnemyStateControl*> MasterControl::GetActiveEnemyControllers() const
     return enemies;
 }
 
-std::vector<CharacterStateControl*> MasterControl::GetActiveHostileCharacters(
-    CharacterStateControl* hostileToThisCharacter, bool includeAllDestructibles) const {
-    std::vector<CharacterStateControl*> hostiles;
-    for (const auto& entry : characterTurnList) {
-        CharacterStateControl* character = entry.get();
-        if (!character) continue;
-        if (includeAllDestructibles && dynamic_cast<DestructibleBarrierStateControl*>(character)) {
-            hostiles.push_back(character);
-            continue;
-        }
-        if (character != hostileToThisCharacter && character->IsAlive() && hostileToThisCharacter &&
-            hostileToThisCharacter->IsHostile(character))
-            hostiles.push_back(character);
-    }
-    return hostiles;
-}
-
 PlayerStateControl* MasterControl::GetNearestPlayerToPosition(engine::Vec3 position) const {
     PlayerStateControl* nearest = nullptr;
     float best = std::numeric_limits<float>::max();

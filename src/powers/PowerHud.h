@@ -6,12 +6,16 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/core/SceneSingleton.h"
+#include "powers/SlotMachineSpin.h"
 #include "powers/SpecialPower.h"
 
 namespace engine {
@@ -48,6 +52,15 @@ public:
     // The cancel button of a choice: its press calls the callback.
     virtual void ActivateCancel(std::function<void()> onCancel) {}
     virtual void DeactivateCancel() {}
+    // The confirm button of a choice that waits for the player's go-ahead: its press calls the callback.
+    virtual void ActivateConfirm(std::function<void()> onConfirm) {}
+    virtual void DeactivateConfirm() {}
+    // Spins the slot machine for the shooter's shot at the victim and fills the result in once it has
+    // stopped and closed. Without a machine: nothing, and the shooter's charge attack as the damage.
+    virtual engine::Routine SpinSlotMachine(engine::Ref<CharacterStateControl> shooter,
+                                            engine::Ref<CharacterStateControl> victim,
+                                            slot_wheel_detail::PowerContext context,
+                                            std::shared_ptr<SlotMachineSpin> result);
     // The power of a slot was swapped in the middle of the level: its button shows the new one.
     virtual void SpecialPowerSwapped(PlayerStateControl* player, int slot) {}
     // Hands the choice to the gamepad's character picker while gamepad input is in use; true when it took

@@ -111,6 +111,28 @@ void SpecialPowerSelectUnit::FieldElementClicked(FieldElement* tile) {
         }
 }
 
+SelectionControl* SpecialPowerSelectUnit::OwnerSelection() const {
+    return SelectionOf(characterStateController.get());
+}
+
+FieldElementTracker* SpecialPowerSelectUnit::OwnerTracker() const {
+    return TrackerOf(characterStateController.get());
+}
+
+std::vector<engine::SceneObject*> SpecialPowerSelectUnit::CollectPickingCandidates() {
+    inRangeCharacters.clear();
+    std::vector<engine::SceneObject*> tinted;
+    CharacterStateControl* owner = characterStateController.get();
+    for (const auto& candidate : TurnList()) {
+        if (!candidate || (SkipsOwnerWhenPicking() && candidate == owner)) continue;
+        if (IsValidTarget(candidate.get()) && InRange(candidate.get()))
+            inRangeCharacters.push_back(candidate);
+        else if (CharacterView* model = candidate->characterModelRef.get())
+            tinted.push_back(model->gameObject());
+    }
+    return tinted;
+}
+
 engine::Routine SpecialPowerSelectUnit::CharacterPowerActivated() {
     // The routine runs on the owner; the power and everything it touches are re-checked after each wait.
     engine::Ref<SpecialPowerSelectUnit> self(this);
@@ -118,16 +140,7 @@ engine::Routine SpecialPowerSelectUnit::CharacterPowerActivated() {
     if (!owner) co_return;
     auto flag = std::make_shared<bool>(false);
     cancelled = flag;
-    inRangeCharacters.clear();
-
-    std::vector<engine::SceneObject*> tinted;
-    for (const auto& candidate : TurnList()) {
-        if (!candidate || (excludeSelf && candidate == owner)) continue;
-        if (IsValidTarget(candidate.get()) && InRange(candidate.get()))
-            inRangeCharacters.push_back(candidate);
-        else if (CharacterView* model = candidate->characterModelRef.get())
-            tinted.push_back(model->gameObject());
-    }
+    std::vector<engine::SceneObject*> tinted = CollectPickingCandidates();
     // Nothing to aim at: nothing is shown, paid or changed.
     if (inRangeCharacters.empty()) co_return;
 
@@ -177,9 +190,9 @@ engine::Routine SpecialPowerSelectUnit::CharacterPowerActivated() {
     }
     picking = false;
     cancelled.reset();
-    HideSpecialInfo();
 
     engine::Ref<CharacterStateControl> chosen = targetCharacter;
+    EndPickingInfo(owner && chosen);
     if (!owner || !chosen) {
         // Cancelled: the charge, the actions and the HUD stay as they were.
         ShowUI();

@@ -17,6 +17,8 @@ namespace game {
 
 class CharacterStateControl;
 class FieldElement;
+class FieldElementTracker;
+class SelectionControl;
 
 namespace select_unit_detail {
 VQZ_ENUM(Target, Hostile = 0, Friendly = 1, Anyone = 2)
@@ -64,6 +66,17 @@ public:
     // Ends the picking under way without a target, as its cancel button does.
     void CancelPicking();
     bool isPicking() const { return picking; }
+
+protected:
+    // The owner is left out of the picking's candidates (targets and tint alike).
+    virtual bool SkipsOwnerWhenPicking() const { return excludeSelf; }
+    // The tint and the tip go when the picking ends; a power that keeps the tint over its action overrides.
+    virtual void EndPickingInfo(bool targetChosen) { HideSpecialInfo(); }
+    // The owner's path selection (a player's) and tile tracker, when it has them.
+    SelectionControl* OwnerSelection() const;
+    FieldElementTracker* OwnerTracker() const;
+    // Fills inRangeCharacters in turn-list order and returns the models of the other candidates to tint.
+    std::vector<engine::SceneObject*> CollectPickingCandidates();
 
 private:
     // Each picking has its own flag, so a late press of an earlier picking's button cancels nothing.

@@ -22,9 +22,13 @@ VQZ_COMPONENT(SaveControl, engine::Component) {}
 
 namespace {
 
+std::string KeyFor(const char* base, std::string_view profile) {
+    if (engine::PlatformFlags::isMobilePlatform() || profile.empty()) return base;
+    return std::string(engine::TrimWhitespace(profile)) + "-" + base;
+}
+
 std::string KeyFor(const char* base) {
-    if (engine::PlatformFlags::isMobilePlatform() || SaveControl::SelectedPlayerProfile.empty()) return base;
-    return std::string(engine::TrimWhitespace(SaveControl::SelectedPlayerProfile)) + "-" + base;
+    return KeyFor(base, SaveControl::SelectedPlayerProfile);
 }
 
 }  // namespace
@@ -76,16 +80,30 @@ void SaveControl::Awake() {
     StartRoutine(PlayTimeRoutine(), "PlayTimeRoutine");
 }
 
+namespace {
+
+// Sets a value; a requested save still waiting to be packed is packed first, as it was asked for, unless
+// the value is already there (no change, so the request still stands as it is).
+template <typename V, typename T>
+void SetValue(SaveControl& save, OrderedDictionary<V>& values, std::string_view key, T&& value) {
+    std::string clean = SavePacking::CleanKey(key);
+    if (const V* present = values.Find(clean); present && *present == value) return;
+    save.PackNow();
+    values.Set(clean, V(std::forward<T>(value)));
+}
+
+}  // namespace
+
 void SaveControl::SetString(std::string_view key, std::string_view value) {
-    stringValues.Set(SavePacking::CleanKey(key), std::string(value));
+    SetValue(*this, stringValues, key, value);
 }
 
 void SaveControl::SetInt(std::string_view key, int value) {
-    intValues.Set(SavePacking::CleanKey(key), value);
+    SetValue(*this, intValues, key, value);
 }
 
 void SaveControl::SetBool(std::string_view key, bool value) {
-    boolValues.Set(SavePacking::CleanKey(key), value);
+    SetValue(*this, boolValues, key, value);
 }
 
 std::string SaveControl::GetString(std::string_view key) const {
@@ -113,17 +131,56 @@ bool SaveControl::Save() {
             "SaveControl: the save belongs to a newer version of the game and is not written");
         return false;
     }
+    // The counters as they are at the request, as the dictionaries then show them.
     if (ZQAchievements* achievements = ZQAchievements::instance()) {
         achievements->ReadSaveIfChosen();
         SetPersistAchievementCounts(achievements->counts);
         SetUnsentAchievementSteps(achievements->googleAchievementsStepsToUpload);
     }
-    ZQPlayerPrefs::SetString(masterStringKey(), SavePacking::Pack(stringValues));
-    ZQPlayerPrefs::SetString(masterIntKey(), SavePacking::Pack(intValues));
-    ZQPlayerPrefs::SetString(masterBoolKey(), SavePacking::Pack(boolValues));
-    if (!engine::PlatformFlags::isMobilePlatform() && !SelectedPlayerProfile.empty())
-        PlayerProfiles::RefreshSelectedProfileSummary(*this);
+    // Packing the whole save is the costly part of a request; it waits until the store is read, the
+    // dictionaries change again, or the frame ends, and then packs them as they were at this request (so
+    // a change made without saving never reaches the store early). A request for another profile's keys
+    // packs the waiting one first.
+    if (!packDeferred || deferredProfile != SelectedPlayerProfile) {
+        PackNow();
+        deferredProfile = SelectedPlayerProfile;
+        packDeferred = true;
+        ZQPlayerPrefs::DeferPack([this] { PackIntoStore(); });
+    }
     return ZQPlayerPrefs::Save();
+}
+
+void SaveControl::PackNow() {
+    if (packDeferred) ZQPlayerPrefs::PackPending();
+}
+
+void SaveControl::PackIntoStore() {
+    if (!packDeferred) return;
+    packDeferred = false;
+    ZQPlayerPrefs::SetString(KeyFor(baseMasterStringKey, deferredProfile), SavePacking::Pack(stringValues));
+    ZQPlayerPrefs::SetString(KeyFor(baseMasterIntKey, deferredProfile), SavePacking::Pack(intValues));
+    ZQPlayerPrefs::SetString(KeyFor(baseMasterBoolKey, deferredProfile), SavePacking::Pack(boolValues));
+    // The summary is the selected profile's; a pack left over from another one refreshes none.
+    if (!engine::PlatformFlags::isMobilePlatform() && !deferredProfile.empty() &&
+        deferredProfile == SelectedPlayerProfile)
+        PlayerProfiles::RefreshSelectedProfileSummary(*this);
+}
+
+void SaveControl::OnApplicationPause(bool paused) {
+    if (!paused) return;
+    PackNow();
+    ZQPlayerPrefs::Flush();
+}
+
+void SaveControl::OnApplicationFocus(bool focused) {
+    if (focused) return;
+    PackNow();
+    ZQPlayerPrefs::Flush();
+}
+
+SaveControl::~SaveControl() {
+    // Never left waiting with a pointer to a component that is gone.
+    PackNow();
 }
 
 bool SaveControl::SaveAll() {
@@ -144,6 +201,8 @@ void SaveControl::DeleteAll() {
 }
 
 bool SaveControl::CreateDictionaries() {
+    // A requested save packs what it asked for before the dictionaries are replaced.
+    PackNow();
     stringValues.clear();
     intValues.clear();
     boolValues.clear();

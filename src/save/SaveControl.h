@@ -33,13 +33,9 @@ public:
 #endif
 
     enum class Difficulty : int { Normal = 0, Easy = 1 };
-    friend const char* VqzEnumText(Difficulty*) {
-        return "Normal = 0, Easy = 1";
-    }
+    friend const char* VqzEnumText(Difficulty*) { return "Normal = 0, Easy = 1"; }
     enum class AntialiasingSetting : int { None = 0, Fast = 1, Good = 2 };
-    friend const char* VqzEnumText(AntialiasingSetting*) {
-        return "None = 0, Fast = 1, Good = 2";
-    }
+    friend const char* VqzEnumText(AntialiasingSetting*) { return "None = 0, Fast = 1, Good = 2"; }
 
     using Clock = engine::Time::WallClock;
     using ConversationCharacterType = game::ConversationCharacterType;
@@ -80,12 +76,13 @@ public:
     static std::string BuildMasterBoolKey(std::string_view profileID);
 
     void Awake() override;
-    void OnEnable() override {
-        RegisterInstance(this);
-    }
-    void OnDisable() override {
-        ClearInstance(this);
-    }
+    void OnEnable() override { RegisterInstance(this); }
+    void OnDisable() override { ClearInstance(this); }
+    void OnDestroy() override { PackNow(); }
+    // Leaving the game (a suspend, the window losing focus) writes what was asked for at once.
+    void OnApplicationPause(bool paused) override;
+    void OnApplicationFocus(bool focused) override;
+    ~SaveControl() override;
 
     void SetString(std::string_view key, std::string_view value);
     void SetInt(std::string_view key, int value);
@@ -95,9 +92,15 @@ public:
     bool GetBool(std::string_view key, bool defaultValue = false) const;
     bool ContainsKey(std::string_view key) const;
 
-    // Packs the three dictionaries into stored settings and flushes; false when the flush failed, or when
-    // the save belongs to a newer release and is therefore not written.
+    // Asks for the save to be written: the three dictionaries, as they are now, are packed into stored
+    // settings at the end of the frame, or sooner when the store is read, the dictionaries change again,
+    // the profile or the scene changes, the game is suspended or this component goes; the store is then
+    // written as ZQPlayerPrefs::Save says. Requests with no change between them cost one pack. False when
+    // the store cannot be written, or when the save belongs to a newer release and is therefore not
+    // written.
     bool Save();
+    // Packs a requested save into stored settings now (it is otherwise packed at the end of the frame).
+    void PackNow();
     static bool SaveAll();
     void DeleteAll();
     // Replaces the dictionaries by what stored settings hold; false when malformed entries were skipped.
@@ -177,12 +180,8 @@ public:
     void SetChapterCompletedStory(Chapter chapter);
     Chapter GetFurthestChapterUnlocked() const;
     Chapter GetFurthestChapterCompletedStory() const;
-    bool GetShouldShowPreviewButton() const {
-        return false;
-    }
-    bool GetShouldShowRecapCh3Button() const {
-        return false;
-    }
+    bool GetShouldShowPreviewButton() const { return false; }
+    bool GetShouldShowRecapCh3Button() const { return false; }
     bool GetIsPlayerKnownToUser(PlayerType playerType) const;
     void SetPlayerIsKnownToUser(PlayerType playerType, bool isKnown, bool save);
     bool GetHasShownChapter2Prologue() const;
@@ -200,60 +199,24 @@ public:
     void SaveMapState(const MapState& mapState);
     std::optional<MapState> LoadMapState() const;
     void DeleteMapState(bool save);
-    bool GetJusticeStationUnlocked() const {
-        return GetBool("LocationJusticeUnlocked");
-    }
-    bool GetTalentTerminalUnlocked() const {
-        return GetBool("LocationTalentsUnlocked");
-    }
-    bool GetArmouryUnlocked() const {
-        return GetBool("LocationArmouryUnlocked");
-    }
-    bool GetRefineryUnlocked() const {
-        return GetBool("LocationRefineryUnlocked");
-    }
-    bool GetReplayUnlocked() const {
-        return GetBool("LocationReplayUnlocked");
-    }
-    bool GetMapConversationsUnlocked() const {
-        return GetBool("MapConversationsUnlocked");
-    }
-    void SetJusticeStationUnlocked() {
-        SetBool("LocationJusticeUnlocked", true);
-    }
-    void SetTalentTerminalUnlocked() {
-        SetBool("LocationTalentsUnlocked", true);
-    }
-    void SetArmouryUnlocked() {
-        SetBool("LocationArmouryUnlocked", true);
-    }
-    void SetRefineryUnlocked() {
-        SetBool("LocationRefineryUnlocked", true);
-    }
-    void SetReplayUnlocked() {
-        SetBool("LocationReplayUnlocked", true);
-    }
-    void SetMapConversationsUnlocked() {
-        SetBool("MapConversationsUnlocked", true);
-    }
-    void SetJusticeStationLocked() {
-        SetBool("LocationJusticeUnlocked", false);
-    }
-    void SetTalentTerminalLocked() {
-        SetBool("LocationTalentsUnlocked", false);
-    }
-    void SetArmouryLocked() {
-        SetBool("LocationArmouryUnlocked", false);
-    }
-    void SetRefineryLocked() {
-        SetBool("LocationRefineryUnlocked", false);
-    }
-    void SetReplayLocked() {
-        SetBool("LocationReplayUnlocked", false);
-    }
-    void SetMapConversationsLocked() {
-        SetBool("MapConversationsUnlocked", false);
-    }
+    bool GetJusticeStationUnlocked() const { return GetBool("LocationJusticeUnlocked"); }
+    bool GetTalentTerminalUnlocked() const { return GetBool("LocationTalentsUnlocked"); }
+    bool GetArmouryUnlocked() const { return GetBool("LocationArmouryUnlocked"); }
+    bool GetRefineryUnlocked() const { return GetBool("LocationRefineryUnlocked"); }
+    bool GetReplayUnlocked() const { return GetBool("LocationReplayUnlocked"); }
+    bool GetMapConversationsUnlocked() const { return GetBool("MapConversationsUnlocked"); }
+    void SetJusticeStationUnlocked() { SetBool("LocationJusticeUnlocked", true); }
+    void SetTalentTerminalUnlocked() { SetBool("LocationTalentsUnlocked", true); }
+    void SetArmouryUnlocked() { SetBool("LocationArmouryUnlocked", true); }
+    void SetRefineryUnlocked() { SetBool("LocationRefineryUnlocked", true); }
+    void SetReplayUnlocked() { SetBool("LocationReplayUnlocked", true); }
+    void SetMapConversationsUnlocked() { SetBool("MapConversationsUnlocked", true); }
+    void SetJusticeStationLocked() { SetBool("LocationJusticeUnlocked", false); }
+    void SetTalentTerminalLocked() { SetBool("LocationTalentsUnlocked", false); }
+    void SetArmouryLocked() { SetBool("LocationArmouryUnlocked", false); }
+    void SetRefineryLocked() { SetBool("LocationRefineryUnlocked", false); }
+    void SetReplayLocked() { SetBool("LocationReplayUnlocked", false); }
+    void SetMapConversationsLocked() { SetBool("MapConversationsUnlocked", false); }
     void UnlockShopLocation(ShopType shopType, bool save);
     void LockShopLocation(ShopType shopType, bool save);
     void SaveBulletinData(const std::vector<Bulletin>& bulletinData);
@@ -280,120 +243,48 @@ public:
     // ---- Difficulty, help and tips ----
     Difficulty GetDifficulty() const;
     void SetDifficulty(Difficulty difficulty);
-    bool GetPlayerHasSelectedDifficulty() const {
-        return GetBool("HAS_SELECTED_DIFFICULTY");
-    }
-    void SetPlayerHasSelectedDifficulty(bool value) {
-        SetBool("HAS_SELECTED_DIFFICULTY", value);
-    }
-    bool LiveHelpEnabled() const {
-        return GetBool("LIVE_HELP");
-    }
+    bool GetPlayerHasSelectedDifficulty() const { return GetBool("HAS_SELECTED_DIFFICULTY"); }
+    void SetPlayerHasSelectedDifficulty(bool value) { SetBool("HAS_SELECTED_DIFFICULTY", value); }
+    bool LiveHelpEnabled() const { return GetBool("LIVE_HELP"); }
     void SetLiveHelpEnabled(bool on, bool doSave);
-    bool GetGameTipsDisabled() const {
-        return GetBool("GameTipsDisabled");
-    }
+    bool GetGameTipsDisabled() const { return GetBool("GameTipsDisabled"); }
     void SetGameTipsDisabled(bool value, bool save = true);
 
     // ---- Tutorial steps (setters set the flag and save) ----
-    bool GetDisplayedReplayTutorial() const {
-        return GetBool("DisplayedReplayTutorial");
-    }
-    void SetDisplayedReplayTutorial() {
-        SetFlagAndSave("DisplayedReplayTutorial");
-    }
-    bool GetDisplayedChatTutorial() const {
-        return GetBool("DisplayedChatTutorial");
-    }
-    void SetDisplayedChatTutorial() {
-        SetFlagAndSave("DisplayedChatTutorial");
-    }
-    bool GetRangedTutorialCompleted() const {
-        return GetBool("RangedTutorialComplete");
-    }
-    void SetRangedTutorialCompleted() {
-        SetFlagAndSave("RangedTutorialComplete");
-    }
-    bool GetPowerTutorialCompleted() const {
-        return GetBool("PowerTutorialComplete");
-    }
-    void SetPowerTutorialCompleted() {
-        SetFlagAndSave("PowerTutorialComplete");
-    }
-    bool GetCoverTutorialCompleted() const {
-        return GetBool("CoverTutorialComplete");
-    }
-    void SetCoverTutorialCompleted() {
-        SetFlagAndSave("CoverTutorialComplete");
-    }
-    bool GetJusticeTerminalTutorialComplete() const {
-        return GetBool("JusticeTerminalComplete");
-    }
-    void SetJusticeTerminalTutorialComplete() {
-        SetFlagAndSave("JusticeTerminalComplete");
-    }
-    bool GetSevenTutorialCompleted() const {
-        return GetBool("SevenTutorialComplete");
-    }
-    void SetSevenTutorialCompleted() {
-        SetFlagAndSave("SevenTutorialComplete");
-    }
-    bool GetHasDoneJusticeMissionIntro() const {
-        return GetBool("JUSTICE_MISSION_INTRO");
-    }
-    void JusticeMissionIntroDone() {
-        SetFlagAndSave("JUSTICE_MISSION_INTRO");
-    }
+    bool GetDisplayedReplayTutorial() const { return GetBool("DisplayedReplayTutorial"); }
+    void SetDisplayedReplayTutorial() { SetFlagAndSave("DisplayedReplayTutorial"); }
+    bool GetDisplayedChatTutorial() const { return GetBool("DisplayedChatTutorial"); }
+    void SetDisplayedChatTutorial() { SetFlagAndSave("DisplayedChatTutorial"); }
+    bool GetRangedTutorialCompleted() const { return GetBool("RangedTutorialComplete"); }
+    void SetRangedTutorialCompleted() { SetFlagAndSave("RangedTutorialComplete"); }
+    bool GetPowerTutorialCompleted() const { return GetBool("PowerTutorialComplete"); }
+    void SetPowerTutorialCompleted() { SetFlagAndSave("PowerTutorialComplete"); }
+    bool GetCoverTutorialCompleted() const { return GetBool("CoverTutorialComplete"); }
+    void SetCoverTutorialCompleted() { SetFlagAndSave("CoverTutorialComplete"); }
+    bool GetJusticeTerminalTutorialComplete() const { return GetBool("JusticeTerminalComplete"); }
+    void SetJusticeTerminalTutorialComplete() { SetFlagAndSave("JusticeTerminalComplete"); }
+    bool GetSevenTutorialCompleted() const { return GetBool("SevenTutorialComplete"); }
+    void SetSevenTutorialCompleted() { SetFlagAndSave("SevenTutorialComplete"); }
+    bool GetHasDoneJusticeMissionIntro() const { return GetBool("JUSTICE_MISSION_INTRO"); }
+    void JusticeMissionIntroDone() { SetFlagAndSave("JUSTICE_MISSION_INTRO"); }
 
     // ---- Introductions and one-time markers (setters do not save) ----
-    bool HasDoneGemsPickupConvo() const {
-        return GetBool("DONE_GEMS_INTRO");
-    }
-    void SetHasDoneGemsPickupConvo(bool value) {
-        SetBool("DONE_GEMS_INTRO", value);
-    }
-    bool HasDoneHealthSpawnConvo() const {
-        return GetBool("DONE_HEALTH_SPAWN_INTRO");
-    }
-    void SetHasDoneHealthSpawnConvo(bool value) {
-        SetBool("DONE_HEALTH_SPAWN_INTRO", value);
-    }
-    bool HasDoneJusticeSpawnConvo() const {
-        return GetBool("DONE_JUSTICE_SPAWN_INTRO");
-    }
-    void SetHasDoneJusticeSpawnConvo(bool value) {
-        SetBool("DONE_JUSTICE_SPAWN_INTRO", value);
-    }
-    bool HasDoneJusticeChargedConvo() const {
-        return GetBool("DONE_JUSTICE_CHARGED_INTRO");
-    }
-    void SetHasDoneJusticeChargedConvo(bool value) {
-        SetBool("DONE_JUSTICE_CHARGED_INTRO", value);
-    }
-    bool HasDoneLastJusticeForLevelConvo() const {
-        return GetBool("DONE_LAST_JUSTICE_SPAWN_INTRO");
-    }
-    void SetHasDoneLastJusticeForLevelConvo(bool value) {
-        SetBool("DONE_LAST_JUSTICE_SPAWN_INTRO", value);
-    }
-    bool GetCanNagJusticeCharged() const {
-        return GetBool("CAN_NAG_JUSTICE_POWER_CHARGED");
-    }
-    void SetCanNagJusticeCharged(bool value) {
-        SetBool("CAN_NAG_JUSTICE_POWER_CHARGED", value);
-    }
-    bool GetHasUsedWormhole() const {
-        return GetBool("HAS_USED_WORMHOLE");
-    }
-    void SetHasUsedWormhole(bool value) {
-        SetBool("HAS_USED_WORMHOLE", value);
-    }
-    bool GetDeclinedRatings() const {
-        return GetBool("STORE_RATING_DECLINED");
-    }
-    void SetDeclinedRatings(bool value) {
-        SetBool("STORE_RATING_DECLINED", value);
-    }
+    bool HasDoneGemsPickupConvo() const { return GetBool("DONE_GEMS_INTRO"); }
+    void SetHasDoneGemsPickupConvo(bool value) { SetBool("DONE_GEMS_INTRO", value); }
+    bool HasDoneHealthSpawnConvo() const { return GetBool("DONE_HEALTH_SPAWN_INTRO"); }
+    void SetHasDoneHealthSpawnConvo(bool value) { SetBool("DONE_HEALTH_SPAWN_INTRO", value); }
+    bool HasDoneJusticeSpawnConvo() const { return GetBool("DONE_JUSTICE_SPAWN_INTRO"); }
+    void SetHasDoneJusticeSpawnConvo(bool value) { SetBool("DONE_JUSTICE_SPAWN_INTRO", value); }
+    bool HasDoneJusticeChargedConvo() const { return GetBool("DONE_JUSTICE_CHARGED_INTRO"); }
+    void SetHasDoneJusticeChargedConvo(bool value) { SetBool("DONE_JUSTICE_CHARGED_INTRO", value); }
+    bool HasDoneLastJusticeForLevelConvo() const { return GetBool("DONE_LAST_JUSTICE_SPAWN_INTRO"); }
+    void SetHasDoneLastJusticeForLevelConvo(bool value) { SetBool("DONE_LAST_JUSTICE_SPAWN_INTRO", value); }
+    bool GetCanNagJusticeCharged() const { return GetBool("CAN_NAG_JUSTICE_POWER_CHARGED"); }
+    void SetCanNagJusticeCharged(bool value) { SetBool("CAN_NAG_JUSTICE_POWER_CHARGED", value); }
+    bool GetHasUsedWormhole() const { return GetBool("HAS_USED_WORMHOLE"); }
+    void SetHasUsedWormhole(bool value) { SetBool("HAS_USED_WORMHOLE", value); }
+    bool GetDeclinedRatings() const { return GetBool("STORE_RATING_DECLINED"); }
+    void SetDeclinedRatings(bool value) { SetBool("STORE_RATING_DECLINED", value); }
     bool GetHasPlayedCutscene(std::string_view cutsceneName) const;
     void SetHasPlayedCutscene(std::string_view cutsceneName, bool played);
 
@@ -426,6 +317,12 @@ public:
 
 private:
     struct Snapshot;
+
+    // The requested pack, run by ZQPlayerPrefs before the store is next used.
+    void PackIntoStore();
+    // Whether a pack of this component waits in ZQPlayerPrefs, and for which profile's keys.
+    bool packDeferred = false;
+    std::string deferredProfile;
 
     void SetFlagAndSave(std::string_view key);
     std::vector<std::string> GetStringList(std::string_view key) const;

@@ -29,6 +29,8 @@ bool storeFileDamaged = false;
 // A write was asked for and has not been handed to the writer yet.
 bool desktopWritePending = false;
 bool mobileWritePending = false;
+// Values to be packed into the store before it is next used (see DeferPack).
+std::function<void()> pendingPack;
 std::optional<std::u16string> scrambleKey;
 bool scrambleKeyRead = false;
 
@@ -36,15 +38,13 @@ bool Mobile() {
     return engine::PlatformFlags::isMobilePlatform();
 }
 
-ZQPlayerPrefsData& Desktop() {
-    return *ZQPlayerPrefs::getInstance();
-}
-
 // Hands the requests of a frame to the writer at its end; when the world goes (quitting), waits for them.
 class StoreFlushSystem : public engine::WorldSystem {
 public:
     ~StoreFlushSystem() override { ZQPlayerPrefs::WaitForWrites(); }
     void EndFrame(engine::World& world) override {
+        // Packed before a scene change, while everything the pack reads is still in the scene.
+        ZQPlayerPrefs::PackPending();
         engine::BackgroundWriter::DeliverMessages();
         // The next scene saves as it starts: a frame that ends in a scene change leaves its requests to
         // the next one, so a start-up (the start scene, then the first level) writes once.
@@ -53,6 +53,10 @@ public:
     }
 };
 
+void EnsureFlushSystem(engine::World& world) {
+    if (world.GetSystem<StoreFlushSystem>() == nullptr) world.AddSystem<StoreFlushSystem>();
+}
+
 void ScheduleFlush() {
     engine::World* world = engine::World::CurrentOrNull();
     if (world == nullptr) {
@@ -60,7 +64,7 @@ void ScheduleFlush() {
         ZQPlayerPrefs::Flush();
         return;
     }
-    if (world->GetSystem<StoreFlushSystem>() == nullptr) world->AddSystem<StoreFlushSystem>();
+    EnsureFlushSystem(*world);
 }
 
 // Refuses (logs) a file too large to be a save; true when it may be read.
@@ -154,7 +158,7 @@ void ZQPlayerPrefs::LoadDesktopStore() {
     if (mainBytes) engine::Log::Error("ZQPlayerPrefs: no usable backup either; starting with empty settings");
 }
 
-ZQPlayerPrefsData* ZQPlayerPrefs::getInstance() {
+ZQPlayerPrefsData* ZQPlayerPrefs::LoadedDesktop() {
     if (Mobile()) {
         engine::Log::Error("ZQPlayerPrefs::getInstance is only for desktop platforms");
         return nullptr;
@@ -163,7 +167,35 @@ ZQPlayerPrefsData* ZQPlayerPrefs::getInstance() {
     return dataInstance.get();
 }
 
+ZQPlayerPrefsData* ZQPlayerPrefs::getInstance() {
+    PackPending();
+    return LoadedDesktop();
+}
+
+void ZQPlayerPrefs::DeferPack(std::function<void()> pack) {
+    PackPending();
+    pendingPack = std::move(pack);
+    if (engine::World* world = engine::World::CurrentOrNull()) {
+        EnsureFlushSystem(*world);
+    } else {
+        PackPending();
+    }
+}
+
+void ZQPlayerPrefs::PackPending() {
+    if (!pendingPack) return;
+    // Taken out first: the pack writes through the store, which would otherwise run it again.
+    std::function<void()> pack = std::move(pendingPack);
+    pendingPack = nullptr;
+    pack();
+}
+
+bool ZQPlayerPrefs::PackIsPending() {
+    return static_cast<bool>(pendingPack);
+}
+
 void ZQPlayerPrefs::Unload() {
+    PackPending();
     WaitForWrites();
     dataInstance.reset();
     storeWritable = false;
@@ -175,18 +207,21 @@ void ZQPlayerPrefs::Unload() {
 }
 
 void ZQPlayerPrefs::SetInt(std::string_view key, int value) {
+    PackPending();
     if (Mobile()) return engine::StoredSettings::SetInt(key, value);
-    Desktop().intValues[std::string(key)] = value;
+    LoadedDesktop()->intValues[std::string(key)] = value;
 }
 
 int ZQPlayerPrefs::GetInt(std::string_view key, int defaultValue) {
+    PackPending();
     if (Mobile()) return engine::StoredSettings::GetInt(key, defaultValue);
-    auto& ints = Desktop().intValues;
+    auto& ints = LoadedDesktop()->intValues;
     auto it = ints.find(std::string(key));
     return it == ints.end() ? defaultValue : it->second;
 }
 
 void ZQPlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    PackPending();
     auto warnIfInvalid = [&](bool valid) {
         if (!valid)
             engine::Log::Warning(
@@ -202,26 +237,29 @@ void ZQPlayerPrefs::SetString(std::string_view key, std::string_view value) {
     std::string stored = TextEncoding::XorUtf16Units(
         value, scramble != nullptr ? std::u16string_view(*scramble) : std::u16string_view(), &valid);
     warnIfInvalid(valid);
-    Desktop().stringValues[std::string(key)] = std::move(stored);
+    LoadedDesktop()->stringValues[std::string(key)] = std::move(stored);
 }
 
 std::string ZQPlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
+    PackPending();
     if (Mobile()) return engine::StoredSettings::GetString(key, defaultValue);
-    auto& texts = Desktop().stringValues;
+    auto& texts = LoadedDesktop()->stringValues;
     auto it = texts.find(std::string(key));
     return it == texts.end() ? std::string(defaultValue) : EncryptDecryptString(it->second);
 }
 
 bool ZQPlayerPrefs::HasKey(std::string_view key) {
+    PackPending();
     if (Mobile()) return engine::StoredSettings::HasKey(key);
-    auto& data = Desktop();
+    auto& data = *LoadedDesktop();
     std::string k(key);
     return data.intValues.contains(k) || data.stringValues.contains(k);
 }
 
 void ZQPlayerPrefs::DeleteKey(std::string_view key) {
+    PackPending();
     if (Mobile()) return engine::StoredSettings::DeleteKey(key);
-    auto& data = Desktop();
+    auto& data = *LoadedDesktop();
     std::string k(key);
     data.intValues.erase(k);
     data.stringValues.erase(k);
@@ -230,8 +268,9 @@ void ZQPlayerPrefs::DeleteKey(std::string_view key) {
 }
 
 void ZQPlayerPrefs::DeleteAll() {
+    PackPending();
     if (Mobile()) return engine::StoredSettings::DeleteAll();
-    auto& data = Desktop();
+    auto& data = *LoadedDesktop();
     data.intValues.clear();
     data.stringValues.clear();
     data.unreadableInts = engine::JsonHelpers::Value::object();
@@ -259,6 +298,7 @@ bool ZQPlayerPrefs::Save() {
 }
 
 void ZQPlayerPrefs::Flush() {
+    PackPending();
     if (mobileWritePending) {
         mobileWritePending = false;
         engine::StoredSettings::Store().SaveInBackground();

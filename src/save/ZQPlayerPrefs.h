@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -33,6 +34,14 @@ public:
     static bool Save();
     // Hands a requested write to the writer now instead of at the end of the frame.
     static void Flush();
+    // Puts off packing values into the store: `pack` runs once, before the store is next read, changed,
+    // flushed or unloaded, or at the end of the frame, whichever comes first; without a world it runs at
+    // once. A deferral made while another waits runs the waiting one first. So a save request costs the
+    // frame nothing while the stored texts read the same as if they had been packed at once.
+    static void DeferPack(std::function<void()> pack);
+    // Runs the deferred pack now, if there is one (quitting, a scene or profile change, a suspend).
+    static void PackPending();
+    static bool PackIsPending();
     // Flushes and waits until every write has reached the disk (quitting, tests).
     static void WaitForWrites();
     // A save file larger than this is neither read nor written: the game stops and says which file.
@@ -63,6 +72,8 @@ public:
 
 private:
     static void LoadDesktopStore();
+    // The desktop store, loaded on first use, without running a deferred pack.
+    static ZQPlayerPrefsData* LoadedDesktop();
 };
 
 }  // namespace game

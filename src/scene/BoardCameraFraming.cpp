@@ -55,7 +55,7 @@ void BoardCameraFraming::Start() {
 
 void BoardCameraFraming::LateUpdate() {
     GameField* board = GameField::instance();
-    auto* camera = GetComponent<engine::Camera>();
+    auto* camera = GetComponentInChildren<engine::Camera>();
     if (!board || !camera || board->GameFieldCols() == 0) return;
     // Again whenever the board or the window's shape changes.
     if (board->GameFieldCols() == framedCols && board->GameFieldRows() == framedRows &&
@@ -150,7 +150,7 @@ bool BoardCameraFraming::HidesATile(engine::Vec3 position) const {
 
 bool BoardCameraFraming::Frame() {
     GameField* board = GameField::instance();
-    auto* camera = GetComponent<engine::Camera>();
+    auto* camera = GetComponentInChildren<engine::Camera>();
     if (!board || !camera || board->GameFieldCols() == 0) return false;
     if (!started) Start();
     GatherTiles(*board);

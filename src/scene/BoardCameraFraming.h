@@ -1,5 +1,5 @@
-// BoardCameraFraming: places the level camera so that it shows the whole board at the window's aspect,
-// steep enough that no wall hides more than a little of a tile behind it.
+// BoardCameraFraming: places the level camera (its own or the one its rig carries) so that it shows the whole
+// board at the window's aspect, steep enough that no wall hides more than a little of a tile behind it.
 #pragma once
 
 #include <vector>

@@ -1,140 +1,103 @@
-// FlashFXControl: gathering the renderers to tint, blending them and giving their colours back.
+// FlashFXControl: the registered controller, the layer moves of the special-case occluders and the tint
+// formula both variants show.
 #include "scene/FlashFXControl.h"
 
 #include <algorithm>
 
-#include "board/triggers/TriggerStandard.h"
-#include "characters/CharacterView.h"
 #include "engine/content/Reflection.h"
+#include "engine/core/Layers.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
-#include "engine/render/SpriteRenderer.h"
 
 namespace game {
 
-namespace {
-bool IsUnder(const engine::SceneObject* object, const std::vector<engine::Ref<engine::SceneObject>>& roots) {
-    for (const engine::SceneObject* o = object; o; o = o->parent())
-        for (const auto& root : roots)
-            if (root.get() == o) return true;
-    return false;
+FlashFXControl* FlashFXControl::instance() {
+    if (FlashFXControl* f = registered.get()) return f;
+    engine::World* w = engine::World::CurrentOrNull();
+    return w ? w->FindObjectOfType<FlashFXControl>(true) : nullptr;
 }
 
-// Geometry only: particles, lines, trails and texts stay as they are.
-bool IsGeometry(const engine::Renderer* renderer) {
-    return dynamic_cast<const engine::MeshRenderer*>(renderer) ||
-           dynamic_cast<const engine::SpriteRenderer*>(renderer);
+void FlashFXControl::SetStaticReference(FlashFXControl* flashFXControl) {
+    registered = flashFXControl;
 }
-}  // namespace
+
+void FlashFXControl::Awake() {
+    specialCaseOccluders.clear();
+    const int lit = engine::Layers::NameToLayer("FlashFXLit"), plain = engine::Layers::NameToLayer("Default");
+    flashFXLit = lit >= 0 ? lit : flashFXLit;
+    defaultLayer = plain >= 0 ? plain : defaultLayer;
+}
+
+uint32_t FlashFXControl::litGeometryMask() {
+    uint32_t mask = 0;
+    for (const char* name : {"LightMapped", "FlashFXLit", "Tile"})
+        if (int layer = engine::Layers::NameToLayer(name); layer >= 0) mask |= 1u << layer;
+    return mask;
+}
 
 void FlashFXControl::OnDisable() {
-    Restore();
-    ClearInstance(this);
+    if (registered.get() == this) registered.Reset();
 }
 
-void FlashFXControl::SetupSpecialCaseOcclusion(const std::vector<engine::SceneObject*>& objects,
+void FlashFXControl::SetupSpecialCaseOcclusion(const std::vector<engine::SceneObject*>& gameObjects,
                                                bool includeInTint) {
-    auto& list = includeInTint ? included : excluded;
-    for (engine::SceneObject* o : objects)
-        if (o) list.emplace_back(o);
-}
-
-void FlashFXControl::Add(engine::Renderer* renderer) {
-    if (!renderer || !IsGeometry(renderer) || IsTinted(renderer)) return;
-    Tinted entry;
-    entry.renderer = renderer;
-    for (engine::Material* m : renderer->instanceMaterials())
-        entry.originals.push_back(m ? m->color() : engine::Color::white());
-    tinted.push_back(std::move(entry));
-}
-
-void FlashFXControl::Gather(RenderBehaviour renderBehaviour) {
-    for (const auto& root : included)
-        if (root)
-            for (engine::Renderer* r : root->GetComponentsInChildren<engine::Renderer>(false))
-                if (!IsUnder(r->gameObject(), excluded)) Add(r);
-    if (renderBehaviour != RenderBehaviour::LightmappedGeo) return;
-    for (engine::Renderer* r : engine::World::Current().FindObjectsOfType<engine::Renderer>()) {
-        engine::SceneObject* o = r->gameObject();
-        if (IsUnder(o, excluded) || IsUnder(o, included)) continue;
-        // Characters are tinted only when listed; effects and markers never.
-        if (o->GetComponentInParent<CharacterView>() || o->GetComponentInParent<TriggerStandard>()) continue;
-        Add(r);
-    }
-}
-
-void FlashFXControl::FadeToColor(engine::Color a_colour, float time, ColorBehaviour colorBehaviour,
-                                 RenderBehaviour renderBehaviour) {
-    Gather(renderBehaviour);
-    colour = a_colour;
-    reach = colorBehaviour == ColorBehaviour::Replace ? 1.0f : blendStrength;
-    from = amount;
-    to = 1.0f;
-    duration = std::max(0.0f, time);
-    elapsed = 0.0f;
-    if (duration == 0.0f) {
-        amount = to;
-        Apply();
-    }
-}
-
-void FlashFXControl::ResetColor(float time) {
-    from = amount;
-    to = 0.0f;
-    duration = std::max(0.0f, time);
-    elapsed = 0.0f;
-    if (duration == 0.0f) Restore();
-}
-
-bool FlashFXControl::IsTinted(const engine::Renderer* renderer) const {
-    for (const auto& entry : tinted)
-        if (entry.renderer.get() == renderer) return true;
-    return false;
-}
-
-void FlashFXControl::Update() {
-    if (tinted.empty() || amount == to) return;
-    elapsed += static_cast<float>(engine::Time::unscaledDeltaTime());
-    amount = duration > 0.0f ? engine::Mathf::Lerp(from, to, elapsed / duration) : to;
-    if (to == 0.0f && amount <= 0.0f)
-        Restore();
-    else
-        Apply();
-}
-
-void FlashFXControl::Apply() {
-    for (auto& entry : tinted) {
-        engine::Renderer* renderer = entry.renderer.get();
-        if (!renderer) continue;
-        std::vector<engine::Material*> materials = renderer->instanceMaterials();
-        for (size_t i = 0; i < materials.size() && i < entry.originals.size(); ++i) {
-            engine::Color original = entry.originals[i];
-            engine::Color blended = engine::Color::Lerp(original, colour, reach * amount);
-            blended.a = original.a;
-            if (materials[i]) materials[i]->SetColor(blended);
+    auto recorded = [this](const engine::SceneObject* o) {
+        return std::any_of(specialCaseOccluders.begin(), specialCaseOccluders.end(),
+                           [o](const OcclusionHelper& h) { return h.gameObject.get() == o; });
+    };
+    const int layer = includeInTint ? flashFXLit : defaultLayer;
+    std::vector<engine::SceneObject*> stack;
+    for (engine::SceneObject* root : gameObjects) {
+        if (!root) continue;
+        // The object itself, then its active descendants depth first, in child order.
+        stack.assign(1, root);
+        while (!stack.empty()) {
+            engine::SceneObject* o = stack.back();
+            stack.pop_back();
+            if (!recorded(o)) {
+                specialCaseOccluders.push_back({o, o->layer});
+                o->layer = layer;
+            }
+            const auto& children = o->children();
+            for (auto it = children.rbegin(); it != children.rend(); ++it)
+                if ((*it)->activeInHierarchy()) stack.push_back(it->get());
         }
     }
 }
 
-void FlashFXControl::Restore() {
-    for (auto& entry : tinted) {
-        engine::Renderer* renderer = entry.renderer.get();
-        if (!renderer) continue;
-        std::vector<engine::Material*> materials = renderer->instanceMaterials();
-        for (size_t i = 0; i < materials.size() && i < entry.originals.size(); ++i)
-            if (materials[i]) materials[i]->SetColor(entry.originals[i]);
-    }
-    tinted.clear();
-    included.clear();
-    excluded.clear();
-    amount = from = to = 0.0f;
+void FlashFXControl::ResetSpecialCaseOcclusion() {
+    for (const OcclusionHelper& h : specialCaseOccluders)
+        if (engine::SceneObject* o = h.gameObject.get()) o->layer = h.layer;
+    specialCaseOccluders.clear();
 }
 
-VQZ_COMPONENT(FlashFXControl, engine::Component) {
-    VQZ_FIELDS(r, blendStrength);
+bool FlashFXControl::IsTinted(const engine::Renderer* renderer) const {
+    if (!renderer || !renderer->gameObject() || !effectShown()) return false;
+    if (renderNow == RenderBehaviour::OverlayAll) return true;
+    const int layer = renderer->gameObject()->layer;
+    return layer >= 0 && layer < 32 && (litGeometryMask() & (1u << layer));
+}
+
+float FlashFXControl::Advance(float t, float time) {
+    if (!(time > 0.0f)) return 1.0f;
+    return std::clamp(t + static_cast<float>(engine::Time::deltaTime()) / time, 0.0f, 1.0f);
+}
+
+engine::Color FlashFXControl::Mix(engine::Color c, engine::Color t, float add, float multiply, float blend) {
+    auto channel = [&](float p, float v) {
+        const float added = p + v * t.a;
+        const float multiplied = p * (1.0f + (v - 1.0f) * t.a);
+        const float blended = p + (v - p) * t.a;
+        const float rest = std::clamp(1.0f - add - multiply - blend, 0.0f, 1.0f);
+        return std::clamp(p * rest + added * add + multiplied * multiply + blended * blend, 0.0f, 1.0f);
+    };
+    return {channel(c.r, t.r), channel(c.g, t.g), channel(c.b, t.b), c.a};
+}
+
+VQZ_COMPONENT(FlashFXControl, engine::ImageEffect) {
+    VQZ_FIELDS(r, flashFXLit, defaultLayer);
 }
 
 }  // namespace game

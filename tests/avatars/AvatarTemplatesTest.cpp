@@ -138,3 +138,30 @@ TEST_F(AvatarTemplates, PlayerFigureWalksPathsByItsOwnRootMotion) {
         EXPECT_EQ(log.Count(engine::LogLevel::Warning), 0);
     }
 }
+
+TEST_F(AvatarTemplates, AHeldMessageShowsOverTheFigureTakesNewTextsAndComesDownOnce) {
+    auto* logic =
+        engine::Instantiate(engine::TemplateLoader::Load("Prefabs/PlayerControl/SevenPlayerControl"))
+            ->GetComponent<game::CharacterStateControl>();
+    logic->CreateCharacter();
+    auto* avatar = dynamic_cast<Character*>(logic->characterModelRef.get());
+    ASSERT_TRUE(avatar && avatar->uiCharacterInfoText);
+    avatar->gameObject()->SetActive(true);
+    Step(2);
+    game::UICharacterInfoText* info = avatar->uiCharacterInfoText.get();
+    avatar->HideSpecialCaseMessage();  // nothing held: nothing to take down
+    EXPECT_FALSE(avatar->isShowingSpecialCaseMessage());
+
+    avatar->ShowSpecialCaseMessage("30 HP!");
+    EXPECT_TRUE(avatar->isShowingSpecialCaseMessage());
+    EXPECT_EQ(info->shownText(), "30 HP!");
+    avatar->ShowSpecialCaseMessage("29 HP!");
+    EXPECT_EQ(info->shownText(), "29 HP!") << "the held message takes the new count";
+    avatar->DisplayUIInfo("+5 HP", false);
+    Step(64);
+    EXPECT_EQ(info->shownText(), "29 HP!") << "floating texts wait while a message is held";
+
+    avatar->HideSpecialCaseMessage();
+    EXPECT_FALSE(avatar->isShowingSpecialCaseMessage());
+    EXPECT_TRUE(StepUntil([&] { return info->shownText() == "+5 HP"; }, 5 * 64)) << "the queue goes on";
+}

@@ -19,7 +19,7 @@
 
 using game::FieldElement;
 using game::GameField;
-using Dir = game::GameFieldArrow::ArrowDirection;
+using Dir = game::GameFieldDirections::ArrowDirection;
 
 namespace {
 

@@ -145,7 +145,9 @@ TEST_F(AchievementsPlaythroughTest, WinningLevelZeroSignedInReachesTheSaveAndThe
                                                      std::function<void()>) { ok(); };
     GooglePlayCloudSaveControl* cloud = GooglePlayCloudSaveControl::instance();
     ASSERT_TRUE(cloud);
-    cloud->LoadSnapshot({"VQZ_AUTOSAVE"});
+    engine::SnapshotMetadata autosave;
+    autosave.name = "VQZ_AUTOSAVE";
+    cloud->LoadSnapshot(autosave);
     ASSERT_TRUE(StepUntil([&] { return Holds(save->GetAllAchievementsCompleted(), "firstNight"); }, 64 * 3));
     EXPECT_TRUE(save->GetLevelComplete("Level0"));
     GooglePlayCloudSaveControl::askConfirmation = nullptr;

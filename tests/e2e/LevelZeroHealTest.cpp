@@ -19,10 +19,14 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/loc/Localization.h"
 #include "engine/render/MediaSystems.h"
+#include "engine/services/Analytics.h"
+#include "engine/services/RecordingAnalyticsSink.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "frontend/UITransitionOptions.h"
+#include "hud/ExpandedPlayerInfo.h"
 #include "hud/UIActiveCharacter.h"
 #include "hud/UICollectibleTrails.h"
 #include "hud/UIHealthBar.h"
@@ -349,6 +353,95 @@ TEST_F(LevelZeroHealTest, TheHealIsChargedOpenedFromItsButtonActivatedAndAimedAn
     EXPECT_TRUE(button->isActive());
     EXPECT_FLOAT_EQ(button->fillShown(), 0.0f) << "the emptied fill";
     EXPECT_FALSE(button->readyShown());
+
+    std::string errors;
+    for (const auto& m : log.Messages())
+        if (m.level == engine::LogLevel::Error) errors += m.text + "\n";
+    EXPECT_EQ(errors, "");
+}
+
+}  // namespace
+
+namespace {
+
+// The power panel and the character card in the first level: Rose's heal button opens the panel, which
+// names the charge still missing with its button off and sends nothing from the close area; once her
+// walks have charged it, the panel's button starts the heal and reports it once. The tab under her panel
+// pulls her card down, pausing the level, and a release pulls it back.
+TEST_F(LevelZeroHealTest, ThePanelNamesTheMissingChargeThenActivatesTheChargedHealAndTheCardPullsDown) {
+    engine::LogCapture log;
+    engine::RecordingAnalyticsSink* analytics = engine::Analytics::Recording();
+    ASSERT_TRUE(analytics);
+    ASSERT_TRUE(world().LoadScene("Map"));
+    testing_support::BootIntroDriver intro([this] { Step(); });
+    ASSERT_TRUE(intro.ClickThrough()) << "the intro never offered its message box";
+    Driver driver([this] { Step(); });
+    PlayerStateControl* rose = nullptr;
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            testing_support::LetTheStartCardCloseItself();
+            PlayerStateControl* player = Driver::WaitingPlayer();
+            if (player && player->playerType == PlayerType::Wolf) player->RequestEndTurn();
+            rose = player && player->playerType == PlayerType::Rose ? player : nullptr;
+            return rose != nullptr;
+        },
+        64 * 60))
+        << "Rose never waited for input";
+    Step(8);
+    auto* heal = dynamic_cast<SpecialHeal*>(rose->specialPowers()[2].get());
+    ASSERT_TRUE(heal);
+    ASSERT_LT(heal->powerCollected(), heal->powerCost);
+    UITransitionGame* hud = UITransitionGame::instance();
+    UISpecialPower* button = hud->uiSpecialPowers[2].get();
+
+    // Short of charge: what is held and the cost, upper case, the button off; the close area sends nothing.
+    ClickScreen(CentreOf(button->visual.get()));
+    UITransitionPower* panel = UITransitionPower::instance();
+    ASSERT_TRUE(panel && panel->isActivated());
+    Step(20);
+    SpecialPower::ReadyStatusInfo info;
+    heal->GetReadyStatus(info);
+    const std::string cost = UITransitionPower::CostCaption(info);
+    ASSERT_FALSE(cost.empty());
+    EXPECT_TRUE(panel->uiButtonCostGroup->activeSelf());
+    EXPECT_EQ(panel->uiButtonTextCost->text, cost);
+    EXPECT_EQ(panel->uiButtonTextCollected->text, std::to_string(heal->powerCollected()));
+    EXPECT_FALSE(panel->activateInteractable());
+    ClickScreen(CentreOf(panel->uiActivateButton->gameObject()));
+    EXPECT_TRUE(panel->isActivated()) << "the disabled button does nothing";
+    ClickScreen({20, 20});
+    EXPECT_FALSE(panel->isActivated()) << "the close area";
+    EXPECT_EQ(analytics->Count("gamePowerActivate"), 0);
+    Step(4);
+
+    // The tab pulls the card down; a release while it is open pulls it back.
+    ExpandedPlayerInfo* card = ExpandedPlayerInfo::instance();
+    ASSERT_TRUE(card && card->tabButton);
+    ASSERT_TRUE(card->tabButton->gameObject()->activeInHierarchy()) << "the tab shows with Rose's panel";
+    ClickScreen(CentreOf(card->tabButton->gameObject()));
+    ASSERT_TRUE(card->isExpanded);
+    EXPECT_EQ(card->playerControl.get(), rose);
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f);
+    ASSERT_TRUE(StepUntil([&] { return card->state == UITransition::State::On; }, 64));
+    EXPECT_EQ(card->playerName->text, rose->characterNameForDisplay());
+    ClickScreen({640, 360});
+    EXPECT_FALSE(card->isExpanded);
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    Step(16);
+
+    // Charged, the panel's button starts the heal and reports it once.
+    ASSERT_TRUE(ChargeRosesHeal(driver, rose, heal)) << "Rose never charged her heal";
+    Step(4);
+    ClickScreen(CentreOf(button->visual.get()));
+    ASSERT_TRUE(panel->isActivated());
+    Step(20);
+    EXPECT_TRUE(panel->activateInteractable());
+    EXPECT_TRUE(panel->uiButtonTextReady->gameObject()->activeSelf());
+    ClickScreen(CentreOf(panel->uiActivateButton->gameObject()));
+    ASSERT_TRUE(StepUntil([&] { return heal->isPicking(); }, 10));
+    EXPECT_EQ(analytics->Count("gamePowerActivate"), 1);
+    engine::ScriptedInput::KeyTap(engine::KeyCode::Escape);
+    ASSERT_TRUE(StepUntil([&] { return !heal->isPicking(); }, 30));
 
     std::string errors;
     for (const auto& m : log.Messages())

@@ -12,15 +12,12 @@
 #include "engine/core/World.h"
 #include "engine/loc/Localization.h"
 #include "engine/render/MediaSystems.h"
-#include "engine/storage/Files.h"
-#include "engine/storage/StoredSettings.h"
 #include "hud/UITransitionGame.h"
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
 #include "powers/SpecialPowerSelectUnit.h"
-#include "save/SaveControl.h"
-#include "save/ZQPlayerPrefs.h"
 #include "scripting/MissionObjectiveKillEnemies.h"
+#include "support/FreshSave.h"
 #include "support/StartCardTimer.h"
 #include "support/WorldFixture.h"
 
@@ -32,18 +29,13 @@ class TrainingLevelTest : public testing_support::WorldFixture {
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
-        engine::Files::SetAppDataFolder(saveFolder());
-        engine::StoredSettings::SetStore(nullptr);
-        ZQPlayerPrefs::Unload();
-        SaveControl::SelectedPlayerProfile.clear();
+        testing_support::UseFreshSave(saveFolder());
         if (!engine::Localization::HasTerm("UI/RoundX"))
             engine::Localization::LoadFolder(engine::Assets::ContentRoot() / "Localization");
         engine::EnsureMediaSystems(world());
     }
     void TearDown() override {
-        ZQPlayerPrefs::Unload();
-        engine::StoredSettings::SetStore(nullptr);
-        engine::Files::SetAppDataFolder({});
+        testing_support::ForgetSave();
         WorldFixture::TearDown();
     }
 };

@@ -20,11 +20,15 @@ TEST_F(SpecialPowerResourceControlTest, TheSceneWithoutACatalogueGetsTheOneOfThe
     SpecialPowerResourceControl* catalogue = SpecialPowerResourceControl::instance();
     ASSERT_NE(catalogue, nullptr);
     EXPECT_EQ(catalogue->specialResourcePath, "Prefabs/SpecialPower/");
-    EXPECT_EQ(catalogue->GetRoseSpecialPowers(false), std::vector<std::string>{"SpecialHeal"});
-    EXPECT_EQ(catalogue->GetWolfSpecialPowers(true),
-              std::vector<std::string>{"Prefabs/SpecialPower/SpecialHeal"});
+    // The template's lists, each hero's first power the heal.
+    const std::vector<std::string> roseNames = catalogue->GetRoseSpecialPowers(false);
+    ASSERT_FALSE(roseNames.empty());
+    EXPECT_EQ(roseNames.front(), "SpecialHeal");
+    const std::vector<std::string> wolfPaths = catalogue->GetWolfSpecialPowers(true);
+    ASSERT_FALSE(wolfPaths.empty());
+    EXPECT_EQ(wolfPaths.front(), "Prefabs/SpecialPower/SpecialHeal");
     std::vector<SpecialPower*> rose = catalogue->GetPowerResourceReferences(PlayerType::Rose);
-    ASSERT_EQ(rose.size(), 1u);
+    ASSERT_EQ(rose.size(), roseNames.size()) << "every listed power loads";
     EXPECT_EQ(rose[0]->GetPowerType(), SpecialType::Health);
     EXPECT_NE(catalogue->GetColForPowerType(SpecialType::Health),
               catalogue->GetColForPowerType(SpecialType::Will));

@@ -222,3 +222,23 @@ TEST_F(SpecialSelfBuffsTest, TheReflectionCheckAsksArmedPowersOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SpecialSelfBuffsTest, BurningSoulSetsMeleeAttackersOnFireAndLeavesShootersAlone) {
+    auto* hero = Make("Hero", 0, 30);
+    auto* brute = Make<EnemyStateControl>("Brute", 1, 30);
+    auto* soul = Give<SpecialBurningSoul>(hero);
+    Run(soul->CharacterPowerActivated(), hero);
+    ASSERT_TRUE(soul->IsActive());
+    auto* claw = AClaw();
+    claw->Init(brute);
+    Hit(hero, claw, 3);
+    ASSERT_TRUE(brute->persistentStateControl->HasEffect(PersistentEffectType::Fire))
+        << "a melee attacker burns";
+    auto* shooter = Make<EnemyStateControl>("Shooter", 2, 30);
+    Hit(hero, AShot(), 3);
+    EXPECT_FALSE(shooter->persistentStateControl->HasEffect(PersistentEffectType::Fire));
+}
+
+}  // namespace

@@ -1,5 +1,5 @@
 // The touch and mind powers: which effect each lays on its target and for how long, the bomb and splash
-// damages, and whom domination may take and what it changes.
+// damages, whom domination may take and what it changes; and the effects the aimed powers' templates carry.
 #include "powers/SpecialTouchPowers.h"
 
 #include <gtest/gtest.h>
@@ -14,6 +14,11 @@
 #include "engine/content/TemplateLoader.h"
 #include "engine/loc/Localization.h"
 #include "powers/AbilityFixture.h"
+#include "powers/SpecialCleansingPowers.h"
+#include "powers/SpecialDismiss.h"
+#include "powers/SpecialKnockbackPunch.h"
+#include "powers/SpecialSevenFoldStrike.h"
+#include "powers/SpecialStatStrikes.h"
 
 using namespace game;
 
@@ -161,3 +166,67 @@ TEST_F(SpecialTouchPowersTest, EveryTemplateLoadsAsItsKindWithTextsInThreeLangua
 }
 
 }  // namespace
+
+TEST_F(SpecialTouchPowersTest, TheTemplatesCarryTheirOwnEffects) {
+    auto load = [](const char* name) -> engine::SceneObject* {
+        return engine::Instantiate(engine::TemplateLoader::Load(std::string("Prefabs/SpecialPower/") + name));
+    };
+    struct Case {
+        const char* name;
+        std::function<std::vector<bool>(engine::SceneObject*)> effects;
+    };
+    const std::vector<Case> cases = {
+        {"SpecialFistfulOfDirt",
+         [](engine::SceneObject* o) {
+             return std::vector<bool>{bool(o->GetComponent<SpecialFistfulOfDirt>()->dirtFX)};
+         }},
+        {"SpecialSedate",
+         [](engine::SceneObject* o) {
+             return std::vector<bool>{bool(o->GetComponent<SpecialSedate>()->sedateFX)};
+         }},
+        {"SpecialDismiss",
+         [](engine::SceneObject* o) {
+             auto* p = o->GetComponent<SpecialDismiss>();
+             return std::vector<bool>{bool(p->teleportFXIn), bool(p->teleportFXOut),
+                                      p->teleportFXIn != p->teleportFXOut};
+         }},
+        {"SpecialSevenFoldStrike",
+         [](engine::SceneObject* o) {
+             auto* p = o->GetComponent<SpecialSevenFoldStrike>();
+             return std::vector<bool>{bool(p->teleportInFX), bool(p->teleportOutFX)};
+         }},
+        {"SpecialExtinguish",
+         [](engine::SceneObject* o) {
+             return std::vector<bool>{bool(o->GetComponent<SpecialExtinguish>()->foamFX)};
+         }},
+        {"SpecialCannonFist",
+         [](engine::SceneObject* o) {
+             return std::vector<bool>{bool(o->GetComponent<SpecialCannonFist>()->explosion)};
+         }},
+        {"SpecialCombust",
+         [](engine::SceneObject* o) {
+             return std::vector<bool>{bool(o->GetComponent<SpecialCombust>()->pkEnergyBlastFX)};
+         }},
+        {"SpecialShakedown",
+         [](engine::SceneObject* o) {
+             return std::vector<bool>{bool(o->GetComponent<SpecialShakedown>()->shakedownFX)};
+         }},
+        {"SpecialKnockbackPunch",
+         [](engine::SceneObject* o) {
+             return std::vector<bool>{bool(o->GetComponent<SpecialKnockbackPunch>()->collisionFX)};
+         }},
+        {"SpecialBlazingFist",
+         [](engine::SceneObject* o) {
+             return std::vector<bool>{bool(o->GetComponent<SpecialBlazingFist>()->fireBall)};
+         }},
+        {"SpecialStunningBlow",
+         [](engine::SceneObject* o) {
+             return std::vector<bool>{bool(o->GetComponent<SpecialStunningBlow>()->projectileDart)};
+         }},
+    };
+    for (const Case& c : cases) {
+        engine::SceneObject* made = load(c.name);
+        ASSERT_NE(made, nullptr) << c.name;
+        for (bool present : c.effects(made)) EXPECT_TRUE(present) << c.name;
+    }
+}

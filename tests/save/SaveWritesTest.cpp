@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "SaveFixture.h"
 #include "engine/content/JsonHelpers.h"
@@ -64,6 +65,64 @@ TEST_F(SaveWritesTest, AWriteAskedForBeforeQuittingIsOnDiskAfterIt) {
     ASSERT_TRUE(bytes.has_value());
     Restart();
     EXPECT_EQ(save().GetInt("MONEY"), 77);
+}
+
+// A request only marks the save; the frame's end (or the next change, first) packs it as it was asked for
+// and hands it to the writer, with no read of the store or wait in between.
+TEST_F(SaveWritesTest, ARequestIsPackedAndWrittenAtTheEndOfItsFrame) {
+    Step();
+    ZQPlayerPrefs::WaitForWrites();
+    const std::string storedBefore = ZQPlayerPrefs::GetString(SaveControl::masterIntKey(), "");
+    auto before = BackgroundWriter::CompletedWrites();
+    for (int money : {5, 6}) {
+        save().SetInt("MONEY", money);
+        ASSERT_TRUE(save().Save());
+        EXPECT_TRUE(ZQPlayerPrefs::PackIsPending());
+    }
+    save().SetInt("UNSAVED", 1);  // packs the request as it was asked for first
+    EXPECT_FALSE(ZQPlayerPrefs::PackIsPending());
+    Step();
+    EXPECT_FALSE(ZQPlayerPrefs::PackIsPending());
+    BackgroundWriter::WaitForAll();  // not ZQPlayerPrefs::WaitForWrites, which would pack and flush itself
+    EXPECT_EQ(BackgroundWriter::CompletedWrites(), before + 1);
+    EXPECT_NE(ZQPlayerPrefs::GetString(SaveControl::masterIntKey(), ""), storedBefore);
+    Restart();
+    EXPECT_EQ(save().GetInt("MONEY"), 6);
+    EXPECT_FALSE(save().ContainsKey("UNSAVED"));
+}
+
+// However the run goes on from the frame of a request, the request reaches the disk.
+TEST_F(SaveWritesTest, ARequestIsKeptWhenTheGameQuitsChangesSceneOrIsLeftInItsFrame) {
+    const std::pair<const char*, std::function<void()>> ways[] = {
+        {"quit", [this] { worldPtr.reset(); }},
+        {"scene change",
+         [this] {
+             ASSERT_TRUE(world().LoadScene("Map"));
+             Step();
+             EXPECT_FALSE(ZQPlayerPrefs::PackIsPending());
+             Step();  // the next scene's first frame hands the write over
+         }},
+        {"suspend", [this] { world().BroadcastPause(true); }},
+        {"focus lost", [this] { world().BroadcastFocus(false); }},
+    };
+    int money = 40;
+    for (const auto& [way, leave] : ways) {
+        SCOPED_TRACE(way);
+        Restart();
+        save().SetInt("MONEY", ++money);
+        ASSERT_TRUE(save().Save());
+        leave();
+        BackgroundWriter::WaitForAll();  // what reached the writer, without a flush of our own
+        auto bytes = Files::ReadBytes(StoreFile());
+        ASSERT_TRUE(bytes.has_value());
+        auto stored = game::ZQPlayerPrefsData::FromBson(*bytes, "VQZSave");
+        ASSERT_TRUE(stored.has_value());
+        std::string ints =
+            ZQPlayerPrefs::EncryptDecryptString(stored->stringValues[SaveControl::masterIntKey()]);
+        EXPECT_NE(ints.find("MONEY!" + std::to_string(money) + "~"), std::string::npos);
+        Restart();
+        EXPECT_EQ(save().GetInt("MONEY"), money);
+    }
 }
 
 // The start-up used to write four times, so the backup never held the previous run.

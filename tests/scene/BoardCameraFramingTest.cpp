@@ -61,10 +61,11 @@ TEST_P(BoardCameraFramingTest, TheWholeYardIsInViewAndNoWallHidesATile) {
     ASSERT_TRUE(master);
     master->uiTransitionGameBegins->displaySeconds = 0;
     Step(3);
+    Step(90);  // the rig's intro move has played out
     game::GameField* board = game::GameField::instance();
     ASSERT_EQ(board->GameFieldCols(), 11);
     engine::Camera* camera = engine::Camera::main();
-    ASSERT_TRUE(camera && camera->GetComponent<game::BoardCameraFraming>());
+    ASSERT_TRUE(camera && camera->GetComponentInParent<game::BoardCameraFraming>()) << "the rig frames its camera";
 
     std::vector<game::FieldElement*> floors;
     std::vector<engine::Bounds> walls;

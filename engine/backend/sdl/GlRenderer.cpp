@@ -4,17 +4,22 @@
 #include <epoxy/gl.h>
 
 #include <glm/gtc/type_ptr.hpp>
+#include <list>
+#include <map>
 
 #include "engine/backend/sdl/GlShaders.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ImageEffect.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/OverlayBatches.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 
 namespace engine {
 namespace {
@@ -101,6 +106,17 @@ struct GlRenderer::Impl {
     GLuint overlayVao = 0, overlayVbo = 0, overlayEbo = 0;
     GLuint white = 0;
     GlTarget frame;
+    // Camera image effects: the camera's own picture, the temporary buffers (reused from frame to frame)
+    // and the image programs by name and pass.
+    GlTarget effectPicture;
+    struct Temporary {
+        GlTarget target;
+        bool used = false;
+    };
+    std::list<Temporary> temporaries;
+    std::map<std::string, GLuint, std::less<>> imagePrograms;
+    GLuint imageVao = 0;
+    GlTarget* redirect = nullptr;  // a camera with effects draws its picture here instead of the frame
     struct {
         GLint model, view, proj, normalMat, st, tex, color, emission, lit, additive, ambientFlat, sky,
             equator, ground, dirCount, dirDir, dirColor, pointCount, pointPos, pointColor, pointRange,
@@ -210,6 +226,24 @@ struct GlRenderer::Impl {
     }
 
     void DrawCamera(World& world, RenderSystem& rs, Camera& cam, std::vector<DrawItem>& items);
+    void DrawCameraWithEffects(World& world, RenderSystem& rs, Camera& cam, std::vector<DrawItem>& items);
+    GlTarget* TakeTemporary(int w, int h) {
+        for (Temporary& t : temporaries)
+            if (!t.used && t.target.w == w && t.target.h == h) {
+                t.used = true;
+                return &t.target;
+            }
+        temporaries.emplace_back();
+        temporaries.back().used = true;
+        MakeTarget(temporaries.back().target, w, h);
+        return &temporaries.back().target;
+    }
+    void GiveBack(GlTarget* target) {
+        for (Temporary& t : temporaries)
+            if (&t.target == target) t.used = false;
+    }
+    void RunPass(const GlTarget& from, const GlTarget& to, const Material* material, std::string_view program,
+                 int pass, const std::vector<std::pair<std::string, GLuint>>& bind);
     void DrawOverlay(int w, int h);
 };
 
@@ -224,6 +258,17 @@ void GlRenderer::Release() {
     glDeleteVertexArrays(1, &impl->overlayVao);
     glDeleteBuffers(1, &impl->overlayVbo);
     glDeleteBuffers(1, &impl->overlayEbo);
+    for (auto& [name, program] : impl->imagePrograms) glDeleteProgram(program);
+    glDeleteVertexArrays(1, &impl->imageVao);
+    auto drop = [](GlTarget& t) {
+        if (!t.fbo) return;
+        glDeleteFramebuffers(1, &t.fbo);
+        glDeleteTextures(1, &t.color);
+        glDeleteRenderbuffers(1, &t.depth);
+    };
+    drop(impl->frame);
+    drop(impl->effectPicture);
+    for (auto& t : impl->temporaries) drop(t.target);
     // Meshes and textures still holding GPU copies free only their CPU side from now on.
     *impl->alive = false;
     impl.reset();
@@ -234,6 +279,15 @@ bool GlRenderer::Init() {
     impl->scene = Link(gl::kSceneVertex, gl::kSceneFragment);
     impl->overlay = Link(gl::kOverlayVertex, gl::kOverlayFragment);
     if (!impl->scene || !impl->overlay) return false;
+    const std::pair<const char*, const char*> images[] = {
+        {"Copy0", gl::kImageCopy},     {"Tint0", gl::kImageTint},     {"Blur0", gl::kImageCopy},
+        {"Blur1", gl::kImageBlurLine}, {"Blur2", gl::kImageBlurLine}, {"Blur3", gl::kImageBlurComposite}};
+    for (auto [name, source] : images) {
+        GLuint program = Link(gl::kImageVertex, source);
+        if (!program) return false;
+        impl->imagePrograms[name] = program;
+    }
+    glGenVertexArrays(1, &impl->imageVao);
     auto& u = impl->u;
     GLuint p = impl->scene;
     auto L = [p](const char* n) { return glGetUniformLocation(p, n); };
@@ -282,7 +336,7 @@ void GlRenderer::Impl::DrawCamera(World& world, RenderSystem& rs, Camera& cam, s
         tw = g->w;
         th = g->h;
     } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, frame.fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, redirect ? redirect->fbo : frame.fbo);
     }
     Rect r = cam.pixelRect();
     if (!cam.targetTexture)
@@ -369,7 +423,24 @@ void GlRenderer::Impl::DrawCamera(World& world, RenderSystem& rs, Camera& cam, s
     int lastSided = -1;
     for (const DrawItem& it : items) {
         const Material& m = *it.material;
-        if (&m != lastMaterial) {
+        if (cam.drawsMask) {
+            // The tint's mask: the chosen layers white, everything else black where it stands in front.
+            const bool inMask = it.renderer && it.renderer->gameObject() &&
+                                (cam.maskLayers & (1u << (it.renderer->gameObject()->layer & 31)));
+            const float v = inMask ? 1.0f : 0.0f;
+            glUniform4f(u.color, v, v, v, 1);
+            glUniform3f(u.emission, 0, 0, 0);
+            glUniform1i(u.lit, 0);
+            glUniform1i(u.additive, 0);
+            glUniform4f(u.st, 1, 1, 0, 0);
+            glDisable(GL_BLEND);
+            glDepthMask(GL_TRUE);
+            lastMaterial = nullptr;
+            if (lastTexture != white) {
+                glBindTexture(GL_TEXTURE_2D, white);
+                lastTexture = white;
+            }
+        } else if (&m != lastMaterial) {
             lastMaterial = &m;
             Color c = m.GetColor("_Color") * m.GetColor("_TintColor");
             glUniform4f(u.color, c.r, c.g, c.b, c.a);
@@ -397,7 +468,7 @@ void GlRenderer::Impl::DrawCamera(World& world, RenderSystem& rs, Camera& cam, s
             }
         }
         const Texture* tex = it.mainTexture ? it.mainTexture : m.GetTexture("_MainTex").get();
-        GLuint texId = TextureId(tex);
+        GLuint texId = cam.drawsMask ? white : TextureId(tex);
         if (texId != lastTexture) {
             glBindTexture(GL_TEXTURE_2D, texId);
             lastTexture = texId;
@@ -427,6 +498,109 @@ void GlRenderer::Impl::DrawCamera(World& world, RenderSystem& rs, Camera& cam, s
     glDepthMask(GL_TRUE);
     glDisable(GL_SCISSOR_TEST);
     if (cam.targetTexture) cam.targetTexture->renderedFrame = uint64_t(world.frameCount);
+}
+
+namespace {
+// The effects' calls, made on the GPU as well as recorded.
+class GlImageContext : public ImageEffectContext {
+public:
+    GlImageContext(GlRenderer::Impl& impl, GlTarget& picture, GlTarget& screen) : gl(impl) {
+        buffers[0] = &picture;
+        buffers[1] = &screen;
+    }
+    ImageBuffer GetTemporary(int width, int height) override {
+        ImageBuffer b = ImageEffectContext::GetTemporary(width, height);
+        buffers[b.id] = gl.TakeTemporary(b.width, b.height);
+        return b;
+    }
+    void Release(ImageBuffer buffer) override {
+        ImageEffectContext::Release(buffer);
+        auto it = buffers.find(buffer.id);
+        if (buffer.id < 2 || it == buffers.end()) return;
+        gl.GiveBack(it->second);
+        buffers.erase(it);
+    }
+    void Blit(ImageBuffer from, ImageBuffer to, const Material* material, std::string_view program, int pass,
+              std::vector<std::pair<std::string, ImageBuffer>> bind) override {
+        std::vector<std::pair<std::string, GLuint>> textures;
+        for (auto& [name, buffer] : bind)
+            if (auto it = buffers.find(buffer.id); it != buffers.end())
+                textures.emplace_back(name, it->second->color);
+        auto f = buffers.find(from.id), t = buffers.find(to.id);
+        if (f != buffers.end() && t != buffers.end())
+            gl.RunPass(*f->second, *t->second, material, program, pass, textures);
+        ImageEffectContext::Blit(from, to, material, program, pass, std::move(bind));
+    }
+    void ReleaseAll() {
+        for (auto& [id, target] : buffers)
+            if (id >= 2) gl.GiveBack(target);
+    }
+
+private:
+    GlRenderer::Impl& gl;
+    std::map<int, GlTarget*> buffers;
+};
+}  // namespace
+
+void GlRenderer::Impl::RunPass(const GlTarget& from, const GlTarget& to, const Material* material,
+                               std::string_view program, int pass,
+                               const std::vector<std::pair<std::string, GLuint>>& bind) {
+    std::string key = std::string(program) + std::to_string(pass);
+    auto found = imagePrograms.find(key);
+    if (found == imagePrograms.end()) {
+        Log::Warning("No image program '{}' pass {}; the picture is copied unchanged", program, pass);
+        found = imagePrograms.find("Copy0");
+    }
+    GLuint p = found->second;
+    glBindFramebuffer(GL_FRAMEBUFFER, to.fbo);
+    glViewport(0, 0, to.w, to.h);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_BLEND);
+    glDisable(GL_CULL_FACE);
+    glDisable(GL_SCISSOR_TEST);
+    glUseProgram(p);
+    int unit = 0;
+    auto texture = [&](const char* name, GLuint id) {
+        GLint at = glGetUniformLocation(p, name);
+        if (at < 0) return;
+        glActiveTexture(GLenum(GL_TEXTURE0 + unit));
+        glBindTexture(GL_TEXTURE_2D, id);
+        glUniform1i(at, unit++);
+    };
+    texture("_MainTex", from.color);
+    glUniform2f(glGetUniformLocation(p, "_MainTex_TexelSize"), 1.0f / float(std::max(1, from.w)),
+                1.0f / float(std::max(1, from.h)));
+    glUniform2f(glGetUniformLocation(p, "uAxis"), key == "Blur2" ? 1.0f : 0.0f, key == "Blur1" ? 1.0f : 0.0f);
+    if (material) {
+        for (const auto& [name, v] : material->floatProperties())
+            glUniform1f(glGetUniformLocation(p, name.c_str()), v);
+        for (const auto& [name, c] : material->colorProperties())
+            glUniform4f(glGetUniformLocation(p, name.c_str()), c.r, c.g, c.b, c.a);
+        for (const auto& [name, t] : material->textureProperties()) texture(name.c_str(), TextureId(t.get()));
+    }
+    for (const auto& [name, id] : bind) texture(name.c_str(), id);
+    glBindVertexArray(imageVao);
+    glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glActiveTexture(GL_TEXTURE0);
+}
+
+void GlRenderer::Impl::DrawCameraWithEffects(World& world, RenderSystem& rs, Camera& cam,
+                                             std::vector<DrawItem>& items) {
+    MakeTarget(effectPicture, frame.w, frame.h);
+    // The picture starts as what the cameras before this one drew, as on the screen itself.
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame.fbo);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, effectPicture.fbo);
+    glBlitFramebuffer(0, 0, frame.w, frame.h, 0, 0, frame.w, frame.h,
+                      GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    redirect = &effectPicture;
+    DrawCamera(world, rs, cam, items);
+    redirect = nullptr;
+    GlImageContext ctx(*this, effectPicture, frame);
+    ctx.source = {0, frame.w, frame.h};
+    ctx.destination = {1, frame.w, frame.h};
+    ImageEffect::RunOn(cam, ctx, world.frameCount);
+    ctx.ReleaseAll();
 }
 
 void GlRenderer::Impl::DrawOverlay(int w, int h) {
@@ -495,7 +669,12 @@ void GlRenderer::Render(World& world, int width, int height) {
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     std::vector<DrawItem> items;
-    for (Camera* cam : cameras) impl->DrawCamera(world, rs, *cam, items);
+    for (Camera* cam : cameras) {
+        if (!cam->targetTexture && ImageEffect::HasEffects(*cam))
+            impl->DrawCameraWithEffects(world, rs, *cam, items);
+        else
+            impl->DrawCamera(world, rs, *cam, items);
+    }
     impl->DrawOverlay(width, height);
     rs.MarkRendered();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, impl->frame.fbo);

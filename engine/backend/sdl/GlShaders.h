@@ -105,3 +105,84 @@ void main() { fragColor = texture(uTex, vUV) * vColor; }
 )";
 
 }  // namespace engine::gl
+
+namespace engine::gl {
+
+// Image programs: a full-screen triangle from the vertex number, no vertex data.
+inline constexpr const char* kImageVertex = R"(#version 330 core
+out vec2 vUV;
+void main() {
+    vec2 p = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2));
+    vUV = p;
+    gl_Position = vec4(p * 2.0 - 1.0, 0.0, 1.0);
+}
+)";
+
+inline constexpr const char* kImageCopy = R"(#version 330 core
+in vec2 vUV;
+uniform sampler2D _MainTex;
+out vec4 fragColor;
+void main() { fragColor = texture(_MainTex, vUV); }
+)";
+
+// The same formula as the game's headless reading of a tinted pixel.
+inline constexpr const char* kImageTint = R"(#version 330 core
+in vec2 vUV;
+uniform sampler2D _MainTex;
+uniform sampler2D _OverlayTex;
+uniform float _Add;
+uniform float _Multiply;
+uniform float _Blend;
+uniform float _MaskBlend;
+uniform vec4 _Color;
+out vec4 fragColor;
+void main() {
+    vec3 c = texture(_MainTex, vUV).rgb;
+    float m = mix(1.0, texture(_OverlayTex, vUV).r, _MaskBlend);
+    vec3 add = c + _Color.rgb * _Color.a;
+    vec3 mul = c * mix(vec3(1.0), _Color.rgb, _Color.a);
+    vec3 bl = mix(c, _Color.rgb, _Color.a);
+    float rest = clamp(1.0 - _Add - _Multiply - _Blend, 0.0, 1.0);
+    vec3 t = c * rest + add * _Add + mul * _Multiply + bl * _Blend;
+    fragColor = vec4(clamp(mix(c, t, m), 0.0, 1.0), 1.0);
+}
+)";
+
+inline constexpr const char* kImageBlurLine = R"(#version 330 core
+in vec2 vUV;
+uniform sampler2D _MainTex;
+uniform vec2 _MainTex_TexelSize;
+uniform float _Parameter;
+uniform vec2 uAxis;
+out vec4 fragColor;
+void main() {
+    const float w[4] = float[4](0.324, 0.232, 0.0855, 0.0205);
+    vec2 step = uAxis * _MainTex_TexelSize * max(_Parameter, 0.0) * 0.5;
+    vec4 s = texture(_MainTex, vUV) * w[0];
+    for (int i = 1; i < 4; ++i)
+        s += (texture(_MainTex, vUV + step * float(i)) + texture(_MainTex, vUV - step * float(i))) * w[i];
+    fragColor = s / (w[0] + 2.0 * (w[1] + w[2] + w[3]));
+}
+)";
+
+inline constexpr const char* kImageBlurComposite = R"(#version 330 core
+in vec2 vUV;
+uniform sampler2D _MainTex;
+uniform sampler2D _NoBlur;
+uniform sampler2D _BlurMask;
+uniform float _BlurAmount;
+uniform float _MaskOffsetX;
+uniform float _MaskOffsetY;
+uniform float _MaskScaleX;
+uniform float _MaskScaleY;
+out vec4 fragColor;
+void main() {
+    vec4 sharp = texture(_NoBlur, vUV);
+    vec4 blurred = texture(_MainTex, vUV);
+    vec2 muv = vUV * vec2(_MaskScaleX, _MaskScaleY) + vec2(_MaskOffsetX, _MaskOffsetY);
+    float keep = (muv.x < 0.0 || muv.y < 0.0 || muv.x > 1.0 || muv.y > 1.0) ? 0.0 : texture(_BlurMask, muv).r;
+    fragColor = mix(sharp, mix(blurred, sharp, keep), clamp(_BlurAmount, 0.0, 1.0));
+}
+)";
+
+}  // namespace engine::gl

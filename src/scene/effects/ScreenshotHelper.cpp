@@ -33,7 +33,7 @@ void ScreenshotHelper::Awake() {
             if (flash) {
                 flash->transform().localPosition = {};
                 flash->transform().localRotation = engine::Quat::identity();
-                cameraFlash = flash;
+                cameraFlash = flash->GetComponent<CameraFlash>();
             }
         }
     }
@@ -49,7 +49,7 @@ bool ScreenshotHelper::TakeScreenshot(std::function<void()> flashCompleteCallbac
     if (timeSinceButtonClick < MinTimeBetweenClicks) return false;
     engine::Log::Info("Taking screenshot!");
     // A flash still showing is not captured.
-    if (engine::SceneObject* flash = cameraFlash.get()) flash->SetActive(false);
+    if (CameraFlash* flash = cameraFlash.get()) flash->Deactivate();
     onScreenShotDone = std::move(flashCompleteCallback);
     isTakingScreenshot = true;
     timeSinceButtonClick = 0.0f;
@@ -68,7 +68,7 @@ engine::Routine ScreenshotHelper::CaptureAtEndOfFrame() {
         engine::Log::Info("screenshot taken. {}", written.string());
     else
         engine::Log::Error("ScreenshotHelper: the screenshot could not be written to {}", written.string());
-    if (engine::SceneObject* flash = cameraFlash.get(); flash && useFlashEffect) flash->SetActive(true);
+    if (CameraFlash* flash = cameraFlash.get(); flash && useFlashEffect) flash->Activate(nullptr);
     if (auto done = std::move(onScreenShotDone)) done();
 }
 

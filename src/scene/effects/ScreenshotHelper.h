@@ -11,6 +11,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/Time.h"
+#include "scene/CameraFlash.h"
 
 namespace engine {
 class SceneObject;
@@ -38,7 +39,7 @@ private:
 
     bool isTakingScreenshot = false;
     std::function<void()> onScreenShotDone;
-    engine::Ref<engine::SceneObject> cameraFlash;
+    engine::Ref<CameraFlash> cameraFlash;
     float timeSinceButtonClick = 0.0f;
     std::filesystem::path written;
 };

@@ -1,0 +1,23 @@
+// SceneLayers: the walk over a hierarchy.
+#include "board/SceneLayers.h"
+
+#include <vector>
+
+#include "engine/core/Layers.h"
+#include "engine/core/SceneObject.h"
+
+namespace game {
+
+void SetLayerInHierarchy(engine::SceneObject& root, std::string_view layerName) {
+    const int layer = engine::Layers::NameToLayer(layerName);
+    if (layer < 0) return;
+    std::vector<engine::SceneObject*> stack{&root};
+    while (!stack.empty()) {
+        engine::SceneObject* o = stack.back();
+        stack.pop_back();
+        o->layer = layer;
+        for (const auto& child : o->children()) stack.push_back(child.get());
+    }
+}
+
+}  // namespace game

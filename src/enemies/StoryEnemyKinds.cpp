@@ -1,0 +1,18 @@
+// The story and tutorial enemy kinds: their template fields.
+#include "enemies/StoryEnemyKinds.h"
+
+#include "engine/content/Reflection.h"
+
+using namespace game;
+
+VQZ_COMPONENT(EnemyEngineAvatarStateControl, game::EnemyStateControl) {
+    VQZ_FIELDS(r, patrolMode);
+}
+VQZ_COMPONENT(MalwareSpikeStateControl, game::EnemyStateControl) {}
+VQZ_COMPONENT(EnemyKurtzStateControl, game::EnemyStateControl) {}
+VQZ_COMPONENT(EnemyGobblerStateControl, game::EnemyStateControl) {
+    VQZ_FIELDS(r, onlyInterestedInPlants);
+}
+VQZ_COMPONENT(EnemyGobblerTutorialStateControl, game::EnemyGobblerStateControl) {
+    VQZ_FIELDS(r, initialPathName, targetTagName, forceExplosiveDeath);
+}

@@ -1,0 +1,83 @@
+// CameraControl: the level's camera rig. While a player character's turn waits for its path, touching the
+// character's own tile zooms in on the touched ground point (which stays under the pointer), dragging pans
+// gently and releasing returns to the rest pose. At creation it picks the screen-flash controller the level
+// uses (the image effect on desktop, the quad on the mobile path) and it owns the damage blur.
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
+#include "engine/core/SceneSingleton.h"
+#include "engine/physics/Plane.h"
+
+namespace engine {
+class Camera;
+class SceneObject;
+class Transform;
+}  // namespace engine
+
+namespace game {
+
+class BlurHighlight;
+class CharacterStateControl;
+class FieldElement;
+class FlashFXControlHI;
+class FlashFXControlMobile;
+class PlayerStateControl;
+
+class CameraControl : public engine::Component, public engine::SceneSingleton<CameraControl> {
+public:
+    engine::Ref<engine::Camera> gameCamera;
+    engine::Ref<engine::Camera> flashCamera;
+    engine::Ref<engine::SceneObject> zoomNode;
+    engine::Ref<engine::Camera> overlayCamera;
+    float zoomDistance = 4.0f;
+    int cameraFOVFramed = 60;
+    engine::Ref<engine::SceneObject> flashFXGroupMobile, flashFXGroupHI;
+    engine::Ref<FlashFXControlHI> flashFXControlHI;
+    engine::Ref<FlashFXControlMobile> flashFXControlMobile;
+    engine::Ref<BlurHighlight> blurHighlight;
+
+    static CameraControl* instance() { return engine::SceneSingleton<CameraControl>::instance(); }
+    void Awake() override;
+    void Start() override;
+    void OnEnable() override { RegisterInstance(this); }
+    void OnDisable() override { ClearInstance(this); }
+
+    bool isZoomed() const { return zoomed; }
+    void Zoom();
+    void ZoomComplete();
+    void ActivateOverlayCamera();
+    void DeactivateOverlayCamera();
+    void ActivateBlurDamageFX(engine::Transform* target);
+
+    // The ground point (y = 0) under a screen position, or zero when the ray misses it.
+    engine::Vec3 GetMouseWorldPositionPlane(engine::Vec3 screenPosition) const;
+    engine::Vec3 restPosition() const { return cameraPositionNormal; }
+
+private:
+    void CharacterTurnBegins(CharacterStateControl* character);
+    void CharacterTurnEnds(CharacterStateControl* character);
+    void SelectionUpdated(const std::vector<FieldElement*>& path);
+    engine::Vec3 GetInputPosition() const;
+    bool IsStillZooming() const;
+    engine::Vec3 ZoomNodeLocal() const;
+    void SetZoomNodeLocal(engine::Vec3 p);
+    engine::Routine ZoomIn();
+    engine::Routine ZoomUpdate();
+    engine::Routine ZoomOff();
+
+    bool zoomed = false;
+    engine::Vec3 mousePosition0;
+    engine::Plane testPlane;
+    engine::Vec3 zoomPositionOff, zoomPositionOn;
+    engine::Vec3 cameraPositionNormal;
+    engine::Quat cameraRotationNormal;
+    float cameraFOVNormal = 60.0f;
+    engine::Ref<PlayerStateControl> listening;
+};
+
+}  // namespace game
