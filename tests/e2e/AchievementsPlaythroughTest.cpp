@@ -145,9 +145,9 @@ TEST_F(AchievementsPlaythroughTest, WinningLevelZeroSignedInReachesTheSaveAndThe
                                                      std::function<void()>) { ok(); };
     GooglePlayCloudSaveControl* cloud = GooglePlayCloudSaveControl::instance();
     ASSERT_TRUE(cloud);
-    engine::SnapshotMetadata autosave;
-    autosave.name = "VQZ_AUTOSAVE";
-    cloud->LoadSnapshot(autosave);
+    engine::SnapshotMetadata snapshot;
+    snapshot.name = "VQZ_AUTOSAVE";
+    cloud->LoadSnapshot(snapshot);
     ASSERT_TRUE(StepUntil([&] { return Holds(save->GetAllAchievementsCompleted(), "firstNight"); }, 64 * 3));
     EXPECT_TRUE(save->GetLevelComplete("Level0"));
     GooglePlayCloudSaveControl::askConfirmation = nullptr;
