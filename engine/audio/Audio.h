@@ -33,6 +33,13 @@ public:
     static void SetMasterVolume(float volume);
     static float playlistMasterVolume();
     static void SetPlaylistMasterVolume(float volume);
+    // Muting everything silences sound effects and music; the playlist can then be unmuted on its own.
+    static void MuteEverything();
+    static void UnmuteEverything();
+    static void MutePlaylist();
+    static void UnmutePlaylist();
+    static bool isEffectsMuted();
+    static bool isPlaylistMuted();
 
     static bool StartPlaylist(std::string_view name);
     static bool TriggerPlaylistClip(std::string_view clip);

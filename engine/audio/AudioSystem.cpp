@@ -196,6 +196,7 @@ Vec3 AudioSystem::ListenerPosition(Vec3& right) const {
 void AudioSystem::Gains(const Voice& v, float& gain, float& pan) const {
     gain = v.volume * BusVolume(v.bus) * v.fade;
     gain *= v.music ? playlistMasterVolume * musicVolume : masterVolume;
+    if (v.music ? playlistMuted : effectsMuted) gain = 0;
     pan = 0;
     if (v.position) {
         Vec3 right;
@@ -404,6 +405,24 @@ float Audio::playlistMasterVolume() {
 }
 void Audio::SetPlaylistMasterVolume(float v) {
     if (A()) A()->playlistMasterVolume = Mathf::Clamp01(v);
+}
+void Audio::MuteEverything() {
+    if (A()) A()->effectsMuted = A()->playlistMuted = true;
+}
+void Audio::UnmuteEverything() {
+    if (A()) A()->effectsMuted = A()->playlistMuted = false;
+}
+void Audio::MutePlaylist() {
+    if (A()) A()->playlistMuted = true;
+}
+void Audio::UnmutePlaylist() {
+    if (A()) A()->playlistMuted = false;
+}
+bool Audio::isEffectsMuted() {
+    return A() && A()->effectsMuted;
+}
+bool Audio::isPlaylistMuted() {
+    return A() && A()->playlistMuted;
 }
 bool Audio::StartPlaylist(std::string_view n) {
     return A() && A()->StartPlaylist(n);

@@ -45,6 +45,9 @@ public:
 
     float masterVolume = 1;          // sound effects
     float playlistMasterVolume = 1;  // music
+    // Mutes silence a channel without touching its volume, so unmuting brings back what the player set.
+    bool effectsMuted = false;
+    bool playlistMuted = false;
 
     // Playlist.
     bool StartPlaylist(std::string_view name);

@@ -1,19 +1,25 @@
-// The in-level options screen: its open state, Resume (also the "Cancel" key), the fast-forward toggle,
-// which writes its device setting, the move confirmation switch, and the "hold to quit" button, whose long
-// press leaves the game.
+// The in-level options screen: Resume (also the "Cancel" key), the sound and music switches and volumes,
+// the gameplay switches with their help, restart, back to the map, the move confirmation button and the
+// "hold to quit" button, whose long press leaves the game.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Ref.h"
 #include "hud/OptionsScreen.h"
+#include "level/MasterControl.h"
 
 namespace engine {
+class CanvasGroup;
+class Slider;
 class Text;
-}
+class Toggle;
+}  // namespace engine
 
 namespace game {
 
+class MissionObjective;
 class UIButtonSimple;
 class UILongPressButtonSimpleAnim;
 
@@ -24,8 +30,21 @@ public:
     // The move confirmation setting: its button switches it, its label says whether it is on.
     engine::Ref<UIButtonSimple> moveConfirmButton;
     engine::Ref<engine::Text> moveConfirmLabel;
+    engine::Ref<UIButtonSimple> buttonRestart;
+    engine::Ref<UIButtonSimple> buttonQuit;  // back to the map
+    engine::Ref<UIButtonSimple> zoomHelpButton, fastForwardHelpButton, confirmMoveHelpButton;
+    engine::Ref<engine::Toggle> audioToggle, musicToggle;
+    engine::Ref<engine::Slider> audioSlider, musicSlider;
+    engine::Ref<engine::Toggle> zoomToggle, fastForwardToggle, confirmMoveToggle;
+    // The level's objectives, one title and one progress text per row; rows beyond the objectives stay
+    // hidden.
+    std::vector<MissionObjective*> missions;
+    std::vector<engine::Ref<engine::Text>> objectiveTitles, objectiveProgress;
+    engine::Ref<engine::CanvasGroup> secondaryObjectivesGroup;
+    engine::Ref<engine::Text> noSecondaryObjectivesText;
 
     void Awake() override;
+    // Sets the controls from the stored settings before the screen opens, so it records no setting event.
     void Activate() override;
     void MoveConfirmToggled();
     std::string moveConfirmText() const;
@@ -36,10 +55,48 @@ public:
     void QuitGame();
     // Settings screens flush what they change at once.
     void FastForwardToggled(bool on);
+
+    void CloseOptions();
+    void RestartGame();
+    void QuitToMap();
+    void ClickZoomHelpButton();
+    void ClickFastForwardHelpButton();
+    void ClickMoveConfirmHelpButton();
+    // The toggles' value changes: they act only while the screen is open.
+    void ClickAudioEnabled(bool on);
+    void ClickMusicEnabled(bool on);
+    void ClickZoomEnabled(bool on);
+    void ClickFastForwardEnabled(bool on);
+    void ClickConfirmMovementToggle(bool on);
+    // The sliders move the volumes live; they are stored only when the screen closes.
+    void AudioVolumeChanged(float value);
+    void MusicVolumeChanged(float value);
+    void PlayVolumeTestSound();
+
+    // The setting actions: store the switch, apply it, record its analytics event.
+    static void AudioEnabled(bool on);
+    static void MusicEnabled(bool on);
+    static void ZoomEnabled(bool on);
+    static void FastForwardEnabled(bool on);
+    static void ConfirmMovementToggle(bool on);
+
 #ifdef VQZ_DEVELOPER_BUILD
-    // The developer build's cheat button: the end of the next turn counts as a victory; closes the screen.
+    // The developer build's buttons, each closing the screen: the end of the turn counts as a victory;
+    // every power is ready and each hero has at least 10 justice coins; the save's debug flag is set.
+    engine::Ref<UIButtonSimple> buttonCheat, buttonCheatCharge, buttonSaveData;
     void CheatNextTurnVictory();
+    void ClickCheatButton();
+    void ClickCheatChargeButton();
+    void ClickSaveDataButton();
 #endif
+
+private:
+    void ShowObjectives();
+    void StoreVolumes();
+    // What restart and quit share before they leave the level.
+    void LeaveLevel(MasterControl::LevelEndType why);
+    static void CloseHelp();
+    static void ShowHelp(const char* titleTerm, const char* bodyTerm);
 };
 
 }  // namespace game

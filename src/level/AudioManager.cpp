@@ -34,10 +34,19 @@ std::string AudioManager::Saved(const std::string& key) {
 
 void AudioManager::Start() {
     hasInit = false;
-    // A switched-off channel stays silent whatever its stored volume says.
-    engine::Audio::SetMasterVolume(SaveControl::GetAudioEnabled() ? SaveControl::GetAudioVolume() : 0.0f);
-    engine::Audio::SetPlaylistMasterVolume(SaveControl::GetMusicEnabled() ? SaveControl::GetMusicVolume()
-                                                                          : 0.0f);
+    engine::Audio::SetMasterVolume(SaveControl::GetAudioVolume());
+    engine::Audio::SetPlaylistMasterVolume(SaveControl::GetMusicVolume());
+    ApplySoundSwitches(SaveControl::GetAudioEnabled(), SaveControl::GetMusicEnabled());
+}
+
+void AudioManager::ApplySoundSwitches(bool effectsOn, bool musicOn) {
+    if (effectsOn) {
+        engine::Audio::UnmuteEverything();
+        if (!musicOn) engine::Audio::MutePlaylist();
+    } else {
+        engine::Audio::MuteEverything();
+        if (musicOn) engine::Audio::UnmutePlaylist();
+    }
 }
 
 void AudioManager::Update() {

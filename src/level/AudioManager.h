@@ -32,6 +32,9 @@ public:
     bool lookupMusicAmbienceFromSaveData = false;
 
     void Start() override;
+    // The stored sound and music switches as mutes: switching sound effects off mutes everything but
+    // leaves the music playing when it is on.
+    static void ApplySoundSwitches(bool effectsOn, bool musicOn);
     void Update() override;
 
     void LoadTrack();

@@ -358,6 +358,12 @@ void CharacterKeys::AddJusticeCoins(SaveControl& save, PlayerType playerType, in
     save.SetInt(JusticeKey(playerType), next);
 }
 
+void CharacterKeys::TopUpJusticeCoins(SaveControl& save, PlayerType playerType, int amount, int cap) {
+    const int held = GetJusticeCoins(save, playerType);
+    if (held >= cap) return;
+    save.SetInt(JusticeKey(playerType), std::min(cap, held + std::max(0, amount)));
+}
+
 void CharacterKeys::ClearJusticeCoins(SaveControl& save, PlayerType playerType) {
     save.SetInt(JusticeKey(playerType), 0);
 }

@@ -100,6 +100,8 @@ public:
     static int GetJusticeCoins(const SaveControl& save, PlayerType playerType);
     static void JusticeCoinPickedUp(SaveControl& save, PlayerType playerType, int maxJustice);
     static void AddJusticeCoins(SaveControl& save, PlayerType playerType, int amount, int maxJustice);
+    // Adds coins up to the cap but never takes any away from a player who already holds more.
+    static void TopUpJusticeCoins(SaveControl& save, PlayerType playerType, int amount, int cap);
     static void ClearJusticeCoins(SaveControl& save, PlayerType playerType);
     static void AddVictory(SaveControl& save, PlayerType player);
     static int GetVictories(const SaveControl& save, PlayerType player);

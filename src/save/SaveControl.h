@@ -27,6 +27,10 @@ class MapActivity;
 class SaveControl : public engine::Component, public engine::SceneSingleton<SaveControl> {
 public:
     static constexpr const char* kInstanceTemplate = "Prefabs/SaveControl/SaveControl";
+#ifdef VQZ_DEVELOPER_BUILD
+    // Set by the options' developer button; kept for inspecting a save in a debugger.
+    bool debugValues = false;
+#endif
 
     enum class Difficulty : int { Normal = 0, Easy = 1 };
     friend const char* VqzEnumText(Difficulty*) { return "Normal = 0, Easy = 1"; }

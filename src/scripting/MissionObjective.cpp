@@ -21,6 +21,14 @@ std::string MissionObjective::GetUIMissionName() {
     return engine::Localization::Get(term);
 }
 
+std::string MissionObjective::GetUITextComplete() {
+    return engine::Localization::Get("Options/Objective/Complete");
+}
+
+std::string MissionObjective::GetUITextFailed() {
+    return engine::Localization::Get("Options/Objective/Failed");
+}
+
 std::string MissionObjective::GetSaveMissionName() {
     if (useMissionIDForSave && !missionID.empty()) return missionID;
     return GetUIMissionName();

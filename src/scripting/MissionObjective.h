@@ -44,6 +44,10 @@ public:
     virtual std::string GetUIMissionName();
     virtual std::string GetSaveMissionName();
     virtual std::string GetUIStatusUpdate() { return ""; }
+    // What the options screen shows beside the objective's name.
+    virtual std::string GetUITextComplete();
+    virtual std::string GetUITextFailed();
+    virtual std::string GetUIMissionProgress() { return GetUIStatusUpdate(); }
     virtual void CharacterKilled(CharacterStateControl* character) {}
     virtual void CharacterRevived(CharacterStateControl* character) {}
     virtual void PlayerExited(CharacterStateControl* characterExited) {}

@@ -60,8 +60,12 @@ TEST_F(AudioManagerTest, SceneStartAppliesTheStoredVolumesAndMuteSwitches) {
         SaveControl::SetMusicVolume(c.musicVolume);
         engine::SceneObject* o = Manager()->gameObject();
         Step(1);
-        EXPECT_NEAR(engine::Audio::masterVolume(), c.expectSound, 1e-3f) << c.sound;
-        EXPECT_NEAR(engine::Audio::playlistMasterVolume(), c.expectMusic, 1e-3f) << c.music;
+        // A switched-off channel is muted; its stored volume stays for when it is switched on again.
+        const float sound = engine::Audio::isEffectsMuted() ? 0.0f : engine::Audio::masterVolume();
+        const float music = engine::Audio::isPlaylistMuted() ? 0.0f : engine::Audio::playlistMasterVolume();
+        EXPECT_NEAR(sound, c.expectSound, 1e-3f) << c.sound;
+        EXPECT_NEAR(music, c.expectMusic, 1e-3f) << c.music;
+        EXPECT_NEAR(engine::Audio::masterVolume(), c.soundVolume, 1e-3f);
         engine::Destroy(o);
     }
 }

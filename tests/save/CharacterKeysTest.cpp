@@ -99,6 +99,17 @@ TEST_F(CharacterKeysTest, RemovingASharedWeaponNameRemovesTheLaterRecordAndRefun
     EXPECT_EQ(CharacterKeys::GetWeaponInfoFor(save(), PlayerType::Doc, "Longshot")->itemIDs.size(), 0u);
 }
 
+TEST_F(CharacterKeysTest, ATopUpReachesTheCapButNeverLowersAPlayersCoins) {
+    struct Case {
+        int held, expect;
+    };
+    for (const Case& c : {Case{0, 10}, Case{4, 10}, Case{10, 10}, Case{15, 15}}) {
+        save().SetInt(CharacterKeys::JusticeKey(PlayerType::Doc), c.held);
+        CharacterKeys::TopUpJusticeCoins(save(), PlayerType::Doc, 10, 10);
+        EXPECT_EQ(CharacterKeys::GetJusticeCoins(save(), PlayerType::Doc), c.expect) << c.held;
+    }
+}
+
 TEST_F(CharacterKeysTest, TokensAndCoinsStayWithinTheirBounds) {
     CharacterKeys::SetTokenCount(save(), PlayerType::Seven, 30, false);
     CharacterKeys::AddTokensForPlayer(save(), PlayerType::Seven, -50, false);

@@ -48,6 +48,33 @@ TEST_F(AudioTest, PlayUsesTheGroupRangesBusAndMasterVolume) {
     EXPECT_FLOAT_EQ(dev().playing().rbegin()->second.pitch, 1.5f);
 }
 
+TEST_F(AudioTest, MutesSilenceTheirChannelAndUnmutingBringsBackTheSetVolume) {
+    Audio::SetMasterVolume(0.5f);
+    int hum = Audio::PlaySound("Hum");
+    ASSERT_TRUE(Audio::StartPlaylist("Main"));
+    int music = 0;
+    for (const auto& [voice, playing] : dev().playing())
+        if (voice != hum) music = voice;
+    ASSERT_GT(music, 0);
+    Step(40);
+    const float musicGain = dev().playing().at(music).gain;
+    ASSERT_GT(musicGain, 0);
+    Audio::MuteEverything();
+    Step();
+    EXPECT_FLOAT_EQ(dev().playing().at(hum).gain, 0);
+    EXPECT_FLOAT_EQ(dev().playing().at(music).gain, 0);
+    Audio::UnmutePlaylist();  // sound effects off, music on
+    Step();
+    EXPECT_FLOAT_EQ(dev().playing().at(hum).gain, 0);
+    EXPECT_NEAR(dev().playing().at(music).gain, musicGain, 1e-5f);
+    Audio::UnmuteEverything();
+    Audio::MutePlaylist();
+    Step();
+    EXPECT_NEAR(dev().playing().at(hum).gain, 0.5f, 1e-5f) << "the master volume stayed as it was set";
+    EXPECT_FLOAT_EQ(dev().playing().at(music).gain, 0);
+    Audio::UnmuteEverything();
+}
+
 TEST_F(AudioTest, VoicesEndWithTheirClipAndTheLimitStopsTheOldest) {
     int a = Audio::PlaySound("Hit"), b = Audio::PlaySound("Hit"), c = Audio::PlaySound("Hit");
     EXPECT_EQ(dev().playing().count(a), 0u);
