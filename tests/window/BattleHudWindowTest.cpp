@@ -35,6 +35,7 @@
 #include "support/FreshSave.h"
 #include "support/StartCardTimer.h"
 #include "support/WorldFixture.h"
+#include "window/LevelZeroPointerWindowTest.h"
 #include "window/WindowTest.h"
 #include "window/XServer.h"
 
@@ -44,8 +45,6 @@ using testing_support::CountPixels;
 using testing_support::ScreenRectOf;
 
 namespace {
-
-constexpr int kWidth = 1280, kHeight = 720;  // the private X screen's size, so window and screen coincide
 
 bool Near(Color32 c, Color32 want, int tolerance) {
     return std::abs(c.r - want.r) <= tolerance && std::abs(c.g - want.g) <= tolerance &&
@@ -68,58 +67,13 @@ Vec2 Centre(Rect r) {
 
 }  // namespace
 
-class BattleHudWindowTest : public testing_support::WindowTest {
-protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        if (IsSkipped()) return;
-        pointer = std::make_unique<testing_support::XPointer>(testing_support::XServer::Get().display);
-        if (!pointer->ok()) GTEST_SKIP() << pointer->reason << ". This window test is SKIPPED, not passed.";
-        Assets::SetContentRoot(VQZ_SOURCE_DATA_DIR);
-        if (!Localization::HasTerm("UI/EndTurn"))
-            Localization::LoadFolder(Assets::ContentRoot() / "Localization");
-        Localization::SetLanguage("English");
-        testing_support::UseFreshSave(temp.path());
-    }
-    void TearDown() override {
-        testing_support::ForgetSave();
-        WindowTest::TearDown();
-    }
-
-    // A press and release of the X pointer's button at a screen point (ours count rows from the bottom).
-    void ClickAt(World& world, Vec2 at) {
-        pointer->MoveTo(int(at.x), kHeight - 1 - int(at.y));
-        world.Run(3);
-        pointer->Press(true);
-        world.Run(3);
-        pointer->Press(false);
-        world.Run(4);
-    }
-
-    testing_support::TempFolder temp;
-    std::unique_ptr<testing_support::XPointer> pointer;
-};
+class BattleHudWindowTest : public testing_support::LevelZeroPointerWindowTest {};
 
 TEST_F(BattleHudWindowTest, TheTurnListPanelPipsAndPowerButtonAreDrawnAndTheHealIsUsedByPointer) {
     auto backend = testing_support::OpenWindow(kWidth, kHeight);
     ASSERT_TRUE(backend);
     World world(std::move(backend));
-    ASSERT_TRUE(world.LoadScene("Map"));
-    testing_support::BootIntroDriver intro([&] { world.Run(1); });
-    ASSERT_TRUE(intro.ClickThrough()) << "the intro never offered its message box";
-    auto roseWaits = [] {
-        testing_support::LetTheStartCardCloseItself();
-        auto* master = game::MasterControl::instance();
-        if (!master || !master->turnLoopRunning()) return false;
-        auto* player = dynamic_cast<PlayerStateControl*>(master->currCharacter());
-        if (!player ||
-            player->GetCurrentInputState() != PlayerStateControl::EvaluateTurnInputState::WaitingForInput)
-            return false;
-        if (player->playerType == game::PlayerType::Wolf) player->RequestEndTurn();
-        return player->playerType == game::PlayerType::Rose;
-    };
-    for (int frame = 0; frame < 64 * 30 && !roseWaits(); ++frame) world.Run(1);
-    ASSERT_TRUE(roseWaits()) << "Rose never waited for input";
+    ASSERT_TRUE(PlayUntilRoseWaits(world)) << "Rose never waited for input";
     PlayerStateControl* rose = Hero(game::PlayerType::Rose);
     PlayerStateControl* wolf = Hero(game::PlayerType::Wolf);
     auto* heal = dynamic_cast<game::SpecialHeal*>(rose->specialPowers()[2].get());
