@@ -21,16 +21,9 @@
 #include "window/WindowTest.h"
 
 using namespace engine;
+using testing_support::CountAround;
 
 namespace {
-
-int CountAround(const Texture& t, Vec2 at, int half, const std::function<bool(Color32)>& match) {
-    int n = 0;
-    for (int y = int(at.y) - half; y <= int(at.y) + half; ++y)
-        for (int x = int(at.x) - half; x <= int(at.x) + half; ++x)
-            if (x >= 0 && y >= 0 && x < t.width() && y < t.height() && match(t.GetPixel32(x, y))) ++n;
-    return n;
-}
 
 class BoardObjectsWindowTest : public testing_support::WindowTest {
 protected:

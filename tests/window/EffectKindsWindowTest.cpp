@@ -23,6 +23,7 @@
 #include "window/WindowTest.h"
 
 using namespace engine;
+using testing_support::CountAround;
 
 namespace {
 
@@ -32,16 +33,6 @@ bool Flame(Color32 c) {
 }
 bool Gold(Color32 c) {
     return c.r > 120 && c.g > 100 && c.b < c.g - 25 && c.r >= c.g;
-}
-
-// The pixels around the point (a screen point, from the bottom left) that match.
-int CountAround(const Texture& t, Vec2 at, int halfWidth, int below, int above,
-                const std::function<bool(Color32)>& match) {
-    int n = 0;
-    for (int y = int(at.y) - below; y <= int(at.y) + above; ++y)
-        for (int x = int(at.x) - halfWidth; x <= int(at.x) + halfWidth; ++x)
-            if (x >= 0 && y >= 0 && x < t.width() && y < t.height() && match(t.GetPixel32(x, y))) ++n;
-    return n;
 }
 
 class EffectKindsWindowTest : public testing_support::WindowTest {

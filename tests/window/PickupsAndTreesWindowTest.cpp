@@ -35,16 +35,9 @@
 #include "window/WindowTest.h"
 
 using namespace engine;
+using testing_support::CountAround;
 
 namespace {
-
-int CountAround(const Texture& t, Vec2 at, int half, const std::function<bool(Color32)>& match) {
-    int n = 0;
-    for (int y = int(at.y) - half; y <= int(at.y) + half; ++y)
-        for (int x = int(at.x) - half; x <= int(at.x) + half; ++x)
-            if (x >= 0 && y >= 0 && x < t.width() && y < t.height() && match(t.GetPixel32(x, y))) ++n;
-    return n;
-}
 
 bool Near(Color32 c, int r, int g, int b, int tolerance = 40) {
     return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;

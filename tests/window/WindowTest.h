@@ -75,4 +75,19 @@ inline int CountPixels(const engine::Texture& t, engine::Rect r,
     return n;
 }
 
+// The pixels that match in the box from `halfWidth` left to right of a screen point and from `below` under
+// it to `above` over it, bounds included, clipped to the texture.
+inline int CountAround(const engine::Texture& t, engine::Vec2 at, int halfWidth, int below, int above,
+                       const std::function<bool(engine::Color32)>& match) {
+    int n = 0;
+    for (int y = int(at.y) - below; y <= int(at.y) + above; ++y)
+        for (int x = int(at.x) - halfWidth; x <= int(at.x) + halfWidth; ++x)
+            if (x >= 0 && y >= 0 && x < t.width() && y < t.height() && match(t.GetPixel32(x, y))) ++n;
+    return n;
+}
+inline int CountAround(const engine::Texture& t, engine::Vec2 at, int half,
+                       const std::function<bool(engine::Color32)>& match) {
+    return CountAround(t, at, half, half, half, match);
+}
+
 }  // namespace testing_support
