@@ -150,11 +150,13 @@ void BM_Level0EnemyTurns(benchmark::State& state) {
 }
 BENCHMARK(BM_Level0EnemyTurns)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
-void BM_Level0WindowFrame(benchmark::State& state) {
+// A 1280 x 720 window on the private X screen that draws as fast as it can; null, with the benchmark
+// skipped and the reason given, without one.
+std::unique_ptr<engine::SdlBackend> OpenUnthrottledWindow(benchmark::State& state) {
     auto& x = testing_support::XServer::Get();
     if (!x.ok()) {
         state.SkipWithError(("no X server: " + x.reason).c_str());
-        return;
+        return nullptr;
     }
     setenv("DISPLAY", x.display.c_str(), 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -166,10 +168,13 @@ void BM_Level0WindowFrame(benchmark::State& state) {
     o.audio = false;
     std::string why;
     auto backend = engine::SdlBackend::Create(o, &why);
-    if (!backend) {
-        state.SkipWithError(why.c_str());
-        return;
-    }
+    if (!backend) state.SkipWithError(why.c_str());
+    return backend;
+}
+
+void BM_Level0WindowFrame(benchmark::State& state) {
+    auto backend = OpenUnthrottledWindow(state);
+    if (!backend) return;
     LevelZeroWorld level(std::move(backend));
     for (int i = 0; i < 64 * 30 && !LevelZeroDriver::WaitingPlayer(); ++i) level.world->Step();
     for (auto _ : state) level.world->Step();
@@ -180,25 +185,8 @@ BENCHMARK(BM_Level0WindowFrame)->Unit(benchmark::kMillisecond)->MinTime(3)->UseR
 // The same frame with a HUD panel open over the level: 0 the power panel of the first player's first power,
 // 1 the pulled-down character card.
 void BM_Level0WindowFramePanelOpen(benchmark::State& state) {
-    auto& x = testing_support::XServer::Get();
-    if (!x.ok()) {
-        state.SkipWithError(("no X server: " + x.reason).c_str());
-        return;
-    }
-    setenv("DISPLAY", x.display.c_str(), 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    engine::Screen::SetVSyncCount(0);
-    engine::Screen::SetTargetFrameRate(0);
-    engine::SdlBackendOptions o;
-    o.width = 1280;
-    o.height = 720;
-    o.audio = false;
-    std::string why;
-    auto backend = engine::SdlBackend::Create(o, &why);
-    if (!backend) {
-        state.SkipWithError(why.c_str());
-        return;
-    }
+    auto backend = OpenUnthrottledWindow(state);
+    if (!backend) return;
     LevelZeroWorld level(std::move(backend));
     for (int i = 0; i < 64 * 30 && !LevelZeroDriver::WaitingPlayer(); ++i) level.world->Step();
     game::PlayerStateControl* player = LevelZeroDriver::WaitingPlayer();
