@@ -27,6 +27,10 @@ void Enemy::AttackInit(CharacterView* attackThisCharacter) {
     }
 }
 
+void Enemy::PlayStateFromStart(const char* state) {
+    if (engine::Animator* a = ControlledAnimator(); a && a->HasState(0, state)) a->Play(state, 0, 0.0f);
+}
+
 engine::Routine Enemy::Damaged(Vec3 damageDealerPosition, bool rotateTowardsDamageDealer) {
     if (rotateTowardsDamageDealer) {
         Vec3 d = damageDealerPosition - transform().position();

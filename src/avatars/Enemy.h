@@ -3,11 +3,14 @@
 #pragma once
 
 #include "avatars/Character.h"
+#include "enemies/EnemyKindViews.h"
 
 namespace game {
 
-class Enemy : public Character {
+class Enemy : public Character, public EnemyAnimationView {
 public:
+    void CrossFadeState(const char* state, float transition) override { CrossFadeIfExists(state, transition); }
+    void PlayStateFromStart(const char* state) override;
     bool IsEnemyAvatar() const override { return true; }
     void AttackInit(CharacterView* attackThisCharacter) override;
     engine::Routine Damaged(engine::Vec3 damageDealerPosition, bool rotateTowardsDamageDealer) override;

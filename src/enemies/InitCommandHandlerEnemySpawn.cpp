@@ -139,9 +139,6 @@ void InitCommandHandlerBarrier::ApplyBarrierCommands(FieldElement* tile,
 
 using namespace game;
 
-VQZ_COMPONENT(TurretStateControl, game::EnemyStateControl) {
-    VQZ_FIELDS(r, startRotation, isRotationLocked, locked180);
-}
 VQZ_COMPONENT(InitCommandHandlerEnemySpawn, game::InitCommandHandler) {}
 VQZ_COMPONENT(InitCommandHandlerTurret, game::InitCommandHandler) {}
 VQZ_COMPONENT(InitCommandHandlerBarrier, game::InitCommandHandlerTurret) {}
