@@ -492,10 +492,15 @@ def write(rel, data):
     print("wrote", os.path.relpath(path))
 
 
-write("Animations/PlayerFigure.json", player_controller())
-write("Animations/EnemyFigure.json", enemy_controller())
-for who, fig in FIGURES.items():
-    is_player = KINDS[who] != "Zozezi"
-    write("Prefabs/Avatars/%sAvatar.json" % who,
-          avatar(who + "Avatar", KINDS[who], fig, "Animations/PlayerFigure" if is_player else "Animations/EnemyFigure",
-                 is_player, PLAYER_SOUNDS if is_player else ENEMY_SOUNDS))
+def main():
+    write("Animations/PlayerFigure.json", player_controller())
+    write("Animations/EnemyFigure.json", enemy_controller())
+    for who, fig in FIGURES.items():
+        is_player = KINDS[who] != "Zozezi"
+        write("Prefabs/Avatars/%sAvatar.json" % who,
+              avatar(who + "Avatar", KINDS[who], fig, "Animations/PlayerFigure" if is_player else "Animations/EnemyFigure",
+                     is_player, PLAYER_SOUNDS if is_player else ENEMY_SOUNDS))
+
+
+if __name__ == "__main__":
+    main()

@@ -9,7 +9,9 @@ namespace game {
 
 class Enemy : public Character, public EnemyAnimationView {
 public:
-    void CrossFadeState(const char* state, float transition) override { CrossFadeIfExists(state, transition); }
+    void CrossFadeState(const char* state, float transition) override {
+        CrossFadeIfExists(state, transition);
+    }
     void PlayStateFromStart(const char* state) override;
     bool IsEnemyAvatar() const override { return true; }
     void AttackInit(CharacterView* attackThisCharacter) override;

@@ -25,7 +25,8 @@ void EnemyRootMotion::Init(CharacterStateControl* controlRef) {
 engine::Routine EnemyRootMotion::WhileInTransition() {
     engine::Ref<EnemyRootMotion> self(this);
     float waited = 0.0f;
-    while (self && ControlledAnimator() && ControlledAnimator()->IsInTransition(0) && waited < kMaxTurnSeconds) {
+    while (self && ControlledAnimator() && ControlledAnimator()->IsInTransition(0) &&
+           waited < kMaxTurnSeconds) {
         co_await engine::NextFrame{};
         waited += static_cast<float>(engine::Time::deltaTime());
     }
@@ -68,7 +69,8 @@ engine::Routine EnemyRootMotion::MovementBegin(std::vector<engine::Ref<FieldElem
         rotationSpeed = 0.0f;
         Vec3 target = PositionOfTile(path.front().get()) - transform().position();
         target.y = 0.0f;
-        if (target.sqrMagnitude() > 0.0f && Vec3::Dot(transform().forward(), target.normalized()) < kTurnInPlaceBelowDot) {
+        if (target.sqrMagnitude() > 0.0f &&
+            Vec3::Dot(transform().forward(), target.normalized()) < kTurnInPlaceBelowDot) {
             if (hasRunBeginsState) startState = "RunBegins";
             co_await TurnOnTheSpot(target, kTurnInPlaceBelowDot, kTurnInPlaceBelowDot, 0.05f);
             if (!self) co_return;

@@ -141,13 +141,23 @@ engine::Routine GhostSniper::FacePlayerRoutine(float sniperRange) {
         rotationSpeed = 0.0f;
         const Vec3 f = transform().forward();
         const Vec3 l(-f.z, 0, f.x), r(f.z, 0, -f.x);
-        CrossFadeIfExists(Vec3::Dot(l, t) > Vec3::Dot(r, t) ? "TurnInPlaceLeft" : "TurnInPlaceRight", 0.1f);
+        const char* turn = Vec3::Dot(l, t) > Vec3::Dot(r, t) ? "TurnInPlaceLeft" : "TurnInPlaceRight";
+        engine::Animator* a = ControlledAnimator();
+        if (!useRootMotion || !a || !a->HasState(0, turn)) {
+            // Nothing turns this body on the spot: it faces its target at once.
+            SetRotationFromLookDirection(t, true);
+            rootMotionState = RootMotionState::Off;
+            co_await engine::NextFrame{};
+            continue;
+        }
+        a->CrossFade(turn, 0.1f);
         // A turn the animation cannot finish must not hold the watch (and the sniper's pose) for ever.
         float waited = 0.0f;
         while (self && KeepFacingPlayer() && Vec3::Dot(transform().forward(), t) < kWatchStopDot) {
             if (waited >= kAvatarWatchTurnSeconds) {
-                engine::Log::Warning("{}: the sniper's watch turn did not finish; it snaps to face its target",
-                                     gameObject()->name);
+                engine::Log::Warning(
+                    "{}: the sniper's watch turn did not finish; it snaps to face its target",
+                    gameObject()->name);
                 ++cutShort;
                 SetRotationFromLookDirection(t, true);
                 break;
@@ -166,7 +176,9 @@ engine::Routine GhostSniper::FacePlayerRoutine(float sniperRange) {
 
 using namespace game;
 
-VQZ_COMPONENT(Gangster, game::EnemyRootMotion) { VQZ_FIELDS(r, headGear); }
+VQZ_COMPONENT(Gangster, game::EnemyRootMotion) {
+    VQZ_FIELDS(r, headGear);
+}
 VQZ_COMPONENT(GangsterGhostThug, game::EnemyRootMotion) {
     VQZ_FIELDS(r, randomiseAppearance, hairOptions, eyeOptions, beardOptions);
 }

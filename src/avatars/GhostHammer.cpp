@@ -46,7 +46,8 @@ Vec3 GhostFlamer::DirectionForLongestGridLine(FieldElement* start) const {
     for (const Vec3& d : movementLookDirectionsRightAngles) {
         const int dc = static_cast<int>(d.x), dr = static_cast<int>(d.z);
         int count = 0;
-        for (int col = start->FieldElementCol() + dc, row = start->FieldElementRow() + dr;; col += dc, row += dr) {
+        for (int col = start->FieldElementCol() + dc, row = start->FieldElementRow() + dr;;
+             col += dc, row += dr) {
             FieldElement* tile = board->GetElement(col, row);
             if (!tile || tile->terrain == FieldElement::TerrainType::Wall) break;
             CharacterView* on = CharacterView::On(tile);
@@ -129,7 +130,8 @@ engine::Routine GhostHammer::TurnInPlaceMortar(Vec3 toTarget) {
         if (!self) co_return;
         lerp = std::min(1.0f, lerp + static_cast<float>(engine::Time::deltaTime()) / (angle * 0.01f));
         Vec3 look = start + (t - start) * lerp;
-        if (look.sqrMagnitude() > 0.0f) transform().SetRotation(engine::Quat::LookRotation(look.normalized()));
+        if (look.sqrMagnitude() > 0.0f)
+            transform().SetRotation(engine::Quat::LookRotation(look.normalized()));
     }
     co_await WhileInTransition();
     if (!self) co_return;
@@ -156,7 +158,8 @@ engine::Routine GhostHammer::SetupMortar() {
             if (!self || !held) break;
             lerp = std::min(1.0f, lerp + static_cast<float>(engine::Time::deltaTime()) / 0.15f);
             held->transform().localPosition = fromPosition * (1.0f - lerp);
-            held->transform().localRotation = engine::Quat::Slerp(fromRotation, engine::Quat::identity(), lerp);
+            held->transform().localRotation =
+                engine::Quat::Slerp(fromRotation, engine::Quat::identity(), lerp);
         }
         if (!self) co_return;
         if (held) held->gameObject()->SetActive(false);
@@ -230,4 +233,6 @@ VQZ_COMPONENT(GhostFlamer, game::EnemyRootMotion) {}
 VQZ_COMPONENT(GhostHammer, game::EnemyRootMotion) {
     VQZ_FIELDS(r, mortarStatic, headEyePiece, headVisor, mortarTransform);
 }
-VQZ_COMPONENT(GhostLieutenant, game::EnemyRootMotion) { VQZ_FIELDS(r, headEyePiece, headVisor); }
+VQZ_COMPONENT(GhostLieutenant, game::EnemyRootMotion) {
+    VQZ_FIELDS(r, headEyePiece, headVisor);
+}

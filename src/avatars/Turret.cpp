@@ -1,9 +1,10 @@
-// Turret, TurretFlamer and TurretLaserElement: the held head, the turn's line of sight, the turret's own spawn
-// and explosion, and the laser element's sweep.
+// Turret, TurretFlamer and TurretLaserElement: the held head, the turn's line of sight, the turret's own
+// spawn and explosion, and the laser element's sweep.
 #include "avatars/Turret.h"
 
 #include "board/triggers/TriggerStandard.h"
 #include "characters/CharacterStateControl.h"
+#include "enemies/TurretStateControl.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
@@ -12,7 +13,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/LineRenderer.h"
-#include "enemies/TurretStateControl.h"
 
 namespace game {
 
@@ -30,7 +30,8 @@ void Turret::LateUpdate() {
 
 float Turret::GetAngleToTarget(CharacterStateControl* target) const {
     CharacterStateControl* own = characterStateControl.get();
-    return TurretStateControl::AngleToTarget(turretRotationQuaternion, own ? own->characterFieldElement.get() : nullptr,
+    return TurretStateControl::AngleToTarget(turretRotationQuaternion,
+                                             own ? own->characterFieldElement.get() : nullptr,
                                              target ? target->characterFieldElement.get() : nullptr);
 }
 
@@ -127,7 +128,8 @@ void TurretLaserElement::UpdateLine(float reach) {
     const Vec3 origin = transform().position();
     const Vec3 forward = transform().forward();
     engine::RaycastHit hit;
-    const Vec3 end = engine::Physics::Raycast(origin, forward, hit, reach) ? hit.point : origin + forward * reach;
+    const Vec3 end =
+        engine::Physics::Raycast(origin, forward, hit, reach) ? hit.point : origin + forward * reach;
     laserRender->SetPositions({origin, end});
 }
 
@@ -163,6 +165,10 @@ VQZ_COMPONENT(Turret, game::Enemy) {
     VQZ_FIELDS(r, turretRotationNode, disabledTillSpawnBegins, fxGunsRight, laserFX, explosionTrigger,
                lineOfSightIndicator);
 }
-VQZ_COMPONENT(TurretFlamer, game::Turret) { VQZ_FIELDS(r, flameFX); }
-VQZ_COMPONENT(TurretLaserElement, game::Target) { VQZ_FIELDS(r, laserRender, time, initialDelay); }
+VQZ_COMPONENT(TurretFlamer, game::Turret) {
+    VQZ_FIELDS(r, flameFX);
+}
+VQZ_COMPONENT(TurretLaserElement, game::Target) {
+    VQZ_FIELDS(r, laserRender, time, initialDelay);
+}
 VQZ_COMPONENT(TurretLasers, game::TriggerStandard) {}

@@ -38,7 +38,7 @@ void ZealotBlade::SpecialAttackFXOff() {
 void ZealotBlade::AttackInit(CharacterView* target) {
     AnimatorResetBools();
     auto* blade = dynamic_cast<ZealotBladeStateControl*>(characterStateControl.get());
-    if (blade && blade->specialAttackActive()) {
+    if (blade && blade->specialAttackActive) {
         // The dash's strike lands the way the blade ran: no turn.
         CrossFadeIfExists("ZealotSpecialAttack", 0.005f);
         if (specialImpactFX && target) {
@@ -68,7 +68,8 @@ engine::Routine ZealotScythe::Damaged(Vec3 damageDealerPosition, bool rotateTowa
     if (rotateTowardsDamageDealer) {
         Vec3 d = damageDealerPosition - transform().position();
         d.y = 0.0f;
-        if (d.sqrMagnitude() > 0.0f) SetRotationFromLookDirection(CreateDirectionVector(d.normalized()), true);
+        if (d.sqrMagnitude() > 0.0f)
+            SetRotationFromLookDirection(CreateDirectionVector(d.normalized()), true);
     }
     const char* reaction = "Damage";
     CharacterStateControl* logic = characterStateControl.get();
@@ -96,6 +97,10 @@ void ZealotScythe::Killed(Vec3 positionOfKiller, SpecialDeathType specialDeathTy
 using namespace game;
 
 VQZ_COMPONENT(ZealotAngel, game::EnemyRootMotion) {}
-VQZ_COMPONENT(ZealotBlade, game::EnemyRootMotion) { VQZ_FIELDS(r, specialAttackFX, specialImpactFX); }
+VQZ_COMPONENT(ZealotBlade, game::EnemyRootMotion) {
+    VQZ_FIELDS(r, specialAttackFX, specialImpactFX);
+}
 VQZ_COMPONENT(ZealotFist, game::EnemyRootMotion) {}
-VQZ_COMPONENT(ZealotScythe, game::EnemyRootMotion) { VQZ_FIELDS(r, deactivateWhenKilled); }
+VQZ_COMPONENT(ZealotScythe, game::EnemyRootMotion) {
+    VQZ_FIELDS(r, deactivateWhenKilled);
+}

@@ -1,12 +1,12 @@
-// EnemyGhostFlamerStateControl and EnemyGhostSniperStateControl: the flamer's line test, flame and end-of-turn
-// turn, and the sniper's two stances.
+// EnemyGhostFlamerStateControl and EnemyGhostSniperStateControl: the flamer's line test, flame and
+// end-of-turn turn, and the sniper's two stances.
 #include "enemies/EnemyGhostFlamerStateControl.h"
 
 #include "board/FieldElement.h"
 #include "board/GameField.h"
 #include "board/triggers/TriggerStandard.h"
-#include "characters/CharacterVision.h"
 #include "characters/CharacterView.h"
+#include "characters/CharacterVision.h"
 #include "combat/Weapon.h"
 #include "combat/WeaponRender.h"
 #include "enemies/DestructibleBarrierStateControl.h"
@@ -52,8 +52,8 @@ bool EnemyGhostFlamerStateControl::EnemyOrNothingInFrontOfMe() {
     int col = 0, row = 0;
     FacingGridDirection(this, col, row);
     if ((col == 0 && row == 0) || !characterFieldElement) return true;
-    for (FieldElement* tile : GameField::GetFieldElementLine(row, col, characterFieldElement->FieldElementRow(),
-                                                             characterFieldElement->FieldElementCol())) {
+    for (FieldElement* tile : GameField::GetFieldElementLine(
+             row, col, characterFieldElement->FieldElementRow(), characterFieldElement->FieldElementCol())) {
         CharacterStateControl* c = tile ? tile->GetCharacterStateControl() : nullptr;
         if (!c || c->characterType == CharacterType::Logic_Gate) continue;
         if (IsHostile(c) || dynamic_cast<DestructibleBarrierStateControl*>(c) ||
@@ -61,8 +61,8 @@ bool EnemyGhostFlamerStateControl::EnemyOrNothingInFrontOfMe() {
             return true;
     }
     // No target on the line: it fires only when the line holds no character at all (a gate counts).
-    for (FieldElement* tile : GameField::GetFieldElementLine(row, col, characterFieldElement->FieldElementRow(),
-                                                             characterFieldElement->FieldElementCol()))
+    for (FieldElement* tile : GameField::GetFieldElementLine(
+             row, col, characterFieldElement->FieldElementRow(), characterFieldElement->FieldElementCol()))
         if (tile && tile->GetCharacterStateControl()) return false;
     return true;
 }
@@ -104,8 +104,9 @@ engine::Routine EnemyGhostFlamerStateControl::EvaluateTurnPhaseCoroutine() {
             float waited = 0.0f;
             while (!rotateTowardsEmptyComplete) {
                 if (waited >= kAvatarCallbackWaitSeconds) {
-                    engine::Log::Warning("{}: the flamer's turn toward open ground never finished; the turn goes on",
-                                         LogName());
+                    engine::Log::Warning(
+                        "{}: the flamer's turn toward open ground never finished; the turn goes on",
+                        LogName());
                     break;
                 }
                 co_await engine::NextFrame{};
@@ -241,8 +242,12 @@ engine::Routine EnemyGhostSniperStateControl::EvaluateTurnPhaseCoroutine() {
     if (movementPath.empty()) --numActionsRemainThisTurn;
 }
 
-VQZ_COMPONENT(EnemyGhostFlamerStateControl, game::EnemyStateControl) { VQZ_FIELDS(r, flamerFX); }
+VQZ_COMPONENT(EnemyGhostFlamerStateControl, game::EnemyStateControl) {
+    VQZ_FIELDS(r, flamerFX);
+}
 
-VQZ_COMPONENT(EnemyGhostSniperStateControl, game::EnemyStateControl) { VQZ_FIELDS(r, enemyTooCloseDistance); }
+VQZ_COMPONENT(EnemyGhostSniperStateControl, game::EnemyStateControl) {
+    VQZ_FIELDS(r, enemyTooCloseDistance);
+}
 
 }  // namespace game

@@ -1,8 +1,8 @@
 // EnemyKindSupport: positions, the turn list and rounding for the enemy kinds.
 #include "enemies/EnemyKindSupport.h"
 
-#include "board/FieldElement.h"
 #include <cmath>
+#include "board/FieldElement.h"
 
 #include "engine/core/Math.h"
 

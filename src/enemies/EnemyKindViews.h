@@ -95,7 +95,8 @@ View* KindView(Logic* logic) {
 
 template <typename Logic>
 void CrossFadeAvatar(Logic* logic, const char* state, float transition) {
-    if (EnemyAnimationView* view = KindView<EnemyAnimationView>(logic)) view->CrossFadeState(state, transition);
+    if (EnemyAnimationView* view = KindView<EnemyAnimationView>(logic))
+        view->CrossFadeState(state, transition);
 }
 
 }  // namespace game

@@ -196,7 +196,8 @@ engine::Routine GhostHammerStateControl::ShootGun() {
         if (MortarStatic* mortar = Mortar()) {
             // A shell without its own damage hits as hard as the hammer's gun.
             if (mortar->targetDamage <= 0)
-                mortar->targetDamage = weapon ? weapon->GetWeaponAttackStrength() : CalculateCurrentAttackStrength();
+                mortar->targetDamage =
+                    weapon ? weapon->GetWeaponAttackStrength() : CalculateCurrentAttackStrength();
             mortar->ShootProjectile(target.get());
         }
         ++mortarShotsFired;

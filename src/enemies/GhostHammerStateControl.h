@@ -22,7 +22,8 @@ public:
     HammerTurnPhase hammerTurnPhase = HammerTurnPhase::FindPosition;
 
     bool hasSetupGun() const {
-        return hammerTurnPhase != HammerTurnPhase::FindPosition && hammerTurnPhase != HammerTurnPhase::SetupGun;
+        return hammerTurnPhase != HammerTurnPhase::FindPosition &&
+               hammerTurnPhase != HammerTurnPhase::SetupGun;
     }
 
     void Init(FieldElement* spawnFieldElement) override;

@@ -6,8 +6,8 @@
 
 #include "board/FieldElement.h"
 #include "board/triggers/TriggerStandard.h"
-#include "characters/CharacterVision.h"
 #include "characters/CharacterView.h"
+#include "characters/CharacterVision.h"
 #include "combat/PersistentTargetedEffectData.h"
 #include "combat/Weapon.h"
 #include "combat/WeaponRender.h"
@@ -51,7 +51,8 @@ engine::Routine GhostLieutenantStateControl::StartPhaseCoroutine() {
 
 void GhostLieutenantStateControl::KillCharacter(const KillOptions& options) {
     EnemyStateControl::KillCharacter(options);
-    if (weaponMelee && weaponMelee->weaponRender) weaponMelee->weaponRender->CharacterKilled(positionOfKiller);
+    if (weaponMelee && weaponMelee->weaponRender)
+        weaponMelee->weaponRender->CharacterKilled(positionOfKiller);
 }
 
 std::vector<GhostThugStateControl*> GhostLieutenantStateControl::Thugs() {
@@ -133,9 +134,9 @@ engine::Routine GhostLieutenantStateControl::SpecialPowerRoutine() {
     ShowBanner(engine::Localization::Get("Combat/ConcentrateFire"));
     std::vector<engine::Ref<GhostThugStateControl>> thugs;
     for (GhostThugStateControl* thug : Thugs()) thugs.emplace_back(thug);
-    CharacterStateControl* firstTarget =
-        thugs.empty() || !thugs.front()->characterVision ? nullptr
-                                                          : thugs.front()->characterVision->ClosestHostileInRange();
+    CharacterStateControl* firstTarget = thugs.empty() || !thugs.front()->characterVision
+                                             ? nullptr
+                                             : thugs.front()->characterVision->ClosestHostileInRange();
     if (firstTarget) {
         if (CharacterView* model = characterModelRef.get()) {
             model->StartRoutine(model->FacePosition(ModelPosition(firstTarget)));
@@ -168,7 +169,8 @@ engine::Routine GhostLieutenantStateControl::GetThugToAttackTarget(engine::Ref<G
     if (!thug || !target) co_return;
     CharacterStateControl* victim = target->CharacterLogic();
     if (CharacterView* model = thug->characterModelRef.get()) model->AttackInit(target.get());
-    if (thug->weapon && victim) thug->weapon->CharacterAttackInit(victim, thug->weapon->GetWeaponAttackStrength(), "");
+    if (thug->weapon && victim)
+        thug->weapon->CharacterAttackInit(victim, thug->weapon->GetWeaponAttackStrength(), "");
     co_await engine::WaitSeconds{weapon ? weapon->weaponImpactDelay : 0.3f};
     if (!self || !thug || !target) co_return;
     if (CharacterView* model = thug->characterModelRef.get()) co_await model->AttackExecuted(target.get());

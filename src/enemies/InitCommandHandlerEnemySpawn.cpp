@@ -96,6 +96,7 @@ void InitCommandHandlerTurret::ApplyTurretCommands(FieldElement* tile, TurretSta
                 break;
         }
     }
+    turret.ResetToStartAim();
 }
 
 void InitCommandHandlerBarrier::ActivateCommandsOnPlacement(FieldElement* parentElement,

@@ -5,8 +5,8 @@
 #include "board/EnvironmentEffects.h"
 #include "board/FieldElement.h"
 #include "board/triggers/TriggerStandard.h"
-#include "characters/CharacterVision.h"
 #include "characters/CharacterView.h"
+#include "characters/CharacterVision.h"
 #include "combat/Weapon.h"
 #include "combat/WeaponMeleeKinds.h"
 #include "combat/WeaponRanged.h"
@@ -226,8 +226,8 @@ engine::Routine JackalCollectorStateControl::RunRush(engine::Ref<FieldElement> c
 // ---------------------------------------------------------------------------------------------------
 // Bomber, thug.
 
-engine::Routine JackalBomberStateControl::AttackActionCoroutine(engine::Ref<FieldElement> attackThisElement,
-                                                                engine::Ref<CharacterView> attackThisCharacter) {
+engine::Routine JackalBomberStateControl::AttackActionCoroutine(
+    engine::Ref<FieldElement> attackThisElement, engine::Ref<CharacterView> attackThisCharacter) {
     engine::Ref<JackalBomberStateControl> self(this);
     if (attackThisElement && characterFieldElement &&
         EnemyPathFinder::AreElementsConnected(characterFieldElement.get(), attackThisElement.get())) {
@@ -264,7 +264,9 @@ VQZ_COMPONENT(JackalLieutenantStateControl, game::EnemyStateControl) {
 VQZ_COMPONENT(JackalCollectorStateControl, game::EnemyStateControl) {
     VQZ_FIELDS(r, turnsBeforeRush, meleeRushPowerPath);
 }
-VQZ_COMPONENT(JackalBomberStateControl, game::EnemyStateControl) { VQZ_FIELDS(r, animatorController); }
+VQZ_COMPONENT(JackalBomberStateControl, game::EnemyStateControl) {
+    VQZ_FIELDS(r, animatorController);
+}
 VQZ_COMPONENT(JackalThugStateControl, game::EnemyStateControl) {}
 VQZ_COMPONENT(JackalEnforcerStateControl, game::EnemyStateControl) {}
 

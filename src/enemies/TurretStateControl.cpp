@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "board/FieldElement.h"
-#include "characters/CharacterVision.h"
 #include "characters/CharacterView.h"
+#include "characters/CharacterVision.h"
 #include "combat/Weapon.h"
 #include "enemies/EnemyKindSupport.h"
 #include "enemies/EnemyKindViews.h"
@@ -30,9 +30,13 @@ bool SameRotation(engine::Quat a, engine::Quat b) {
 
 void TurretStateControl::Init(FieldElement* spawnFieldElement) {
     EnemyStateControl::Init(spawnFieldElement);
+    ResetToStartAim();
+    if (LevelSession* session = LevelSession::instance(); session && session->roundCount > 1) modAGL = 1;
+}
+
+void TurretStateControl::ResetToStartAim() {
     startQuaternion = engine::Quat::Euler(-90.0f, startRotation, 0.0f);
     SetAim(startQuaternion);
-    if (LevelSession* session = LevelSession::instance(); session && session->roundCount > 1) modAGL = 1;
     if (locked180) accumulatedRotation = 90.0f;
 }
 
@@ -54,7 +58,8 @@ float TurretStateControl::HeadingOfAim(engine::Quat aim) {
 float TurretStateControl::AngleToTarget(engine::Quat aim, const FieldElement* from, const FieldElement* to) {
     if (!from || !to) return 180.0f;
     const engine::Vec3 toTarget = TilePosition(to) - TilePosition(from);
-    const engine::Vec3 aimDir = engine::Quat::AngleAxis(-90.0f, engine::Vec3::up()) * (aim * engine::Vec3::up());
+    const engine::Vec3 aimDir =
+        engine::Quat::AngleAxis(-90.0f, engine::Vec3::up()) * (aim * engine::Vec3::up());
     if (toTarget.sqrMagnitude() <= 0.0f || aimDir.sqrMagnitude() <= 0.0f) return 0.0f;
     return engine::Vec3::Angle(aimDir, toTarget);
 }
@@ -82,7 +87,8 @@ float TurretStateControl::CalculateDegreesToDirection(engine::Vec3 direction) {
 std::vector<CharacterStateControl*> TurretStateControl::CharactersInCone(bool hostileOnly) {
     std::vector<CharacterStateControl*> inCone;
     if (!characterVision || !characterFieldElement) return inCone;
-    for (CharacterStateControl* c : characterVision->AllTargetsInRange(characterFieldElement.get(), hostileOnly))
+    for (CharacterStateControl* c :
+         characterVision->AllTargetsInRange(characterFieldElement.get(), hostileOnly))
         if (c != this && GetAngleToTarget(c) <= turretFieldOfView * 0.5f) inCone.push_back(c);
     return inCone;
 }
@@ -222,8 +228,8 @@ void TurretFlamerStateControl::Init(FieldElement* spawnFieldElement) {
     SetAim(startQuaternion);
 }
 
-engine::Routine TurretFlamerStateControl::AttackActionCoroutine(engine::Ref<FieldElement>,
-                                                                engine::Ref<CharacterView> attackThisCharacter) {
+engine::Routine TurretFlamerStateControl::AttackActionCoroutine(
+    engine::Ref<FieldElement>, engine::Ref<CharacterView> attackThisCharacter) {
     engine::Ref<TurretFlamerStateControl> self(this);
     engine::Ref<CharacterStateControl> target =
         attackThisCharacter ? attackThisCharacter->CharacterLogic() : nullptr;

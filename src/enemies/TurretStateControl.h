@@ -30,6 +30,9 @@ public:
                                           engine::Ref<CharacterView> attackThisCharacter) override;
     bool IsHostile(CharacterStateControl* other) override;
     void SetAttacksAnything() { attacksAnything = true; }
+    // The start aim from `startRotation` and the sweep's start; the tile's commands call it once they have
+    // set them.
+    void ResetToStartAim();
     static float CalculateDegreesToDirection(engine::Vec3 direction);
     engine::Routine TurnTurrentCoroutine();
 

@@ -8,8 +8,8 @@
 #include "board/FieldElement.h"
 #include "board/FieldElementPickup.h"
 #include "board/triggers/TriggerStandard.h"
-#include "characters/CharacterVision.h"
 #include "characters/CharacterView.h"
+#include "characters/CharacterVision.h"
 #include "characters/PlayerStateControl.h"
 #include "combat/Weapon.h"
 #include "enemies/DestructibleBarrierStateControl.h"
@@ -39,7 +39,8 @@ int ZealotAngelStateControl::BloodPactCost(int maxHealth) {
 std::vector<CharacterStateControl*> ZealotAngelStateControl::CheckForSpecialTarget() {
     std::vector<CharacterStateControl*> wounded;
     for (CharacterStateControl* c : TurnList())
-        if (c != this && c->IsAlive() && !IsHostile(c) && c->currHealth < c->currMaxHealth()) wounded.push_back(c);
+        if (c != this && c->IsAlive() && !IsHostile(c) && c->currHealth < c->currMaxHealth())
+            wounded.push_back(c);
     return wounded;
 }
 
@@ -86,11 +87,12 @@ engine::Routine ZealotAngelStateControl::EvaluateTurnPhaseCoroutine() {
         co_await AttackActionCoroutine(target->characterFieldElement, target->characterModelRef);
         if (!self) co_return;
         if (auto* player = dynamic_cast<PlayerStateControl*>(target.get()))
-            StartRoutine(DrainTargetPowerCharge(engine::Ref<PlayerStateControl>(player), SpecialType::Health));
+            StartRoutine(
+                DrainTargetPowerCharge(engine::Ref<PlayerStateControl>(player), SpecialType::Health));
         CreateMovementPath();
     } else {
-        std::vector<CharacterStateControl*> wounded = target ? std::vector<CharacterStateControl*>{}
-                                                               : CheckForSpecialTarget();
+        std::vector<CharacterStateControl*> wounded =
+            target ? std::vector<CharacterStateControl*>{} : CheckForSpecialTarget();
         if (target || wounded.empty()) {
             CreateMovementPath();
         } else {
@@ -124,7 +126,8 @@ engine::Routine ZealotAngelStateControl::ShowPurify() {
     co_await engine::WaitSeconds{1.0f};
 }
 
-engine::Routine ZealotAngelStateControl::SpecialBloodPact(std::vector<engine::Ref<CharacterStateControl>> targets) {
+engine::Routine ZealotAngelStateControl::SpecialBloodPact(
+    std::vector<engine::Ref<CharacterStateControl>> targets) {
     engine::Ref<ZealotAngelStateControl> self(this);
     co_await engine::WaitSeconds{1.0f};
     if (!self) co_return;
@@ -162,14 +165,15 @@ engine::Routine ZealotAngelStateControl::SpecialBloodPact(std::vector<engine::Re
 
 // ---------------------------------------------------------------------------------------------------
 
-engine::Routine ZealotFistStateControl::AttackActionCoroutine(engine::Ref<FieldElement> attackThisElement,
-                                                              engine::Ref<CharacterView> attackThisCharacter) {
+engine::Routine ZealotFistStateControl::AttackActionCoroutine(
+    engine::Ref<FieldElement> attackThisElement, engine::Ref<CharacterView> attackThisCharacter) {
     CharacterStateControl* target = attackThisCharacter ? attackThisCharacter->CharacterLogic() : nullptr;
     specialAttackTarget = target;
     if (target) {
         if (listenedTo && damageHandler) listenedTo->receiveDamageEvents.Remove(damageHandler);
         listenedTo = target;
-        damageHandler = target->receiveDamageEvents.Add(this, &ZealotFistStateControl::CharacterReceivedDamage);
+        damageHandler =
+            target->receiveDamageEvents.Add(this, &ZealotFistStateControl::CharacterReceivedDamage);
     }
     co_await EnemyStateControl::AttackActionCoroutine(attackThisElement, attackThisCharacter);
 }
@@ -184,7 +188,8 @@ void ZealotFistStateControl::CharacterReceivedDamage(CharacterStateControl* char
         if (usePowerDrainBehaviour) {
             auto* player = dynamic_cast<PlayerStateControl*>(characterDamaged);
             if (nextAtttackIsPowerDrain && player)
-                StartRoutine(DrainTargetPowerCharge(engine::Ref<PlayerStateControl>(player), SpecialType::Melee));
+                StartRoutine(
+                    DrainTargetPowerCharge(engine::Ref<PlayerStateControl>(player), SpecialType::Melee));
             else
                 StartRoutine(KnockBackAction(characterDamaged));
             nextAtttackIsPowerDrain = !nextAtttackIsPowerDrain;
@@ -200,8 +205,8 @@ engine::Routine ZealotFistStateControl::KnockBackAction(engine::Ref<CharacterSta
     if (!target || SpecialKnockbackPunch::IsImmovable(target.get()) || !characterFieldElement ||
         !target->characterFieldElement)
         co_return;
-    std::vector<FieldElement*> rawLine = SpecialKnockbackPunch::SlideLine(*characterFieldElement,
-                                                                          *target->characterFieldElement);
+    std::vector<FieldElement*> rawLine =
+        SpecialKnockbackPunch::SlideLine(*characterFieldElement, *target->characterFieldElement);
     // The line starts at the target's own tile.
     std::vector<engine::Ref<FieldElement>> line;
     line.emplace_back(target->characterFieldElement);
@@ -226,7 +231,8 @@ engine::Routine ZealotFistStateControl::KnockBackAction(engine::Ref<CharacterSta
             if (!self || !model) co_return;
             t = std::min(1.0f, t + static_cast<float>(engine::Time::deltaTime()) / kKnockBackSecondsPerTile);
             model->transform().SetPosition(origin + (to - origin) * t);
-            if (knockedBackTrailFX) knockedBackTrailFX->transform().SetPosition(model->transform().position());
+            if (knockedBackTrailFX)
+                knockedBackTrailFX->transform().SetPosition(model->transform().position());
         }
     };
     for (size_t i = 1; i < line.size(); ++i) {
@@ -244,11 +250,12 @@ engine::Routine ZealotFistStateControl::KnockBackAction(engine::Ref<CharacterSta
         if (!self || !target) co_return;
         co_await engine::WaitSeconds{0.05f};
         if (!self || !target) co_return;
-        if (CharacterStateControl* blocker = tile->GetCharacterStateControl(); blocker && blocker != target.get()) {
+        if (CharacterStateControl* blocker = tile->GetCharacterStateControl();
+            blocker && blocker != target.get()) {
             DamageOptions options;
             options.useArmour = true;
-            blocker->StartRoutine(blocker->ReceiveDamage(target->characterModelRef.get(), ModelPosition(target.get()),
-                                                         specialSplashDamage, options));
+            blocker->StartRoutine(blocker->ReceiveDamage(
+                target->characterModelRef.get(), ModelPosition(target.get()), specialSplashDamage, options));
             if (collisionFX) {
                 if (CharacterView* model = blocker->characterModelRef.get())
                     collisionFX->transform().SetPosition(model->preferredAttackTransform().position());
@@ -260,13 +267,16 @@ engine::Routine ZealotFistStateControl::KnockBackAction(engine::Ref<CharacterSta
         break;
     }
     if (knockedBackTrailFX) knockedBackTrailFX->Deactivate();
+    // The tile the target lands on gives up its pickups as it is placed there.
+    const bool lands =
+        target && target->IsAlive() && finalTile && finalTile.get() != target->characterFieldElement.get();
     for (const auto& tile : crossed) {
-        if (!tile || !target) continue;
+        if (!tile || !target || (lands && tile == finalTile)) continue;
         std::vector<engine::Ref<FieldElementPickup>> pickups = tile->pickups;
         for (const auto& pickup : pickups)
             if (pickup) pickup->PickedUp(target.get());
     }
-    if (target && target->IsAlive() && finalTile && finalTile.get() != target->characterFieldElement.get()) {
+    if (lands && target) {
         if (FieldElement* old = target->characterFieldElement.get()) old->RemoveObject();
         if (Collectible* taken = finalTile->GetCollectible()) {
             finalTile->RemoveObject();
@@ -277,10 +287,13 @@ engine::Routine ZealotFistStateControl::KnockBackAction(engine::Ref<CharacterSta
             co_await finalTile->PlaceObject(engine::Ref<FieldElementObject>(model), true, false);
         if (!self) co_return;
     }
-    if (CollectibleControl* collectibles = CollectibleControl::instance()) collectibles->RespawnCollectibles(nullptr);
+    if (CollectibleControl* collectibles = CollectibleControl::instance())
+        collectibles->RespawnCollectibles(nullptr);
 }
 
-VQZ_COMPONENT(ZealotAngelStateControl, game::EnemyStateControl) { VQZ_FIELDS(r, bloodFXSource, bloodFXTarget); }
+VQZ_COMPONENT(ZealotAngelStateControl, game::EnemyStateControl) {
+    VQZ_FIELDS(r, bloodFXSource, bloodFXTarget);
+}
 
 VQZ_COMPONENT(ZealotFistStateControl, game::EnemyStateControl) {
     VQZ_FIELDS(r, specialSplashDamage, knockedBackTrailFX, collisionFX, usePowerDrainBehaviour);

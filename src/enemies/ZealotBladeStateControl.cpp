@@ -5,8 +5,8 @@
 #include "board/FieldElement.h"
 #include "board/GameField.h"
 #include "board/triggers/TriggerActiveObject.h"
-#include "characters/CharacterVision.h"
 #include "characters/CharacterView.h"
+#include "characters/CharacterVision.h"
 #include "characters/PlayerStateControl.h"
 #include "combat/Weapon.h"
 #include "combat/WeaponRenderKinds.h"
@@ -40,7 +40,8 @@ engine::Routine ZealotBladeStateControl::EvaluateTurnPhaseCoroutine() {
     }
     if (!evaluatedMovement) {
         auto* finder = dynamic_cast<ZealotBladePathFinder*>(enemyPathFinder.get());
-        EnemyPathFinder::TilePath line = finder ? finder->CreateDirectPathToFurthestEnemy() : EnemyPathFinder::TilePath{};
+        EnemyPathFinder::TilePath line =
+            finder ? finder->CreateDirectPathToFurthestEnemy() : EnemyPathFinder::TilePath{};
         if (static_cast<int>(line.size()) >= minPathDistanceForSpecial && MayMove(this) && MayAttack(this)) {
             didPerformPathAttack = true;
             co_await CreateBladePath(line);
@@ -52,7 +53,8 @@ engine::Routine ZealotBladeStateControl::EvaluateTurnPhaseCoroutine() {
         evaluatedMovement = true;
         co_return;
     }
-    engine::Ref<CharacterStateControl> target = characterVision ? characterVision->ClosestHostileInRange() : nullptr;
+    engine::Ref<CharacterStateControl> target =
+        characterVision ? characterVision->ClosestHostileInRange() : nullptr;
     if (target && MayAttack(this)) {
         const int before = numActionsRemainThisTurn;
         co_await AttackActionCoroutine(target->characterFieldElement, target->characterModelRef);
@@ -60,7 +62,8 @@ engine::Routine ZealotBladeStateControl::EvaluateTurnPhaseCoroutine() {
         if (numActionsRemainThisTurn == before) turnEnded = true;
         if (!didPerformPathAttack)
             if (auto* player = dynamic_cast<PlayerStateControl*>(target.get()))
-                StartRoutine(DrainTargetPowerCharge(engine::Ref<PlayerStateControl>(player), SpecialType::Will));
+                StartRoutine(
+                    DrainTargetPowerCharge(engine::Ref<PlayerStateControl>(player), SpecialType::Will));
         co_return;
     }
     CreateMovementPath();
@@ -80,7 +83,7 @@ engine::Routine ZealotBladeStateControl::CreateBladePath(std::vector<engine::Ref
     if (!destination || !target) co_return;
     numActionsRemainThisTurn = 0;
     evaluatedMovement = true;
-    dashing = true;
+    specialAttackActive = true;
     ++dashes;
     ZealotBladeView* view = KindView<ZealotBladeView>(this);
     if (view) view->SpecialBegin();
@@ -111,13 +114,15 @@ engine::Routine ZealotBladeStateControl::CreateBladePath(std::vector<engine::Ref
             co_await engine::NextFrame{};
             if (!self) co_return;
             t = std::min(1.0f, t + static_cast<float>(engine::Time::deltaTime()) / (0.025f * distance));
-            if (CharacterView* m = characterModelRef.get()) m->transform().SetPosition(start + (end - start) * t);
+            if (CharacterView* m = characterModelRef.get())
+                m->transform().SetPosition(start + (end - start) * t);
         }
     }
     if (ZealotBladeView* v = KindView<ZealotBladeView>(this)) v->SpecialAttackFXOff();
     if (target && target->IsAlive()) {
         const int damage = DashDamage(CalculateFinalAttackValue(target.get()));
-        if (CharacterView* model = characterModelRef.get()) model->AttackInit(target->characterModelRef.get());
+        if (CharacterView* model = characterModelRef.get())
+            model->AttackInit(target->characterModelRef.get());
         if (weapon) {
             const float delay = weapon->weaponImpactDelay;
             weapon->weaponImpactDelay = 0.0f;
@@ -152,8 +157,9 @@ engine::Routine ZealotBladeStateControl::CreateBladePath(std::vector<engine::Ref
     }
     co_await engine::WaitSeconds{1.0f};
     if (!self) co_return;
-    if (CollectibleControl* collectibles = CollectibleControl::instance()) collectibles->RespawnCollectibles(nullptr);
-    dashing = false;
+    if (CollectibleControl* collectibles = CollectibleControl::instance())
+        collectibles->RespawnCollectibles(nullptr);
+    specialAttackActive = false;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -242,7 +248,8 @@ engine::Routine ZealotScytheStateControl::SpecialPowerAction(engine::Ref<Charact
     DamageOptions options;
     options.useArmour = true;
     options.optionalEffects.emplace_back(PersistentEffectType::Bleed, true, 0.0f);
-    target->StartRoutine(target->ReceiveDamage(weapon.get(), ModelPosition(this), overwatchStrength, options));
+    target->StartRoutine(
+        target->ReceiveDamage(weapon.get(), ModelPosition(this), overwatchStrength, options));
     if (CharacterView* victim = target->characterModelRef.get()) {
         const engine::Vec3 angles = victim->transform().eulerAngles();
         float t = 0.0f;
@@ -275,13 +282,15 @@ engine::Routine ZealotScytheStateControl::EvaluateTurnPhaseCoroutine() {
         CreateMovementPath();
         co_return;
     }
-    engine::Ref<CharacterStateControl> target = characterVision ? characterVision->ClosestHostileInRange() : nullptr;
+    engine::Ref<CharacterStateControl> target =
+        characterVision ? characterVision->ClosestHostileInRange() : nullptr;
     if (target && MayAttack(this)) {
         co_await AttackActionCoroutine(target->characterFieldElement, target->characterModelRef);
         if (!self) co_return;
         if (!canDoOverwatch)
             if (auto* player = dynamic_cast<PlayerStateControl*>(target.get()))
-                StartRoutine(DrainTargetPowerCharge(engine::Ref<PlayerStateControl>(player), SpecialType::Ranged));
+                StartRoutine(
+                    DrainTargetPowerCharge(engine::Ref<PlayerStateControl>(player), SpecialType::Ranged));
     }
     if (canDoOverwatch && MayAttack(this) && CheckOverwatchAreaClear()) {
         co_await ActivateSpecialPower();

@@ -13,7 +13,8 @@ public:
     static constexpr int minPathDistanceForSpecial = 3;
 
     bool didPerformPathAttack = false;
-    bool specialAttackActive() const { return dashing; }
+    // True while the dash runs.
+    bool specialAttackActive = false;
 
     engine::Routine StartPhaseCoroutine() override;
     engine::Routine EvaluateTurnPhaseCoroutine() override;
@@ -23,7 +24,6 @@ public:
     int dashesMade() const { return dashes; }
 
 private:
-    bool dashing = false;
     int dashes = 0;
 };
 

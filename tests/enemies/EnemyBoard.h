@@ -97,10 +97,10 @@ protected:
     }
 
     // An enemy of race CYBER (no Zeridid avoidance) with the generator kind given, a range area of `reach`.
-    template <typename Finder, typename Logic = EnemyStateControl>
+    template <typename Finder, typename Logic = EnemyStateControl, typename Avatar = Enemy>
     Logic* PlaceEnemy(const std::string& name, int col, int row, int health = 20,
                       CharacterRace race = CharacterRace::CYBER, float reach = 1.0f) {
-        auto* e = Place<Logic, Enemy>(name, col, row, health);
+        auto* e = Place<Logic, Avatar>(name, col, row, health);
         e->characterRace = race;
         e->characterType = CharacterType::Zozezi;
         e->gameObject()->template AddComponent<Finder>();
