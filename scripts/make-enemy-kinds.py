@@ -126,7 +126,8 @@ KINDS = {
                  hidden(part("EyesPatch", "Cube", (-0.06, 0.14, 0.13), (0.07, 0.06, 0.02), (0.05, 0.05, 0.05))),
                  hidden(part("Beard", "Cube", (0, 0.0, 0.1), (0.16, 0.1, 0.06), (0.85, 0.85, 0.9))),
                  hidden(part("Goatee", "Capsule", (0, -0.01, 0.12), (0.05, 0.07, 0.05), (0.85, 0.85, 0.9)))],
-        "RightHand": [part("Pistol", "Cube", (0, -0.04, 0.1), (0.05, 0.1, 0.22), (0.2, 0.22, 0.26))],
+        "Chest": [part("Collar", "Cube", (0, 0.26, 0), (0.5, 0.08, 0.32), (0.3, 0.34, 0.42))],
+        "RightHand": [part("Pistol", "Cube", (0, -0.04, 0.12), (0.07, 0.14, 0.28), (0.2, 0.22, 0.26))],
     }), {"hairOptions": ["HairSpiky", "HairBun"], "eyeOptions": ["EyesGlow", "EyesPatch"],
          "beardOptions": ["Beard", "Goatee"]}),
     "GhostLieutenant": ("GhostLieutenant", ghost(scale=0.68, chest=(0.46, 0.36, 0.28), extra={
@@ -399,6 +400,10 @@ def turret_avatar(name, kind, head_color, flame):
                      part("Barrel", "Cylinder", (0.3, 0, 0), (0.08, 0.2, 0.08), (0.12, 0.12, 0.12), (0, 0, 90))]
     if flame:
         head_children.append(part("Nozzle", "Sphere", (0.5, 0, 0), (0.14, 0.14, 0.14), (1.0, 0.5, 0.1), shader=UNLIT))
+    base = [part("Base", "Cylinder", (0, 0.15, 0), (0.55, 0.15, 0.55), metal),
+            part("Post", "Cylinder", (0, 0.32, 0), (0.16, 0.12, 0.16), metal)]
+    if flame:
+        base.append(part("FuelTank", "Capsule", (0.3, 0.45, -0.2), (0.16, 0.25, 0.16), (0.75, 0.2, 0.1)))
     # The head's aim is (-90, heading, 0) and it fires along the aim's up axis turned -90 degrees about the
     # vertical, which is the head's local +x: the barrel sits on +x.
     head = {"name": "Head", "transform": {"position": [0, 0.5, 0], "rotation": [-90, 0, 0]}, "children": head_children}
@@ -414,8 +419,7 @@ def turret_avatar(name, kind, head_color, flame):
              {"type": "Animator", "fields": {"controller": {"asset": "Animations/TurretFigure"}, "avatarRoot": {"ref": "Body"}}},
              av.sound_table([("ATTACK", "AvatarGrowl", 0), ("TAKE_DAMAGE", "Hit", 0), ("DEATH", "AvatarDeath", 0)])],
          "children": [
-             {"name": "Body", "children": [part("Base", "Cylinder", (0, 0.15, 0), (0.55, 0.15, 0.55), metal),
-                                           part("Post", "Cylinder", (0, 0.32, 0), (0.16, 0.12, 0.16), metal), head]},
+             {"name": "Body", "children": base + [head]},
              {"name": "HealthBarAnchor", "transform": {"position": [0, 0.95, 0]}},
              trigger("Laser", (0, 0.5, 0), (1.0, 0.1, 0.1)),
              trigger("Muzzle", (0, 0.5, 0.4), (1.0, 0.9, 0.4)),
