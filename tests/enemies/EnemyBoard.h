@@ -34,6 +34,8 @@ protected:
     // enemy may finish on, '#' no tile at all, lower-case h w m r z a collectible on a tile no enemy may
     // finish on.
     void Draw(const std::vector<std::string>& picture) {
+        players.clear();
+        others.clear();
         std::string text;
         for (const std::string& line : picture) {
             for (char c : line)
