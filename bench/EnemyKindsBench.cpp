@@ -44,6 +44,7 @@ using namespace game;
 namespace {
 
 constexpr int kSize = 20;
+constexpr int kMaxFramesPerPass = 2000;
 
 struct KindWorld {
     std::filesystem::path overlay;
@@ -132,6 +133,7 @@ struct KindWorld {
 void RunPasses(benchmark::State& state, KindWorld& w, EnemyStateControl* e,
                const std::function<void(EnemyStateControl*)>& reset) {
     int64_t frames = 0;
+    int64_t unfinished = 0;
     for (auto _ : state) {
         state.PauseTiming();
         e->turnEnded = false;
@@ -141,9 +143,13 @@ void RunPasses(benchmark::State& state, KindWorld& w, EnemyStateControl* e,
         reset(e);
         state.ResumeTiming();
         engine::RoutineHandle pass = e->StartRoutine(e->EvaluateTurnPhaseCoroutine());
-        while (pass.IsRunning()) {
+        for (int frame = 0; pass.IsRunning() && frame < kMaxFramesPerPass; ++frame) {
             w.world->Step();
             ++frames;
+        }
+        if (pass.IsRunning()) {
+            e->StopAllRoutines();
+            ++unfinished;
         }
     }
     state.counters["frames"] =

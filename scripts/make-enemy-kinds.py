@@ -379,7 +379,7 @@ CONTROLS = {
                                             ["JackalLieutenantPistol"]),
     "EnemyJackalCollectorControl": control("JackalCollector", "JackalCollectorStateControl", "JackalCollector",
                                            "ORGANIC", "JackalCollector", 16, (8, 9, 8, 7), 2, ["JackalCollectorHook"],
-                                           fields={"meleeRushPowerPath": ""}),
+                                           fields={"meleeRushPowerPath": "Prefabs/SpecialPower/SpecialStrengthRush"}),
     "EnemyJackalBomberControl": control("JackalBomber", "JackalBomberStateControl", "JackalBomber", "ORGANIC",
                                         "JackalBomber", 14, (8, 9, 7, 6), 2, ["JackalBomberBombs"]),
     "EnemyJackalThugControl": control("JackalThug", "JackalThugStateControl", "JackalThug", "ORGANIC", "JackalThug",

@@ -21,7 +21,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/loc/Localization.h"
-#include "powers/SpecialPower.h"
+#include "powers/SpecialPowerTileBomb.h"
 
 namespace game {
 
@@ -143,7 +143,10 @@ void JackalCollectorStateControl::Init(FieldElement* spawnFieldElement) {
     t.localPosition = engine::Vec3{};
     t.localRotation = engine::Quat::identity();
     t.localScale = scale;
-    specialPowerMeleeRush = made->GetComponent<SpecialPower>();
+    specialPowerMeleeRush = made->GetComponent<SpecialPowerTileBomb>();
+    if (!specialPowerMeleeRush)
+        engine::Log::Error("{}: {} holds no tile bomb; the collector rushes without changing tiles",
+                           LogName(), meleeRushPowerPath);
     if (specialPowerMeleeRush) specialPowerMeleeRush->Init(this);
 }
 
@@ -218,9 +221,12 @@ engine::Routine JackalCollectorStateControl::EvaluateTurnPhaseCoroutine() {
 }
 
 engine::Routine JackalCollectorStateControl::RunRush(engine::Ref<FieldElement> centre, bool rangedAlly) {
-    (void)rangedAlly;
-    if (specialPowerMeleeRush) ShowBanner(specialPowerMeleeRush->GetPowerName());
-    co_return;
+    engine::Ref<JackalCollectorStateControl> self(this);
+    engine::Ref<SpecialPowerTileBomb> bomb = specialPowerMeleeRush;
+    if (!bomb || !centre) co_return;
+    bomb->tileType = rangedAlly ? CollectibleType::Ranged : CollectibleType::Melee;
+    ShowBanner(bomb->GetPowerName());
+    co_await bomb->CharacterPowerActivated(centre.get());
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -10,7 +10,7 @@
 
 namespace game {
 
-class SpecialPower;
+class SpecialPowerTileBomb;
 class TriggerStandard;
 
 class JackalLieutenantStateControl : public EnemyStateControl {
@@ -36,7 +36,7 @@ public:
     int turnsBeforeRush = 2;
     int rushCounter = 0;
     std::string meleeRushPowerPath;
-    engine::Ref<SpecialPower> specialPowerMeleeRush;
+    engine::Ref<SpecialPowerTileBomb> specialPowerMeleeRush;
 
     void Init(FieldElement* spawnFieldElement) override;
     engine::Routine StartPhaseCoroutine() override;

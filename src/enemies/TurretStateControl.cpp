@@ -23,8 +23,9 @@ using namespace enemy_kinds;
 
 namespace {
 constexpr float kRadToDeg = 57.29578f;
+// Aims made by turning aims again and again drift off unit length; they are compared as rotations.
 bool SameRotation(engine::Quat a, engine::Quat b) {
-    return std::fabs(engine::Quat::Dot(a, b)) > 0.9999995f;
+    return std::fabs(engine::Quat::Dot(a.normalized(), b.normalized())) > 0.9999995f;
 }
 }  // namespace
 
@@ -46,6 +47,7 @@ engine::Quat TurretStateControl::CurrentAim() const {
 }
 
 void TurretStateControl::SetAim(engine::Quat aim) {
+    aim = aim.normalized();
     aimWithoutAvatar = aim;
     if (TurretView* view = KindView<TurretView>(this)) view->SetTurretAim(aim);
 }

@@ -54,16 +54,24 @@ TEST_F(JackalTest, ALieutenantWithOnlyOtherLieutenantsAndObstaclesNeverCries) {
 }
 
 TEST_F(JackalTest, ACollectorWithNobodyInRangeStaysAndRushesAroundTheNextAlly) {
-    Draw({"MMMMMMM", "MMMMMMp"});
+    Draw({"MMMMMMM", "MMMMMMM", "MMMMMMp"});
     auto* collector = PlaceEnemy<EnemyPathFinder, JackalCollectorStateControl>("Collector", 0, 1);
-    auto* gunner = PlaceEnemy<EnemyPathFinder>("Gunner", 2, 1);
+    collector->meleeRushPowerPath = "Prefabs/SpecialPower/SpecialStrengthRush";
+    collector->Init(Tile(0, 1));
+    auto* gunner = PlaceEnemy<EnemyPathFinder>("Gunner", 3, 1);
     Arm(gunner, 2, true);
     collector->numActionsRemainThisTurn = 2;
     bool ranged = false;
-    EXPECT_EQ(collector->GetNextAllyFieldElement(ranged), Tile(2, 1));
+    EXPECT_EQ(collector->GetNextAllyFieldElement(ranged), Tile(3, 1));
     EXPECT_TRUE(ranged);
     Run(collector, collector->EvaluateTurnPhaseCoroutine());
     EXPECT_EQ(collector->rushes(), 1);
+    // The gunner's square turned to its weapon's colour; the collector's own neighbours kept theirs.
+    for (int col = 2; col <= 4; ++col)
+        for (int row = 0; row <= 2; ++row)
+            if (Collectible* c = Tile(col, row)->GetCollectible())
+                EXPECT_EQ(c->type, CollectibleType::Ranged) << col << "," << row;
+    EXPECT_EQ(Tile(0, 0)->GetCollectible()->type, CollectibleType::Melee);
     EXPECT_TRUE(collector->movementPath.empty()) << "it does not walk in a rush turn";
     EXPECT_EQ(collector->rushCounter, 2);
     EXPECT_TRUE(collector->turnEnded);

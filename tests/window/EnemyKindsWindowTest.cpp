@@ -65,13 +65,15 @@ TEST_F(EnemyKindsWindowTest, EveryKindHasAShapeOfItsOwnInItsFactionsColours) {
     auto ghostBlue = [](Color32 c) { return c.b > 35 && c.b > c.r + 12; };
     auto zealotWhite = [](Color32 c) { return c.r > 170 && c.g > 160 && c.b > 150; };
     auto jackalBrown = [](Color32 c) { return c.r > 60 && c.r > c.g + 15 && c.g > c.b + 10; };
-    auto turretGrey = [](Color32 c) { return c.r > 50 && std::abs(c.r - c.b) < 30 && std::abs(c.r - c.g) < 30; };
+    auto turretGrey = [](Color32 c) {
+        return c.r > 50 && std::abs(c.r - c.b) < 30 && std::abs(c.r - c.g) < 30;
+    };
     const std::vector<Kind> kinds = {
-        {"GhostThug", ghostBlue},         {"GhostLieutenant", ghostBlue},  {"GhostHammer", ghostBlue},
-        {"GhostFlamer", ghostBlue},       {"GhostSniper", ghostBlue},      {"ZealotAngel", zealotWhite},
-        {"ZealotFist", zealotWhite},      {"ZealotBlade", zealotWhite},    {"ZealotScythe", zealotWhite},
+        {"GhostThug", ghostBlue},          {"GhostLieutenant", ghostBlue},   {"GhostHammer", ghostBlue},
+        {"GhostFlamer", ghostBlue},        {"GhostSniper", ghostBlue},       {"ZealotAngel", zealotWhite},
+        {"ZealotFist", zealotWhite},       {"ZealotBlade", zealotWhite},     {"ZealotScythe", zealotWhite},
         {"JackalLieutenant", jackalBrown}, {"JackalCollector", jackalBrown}, {"JackalBomber", jackalBrown},
-        {"JackalThug", jackalBrown},      {"JackalEnforcer", jackalBrown}, {"Turret", turretGrey},
+        {"JackalThug", jackalBrown},       {"JackalEnforcer", jackalBrown},  {"Turret", turretGrey},
         {"TurretFlamer", turretGrey}};
     std::vector<std::vector<bool>> shapes;
     for (const Kind& kind : kinds) {
@@ -89,7 +91,8 @@ TEST_F(EnemyKindsWindowTest, EveryKindHasAShapeOfItsOwnInItsFactionsColours) {
         int covered = 0;
         for (bool b : mask) covered += b;
         EXPECT_GT(covered, 800) << kind.name << " shows on screen";
-        EXPECT_GT(testing_support::CountPixels(*shot, Rect{0, 0, float(kWidth), float(kHeight)}, kind.faction), 60)
+        EXPECT_GT(
+            testing_support::CountPixels(*shot, Rect{0, 0, float(kWidth), float(kHeight)}, kind.faction), 60)
             << kind.name << " wears its faction's colours";
         shapes.push_back(std::move(mask));
         Destroy(figure);
