@@ -136,10 +136,13 @@ std::string MissionObjective::GetNameOfCharacter(CharacterType type, bool plural
     std::string path = session ? session->EnemyResourceString(type) : std::string();
     auto* tpl = path.empty() ? nullptr : engine::TemplateLoader::Load<CharacterStateControl>(path);
     std::string name = fallback;
-    if (tpl) {
-        std::string shown = pluralize ? tpl->characterPluralNameForDisplay() : tpl->characterNameForDisplay();
-        if (!shown.empty()) name = shown;
-    }
+    // Only a kind whose name has a term: the display names log an error for a missing one, and a title
+    // would rather read "enemies" than a template key.
+    std::string shown;
+    if (tpl && engine::Localization::TryGet("CharacterName/" + tpl->characterNameKey + (pluralize ? "Plural" : ""),
+                                            shown) &&
+        !shown.empty())
+        name = shown;
     cache[key] = name;
     return name;
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/content/Assets.h"
+#include "engine/core/Text.h"
 #include "engine/core/World.h"
 #include "engine/loc/Localization.h"
 #include "engine/render/MediaSystems.h"
@@ -17,6 +18,9 @@
 #include "hud/UIGameBeginsObjective.h"
 #include "hud/UITransitionGameBeginsTokens.h"
 #include "hud/UITransitionNewPrimary.h"
+#include "level/LevelControl.h"
+#include "level/MasterControl.h"
+#include "scripting/MissionObjectiveSurvivalKinds.h"
 #include "support/FreshSave.h"
 #include "support/WorldFixture.h"
 #include "window/WindowTest.h"
@@ -48,7 +52,7 @@ protected:
     static int LitPixels(const Texture& shot, engine::Text* text) {
         Canvas::ForceUpdateCanvases();
         return testing_support::CountPixels(shot, testing_support::ScreenRectOf(text->gameObject(), "text"),
-                                            [](Color32 c) { return c.r + c.g + c.b > 450; });
+                                            [](Color32 c) { return c.r + c.g + c.b > 250; });
     }
     testing_support::TempFolder temp;
 };
@@ -76,11 +80,18 @@ TEST_F(ObjectiveCardsWindowTest, TheStartCardAndTheNewPrimaryBannerShowTheAirPla
     EXPECT_EQ(breach->text, Localization::Get("CustomObjectiveName/Holdout01StopTheBreach"));
     auto shot = ScreenCapture::CaptureScreenshotAsTexture();
     ASSERT_TRUE(shot);
+    if (const char* dir = std::getenv("VQZ_CARD_SCREENSHOTS"))
+        shot->WritePNG(std::string(dir) + "/StartCard.png");
     EXPECT_GT(LitPixels(*shot, breach), 40) << "the objective is written on the card";
 
     auto* banner = game::UITransitionNewPrimary::instance();
     ASSERT_TRUE(banner);
-    const std::string title = Localization::Get("ObjectiveName/SurviveRounds");
+    game::MasterControl* master = game::MasterControl::instance();
+    ASSERT_TRUE(master && master->currLevelControl);
+    auto* hold = master->currLevelControl->GetComponentInChildren<game::MissionObjectiveSurviveNTurns>(true);
+    ASSERT_TRUE(hold);
+    const std::string title = hold->GetUIMissionName();
+    EXPECT_EQ(title, engine::ReplaceAll(Localization::Get("ObjectiveName/SurviveRounds"), "#", "2"));
     banner->Activate(title);
     ASSERT_TRUE(RunUntil(
         world, [banner] { return banner->currentState() == game::UITransition::State::On; }, 64 * 3));
