@@ -139,8 +139,9 @@ std::string MissionObjective::GetNameOfCharacter(CharacterType type, bool plural
     // Only a kind whose name has a term: the display names log an error for a missing one, and a title
     // would rather read "enemies" than a template key.
     std::string shown;
-    if (tpl && engine::Localization::TryGet("CharacterName/" + tpl->characterNameKey + (pluralize ? "Plural" : ""),
-                                            shown) &&
+    if (tpl &&
+        engine::Localization::TryGet("CharacterName/" + tpl->characterNameKey + (pluralize ? "Plural" : ""),
+                                     shown) &&
         !shown.empty())
         name = shown;
     cache[key] = name;
