@@ -9,6 +9,7 @@
 #include "characters/LevelSession.h"
 #include "characters/PlayerStateControl.h"
 #include "enemies/EnemyZombieSlicerStateControl.h"
+#include "engine/audio/Audio.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/Log.h"
 #include "items/Pickup.h"
@@ -34,6 +35,9 @@ bool IsPlayer(const CharacterStateControl* c) {
 
 engine::Routine LevelActivityConversation::StartActivity() {
     if (!HasConversationPlayer()) co_return;
+    // The scene's own track changes only when another one plays.
+    if (!music.empty() && engine::Audio::currentPlaylistClip() != music)
+        engine::Audio::TriggerPlaylistClip(music);
     if (conversationFile.empty()) {
         engine::Log::Warning(kNoConversationFile);
         co_return;

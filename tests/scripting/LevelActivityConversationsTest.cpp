@@ -6,6 +6,8 @@
 
 #include "characters/EnemyStateControl.h"
 #include "characters/PlayerStateControl.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "scripting/LevelActivityMidLevelConversation.h"
 #include "support/ObjectiveSession.h"
@@ -74,6 +76,28 @@ TEST_F(LevelActivityConversationsTest, AConversationIsWaitedForAndSkippedWithout
         Step(2);
         EXPECT_FALSE(run.IsRunning());
     }
+}
+
+TEST_F(LevelActivityConversationsTest, ThePlainConversationPlaysEachTimeAndChangesTheTrackOnlyWhenItDiffers) {
+    session->conversationPlayer = true;
+    engine::Audio::TriggerPlaylistClip("YardTheme");
+    auto* talk = SceneObject::Create("Talk")->AddComponent<LevelActivityConversation>();
+    talk->conversationFile = "Comic/Escape01/GateThaws";
+    talk->music = "YardTheme";
+    for (int run = 0; run < 2; ++run) {
+        engine::RoutineHandle handle = talk->StartRoutine(talk->StartActivity());
+        EXPECT_TRUE(handle.IsRunning());
+        session->EndConversation();
+        Step(2);
+        EXPECT_FALSE(handle.IsRunning());
+    }
+    EXPECT_EQ(session->journal.size(), 2u) << "no once-only flag";
+    EXPECT_EQ(engine::Audio::currentPlaylistClip(), "YardTheme");
+
+    engine::LogCapture log;
+    talk->conversationFile.clear();
+    talk->StartRoutine(talk->StartActivity());
+    EXPECT_TRUE(log.Contains("Conversation Level Activity does not have a conversation file."));
 }
 
 }  // namespace
