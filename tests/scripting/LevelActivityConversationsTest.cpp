@@ -59,6 +59,30 @@ TEST_F(LevelActivityConversationsTest, EachTriggerIsDueOnceAfterItsEvent) {
     EXPECT_EQ(due(), (std::vector<bool>{false, false, false, false})) << "never again";
 }
 
+TEST_F(LevelActivityConversationsTest, CountedSpawnsAreDistinctCharactersOnTheBoardAcrossChecks) {
+    auto* spawn = SceneObject::Create("S")->AddComponent<LevelActivityConversationOnSpawn>();
+    spawn->characterType = CharacterType::Turret;
+    spawn->countSpawns = true;
+    spawn->numberThatNeedToSpawnBeforeActivate = 3;
+    spawn->Init();
+    auto turret = [&](bool onBoard) {
+        auto* t = SceneObject::Create("T")->AddComponent<EnemyStateControl>();
+        t->characterType = CharacterType::Turret;
+        t->isSpawned = onBoard;
+        session->characterTurnList.emplace_back(t);
+        return t;
+    };
+    turret(true);
+    EXPECT_FALSE(spawn->CheckMidLevelActivation());
+    EXPECT_FALSE(spawn->CheckMidLevelActivation()) << "the same turret counts once";
+    EnemyStateControl* arriving = turret(false);
+    turret(true);
+    EXPECT_FALSE(spawn->CheckMidLevelActivation()) << "one is not on the board yet";
+    arriving->isSpawned = true;
+    EXPECT_TRUE(spawn->CheckMidLevelActivation());
+    EXPECT_FALSE(spawn->CheckMidLevelActivation());
+}
+
 TEST_F(LevelActivityConversationsTest, AConversationIsWaitedForAndSkippedWithoutAPlayer) {
     for (bool player : {true, false}) {
         SCOPED_TRACE(player);

@@ -112,4 +112,26 @@ TEST_F(LevelActivityHazardsTest, TheColdHurtsTheExposedAndTellsOfTheWarm) {
     EXPECT_EQ(cold->numTimesDoneDamage, 1);
 }
 
+TEST_F(LevelActivityHazardsTest, TheColdConversationFollowsTheThirdColdDamageWhoeverTookIt) {
+    session->conversationPlayer = true;
+    std::vector<PlayerStateControl*> heroes;
+    for (int i = 0; i < 2; ++i)
+        heroes.push_back(
+            OnTurnList<PlayerStateControl>(CharacterRace::ORGANIC, 50, CharacterType::Player_Char));
+    auto* cold = SceneObject::Create("Cold")->AddComponent<LevelActivityFreezingCold>();
+    cold->damage = 1;
+    cold->onColdConversation = "Comic/Escape01/ColdBites";
+    cold->playConvoOnDamageNum = 3;
+    Run(cold);
+    EXPECT_TRUE(session->journal.empty()) << "two cold damages so far";
+    engine::RoutineHandle second = cold->StartRoutine(cold->StartActivity());
+    ASSERT_TRUE(StepUntil([&] { return !session->journal.empty(); }, 64 * 5));
+    EXPECT_EQ(cold->numTimesDoneDamage, 3) << "it follows the third damage, before the fourth";
+    session->EndConversation();
+    ASSERT_TRUE(StepUntil([&] { return !second.IsRunning(); }, 64 * 10));
+    EXPECT_EQ(cold->numTimesDoneDamage, 4);
+    Run(cold);
+    EXPECT_EQ(session->journal.size(), 1u) << "once per level";
+}
+
 }  // namespace
