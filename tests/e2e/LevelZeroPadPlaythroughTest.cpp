@@ -110,11 +110,12 @@ protected:
         int i = picker->currentTargetIndex();
         return i >= 0 && i < int(t.size()) ? t[i].avatar.get() : nullptr;
     }
-    // Steps the open picker right until it rests on the avatar, then takes it.
+    // Steps the open picker right, one target a push, until it rests on the avatar, then takes it.
     bool PickWithPicker(FieldElementObject* avatar) {
         Step(20);  // the picker's opening pause
         for (size_t tries = 0; tries <= Picker()->targets().size() && PickerTarget() != avatar; ++tries) {
-            PushUntil(1, 0, [] { return false; });
+            const int from = Picker()->currentTargetIndex();
+            PushUntil(1, 0, [from] { return Picker()->currentTargetIndex() != from; });
             Step(20);
         }
         if (PickerTarget() != avatar) return false;
@@ -122,8 +123,23 @@ protected:
         return true;
     }
 
+    // A stray step of the cursor is taken back (B, or Escape, which then leaves the options shut).
+    void Rewind(PlayerStateControl* player) {
+        for (int tries = 0; tries < 8 && player->selectionControlRef->GetSelectionLength() > 1; ++tries)
+            Press(Button::B);
+    }
+    // The keys reach the board's road with an arrow: a tap, and whatever step it made taken back.
+    void TapArrow() {
+        Push(0, -1);
+        Step();
+        Push(0, 0);
+        Step(2);
+        if (PlayerStateControl* player = Driver::WaitingPlayer()) Rewind(player);
+    }
+
     // ---- One action of the waiting player, by the device alone ----
     bool Attack(PlayerStateControl* player) {
+        Rewind(player);
         CharacterStateControl* marked = nullptr;
         for (CharacterStateControl* h : Driver::Hostiles(player))
             if (h->characterFieldElement->IsShowingTargetIndicator() &&
@@ -140,6 +156,7 @@ protected:
         std::vector<FieldElement*> path = Driver::PathTowards(player, Driver::NearestHostile(player), 6);
         if (path.size() < 2) return false;
         auto* selection = player->selectionControlRef.get();
+        Rewind(player);
         for (size_t i = 1; i < path.size(); ++i) {
             auto [x, y] = PushToward(path[i - 1], path[i]);
             FieldElement* goal = path[i];
@@ -160,7 +177,8 @@ protected:
         UIPowersSelectGamepad* carousel = UIPowersSelectGamepad::instance();
         if (!carousel->isActivated()) return false;
         for (int tries = 0; tries < 5 && carousel->currentIndex() != 2; ++tries) {
-            PushUntil(1, 0, [] { return false; });
+            const int from = carousel->currentIndex();
+            PushUntil(1, 0, [carousel, from] { return carousel->currentIndex() != from; });
             Step(14);
         }
         Press(Button::A);
@@ -202,7 +220,7 @@ protected:
             [] { return MasterControl::instance() && MasterControl::instance()->turnLoopRunning(); },
             64 * 60));
         // The keys switch the board to the pad's road with the first arrow.
-        if (device == Device::Keys) PushUntil(0, 0, [] { return false; });
+        if (device == Device::Keys) TapArrow();
     }
 
     void PlayToTheEnd() {
@@ -223,7 +241,7 @@ protected:
             }
             PlayerStateControl* player = Driver::WaitingPlayer();
             if (!player || !Pad()->gamePadInputEnabled) {
-                if (player && device == Device::Keys) PushUntil(0, 0, [] { return false; });
+                if (player && device == Device::Keys) TapArrow();
                 Step();
                 continue;
             }
@@ -249,7 +267,9 @@ protected:
                 continue;
             }
             if (++idle > 3) {
+                // Not the device's doing: counted, and the test fails with it.
                 journal.push_back("end turn");
+                ++forcedEnds;
                 player->RequestEndTurn();
             }
             Step();
@@ -257,6 +277,7 @@ protected:
         ASSERT_TRUE(master->levelEnded()) << Journal();
         EXPECT_EQ(master->currLevelControl->CheckLevelStatus(), LevelControl::LevelStatus::LevelCompleted)
             << Journal();
+        EXPECT_EQ(forcedEnds, 0) << "every turn was played with the device";
         EXPECT_GT(walks, 0);
         EXPECT_GT(attacks, 0);
         EXPECT_TRUE(waited);
@@ -275,7 +296,7 @@ protected:
 
     Device device = Device::Pad;
     bool waited = false, healed = false;
-    int walks = 0, attacks = 0;
+    int walks = 0, attacks = 0, forcedEnds = 0;
     std::vector<std::string> journal;
 };
 
