@@ -158,7 +158,7 @@ TEST_F(GamepadInputManagerTest, HomeInspectsUnlessTheEnemyStatusIsOpenAndXPresse
     EXPECT_EQ(links->journal.back(), "wait");
 }
 
-TEST_F(GamepadInputManagerTest, SwitchingToThePointerClosesThePickerAndFreesTheDrag) {
+TEST_F(GamepadInputManagerTest, SwitchingModesClosesThePickerFreesTheDragAndBackRestartsThePadPath) {
     Tile(1, 1)->ShowTargetIndicator();
     MakeEnemy("Raider", 1, 1);
     PadTap(engine::PadButton::A);
@@ -170,6 +170,14 @@ TEST_F(GamepadInputManagerTest, SwitchingToThePointerClosesThePickerAndFreesTheD
     Step();
     Drag({{0, 0}, {1, 0}, {2, 0}});
     EXPECT_EQ(acquired.size(), 3u) << "and does";
+
+    Arm(player);
+    links->specialCancel = true;  // a power's choice waits for its cancel button
+    pad->OnGamepadEnabled();
+    EXPECT_EQ(links->journal.back(), "special cancel") << "the choice is cancelled, as its button would";
+    EXPECT_EQ(player->GetComponent<game::InputTracker>()->inputMode, game::InputTracker::InputMode::GAMEPAD);
+    EXPECT_EQ(Path(), (std::vector<FieldElement*>{Tile(0, 0)}));
+    EXPECT_TRUE(SelectionOf(player)->selectionInProgress()) << "the pad's path starts on the player's tile";
 }
 
 }  // namespace
