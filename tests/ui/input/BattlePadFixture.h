@@ -24,7 +24,7 @@ class FakePadLinks : public game::BattlePadLinks {
 public:
     engine::Ref<game::SelectionControl> current;
     bool confirmWaiting = false, powerPanel = false, modal = false, enemyStatus = false, waitShown = false;
-    bool specialCancel = false;
+    bool specialCancel = false, optionsShown = true;
     std::vector<game::PadTarget> turnOrder;
     std::vector<std::string> journal;
 
@@ -48,6 +48,8 @@ public:
     bool EnemyStatusOpen() override { return enemyStatus; }
     bool WaitButtonShown() override { return waitShown; }
     void PressWait() override { journal.push_back("wait"); }
+    bool OptionsButtonShown() override { return optionsShown; }
+    void OpenOptions() override { journal.push_back("options"); }
     bool SpecialCancelOpen() override { return specialCancel; }
     void PressSpecialCancel() override {
         specialCancel = false;

@@ -140,6 +140,9 @@ TEST_F(GamepadInputManagerTest, HomeInspectsUnlessTheEnemyStatusIsOpenAndXPresse
     links->enemyStatus = true;
     PadTap(engine::PadButton::Back);
     EXPECT_FALSE(picker->isActivated()) << "Home does nothing while the enemy status is open";
+    Tile(3, 2)->ShowTargetIndicator();
+    PadTap(engine::PadButton::A);
+    EXPECT_FALSE(picker->isActivated()) << "nor A: the panel takes the pad's buttons itself";
     links->enemyStatus = false;
     Step();
     PadTap(engine::PadButton::Back);
@@ -156,6 +159,23 @@ TEST_F(GamepadInputManagerTest, HomeInspectsUnlessTheEnemyStatusIsOpenAndXPresse
     links->waitShown = true;
     PadTap(engine::PadButton::X);
     EXPECT_EQ(links->journal.back(), "wait");
+}
+
+TEST_F(GamepadInputManagerTest, TheMoveConfirmationTakesAAndBAndTheOptionsButtonMustBeShown) {
+    links->confirmWaiting = true;
+    PadTap(engine::PadButton::A);
+    EXPECT_EQ(links->journal, (std::vector<std::string>{"yes"}));
+    EXPECT_FALSE(picker->isActivated()) << "the press answered the question and opened nothing";
+    links->confirmWaiting = true;
+    PadTap(engine::PadButton::B);
+    EXPECT_EQ(links->journal.back(), "no");
+
+    links->optionsShown = false;
+    PadTap(engine::PadButton::Start);
+    EXPECT_EQ(links->journal.back(), "no") << "a hidden options button is not pressed";
+    links->optionsShown = true;
+    PadTap(engine::PadButton::Start);
+    EXPECT_EQ(links->journal.back(), "options");
 }
 
 TEST_F(GamepadInputManagerTest, SwitchingModesClosesThePickerFreesTheDragAndBackRestartsThePadPath) {
