@@ -73,6 +73,15 @@ TEST_F(GamepadInputManagerTest, TheStickStepsEveryFifteenHundredthsOfGameTimeAnd
     engine::Time::SetTimeScale(1.0f);
     Step(12);
     EXPECT_EQ(End(), Tile(2, 2)) << "back along the path: the cursor cuts it";
+
+    // Locked (the line powers' arrows hold the stick), the board's pad reads nothing.
+    Stick(0, 0);
+    Step();
+    pad->LockInput(true);
+    Stick(1, 0);
+    Step(30);
+    EXPECT_EQ(End(), Tile(2, 2));
+    pad->LockInput(false);
 }
 
 TEST_F(GamepadInputManagerTest, StepsFollowTheColourAndNeighbourRulesOfThePointer) {
