@@ -20,6 +20,7 @@
 #include "hud/UITransitionGameBeginsTokens.h"
 #include "hud/UITransitionGameCompleteTokens.h"
 #include "hud/UITransitionPower.h"
+#include "hud/UITransitionRewards.h"
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
 #include "powers/SpecialHeal.h"
@@ -284,7 +285,20 @@ protected:
         EXPECT_EQ(heal->targetCharacter.get(), wolf) << "the picker aimed the heal";
         auto* victory = engine::World::Current().FindObjectOfType<UITransitionGameCompleteTokens>();
         ASSERT_TRUE(victory);
-        EXPECT_TRUE(StepUntil([victory] { return victory->isActivated(); }, 64 * 10));
+        ASSERT_TRUE(StepUntil([victory] { return victory->waitingForClick(); }, 64 * 20));
+        // The victory card and its two pop-ups close with the device's A (Return) alone.
+        for (int press = 0; press < 12 && victory->isActivated(); ++press) {
+            Press(Button::A, 40);
+            StepUntil(
+                [victory] {
+                    UITransitionRewardCoins* credits = victory->rewardCreditsTransition.get();
+                    UITransitionRewardGems* shards = victory->rewardGemsTransition.get();
+                    return !victory->isActivated() || victory->waitingForClick() ||
+                           (credits && credits->waitingForClick()) || (shards && shards->waitingForClick());
+                },
+                64 * 5);
+        }
+        EXPECT_FALSE(victory->isActivated()) << "A closed the victory card and its pop-ups";
     }
 
     std::string Journal() const {
