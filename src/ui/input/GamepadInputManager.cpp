@@ -48,7 +48,7 @@ engine::Vec3 LocatorPosition(FieldElement* tile) {
     return locator ? locator->position() : tile->transform().position();
 }
 
-// Each kind of panel in one place, so the manager reads as a list of steps.
+// The HUD's panels as the pad sees them; none in a scene without a HUD.
 BattlePadLinks* Links() {
     return BattlePadLinks::instance();
 }
