@@ -32,6 +32,8 @@ public:
     engine::Ref<engine::Text> moveConfirmLabel;
     engine::Ref<UIButtonSimple> buttonRestart;
     engine::Ref<UIButtonSimple> buttonQuit;  // back to the map
+    // Hidden while the device offers no AR.
+    engine::Ref<UIButtonSimple> buttonSetupAR;
     engine::Ref<UIButtonSimple> zoomHelpButton, fastForwardHelpButton, confirmMoveHelpButton;
     engine::Ref<engine::Toggle> audioToggle, musicToggle;
     engine::Ref<engine::Slider> audioSlider, musicSlider;
@@ -59,6 +61,8 @@ public:
     void CloseOptions();
     void RestartGame();
     void QuitToMap();
+    // Refused during a tutorial; else the screen closes and the AR placement begins.
+    void SetupAR();
     void ClickZoomHelpButton();
     void ClickFastForwardHelpButton();
     void ClickMoveConfirmHelpButton();

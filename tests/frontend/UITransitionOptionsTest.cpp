@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "engine/ar/FakeARSession.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/Assets.h"
 #include "engine/content/Reflection.h"
@@ -18,6 +19,7 @@
 #include "engine/render/MediaSystems.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/RecordingAnalyticsSink.h"
+#include "engine/services/ServiceLocator.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -267,3 +269,21 @@ TEST_F(UITransitionOptionsLevelTest, TheRowsShowTheLevelsObjectivesAndACompleted
 }
 
 }  // namespace
+
+TEST_F(UITransitionOptionsTest, TheARButtonShowsOnlyWhereARWorksAndSetUpClosesTheScreen) {
+    ASSERT_TRUE(options->buttonSetupAR);
+    Open();
+    EXPECT_FALSE(engine::ARSession::Current().IsSupported());
+    EXPECT_FALSE(options->buttonSetupAR->gameObject()->activeSelf());
+    options->CloseOptions();
+    Step(30);
+
+    engine::ScopedService<engine::ARSession, engine::FakeARSession> ar;
+    Open();
+    EXPECT_TRUE(options->buttonSetupAR->gameObject()->activeSelf());
+    options->audioSlider->SetValue(0.8f);
+    options->buttonSetupAR->clickEvents.Invoke();
+    EXPECT_FALSE(options->isActivated());
+    EXPECT_NEAR(SaveControl::GetAudioVolume(), 0.8f, 1e-3f)
+        << "the volumes are kept on the way to the AR set-up";
+}
