@@ -40,14 +40,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path VqzExecutable() {
-    if (const char* e = std::getenv("VQZ_EXE")) return e;
-    fs::path self = fs::read_symlink("/proc/self/exe").parent_path();
-    for (const fs::path& p : {self / "vqz", self.parent_path() / "vqz"})
-        if (fs::exists(p)) return p;
-    return {};
-}
-
 class SettingsWindowTest : public testing_support::WindowTest {
 protected:
     void SetUp() override {
@@ -61,7 +53,6 @@ protected:
     }
     void TearDown() override {
         testing_support::ForgetSave();
-        Screen::ResetToDefaults();
         WindowTest::TearDown();
     }
     bool RunUntil(World& world, const std::function<bool()>& done, int maxFrames) {
@@ -139,7 +130,7 @@ TEST_F(SettingsWindowTest, ANewFullScreenWindowAndTheOptionsVolumesAreTheNextSta
     }
     game::ZQPlayerPrefs::WaitForWrites();
 
-    const fs::path exe = VqzExecutable();
+    const fs::path exe = testing_support::VqzExecutable();
     ASSERT_FALSE(exe.empty()) << "vqz was not built next to the tests";
     const fs::path shot = temp.path() / "restart.png", log = temp.path() / "vqz.log";
     const std::string cmd = "'" + exe.string() + "' --scene Start --save-dir '" + temp.path().string() +
