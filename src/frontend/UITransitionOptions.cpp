@@ -29,6 +29,7 @@
 #include "scripting/TutorialControl.h"
 #include "ui/SceneChange.h"
 #include "ui/input/UILongPressButtonSimpleAnim.h"
+#include "ui/screens/ScaleRectTransformForWidth.h"
 #include "ui/screens/UIButtonSimple.h"
 
 namespace game {
@@ -86,6 +87,15 @@ void UITransitionOptions::Awake() {
         slider->onValueChanged.AddListener(this, [this](float v) { AudioVolumeChanged(v); });
     if (engine::Slider* slider = musicSlider.get())
         slider->onValueChanged.AddListener(this, [this](float v) { MusicVolumeChanged(v); });
+    auto scalersOf = [](const std::vector<engine::Ref<engine::Text>>& texts) {
+        std::vector<engine::Ref<ScaleRectTransformForWidth>> scalers;
+        for (const auto& text : texts)
+            scalers.emplace_back(text ? text->gameObject()->GetComponent<ScaleRectTransformForWidth>()
+                                      : nullptr);
+        return scalers;
+    };
+    objectiveTitlesScalers = scalersOf(objectiveTitles);
+    objectiveProgressScalers = scalersOf(objectiveProgress);
 #ifdef VQZ_DEVELOPER_BUILD
     if (UIButtonSimple* b = buttonCheat.get())
         b->clickEvents.Add(this, &UITransitionOptions::ClickCheatButton);
@@ -115,6 +125,7 @@ void UITransitionOptions::Activate() {
         ar->gameObject()->SetActive(engine::ARSession::Current().IsSupported());
     ShowObjectives();
     OptionsScreen::Activate();
+    StartRoutine(YieldAndUpdateScale(), "YieldAndUpdateScale");
 }
 
 void UITransitionOptions::ShowObjectives() {
@@ -139,6 +150,25 @@ void UITransitionOptions::ShowObjectives() {
             progress->SetText(mission->CheckIsCompleted() ? mission->GetUITextComplete()
                               : mission->CheckIsFailed()  ? mission->GetUITextFailed()
                                                           : mission->GetUIMissionProgress());
+    }
+}
+
+engine::Routine UITransitionOptions::YieldAndUpdateScale() {
+    while (currentState() == State::TransitionOn) {
+        for (std::size_t row = 0; row < objectiveTitlesScalers.size(); ++row) {
+            ScaleRectTransformForWidth* title = objectiveTitlesScalers[row].get();
+            ScaleRectTransformForWidth* progress =
+                row < objectiveProgressScalers.size() ? objectiveProgressScalers[row].get() : nullptr;
+            if (!title || !progress) continue;
+            if (row == 0 || (title->IsTooBig() && progress->IsTooBig())) {
+                title->UpdateScale();
+                progress->UpdateScale();
+            } else {
+                title->ResetScale();
+                progress->ResetScale();
+            }
+        }
+        co_await engine::NextFrame{};
     }
 }
 

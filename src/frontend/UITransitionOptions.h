@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "hud/OptionsScreen.h"
 #include "level/MasterControl.h"
 
@@ -20,6 +21,7 @@ class Toggle;
 namespace game {
 
 class MissionObjective;
+class ScaleRectTransformForWidth;
 class UIButtonSimple;
 class UILongPressButtonSimpleAnim;
 
@@ -42,6 +44,8 @@ public:
     // hidden.
     std::vector<MissionObjective*> missions;
     std::vector<engine::Ref<engine::Text>> objectiveTitles, objectiveProgress;
+    // The width fitters of those texts, found on them when the screen is created.
+    std::vector<engine::Ref<ScaleRectTransformForWidth>> objectiveTitlesScalers, objectiveProgressScalers;
     engine::Ref<engine::CanvasGroup> secondaryObjectivesGroup;
     engine::Ref<engine::Text> noSecondaryObjectivesText;
 
@@ -96,6 +100,9 @@ public:
 
 private:
     void ShowObjectives();
+    // While the screen opens: the first row fits its texts; a later row fits both only when both are too
+    // wide, else both keep their base scale.
+    engine::Routine YieldAndUpdateScale();
     void StoreVolumes();
     // What restart and quit share before they leave the level.
     void LeaveLevel(MasterControl::LevelEndType why);

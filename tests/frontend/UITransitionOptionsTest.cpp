@@ -15,12 +15,14 @@
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/loc/Localization.h"
 #include "engine/render/MediaSystems.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/RecordingAnalyticsSink.h"
 #include "engine/services/ServiceLocator.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -33,6 +35,10 @@
 #include "support/ScriptedCharacters.h"
 #include "support/WorldFixture.h"
 #include "ui/SceneChange.h"
+#include "ui/input/CurrentUIIndicator.h"
+#include "ui/input/GamepadInputManagerMap.h"
+#include "ui/input/InputMethodDetector.h"
+#include "ui/input/KeyboardInputManager.h"
 #include "ui/screens/UIButtonSimple.h"
 
 using namespace game;
@@ -286,4 +292,40 @@ TEST_F(UITransitionOptionsTest, TheARButtonShowsOnlyWhereARWorksAndSetUpClosesTh
     EXPECT_FALSE(options->isActivated());
     EXPECT_NEAR(SaveControl::GetAudioVolume(), 0.8f, 1e-3f)
         << "the volumes are kept on the way to the AR set-up";
+}
+
+TEST_F(UITransitionOptionsTest, ThePadWalksToAVolumeSliderAndSubmitLocksItForStepsOfFiveHundredths) {
+    engine::SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    engine::SceneObject* input = engine::SceneObject::Create("Input");
+    input->AddComponent<InputMethodDetector>();
+    input->AddComponent<GamepadInputManagerMap>();
+    input->AddComponent<KeyboardInputManager>();
+    Step(2);
+    Open();
+    auto press = [&](engine::KeyCode key) {
+        engine::ScriptedInput::KeyDown(key);
+        Step();
+        engine::ScriptedInput::KeyUp(key);
+        Step(20);  // past the pause between two moves
+    };
+    auto* cursor = options->gameObject()->GetComponent<CurrentUIIndicator>();
+    ASSERT_TRUE(cursor);
+    auto focused = [&] {
+        engine::SceneObject* o = cursor->focusedObject();
+        return o ? o->name : std::string("none");
+    };
+    press(engine::KeyCode::DownArrow);
+    EXPECT_EQ(focused(), "Resume");
+    press(engine::KeyCode::RightArrow);
+    EXPECT_EQ(focused(), "SoundToggle");
+    press(engine::KeyCode::DownArrow);
+    EXPECT_EQ(focused(), "SoundSlider");
+    press(engine::KeyCode::Return);
+    press(engine::KeyCode::RightArrow);
+    EXPECT_NEAR(options->audioSlider->value, 0.35f, 1e-4f);
+    EXPECT_EQ(focused(), "SoundSlider");
+    press(engine::KeyCode::Return);
+    press(engine::KeyCode::LeftArrow);
+    EXPECT_NEAR(options->audioSlider->value, 0.35f, 1e-4f) << "released, left moves the focus instead";
+    EXPECT_EQ(focused(), "Resume");
 }

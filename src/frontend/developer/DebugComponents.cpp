@@ -7,8 +7,10 @@
 
 #include "board/FieldElement.h"
 #include "characters/PlayerStateControl.h"
+#include "enemies/DestructibleBarrierKinds.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/Log.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -18,6 +20,7 @@
 #include "items/PickupControl.h"
 #include "save/CharacterKeys.h"
 #include "save/InventoryKeys.h"
+#include "ui/screens/EaserManaged.h"
 #include "ui/screens/UITransition.h"
 
 namespace game {

@@ -28,6 +28,7 @@ class SceneObject;
 
 namespace game {
 
+class EaserManaged;
 class UITransition;
 
 // Hides its own object when it starts.
@@ -171,10 +172,29 @@ public:
     void Update() override;
 };
 
+// Every power-core weak spot takes 100 damage from this component, the last found first.
+class DebugPowerCore : public engine::Component {
+public:
+    engine::KeyCode debugKey = engine::KeyCode::P;
+    void Update() override;
+};
+
 // While the left mouse button is held, the names of the UI objects under the pointer go to the log.
 class DebugGraphicFocus : public engine::Component {
 public:
     void Update() override;
+};
+
+// Space eases the object a unit forward, Return turns it to (90, 0, 0), P scales it to a random size, each
+// over a second.
+class TestTween : public engine::Component {
+public:
+    void Awake() override;
+    void Update() override;
+    void TweenComplete() {}
+
+private:
+    engine::Ref<EaserManaged> easer;
 };
 
 class TestConversation : public engine::Component {
