@@ -209,7 +209,8 @@ void UITransitionOptions::RestartGame() {
     if (!isActivated()) return;
     LeaveLevel(MasterControl::LevelEndType::Restart);
     engine::Time::SetTimeScale(1.0f);
-    SceneChange::Request("Puzzle", false);
+    MasterControl* master = MasterControl::instance();
+    SceneChange::Request(master && master->inARMode() ? "Puzzle_AR" : "Puzzle", false);
 }
 
 void UITransitionOptions::QuitToMap() {

@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "e2e/BootIntroDriver.h"
 #include "engine/ar/FakeARSession.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/Assets.h"
@@ -328,4 +329,17 @@ TEST_F(UITransitionOptionsTest, ThePadWalksToAVolumeSliderAndSubmitLocksItForSte
     press(engine::KeyCode::LeftArrow);
     EXPECT_NEAR(options->audioSlider->value, 0.35f, 1e-4f) << "released, left moves the focus instead";
     EXPECT_EQ(focused(), "Resume");
+}
+
+TEST_F(UITransitionOptionsTest, LettingGoOfTheSoundSliderPlaysTheTestSound) {
+    engine::EnsureMediaSystems(world());
+    auto* events = engine::SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    Open();
+    const engine::Vec2 at = testing_support::BootIntroDriver::CentreOf(options->audioSlider->gameObject());
+    events->InjectPointerDown(at);
+    Step();
+    EXPECT_FALSE(engine::Audio::IsSoundGroupPlaying("Button Press Affirmative")) << "not while dragging";
+    events->InjectPointerUp(at);
+    Step();
+    EXPECT_TRUE(engine::Audio::IsSoundGroupPlaying("Button Press Affirmative"));
 }
