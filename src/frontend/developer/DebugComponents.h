@@ -17,6 +17,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/core/SceneSingleton.h"
 #include "engine/input/KeyCode.h"
 #include "save/GemInfo.h"
@@ -195,6 +196,29 @@ public:
 
 private:
     engine::Ref<EaserManaged> easer;
+};
+
+// Plays a list of conversations one after another, each on T (or at once with `autoTest`), skipping every
+// file that does not name all of `characterNames`.
+class TestConversationsBulk : public engine::Component, public engine::SceneSingleton<TestConversationsBulk> {
+public:
+    std::vector<std::string> textAssets;
+    std::string resourcePathToAssets = "Comic/Ch1/";
+    int convoIndex = 0;
+    bool autoTest = false;
+    std::vector<std::string> characterNames;
+    bool forceUseOldStyleSprites = false;
+
+    void Awake() override;
+    void OnEnable() override { RegisterInstance(this); }
+    void OnDisable() override { ClearInstance(this); }
+    engine::Routine TestConversations();
+    void SortConvos();
+    // Whether the conversation's text names every one of the characters.
+    static bool MentionsAll(const std::string& text, const std::vector<std::string>& names);
+
+private:
+    bool done = false;
 };
 
 class TestConversation : public engine::Component {

@@ -85,6 +85,13 @@ TEST_F(UITransitionTitleCheatsTest, FreeCoinsShowTheNewTotalGroupedAndClearingAl
     EXPECT_FALSE(ZQPlayerPrefs::HasKey("AUDIO_ENABLED"));
 }
 
+TEST(DeveloperToolsBuild, TheBulkConversationTestSkipsFilesWithoutEveryNamedCharacter) {
+    const std::vector<std::string> names{"Rose", "Wolf"};
+    EXPECT_TRUE(TestConversationsBulk::MentionsAll("Rose: go. Wolf: now.", names));
+    EXPECT_FALSE(TestConversationsBulk::MentionsAll("Rose: alone.", names));
+    EXPECT_TRUE(TestConversationsBulk::MentionsAll("anything", {}));
+}
+
 TEST(DeveloperToolsBuild, TheScreenShotIsNamedByItsLocalTime) {
     std::tm tm{};
     tm.tm_year = 2026 - 1900;
