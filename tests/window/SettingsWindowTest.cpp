@@ -118,11 +118,26 @@ TEST_F(SettingsWindowTest, ANewFullScreenWindowAndTheOptionsVolumesAreTheNextSta
         world.Run(20);
         ASSERT_TRUE(game::DisplaySettings::StoredWindow().has_value());
 
-        // The level's options store the volumes when they close.
+        // Keep brings the settings back; Back closes them. The level's options store the volumes when they
+        // close.
+        settings->HandleBack();
+        world.Run(30);
         SceneObject* made = Instantiate(TemplateLoader::Load("Prefabs/UI/OptionsScreen"));
         auto* options = made->GetComponent<game::UITransitionOptions>();
         options->Activate();
         world.Run(30);
+        auto optionsShot = ScreenCapture::CaptureScreenshotAsTexture();
+        ASSERT_TRUE(optionsShot);
+        if (const char* dump = std::getenv("VQZ_DUMP_SHOTS"))
+            optionsShot->WritePNG(std::string(dump) + "/options.png");
+        const Rect sound = testing_support::ScreenRectOf(options->audioSlider->gameObject(), "SoundSlider");
+        EXPECT_GT(CountPixels(*optionsShot, sound, [](Color32 c) { return c.b > 90 && c.b > c.r + 30; }), 100)
+            << "the options' sound volume drawn";
+        const Rect toggle = testing_support::ScreenRectOf(options->musicToggle->gameObject(), "MusicToggle");
+        EXPECT_GT(
+            CountPixels(*optionsShot, toggle, [](Color32 c) { return c.r > 100 && c.g > 100 && c.b > 100; }),
+            30)
+            << "the music switch's label";
         options->audioSlider->SetValue(0.25f);
         options->musicSlider->SetValue(0.5f);
         options->CloseOptions();
