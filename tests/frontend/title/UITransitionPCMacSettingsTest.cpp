@@ -66,7 +66,9 @@ TEST(DisplaySettings, OneEntryPerSizeAndOnlyTwoNumbersAroundOneXParse) {
     for (const Case& c : cases) {
         int w = 0, h = 0;
         EXPECT_EQ(DisplaySettings::ParseResolutionText(c.text, w, h), c.ok) << c.text;
-        if (c.ok) EXPECT_EQ(std::pair(w, h), std::pair(c.w, c.h)) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(std::pair(w, h), std::pair(c.w, c.h)) << c.text;
+        }
     }
 }
 
