@@ -22,6 +22,7 @@
 #include "scene/BlurHighlight.h"
 #include "scene/FlashFXControlHI.h"
 #include "scene/FlashFXControlMobile.h"
+#include "scene/iPhoneX_CameraAdjuster.h"
 #include "ui/input/InputTracker.h"
 
 namespace game {
@@ -318,7 +319,7 @@ void CameraControl::ActivateBlurDamageFX(engine::Transform* target) {
 VQZ_COMPONENT(CameraControl, engine::Component) {
     VQZ_FIELDS(r, gameCamera, flashCamera, frameExtents, zoomNode, overlayCamera, zoomDistance,
                cameraFOVFramed, flashFXGroupMobile, flashFXGroupHI, flashFXControlHI, flashFXControlMobile,
-               blurHighlight);
+               blurHighlight, iPhoneXCameraAdjuster);
 }
 
 }  // namespace game

@@ -30,6 +30,7 @@ class FlashFXControlHI;
 class FlashFXControlMobile;
 class PlayerStateControl;
 class WayPointPath;
+class iPhoneX_CameraAdjuster;
 
 class CameraControl : public engine::Component, public engine::SceneSingleton<CameraControl> {
 public:
@@ -45,6 +46,8 @@ public:
     engine::Ref<FlashFXControlHI> flashFXControlHI;
     engine::Ref<FlashFXControlMobile> flashFXControlMobile;
     engine::Ref<BlurHighlight> blurHighlight;
+    // The notch-display tilt; may be empty.
+    engine::Ref<iPhoneX_CameraAdjuster> iPhoneXCameraAdjuster;
 
     static CameraControl* instance() { return engine::SceneSingleton<CameraControl>::instance(); }
     void Awake() override;
