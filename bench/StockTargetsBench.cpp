@@ -1,6 +1,7 @@
 // Stock targets at scale: 200 triggers, each driving one of every stock target kind (objects, light,
 // materials, height, jitter, colour and scale loops, camera shake and jitter, screen flash, grid flash and
-// sounds), activated and deactivated in turn and stepped frame by frame, headless. One iteration is one
+// sounds) and of the effect kinds that play out by themselves (particles, a trail, a growing line),
+// activated and deactivated in turn and stepped frame by frame, headless. One iteration is one
 // frame of the whole lot. A second benchmark cuts off a looping effect of 1,000 particles.
 #include <benchmark/benchmark.h>
 
@@ -13,12 +14,14 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
 #include "scene/CameraAnimControl.h"
 #include "scene/FlashFXControlHI.h"
 #include "scene/triggers/EffectTargets.h"
@@ -74,6 +77,19 @@ struct TargetsWorld {
             flash->time = 0.25f;
             child("Grid")->AddComponent<game::TargetFlashFieldGrid>();
             child("Sound")->AddComponent<game::TargetPlaySFX>();
+            engine::SceneObject* sparks = engine::SceneObject::Create("Sparks", fx);
+            auto* system = sparks->AddComponent<engine::ParticleSystem>();
+            system->playOnAwake = false;
+            system->rateOverTime = 20;
+            system->startLifetime = {0.5f, 0.5f};
+            sparks->AddComponent<game::TargetPlayParticles>();
+            engine::SceneObject* streak = engine::SceneObject::Create("Streak", fx);
+            engine::SceneObject::Create("Trail", streak)->AddComponent<engine::TrailRenderer>();
+            streak->AddComponent<game::TargetTrailRenderer>()->timeFadesOff = 0.25f;
+            engine::SceneObject* line = engine::SceneObject::Create("Line", fx);
+            for (int p = 0; p < 3; ++p)
+                engine::SceneObject::Create("Point", line)->transform().localPosition = {p * 1.0f, 0, 0};
+            line->AddComponent<game::TargetLineTransforms>();
             fx->SetActive(true);
             triggers.push_back(trigger);
         }

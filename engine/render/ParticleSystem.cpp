@@ -1,6 +1,7 @@
 // ParticleSystem: emission (rate and bursts), motion, ageing and billboards.
 #include "engine/render/ParticleSystem.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/content/Reflection.h"
@@ -53,6 +54,12 @@ void ParticleSystem::Awake() {
         materials.push_back(m);
     }
     if (playOnAwake) Play(false);
+}
+
+void ParticleSystem::SetParticles(const std::vector<Particle>& list, int count) {
+    count = std::clamp(count, 0, static_cast<int>(list.size()));
+    particles.assign(list.begin(), list.begin() + count);
+    if (static_cast<int>(particles.size()) > maxParticles) particles.resize(std::max(0, maxParticles));
 }
 
 void ParticleSystem::Play(bool withChildren) {

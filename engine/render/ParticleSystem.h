@@ -73,6 +73,9 @@ public:
     // Playing, or still showing particles.
     bool HasParticlesOrPlaying() const { return playing || !particles.empty(); }
     const std::vector<Particle>& GetParticles() const { return particles; }
+    // Replaces the live particles by the first `count` entries of the list (a particle whose age has
+    // reached its lifetime goes at the next step).
+    void SetParticles(const std::vector<Particle>& list, int count);
     float time() const { return cycleTime; }
 
     void Awake() override;

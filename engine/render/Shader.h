@@ -9,8 +9,8 @@ namespace engine {
 // "Lit": diffuse lighting from the scene's lights, ambient and fog, opaque.
 // "Unlit": colour times texture, opaque. "Transparent": unlit, alpha blended, no depth write.
 // "Additive": unlit, added to what is behind (effects, particles), no depth write.
-// Every shader reads "_Color" and "_TintColor" (multiplied), "_MainTex" with its offset and scale and the
-// vertex colours; "Lit" adds "_EmissionColor".
+// Every shader reads "_Color" and "_TintColor" (multiplied), "_AddColor" (added to their product, when set),
+// "_MainTex" with its offset and scale and the vertex colours; "Lit" adds "_EmissionColor".
 enum class ShaderKind { Lit, Unlit, Transparent, Additive };
 
 struct Shader {

@@ -192,7 +192,7 @@ engine::Routine EnemyStateControl::DrainTargetPowerCharge(engine::Ref<PlayerStat
     if (EnvironmentEffects* environment = EnvironmentEffects::instance()) {
         if (TriggerTileDrainFX* fx = environment->GetTileDrainFX()) {
             if (avatar) fx->transform().SetPosition(avatar->preferredAttackTransform().position());
-            fx->Activate();
+            fx->Activate(drainPower);
         }
     }
     const std::string text = DrainedPowerText(drainPower);

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "board/FieldElement.h"
+#include "board/triggers/PathElementFX.h"
 #include "board/triggers/TriggerPathLineNumbers.h"
 #include "board/triggers/TriggerPool.h"
 #include "board/triggers/TriggerStandard.h"
@@ -66,6 +67,8 @@ engine::Routine PlayerPathControlNodes::PhaseRoutine() {
         t -= std::floor(t);
         // Rounding can land exactly on 1 for a value just below it; the phase never reaches 1.
         m_globalFXTimer = t >= 1.0f ? 0.0f : t;
+        // The path markers' overcharge pieces pulse by this phase.
+        PathElementFX::SetGlobalFXTimer(m_globalFXTimer);
         co_await engine::NextFrame{};
     }
 }

@@ -4,7 +4,9 @@
 #include <memory>
 
 #include "avatars/Character.h"
+#include "board/EnvironmentEffects.h"
 #include "board/ExitPoint.h"
+#include "board/triggers/TriggerActiveObject.h"
 #include "characters/EnemyStateControl.h"
 #include "characters/PlayerPathControlNodes.h"
 #include "characters/PlayerStateControl.h"
@@ -82,6 +84,8 @@ void MasterControl::FindSceneObjects() {
         CharacterHudListeners::ListenToPathHints(*nodes);
         pathHintsFollowed = nodes;
     }
+    if (EnvironmentEffects* environment = EnvironmentEffects::instance())
+        activeMarkerFollower.Follow(*this, environment->activeObjectFX.get());
 }
 
 void MasterControl::Update() {

@@ -15,6 +15,7 @@
 #include "engine/core/Routine.h"
 #include "engine/core/SceneSingleton.h"
 #include "hud/HudLevel.h"
+#include "level/ActiveMarkerFollower.h"
 #include "level/TurnLoop.h"
 
 namespace game {
@@ -270,6 +271,7 @@ private:
     // The path display whose hints the HUD already follows.
     engine::Ref<PlayerPathControlNodes> pathHintsFollowed;
     engine::Ref<PickupControl> pickupsFollowed;
+    ActiveMarkerFollower activeMarkerFollower;
     // Gems of the level's list already credited to the save, so that a second banking credits none twice.
     size_t gemsCredited = 0;
 };

@@ -16,6 +16,9 @@
 #include "level/EnvironmentControl.h"
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
+#include "level/SessionSettings.h"
+#include "scene/CameraControl.h"
+#include "scene/iPhoneX_CameraAdjuster.h"
 #include "scripting/LevelActivity.h"
 #include "scripting/MissionObjective.h"
 #include "scripting/TutorialControl.h"
@@ -142,7 +145,14 @@ engine::Routine MasterControl::StartNextTurn(bool isNewRound) {
     if (!character) co_return;
     if (LevelControl* level = currLevelControl.get()) level->MissionObjectivesCharacterTurnBegins(character);
     turnStartedEvents.Invoke(character);
-    // The notch-display camera adjustment joins here with the battle camera.
+    if (!m_currCharacter) co_return;
+    // On a notch-shaped screen the camera tilts while the active player stands under the home bar.
+    if (character->isSpawned)
+        if (CameraControl* rig = CameraControl::instance(); rig && rig->iPhoneXCameraAdjuster) {
+            SessionSettings* settings = SessionSettings::instance();
+            rig->iPhoneXCameraAdjuster->AdjustCameraForiPhoneXIfNeeded(
+                character, settings && settings->appleiPhoneXDisplay);
+        }
     if (!m_currCharacter) co_return;
     turnInProgress = true;
     engine::Ref<MasterControl> self(this);

@@ -1,5 +1,6 @@
 // Small sound components: PhysicsAudio sounds a thrown body's hard knocks; DummyPlaySFX takes the
-// avatars' sound call and stays silent (for stand-in figures that must not sound).
+// avatars' sound call and stays silent (for stand-in figures that must not sound); Sound3DHelper flattens
+// the audio sources below it.
 #pragma once
 
 #include <string>
@@ -19,6 +20,12 @@ public:
 class DummyPlaySFX : public engine::Component {
 public:
     void PlaySFX(const std::string& sfx) {}
+};
+
+// Makes every active audio source on its object and below heard flat (spatial blend 0).
+class Sound3DHelper : public engine::Component {
+public:
+    void MakeAllChildren2D();
 };
 
 }  // namespace game

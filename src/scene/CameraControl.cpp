@@ -2,7 +2,12 @@
 #include "scene/CameraControl.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "board/EffectDice.h"
+#include "board/FieldElement.h"
+#include "board/WayPointPath.h"
+#include "characters/CharacterView.h"
 #include "characters/LevelSession.h"
 #include "characters/PlayerStateControl.h"
 #include "characters/SelectionControl.h"
@@ -11,17 +16,27 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "save/SaveControl.h"
 #include "scene/BlurHighlight.h"
 #include "scene/FlashFXControlHI.h"
 #include "scene/FlashFXControlMobile.h"
+#include "scene/iPhoneX_CameraAdjuster.h"
+#include "ui/input/InputTracker.h"
 
 namespace game {
 
 namespace {
 float Dt() {
     return static_cast<float>(engine::Time::deltaTime());
+}
+// The choice between framing positions, apart from the game's shared source.
+EffectDice dice{0xf4a3u};
+
+engine::Collider* ColliderOf(CharacterStateControl* character) {
+    CharacterView* view = character ? character->characterModelRef.get() : nullptr;
+    return view ? view->gameObject()->GetComponentInChildren<engine::Collider>(false) : nullptr;
 }
 }  // namespace
 
@@ -54,34 +69,81 @@ void CameraControl::Start() {
 }
 
 void CameraControl::CharacterTurnBegins(CharacterStateControl* character) {
+    zooming = false;
     auto* player = dynamic_cast<PlayerStateControl*>(character);
     if (!player || !player->selectionControlRef) return;
-    player->selectionControlRef->SelectionUpdatedEvent.Add(this, &CameraControl::SelectionUpdated);
+    SelectionControl* selection = player->selectionControlRef.get();
+    selection->SelectionUpdatedEvent.Add(this, &CameraControl::SelectionUpdated);
+    selection->SelectionStartedEvent.Add(this, &CameraControl::SelectionStarted);
+    selection->SelectionEndedEvent.Add(this, &CameraControl::SelectionEnded);
     listening = player;
 }
 
 void CameraControl::CharacterTurnEnds(CharacterStateControl* character) {
     PlayerStateControl* player = listening.get();
     if (!player || player != character) return;
-    if (SelectionControl* selection = player->selectionControlRef.get())
+    if (SelectionControl* selection = player->selectionControlRef.get()) {
         selection->SelectionUpdatedEvent.Remove(this, &CameraControl::SelectionUpdated);
+        selection->SelectionStartedEvent.Remove(this, &CameraControl::SelectionStarted);
+        selection->SelectionEndedEvent.Remove(this, &CameraControl::SelectionEnded);
+    }
     listening.Reset();
 }
 
-void CameraControl::SelectionUpdated(const std::vector<FieldElement*>& path) {
-    // Only the touch of the character's own tile; a path being drawn changes nothing.
-    if (path.size() != 1 || !SaveControl::GetCameraZoomEnabled()) return;
+namespace {
+bool ZoomAllowed() {
+    if (!SaveControl::GetCameraZoomEnabled()) return false;
     LevelSession* session = LevelSession::instance();
-    if (session && session->inARMode()) return;
+    return !(session && session->inARMode());
+}
+}  // namespace
+
+bool CameraControl::GamepadMode() const {
+    PlayerStateControl* player = listening.get();
+    SelectionControl* selection = player ? player->selectionControlRef.get() : nullptr;
+    InputTracker* tracker = selection ? selection->inputTrackerRef() : nullptr;
+    return tracker && tracker->inputMode == InputTracker::InputMode::GAMEPAD;
+}
+
+void CameraControl::SelectionUpdated(const std::vector<FieldElement*>& path) {
+    // Only the touch of the character's own tile; a path being drawn changes nothing. A gamepad zooms with
+    // its selection instead.
+    if (GamepadMode() || path.size() != 1 || !ZoomAllowed()) return;
     if (CameraControl* rig = instance()) rig->Zoom();
 }
 
+void CameraControl::SelectionStarted() {
+    if (!GamepadMode()) return;
+    zooming = true;
+    if (!ZoomAllowed()) return;
+    if (CameraControl* rig = instance()) rig->Zoom();
+}
+
+void CameraControl::SelectionEnded(const std::vector<FieldElement*>&) {
+    if (GamepadMode()) zooming = false;
+}
+
 engine::Vec3 CameraControl::GetInputPosition() const {
+    if (GamepadMode()) {
+        // The screen point of the tile under the gamepad's cursor: the tip of the path it steers.
+        PlayerStateControl* player = listening.get();
+        SelectionControl* selection = player ? player->selectionControlRef.get() : nullptr;
+        FieldElement* tile = selection ? selection->lastSelectedFieldElement() : nullptr;
+        if (!tile && selection) {
+            std::vector<FieldElement*> path = selection->currSelection();
+            if (!path.empty()) tile = path.back();
+        }
+        engine::Camera* camera = engine::Camera::main();
+        if (tile && camera) {
+            engine::Transform* locator = tile->GetLocator();
+            return camera->WorldToScreenPoint(locator ? locator->position() : tile->transform().position());
+        }
+    }
     return engine::Input::mousePosition();
 }
 
 bool CameraControl::IsStillZooming() const {
-    return engine::Input::GetMouseButton(0);
+    return GamepadMode() ? zooming : engine::Input::GetMouseButton(0);
 }
 
 engine::Vec3 CameraControl::GetMouseWorldPositionPlane(engine::Vec3 screenPosition) const {
@@ -166,6 +228,75 @@ engine::Routine CameraControl::ZoomOff() {
     }
 }
 
+bool CameraControl::TestCameraPositionForFramed(engine::Vec3 position) const {
+    const WayPointPath* extents = frameExtents.get();
+    return extents && extents->PointInShape(position);
+}
+
+bool CameraControl::FindPositionForCamera(engine::Vec3& position, engine::Vec3& frameCenter,
+                                          CharacterStateControl* characterAttacker,
+                                          CharacterStateControl* character2) {
+    position = frameCenter = {};
+    engine::Collider* a = ColliderOf(characterAttacker);
+    engine::Collider* b = ColliderOf(character2);
+    if (!a || !b) return false;
+    const engine::Vec3 attackerAt = characterAttacker->characterModelRef->transform().position();
+    const engine::Vec3 otherAt = character2->characterModelRef->transform().position();
+    const engine::Vec3 d = attackerAt - otherAt;
+    engine::Bounds box(attackerAt + d.normalized() * 0.5f, engine::Vec3{});
+    box.Encapsulate(a->bounds());
+    box.Encapsulate(b->bounds());
+    const float r = (box.center - box.max()).magnitude();
+    const float halfAngle = static_cast<float>(cameraFOVFramed) * 3.14159265f / 180.0f * 0.5f;
+    const float dist = r / std::abs(std::sin(halfAngle));
+    const engine::Vec3 up{0, 1, 0};
+    const engine::Vec3 sides[] = {engine::Vec3{d.z, 0, -d.x}.normalized(),
+                                  engine::Vec3{-d.z, 0, d.x}.normalized()};
+    std::vector<engine::Vec3> allowed;
+    for (const engine::Vec3& side : sides) {
+        const engine::Vec3 base = box.center + side * dist;
+        // Straight from the side, then turned 45 degrees either way about the world's vertical axis.
+        const engine::Vec3 candidates[] = {base + up, engine::Quat::Euler(0, 45, 0) * base + up,
+                                           engine::Quat::Euler(0, -45, 0) * base + up};
+        for (const engine::Vec3& c : candidates)
+            if (TestCameraPositionForFramed(c)) allowed.push_back(c);
+    }
+    if (allowed.empty()) return false;
+    position = allowed[static_cast<size_t>(dice.RangeInt(0, static_cast<int>(allowed.size())))];
+    frameCenter = box.center;
+    return true;
+}
+
+void CameraControl::FrameCharacters(CharacterStateControl* characterAttacker,
+                                    CharacterStateControl* character2) {
+    if (!ColliderOf(characterAttacker) || !ColliderOf(character2)) return;
+    StopAllRoutines();
+    engine::Vec3 position, centre;
+    if (!FindPositionForCamera(position, centre, characterAttacker, character2)) return;
+    StartRoutine(
+        FrameCharactersRoutine(engine::Ref<CharacterStateControl>(characterAttacker), position, centre),
+        "FrameCharactersRoutine");
+}
+
+engine::Routine CameraControl::FrameCharactersRoutine(engine::Ref<CharacterStateControl> attacker,
+                                                      engine::Vec3 position, engine::Vec3 frameCenter) {
+    engine::Ref<CameraControl> self(this);
+    const float framed = static_cast<float>(cameraFOVFramed);
+    if (engine::Camera* c = gameCamera.get()) c->fieldOfView = framed;
+    if (engine::Camera* c = flashCamera.get()) c->fieldOfView = framed;
+    transform().SetPosition(position);
+    transform().LookAt(frameCenter);
+    while (self && attacker &&
+           (attacker->state == CharacterStateControl::State::Movement ||
+            attacker->state == CharacterStateControl::State::Attack))
+        co_await engine::NextFrame{};
+    if (!self) co_return;
+    transform().SetPosition(cameraPositionNormal);
+    transform().SetRotation(cameraRotationNormal);
+    if (engine::Camera* c = gameCamera.get()) c->fieldOfView = cameraFOVNormal;
+    if (engine::Camera* c = flashCamera.get()) c->fieldOfView = cameraFOVNormal;
+}
+
 void CameraControl::ActivateOverlayCamera() {
     if (!engine::PlatformFlags::isMobileRender()) return;
     engine::Camera* overlay = overlayCamera.get();
@@ -186,8 +317,9 @@ void CameraControl::ActivateBlurDamageFX(engine::Transform* target) {
 }
 
 VQZ_COMPONENT(CameraControl, engine::Component) {
-    VQZ_FIELDS(r, gameCamera, flashCamera, zoomNode, overlayCamera, zoomDistance, cameraFOVFramed,
-               flashFXGroupMobile, flashFXGroupHI, flashFXControlHI, flashFXControlMobile, blurHighlight);
+    VQZ_FIELDS(r, gameCamera, flashCamera, frameExtents, zoomNode, overlayCamera, zoomDistance,
+               cameraFOVFramed, flashFXGroupMobile, flashFXGroupHI, flashFXControlHI, flashFXControlMobile,
+               blurHighlight, iPhoneXCameraAdjuster);
 }
 
 }  // namespace game

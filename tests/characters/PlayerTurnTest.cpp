@@ -191,6 +191,7 @@ TEST_F(PlayerTurnTest, AClickWhileAttackingIsForbiddenShowsTheNoAttackMarkerOnce
     engine::SceneObject* markerObject = engine::SceneObject::Create("NoAttack");
     auto* glow = engine::SceneObject::Create("Glow", markerObject)->AddComponent<game::Target>();
     auto* marker = markerObject->AddComponent<game::TriggerNoAttack>();
+    marker->timeActivated = 1.0f;
     marker->nominateTargets = {glow};
     marker->GatherTargets();
     environment->noAttackFX = marker;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/SoundGroups.h"
 #include "engine/core/SceneObject.h"
@@ -34,6 +35,19 @@ TEST_F(AudioComponentsTest, AKnockSoundsOnlyAboveTwoUnitsPerSecond) {
     knock->OnCollisionEnter(hard);
     Step();
     EXPECT_TRUE(engine::Audio::IsSoundGroupPlaying("Knock"));
+}
+
+TEST_F(AudioComponentsTest, TheHelperFlattensTheActiveSourcesBelowIt) {
+    engine::SceneObject* root = engine::SceneObject::Create("Prop");
+    auto* own = root->AddComponent<engine::AudioSource>();
+    auto* child = engine::SceneObject::Create("Hum", root)->AddComponent<engine::AudioSource>();
+    engine::SceneObject* off = engine::SceneObject::Create("Off", root);
+    auto* hidden = off->AddComponent<engine::AudioSource>();
+    off->SetActive(false);
+    root->AddComponent<game::Sound3DHelper>()->MakeAllChildren2D();
+    EXPECT_EQ(own->spatialBlend, 0.0f);
+    EXPECT_EQ(child->spatialBlend, 0.0f);
+    EXPECT_EQ(hidden->spatialBlend, 1.0f) << "an inactive source is left as it is";
 }
 
 }  // namespace

@@ -6,15 +6,29 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
+#include "board/FieldElement.h"
+#include "board/WayPoint.h"
+#include "board/WayPointPath.h"
+#include "characters/EnemyStateControl.h"
+#include "characters/LevelSession.h"
+#include "characters/PlayerStateControl.h"
+#include "characters/SelectionControl.h"
+#include "engine/content/TemplateLoader.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "save/SaveControl.h"
 #include "scene/BlurHighlight.h"
 #include "scene/FlashFXControlHI.h"
+#include "support/NullCharacterView.h"
 #include "support/WorldFixture.h"
+#include "ui/input/InputTracker.h"
 
 using namespace game;
 
@@ -117,6 +131,90 @@ TEST_F(CameraControlTest, NoBlurWhenThePlayerSwitchedItOff) {
     rig->ActivateBlurDamageFX(&rig->transform());
     EXPECT_FALSE(blur->enabled());
     SaveControl::EnableCameraBlur();
+}
+
+// Two characters standing 2 apart along x, each with a collider on its view.
+CharacterStateControl* Standing(const char* name, const char* logicName, engine::Vec3 at) {
+    engine::SceneObject* body = engine::SceneObject::Create(name);
+    body->transform().SetPosition(at);
+    body->AddComponent<engine::BoxCollider>();
+    auto* view = body->AddComponent<testing_support::NullCharacterView>();
+    auto* logic = engine::SceneObject::Create(logicName)->AddComponent<EnemyStateControl>();
+    logic->characterModelRef = view;
+    return logic;
+}
+
+WayPointPath* Square(float half) {
+    engine::TemplateBuilder b("FrameExtents");
+    b.root()->AddComponent<WayPointPath>();
+    const engine::Vec3 corners[] = {{-half, 0, -half}, {half, 0, -half}, {half, 0, half}, {-half, 0, half}};
+    static const char* const kCorners[] = {"P0", "P1", "P2", "P3"};
+    for (int i = 0; i < 4; ++i) {
+        engine::SceneObject* child = b.AddChild(b.root(), kCorners[i]);
+        child->transform().localPosition = corners[i];
+        child->AddComponent<WayPoint>();
+    }
+    return engine::Instantiate(b.Build())->GetComponent<WayPointPath>();
+}
+
+TEST_F(CameraControlTest, FramingLooksAtBothFromTheSideWhileTheAttackLastsThenComesBack) {
+    MakeRig();
+    Step();
+    const engine::Vec3 rest = rig->transform().position();
+    const float restFov = camera->fieldOfView;
+    CharacterStateControl* attacker = Standing("Attacker", "AttackerLogic", {1, 0, 0});
+    CharacterStateControl* other = Standing("Other", "OtherLogic", {-1, 0, 0});
+
+    rig->FrameCharacters(attacker, other);
+    EXPECT_EQ(rig->transform().position(), rest) << "no frame extents: no allowed position, nothing changes";
+
+    rig->frameExtents = Square(50);
+    attacker->state = CharacterStateControl::State::Attack;
+    rig->FrameCharacters(attacker, other);
+    const engine::Vec3 at = rig->transform().position();
+    EXPECT_NE(at, rest);
+    EXPECT_EQ(camera->fieldOfView, static_cast<float>(rig->cameraFOVFramed));
+    EXPECT_GT(std::abs(at.z), 1.0f) << "beside the line between the two, not along it";
+    const engine::Vec3 look = rig->transform().forward();
+    EXPECT_LT(look.y, 0.0f) << "looking down at the frame centre";
+    Step(5);
+    EXPECT_EQ(rig->transform().position(), at) << "held while the attack lasts";
+    attacker->state = CharacterStateControl::State::TurnComplete;
+    Step(2);
+    EXPECT_EQ(rig->transform().position(), rest);
+    EXPECT_EQ(camera->fieldOfView, restFov);
+}
+
+TEST_F(CameraControlTest, WithAGamepadTheZoomFollowsTheSelectionNotThePointer) {
+    SaveControl::SetCameraZoomEnabled(true);
+    auto* session = engine::SceneObject::Create("Loop")->AddComponent<LevelSession>();
+    MakeRig();
+    engine::SceneObject* playerObject = engine::SceneObject::Create("Hero");
+    playerObject->SetActive(false);
+    auto* tracker = playerObject->AddComponent<InputTracker>();
+    auto* selection = playerObject->AddComponent<SelectionControl>();
+    auto* player = playerObject->AddComponent<PlayerStateControl>();
+    player->selectionControlRef = selection;
+    playerObject->SetActive(true);
+    Step();  // the rig hears the turns from its start on
+    tracker->inputMode = InputTracker::InputMode::GAMEPAD;
+    session->turnStartedEvents.Invoke(player);
+
+    auto* tile = engine::SceneObject::Create("Tile")->AddComponent<FieldElement>();
+    selection->SelectionUpdatedEvent.Invoke({tile});
+    Step(10);
+    EXPECT_FALSE(rig->isZoomed()) << "the touch of the own tile is the pointer's rule";
+    selection->SelectionStartedEvent.Invoke();
+    EXPECT_TRUE(rig->isZoomed());
+    Step(20);
+    EXPECT_TRUE(rig->isZoomed()) << "held while the selection lasts, with no button down";
+    selection->SelectionEndedEvent.Invoke({});
+    Step(2);
+    EXPECT_FALSE(rig->isZoomed());
+    ASSERT_TRUE(StepUntil([&] { return zoom->transform().localPosition.z == 0.0f; }, 32));
+    session->turnCompletedEvents.Invoke(player);
+    EXPECT_EQ(selection->SelectionStartedEvent.Count(), 0) << "the rig lets go at the end of the turn";
+    SaveControl::SetCameraZoomEnabled(false);
 }
 
 }  // namespace

@@ -443,6 +443,10 @@ void GlRenderer::Impl::DrawCamera(World& world, RenderSystem& rs, Camera& cam, s
         } else if (&m != lastMaterial) {
             lastMaterial = &m;
             Color c = m.GetColor("_Color") * m.GetColor("_TintColor");
+            if (m.HasColor("_AddColor")) {
+                const Color add = m.GetColor("_AddColor");
+                c = {c.r + add.r, c.g + add.g, c.b + add.b, c.a};
+            }
             glUniform4f(u.color, c.r, c.g, c.b, c.a);
             Color e = m.HasColor("_EmissionColor") ? m.GetColor("_EmissionColor") : Color::black();
             glUniform3f(u.emission, e.r, e.g, e.b);

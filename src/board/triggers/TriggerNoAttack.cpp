@@ -13,7 +13,7 @@ void TriggerNoAttack::Activate(FieldElement* tile) {
     engine::Transform* locator = tile->GetLocator();
     transform().SetPosition(locator ? locator->position() : tile->transform().position());
     TriggerStandard::Activate();
-    if (gameObject()->activeInHierarchy()) StartRoutine(HideLater(showTime));
+    if (gameObject()->activeInHierarchy()) StartRoutine(HideLater(timeActivated));
 }
 
 engine::Routine TriggerNoAttack::HideLater(float seconds) {
@@ -22,7 +22,7 @@ engine::Routine TriggerNoAttack::HideLater(float seconds) {
 }
 
 VQZ_COMPONENT(TriggerNoAttack, game::TriggerStandard) {
-    VQZ_FIELDS(r, showTime);
+    VQZ_FIELDS(r, timeActivated);
 }
 
 }  // namespace game

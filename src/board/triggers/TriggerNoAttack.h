@@ -10,7 +10,7 @@ class FieldElement;
 class TriggerNoAttack : public TriggerStandard {
 public:
     using TriggerStandard::Activate;
-    float showTime = 1.0f;  // game seconds before it hides again
+    float timeActivated = 0.0f;  // game seconds before it hides again
 
     void Activate(FieldElement* tile);
 

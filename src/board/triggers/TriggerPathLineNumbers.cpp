@@ -3,13 +3,21 @@
 
 #include <string>
 
+#include "board/triggers/PathElementFX.h"
+#include "board/triggers/Target.h"
 #include "engine/content/Reflection.h"
+#include "engine/core/SceneObject.h"
 #include "engine/render/TextMesh.h"
 
 namespace game {
 
 void TriggerPathLineNumbers::Awake() {
     TriggerStandard::Awake();
+    pathElementFX.clear();
+    for (PathElementFX* piece : gameObject()->GetComponentsInChildren<PathElementFX>(false))
+        pathElementFX.emplace_back(piece);
+    if (engine::TextMesh* text = bonusText.get(); text && !bonusTextColorFader)
+        bonusTextColorFader = text->gameObject()->GetComponent<Target>();
 }
 
 void TriggerPathLineNumbers::Activate(int newValue, bool overChargeText, bool forceActivate) {
@@ -18,6 +26,8 @@ void TriggerPathLineNumbers::Activate(int newValue, bool overChargeText, bool fo
         text->text = "+" + std::to_string(newValue);
         text->color = overChargeText ? overchargeTextColor : normalTextColor;
     }
+    if (Target* fader = bonusTextColorFader.get())
+        fader->SetColor(overChargeText ? overchargeTextColor : normalTextColor);
     if (!isActivated || forceActivate) TriggerStandard::Activate();
 }
 
@@ -29,10 +39,14 @@ void TriggerPathLineNumbers::Deactivate() {
 void TriggerPathLineNumbers::ActivateOvercharge(engine::Color lineColor) {
     m_overchargeLineColor = lineColor;
     m_overchargeActive = true;
+    for (const auto& piece : pathElementFX)
+        if (piece) piece->ActivateOvercharge(lineColor);
 }
 
 void TriggerPathLineNumbers::DeactivateOvercharge() {
     m_overchargeActive = false;
+    for (const auto& piece : pathElementFX)
+        if (piece) piece->DeactivateOvercharge();
 }
 
 }  // namespace game
@@ -40,5 +54,5 @@ void TriggerPathLineNumbers::DeactivateOvercharge() {
 using game::TriggerPathLineNumbers;
 
 VQZ_COMPONENT(TriggerPathLineNumbers, game::TriggerStandard) {
-    VQZ_FIELDS(r, bonusText, overchargeTextColor, normalTextColor);
+    VQZ_FIELDS(r, bonusText, bonusTextColorFader, overchargeTextColor, normalTextColor);
 }

@@ -1,8 +1,6 @@
-// TriggerPersistentEffectFX: following, and the two ways it ends itself; TriggerTileDrainFX: registration.
+// TriggerPersistentEffectFX: following, and the two ways it ends itself.
 #include "board/triggers/TriggerPersistentEffectFX.h"
 
-#include "board/triggers/Target.h"
-#include "board/triggers/TriggerTileDrainFX.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -11,75 +9,79 @@
 namespace game {
 
 void TriggerPersistentEffectFX::Activate(engine::SceneObject* parentToObject) {
-    followTarget = parentToObject;
-    SnapToTarget();
+    parentObject = parentToObject;
+    if (parentToObject) {
+        transform().SetPosition(parentToObject->transform().position());
+        transform().SetRotation(parentToObject->transform().rotation());
+    }
     TriggerStandard::Activate();
+    // The base activation stops every routine of the trigger, so the following starts after it.
+    if (LetGoIfParentGone()) return;
+    if (gameObject()->activeInHierarchy()) StartRoutine(FollowParent(), "FollowParent");
 }
 
-void TriggerPersistentEffectFX::SnapToTarget() {
-    engine::SceneObject* target = followTarget.get();
-    if (!target) return;
-    transform().SetPosition(target->transform().position());
-    transform().SetRotation(target->transform().rotation());
+bool TriggerPersistentEffectFX::LetGoIfParentGone() {
+    engine::SceneObject* parent = parentObject.get();
+    if (parent && parent->activeInHierarchy()) return false;
+    if (isActivated) Deactivate();
+    return true;
 }
 
-void TriggerPersistentEffectFX::LateUpdate() {
-    if (!followTarget) {
-        if (followTarget.WasSet()) {
-            followTarget.Reset();
-            if (isActivated) Deactivate();
+engine::Routine TriggerPersistentEffectFX::FollowParent() {
+    engine::Ref<TriggerPersistentEffectFX> self(this);
+    while (true) {
+        co_await engine::EndOfFrame{};
+        if (!self) co_return;
+        engine::SceneObject* parent = self->parentObject.get();
+        if (parent) {
+            self->transform().SetPosition(parent->transform().position());
+            self->transform().SetRotation(parent->transform().rotation());
         }
-        return;
+        if (self->LetGoIfParentGone()) co_return;
     }
-    if (!followTarget->activeInHierarchy()) {
-        followTarget.Reset();
-        if (isActivated) Deactivate();
-        return;
-    }
-    SnapToTarget();
 }
 
 void TriggerPersistentEffectFX::DeactivateAndDestroy(float) {
-    if (destroying) return;
-    followTarget.Reset();
     transform().SetParent(static_cast<engine::Transform*>(nullptr), true);
     if (!gameObject()->activeInHierarchy()) {
+        // Nothing could run the watch on an inactive object; it would stay for ever.
         engine::Destroy(gameObject());
         return;
     }
-    destroying = true;
-    Deactivate();
-    // Deactivate's own routine waits for the targets; this one destroys the object once they are done.
-    StartRoutine(DestroyWhenComplete(false), "DestroyWhenComplete");
+    TriggerStandard::Deactivate();
+    StartRoutine(DestroyWhenComplete(), "DestroyWhenComplete");
+}
+
+engine::Routine TriggerPersistentEffectFX::DestroyWhenComplete() {
+    engine::Ref<TriggerPersistentEffectFX> self(this);
+    while (self && !self->allTargetsComplete()) co_await engine::NextFrame{};
+    if (self) engine::Destroy(self->gameObject());
 }
 
 void TriggerPersistentEffectFX::ActivateThenDestroy() {
-    if (destroying) return;
     if (!gameObject()->activeInHierarchy()) {
         engine::Destroy(gameObject());
         return;
     }
-    destroying = true;
+    const int stepsBefore = activationSteps();
     TriggerStandard::Activate();
-    StartRoutine(DestroyWhenComplete(true), "DestroyWhenComplete");
+    StartRoutine(DestroyAfterActivation(stepsBefore), "DestroyAfterActivation");
 }
 
-engine::Routine TriggerPersistentEffectFX::DestroyWhenComplete(bool deactivateFirst) {
+engine::Routine TriggerPersistentEffectFX::DestroyAfterActivation(int stepsBefore) {
     engine::Ref<TriggerPersistentEffectFX> self(this);
-    // The activation's or deactivation's own routine looks at the targets from the next frame on.
     co_await engine::NextFrame{};
-    while (self && (!self->allTargetsComplete() || (!deactivateFirst && self->isActivated)))
+    // Before the delayed activation step the completion of an earlier run would still read true; the
+    // one-shot waits for its own activation instead of going before it was ever seen.
+    while (self && (self->activationSteps() == stepsBefore || !self->allTargetsComplete()))
         co_await engine::NextFrame{};
-    if (!self) co_return;
-    // Deactivate() would stop this very routine, so the targets are told directly.
-    if (deactivateFirst)
-        for (const auto& target : self->targets)
-            if (target) target->Deactivate();
-    engine::Destroy(self->gameObject());
+    if (self) self->DeactivateAndDestroy(0.0f);
 }
-
-VQZ_COMPONENT(TriggerPersistentEffectFX, game::TriggerStandard) {}
-
-VQZ_COMPONENT(TriggerTileDrainFX, game::TriggerStandard) {}
 
 }  // namespace game
+
+using game::TriggerPersistentEffectFX;
+
+VQZ_COMPONENT(TriggerPersistentEffectFX, game::TriggerStandard) {
+    VQZ_FIELDS(r, parentObject);
+}

@@ -15,24 +15,27 @@ class TriggerPersistentEffectFX : public TriggerStandard {
 public:
     using TriggerStandard::Activate;
 
+    // The object followed; set by Activate(object).
+    engine::Ref<engine::SceneObject> parentObject;
+
     // Snaps to the object's position and rotation, activates, and follows it at the end of every frame; the
-    // effect deactivates itself once the object is gone or inactive.
+    // effect deactivates itself once the object is gone or inactive (at once when it already is).
     void Activate(engine::SceneObject* parentToObject);
-    // Stops following, detaches from its parent, deactivates, and destroys its object once every target
-    // reports complete. The delay is accepted for the callers' sake; the targets decide when it is over.
-    void DeactivateAndDestroy(float delay);
-    // Activates where it stands and destroys itself once every target has completed.
+    // Detaches from its parent so it outlives the effect that owned it, deactivates (which ends the
+    // following), and destroys its object the first time every target reports complete. The delay is accepted
+    // for the callers' sake; the targets decide when it is over.
+    void DeactivateAndDestroy(float delayBeforeDestroy);
+    // The one-shot form: activates where it stands and removes itself once that activation has completed.
     void ActivateThenDestroy();
 
-    void LateUpdate() override;
-    engine::SceneObject* following() const { return followTarget.get(); }
+    engine::SceneObject* following() const { return parentObject.get(); }
 
 private:
-    void SnapToTarget();
-    engine::Routine DestroyWhenComplete(bool deactivateFirst);
-
-    engine::Ref<engine::SceneObject> followTarget;
-    bool destroying = false;
+    // True when the followed object is missing or inactive; the effect then deactivates itself.
+    bool LetGoIfParentGone();
+    engine::Routine FollowParent();
+    engine::Routine DestroyWhenComplete();
+    engine::Routine DestroyAfterActivation(int stepsBefore);
 };
 
 }  // namespace game

@@ -68,6 +68,7 @@ engine::Routine TriggerStandard::ActivateDelayRoutine(float activateDelay) {
         if (t) t->Activate();
     if (!activateEvents.Empty()) activateEvents.Invoke();
     m_allTargetsComplete = false;
+    ++m_activationSteps;
     StartRoutine(WaitForTargetsComplete(), "WaitForTargetsComplete");
 }
 

@@ -31,6 +31,9 @@ public:
     bool isActivated = false;
 
     bool allTargetsComplete() const { return m_allTargetsComplete; }
+    // How many times the targets have been activated; a watcher that must not mistake the completion of an
+    // earlier activation for the pending one compares it with the count it saw when it started.
+    int activationSteps() const { return m_activationSteps; }
 
     void Awake() override;
     void Start() override;
@@ -50,6 +53,7 @@ public:
 
 private:
     bool m_allTargetsComplete = true;
+    int m_activationSteps = 0;
 };
 
 }  // namespace game

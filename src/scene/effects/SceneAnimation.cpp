@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board/EffectDice.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -19,9 +20,9 @@ float Dt() {
     return static_cast<float>(engine::Time::deltaTime());
 }
 // Decorations' own dice, apart from the game's shared source.
-std::mt19937 dice{0xdec0u};
+EffectDice dice{0xdec0u};
 float Uniform(float lo, float hi) {
-    return hi <= lo ? lo : std::uniform_real_distribution<float>(lo, hi)(dice);
+    return dice.Range(lo, hi);
 }
 float Wrap(float v, float length) {
     if (!(length > 0.0f)) return 0.0f;

@@ -1,16 +1,22 @@
-// The effect target kinds: particle watches, the laser's beam and the thrown body.
+// The effect target kinds: particle watches, trail fades, the laser's beam, the growing UI line and the
+// thrown body.
 #include "scene/triggers/EffectTargets.h"
 
 #include <algorithm>
-#include <random>
 
+#include "board/EffectDice.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/ui/UILineRendererTransforms.h"
 
 namespace game {
 
@@ -19,9 +25,9 @@ float Dt() {
     return static_cast<float>(engine::Time::deltaTime());
 }
 // The effects' own dice, apart from the game's shared source.
-std::mt19937 dice{0x1a5eu};
+EffectDice dice{0x1a5eu};
 float Uniform(float lo, float hi) {
-    return hi <= lo ? lo : std::uniform_real_distribution<float>(lo, hi)(dice);
+    return dice.Range(lo, hi);
 }
 engine::Vec3 MoveTowards(engine::Vec3 from, engine::Vec3 to, float maxStep) {
     const engine::Vec3 d = to - from;
@@ -91,6 +97,118 @@ void TargetPlayParticles::Deactivate() {
     }
     p->Stop(true, clearOnDeactivate);
     if (p->looping) StartRoutine(WatchUntilGone(false), "WatchDeactivate");
+}
+
+// ---- TargetTrailRenderer ----
+
+namespace {
+engine::Color TrailColour(engine::TrailRenderer* trail, const std::string& property) {
+    engine::Material* m = trail ? trail->material() : nullptr;
+    return m && m->HasColor(property) ? m->GetColor(property) : engine::Color::white();
+}
+}  // namespace
+
+void TargetTrailRenderer::Awake() {
+    if (!trailRenderer) trailRenderer = gameObject()->GetComponentInChildren<engine::TrailRenderer>(true);
+    engine::TrailRenderer* pattern = trailRenderer.get();
+    colorOn = TrailColour(pattern, materialPropertyName);
+    colorOff = {colorOn.r, colorOn.g, colorOn.b, 0.0f};
+    if (pattern && pattern->gameObject() != gameObject()) pattern->gameObject()->SetActive(false);
+}
+
+engine::TrailRenderer* TargetTrailRenderer::liveTrail() const {
+    engine::SceneObject* copy = instantiatedTrail.get();
+    return copy ? copy->GetComponent<engine::TrailRenderer>() : nullptr;
+}
+
+void TargetTrailRenderer::Activate() {
+    engine::TrailRenderer* pattern = trailRenderer.get();
+    if (!pattern || pattern->gameObject() == gameObject()) return;
+    if (engine::SceneObject* old = instantiatedTrail.get()) engine::Destroy(old);
+    engine::SceneObject* copy =
+        engine::Instantiate(pattern->gameObject(), transform().position(), transform().rotation(), nullptr);
+    copy->SetActive(true);
+    const engine::Vec3 scale = copy->transform().localScale;
+    copy->transform().SetParent(&transform(), true);
+    copy->transform().localScale = scale;
+    instantiatedTrail = copy;
+    StopAllRoutines();
+    StartRoutine(Fade(true), "Fade");
+    if (autoDestroy) StartRoutine(DeactivateLater(autoDestroyTime), "DeactivateLater");
+}
+
+void TargetTrailRenderer::Deactivate() {
+    engine::TrailRenderer* live = liveTrail();
+    if (!live || !live->enabled()) return;
+    StopAllRoutines();
+    StartRoutine(Fade(false), "Fade");
+}
+
+engine::Routine TargetTrailRenderer::DeactivateLater(float seconds) {
+    co_await engine::WaitSeconds{seconds};
+    Deactivate();
+}
+
+engine::Routine TargetTrailRenderer::Fade(bool on) {
+    engine::Ref<TargetTrailRenderer> self(this);
+    color0 = TrailColour(liveTrail(), materialPropertyName);
+    if (engine::TrailRenderer* live = liveTrail()) live->SetEnabled(true);
+    const float seconds = on ? timeFadesOn : timeFadesOff;
+    // A zero time finishes in the first step instead of dividing by zero.
+    speed = seconds > 0.0f ? 1.0f / seconds : 0.0f;
+    lerp = 0.0f;
+    while (self && self->lerp < 1.0f) {
+        self->lerp = self->speed > 0.0f ? std::clamp(self->lerp + Dt() * self->speed, 0.0f, 1.0f) : 1.0f;
+        if (engine::TrailRenderer* live = self->liveTrail())
+            if (engine::Material* m = live->material())
+                m->SetColor(
+                    self->materialPropertyName,
+                    engine::Color::Lerp(self->color0, on ? self->colorOn : self->colorOff, self->lerp));
+        co_await engine::NextFrame{};
+    }
+    if (!self) co_return;
+    if (!on)
+        if (engine::SceneObject* copy = self->instantiatedTrail.get()) engine::Destroy(copy);
+    self->isComplete = true;
+}
+
+// ---- TargetLineTransforms ----
+
+void TargetLineTransforms::Start() {
+    children.clear();
+    path.clear();
+    for (int i = 0; i < transform().childCount(); ++i) {
+        engine::Transform* child = transform().GetChild(i);
+        children.emplace_back(child->gameObject());
+        path.push_back(child->position());
+    }
+    uiLineRendererTransforms = GetComponent<engine::UILineRendererTransforms>();
+    if (engine::UILineRendererTransforms* line = uiLineRendererTransforms.get();
+        line && line->transforms.empty())
+        for (const auto& child : children) line->transforms.push_back(child);
+}
+
+void TargetLineTransforms::Activate() {
+    isComplete = false;
+    if (path.empty()) return;
+    for (const auto& child : children)
+        if (child) child->transform().SetPosition(path[0]);
+    const int n = static_cast<int>(children.size());
+    for (int i = 0; i < n; ++i) StartRoutine(MoveChild(children[i], n - i), "MoveChild");
+}
+
+engine::Routine TargetLineTransforms::MoveChild(engine::Ref<engine::SceneObject> child, int finalIndex) {
+    engine::Ref<TargetLineTransforms> self(this);
+    for (int k = 1; k < finalIndex; ++k) {
+        while (self && child && child->transform().position() != self->path[k]) {
+            engine::Transform& t = child->transform();
+            t.SetPosition(MoveTowards(t.position(), self->path[k], self->lineTimePerUnit));
+            if (engine::UILineRendererTransforms* line = self->uiLineRendererTransforms.get())
+                line->SetVerticesDirty();
+            co_await engine::NextFrame{};
+        }
+        if (!self || !child) co_return;
+    }
 }
 
 // ---- TargetLaserRenderer ----
@@ -216,6 +334,13 @@ void TargetExplodePhysics::Deactivate() {
 
 VQZ_COMPONENT(TargetPlayParticles, game::Target) {
     VQZ_FIELDS(r, setRandomStartTime, randomTimeEnd, clearOnDeactivate, activateParticleRenderer);
+}
+VQZ_COMPONENT(TargetTrailRenderer, game::Target) {
+    VQZ_FIELDS(r, trailRenderer, materialPropertyName, timeFadesOn, timeFadesOff, autoDestroy,
+               autoDestroyTime);
+}
+VQZ_COMPONENT(TargetLineTransforms, game::Target) {
+    VQZ_FIELDS(r, lineTimePerUnit);
 }
 VQZ_COMPONENT(TargetLaserRenderer, game::Target) {
     VQZ_FIELDS(r, lineLength, lineSpeed);

@@ -1,9 +1,12 @@
 // Target kinds that drive effects taking time to play out: a particle system (complete once its last
-// particle has died), a laser beam travelling from a point to a transform (complete once its tail has
-// arrived) and a body thrown by physics that shrinks away.
+// particle has died), a trail fading on and off, a laser beam travelling from a point to a transform
+// (complete once its tail has arrived), a UI line growing through a chain of points and a body thrown by
+// physics that shrinks away.
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "board/triggers/Target.h"
 #include "engine/core/Math.h"
@@ -16,7 +19,9 @@ class LineRenderer;
 class ParticleSystem;
 class Renderer;
 class Rigidbody;
+class TrailRenderer;
 class Transform;
+class UILineRendererTransforms;
 }  // namespace engine
 
 namespace game {
@@ -39,6 +44,49 @@ public:
 
 private:
     engine::Routine WatchUntilGone(bool whilePlaying);
+};
+
+// A copy of a trail (kept inactive on a child as the pattern) that fades on when activated and fades off and
+// goes when deactivated; complete at the end of each fade. Held unless it deactivates itself.
+class TargetTrailRenderer : public Target {
+public:
+    engine::Ref<engine::TrailRenderer> trailRenderer;
+    std::string materialPropertyName = "_TintColor";
+    float timeFadesOn = 1.0f;
+    float timeFadesOff = 1.0f;
+    bool autoDestroy = false;
+    float autoDestroyTime = 1.0f;
+
+    void Awake() override;
+    void Activate() override;
+    void Deactivate() override;
+    bool requiresExplicitDeactivate() const override { return !autoDestroy; }
+    engine::TrailRenderer* liveTrail() const;
+
+private:
+    engine::Routine Fade(bool on);
+    engine::Routine DeactivateLater(float seconds);
+    engine::Ref<engine::SceneObject> instantiatedTrail;
+    float lerp = 0.0f, speed = 0.0f;
+    engine::Color color0, colorOn, colorOff;
+};
+
+// A UI line through the object's children that grows from the first child's place to the last one's:
+// every child starts on the first point and walks along the recorded points to its own. It never completes
+// by itself; its trigger completes through deactivation.
+class TargetLineTransforms : public Target {
+public:
+    // World units each child moves per frame.
+    float lineTimePerUnit = 0.1f;
+    std::vector<engine::Vec3> path;
+    std::vector<engine::Ref<engine::SceneObject>> children;
+    engine::Ref<engine::UILineRendererTransforms> uiLineRendererTransforms;
+
+    void Start() override;
+    void Activate() override;
+
+private:
+    engine::Routine MoveChild(engine::Ref<engine::SceneObject> child, int finalIndex);
 };
 
 // A two-point line whose head runs to the end transform and whose tail follows, at most `lineLength`

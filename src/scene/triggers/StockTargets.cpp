@@ -219,6 +219,8 @@ engine::Routine TargetLoopScale::Loop() {
 void TargetLoopScale::Activate() {
     isComplete = false;
     isActive = true;
+    // A second activation restarts the loop instead of running two side by side.
+    StopAllRoutines();
     StartRoutine(Loop(), "Loop");
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
+#include "support/RecordingTarget.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -77,3 +78,77 @@ TEST_F(TriggerPersistentEffectFXTest, ActivateThenDestroyPlaysAOneShotToItsEnd) 
 }
 
 }  // namespace
+
+namespace {
+
+using testing_support::RecordingTarget;
+
+class PersistentEffectEndsTest : public testing_support::WorldFixture {
+protected:
+    // An effect whose one target (kept on an object of its own, so it can be read after the effect has
+    // gone) completes at once; `delay` is the trigger's activation delay.
+    game::TriggerPersistentEffectFX* MakeFX(float delay, RecordingTarget** target) {
+        *target = engine::SceneObject::Create("Target")->AddComponent<RecordingTarget>();
+        auto* trigger = engine::SceneObject::Create("FX")->AddComponent<game::TriggerPersistentEffectFX>();
+        trigger->getChildTargets = false;
+        trigger->nominateTargets = {engine::Ref<game::Target>(*target)};
+        trigger->GatherTargets();
+        trigger->delay = delay;
+        return trigger;
+    }
+};
+
+}  // namespace
+
+TEST_F(PersistentEffectEndsTest, DeactivateAndDestroyAfterACompletedActivationGoesAtOnce) {
+    RecordingTarget* target = nullptr;
+    game::TriggerPersistentEffectFX* fx = MakeFX(0.0f, &target);
+    fx->Activate();
+    Step(3);
+    ASSERT_TRUE(fx->allTargetsComplete());
+    engine::Ref<game::TriggerPersistentEffectFX> ref(fx);
+    fx->DeactivateAndDestroy(5.0f);
+    EXPECT_FALSE(ref) << "nothing left to wait for: gone in the same frame, whatever the delay";
+    Step(2);
+    EXPECT_EQ(target->deactivations, 0) << "destroyed before its targets were told";
+}
+
+TEST_F(PersistentEffectEndsTest, AOneShotWaitsForItsOwnDelayedActivation) {
+    RecordingTarget* target = nullptr;
+    game::TriggerPersistentEffectFX* fx = MakeFX(0.5f, &target);
+    engine::Ref<game::TriggerPersistentEffectFX> ref(fx);
+    fx->ActivateThenDestroy();
+    // Before its delayed activation the completion of nothing reads true; the one-shot must not go then.
+    Step(16);
+    EXPECT_TRUE(ref);
+    EXPECT_EQ(target->activations, 0);
+    ASSERT_TRUE(StepUntil([&] { return !ref; }, 64));
+    EXPECT_EQ(target->activations, 1);
+}
+
+TEST_F(PersistentEffectEndsTest, AParentThatGoesInactiveIsLetGoAtTheEndOfThatFrame) {
+    RecordingTarget* target = nullptr;
+    game::TriggerPersistentEffectFX* fx = MakeFX(0.0f, &target);
+    target->completes = false;  // a looping effect: held until deactivated
+    engine::SceneObject* avatar = engine::SceneObject::Create("Avatar");
+    fx->Activate(avatar);
+    Step(3);
+    ASSERT_EQ(target->activations, 1);
+    avatar->transform().SetPosition({2, 0, 0});
+    avatar->SetActive(false);
+    Step(1);
+    EXPECT_EQ(fx->transform().position(), engine::Vec3(2, 0, 0)) << "the last pose is still taken";
+    avatar->SetActive(true);
+    avatar->transform().SetPosition({5, 0, 0});
+    Step(2);
+    EXPECT_EQ(fx->transform().position(), engine::Vec3(2, 0, 0)) << "not followed any further";
+    EXPECT_EQ(target->deactivations, 1);
+    EXPECT_FALSE(fx->isActivated);
+
+    // Activated on an object that is already inactive: it deactivates itself within the call.
+    avatar->SetActive(false);
+    fx->Activate(avatar);
+    Step(3);
+    EXPECT_EQ(target->activations, 1) << "the pending activation was cancelled";
+    EXPECT_FALSE(fx->isActivated);
+}

@@ -1,0 +1,28 @@
+// TriggerWeaponShoot: a weapon's shot: a laser beam from the trigger to the target, and the trigger's own
+// targets started with the same delay.
+#pragma once
+
+#include <functional>
+
+#include "board/triggers/TriggerStandard.h"
+#include "engine/core/Ref.h"
+
+namespace engine {
+class Transform;
+}
+
+namespace game {
+
+class TargetLaserRenderer;
+
+class TriggerWeaponShoot : public TriggerStandard {
+public:
+    using TriggerStandard::Activate;
+
+    engine::Ref<TargetLaserRenderer> lineRenderer;
+
+    void Activate(engine::Transform* targetTransform, float shotDelay,
+                  std::function<void()> hitTargetCallback);
+};
+
+}  // namespace game
