@@ -69,8 +69,9 @@ TEST_F(JackalTest, ACollectorWithNobodyInRangeStaysAndRushesAroundTheNextAlly) {
     // The gunner's square turned to its weapon's colour; the collector's own neighbours kept theirs.
     for (int col = 2; col <= 4; ++col)
         for (int row = 0; row <= 2; ++row)
-            if (Collectible* c = Tile(col, row)->GetCollectible())
+            if (Collectible* c = Tile(col, row)->GetCollectible()) {
                 EXPECT_EQ(c->type, CollectibleType::Ranged) << col << "," << row;
+            }
     EXPECT_EQ(Tile(0, 0)->GetCollectible()->type, CollectibleType::Melee);
     EXPECT_TRUE(collector->movementPath.empty()) << "it does not walk in a rush turn";
     EXPECT_EQ(collector->rushCounter, 2);
