@@ -1,6 +1,7 @@
 // UIPowerHud: the HUD's side of PowerHud: while a power asks the player to choose on the board it closes
 // and reopens the in-level HUD, drives the scene tint, the tip banner and the cancel and confirm buttons,
-// spins the slot machine, and passes a swapped power on to the HUD's buttons.
+// spins the slot machine, opens the detonation's colour choice, and passes a swapped power on to the HUD's
+// buttons.
 #pragma once
 
 #include "powers/PowerHud.h"
@@ -15,6 +16,7 @@ public:
                     const std::vector<engine::SceneObject*>& excludeFromTint, engine::Color colour,
                     float seconds, TintRenderBehaviour renderBehaviour) override;
     void ResetTint(float seconds) override;
+    void FadeWorldTintTo(engine::Color colour, float seconds, bool lockoutOtherFX) override;
     void ShowTip(const std::string& tip) override;
     void HideTip() override;
     void ActivateCancel(std::function<void()> onCancel) override;
@@ -25,6 +27,10 @@ public:
                                     engine::Ref<CharacterStateControl> victim,
                                     slot_wheel_detail::PowerContext context,
                                     std::shared_ptr<SlotMachineSpin> result) override;
+    void ActivateDetonateSelect(int meleeCount, int rangedCount, int healthCount, int willCount,
+                                int zerididCount) override;
+    DetonateTileResponse DetonateSelectResponse() override;
+    void CancelDetonateSelect() override;
     void SpecialPowerSwapped(PlayerStateControl* player, int slot) override;
 };
 

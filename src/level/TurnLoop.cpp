@@ -137,6 +137,10 @@ std::string TurnLoop::LevelJusticePowerPath() {
     return level ? level->specialPowerResourcePath : "";
 }
 
+PlayerStateControl* TurnLoop::InstantiatePlayer(PlayerType playerType) {
+    return LevelControl::InstantiatePlayer(playerType, InARDemoLevel());
+}
+
 VQZ_COMPONENT(TurnLoop, game::LevelSession) {}
 
 }  // namespace game

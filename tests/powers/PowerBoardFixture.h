@@ -49,9 +49,9 @@ protected:
         hud = engine::SceneObject::Create("Hud")->AddComponent<CancelButtonHud>();
     }
 
-    template <typename Logic>
+    template <typename Logic, typename Avatar = NullCharacterView>
     Logic* Place(const std::string& name, int col, int row, int health = 30) {
-        auto* c = CreateCharacter<Logic, NullCharacterView>(name, true, health);
+        auto* c = CreateCharacter<Logic, Avatar>(name, true, health);
         auto* holder = c->gameObject()->template AddComponent<game::PersistentStateControl>();
         c->persistentStateControl = holder;
         holder->Init(c);
