@@ -12,6 +12,7 @@
 
 #include "BenchCharacters.h"
 #include "LevelOverlay.h"
+#include "board/EnvironmentEffects.h"
 #include "board/FieldElement.h"
 #include "board/GameField.h"
 #include "characters/EnemyStateControl.h"
@@ -49,6 +50,8 @@ struct BoardPowersWorld {
         board->Init();
         board->LoadLevelFile("Levels/BoardPowers40");
         auto* session = engine::SceneObject::Create("Session")->AddComponent<game::LevelSession>();
+        // The level's environment, as in a level: the powers and collectibles find it at once.
+        engine::SceneObject::Create("Environment")->AddComponent<game::EnvironmentEffects>();
         std::mt19937 rng(5);
         std::set<std::pair<int, int>> used;
         while (static_cast<int>(used.size()) < kCharacters) {
@@ -80,24 +83,36 @@ BoardPowersWorld& Shared() {
     return w;
 }
 
+// A frame between two uses (not timed): the collectibles show their new colours and the sounds start, as
+// they would during the waits.
+void FrameBetweenUses(benchmark::State& state, BoardPowersWorld& w) {
+    state.PauseTiming();
+    w.world->Step();
+    state.ResumeTiming();
+}
+
 // One iteration: a whole scramble, every tile visited in its random order and repainted.
 void BM_ScrambleWithoutWaits(benchmark::State& state) {
-    Shared();
+    BoardPowersWorld& w = Shared();
     int changed = 0;
-    for (auto _ : state)
+    for (auto _ : state) {
         for (const auto& tile : game::SpecialTacticalScramble::VisitOrder())
             changed += game::SpecialTacticalScramble::Visit(tile.get()) ? 1 : 0;
+        FrameBetweenUses(state, w);
+    }
     benchmark::DoNotOptimize(changed);
 }
 BENCHMARK(BM_ScrambleWithoutWaits)->Unit(benchmark::kMillisecond);
 
 // One iteration: a whole neutrality, every tile painted its quarter's colour.
 void BM_NeutralityWithoutWaits(benchmark::State& state) {
-    Shared();
+    BoardPowersWorld& w = Shared();
     int changed = 0;
-    for (auto _ : state)
+    for (auto _ : state) {
         for (const auto& tile : game::SpecialImposeNeutrality::VisitOrder())
             changed += game::SpecialImposeNeutrality::Visit(tile.get(), kSize, kSize) ? 1 : 0;
+        FrameBetweenUses(state, w);
+    }
     benchmark::DoNotOptimize(changed);
 }
 BENCHMARK(BM_NeutralityWithoutWaits)->Unit(benchmark::kMillisecond);

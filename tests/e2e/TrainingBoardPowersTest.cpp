@@ -20,7 +20,6 @@
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
-#include "engine/ui/RectTransform.h"
 #include "hud/UISpecialPower.h"
 #include "hud/UITransitionDetonateTilesSelect.h"
 #include "hud/UITransitionGame.h"
@@ -39,6 +38,8 @@
 #include "powers/SpecialPowerControl.h"
 #include "powers/SpecialPowerStrike.h"
 #include "powers/SpecialPowerTileBomb.h"
+#include "powers/SpecialRevive.h"
+#include "powers/SpecialSeekerPowers.h"
 #include "save/SaveControl.h"
 #include "save/ZQAchievements.h"
 #include "support/GameWorldFixture.h"
@@ -105,7 +106,10 @@ protected:
         button->ClickedImage();
         UITransitionPower* panel = UITransitionPower::instance();
         if (!StepUntil([&] { return panel->isActivated() && panel->activateInteractable(); }, 64 * 3)) {
-            ADD_FAILURE() << "the power screen never offered to activate " << power->gameObject()->name;
+            SpecialPower::ReadyStatusInfo info;
+            power->GetReadyStatus(info);
+            ADD_FAILURE() << "the power screen never offered to activate " << power->gameObject()->name
+                          << " (ready status " << engine::EnumName(info.status) << ")";
             return false;
         }
         panel->ClickedActivate();
@@ -136,15 +140,17 @@ protected:
         return power->arrowRef->ChooseArrowAt(camera->WorldToScreenPoint(arrow->transform().position()));
     }
 
-    void ClickButton(engine::SceneObject* panel) {
-        engine::Vec3 corners[4];
-        panel->FindChild("Panel/Button")->GetComponent<engine::RectTransform>()->GetWorldCorners(corners);
-        const engine::Vec2 at{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
-        engine::ScriptedInput::MouseMove(at);
-        Step();
-        engine::ScriptedInput::MouseDown(0, at);
-        Step();
-        engine::ScriptedInput::MouseUp(0, at);
+    // The cancel and confirm buttons' presses, once they have come fully onto the screen.
+    void Press(UITransitionSpecialCancel* cancel) {
+        Step(20);
+        ASSERT_TRUE(cancel && cancel->isActivated());
+        cancel->CancelClicked();
+        Step(2);
+    }
+    void Press(UITransitionSpecialConfirm* confirm) {
+        Step(20);
+        ASSERT_TRUE(confirm && confirm->isActivated());
+        confirm->ClickOK();
         Step(2);
     }
 
@@ -255,7 +261,7 @@ TEST_F(TrainingBoardPowersTest, TheLinePowersStrikeAndRepaintTheirLines) {
     ASSERT_TRUE(StepUntil([&] { return order->waitingForArrowClick; }, 64 * 2));
     UITransitionSpecialCancel* cancel = UITransitionSpecialCancel::instance();
     ASSERT_TRUE(cancel && cancel->isActivated());
-    ClickButton(cancel->gameObject());
+    Press(cancel);
     Settle();
     EXPECT_EQ(order->powerCollected(), order->powerCost) << "the cancel kept the charge";
     ASSERT_TRUE(Activate(order));
@@ -316,7 +322,7 @@ TEST_F(TrainingBoardPowersTest,
     UITransitionDetonateTilesSelect* select = UITransitionDetonateTilesSelect::instance();
     ASSERT_TRUE(select);
     ASSERT_TRUE(StepUntil([&] { return select->isActivated(); }, 64 * 2));
-    ClickButton(UITransitionSpecialCancel::instance()->gameObject());
+    Press(UITransitionSpecialCancel::instance());
     Settle();
     EXPECT_EQ(detonate->powerCollected(), detonate->powerCost) << "the cancel kept the charge";
     ASSERT_TRUE(Activate(detonate));
@@ -359,7 +365,7 @@ TEST_F(TrainingBoardPowersTest, PlacementAndJusticePowersConfirmCancelAndStrike)
     UITransitionSpecialConfirm* confirm = UITransitionSpecialConfirm::instance();
     UITransitionSpecialCancel* cancel = UITransitionSpecialCancel::instance();
     ASSERT_TRUE(StepUntil([&] { return confirm->isActivated(); }, 64 * 2));
-    ClickButton(cancel->gameObject());
+    Press(cancel);
     Settle();
     EXPECT_EQ(teleport->powerCollected(), teleport->powerCost);
     FieldElement* start = hero->characterFieldElement.get();
@@ -375,7 +381,7 @@ TEST_F(TrainingBoardPowersTest, PlacementAndJusticePowersConfirmCancelAndStrike)
     ASSERT_TRUE(StepUntil([&] { return confirm->isActivated(); }, 64 * 2));
     driver.Click(goal);
     Step(5);
-    ClickButton(confirm->gameObject());
+    Press(confirm);
     Settle();
     EXPECT_EQ(hero->characterFieldElement.get(), goal);
     EXPECT_EQ(teleport->powerCollected(), 0);
@@ -401,6 +407,134 @@ TEST_F(TrainingBoardPowersTest, PlacementAndJusticePowersConfirmCancelAndStrike)
     ASSERT_TRUE(Activate(surge));
     Settle();
     EXPECT_TRUE(hero->persistentStateControl->HasEffect(PersistentEffectType::Strengthened));
+}
+
+TEST_F(TrainingBoardPowersTest, TheOtherPowersAreEachUsedInTheYard) {
+    StartYard();
+    GameField* board = GameField::instance();
+    // The scream: raiders within three tiles take a quarter of agility 10 (a fifth for cyber ones).
+    auto* scream = Equip<SpecialPsychicScream>("SpecialPsychicScream");
+    ASSERT_TRUE(scream);
+    auto before = Healths();
+    ASSERT_TRUE(Activate(scream));
+    Settle();
+    for (CharacterStateControl* r : Raiders())
+        if (SpecialPower::FieldElementInRange(r->characterFieldElement.get(),
+                                              hero->characterFieldElement.get(), 3)) {
+            EXPECT_EQ(before[r] - r->currHealth, scream->GetDamage(r->characterRace));
+        }
+
+    // The mind storm, the orbital strike: every raider is struck.
+    for (const char* name : {"SpecialMindStorm", "SpecialOrbitalStrike"}) {
+        SCOPED_TRACE(name);
+        SpecialPower* power = Equip<SpecialPower>(name);
+        ASSERT_TRUE(power);
+        before = Healths();
+        ASSERT_TRUE(Activate(power));
+        Settle();
+        EXPECT_EQ(power->powerCollected(), 0);
+        for (CharacterStateControl* r : Raiders())
+            EXPECT_LT(r->currHealth, before[r]) << r->gameObject()->name;
+    }
+
+    // The heat seeker flies to a burning raider.
+    CharacterStateControl* burning = Raiders().front();
+    burning->persistentStateControl->AddEffectToCharacter(PersistentEffectType::Fire, 3, false);
+    auto* seeker = Equip<SpecialHeatSeeker>("SpecialHeatSeeker");
+    ASSERT_TRUE(seeker);
+    before = Healths();
+    ASSERT_TRUE(Activate(seeker));
+    Settle();
+    EXPECT_LT(burning->currHealth, before[burning]);
+
+    // The pulses and the board powers run and are paid; a zeridid tile makes the detox grid ready.
+    auto zeridid = [&] {
+        for (int col = 0; col < board->GameFieldCols(); ++col)
+            for (int row = 0; row < board->GameFieldRows(); ++row)
+                if (FieldElement* tile = board->GetElement(col, row); tile && tile->GetCollectible()) {
+                    tile->GetCollectible()->type = CollectibleType::Zeridid;
+                    return;
+                }
+    };
+    hero->persistentStateControl->AddEffectToCharacter(PersistentEffectType::Poison, 3, false);
+    for (const char* name : {"SpecialRegenPulse", "SpecialDetoxPulse", "SpecialTacticalScramble",
+                             "SpecialPathOfWar", "SpecialDetoxGrid", "SpecialCoreStrike"}) {
+        SCOPED_TRACE(name);
+        SpecialPower* power = Equip<SpecialPower>(name);
+        ASSERT_TRUE(power);
+        if (std::string(name) == "SpecialDetoxGrid") zeridid();
+        ASSERT_TRUE(Activate(power));
+        Settle();
+        EXPECT_EQ(power->powerCollected(), 0);
+    }
+    EXPECT_FALSE(hero->persistentStateControl->HasEffect(PersistentEffectType::Poison))
+        << "the detox pulse cured it";
+
+    // The void rift and the ward: a collectible tile clicked, then confirmed.
+    FieldElement* riftTile = nullptr;
+    auto freeTile = [&] {
+        FieldElement* from = hero->characterFieldElement.get();
+        for (int col = 1; col < board->GameFieldCols() - 1; ++col)
+            for (int row = 1; row < board->GameFieldRows() - 1; ++row)
+                if (FieldElement* tile = board->GetElement(col, row);
+                    tile && tile != riftTile && tile->GetCollectible() && Driver::Distance(tile, from) >= 2 &&
+                    Driver::Distance(tile, riftTile ? riftTile : from) >= 2)
+                    return tile;
+        return static_cast<FieldElement*>(nullptr);
+    };
+    auto* rift = Equip<SpecialVoidRift>("SpecialVoidRift");
+    ASSERT_TRUE(rift);
+    riftTile = freeTile();
+    ASSERT_TRUE(riftTile);
+    ASSERT_TRUE(Activate(rift));
+    ASSERT_TRUE(StepUntil([&] { return UITransitionSpecialConfirm::instance()->isActivated(); }, 64 * 2));
+    driver.Click(riftTile);
+    Press(UITransitionSpecialConfirm::instance());
+    Settle();
+    EXPECT_FALSE(riftTile->fieldElementEffectors.empty()) << "a void on the tile";
+    EXPECT_EQ(rift->powerCollected(), 0);
+
+    auto* ward = Equip<SpecialPsychicWard>("SpecialPsychicWard");
+    ASSERT_TRUE(ward);
+    FieldElement* wardTile = freeTile();
+    ASSERT_TRUE(wardTile);
+    ASSERT_TRUE(Activate(ward));
+    ASSERT_TRUE(StepUntil([&] { return UITransitionSpecialConfirm::instance()->isActivated(); }, 64 * 2));
+    driver.Click(wardTile);
+    Press(UITransitionSpecialConfirm::instance());
+    Settle();
+    EXPECT_TRUE(wardTile->GetCharacterStateControl()) << "a ward stands on the tile, away from the void";
+
+    // The wormhole's first use: both conversations are read and the flag is set.
+    auto* wormhole = Equip<SpecialWormHole>("SpecialWormHole");
+    ASSERT_TRUE(wormhole);
+    before = Healths();
+    ASSERT_TRUE(Activate(wormhole));
+    Settle();
+    EXPECT_TRUE(SaveControl::instance()->GetHasUsedWormhole());
+    for (CharacterStateControl* r : Raiders()) EXPECT_EQ(before[r] - r->currHealth, wormhole->GetDamage());
+
+    // Revive: a hero knocked out comes back on a free tile.
+    PlayerStateControl* fallen = nullptr;
+    for (const auto& c : MasterControl::instance()->characterTurnList)
+        if (auto* p = dynamic_cast<PlayerStateControl*>(c.get()); p && p != hero) fallen = p;
+    ASSERT_TRUE(fallen);
+    const PlayerType fallenType = fallen->playerType;
+    fallen->SetHealth(0);
+    fallen->KillCharacter(KillOptions{});
+    Step(10);
+    auto* revive = Equip<SpecialRevive>("SpecialRevive");
+    ASSERT_TRUE(revive);
+    ASSERT_TRUE(revive->IsReady());
+    ASSERT_TRUE(Activate(revive));
+    Settle();
+    EXPECT_EQ(revive->powerCollected(), 0);
+    bool back = false;
+    for (const auto& c : MasterControl::instance()->characterTurnList)
+        if (auto* p = dynamic_cast<PlayerStateControl*>(c.get());
+            p && p->playerType == fallenType && p->IsAlive())
+            back = true;
+    EXPECT_TRUE(back) << "the fallen hero is back";
 }
 
 }  // namespace
