@@ -62,8 +62,9 @@ TEST_F(SpecialBoardTilePowersTest, TheScrambleNeverMakesZerididAndClearsPickupsE
     Run(scramble->CharacterPowerActivated(), hero, 6000);
     for (int col = 0; col < 5; ++col)
         for (int row = 0; row < 5; ++row)
-            if (Collectible* c = Tile(col, row)->GetCollectible())
+            if (Collectible* c = Tile(col, row)->GetCollectible()) {
                 EXPECT_NE(c->type, CollectibleType::Zeridid);
+            }
     EXPECT_FALSE(scramble->IsActive());
 }
 

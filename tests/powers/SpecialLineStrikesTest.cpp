@@ -212,8 +212,9 @@ TEST_F(SpecialLineStrikesTest, ImposeOrderPaintsColumnsFourApartOneColourAndTurn
         << "four different colours";
     for (int col = 0; col < 9; ++col)
         for (int row = 0; row < 5; ++row)
-            if (Collectible* c = Tile(col, row)->GetCollectible())
+            if (Collectible* c = Tile(col, row)->GetCollectible()) {
                 EXPECT_EQ(c->type, colours[col % 4]) << col << "," << row;
+            }
     EXPECT_EQ(Tile(0, 0)->GetCollectible()->type, Tile(8, 4)->GetCollectible()->type) << "columns 0 and 8";
     EXPECT_TRUE(tracker->isActive()) << "the target markers come back after the stripes";
     EXPECT_EQ(order->powerCollected(), 0);
