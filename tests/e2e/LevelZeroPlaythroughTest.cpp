@@ -103,10 +103,12 @@ TEST_F(LevelZeroPlaythroughTest, PointerInputAloneWinsTheFirstLevel) {
     EXPECT_GT(driver.drags, 0);
     EXPECT_GT(driver.clicks, 0);
     ASSERT_TRUE(StepUntil([victory] { return victory->waitingForClick(); }, 64 * 10));
-    // The first win paid both objectives as the card opened, and the save holds it.
+    // The first win paid both token objectives as the card opened, and the save holds it. The card lists
+    // the primary and the first three optional ones: the coins were not picked up, the heavy blow was dealt.
     using Result = UITransitionGameCompleteTokens::ObjectiveResultType;
     EXPECT_EQ(victory->objectiveResultStatus(),
-              (std::vector<Result>{Result::NewlyCompleted, Result::NewlyCompleted}));
+              (std::vector<Result>{Result::NewlyCompleted, Result::NewlyCompleted, Result::DidNotComplete,
+                                   Result::NewlyCompleted}));
     EXPECT_EQ(victory->numberOfTokensToAward(), 2);
     EXPECT_EQ(victory->numberOfCreditsToAward(), 150);
     SaveControl* save = SaveControl::instance();
