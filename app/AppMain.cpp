@@ -4,6 +4,7 @@
 #include "app/AppOptions.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 
 #include "engine/content/Assets.h"
@@ -20,6 +21,7 @@
 #include "engine/services/FileAnalyticsSink.h"
 #include "engine/storage/Files.h"
 #include "frontend/UITransitionLevelLoad.h"
+#include "frontend/settings/DisplaySettings.h"
 #include "frontend/title/TitleDialogs.h"
 #include "save/ZQPlayerPrefs.h"
 #ifdef VQZ_HAVE_SDL
@@ -59,7 +61,14 @@ int RunApp(int argc, char** argv) {
     // Analytics never leave the machine: the window build keeps them in a local file only.
     if (!headless) engine::Analytics::SetSink(std::make_unique<engine::FileAnalyticsSink>());
 
-    const int width = o.width, height = o.height;
+    std::optional<StartWindow> confirmed;
+    if (std::optional<game::DisplaySettings::Window> stored = game::DisplaySettings::StoredWindow())
+        confirmed = StartWindow{stored->width, stored->height, stored->fullscreen};
+    const StartWindow window = ChooseStartWindow(o, confirmed);
+    const int width = window.width, height = window.height;
+    if (confirmed)
+        engine::Log::Info("Starting with the confirmed window: {}x{}{}", width, height,
+                          window.fullscreen ? ", full screen" : "");
     if (windowed && fullscreen)
         engine::Log::Warning("Both --windowed and --fullscreen given; running in a window");
     std::unique_ptr<engine::Backend> backend;
@@ -70,7 +79,7 @@ int RunApp(int argc, char** argv) {
         engine::SdlBackendOptions options;
         options.width = width;
         options.height = height;
-        options.fullscreen = fullscreen && !windowed;
+        options.fullscreen = window.fullscreen;
         std::string why;
         backend = engine::SdlBackend::Create(options, &why);
         if (!backend) {
@@ -86,6 +95,7 @@ int RunApp(int argc, char** argv) {
 
     engine::World world(std::move(backend));
     engine::EnsureMediaSystems(world);
+    game::DisplaySettings::ApplyStoredAtStart();
     if (!world.LoadScene(scene)) {
         engine::Log::Error("Start scene '{}' is missing; starting in '{}'", scene, kDefaultScene);
         if (!world.LoadScene(kDefaultScene)) return 1;

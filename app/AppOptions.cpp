@@ -103,12 +103,24 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     if (!resolution.empty() && !ParseResolution(resolution, o.width, o.height))
         return Refuse(fmt::format(
             "--resolution '{}': expected WIDTHxHEIGHT from 64 to 16384, for example 1280x720", resolution));
+    o.resolutionGiven = !resolution.empty();
     if (o.lang.empty() && app.count("--lang") > 0) return Refuse("--lang '': the language cannot be empty");
     if (o.scene.empty()) return Refuse("--scene '': the scene name cannot be empty");
 
     ParsedCommandLine out;
     out.options = std::move(o);
     return out;
+}
+
+StartWindow ChooseStartWindow(const AppOptions& o, const std::optional<StartWindow>& confirmed) {
+    StartWindow window{o.width, o.height, o.fullscreen && !o.windowed};
+    if (!confirmed) return window;
+    if (!o.resolutionGiven) {
+        window.width = confirmed->width;
+        window.height = confirmed->height;
+    }
+    if (!o.windowed && !o.fullscreen) window.fullscreen = confirmed->fullscreen;
+    return window;
 }
 
 }  // namespace vqz

@@ -19,6 +19,8 @@ struct AppOptions {
     std::string scene = "Splash";
     std::string lang;
     int width = 1280, height = 720;
+    // Set when --resolution was given: it wins over the size the player confirmed in the settings.
+    bool resolutionGiven = false;
     // Absent: run until the window is closed.
     std::optional<int64_t> frames;
     std::string screenshot;
@@ -32,6 +34,14 @@ struct ParsedCommandLine {
     std::string message;
     AppOptions options;
 };
+
+struct StartWindow {
+    int width = 1280, height = 720;
+    bool fullscreen = false;
+};
+// The window the game opens with: the one the player confirmed in the settings, where the command line
+// (--resolution, --windowed, --fullscreen; --windowed wins over --fullscreen) says nothing else.
+StartWindow ChooseStartWindow(const AppOptions& options, const std::optional<StartWindow>& confirmed);
 
 // "1280x720" into width and height; false for anything else.
 bool ParseResolution(const std::string& text, int& width, int& height);

@@ -322,6 +322,15 @@ void DesktopGameService::IncrementAchievement(const std::string& id, int steps, 
 }
 
 void DesktopGameService::ShowAchievementsScreen(ServiceDone done) {
+    if (achievementsPresenter && LastSignedInAccount()) {
+        std::vector<std::string> unlocked;
+        std::map<std::string, int> steps;
+        ReadAchievements(unlocked, steps);
+        achievementsPresenter(std::move(unlocked), std::move(steps), [done] {
+            if (done) Reply([done] { done(true, {}); });
+        });
+        return;
+    }
     bool ok = false;
     ServiceError e{8, "No achievements screen.", "This platform has no achievements screen of its own."};
     if (!LastSignedInAccount()) e = NotSignedIn();

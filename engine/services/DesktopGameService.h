@@ -19,6 +19,13 @@ public:
     using ListPresenter = std::function<void(const SnapshotListRequest&, std::vector<SnapshotMetadata>,
                                              std::function<void(const SnapshotListResult&)>)>;
     void SetListPresenter(ListPresenter presenter) { listPresenter = std::move(presenter); }
+    // Shown the unlocked ids and the steps per id; calls `closed` when the player closes it.
+    using AchievementsPresenter =
+        std::function<void(std::vector<std::string> unlockedIds, std::map<std::string, int> steps,
+                           std::function<void()> closed)>;
+    void SetAchievementsPresenter(AchievementsPresenter presenter) {
+        achievementsPresenter = std::move(presenter);
+    }
 
     std::optional<GameAccount> LastSignedInAccount() const override;
     void SignIn(const SignInOptions& options, std::function<void(const SignInResult&)> done) override;
@@ -54,6 +61,7 @@ private:
 
     std::filesystem::path root;
     ListPresenter listPresenter;
+    AchievementsPresenter achievementsPresenter;
     std::vector<std::weak_ptr<Snapshot>> openSnapshots;
 };
 

@@ -3,8 +3,10 @@
 
 #include <fmt/format.h>
 
+#include "engine/ar/ARSession.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/Reflection.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/loc/Localization.h"
@@ -14,7 +16,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "frontend/UITransitionOptionsHelp.h"
-#include "level/AudioManager.h"
+#include "frontend/settings/SoundSettings.h"
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
 #ifdef VQZ_DEVELOPER_BUILD
@@ -24,20 +26,23 @@
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
 #include "scripting/MissionObjective.h"
+#include "scripting/TutorialControl.h"
 #include "ui/SceneChange.h"
 #include "ui/input/UILongPressButtonSimpleAnim.h"
+#include "ui/screens/ScaleRectTransformForWidth.h"
 #include "ui/screens/UIButtonSimple.h"
 
 namespace game {
 
 VQZ_COMPONENT(UITransitionOptions, OptionsScreen) {
     VQZ_FIELDS(r, resumeButton, quitButton, moveConfirmButton, moveConfirmLabel, buttonRestart, buttonQuit,
-               zoomHelpButton, fastForwardHelpButton, confirmMoveHelpButton, audioToggle, musicToggle,
-               audioSlider, musicSlider, zoomToggle, fastForwardToggle, confirmMoveToggle, objectiveTitles,
-               objectiveProgress, secondaryObjectivesGroup, noSecondaryObjectivesText);
+               buttonSetupAR, zoomHelpButton, fastForwardHelpButton, confirmMoveHelpButton, audioToggle,
+               musicToggle, audioSlider, musicSlider, zoomToggle, fastForwardToggle, confirmMoveToggle,
+               objectiveTitles, objectiveProgress, secondaryObjectivesGroup, noSecondaryObjectivesText);
     r.Operation("CloseOptions", &UITransitionOptions::CloseOptions);
     r.Operation("RestartGame", &UITransitionOptions::RestartGame);
     r.Operation("QuitToMap", &UITransitionOptions::QuitToMap);
+    r.Operation("SetupAR", &UITransitionOptions::SetupAR);
     r.Operation("PlayVolumeTestSound", &UITransitionOptions::PlayVolumeTestSound);
     r.Operation("MoveConfirmToggled", &UITransitionOptions::MoveConfirmToggled);
     r.Operation("Resume", &UITransitionOptions::Resume);
@@ -62,6 +67,7 @@ void UITransitionOptions::Awake() {
     if (engine::Text* label = moveConfirmLabel.get()) label->SetText(moveConfirmText());
     if (UIButtonSimple* b = buttonRestart.get()) b->clickEvents.Add(this, &UITransitionOptions::RestartGame);
     if (UIButtonSimple* b = buttonQuit.get()) b->clickEvents.Add(this, &UITransitionOptions::QuitToMap);
+    if (UIButtonSimple* b = buttonSetupAR.get()) b->clickEvents.Add(this, &UITransitionOptions::SetupAR);
     if (UIButtonSimple* b = zoomHelpButton.get())
         b->clickEvents.Add(this, &UITransitionOptions::ClickZoomHelpButton);
     if (UIButtonSimple* b = fastForwardHelpButton.get())
@@ -81,6 +87,15 @@ void UITransitionOptions::Awake() {
         slider->onValueChanged.AddListener(this, [this](float v) { AudioVolumeChanged(v); });
     if (engine::Slider* slider = musicSlider.get())
         slider->onValueChanged.AddListener(this, [this](float v) { MusicVolumeChanged(v); });
+    auto scalersOf = [](const std::vector<engine::Ref<engine::Text>>& texts) {
+        std::vector<engine::Ref<ScaleRectTransformForWidth>> scalers;
+        for (const auto& text : texts)
+            scalers.emplace_back(text ? text->gameObject()->GetComponent<ScaleRectTransformForWidth>()
+                                      : nullptr);
+        return scalers;
+    };
+    objectiveTitlesScalers = scalersOf(objectiveTitles);
+    objectiveProgressScalers = scalersOf(objectiveProgress);
 #ifdef VQZ_DEVELOPER_BUILD
     if (UIButtonSimple* b = buttonCheat.get())
         b->clickEvents.Add(this, &UITransitionOptions::ClickCheatButton);
@@ -106,8 +121,11 @@ void UITransitionOptions::Activate() {
     set(zoomToggle.get(), SaveControl::GetCameraZoomEnabled());
     set(fastForwardToggle.get(), SaveControl::GetFastForwardEnabled());
     set(confirmMoveToggle.get(), SaveControl::GetMoveConfirmEnabled());
+    if (UIButtonSimple* ar = buttonSetupAR.get())
+        ar->gameObject()->SetActive(engine::ARSession::Current().IsSupported());
     ShowObjectives();
     OptionsScreen::Activate();
+    StartRoutine(YieldAndUpdateScale(), "YieldAndUpdateScale");
 }
 
 void UITransitionOptions::ShowObjectives() {
@@ -132,6 +150,25 @@ void UITransitionOptions::ShowObjectives() {
             progress->SetText(mission->CheckIsCompleted() ? mission->GetUITextComplete()
                               : mission->CheckIsFailed()  ? mission->GetUITextFailed()
                                                           : mission->GetUIMissionProgress());
+    }
+}
+
+engine::Routine UITransitionOptions::YieldAndUpdateScale() {
+    while (currentState() == State::TransitionOn) {
+        for (std::size_t row = 0; row < objectiveTitlesScalers.size(); ++row) {
+            ScaleRectTransformForWidth* title = objectiveTitlesScalers[row].get();
+            ScaleRectTransformForWidth* progress =
+                row < objectiveProgressScalers.size() ? objectiveProgressScalers[row].get() : nullptr;
+            if (!title || !progress) continue;
+            if (row == 0 || (title->IsTooBig() && progress->IsTooBig())) {
+                title->UpdateScale();
+                progress->UpdateScale();
+            } else {
+                title->ResetScale();
+                progress->ResetScale();
+            }
+        }
+        co_await engine::NextFrame{};
     }
 }
 
@@ -172,13 +209,30 @@ void UITransitionOptions::RestartGame() {
     if (!isActivated()) return;
     LeaveLevel(MasterControl::LevelEndType::Restart);
     engine::Time::SetTimeScale(1.0f);
-    SceneChange::Request("Puzzle", false);
+    MasterControl* master = MasterControl::instance();
+    SceneChange::Request(master && master->inARMode() ? "Puzzle_AR" : "Puzzle", false);
 }
 
 void UITransitionOptions::QuitToMap() {
     if (!isActivated()) return;
     LeaveLevel(MasterControl::LevelEndType::Quit);
     if (MasterControl* master = MasterControl::instance()) master->QuitGame_UserRequested();
+}
+
+void UITransitionOptions::SetupAR() {
+    if (!isActivated()) return;
+    CloseHelp();
+    if (TutorialControl* tutorial = TutorialControl::instance(); tutorial && tutorial->tutorialBegun()) {
+        ShowHelp("Options/ARSetup", "Options/ARSetupDuringTutorial");
+        return;
+    }
+    StoreVolumes();
+    Deactivate();
+    if (SaveControl* save = SaveControl::instance()) save->Save();
+    ZQPlayerPrefs::Save();
+    // The AR placement screen is not part of this build yet: the level goes on as after a resume.
+    engine::Log::Info("AR placement is not available in this build");
+    if (MasterControl* master = MasterControl::instance()) master->OptionsClosed();
 }
 
 void UITransitionOptions::ClickZoomHelpButton() {
@@ -229,17 +283,10 @@ void RecordSetting(const char* event, bool on) {
 }  // namespace
 
 void UITransitionOptions::AudioEnabled(bool on) {
-    SaveControl::SetAudioEnabled(on);
-    AudioManager::ApplySoundSwitches(on, SaveControl::GetMusicEnabled());
-    RecordSetting("gameSetSFX", on);
+    SoundSettings::SetEffectsEnabled(on, "gameSetSFX");
 }
 void UITransitionOptions::MusicEnabled(bool on) {
-    SaveControl::SetMusicEnabled(on);
-    if (on)
-        engine::Audio::UnmutePlaylist();
-    else
-        engine::Audio::MutePlaylist();
-    RecordSetting("gameSetMusic", on);
+    SoundSettings::SetMusicEnabled(on, "gameSetMusic");
 }
 void UITransitionOptions::ZoomEnabled(bool on) {
     SaveControl::SetCameraZoomEnabled(on);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "hud/OptionsScreen.h"
 #include "level/MasterControl.h"
 
@@ -20,6 +21,7 @@ class Toggle;
 namespace game {
 
 class MissionObjective;
+class ScaleRectTransformForWidth;
 class UIButtonSimple;
 class UILongPressButtonSimpleAnim;
 
@@ -32,6 +34,8 @@ public:
     engine::Ref<engine::Text> moveConfirmLabel;
     engine::Ref<UIButtonSimple> buttonRestart;
     engine::Ref<UIButtonSimple> buttonQuit;  // back to the map
+    // Hidden while the device offers no AR.
+    engine::Ref<UIButtonSimple> buttonSetupAR;
     engine::Ref<UIButtonSimple> zoomHelpButton, fastForwardHelpButton, confirmMoveHelpButton;
     engine::Ref<engine::Toggle> audioToggle, musicToggle;
     engine::Ref<engine::Slider> audioSlider, musicSlider;
@@ -40,6 +44,8 @@ public:
     // hidden.
     std::vector<MissionObjective*> missions;
     std::vector<engine::Ref<engine::Text>> objectiveTitles, objectiveProgress;
+    // The width fitters of those texts, found on them when the screen is created.
+    std::vector<engine::Ref<ScaleRectTransformForWidth>> objectiveTitlesScalers, objectiveProgressScalers;
     engine::Ref<engine::CanvasGroup> secondaryObjectivesGroup;
     engine::Ref<engine::Text> noSecondaryObjectivesText;
 
@@ -59,6 +65,8 @@ public:
     void CloseOptions();
     void RestartGame();
     void QuitToMap();
+    // Refused during a tutorial; else the screen closes and the AR placement begins.
+    void SetupAR();
     void ClickZoomHelpButton();
     void ClickFastForwardHelpButton();
     void ClickMoveConfirmHelpButton();
@@ -92,6 +100,9 @@ public:
 
 private:
     void ShowObjectives();
+    // While the screen opens: the first row fits its texts; a later row fits both only when both are too
+    // wide, else both keep their base scale.
+    engine::Routine YieldAndUpdateScale();
     void StoreVolumes();
     // What restart and quit share before they leave the level.
     void LeaveLevel(MasterControl::LevelEndType why);

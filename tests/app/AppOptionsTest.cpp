@@ -54,3 +54,29 @@ TEST(AppOptions, TheSaveFolderIsMadeAbsoluteAndGoodValuesAreTaken) {
     EXPECT_TRUE(none.options.saveDir.empty());
     EXPECT_EQ(ParseCommandLine({"--help"}).exitCode, 0);
 }
+
+TEST(AppOptions, TheConfirmedWindowOpensUnlessTheCommandLineSaysOtherwise) {
+    const vqz::StartWindow confirmed{1600, 900, true};
+    struct Case {
+        std::vector<std::string> args;
+        bool haveConfirmed;
+        vqz::StartWindow expected;
+    } cases[] = {
+        {{}, false, {1280, 720, false}},
+        {{}, true, {1600, 900, true}},
+        {{"--resolution", "800x600"}, true, {800, 600, true}},
+        {{"--windowed"}, true, {1600, 900, false}},
+        {{"--fullscreen", "--windowed"}, true, {1600, 900, false}},
+        {{"--fullscreen"}, false, {1280, 720, true}},
+    };
+    for (const Case& c : cases) {
+        auto parsed = ParseCommandLine(c.args);
+        ASSERT_FALSE(parsed.exitCode.has_value()) << parsed.message;
+        const vqz::StartWindow w =
+            vqz::ChooseStartWindow(parsed.options, c.haveConfirmed ? std::optional(confirmed) : std::nullopt);
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        EXPECT_EQ(w.width, c.expected.width);
+        EXPECT_EQ(w.height, c.expected.height);
+        EXPECT_EQ(w.fullscreen, c.expected.fullscreen);
+    }
+}

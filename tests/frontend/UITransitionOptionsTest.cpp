@@ -8,17 +8,22 @@
 
 #include <memory>
 
+#include "e2e/BootIntroDriver.h"
+#include "engine/ar/FakeARSession.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/Assets.h"
 #include "engine/content/Reflection.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/loc/Localization.h"
 #include "engine/render/MediaSystems.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/RecordingAnalyticsSink.h"
+#include "engine/services/ServiceLocator.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
@@ -31,6 +36,10 @@
 #include "support/ScriptedCharacters.h"
 #include "support/WorldFixture.h"
 #include "ui/SceneChange.h"
+#include "ui/input/CurrentUIIndicator.h"
+#include "ui/input/GamepadInputManagerMap.h"
+#include "ui/input/InputMethodDetector.h"
+#include "ui/input/KeyboardInputManager.h"
 #include "ui/screens/UIButtonSimple.h"
 
 using namespace game;
@@ -267,3 +276,70 @@ TEST_F(UITransitionOptionsLevelTest, TheRowsShowTheLevelsObjectivesAndACompleted
 }
 
 }  // namespace
+
+TEST_F(UITransitionOptionsTest, TheARButtonShowsOnlyWhereARWorksAndSetUpClosesTheScreen) {
+    ASSERT_TRUE(options->buttonSetupAR);
+    Open();
+    EXPECT_FALSE(engine::ARSession::Current().IsSupported());
+    EXPECT_FALSE(options->buttonSetupAR->gameObject()->activeSelf());
+    options->CloseOptions();
+    Step(30);
+
+    engine::ScopedService<engine::ARSession, engine::FakeARSession> ar;
+    Open();
+    EXPECT_TRUE(options->buttonSetupAR->gameObject()->activeSelf());
+    options->audioSlider->SetValue(0.8f);
+    options->buttonSetupAR->clickEvents.Invoke();
+    EXPECT_FALSE(options->isActivated());
+    EXPECT_NEAR(SaveControl::GetAudioVolume(), 0.8f, 1e-3f)
+        << "the volumes are kept on the way to the AR set-up";
+}
+
+TEST_F(UITransitionOptionsTest, ThePadWalksToAVolumeSliderAndSubmitLocksItForStepsOfFiveHundredths) {
+    engine::SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    engine::SceneObject* input = engine::SceneObject::Create("Input");
+    input->AddComponent<InputMethodDetector>();
+    input->AddComponent<GamepadInputManagerMap>();
+    input->AddComponent<KeyboardInputManager>();
+    Step(2);
+    Open();
+    auto press = [&](engine::KeyCode key) {
+        engine::ScriptedInput::KeyDown(key);
+        Step();
+        engine::ScriptedInput::KeyUp(key);
+        Step(20);  // past the pause between two moves
+    };
+    auto* cursor = options->gameObject()->GetComponent<CurrentUIIndicator>();
+    ASSERT_TRUE(cursor);
+    auto focused = [&] {
+        engine::SceneObject* o = cursor->focusedObject();
+        return o ? o->name : std::string("none");
+    };
+    press(engine::KeyCode::DownArrow);
+    EXPECT_EQ(focused(), "Resume");
+    press(engine::KeyCode::RightArrow);
+    EXPECT_EQ(focused(), "SoundToggle");
+    press(engine::KeyCode::DownArrow);
+    EXPECT_EQ(focused(), "SoundSlider");
+    press(engine::KeyCode::Return);
+    press(engine::KeyCode::RightArrow);
+    EXPECT_NEAR(options->audioSlider->value, 0.35f, 1e-4f);
+    EXPECT_EQ(focused(), "SoundSlider");
+    press(engine::KeyCode::Return);
+    press(engine::KeyCode::LeftArrow);
+    EXPECT_NEAR(options->audioSlider->value, 0.35f, 1e-4f) << "released, left moves the focus instead";
+    EXPECT_EQ(focused(), "Resume");
+}
+
+TEST_F(UITransitionOptionsTest, LettingGoOfTheSoundSliderPlaysTheTestSound) {
+    engine::EnsureMediaSystems(world());
+    auto* events = engine::SceneObject::Create("EventSystem")->AddComponent<engine::EventSystem>();
+    Open();
+    const engine::Vec2 at = testing_support::BootIntroDriver::CentreOf(options->audioSlider->gameObject());
+    events->InjectPointerDown(at);
+    Step();
+    EXPECT_FALSE(engine::Audio::IsSoundGroupPlaying("Button Press Affirmative")) << "not while dragging";
+    events->InjectPointerUp(at);
+    Step();
+    EXPECT_TRUE(engine::Audio::IsSoundGroupPlaying("Button Press Affirmative"));
+}

@@ -24,14 +24,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-fs::path VqzExecutable() {
-    if (const char* e = std::getenv("VQZ_EXE")) return e;
-    fs::path self = fs::read_symlink("/proc/self/exe").parent_path();
-    for (const fs::path& p : {self / "vqz", self.parent_path() / "vqz"})
-        if (fs::exists(p)) return p;
-    return {};
-}
-
 int RunCommand(const std::string& command) {
     int rc = std::system(command.c_str());
     return WIFEXITED(rc) ? WEXITSTATUS(rc) : -1;
@@ -97,7 +89,7 @@ protected:
 };
 
 TEST_F(WindowSmokeTest, VqzDrawsMeshLineParticlesAndTextIntoItsScreenshot) {
-    fs::path exe = VqzExecutable();
+    fs::path exe = testing_support::VqzExecutable();
     ASSERT_FALSE(exe.empty()) << "vqz was not built next to the tests";
     fs::path shot = temp.path() / "smoke.png", log = temp.path() / "vqz.log";
     std::string cmd = "'" + exe.string() + "' --scene WindowSmoke --data '" + std::string(VQZ_TEST_DATA_DIR) +
@@ -176,7 +168,7 @@ TEST_F(WindowSmokeTest, WindowedAndHeadlessRunsReachTheSameState) {
 }
 
 TEST(WindowlessRun, HeadlessVqzRunsTheSceneAndWritesItsCapture) {
-    fs::path exe = VqzExecutable();
+    fs::path exe = testing_support::VqzExecutable();
     ASSERT_FALSE(exe.empty()) << "vqz was not built next to the tests";
     testing_support::TempFolder temp;
     fs::path shot = temp.path() / "headless.png";

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -88,6 +89,15 @@ inline int CountAround(const engine::Texture& t, engine::Vec2 at, int halfWidth,
 inline int CountAround(const engine::Texture& t, engine::Vec2 at, int half,
                        const std::function<bool(engine::Color32)>& match) {
     return CountAround(t, at, half, half, half, match);
+}
+
+// The vqz executable built beside the test programs (or named by VQZ_EXE); empty when there is none.
+inline std::filesystem::path VqzExecutable() {
+    if (const char* e = std::getenv("VQZ_EXE")) return e;
+    std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    for (const std::filesystem::path& p : {self / "vqz", self.parent_path() / "vqz"})
+        if (std::filesystem::exists(p)) return p;
+    return {};
 }
 
 }  // namespace testing_support

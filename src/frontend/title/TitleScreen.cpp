@@ -21,9 +21,16 @@
 #include "frontend/UITransitionTitleMoviePlayer.h"
 #include "frontend/title/StartSceneBackdrop.h"
 #include "frontend/title/TitleDialogs.h"
+#ifdef VQZ_DEVELOPER_BUILD
+#include "engine/content/TemplateLoader.h"
+#include "frontend/developer/UITransitionTitleCheats.h"
+#endif
 #include "frontend/title/UIDifficulty.h"
 #include "frontend/title/UIPlayerProfile.h"
 #include "frontend/title/UITransitionGooglePlayConnect.h"
+#include "frontend/title/UITransitionPCMacSettings.h"
+#include "frontend/title/UITransitionTitleSettings.h"
+#include "frontend/title/UITransitionTitleiCloud.h"
 #include "level/SessionSettings.h"
 #include "save/ApplicationInfo.h"
 #include "save/CharacterDefaults.h"
@@ -59,6 +66,15 @@ bool PadMode() {
 
 void TitleScreen::Awake() {
     mIsAppLeft = false;
+#ifdef VQZ_DEVELOPER_BUILD
+    // The developer build brings its cheat screen and the button that opens it; the title scene itself is
+    // the players'.
+    if (!cheatButton)
+        if (engine::SceneObject* tpl = engine::TemplateLoader::Load("Developer/TitleCheats"))
+            if (engine::SceneObject* made = engine::Instantiate(tpl))
+                if (engine::Transform* button = made->transform().Find("Button/Cheats"))
+                    cheatButton = button->gameObject()->GetComponent<UIButtonSimple>();
+#endif
     if (!currentBackdrop) currentBackdrop = gameObject()->GetComponentInChildren<StartSceneBackdrop>(true);
     for (const auto& ref : startButtons)
         if (UIButtonSimpleRaw* b = ref.get()) b->clickEvents.Add(this, &TitleScreen::HandleBegin);
@@ -66,6 +82,7 @@ void TitleScreen::Awake() {
     Wire(pcCreditsButton, this, &TitleScreen::HandleInfo);
     Wire(settingsButton, this, &TitleScreen::HandleSettings);
     Wire(cloudButton, this, &TitleScreen::HandleiCloud);
+    Wire(cloudCopyButton, this, &TitleScreen::HandleCloudCopy);
     Wire(movieButton, this, &TitleScreen::HandleMoviePlayer);
     Wire(pcMoviesButton, this, &TitleScreen::HandleMoviePlayer);
     Wire(achievementsButton, this, &TitleScreen::HandleAchievements);
@@ -429,15 +446,14 @@ void TitleScreen::ShowRecap() {
     ChangeScene(recapScene);
 }
 
-// The settings, cloud-save, sign-in and cheat screens join the title with their own work; until then their
-// buttons only log.
 void TitleScreen::HandleSettings() {
-    engine::Log::Info("TitleScreen: the title settings are not part of this build");
+    if (UITransitionTitleSettings* settings = UITransitionTitleSettings::instance()) settings->Activate();
 }
 void TitleScreen::HandlePCSettings() {
+    UITransitionPCMacSettings* settings = UITransitionPCMacSettings::instance();
+    if (!settings) return;
     LoseGamepadFocus();
-    engine::Log::Info("TitleScreen: the desktop settings are not part of this build");
-    TakeGamepadFocus();
+    settings->Activate();
 }
 
 void TitleScreen::HandleMoviePlayer() {
@@ -553,6 +569,10 @@ void TitleScreen::HandleFacebook() {
     engine::Log::Info("TitleScreen: no social page is configured");
 }
 
+void TitleScreen::HandleCloudCopy() {
+    if (UITransitionTitleiCloud* screen = UITransitionTitleiCloud::instance()) screen->Activate();
+}
+
 engine::Routine TitleScreen::SocialRoutine(std::string appLink, std::string webPage) {
     engine::StoreLinks::Current().OpenURL(appLink);
     co_await engine::WaitSeconds{1.0f};
@@ -563,7 +583,11 @@ engine::Routine TitleScreen::SocialRoutine(std::string appLink, std::string webP
 }
 
 void TitleScreen::HandleCheat() {
+#ifdef VQZ_DEVELOPER_BUILD
+    if (UITransitionTitleCheats* cheats = UITransitionTitleCheats::instance()) cheats->Activate();
+#else
     engine::Log::Info("TitleScreen: the cheat screen is not part of this build");
+#endif
 }
 
 void UITitleScreen::Awake() {
@@ -584,7 +608,7 @@ VQZ_COMPONENT(TitleScreen, engine::Component) {
                textCh3, textCh4, betaText, mobileButtonGroup, pcMacButtonGroup, pcMacButtonTransition);
     VQZ_FIELDS(r, infoButton, settingsButton, cloudButton, movieButton, ratingButton, achievementsButton,
                twitterButton, facebookButton, arButton, googlePlayLoginButton, offscreenAndroidExitButton,
-               previewButton, recapButton, retailDemoInfoButton, cheatButton, paxDemoButton);
+               previewButton, recapButton, retailDemoInfoButton, cheatButton, paxDemoButton, cloudCopyButton);
     VQZ_FIELDS(r, pcNewGameButton, pcProfileButton, pcSettingsButton, pcMoviesButton, pcCreditsButton,
                pcPreviewButton, pcRecapButton, pcExitButton, quitConfirmTransition, creditsScene,
                previewScene, recapScene, currentUIIndicator);

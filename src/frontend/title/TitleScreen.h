@@ -44,6 +44,8 @@ public:
         achievementsButton, twitterButton, facebookButton, arButton, googlePlayLoginButton,
         offscreenAndroidExitButton, previewButton, recapButton, retailDemoInfoButton, cheatButton,
         paxDemoButton;
+    // The key-value cloud copy of the save, beside the snapshot list of the cloud button.
+    engine::Ref<UIButtonSimple> cloudCopyButton;
     engine::Ref<UIButtonSimple> pcNewGameButton, pcProfileButton, pcSettingsButton, pcMoviesButton,
         pcCreditsButton, pcPreviewButton, pcRecapButton, pcExitButton;
     engine::Ref<UITransition> quitConfirmTransition;
@@ -82,6 +84,7 @@ public:
     void HandleMoviePlayer();
     void HandleQuit();
     void HandleiCloud();
+    void HandleCloudCopy();
     void HandleAchievements();
     void HandleLogin();
     void HandleRating();

@@ -6,13 +6,20 @@
 #include <set>
 #include <typeinfo>
 
+#include "board/FieldElement.h"
+#include "board/GameField.h"
 #include "characters/PlayerStateControl.h"
+#include "combat/Projectile.h"
+#include "engine/content/Reflection.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "items/Collectible.h"
+#include "items/Pickup.h"
 #include "level/LevelControl.h"
 #include "save/SaveControl.h"
 #include "save/ZQAchievements.h"
+#include "support/BoardFixture.h"
 #include "support/WorldFixture.h"
 
 namespace {
@@ -137,4 +144,98 @@ TEST_F(AchievementKindsTest, TheGamesRegistryHoldsEveryKindAndLoadsCleanly) {
     EXPECT_EQ(ids.size(), registry->achievements.size());
     EXPECT_EQ(registry->pendingAchievements.size(), registry->achievements.size());
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(AchievementKindsTest, TwoRicochetKillsWithinThreeSecondsEarnAndNothingElseDoes) {
+    auto* shot = engine::SceneObject::Create("Bullet")->AddComponent<game::Projectile>();
+    auto* plain = engine::SceneObject::Create("Plain")->AddComponent<game::Projectile>();
+    shot->isRicochetBullet = true;
+    auto enemy = [] {
+        return engine::SceneObject::Create("Enemy")->AddComponent<game::PlayerStateControl>();
+    };
+    struct Case {
+        const char* what;
+        game::Projectile* second;
+        int framesBetween;
+        bool earned;
+    } cases[] = {{"two ricochet kills at once", shot, 0, true},
+                 {"the second after two seconds", shot, 128, true},
+                 {"the second after four seconds", shot, 256, false},
+                 {"the second by a plain shot", plain, 0, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* kind = Make<game::AchievementRicochetDoubleKill>("ricochetDouble");
+        registry->EnemyKilled(enemy(), shot);
+        Step(c.framesBetween);
+        registry->EnemyKilled(enemy(), c.second);
+        EXPECT_EQ(!kind->isPending, c.earned);
+        engine::Destroy(registry->gameObject());
+        Step();
+    }
+}
+
+namespace achievement_kinds_test {
+class FlatPickup : public game::Pickup {
+public:
+    float PickupHeight() override { return 0.2f; }
+};
+}  // namespace achievement_kinds_test
+using achievement_kinds_test::FlatPickup;
+VQZ_COMPONENT(FlatPickup, game::Pickup) {}
+
+namespace {
+class DarkTilesAchievementTest : public testing_support::BoardFixture {
+protected:
+    game::ZQAchievements* registry = nullptr;
+    game::AchievementRanThroughBlackTilesForHeart* kind = nullptr;
+    game::GameField* board = nullptr;
+
+    void SetUp() override {
+        BoardFixture::SetUp();
+        game::SaveControl::instance()->ClearAllAchievementsCompleted(false);
+        auto* root = engine::SceneObject::Create("Achievements");
+        auto* child = engine::SceneObject::Create("darkForHeart");
+        child->transform().SetParent(&root->transform());
+        kind = child->AddComponent<game::AchievementRanThroughBlackTilesForHeart>();
+        kind->achievementID = "darkForHeart";
+        registry = root->AddComponent<game::ZQAchievements>();
+        board = CreateBoard("....\n");
+    }
+    game::FieldElement* Tile(int x) { return board->GetElement(x, 0); }
+    void Dark(int x) {
+        auto* c = engine::SceneObject::Create("Dark")->AddComponent<game::Collectible>();
+        c->type = game::CollectibleType::Zeridid;
+        Tile(x)->StartRoutine(Tile(x)->PlaceObject(c, true, true));
+    }
+    game::Pickup* Put(int x, game::PickupType type) {
+        auto* p = engine::SceneObject::Create("Pickup")->AddComponent<achievement_kinds_test::FlatPickup>();
+        p->pickupType = type;
+        Tile(x)->PlacePickup(p);
+        return p;
+    }
+};
+}  // namespace
+
+TEST_F(DarkTilesAchievementTest, AHeartReachedOverADarkTileEarnsWhenItIsCollected) {
+    Dark(1);
+    game::Pickup* heart = Put(2, game::PickupType::HealthHeart);
+    game::Pickup* coin = Put(3, game::PickupType::Coin);
+    registry->PathMoved({Tile(0), Tile(1), Tile(2), Tile(3)});
+    registry->PickupCollected(coin, nullptr);
+    EXPECT_TRUE(kind->isPending) << "a coin is not the heart";
+    registry->PickupCollected(heart, nullptr);
+    EXPECT_FALSE(kind->isPending);
+}
+
+TEST_F(DarkTilesAchievementTest, ADarkTileOnlyAfterTheHeartOrAnEarlierPathDoesNotCount) {
+    game::Pickup* heart = Put(1, game::PickupType::HealthHeart);
+    Dark(2);
+    registry->PathMoved({Tile(0), Tile(1), Tile(2)});
+    registry->PickupCollected(heart, nullptr);
+    EXPECT_TRUE(kind->isPending) << "the dark tile came after the heart";
+
+    registry->PathMoved({Tile(3), Tile(2), Tile(1)});
+    registry->PathMoved({Tile(0), Tile(1)});
+    registry->PickupCollected(heart, nullptr);
+    EXPECT_TRUE(kind->isPending) << "a later path without a dark tile forgets the earlier one";
 }
