@@ -68,12 +68,16 @@ int AudioSystem::Play(std::string_view group, float volume, std::optional<float>
     int count = 0;
     for (const auto& v : voices)
         if (v.group == g->name && v.fade > 0) ++count;
-    if (g->voices > 0 && count >= g->voices)
+    if (g->voices > 0 && count >= g->voices) {
         for (auto& v : voices)
             if (v.group == g->name && v.fade > 0) {
                 Retire(v);
                 break;
             }
+        // The retired voice is stopped already; dropping it now keeps a burst of sounds in one frame from
+        // scanning every voice it has retired.
+        std::erase_if(voices, [](const Voice& v) { return v.fade <= 0; });
+    }
     Voice v;
     v.id = nextVoice++;
     v.group = g->name;

@@ -141,6 +141,9 @@ public:
     virtual LevelSpecificPowersForPlayer* GetLevelSpecificPowersForPlayer(PlayerType player) {
         return nullptr;
     }
+    // A fresh player character of the type under the level's scene root, not yet set up on a tile; none
+    // without a level or a template.
+    virtual PlayerStateControl* InstantiatePlayer(PlayerType playerType) { return nullptr; }
     // The justice power the level gives every player character, empty for none.
     virtual std::string LevelJusticePowerPath() { return {}; }
 

@@ -9,6 +9,7 @@
 #include "hud/UIHealthBar.h"
 #include "hud/UISlotWheelControl.h"
 #include "hud/UISpecialInfo.h"
+#include "hud/UITransitionDetonateTilesSelect.h"
 #include "hud/UITransitionGame.h"
 #include "hud/UITransitionSpecialCancel.h"
 #include "hud/UITransitionSpecialConfirm.h"
@@ -56,6 +57,12 @@ void UIPowerHud::ResetTint(float seconds) {
     if (FlashFXControl* tint = FlashFXControl::instance()) tint->ResetColor(seconds);
 }
 
+void UIPowerHud::FadeWorldTintTo(engine::Color colour, float seconds, bool lockoutOtherFX) {
+    if (FlashFXControl* tint = FlashFXControl::instance())
+        tint->FadeToColor(colour, seconds, FlashFXControl::ColorBehaviour::Multiply,
+                          FlashFXControl::RenderBehaviour::LightmappedGeo, lockoutOtherFX);
+}
+
 void UIPowerHud::ShowTip(const std::string& tip) {
     if (UISpecialInfo* banner = UISpecialInfo::instance())
         banner->Activate(tip, UISpecialInfo::Position::Top);
@@ -97,6 +104,22 @@ engine::Routine UIPowerHud::SpinSlotMachine(engine::Ref<CharacterStateControl> s
     result->resultType = machine->resultType();
     result->resultsTypes = machine->resultsTypes;
     result->totalAttackDamage = machine->totalAttackDamage;
+}
+
+void UIPowerHud::ActivateDetonateSelect(int meleeCount, int rangedCount, int healthCount, int willCount,
+                                        int zerididCount) {
+    if (UITransitionDetonateTilesSelect* select = UITransitionDetonateTilesSelect::instance())
+        select->Activate(meleeCount, rangedCount, healthCount, willCount, zerididCount);
+}
+
+PowerHud::DetonateTileResponse UIPowerHud::DetonateSelectResponse() {
+    UITransitionDetonateTilesSelect* select = UITransitionDetonateTilesSelect::instance();
+    return select ? select->response : PowerHud::DetonateSelectResponse();
+}
+
+void UIPowerHud::CancelDetonateSelect() {
+    if (UITransitionDetonateTilesSelect* select = UITransitionDetonateTilesSelect::instance())
+        select->Cancel();
 }
 
 void UIPowerHud::SpecialPowerSwapped(PlayerStateControl* player, int slot) {

@@ -1,7 +1,7 @@
 // UIPowerHud: the HUD's side of PowerHud: while a power asks the player to choose on the board it closes
 // and reopens the in-level HUD, drives the scene tint, the tip banner and the cancel and confirm buttons,
-// spins the slot machine, passes a swapped power on to the HUD's buttons, and hands a unit choice to the
-// gamepad's target picker.
+// spins the slot machine, opens the detonation's colour choice, passes a swapped power on to the HUD's
+// buttons, and hands a unit choice to the gamepad's target picker.
 #pragma once
 
 #include "powers/PowerHud.h"
@@ -16,6 +16,7 @@ public:
                     const std::vector<engine::SceneObject*>& excludeFromTint, engine::Color colour,
                     float seconds, TintRenderBehaviour renderBehaviour) override;
     void ResetTint(float seconds) override;
+    void FadeWorldTintTo(engine::Color colour, float seconds, bool lockoutOtherFX) override;
     void ShowTip(const std::string& tip) override;
     void HideTip() override;
     void ActivateCancel(std::function<void()> onCancel) override;
@@ -26,6 +27,10 @@ public:
                                     engine::Ref<CharacterStateControl> victim,
                                     slot_wheel_detail::PowerContext context,
                                     std::shared_ptr<SlotMachineSpin> result) override;
+    void ActivateDetonateSelect(int meleeCount, int rangedCount, int healthCount, int willCount,
+                                int zerididCount) override;
+    DetonateTileResponse DetonateSelectResponse() override;
+    void CancelDetonateSelect() override;
     void SpecialPowerSwapped(PlayerStateControl* player, int slot) override;
     // In gamepad mode the board's target picker takes the choice and writes the power's target.
     bool ActivateGamepadPicker(SpecialPowerSelectUnit* power, CharacterStateControl* owner,

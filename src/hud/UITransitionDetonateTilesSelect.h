@@ -5,6 +5,7 @@
 #include "engine/content/Enum.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneSingleton.h"
+#include "powers/DetonateTileResponse.h"
 #include "ui/screens/UITransition.h"
 
 namespace engine {
@@ -14,11 +15,6 @@ class CanvasGroup;
 namespace game {
 
 class UIButtonSimpleTintSwap;
-
-namespace detonate_select_detail {
-VQZ_ENUM(DetonateTileResponse, PENDING = 0, MELEE = 1, RANGED = 2, HEALTH = 3, WILL = 4, ZERIDID = 5,
-         CANCELLED = 6)
-}
 
 class UITransitionDetonateTilesSelect : public UITransition,
                                         public engine::SceneSingleton<UITransitionDetonateTilesSelect> {

@@ -144,6 +144,10 @@ std::string TurnLoop::LevelJusticePowerPath() {
     return level ? level->specialPowerResourcePath : "";
 }
 
+PlayerStateControl* TurnLoop::InstantiatePlayer(PlayerType playerType) {
+    return LevelControl::InstantiatePlayer(playerType, InARDemoLevel());
+}
+
 // ---------------------------------------------------------------------------------------------------
 // Objectives and level activities.
 

@@ -46,6 +46,7 @@ public:
     void GemPickedUp(const GemInfo& gem) override;
     LevelSpecificPowersForPlayer* GetLevelSpecificPowersForPlayer(PlayerType player) override;
     std::string LevelJusticePowerPath() override;
+    PlayerStateControl* InstantiatePlayer(PlayerType playerType) override;
 
     // ---- Objectives and level activities (TurnLoop.cpp) ----
     bool HasConversationPlayer() const override;

@@ -15,6 +15,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneSingleton.h"
+#include "powers/DetonateTileResponse.h"
 #include "powers/SlotMachineSpin.h"
 #include "powers/SpecialPower.h"
 
@@ -25,6 +26,7 @@ class SceneObject;
 namespace game {
 
 class CharacterStateControl;
+class FieldElement;
 class PlayerStateControl;
 class SpecialPowerSelectUnit;
 
@@ -46,6 +48,11 @@ public:
                             const std::vector<engine::SceneObject*>& excludeFromTint, engine::Color colour,
                             float seconds, TintRenderBehaviour renderBehaviour) {}
     virtual void ResetTint(float seconds) {}
+    // The justice powers darken the world by multiplying it with the colour; `lockoutOtherFX` keeps other
+    // flashes from taking the tint over until ResetTint.
+    virtual void FadeWorldTintTo(engine::Color colour, float seconds, bool lockoutOtherFX) {}
+    // The justice symbol over the screen, shown once and gone by itself.
+    virtual void ShowJusticeSymbol() {}
     // The tip banner at the top of the screen.
     virtual void ShowTip(const std::string& tip) {}
     virtual void HideTip() {}
@@ -61,6 +68,13 @@ public:
                                             engine::Ref<CharacterStateControl> victim,
                                             slot_wheel_detail::PowerContext context,
                                             std::shared_ptr<SlotMachineSpin> result);
+    // The detonation's colour choice, offering the colours with tiles; its answer is read until it is no
+    // longer pending. Without the screen the answer is a cancel, so a detonation never waits for ever.
+    using DetonateTileResponse = detonate_select_detail::DetonateTileResponse;
+    virtual void ActivateDetonateSelect(int meleeCount, int rangedCount, int healthCount, int willCount,
+                                        int zerididCount) {}
+    virtual DetonateTileResponse DetonateSelectResponse() { return DetonateTileResponse::CANCELLED; }
+    virtual void CancelDetonateSelect() {}
     // The power of a slot was swapped in the middle of the level: its button shows the new one.
     virtual void SpecialPowerSwapped(PlayerStateControl* player, int slot) {}
     // Hands the choice to the gamepad's character picker while gamepad input is in use; true when it took
@@ -69,6 +83,14 @@ public:
                                        const std::vector<CharacterStateControl*>& targets) {
         return false;
     }
+    // The same for a choice of tiles: the listed ones, or with none listed every tile without a character,
+    // starting at the owner's tile; each pick calls `onPicked`. True when the gamepad took the choice.
+    virtual bool ActivateGamepadLocationPicker(CharacterStateControl* owner,
+                                               const std::vector<FieldElement*>& tiles,
+                                               std::function<void(FieldElement*)> onPicked) {
+        return false;
+    }
+    virtual void DeactivateGamepadLocationPicker() {}
 };
 
 }  // namespace game

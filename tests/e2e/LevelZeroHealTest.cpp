@@ -271,11 +271,12 @@ TEST_F(LevelZeroHealTest, TheHealIsChargedOpenedFromItsButtonActivatedAndAimedAn
     EXPECT_FLOAT_EQ(button->fillShown(), 1.0f);
     EXPECT_TRUE(button->readyShown());
     EXPECT_TRUE(button->trailsStarted() >= heal->powerCost) << "each heart flew to the heart button";
-    // Rose also carries a hand and a mind power; her eye and justice slots stay empty.
+    // Rose also carries a hand and a mind power and her justice power; her eye slot stays empty.
     for (int i : {0, 1, 3, 4})
         EXPECT_EQ(hud->uiSpecialPowers[i]->isActive(), rose->specialPowers()[i].get() != nullptr)
             << "slot " << i << ": a button only for a power";
-    for (int i : {1, 4}) EXPECT_FALSE(hud->uiSpecialPowers[i]->isActive()) << "slot " << i << " is empty";
+    EXPECT_FALSE(hud->uiSpecialPowers[1]->isActive()) << "slot 1 is empty";
+    EXPECT_TRUE(hud->uiSpecialPowers[4]->isActive()) << "slot 4 holds her justice power";
 
     // A click on the button opens the panel and pauses the level; Escape closes it again.
     ClickScreen(CentreOf(button->visual.get()));

@@ -49,9 +49,9 @@ protected:
         hud = engine::SceneObject::Create("Hud")->AddComponent<CancelButtonHud>();
     }
 
-    template <typename Logic>
+    template <typename Logic, typename Avatar = NullCharacterView>
     Logic* Place(const std::string& name, int col, int row, int health = 30) {
-        auto* c = CreateStandingCharacter<Logic>(board, name, col, row, health);
+        auto* c = CreateStandingCharacter<Logic, Avatar>(board, name, col, row, health);
         session->characterTurnList.emplace_back(c);
         return c;
     }

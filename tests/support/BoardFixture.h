@@ -20,6 +20,8 @@ class CharacterStateControl;
 
 namespace testing_support {
 
+class NullCharacterView;
+
 class BoardFixture : public WorldFixture {
 protected:
     void SetUp() override;
@@ -41,9 +43,9 @@ protected:
     // A live character: a Player or Enemy avatar paired with its logic, spawned and alive unless told.
     template <typename Logic, typename Avatar>
     Logic* CreateCharacter(const std::string& name, bool spawned = true, int health = 10);
-    // A character with a silent view and an effect holder, standing on the board's tile and waiting for its
+    // A character with a silent view (or the given one) and an effect holder, standing on the board's tile and waiting for its
     // turn.
-    template <typename Logic>
+    template <typename Logic, typename Avatar = NullCharacterView>
     Logic* CreateStandingCharacter(game::GameField* board, const std::string& name, int col, int row,
                                    int health);
     // Puts the character's body on the tile and makes it the character's tile.

@@ -24,10 +24,10 @@ Logic* BoardFixture::CreateCharacter(const std::string& name, bool spawned, int 
     return logic;
 }
 
-template <typename Logic>
+template <typename Logic, typename Avatar>
 Logic* BoardFixture::CreateStandingCharacter(game::GameField* board, const std::string& name, int col,
                                              int row, int health) {
-    auto* c = CreateCharacter<Logic, NullCharacterView>(name, true, health);
+    auto* c = CreateCharacter<Logic, Avatar>(name, true, health);
     auto* holder = c->gameObject()->template AddComponent<game::PersistentStateControl>();
     c->persistentStateControl = holder;
     holder->Init(c);
