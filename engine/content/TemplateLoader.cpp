@@ -128,9 +128,9 @@ std::unique_ptr<SceneObject> CloneObject(const SceneObject& src, RefRemap& map, 
 std::unique_ptr<SceneObject> TemplateLoader::Clone(const SceneObject& source, bool dormant) {
     // Copies are made by the thousand (a board's tiles): the map and list of the last copy are reused, their
     // room kept, unless a copy is made while another is (then this one has its own).
-    static thread_local RefRemap sharedMap;
-    static thread_local std::vector<Component*> sharedMade;
-    static thread_local bool sharedInUse = false;
+    static RefRemap sharedMap;
+    static std::vector<Component*> sharedMade;
+    static bool sharedInUse = false;
     RefRemap ownMap;
     std::vector<Component*> ownMade;
     const bool shared = !sharedInUse;

@@ -18,14 +18,16 @@ std::function<Time::WallClock()> wallClock;
 
 // A copy of a list of children or components that the hooks run on its items may change. Nested copies share
 // one stack, so making and freeing one allocates nothing once the stack has grown; items are read by index,
-// since a deeper copy may move the stack.
+// since a deeper copy may move the stack. The world runs on one thread, like its hooks.
 template <typename T>
 class Snapshot {
 public:
     template <typename List>
-    explicit Snapshot(const List& list) : base(Stack().size()) {
-        for (const auto& item : list) Stack().push_back(item.get());
-        last = Stack().size();
+    explicit Snapshot(const List& list) {
+        std::vector<T*>& stack = Stack();
+        base = stack.size();
+        for (const auto& item : list) stack.push_back(item.get());
+        last = stack.size();
     }
     ~Snapshot() { Stack().resize(base); }
     Snapshot(const Snapshot&) = delete;
@@ -45,7 +47,7 @@ public:
 
 private:
     static std::vector<T*>& Stack() {
-        static thread_local std::vector<T*> stack;
+        static std::vector<T*> stack;
         return stack;
     }
     size_t base, last;

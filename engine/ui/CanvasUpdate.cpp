@@ -128,7 +128,7 @@ bool AnyLayoutController(Canvas* root) {
 // object without one hands down none, as its children's parentRect() finds none).
 void SyncTree(Canvas* root) {
     const TreeWalk& w = WalkOf(root);
-    static thread_local std::vector<Rect> rects;
+    static std::vector<Rect> rects;
     rects.resize(w.nodes.size());
     Rect top{};
     if (SceneObject* p = root->gameObject()->parent())
@@ -157,7 +157,7 @@ struct PendingLayer {
 // sorting starts a layer of its own for its part of the tree.
 void CollectLayers(Canvas* root, size_t first, std::vector<PendingLayer>& layers) {
     const TreeWalk& w = WalkOf(root);
-    static thread_local std::vector<size_t> layerOf;
+    static std::vector<size_t> layerOf;
     layerOf.resize(w.nodes.size());
     uint32_t graphicsBegin = 0;
     for (size_t i = 0; i < w.nodes.size(); ++i) {

@@ -75,7 +75,7 @@ bool Graphic::CollectAllMeshInputs(MeshInputs& in) {
 }
 
 void Graphic::Rebuild() {
-    static thread_local MeshInputs now;
+    static MeshInputs now;
     const bool known = CollectAllMeshInputs(now);
     if (known && builtFromKnown && !verticesDirty && now == builtFrom) return;
     helper.Clear();
