@@ -8,6 +8,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "ui/input/GamepadInputManager.h"
 #include "ui/input/GamepadInputManagerMap.h"
 
 namespace game {
@@ -85,6 +86,9 @@ void GameFieldArrow::Update() {
 
 void GameFieldArrow::OnDisable() {
     pressStartedHere = false;
+    // Arrows that go without giving the focus back must not leave the board's pad locked.
+    if (gamepadFocus)
+        if (GamepadInputManager* battle = GamepadInputManager::instance()) battle->LockInput(false);
 }
 
 void GameFieldArrow::SelectArrow(ArrowDirection direction) {
@@ -113,6 +117,8 @@ void GameFieldArrow::SubmitSelected() {
 void GameFieldArrow::TakeGamepadFocus() {
     LoseGamepadFocus();
     gamepadFocus = true;
+    // The stick chooses an arrow now, not a path.
+    if (GamepadInputManager* battle = GamepadInputManager::instance()) battle->LockInput(true);
     GamepadInputManagerMap* pad = GamepadInputManagerMap::instance();
     if (!pad) return;
     focusedPad = pad;
@@ -139,6 +145,8 @@ void GameFieldArrow::LoseGamepadFocus() {
         for (auto& [event, id] : padHandlers) event->Remove(id);
     padHandlers.clear();
     focusedPad.Reset();
+    if (gamepadFocus)
+        if (GamepadInputManager* battle = GamepadInputManager::instance()) battle->LockInput(false);
     gamepadFocus = false;
     Deselect();
 }

@@ -26,8 +26,10 @@ namespace game {
 class CharacterStateControl;
 class LevelActivity;
 class LevelSpecificPowersForPlayer;
+class MissionObjective;
 class PlayerStateControl;
 class SpecialPower;
+class TriggerStandard;
 
 class LevelSession : public engine::Component, public engine::SceneSingleton<LevelSession> {
 public:
@@ -59,6 +61,12 @@ public:
     virtual void AddCharacterToTurnList(CharacterStateControl* character);
     virtual void RegisterRoundCompleteActivity(LevelActivity* activity);
     virtual void RegisterRoundCompleteActivity_NeverClear(LevelActivity* activity);
+    // The turn-end queue and the queue run at the acting player's next evaluate step; without a turn loop
+    // nothing is queued.
+    virtual void RegisterTurnCompleteActivity(LevelActivity* activity) {}
+    virtual void RegisterPlayerActionEndActivity(LevelActivity* activity) {}
+    // The character whose turn it is, if any.
+    virtual CharacterStateControl* CurrentTurnCharacter() const { return nullptr; }
     // True when the active scene is the table-top level scene; computed once, then cached.
     virtual bool inARMode();
 
@@ -93,6 +101,7 @@ public:
                                   std::function<void()> onEnd) {
         return false;
     }
+    virtual bool HasConversationPlayer() const { return false; }
     // A conversation starts: the enemy turn's fast-forward goes back to normal speed.
     virtual void ResetEnemyTurnSpeedUp() {}
     // The table-top demonstration level shows no conversations.
@@ -134,6 +143,27 @@ public:
     }
     // The justice power the level gives every player character, empty for none.
     virtual std::string LevelJusticePowerPath() { return {}; }
+
+    // ---- What objectives and level activities ask of the level (LevelControl through the turn loop) ----
+    virtual MissionObjective* PrimaryObjective() const { return nullptr; }
+    virtual void SwapPrimaryObjective(MissionObjective* newPrimary) {}
+    virtual void StopAllEnemiesSpawning() {}
+    // A short objective message at the bottom of the screen.
+    virtual void ShowObjectivePopUp(const std::string& text) {}
+    // The new-primary banner; false when the level has none. Active while it opens or shows.
+    virtual bool OpenNewPrimaryBanner(const std::string& title) { return false; }
+    virtual bool NewPrimaryBannerActive() const { return false; }
+    // A player escaped the cold; the objectives hear of it.
+    virtual void AvoidedCold(PlayerStateControl* player) {}
+    // The template path of an enemy kind, empty when the game has none.
+    virtual std::string EnemyResourceString(CharacterType type) const { return {}; }
+    virtual int PartyMaxSize() const { return 0; }
+    // Every hero of the party at full health in its stored record (true without a level).
+    virtual bool PartyAtFullHealth() const { return true; }
+    // Whether every enemy wave has come and gone; none when the level has no wave manager.
+    virtual std::optional<bool> EnemyWavesComplete() const { return std::nullopt; }
+    // The level render's scripted effect (the toxic cloud), if it has one.
+    virtual TriggerStandard* LevelRenderCustomTrigger() const { return nullptr; }
 
 private:
     bool checkedWhetherInARMode = false;

@@ -8,10 +8,12 @@
 #include "characters/CharacterView.h"
 #include "characters/LevelSession.h"
 #include "characters/PlayerStateControl.h"
+#include "characters/SelectionControl.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "powers/SpecialPower.h"
 #include "save/ZQAchievements.h"
+#include "ui/input/GamepadInputManager.h"
 
 namespace game {
 
@@ -159,7 +161,10 @@ engine::Routine PlayerStateControl::EvaluateTurnPhaseCoroutine() {
             }
         }
     }
-    // With a gamepad, the battle gamepad manager seeds the path at the character here once it exists.
+    // With a gamepad the path is seeded at the character as the phase begins.
+    if (GamepadInputManager* pad = GamepadInputManager::instance();
+        pad && pad->gamePadInputEnabled && selectionControlRef)
+        pad->TurnBegins(selectionControlRef.get());
     if (delayedTurnTillLater) co_return;
     co_await engine::NextFrame{};
 

@@ -15,6 +15,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "save/SaveControl.h"
+#include "ui/input/GamepadInputManager.h"
 #include "ui/input/InputTracker.h"
 
 namespace game {
@@ -172,7 +173,8 @@ void SelectionControl::ProcessFieldElementGamepadInput(FieldElement* newFieldEle
 void SelectionControl::RetractLast() {
     if (path.size() < 2) return;
     ProcessFieldElementGamepadInput(path.back().get(), true);
-    // The battle gamepad manager's cursor follows the new end of the path once that manager exists.
+    if (GamepadInputManager* pad = GamepadInputManager::instance(); pad && !path.empty())
+        pad->SetCursor(path.back().get());
 }
 
 void SelectionControl::HandleMouseDown(engine::SceneObject* overObject, engine::Vec3) {
@@ -278,8 +280,9 @@ engine::Routine SelectionControl::FinishDrag() {
             engine::Log::Info("clearing selection");
             path.clear();
             RaiseUpdated();
-            // After a refused gamepad path the battle gamepad manager seeds a new one at the character,
-            // once that manager exists.
+            // After a refused gamepad path a new one begins at the character.
+            if (GamepadMode())
+                if (GamepadInputManager* pad = GamepadInputManager::instance()) pad->TurnBegins(this);
             co_return;
         }
     }

@@ -73,14 +73,14 @@ public:
     void Pause() { paused = true; }
     void UnPause();
     bool isPaused() const { return paused; }
-    void SetSelectionInProgress(bool on) { inProgress = on; }
+    void SetSelectionInProgress(bool on) override { inProgress = on; }
 
-    void ClearSelection();
+    void ClearSelection() override;
     void ClearSelectionIfSafe();
-    void ForceClickOn(FieldElement* fieldElement);
+    void ForceClickOn(FieldElement* fieldElement) override;
     void AddToSelection(FieldElement* fieldElement);
-    void ProcessFieldElementGamepadInput(FieldElement* newFieldElement, bool deletingFromButton);
-    void RetractLast();
+    void ProcessFieldElementGamepadInput(FieldElement* newFieldElement, bool deletingFromButton) override;
+    void RetractLast() override;
     int GetSelectionLength() const { return static_cast<int>(path.size()); }
     engine::Routine HandleGamepadSelectionDone();
 
@@ -101,6 +101,10 @@ public:
     bool AcceptsStep(const std::vector<FieldElement*>& current, FieldElement* candidate) override;
     void BeginGamepadSelection() override;
     engine::Routine GamepadSelectionDone() override { return HandleGamepadSelectionDone(); }
+    FieldElementObject* PlayerAvatar() const override;
+    FieldElement* PlayerTile() const override;
+    bool SelectionInProgress() const override { return inProgress; }
+    void SeedSelection(FieldElement* tile) override;
 
     static constexpr const char* kPathDrawSound = "PathDraw";
     static constexpr const char* kPathClearSound = "PathClear";

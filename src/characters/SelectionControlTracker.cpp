@@ -2,8 +2,10 @@
 // where characters stand, the path so far, the player's step rule and the gamepad path.
 #include "board/FieldElement.h"
 #include "board/FieldElementObject.h"
+#include "characters/CharacterView.h"
 #include "characters/PlayerStateControl.h"
 #include "characters/SelectionControl.h"
+#include "ui/input/GamepadInputManager.h"
 
 namespace game {
 
@@ -24,8 +26,24 @@ bool SelectionControl::AcceptsStep(const std::vector<FieldElement*>& current, Fi
 
 void SelectionControl::BeginGamepadSelection() {
     SetSelectionInProgress(true);
+    if (GamepadInputManager* pad = GamepadInputManager::instance()) pad->TurnBegins(this);
+    if (FieldElement* own = PlayerTile()) AddToSelection(own);
+}
+
+FieldElementObject* SelectionControl::PlayerAvatar() const {
     PlayerStateControl* player = playerControlRef.get();
-    if (player && player->characterFieldElement) AddToSelection(player->characterFieldElement.get());
+    return player ? player->characterModelRef.get() : nullptr;
+}
+
+FieldElement* SelectionControl::PlayerTile() const {
+    PlayerStateControl* player = playerControlRef.get();
+    return player ? player->characterFieldElement.get() : nullptr;
+}
+
+void SelectionControl::SeedSelection(FieldElement* tile) {
+    if (!tile) return;
+    path.emplace_back(tile);
+    lastSelected = tile;
 }
 
 }  // namespace game

@@ -53,7 +53,9 @@ void DialogueController2::Awake() {
 }
 
 void DialogueController2::Update() {
-    if (engine::Input::GetButtonDown("Submit") && skipPassageAllowed) skipPassage = true;
+    // The pad's A turns the passage as Return does, so that a level can be played with the pad alone.
+    const bool next = engine::Input::GetButtonDown("Submit") || engine::Input::GetButtonDown("GamePad A");
+    if (next && skipPassageAllowed) skipPassage = true;
     if (engine::Input::GetButtonDown("Cancel")) Skip();
 }
 

@@ -1,5 +1,6 @@
 // CardClicks: the click that dismisses a mission card or a reward pop-up: a new press of the primary
-// pointer button or, where it counts, of "Submit". A press held from before the wait never counts.
+// pointer button or, where it counts, of "Submit" or the pad's A. A press held from before the wait never
+// counts.
 #pragma once
 
 #include "engine/core/Routine.h"

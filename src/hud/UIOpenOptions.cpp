@@ -9,8 +9,10 @@
 #include "hud/UITransitionPowerRevoked.h"
 #include "hud/UITransitionSpecialCancel.h"
 #include "hud/UITurnTarget.h"
+#include "ui/input/GamepadInputManager.h"
 #include "ui/input/GamepadInputManagerMap.h"
 #include "ui/input/InputSession.h"
+#include "ui/input/ZQInput.h"
 #include "ui/screens/UIButtonSimple.h"
 
 namespace game {
@@ -38,6 +40,10 @@ void UIOpenOptions::OpenOptions() {
     // Escape closes the power panel or cancels a power's choice first, whichever of the two runs first this
     // frame.
     if (cancelTakenFrame == engine::Time::frameCount()) return;
+    // With the keys alone Escape takes the last step of the path back first.
+    if (const GamepadInputManager* battle = GamepadInputManager::instance();
+        battle && battle->TakesCancelNow() && ZQInput::GetButtonDown_Cancel())
+        return;
     if (const UITransitionPower* panel = UITransitionPower::instance(); panel && panel->isActivated()) return;
     if (const auto* revoked = UITransitionPowerRevoked::instance(); revoked && revoked->isActivated()) return;
     // A path waiting for its confirmation is answered first.

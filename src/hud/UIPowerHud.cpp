@@ -2,6 +2,8 @@
 #include "hud/UIPowerHud.h"
 
 #include "avatars/Character.h"
+#include "board/FieldElement.h"
+#include "characters/CharacterView.h"
 #include "characters/PlayerStateControl.h"
 #include "engine/content/Reflection.h"
 #include "hud/UIHealthBar.h"
@@ -10,7 +12,10 @@
 #include "hud/UITransitionGame.h"
 #include "hud/UITransitionSpecialCancel.h"
 #include "hud/UITransitionSpecialConfirm.h"
+#include "powers/SpecialPowerSelectUnit.h"
 #include "scene/FlashFXControl.h"
+#include "ui/input/GamepadInputManager.h"
+#include "ui/input/UIGamePadCharacterPicker.h"
 
 namespace game {
 
@@ -96,6 +101,25 @@ engine::Routine UIPowerHud::SpinSlotMachine(engine::Ref<CharacterStateControl> s
 
 void UIPowerHud::SpecialPowerSwapped(PlayerStateControl* player, int slot) {
     if (UITransitionGame* hud = UITransitionGame::instance()) hud->UISpecialPowerSwapped(player, slot);
+}
+
+bool UIPowerHud::ActivateGamepadPicker(SpecialPowerSelectUnit* power, CharacterStateControl* owner,
+                                       const std::vector<CharacterStateControl*>& targets) {
+    const GamepadInputManager* pad = GamepadInputManager::instance();
+    UIGamePadCharacterPicker* picker = UIGamePadCharacterPicker::instance();
+    if (!power || !pad || !pad->gamePadInputEnabled || !picker) return false;
+    std::vector<PadTarget> choices;
+    for (CharacterStateControl* target : targets)
+        if (target && target->characterModelRef && target->characterFieldElement)
+            choices.push_back({target->characterModelRef.get(), target->characterFieldElement.get()});
+    engine::Ref<SpecialPowerSelectUnit> waiting(power);
+    picker->ActivateForPowerSelectUnit(
+        [waiting](FieldElementObject* avatar) {
+            if (SpecialPowerSelectUnit* p = waiting.get(); p && avatar)
+                p->SetTargetCharacter(avatar->CharacterLogic());
+        },
+        owner ? owner->characterModelRef.get() : nullptr, choices);
+    return picker->isActivated();
 }
 
 VQZ_COMPONENT(UIPowerHud, game::PowerHud) {}

@@ -1,6 +1,7 @@
 // UIPowerHud: the HUD's side of PowerHud: while a power asks the player to choose on the board it closes
 // and reopens the in-level HUD, drives the scene tint, the tip banner and the cancel and confirm buttons,
-// spins the slot machine, and passes a swapped power on to the HUD's buttons.
+// spins the slot machine, passes a swapped power on to the HUD's buttons, and hands a unit choice to the
+// gamepad's target picker.
 #pragma once
 
 #include "powers/PowerHud.h"
@@ -26,6 +27,9 @@ public:
                                     slot_wheel_detail::PowerContext context,
                                     std::shared_ptr<SlotMachineSpin> result) override;
     void SpecialPowerSwapped(PlayerStateControl* player, int slot) override;
+    // In gamepad mode the board's target picker takes the choice and writes the power's target.
+    bool ActivateGamepadPicker(SpecialPowerSelectUnit* power, CharacterStateControl* owner,
+                               const std::vector<CharacterStateControl*>& targets) override;
 };
 
 }  // namespace game

@@ -16,7 +16,6 @@
 #include "engine/core/World.h"
 #include "engine/loc/Localization.h"
 #include "hud/UIOpenOptions.h"
-#include "hud/UITransitionNewPrimary.h"
 #include "items/CollectibleControl.h"
 #include "items/PickupControl.h"
 #include "level/EnvironmentControl.h"
@@ -293,8 +292,6 @@ void LevelControl::SwapPrimaryObjective(MissionObjective* newPrimary) {
     newPrimary->AddedAsNewPrimary();
     list.insert(list.begin(), engine::Ref<MissionObjective>(newPrimary));
     missionObjectives = std::move(list);
-    if (UITransitionNewPrimary* card = UITransitionNewPrimary::instance())
-        card->Activate(newPrimary->GetUIMissionName());
 }
 
 void LevelControl::SaveCompleteMissions() {

@@ -128,10 +128,10 @@ public:
     }
 
     // ---- Activity queues (duplicates are allowed) ----
-    void RegisterTurnCompleteActivity(LevelActivity* activity);
+    void RegisterTurnCompleteActivity(LevelActivity* activity) override;
     void RegisterRoundCompleteActivity(LevelActivity* activity) override;
     void RegisterRoundCompleteActivity_NeverClear(LevelActivity* activity) override;
-    void RegisterPlayerActionEndActivity(LevelActivity* activity);
+    void RegisterPlayerActionEndActivity(LevelActivity* activity) override;
 
     // ---- Pause and options ----
     void Pause();
@@ -235,6 +235,9 @@ public:
         UnPause();
     }
     CharacterStateControl* CurrentCharacter() const override {
+        return currCharacter();
+    }
+    CharacterStateControl* CurrentTurnCharacter() const override {
         return currCharacter();
     }
     HudLevelFacts LevelFacts() const override;

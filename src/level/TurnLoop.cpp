@@ -6,7 +6,14 @@
 #include "engine/content/Reflection.h"
 #include "engine/core/Transform.h"
 #include "hud/CharacterHudListeners.h"
+#include "hud/UISpecialInfo.h"
+#include "hud/UITransitionNewPrimary.h"
+#include "level/EnvironmentControl.h"
 #include "level/LevelControl.h"
+#include "level/LevelControlManageEnemies.h"
+#include "level/LevelControlManageEnemiesWaves.h"
+#include "level/LevelRender.h"
+#include "level/ManageEnemies.h"
 #include "level/SessionSettings.h"
 #include "scripting/MissionObjective.h"
 
@@ -135,6 +142,83 @@ LevelSpecificPowersForPlayer* TurnLoop::GetLevelSpecificPowersForPlayer(PlayerTy
 std::string TurnLoop::LevelJusticePowerPath() {
     LevelControl* level = currLevelControl.get();
     return level ? level->specialPowerResourcePath : "";
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Objectives and level activities.
+
+bool TurnLoop::HasConversationPlayer() const {
+    return DialogueController2::instance() != nullptr;
+}
+
+MissionObjective* TurnLoop::PrimaryObjective() const {
+    LevelControl* level = currLevelControl.get();
+    return level ? level->GetPrimaryObjective() : nullptr;
+}
+
+void TurnLoop::SwapPrimaryObjective(MissionObjective* newPrimary) {
+    if (LevelControl* level = currLevelControl.get()) level->SwapPrimaryObjective(newPrimary);
+}
+
+void TurnLoop::StopAllEnemiesSpawning() {
+    LevelControl* level = currLevelControl.get();
+    if (!level) return;
+    if (auto* enemies = dynamic_cast<LevelControlManageEnemies*>(level->levelControlManageEnemies.get()))
+        enemies->StopAllEnemiesSpawning();
+}
+
+void TurnLoop::ShowObjectivePopUp(const std::string& text) {
+    if (UISpecialInfo* info = UISpecialInfo::instance())
+        info->ActivateThenHideAtEndOfFrame(text, MissionObjective::popUpMessageDisplayTime,
+                                           UISpecialInfo::Position::Bottom);
+}
+
+bool TurnLoop::OpenNewPrimaryBanner(const std::string& title) {
+    UITransitionNewPrimary* banner = UITransitionNewPrimary::instance();
+    if (!banner) return false;
+    banner->Activate(title);
+    return true;
+}
+
+bool TurnLoop::NewPrimaryBannerActive() const {
+    UITransitionNewPrimary* banner = UITransitionNewPrimary::instance();
+    return banner && banner->isActivated();
+}
+
+void TurnLoop::AvoidedCold(PlayerStateControl* player) {
+    if (LevelControl* level = currLevelControl.get()) level->AvoidedCold(player);
+}
+
+std::string TurnLoop::EnemyResourceString(CharacterType type) const {
+    return ManageEnemies::EnemyResourceString(type);
+}
+
+int TurnLoop::PartyMaxSize() const {
+    LevelControl* level = currLevelControl.get();
+    return level ? level->partyMaxSize : 0;
+}
+
+bool TurnLoop::PartyAtFullHealth() const {
+    LevelControl* level = currLevelControl.get();
+    if (!level) return true;
+    for (const CharacterInfo& info : level->GetCharacterInfo())
+        if (info.currentHealth < info.maxHealth) return false;
+    return true;
+}
+
+std::optional<bool> TurnLoop::EnemyWavesComplete() const {
+    LevelControl* level = currLevelControl.get();
+    auto* waves = level
+                      ? dynamic_cast<LevelControlManageEnemiesWaves*>(level->levelControlManageEnemies.get())
+                      : nullptr;
+    if (!waves) return std::nullopt;
+    return waves->complete();
+}
+
+TriggerStandard* TurnLoop::LevelRenderCustomTrigger() const {
+    EnvironmentControl* environment = EnvironmentControl::instance();
+    LevelRender* render = environment ? environment->levelRender.get() : nullptr;
+    return render ? render->customTrigger.get() : nullptr;
 }
 
 VQZ_COMPONENT(TurnLoop, game::LevelSession) {}

@@ -46,6 +46,21 @@ public:
     void GemPickedUp(const GemInfo& gem) override;
     LevelSpecificPowersForPlayer* GetLevelSpecificPowersForPlayer(PlayerType player) override;
     std::string LevelJusticePowerPath() override;
+
+    // ---- Objectives and level activities (TurnLoop.cpp) ----
+    bool HasConversationPlayer() const override;
+    MissionObjective* PrimaryObjective() const override;
+    void SwapPrimaryObjective(MissionObjective* newPrimary) override;
+    void StopAllEnemiesSpawning() override;
+    void ShowObjectivePopUp(const std::string& text) override;
+    bool OpenNewPrimaryBanner(const std::string& title) override;
+    bool NewPrimaryBannerActive() const override;
+    void AvoidedCold(PlayerStateControl* player) override;
+    std::string EnemyResourceString(CharacterType type) const override;
+    int PartyMaxSize() const override;
+    bool PartyAtFullHealth() const override;
+    std::optional<bool> EnemyWavesComplete() const override;
+    TriggerStandard* LevelRenderCustomTrigger() const override;
 };
 
 }  // namespace game

@@ -1,30 +1,25 @@
-// LevelActivityMidLevelConversation: waits its delay, then hands the file to the conversation player.
+// LevelActivityMidLevelConversation: waits its delay, then plays the file and waits for its end.
 #include "scripting/LevelActivityMidLevelConversation.h"
 
-#include <memory>
-
-#include "characters/LevelSession.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/Log.h"
 
 namespace game {
 
 engine::Routine LevelActivityMidLevelConversation::StartActivity() {
+    // Cleared even without a conversation player: a queued conversation is offered once, not every turn.
+    midLevel = false;
     played = true;
-    engine::Log::Info("Mid-level conversation: {}", conversationFile);
-    LevelSession* session = LevelSession::instance();
-    auto finished = std::make_shared<bool>(false);
-    if (!session || !session->PlayConversation(conversationFile, delay, [finished] { *finished = true; })) {
+    if (!HasConversationPlayer()) {
         engine::Log::Warning("Mid-level conversation: no conversation player for {}", conversationFile);
         co_return;
     }
-    // The turn waits for the conversation, which ends by itself or by the player's skip.
-    engine::WaitUntil over{[finished] { return *finished; }};
-    co_await over;
+    engine::Log::Info("Mid-level conversation: {}", conversationFile);
+    co_await PlayConversationAndWait(conversationFile, delay);
 }
 
 VQZ_COMPONENT(LevelActivityMidLevelConversation, game::LevelActivity) {
-    VQZ_FIELDS(r, conversationFile, midLevel, delay);
+    VQZ_FIELDS(r, conversationFile, delay, dontDeactivateBackground, midLevel);
 }
 
 }  // namespace game

@@ -1,4 +1,5 @@
-// LevelActivityMidLevelConversation: plays a conversation file during a level, after an optional delay.
+// LevelActivityMidLevelConversation: a conversation queued during a level by a game event (the first gem,
+// a charged justice power), played once at the next turn end or player evaluate step, after its delay.
 #pragma once
 
 #include <string>
@@ -10,11 +11,12 @@ namespace game {
 class LevelActivityMidLevelConversation : public LevelActivity {
 public:
     std::string conversationFile;
-    bool midLevel = false;
     float delay = 0.0f;  // game seconds before it starts
+    bool dontDeactivateBackground = false;
+    // Due while set; cleared when it plays.
+    bool midLevel = false;
 
-    // A queued conversation is due until it has played.
-    bool CheckMidLevelActivation() override { return midLevel && !played; }
+    bool CheckMidLevelActivation() override { return midLevel; }
     engine::Routine StartActivity() override;
     bool hasPlayed() const { return played; }
 

@@ -94,12 +94,7 @@ protected:
         });
         c->damageResolvedEvents.Add(
             [this](CharacterStateControl*, const DamageOutcome& o) { outcomes.push_back(o); });
-        if (col >= 0) {
-            FieldElement* tile = board->GetElement(col, 0);
-            tile->StartRoutine(
-                tile->PlaceObject(engine::Ref<FieldElementObject>(c->characterModelRef.get()), true, false));
-            c->characterFieldElement = tile;
-        }
+        if (col >= 0) StandOn(c, board->GetElement(col, 0));
         return c;
     }
 

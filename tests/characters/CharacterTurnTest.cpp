@@ -158,12 +158,7 @@ protected:
         return c;
     }
 
-    void Place(CharacterStateControl* c, int col, int row) {
-        FieldElement* tile = board->GetElement(col, row);
-        tile->StartRoutine(
-            tile->PlaceObject(engine::Ref<FieldElementObject>(c->characterModelRef.get()), true, false));
-        c->characterFieldElement = tile;
-    }
+    void Place(CharacterStateControl* c, int col, int row) { StandOn(c, board->GetElement(col, row)); }
 
     static TurnWeapon* Arm(CharacterStateControl* c, int strength, int maxDamage = 0) {
         auto* w = engine::SceneObject::Create("Weapon", c->gameObject())->AddComponent<TurnWeapon>();

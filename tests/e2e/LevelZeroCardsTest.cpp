@@ -139,7 +139,8 @@ TEST_F(LevelZeroCardsTest, ARightClickOpensARaidersPanelAndAReplayPaysNoPrimary)
     ASSERT_TRUE(StepUntil([victory] { return victory->waitingForClick(); }, 64 * 10));
     using Result = UITransitionGameCompleteTokens::ObjectiveResultType;
     EXPECT_EQ(victory->objectiveResultStatus(),
-              (std::vector<Result>{Result::AlreadyCompleted, Result::AlreadyCompleted}));
+              (std::vector<Result>{Result::AlreadyCompleted, Result::AlreadyCompleted, Result::DidNotComplete,
+                                   Result::AlreadyCompleted}));
     EXPECT_EQ(victory->numberOfTokensToAward(), 0);
     EXPECT_EQ(CharacterKeys::GetTokenCount(*SaveControl::instance(), PlayerType::Rose), tokensBefore);
     intro.Click(BootIntroDriver::CentreOf(victory->continueButton.get()));

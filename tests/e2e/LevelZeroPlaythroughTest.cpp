@@ -41,18 +41,11 @@ TEST_F(LevelZeroPlaythroughTest, PointerInputAloneWinsTheFirstLevel) {
     ASSERT_TRUE(intro.ClickThrough()) << "the intro never offered its message box";
     EXPECT_EQ(intro.pageClicks, 3) << "one click per page";
     testing_support::LevelZeroDriver driver([this] { Step(); });
-    // The start card waits for its Continue (its own time is made long enough that only a click ends it).
-    ASSERT_TRUE(StepUntil([] {
-        auto* card = engine::World::Current().FindObjectOfType<UITransitionGameBeginsTokens>();
-        if (card && card->isActivated()) card->displaySeconds = 600;
-        return card && card->currentState() == UITransition::State::On && card->acceptsClick();
-    })) << "the start card never opened";
-    auto* startCard = engine::World::Current().FindObjectOfType<UITransitionGameBeginsTokens>();
+    auto* startCard = StepUntilTheStartCardWaits();
+    ASSERT_TRUE(startCard);
     intro.Click(testing_support::BootIntroDriver::CentreOf(startCard->continueButton.get()));
     EXPECT_FALSE(startCard->isActivated()) << "Continue closed the start card";
-    ASSERT_TRUE(StepUntil(
-        [] { return MasterControl::instance() && MasterControl::instance()->turnLoopRunning(); }, 64 * 60))
-        << "the level's turn loop never started";
+    ASSERT_TRUE(StepUntilTheTurnLoopRuns());
     MasterControl* master = MasterControl::instance();
     LevelControl* level = master->currLevelControl.get();
     ASSERT_TRUE(level);
@@ -110,10 +103,12 @@ TEST_F(LevelZeroPlaythroughTest, PointerInputAloneWinsTheFirstLevel) {
     EXPECT_GT(driver.drags, 0);
     EXPECT_GT(driver.clicks, 0);
     ASSERT_TRUE(StepUntil([victory] { return victory->waitingForClick(); }, 64 * 10));
-    // The first win paid both objectives as the card opened, and the save holds it.
+    // The first win paid both token objectives as the card opened, and the save holds it. The card lists
+    // the primary and the first three optional ones: the coins were not picked up, the heavy blow was dealt.
     using Result = UITransitionGameCompleteTokens::ObjectiveResultType;
     EXPECT_EQ(victory->objectiveResultStatus(),
-              (std::vector<Result>{Result::NewlyCompleted, Result::NewlyCompleted}));
+              (std::vector<Result>{Result::NewlyCompleted, Result::NewlyCompleted, Result::DidNotComplete,
+                                   Result::NewlyCompleted}));
     EXPECT_EQ(victory->numberOfTokensToAward(), 2);
     EXPECT_EQ(victory->numberOfCreditsToAward(), 150);
     SaveControl* save = SaveControl::instance();

@@ -105,15 +105,10 @@ TEST_F(MarketPlaythroughTest, KillsDropHarvestedPickupsTheWinBanksThemAndTheSave
     ASSERT_TRUE(world().LoadScene("Market"));
     testing_support::BootIntroDriver pointer([this] { Step(); });
     LevelZeroDriver driver([this] { Step(); });
-    ASSERT_TRUE(StepUntil([] {
-        auto* card = engine::World::Current().FindObjectOfType<UITransitionGameBeginsTokens>();
-        if (card && card->isActivated()) card->displaySeconds = 600;
-        return card && card->currentState() == UITransition::State::On && card->acceptsClick();
-    })) << "the start card never opened";
-    auto* startCard = engine::World::Current().FindObjectOfType<UITransitionGameBeginsTokens>();
+    auto* startCard = StepUntilTheStartCardWaits();
+    ASSERT_TRUE(startCard);
     pointer.Click(testing_support::BootIntroDriver::CentreOf(startCard->continueButton.get()));
-    ASSERT_TRUE(StepUntil(
-        [] { return MasterControl::instance() && MasterControl::instance()->turnLoopRunning(); }, 64 * 60));
+    ASSERT_TRUE(StepUntilTheTurnLoopRuns());
     MasterControl* master = MasterControl::instance();
     LevelControl* level = master->currLevelControl.get();
     ASSERT_TRUE(level);

@@ -168,16 +168,10 @@ TEST_F(TrainingPowersPlaythroughTest, EveryHeroAimsTheirPowersByClicksAndEachLan
     engine::LogCapture log;
     ASSERT_TRUE(world().LoadScene("Training"));
     Driver driver([this] { Step(); });
-    // The start card is closed with its button, as a player does.
-    ASSERT_TRUE(StepUntil([] {
-        auto* card = engine::World::Current().FindObjectOfType<UITransitionGameBeginsTokens>();
-        if (card && card->isActivated()) card->displaySeconds = 600;
-        return card && card->currentState() == UITransition::State::On && card->acceptsClick();
-    })) << "the start card never opened";
-    auto* startCard = engine::World::Current().FindObjectOfType<UITransitionGameBeginsTokens>();
+    auto* startCard = StepUntilTheStartCardWaits();
+    ASSERT_TRUE(startCard);
     ClickScreen(CentreOf(startCard->continueButton.get()));
-    ASSERT_TRUE(StepUntil(
-        [] { return MasterControl::instance() && MasterControl::instance()->turnLoopRunning(); }, 64 * 60));
+    ASSERT_TRUE(StepUntilTheTurnLoopRuns());
     PlayerStateControl* rose = Hero(PlayerType::Rose);
     PlayerStateControl* wolf = Hero(PlayerType::Wolf);
     PlayerStateControl* doc = Hero(PlayerType::Doc);

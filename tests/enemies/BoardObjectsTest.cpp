@@ -36,10 +36,7 @@ protected:
     }
     void MoveTo(CharacterStateControl* c, int col, int row) {
         c->characterFieldElement->RemoveObject();
-        FieldElement* tile = Tile(col, row);
-        tile->StartRoutine(
-            tile->PlaceObject(engine::Ref<FieldElementObject>(c->characterModelRef.get()), true, false));
-        c->characterFieldElement = tile;
+        StandOn(c, Tile(col, row));
     }
     template <typename T>
     T* ObjectAt(int col, int row) const {

@@ -33,10 +33,7 @@ protected:
         auto* holder = c->gameObject()->template AddComponent<game::PersistentStateControl>();
         holder->Init(c);
         c->persistentStateControl = holder;
-        game::FieldElement* tile = board->GetElement(col, row);
-        tile->StartRoutine(tile->PlaceObject(
-            engine::Ref<game::FieldElementObject>(c->characterModelRef.get()), true, false));
-        c->characterFieldElement = tile;
+        StandOn(c, board->GetElement(col, row));
         session->characterTurnList.emplace_back(c);
         return c;
     }

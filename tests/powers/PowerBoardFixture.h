@@ -51,15 +51,7 @@ protected:
 
     template <typename Logic>
     Logic* Place(const std::string& name, int col, int row, int health = 30) {
-        auto* c = CreateCharacter<Logic, NullCharacterView>(name, true, health);
-        auto* holder = c->gameObject()->template AddComponent<game::PersistentStateControl>();
-        c->persistentStateControl = holder;
-        holder->Init(c);
-        game::FieldElement* tile = board->GetElement(col, row);
-        tile->StartRoutine(tile->PlaceObject(
-            engine::Ref<game::FieldElementObject>(c->characterModelRef.get()), true, false));
-        c->characterFieldElement = tile;
-        c->state = game::CharacterStateControl::State::WaitingForTurn;
+        auto* c = CreateStandingCharacter<Logic>(board, name, col, row, health);
         session->characterTurnList.emplace_back(c);
         return c;
     }
@@ -102,9 +94,7 @@ protected:
     }
 
     void Run(engine::Routine routine, game::CharacterStateControl* on, int frames = 3000) {
-        bool done = false;
-        Start(std::move(routine), on, done);
-        ASSERT_TRUE(StepUntil([&] { return done; }, frames));
+        RunToEnd(std::move(routine), on, frames);
     }
 
     game::FieldElement* Tile(int col, int row) const { return board->GetElement(col, row); }

@@ -10,7 +10,7 @@
 #include "combat/WeaponMeleeKinds.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/loc/Localization.h"
-#include "powers/AbilityFixture.h"
+#include "powers/FriendlyPowerFixture.h"
 
 namespace cleansing_powers_test {
 class TextView : public testing_support::NullCharacterView {
@@ -27,28 +27,17 @@ using EType = PersistentEffectType;
 
 namespace {
 
-class SpecialCleansingPowersTest : public testing_support::AbilityFixture {
+class SpecialCleansingPowersTest : public testing_support::FriendlyPowerFixture {
 protected:
     void SetUp() override {
-        AbilityFixture::SetUp();
-        if (!engine::Localization::HasTerm("Power/Name/Detox"))
-            engine::Localization::LoadFolder(std::filesystem::path(VQZ_SOURCE_DATA_DIR) / "Localization");
+        FriendlyPowerFixture::SetUp();
         caster = Stand<PlayerStateControl>("Caster", 0, 0);
         ally = Stand<PlayerStateControl>("Ally", 1, 0);
         enemy = Stand<EnemyStateControl>("Enemy", 3, 2);
     }
-    template <typename Power>
-    Power* Make() {
-        auto* power = engine::SceneObject::Create("Power", caster->gameObject())->AddComponent<Power>();
-        power->target = SpecialPowerSelectUnit::Target::Friendly;
-        power->powerRange = 10;
-        power->Init(caster);
-        return power;
-    }
+    // Runs the power to its end and lets the effects it put on or took off settle.
     void Run(SpecialPowerSelectUnit* power, CharacterStateControl* on) {
-        power->SetTargetCharacter(on);
-        engine::RoutineHandle action = caster->StartRoutine(power->PowerAction());
-        ASSERT_TRUE(StepUntil([&] { return !action.IsRunning(); }, 600));
+        FriendlyPowerFixture::Run(power, on, 600);
         Step(4);
     }
     static void Afflict(CharacterStateControl* c, std::initializer_list<EType> types) {
@@ -58,8 +47,6 @@ protected:
         return c->persistentStateControl->HasEffect(type);
     }
 
-    PlayerStateControl* caster = nullptr;
-    PlayerStateControl* ally = nullptr;
     EnemyStateControl* enemy = nullptr;
 };
 

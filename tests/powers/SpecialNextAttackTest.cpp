@@ -31,18 +31,10 @@ protected:
     template <typename Logic>
     Logic* Make(const std::string& name, int col, int row, CharacterRace race = CharacterRace::ORGANIC,
                 CharacterType type = CharacterType::Undefined) {
-        auto* c = CreateCharacter<Logic, testing_support::NullCharacterView>(name, true, 60);
-        auto* holder = c->gameObject()->template AddComponent<PersistentStateControl>();
-        c->persistentStateControl = holder;
-        holder->Init(c);
+        auto* c = CreateStandingCharacter<Logic>(board, name, col, row, 60);
         c->characterRace = race;
         c->characterType = type;
         c->canDoCriticalHit = false;
-        FieldElement* tile = board->GetElement(col, row);
-        tile->StartRoutine(
-            tile->PlaceObject(engine::Ref<FieldElementObject>(c->characterModelRef.get()), true, false));
-        c->characterFieldElement = tile;
-        c->state = CharacterStateControl::State::WaitingForTurn;
         return c;
     }
 
@@ -56,14 +48,7 @@ protected:
         return p;
     }
 
-    void Run(engine::Routine routine, CharacterStateControl* on) {
-        bool done = false;
-        on->StartRoutine([](engine::Routine r, bool* d) -> engine::Routine {
-            co_await std::move(r);
-            *d = true;
-        }(std::move(routine), &done));
-        ASSERT_TRUE(StepUntil([&] { return done; }, 2000));
-    }
+    void Run(engine::Routine routine, CharacterStateControl* on) { RunToEnd(std::move(routine), on, 2000); }
 
     static int Rounds(CharacterStateControl* c, PersistentEffectType type) {
         PersistentTargetedEffect* effect = c->persistentStateControl->GetEffect(type);

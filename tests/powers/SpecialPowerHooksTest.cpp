@@ -145,16 +145,8 @@ protected:
 
     template <typename Logic>
     Logic* Make(const std::string& name, int col, int row, int health) {
-        auto* c = CreateCharacter<Logic, testing_support::NullCharacterView>(name, true, health);
-        auto* holder = c->gameObject()->template AddComponent<PersistentStateControl>();
-        c->persistentStateControl = holder;
-        holder->Init(c);
+        auto* c = CreateStandingCharacter<Logic>(board, name, col, row, health);
         c->canDoCriticalHit = false;
-        FieldElement* tile = board->GetElement(col, row);
-        tile->StartRoutine(
-            tile->PlaceObject(engine::Ref<FieldElementObject>(c->characterModelRef.get()), true, false));
-        c->characterFieldElement = tile;
-        c->state = CharacterStateControl::State::WaitingForTurn;
         return c;
     }
 

@@ -46,16 +46,7 @@ protected:
 
     template <typename Logic = PlayerStateControl>
     Logic* Make(const std::string& name, int col, int health) {
-        auto* c = CreateCharacter<Logic, testing_support::NullCharacterView>(name, true, health);
-        auto* holder = c->gameObject()->template AddComponent<PersistentStateControl>();
-        c->persistentStateControl = holder;
-        holder->Init(c);
-        FieldElement* tile = board->GetElement(col, 0);
-        tile->StartRoutine(
-            tile->PlaceObject(engine::Ref<FieldElementObject>(c->characterModelRef.get()), true, false));
-        c->characterFieldElement = tile;
-        c->state = CharacterStateControl::State::WaitingForTurn;
-        return c;
+        return CreateStandingCharacter<Logic>(board, name, col, 0, health);
     }
 
     template <typename Power>
@@ -68,14 +59,7 @@ protected:
         return p;
     }
 
-    void Run(engine::Routine routine, CharacterStateControl* on) {
-        bool done = false;
-        on->StartRoutine([](engine::Routine r, bool* d) -> engine::Routine {
-            co_await std::move(r);
-            *d = true;
-        }(std::move(routine), &done));
-        ASSERT_TRUE(StepUntil([&] { return done; }, 2000));
-    }
+    void Run(engine::Routine routine, CharacterStateControl* on) { RunToEnd(std::move(routine), on, 2000); }
 
     // Health lost to one hit from the dealer.
     int Hit(CharacterStateControl* victim, engine::Component* dealer, int damage) {

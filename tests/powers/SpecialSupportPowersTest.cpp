@@ -13,7 +13,7 @@
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Time.h"
 #include "engine/loc/Localization.h"
-#include "powers/AbilityFixture.h"
+#include "powers/FriendlyPowerFixture.h"
 
 namespace support_powers_test {
 // A view that keeps its floating texts and counts its power effects.
@@ -32,50 +32,20 @@ using namespace game;
 
 namespace {
 
-class SpecialSupportPowersTest : public testing_support::AbilityFixture {
+class SpecialSupportPowersTest : public testing_support::FriendlyPowerFixture {
 protected:
     void SetUp() override {
-        AbilityFixture::SetUp();
-        if (!engine::Localization::HasTerm("Power/Name/Haste"))
-            engine::Localization::LoadFolder(std::filesystem::path(VQZ_SOURCE_DATA_DIR) / "Localization");
-        caster = WithView(Stand<PlayerStateControl>("Caster", 0, 0));
-        ally = WithView(Stand<PlayerStateControl>("Ally", 3, 2));
-    }
-    template <typename Power>
-    Power* Make() {
-        auto* power = engine::SceneObject::Create("Power", caster->gameObject())->AddComponent<Power>();
-        power->target = SpecialPowerSelectUnit::Target::Friendly;
-        power->powerRange = 10;
-        power->Init(caster);
-        return power;
-    }
-    template <typename Logic>
-    Logic* WithView(Logic* c) {
-        auto* view =
-            engine::SceneObject::Create("View", c->gameObject())->template AddComponent<SupportView>();
-        view->Init(c);
-        view->transform().SetPosition(c->characterModelRef->transform().position());
-        c->characterModelRef = view;
-        return c;
+        FriendlyPowerFixture::SetUp();
+        caster = WithView<SupportView>(Stand<PlayerStateControl>("Caster", 0, 0));
+        ally = WithView<SupportView>(Stand<PlayerStateControl>("Ally", 3, 2));
     }
     static SupportView* ViewOf(CharacterStateControl* c) {
-        return static_cast<SupportView*>(c->characterModelRef.get());
-    }
-    // Runs the power's action on the target to its end; the seconds it took.
-    double Run(SpecialPowerSelectUnit* power, CharacterStateControl* on) {
-        power->SetTargetCharacter(on);
-        const double from = engine::Time::time();
-        engine::RoutineHandle action = caster->StartRoutine(power->PowerAction());
-        EXPECT_TRUE(StepUntil([&] { return !action.IsRunning(); }, 600));
-        return engine::Time::time() - from;
+        return FriendlyPowerFixture::ViewOf<SupportView>(c);
     }
     void CompleteTurn(CharacterStateControl* c) {
         c->turnCompleteEvents.Invoke(c);
         Step(2);
     }
-
-    PlayerStateControl* caster = nullptr;
-    PlayerStateControl* ally = nullptr;
 };
 
 TEST_F(SpecialSupportPowersTest, HasteRefusesATargetWithThreeOrMoreActions) {

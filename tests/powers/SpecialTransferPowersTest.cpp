@@ -11,7 +11,7 @@
 #include "engine/content/Reflection.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/loc/Localization.h"
-#include "powers/AbilityFixture.h"
+#include "powers/FriendlyPowerFixture.h"
 
 namespace transfer_powers_test {
 // A view that keeps its running messages and whether one still shows.
@@ -35,44 +35,17 @@ using namespace game;
 
 namespace {
 
-class SpecialTransferPowersTest : public testing_support::AbilityFixture {
+class SpecialTransferPowersTest : public testing_support::FriendlyPowerFixture {
 protected:
     void SetUp() override {
-        AbilityFixture::SetUp();
-        if (!engine::Localization::HasTerm("Power/Name/TransferEnergy"))
-            engine::Localization::LoadFolder(std::filesystem::path(VQZ_SOURCE_DATA_DIR) / "Localization");
-        caster = WithView(Stand<PlayerStateControl>("Caster", 0, 0));
-        ally = WithView(Stand<PlayerStateControl>("Ally", 3, 2));
+        FriendlyPowerFixture::SetUp();
+        caster = WithView<MessageView>(Stand<PlayerStateControl>("Caster", 0, 0));
+        ally = WithView<MessageView>(Stand<PlayerStateControl>("Ally", 3, 2));
         WatchBanners(ally);
     }
-    template <typename Power>
-    Power* Make() {
-        auto* power = engine::SceneObject::Create("Power", caster->gameObject())->AddComponent<Power>();
-        power->target = SpecialPowerSelectUnit::Target::Friendly;
-        power->powerRange = 10;
-        power->Init(caster);
-        return power;
-    }
-    template <typename Logic>
-    Logic* WithView(Logic* c) {
-        auto* view =
-            engine::SceneObject::Create("View", c->gameObject())->template AddComponent<MessageView>();
-        view->Init(c);
-        view->transform().SetPosition(c->characterModelRef->transform().position());
-        c->characterModelRef = view;
-        return c;
-    }
     static MessageView* ViewOf(CharacterStateControl* c) {
-        return static_cast<MessageView*>(c->characterModelRef.get());
+        return FriendlyPowerFixture::ViewOf<MessageView>(c);
     }
-    void Run(SpecialPowerSelectUnit* power, CharacterStateControl* on) {
-        power->SetTargetCharacter(on);
-        engine::RoutineHandle action = caster->StartRoutine(power->PowerAction());
-        EXPECT_TRUE(StepUntil([&] { return !action.IsRunning(); }, 2000));
-    }
-
-    PlayerStateControl* caster = nullptr;
-    PlayerStateControl* ally = nullptr;
 };
 
 TEST_F(SpecialTransferPowersTest, TransferEnergyGoesOnlyToAnotherHero) {

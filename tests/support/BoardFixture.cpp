@@ -8,6 +8,7 @@
 #include "board/InitCommandHandler.h"
 #include "engine/content/Assets.h"
 #include "engine/content/TemplateLoader.h"
+#include "engine/core/Routine.h"
 #include "engine/core/World.h"
 
 namespace testing_support {
@@ -83,6 +84,21 @@ std::string BoardFixture::RegisterBoardTemplate(const std::string& path, const s
     }
     b.Register(path);
     return path;
+}
+
+void BoardFixture::StandOn(game::CharacterStateControl* c, game::FieldElement* tile) {
+    tile->StartRoutine(
+        tile->PlaceObject(engine::Ref<game::FieldElementObject>(c->characterModelRef.get()), true, false));
+    c->characterFieldElement = tile;
+}
+
+void BoardFixture::RunToEnd(engine::Routine routine, game::CharacterStateControl* on, int frames) {
+    bool done = false;
+    on->StartRoutine([](engine::Routine r, bool* d) -> engine::Routine {
+        co_await std::move(r);
+        *d = true;
+    }(std::move(routine), &done));
+    EXPECT_TRUE(StepUntil([&] { return done; }, frames)) << "the routine never ended";
 }
 
 }  // namespace testing_support

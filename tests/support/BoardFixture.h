@@ -9,7 +9,8 @@
 
 namespace engine {
 class SceneObject;
-}
+class Routine;
+}  // namespace engine
 
 namespace game {
 class GameField;
@@ -40,6 +41,16 @@ protected:
     // A live character: a Player or Enemy avatar paired with its logic, spawned and alive unless told.
     template <typename Logic, typename Avatar>
     Logic* CreateCharacter(const std::string& name, bool spawned = true, int health = 10);
+    // A character with a silent view and an effect holder, standing on the board's tile and waiting for its
+    // turn.
+    template <typename Logic>
+    Logic* CreateStandingCharacter(game::GameField* board, const std::string& name, int col, int row,
+                                   int health);
+    // Puts the character's body on the tile and makes it the character's tile.
+    static void StandOn(game::CharacterStateControl* c, game::FieldElement* tile);
+
+    // Runs a routine on a character to its end, failing when it has not ended within `frames`.
+    void RunToEnd(engine::Routine routine, game::CharacterStateControl* on, int frames = 3000);
 
     const std::filesystem::path& overlayRoot() const { return overlay; }
 

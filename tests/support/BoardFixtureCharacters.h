@@ -2,8 +2,11 @@
 #pragma once
 
 #include "avatars/Character.h"
+#include "board/GameField.h"
 #include "characters/CharacterStateControl.h"
+#include "characters/PersistentStateControl.h"
 #include "engine/core/SceneObject.h"
+#include "support/NullCharacterView.h"
 
 namespace testing_support {
 
@@ -19,6 +22,18 @@ Logic* BoardFixture::CreateCharacter(const std::string& name, bool spawned, int 
     logic->currHealth = health;
     logic->maxHealth = health;
     return logic;
+}
+
+template <typename Logic>
+Logic* BoardFixture::CreateStandingCharacter(game::GameField* board, const std::string& name, int col,
+                                             int row, int health) {
+    auto* c = CreateCharacter<Logic, NullCharacterView>(name, true, health);
+    auto* holder = c->gameObject()->template AddComponent<game::PersistentStateControl>();
+    c->persistentStateControl = holder;
+    holder->Init(c);
+    StandOn(c, board->GetElement(col, row));
+    c->state = game::CharacterStateControl::State::WaitingForTurn;
+    return c;
 }
 
 }  // namespace testing_support

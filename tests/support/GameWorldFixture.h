@@ -3,8 +3,11 @@
 #pragma once
 
 #include "engine/content/Assets.h"
+#include "engine/core/World.h"
 #include "engine/loc/Localization.h"
 #include "engine/render/MediaSystems.h"
+#include "hud/UITransitionGameBeginsTokens.h"
+#include "level/MasterControl.h"
 #include "support/FreshSave.h"
 #include "support/WorldFixture.h"
 
@@ -22,6 +25,30 @@ protected:
     void TearDown() override {
         ForgetSave();
         WorldFixture::TearDown();
+    }
+
+    // Steps until the loaded level's start card waits for its Continue, its own time made long enough that
+    // only a click ends it; the card, or null with a failure.
+    game::UITransitionGameBeginsTokens* StepUntilTheStartCardWaits() {
+        game::UITransitionGameBeginsTokens* card = nullptr;
+        const bool open = StepUntil([&card] {
+            card = engine::World::Current().FindObjectOfType<game::UITransitionGameBeginsTokens>();
+            if (card && card->isActivated()) card->displaySeconds = 600;
+            return card && card->currentState() == game::UITransition::State::On && card->acceptsClick();
+        });
+        EXPECT_TRUE(open) << "the start card never opened";
+        return open ? card : nullptr;
+    }
+
+    // Steps until the level's turn loop runs (a minute of game time at most).
+    bool StepUntilTheTurnLoopRuns() {
+        const bool running = StepUntil(
+            [] {
+                return game::MasterControl::instance() && game::MasterControl::instance()->turnLoopRunning();
+            },
+            64 * 60);
+        EXPECT_TRUE(running) << "the level's turn loop never started";
+        return running;
     }
 };
 

@@ -18,6 +18,7 @@
 #include "level/MasterControl.h"
 #include "support/LevelHarness.h"
 #include "support/WorldFixture.h"
+#include "window/CodeBuiltLevelWindowTest.h"
 #include "window/WindowTest.h"
 
 using namespace engine;
@@ -25,15 +26,7 @@ using testing_support::CountAround;
 
 namespace {
 
-class BoardObjectsWindowTest : public testing_support::WindowTest {
-protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        if (IsSkipped()) return;
-        Assets::SetContentRoot(VQZ_SOURCE_DATA_DIR);
-    }
-    testing_support::TempFolder temp;
-};
+using BoardObjectsWindowTest = testing_support::CodeBuiltLevelWindowTest;
 
 TEST_F(BoardObjectsWindowTest, ABarrelAWardAndAPlantStandOnTheirTilesInTheirColours) {
     auto backend = testing_support::OpenWindow();
@@ -44,10 +37,7 @@ TEST_F(BoardObjectsWindowTest, ABarrelAWardAndAPlantStandOnTheirTilesInTheirColo
     game::MasterControl* master = harness.LoadPuzzle("........\n.B..W.p.\n........\n........\n",
                                                      {{"Prefabs/PlayerControl/RosePlayerControl", 0, 0}});
     ASSERT_TRUE(master);
-    master->uiTransitionGameBegins->displaySeconds = 0;
-    for (int frame = 0; frame < 64 * 30 && !testing_support::LevelZeroDriver::WaitingPlayer(); ++frame)
-        world.Step();
-    ASSERT_TRUE(testing_support::LevelZeroDriver::WaitingPlayer()) << "the level never started";
+    ASSERT_TRUE(StepUntilAPlayerWaits(world, master));
     auto* board = world.FindObjectOfType<game::GameField>();
     ASSERT_TRUE(board);
     world.Run(32);

@@ -20,6 +20,7 @@
 #include "level/MasterControl.h"
 #include "support/LevelHarness.h"
 #include "support/WorldFixture.h"
+#include "window/CodeBuiltLevelWindowTest.h"
 #include "window/WindowTest.h"
 
 using namespace engine;
@@ -35,15 +36,7 @@ bool Gold(Color32 c) {
     return c.r > 120 && c.g > 100 && c.b < c.g - 25 && c.r >= c.g;
 }
 
-class EffectKindsWindowTest : public testing_support::WindowTest {
-protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        if (IsSkipped()) return;
-        Assets::SetContentRoot(VQZ_SOURCE_DATA_DIR);
-    }
-    testing_support::TempFolder temp;
-};
+using EffectKindsWindowTest = testing_support::CodeBuiltLevelWindowTest;
 
 TEST_F(EffectKindsWindowTest, ABurningHeroStandsInFlamesAndAShieldedOneInItsBubble) {
     auto backend = testing_support::OpenWindow();
@@ -56,10 +49,7 @@ TEST_F(EffectKindsWindowTest, ABurningHeroStandsInFlamesAndAShieldedOneInItsBubb
                                                          {{"Prefabs/PlayerControl/RosePlayerControl", 1, 1},
                                                           {"Prefabs/PlayerControl/WolfPlayerControl", 4, 1}});
         ASSERT_TRUE(master);
-        master->uiTransitionGameBegins->displaySeconds = 0;
-        for (int frame = 0; frame < 64 * 30 && !testing_support::LevelZeroDriver::WaitingPlayer(); ++frame)
-            world.Step();
-        ASSERT_TRUE(testing_support::LevelZeroDriver::WaitingPlayer()) << "the level never started";
+        ASSERT_TRUE(StepUntilAPlayerWaits(world, master));
         auto* burning = dynamic_cast<game::PlayerStateControl*>(master->characterTurnList[0].get());
         auto* shielded = dynamic_cast<game::PlayerStateControl*>(master->characterTurnList[1].get());
         ASSERT_TRUE(burning && shielded);

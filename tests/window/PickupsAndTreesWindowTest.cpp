@@ -32,6 +32,7 @@
 #include "support/FreshSave.h"
 #include "support/LevelHarness.h"
 #include "support/WorldFixture.h"
+#include "window/CodeBuiltLevelWindowTest.h"
 #include "window/WindowTest.h"
 
 using namespace engine;
@@ -43,15 +44,7 @@ bool Near(Color32 c, int r, int g, int b, int tolerance = 40) {
     return std::abs(c.r - r) <= tolerance && std::abs(c.g - g) <= tolerance && std::abs(c.b - b) <= tolerance;
 }
 
-class PickupsAndTreesWindowTest : public testing_support::WindowTest {
-protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        if (IsSkipped()) return;
-        Assets::SetContentRoot(VQZ_SOURCE_DATA_DIR);
-    }
-    testing_support::TempFolder temp;
-};
+using PickupsAndTreesWindowTest = testing_support::CodeBuiltLevelWindowTest;
 
 TEST_F(PickupsAndTreesWindowTest, ACoinAHeartAndAGemLieOnTheirTilesInTheirColours) {
     auto backend = testing_support::OpenWindow();
@@ -62,10 +55,7 @@ TEST_F(PickupsAndTreesWindowTest, ACoinAHeartAndAGemLieOnTheirTilesInTheirColour
     game::MasterControl* master = harness.LoadPuzzle("........\n........\n........\n........\n",
                                                      {{"Prefabs/PlayerControl/RosePlayerControl", 0, 0}});
     ASSERT_TRUE(master);
-    master->uiTransitionGameBegins->displaySeconds = 0;
-    for (int frame = 0; frame < 64 * 30 && !testing_support::LevelZeroDriver::WaitingPlayer(); ++frame)
-        world.Step();
-    ASSERT_TRUE(testing_support::LevelZeroDriver::WaitingPlayer()) << "the level never started";
+    ASSERT_TRUE(StepUntilAPlayerWaits(world, master));
     // The code-built level brings no spawner of its own; the level data's is the same component.
     game::PickupControl* control = game::PickupControl::instance();
     if (!control) control = SceneObject::Create("Pickups")->AddComponent<game::PickupControl>();

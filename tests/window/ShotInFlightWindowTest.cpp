@@ -23,6 +23,7 @@
 #include "level/MasterControl.h"
 #include "support/LevelHarness.h"
 #include "support/WorldFixture.h"
+#include "window/CodeBuiltLevelWindowTest.h"
 #include "window/WindowTest.h"
 
 using namespace engine;
@@ -34,23 +35,7 @@ bool BoltColour(Color32 c) {
     return c.r > 225 && c.g > 170 && c.g < 240 && c.b < 140;
 }
 
-int CountAround(const Texture& t, Vec2 at, int half) {
-    int n = 0;
-    for (int y = int(at.y) - half; y <= int(at.y) + half; ++y)
-        for (int x = int(at.x) - half; x <= int(at.x) + half; ++x)
-            if (x >= 0 && y >= 0 && x < t.width() && y < t.height() && BoltColour(t.GetPixel32(x, y))) ++n;
-    return n;
-}
-
-class ShotInFlightWindowTest : public testing_support::WindowTest {
-protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        if (IsSkipped()) return;
-        Assets::SetContentRoot(VQZ_SOURCE_DATA_DIR);
-    }
-    testing_support::TempFolder temp;
-};
+using ShotInFlightWindowTest = testing_support::CodeBuiltLevelWindowTest;
 
 TEST_F(ShotInFlightWindowTest, WolfsBoltIsSeenInFlightBetweenHisGunAndTheRaider) {
     auto backend = testing_support::OpenWindow();
@@ -63,10 +48,7 @@ TEST_F(ShotInFlightWindowTest, WolfsBoltIsSeenInFlightBetweenHisGunAndTheRaider)
                                                          {{"Prefabs/PlayerControl/WolfPlayerControl", 1, 1},
                                                           {"Prefabs/EnemyControl/EnemyZozeziControl", 6, 1}});
         ASSERT_TRUE(master);
-        master->uiTransitionGameBegins->displaySeconds = 0;
-        for (int frame = 0; frame < 64 * 30 && !testing_support::LevelZeroDriver::WaitingPlayer(); ++frame)
-            world.Step();
-        ASSERT_TRUE(testing_support::LevelZeroDriver::WaitingPlayer()) << "the level never started";
+        ASSERT_TRUE(StepUntilAPlayerWaits(world, master));
         auto* wolf = dynamic_cast<game::PlayerStateControl*>(master->characterTurnList[0].get());
         auto* raider = dynamic_cast<game::EnemyStateControl*>(master->characterTurnList[1].get());
         ASSERT_TRUE(wolf && raider);
@@ -105,8 +87,10 @@ TEST_F(ShotInFlightWindowTest, WolfsBoltIsSeenInFlightBetweenHisGunAndTheRaider)
         const float tile = std::abs(screenOf(to).x - screenOf(from).x) / 5.0f;
         const Vec2 at = screenOf(midway);
         const int half = std::max(6, int(tile * 0.5f));
-        EXPECT_GT(CountAround(*during, at, half), 3) << "the bolt is seen in flight";
-        EXPECT_LE(CountAround(*after, at, half), 1) << "and is gone once it has landed";
+        EXPECT_GT(testing_support::CountAround(*during, at, half, BoltColour), 3)
+            << "the bolt is seen in flight";
+        EXPECT_LE(testing_support::CountAround(*after, at, half, BoltColour), 1)
+            << "and is gone once it has landed";
     }
 }
 

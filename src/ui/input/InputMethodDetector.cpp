@@ -7,6 +7,7 @@
 #include "engine/input/Cursor.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputSystem.h"
+#include "ui/input/GamepadInputManager.h"
 #include "ui/input/GamepadInputManagerMap.h"
 #include "ui/input/InputSession.h"
 
@@ -63,14 +64,17 @@ void InputMethodDetector::Update() {
     const DetectedInput before = last;
     last = now;
     const GamepadInputManagerMap* map = GamepadInputManagerMap::instance();
-    const bool padOn = map && map->gamepadInputEnabled;
-    if (now == DetectedInput::Pad && (before != DetectedInput::Pad || (map && !padOn))) GamepadMode();
+    const GamepadInputManager* battle = GamepadInputManager::instance();
+    const bool padOn = (map && map->gamepadInputEnabled) || (battle && battle->gamePadInputEnabled);
+    const bool padOff = (map && !map->gamepadInputEnabled) || (battle && !battle->gamePadInputEnabled);
+    if (now == DetectedInput::Pad && (before != DetectedInput::Pad || padOff)) GamepadMode();
     if (now == DetectedInput::Pointer && (before != DetectedInput::Pointer || padOn)) MouseOrTouchMode();
 }
 
 void InputMethodDetector::MouseOrTouchMode() {
     InputSession::RecordInputMode(InputMode::MOUSE_TOUCH);
-    // The battle manager of the board joins the managers switched here once it exists.
+    if (GamepadInputManager* battle = GamepadInputManager::instance(); battle && battle->gamePadInputEnabled)
+        battle->OnGamepadDisabled();
     if (GamepadInputManagerMap* map = GamepadInputManagerMap::instance(); map && map->gamepadInputEnabled)
         map->OnGamepadDisabled();
     engine::Cursor::SetVisible(true);
@@ -78,6 +82,8 @@ void InputMethodDetector::MouseOrTouchMode() {
 
 void InputMethodDetector::GamepadMode() {
     InputSession::RecordInputMode(InputMode::GAMEPAD);
+    if (GamepadInputManager* battle = GamepadInputManager::instance(); battle && !battle->gamePadInputEnabled)
+        battle->OnGamepadEnabled();
     if (GamepadInputManagerMap* map = GamepadInputManagerMap::instance(); map && !map->gamepadInputEnabled)
         map->OnGamepadEnabled();
     engine::Cursor::SetVisible(false);

@@ -16,6 +16,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/CanvasUpdate.h"
 #include "engine/ui/EventSystem.h"
+#include "ui/input/GamepadInputManager.h"
 #include "ui/input/InputSelection.h"
 
 namespace game {
@@ -56,8 +57,8 @@ void InputTracker::Awake() {
 }
 
 void InputTracker::Start() {
-    // No battle gamepad manager runs yet, so the pointer is the board's input until one switches modes.
-    inputMode = InputMode::MOUSE;
+    const GamepadInputManager* pad = GamepadInputManager::instance();
+    inputMode = pad && pad->gamePadInputEnabled ? InputMode::GAMEPAD : InputMode::MOUSE;
     groundPlane = engine::Plane(engine::Vec3{0, 0, 0}, engine::Vec3{-1, 0, 0}, engine::Vec3{0, 0, 1});
     // Whatever handedness the three points give, the ground is the plane y = 0 facing up.
     if (groundPlane.normal.y < 0) groundPlane = engine::Plane(engine::Vec3{0, 1, 0}, engine::Vec3{0, 0, 0});
@@ -83,8 +84,8 @@ void InputTracker::Update() {
 }
 
 void InputTracker::UpdateGamepad() {
-    // The battle gamepad manager polls the stick for the active player here once it exists; until then a
-    // gamepad path is only seeded when tracking switches on.
+    if (!inputTrackerActive) return;
+    if (GamepadInputManager* pad = GamepadInputManager::instance()) pad->PollInput(this);
 }
 
 void InputTracker::UpdateMouse() {

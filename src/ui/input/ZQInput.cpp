@@ -1,6 +1,8 @@
 // ZQInput: the menu buttons read through the engine's named inputs.
 #include "ui/input/ZQInput.h"
 
+#include <cmath>
+
 #include "engine/input/Input.h"
 
 namespace game {
@@ -22,6 +24,27 @@ bool ZQInput::GetButtonDown_Cancel() {
 }
 bool ZQInput::GetButtonUp_Cancel() {
     return engine::Input::GetButtonUp(Keyboard_Cancel);
+}
+
+bool ZQInput::GetButtonDown_PadSubmit() {
+    return engine::Input::GetButtonDown(GamePad_Submit);
+}
+bool ZQInput::GetButtonDown_PadCancel() {
+    return engine::Input::GetButtonDown(GamePad_Cancel);
+}
+
+namespace {
+float BoardAxis(const char* stick, const char* pad) {
+    const float value = engine::Input::GetAxisRaw(stick);
+    return std::abs(value) >= 0.5f ? value : engine::Input::GetAxisRaw(pad);
+}
+}  // namespace
+
+float ZQInput::GetBoardHorizontal() {
+    return BoardAxis(GamePad_Joystick_Horizontal, GamePad_DPad_Horizontal);
+}
+float ZQInput::GetBoardVertical() {
+    return BoardAxis(GamePad_Joystick_Vertical, GamePad_DPad_Vertical);
 }
 
 }  // namespace game

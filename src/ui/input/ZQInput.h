@@ -1,4 +1,5 @@
-// ZQInput: the names of every named input the game reads, and the two menu buttons "Submit" and "Cancel".
+// ZQInput: the names of every named input the game reads, the two menu buttons "Submit" and "Cancel", and
+// the board's direction input (the stick, else the D-pad and the arrow keys).
 #pragma once
 
 namespace game {
@@ -40,6 +41,12 @@ public:
     static bool GetButton_Cancel();
     static bool GetButtonDown_Cancel();
     static bool GetButtonUp_Cancel();
+    // The pad's own A and B, read beside "Submit" and "Cancel" by the board's pickers.
+    static bool GetButtonDown_PadSubmit();
+    static bool GetButtonDown_PadCancel();
+    // The stick when it is pushed half way, else the D-pad and the arrow keys (-1, 0 or 1).
+    static float GetBoardHorizontal();
+    static float GetBoardVertical();
 };
 
 }  // namespace game
