@@ -126,8 +126,19 @@ std::unique_ptr<SceneObject> CloneObject(const SceneObject& src, RefRemap& map, 
 }  // namespace
 
 std::unique_ptr<SceneObject> TemplateLoader::Clone(const SceneObject& source, bool dormant) {
-    RefRemap map;
-    std::vector<Component*> made;
+    // Copies are made by the thousand (a board's tiles): the map and list of the last copy are reused, their
+    // room kept, unless a copy is made while another is (then this one has its own).
+    static RefRemap sharedMap;
+    static std::vector<Component*> sharedMade;
+    static bool sharedInUse = false;
+    RefRemap ownMap;
+    std::vector<Component*> ownMade;
+    const bool shared = !sharedInUse;
+    RefRemap& map = shared ? sharedMap : ownMap;
+    std::vector<Component*>& made = shared ? sharedMade : ownMade;
+    sharedInUse = true;
+    map.map.clear();
+    made.clear();
     bool tooDeep = false;
     auto copy = CloneObject(source, map, made, 1, tooDeep);
     if (tooDeep)
@@ -135,6 +146,7 @@ std::unique_ptr<SceneObject> TemplateLoader::Clone(const SceneObject& source, bo
                    maxObjectDepth);
     for (Component* c : made) RemapFields(*c, map);
     MarkDormant(*copy, dormant);
+    if (shared) sharedInUse = false;
     return copy;
 }
 

@@ -302,8 +302,9 @@ void RoutineScheduler::Visit(RoutineState* s) {
         return;
     }
     if (Ready(*s)) {
-        s->predicate = nullptr;
-        s->operation.reset();
+        // Only these waits hold anything (a frame wait leaves the colder part of the record untouched).
+        if (s->wait == WaitKind::Until || s->wait == WaitKind::While) s->predicate = nullptr;
+        if (s->wait == WaitKind::Async) s->operation.reset();
         Resume(s);  // on the live list, or on the retired one once it ends, until Collect
     }
 }
@@ -354,8 +355,16 @@ void RoutineScheduler::ResumeFrameWaiters() {
     size_t i = 0, j = 0, kept = 0;
     while (i < polledCount || j < due.size()) {
         if (i < polledCount && (j >= due.size() || polled[i]->serial < due[j]->serial)) {
-            // Fetching ahead hides the wait for records spread over memory when many routines run.
-            if (i + 8 < polledCount) __builtin_prefetch(polled[i + 8]);
+            // Fetching ahead hides the wait for records spread over memory when many routines run: the
+            // record a little ahead, and the coroutine frame of one nearer, whose record has arrived.
+            if (i + 16 < polledCount) {
+                // The part of a record a frame reads, from its start to the flags, spans up to three lines.
+                const RoutineState* far = polled[i + 16];
+                __builtin_prefetch(far);
+                __builtin_prefetch(&far->waitFrame);
+                __builtin_prefetch(&far->polled);
+            }
+            if (i + 8 < polledCount) __builtin_prefetch(polled[i + 8]->current.address());
             RoutineState* s = polled[i++];
             Visit(s);
             if (!Ended(s) && PolledKind(s->wait)) {

@@ -168,35 +168,34 @@ private:
 
 enum class WaitKind { None, NextFrame, GameSeconds, RealSeconds, Until, While, EndOfFrame, Join, Async };
 
-// The scheduler's record of one started routine: the owned coroutine chain and what it waits for.
+// The scheduler's record of one started routine: the owned coroutine chain and what it waits for. What a
+// frame reads of a waiting routine comes first, so that with many routines each costs few cache lines.
 struct RoutineState : std::enable_shared_from_this<RoutineState> {
-    RoutineScheduler* scheduler = nullptr;
-    Component* owner = nullptr;
-    std::shared_ptr<ObjectLife> ownerLife;
-    Routine::Handle root;
     std::coroutine_handle<> current;  // the innermost suspended frame
-    std::string name;
-    uint64_t serial = 0;
-
-    WaitKind wait = WaitKind::None;
+    RoutineScheduler* scheduler = nullptr;
+    std::shared_ptr<ObjectLife> ownerLife;
     int64_t waitFrame = 0;  // the frame in which the wait began
-    double until = 0;
-    std::function<bool()> predicate;
-    std::shared_ptr<AsyncOperation::Data> operation;
-    std::vector<std::weak_ptr<RoutineState>> joiners;
-
+    // The scheduler's bookkeeping: the frame it was last looked at, the wait's number (a timer entry of an
+    // older wait is stale), whether the routine is on the list checked every frame, its start order.
+    int64_t visitedFrame = -1;
+    uint64_t waitNumber = 0;
+    uint64_t serial = 0;
+    WaitKind wait = WaitKind::None;
     bool running = false;
     bool finished = false;  // ran to its end
     bool stopped = false;   // cancelled; its frames are gone
     bool stopRequested = false;
     bool failed = false;  // threw; treated as stopped
-
-    // The scheduler's bookkeeping: the wait's number (a timer entry of an older wait is stale), whether
-    // the routine is on the list checked every frame, the frame it was last looked at, its place among
-    // the live routines, and its neighbours among its owner's routines.
-    uint64_t waitNumber = 0;
-    int64_t visitedFrame = -1;
     bool polled = false;
+
+    Component* owner = nullptr;
+    Routine::Handle root;
+    double until = 0;
+    std::function<bool()> predicate;
+    std::shared_ptr<AsyncOperation::Data> operation;
+    std::vector<std::weak_ptr<RoutineState>> joiners;
+    std::string name;
+    // Its place among the live routines, and its neighbours among its owner's routines.
     size_t slot = 0;
     RoutineState* ownerPrev = nullptr;
     RoutineState* ownerNext = nullptr;

@@ -6,7 +6,21 @@
 
 namespace engine {
 
-SceneObject::SceneObject(std::string name) : name(std::move(name)) {}
+namespace {
+uint64_t lastShapeVersion = 0;
+}
+
+SceneObject::SceneObject(std::string name) : name(std::move(name)), shapeVersion(++lastShapeVersion) {}
+
+const SceneObject* SceneObject::top() const {
+    const SceneObject* o = this;
+    while (o->parentObject) o = o->parentObject;
+    return o;
+}
+
+void SceneObject::TreeChanged() {
+    const_cast<SceneObject*>(top())->shapeVersion = ++lastShapeVersion;
+}
 
 SceneObject::~SceneObject() = default;
 
@@ -29,6 +43,7 @@ void SceneObject::SetActive(bool value) {
     if (active == value) return;
     bool was = activeInHierarchy();
     active = value;
+    TreeChanged();
     if (dormant || !IsAlive()) return;
     if (World* w = World::CurrentOrNull()) w->OnActiveChanged(*this, was);
 }
@@ -44,6 +59,7 @@ void SceneObject::Attach(std::unique_ptr<Component> c, const TypeInfo* type) {
     raw->owner = this;
     raw->type = type;
     components.push_back(std::move(c));
+    TreeChanged();
     if (dormant || !IsAlive()) return;
     if (World* w = World::CurrentOrNull()) w->OnComponentAttached(*raw);
 }

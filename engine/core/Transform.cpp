@@ -69,6 +69,7 @@ void Transform::SetSiblingIndex(int index) {
     int from = GetSiblingIndex();
     if (index < 0) index = 0;
     if (index >= static_cast<int>(list->size())) index = static_cast<int>(list->size()) - 1;
+    owner->TreeChanged();
     auto item = std::move((*list)[from]);
     list->erase(list->begin() + from);
     list->insert(list->begin() + index, std::move(item));

@@ -16,20 +16,51 @@ namespace {
 World* currentWorld = nullptr;
 std::function<Time::WallClock()> wallClock;
 
+// A copy of a list of children or components that the hooks run on its items may change. Nested copies share
+// one stack, so making and freeing one allocates nothing once the stack has grown; items are read by index,
+// since a deeper copy may move the stack. The world runs on one thread, like its hooks.
+template <typename T>
+class Snapshot {
+public:
+    template <typename List>
+    explicit Snapshot(const List& list) {
+        std::vector<T*>& stack = Stack();
+        base = stack.size();
+        for (const auto& item : list) stack.push_back(item.get());
+        last = stack.size();
+    }
+    ~Snapshot() { Stack().resize(base); }
+    Snapshot(const Snapshot&) = delete;
+    Snapshot& operator=(const Snapshot&) = delete;
+
+    struct Iterator {
+        size_t at;
+        T* operator*() const { return Stack()[at]; }
+        Iterator& operator++() {
+            ++at;
+            return *this;
+        }
+        bool operator!=(const Iterator& o) const { return at != o.at; }
+    };
+    Iterator begin() const { return {base}; }
+    Iterator end() const { return {last}; }
+
+private:
+    static std::vector<T*>& Stack() {
+        static std::vector<T*> stack;
+        return stack;
+    }
+    size_t base, last;
+};
+
 template <typename F>
 void PreOrder(SceneObject& o, F&& f) {
     f(o);
-    std::vector<SceneObject*> kids;
-    kids.reserve(o.children().size());
-    for (const auto& c : o.children()) kids.push_back(c.get());
-    for (SceneObject* k : kids) PreOrder(*k, f);
+    for (SceneObject* k : Snapshot<SceneObject>(o.children())) PreOrder(*k, f);
 }
 
-std::vector<Component*> SnapshotComponents(const SceneObject& o) {
-    std::vector<Component*> out;
-    out.reserve(o.Components().size());
-    for (const auto& c : o.Components()) out.push_back(c.get());
-    return out;
+Snapshot<Component> SnapshotComponents(const SceneObject& o) {
+    return Snapshot<Component>(o.Components());
 }
 
 int ExecutionOrderOf(const Component& c) {
@@ -37,7 +68,12 @@ int ExecutionOrderOf(const Component& c) {
 }
 }  // namespace
 
-World::World(std::unique_ptr<Backend> backend) : backendImpl(std::move(backend)) {
+namespace {
+uint64_t lastTypeListsEpoch = 0;
+}
+
+World::World(std::unique_ptr<Backend> backend)
+    : backendImpl(std::move(backend)), typeListsEpoch(++lastTypeListsEpoch) {
     if (!backendImpl) backendImpl = std::make_unique<HeadlessBackend>();
     if (currentWorld) Log::Warning("A second World was created; the newest one is now current");
     currentWorld = this;
@@ -249,6 +285,7 @@ void World::AddToTypeList(Component& c) {
         if (byType.size() <= static_cast<size_t>(t->id)) byType.resize(static_cast<size_t>(t->id) + 1);
         list = &byType[static_cast<size_t>(t->id)];
     }
+    if (list->empty() && list != &untyped) typeListsEpoch = ++lastTypeListsEpoch;
     c.typeListIndex = static_cast<int>(list->size());
     list->push_back(&c);
 }
@@ -318,9 +355,7 @@ void World::Activate(SceneObject& object) {
             startQueue.emplace_back(c);
         }
     }
-    std::vector<SceneObject*> kids;
-    for (const auto& k : object.children()) kids.push_back(k.get());
-    for (SceneObject* k : kids)
+    for (SceneObject* k : Snapshot<SceneObject>(object.children()))
         if (k->IsAlive() && k->active) Activate(*k);
 }
 
@@ -332,9 +367,7 @@ void World::Deactivate(SceneObject& object) {
         c->OnDisable();
     }
     for (const auto& c : object.Components()) scheduler.StopAllOf(c.get());
-    std::vector<SceneObject*> kids;
-    for (const auto& k : object.children()) kids.push_back(k.get());
-    for (SceneObject* k : kids)
+    for (SceneObject* k : Snapshot<SceneObject>(object.children()))
         if (k->IsAlive() && k->active) Deactivate(*k);
 }
 
@@ -371,6 +404,7 @@ void World::Attach(std::unique_ptr<SceneObject> object, SceneObject* parent, Sce
         raw->rootScene = target;
         target->rootObjects.push_back(std::move(object));
     }
+    raw->TreeChanged();
     if (parent && parent->dormant) {
         PreOrder(*raw, [](SceneObject& o) { o.dormant = true; });
         return;
@@ -402,11 +436,14 @@ SceneObject* World::Instantiate(const SceneObject& original, Vec3 position, Quat
 }
 
 std::unique_ptr<SceneObject> World::Detach(SceneObject& object) {
+    object.TreeChanged();  // the tree it leaves
+    // From the back: objects made last are the likeliest to go first, and leaving the end moves nothing, so
+    // clearing many children newest first costs each the same.
     auto take = [&](std::vector<std::unique_ptr<SceneObject>>& list) -> std::unique_ptr<SceneObject> {
-        for (auto it = list.begin(); it != list.end(); ++it)
+        for (auto it = list.rbegin(); it != list.rend(); ++it)
             if (it->get() == &object) {
                 auto owned = std::move(*it);
-                list.erase(it);
+                list.erase(std::next(it).base());
                 return owned;
             }
         return nullptr;
@@ -419,6 +456,7 @@ std::unique_ptr<SceneObject> World::Detach(SceneObject& object) {
     }
     object.parentObject = nullptr;
     object.rootScene = nullptr;
+    object.TreeChanged();  // a tree of its own now, which earlier walks of it no longer describe
     return owned;
 }
 
@@ -441,6 +479,7 @@ void World::Reparent(SceneObject& object, SceneObject* newParent) {
         object.rootScene = target;
         target->rootObjects.push_back(std::move(owned));
     }
+    object.TreeChanged();
     OnActiveChanged(object, was);
 }
 
@@ -507,6 +546,7 @@ void World::Destroy(Component* component) {
     RemoveFromUpdateLists(*component);
     RemoveFromTypeList(*component);
     component->MarkDestroyed();
+    o->TreeChanged();
     for (auto it = o->components.begin(); it != o->components.end(); ++it)
         if (it->get() == component) {
             graveyard.push_back(std::move(*it));

@@ -132,12 +132,26 @@ private:
     // per class), and the components of unregistered classes one by one.
     template <typename T, typename F>
     void ForEachOfType(F&& f) {
-        for (const auto& list : byType) {
-            if (list.empty() || !ComponentCast<T>(list.front())) continue;
-            for (Component* c : list) f(ComponentCast<T>(c));
-        }
+        for (uint32_t id : ListsOfType<T>())
+            for (Component* c : byType[id]) f(ComponentCast<T>(c));
         for (Component* c : untyped)
             if (auto* t = dynamic_cast<T*>(c)) f(t);
+    }
+    // The per-class lists whose class is a T, found again only when a list has been filled since.
+    template <typename T>
+    const std::vector<uint32_t>& ListsOfType() {
+        static struct {
+            uint64_t epoch = 0;
+            std::vector<uint32_t> ids;
+        } found;
+        if (found.epoch != typeListsEpoch) {
+            found.ids.clear();
+            for (size_t id = 0; id < byType.size(); ++id)
+                if (!byType[id].empty() && ComponentCast<T>(byType[id].front()))
+                    found.ids.push_back(static_cast<uint32_t>(id));
+            found.epoch = typeListsEpoch;
+        }
+        return found.ids;
     }
     template <typename T>
     void CollectOfType(std::vector<Component*>& out, bool includeInactive) {
@@ -192,6 +206,8 @@ private:
     // Live components of the loaded scenes by type id; those of unregistered classes apart.
     std::vector<std::vector<Component*>> byType;
     std::vector<Component*> untyped;
+    // Changes when a per-class list is filled from empty; never the same in two worlds.
+    uint64_t typeListsEpoch;
     uint32_t queryEpoch = 0;
     std::vector<std::unique_ptr<WorldSystem>> systems;
     std::unordered_map<std::type_index, WorldSystem*> systemIndex;

@@ -150,12 +150,58 @@ void RenderSystem::RequestCapture(std::filesystem::path file) {
     pendingCaptures.push_back(std::move(file));
 }
 
+namespace {
+// What the cameras of a headless frame ask of each renderer, worked out at the first camera that needs it and
+// kept for the others: whether it can be drawn at all, its layer, its culling sphere and its item count.
+struct Candidate {
+    Renderer* renderer;
+    uint32_t layerBit;  // 0: never drawn this frame (dead, disabled, inactive or on no valid layer)
+    bool cullable;
+    bool sphereKnown = false;
+    int items = -1;  // not yet counted
+    Vec3 centre;
+    float radius = 0;
+};
+}  // namespace
+
 void RenderSystem::EndFrame(World& world) {
     if (renderedFrame != world.frameCount) {
         // No backend drew this frame: mark visibility and count items as a window would, building nothing.
         BeginRender(world);
+        static std::vector<Candidate> candidates;
+        candidates.clear();
+        candidates.reserve(frameRenderers.size());
+        {
+            Transform::ReadOnlyStretch poses;
+            for (Renderer* r : frameRenderers) {
+                uint32_t bit = 0;
+                if (r->IsAlive() && r->isActiveAndEnabled()) {
+                    const int layer = r->gameObject()->layer;
+                    if (layer >= 0 && layer <= 31) bit = 1u << layer;
+                }
+                if (bit) candidates.push_back({r, bit, r->cullable()});
+            }
+        }
         for (Camera* c : CamerasInOrder(world)) {
-            MarkVisible(world, *c);
+            // As MarkVisible, with what one renderer answers kept for the frame's other cameras.
+            {
+                Transform::ReadOnlyStretch poses;
+                Frustum frustum = FrustumOf(*c);
+                for (Candidate& k : candidates) {
+                    if (!(c->cullingMask & k.layerBit)) continue;
+                    if (k.cullable) {
+                        if (!k.sphereKnown) {
+                            k.renderer->CullingSphere(k.centre, k.radius);
+                            k.sphereKnown = true;
+                        }
+                        if (!frustum.SphereVisible(k.centre, k.radius)) continue;
+                    }
+                    if (k.items < 0) k.items = k.renderer->CountItems();
+                    if (k.items > 0) k.renderer->isVisible = true;
+                    lastFrameStats.drawItems += k.items;
+                }
+                lastFrameStats.cameras += 1;
+            }
             // The effects make their calls as in a window, so what they would draw can be checked.
             ImageEffectContext ctx;
             ctx.source = {0, c->targetWidth(), c->targetHeight()};

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/core/Component.h"
+#include "engine/ui/MeshInputs.h"
 #include "engine/ui/VertexHelper.h"
 
 namespace engine {
@@ -13,6 +14,9 @@ public:
     // Called with the graphic's mesh on every rebuild, whether or not the effect is active; an effect
     // that is not active leaves the mesh alone.
     virtual void ModifyMesh(VertexHelper& vh) = 0;
+    // Adds every value ModifyMesh reads to `in` (as Graphic::CollectMeshInputs does for the graphic); false
+    // when the class cannot say, so the graphic is built at every canvas update.
+    virtual bool CollectMeshInputs(MeshInputs& in) const { return false; }
 
     Graphic* graphic() const;
     // Enabled and on an active object.

@@ -10,6 +10,10 @@ class CanvasElement {
 public:
     virtual ~CanvasElement() = default;
     virtual void OnCanvasUpdate(CanvasUpdateStage stage) = 0;
+    // Whether OnCanvasUpdate does anything at each stage; the pass skips the stages where it does not. A
+    // class that overrides OnCanvasUpdate answers these for itself.
+    virtual bool UpdatesBeforeLayout() const { return true; }
+    virtual bool UpdatesAfterLayout() const { return true; }
 };
 
 }  // namespace engine

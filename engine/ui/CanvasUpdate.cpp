@@ -2,6 +2,8 @@
 #include "engine/ui/CanvasUpdate.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <unordered_map>
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -9,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasElement.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -21,70 +24,125 @@ std::vector<CanvasUpdate::Layer>& TheLayers() {
     return layers;
 }
 
-// Depth first over the active part of a subtree, the object itself first. Children may be added while we
-// walk (a drop-down opening its list), so each object's children are walked as they were when it was met;
-// the snapshots share one stack, walked by index since deeper snapshots may move it.
-template <typename F>
-void ForEachActiveIn(SceneObject* o, F& f, std::vector<SceneObject*>& stack) {
-    if (!o->IsAlive() || !o->activeSelf()) return;
-    f(*o);
-    const size_t first = stack.size();
-    for (const auto& c : o->children()) stack.push_back(c.get());
-    const size_t end = stack.size();
-    for (size_t i = first; i < end; ++i) ForEachActiveIn(stack[i], f, stack);
-    stack.resize(first);
+// The active part of a root canvas's tree, depth first with each object before its children, kept while the
+// shape of the scene tree it is in holds (SceneObject::treeVersion): what the passes below need of each
+// object, so a frame walks arrays instead of the tree. Whether a component is enabled is read at each use.
+struct TreeWalk {
+    struct Node {
+        SceneObject* object;
+        RectTransform* rect;   // none when the object has no rectangle
+        Canvas* canvas;        // the object's canvas, if it has one
+        int parent;            // the parent's node; -1 for the root
+        uint32_t graphicsEnd;  // graphics[end of the previous node, graphicsEnd) are this object's
+    };
+    struct Element {
+        Component* component;
+        CanvasElement* element;
+        bool before, after;  // whether it does anything before or after the layout
+    };
+    const SceneObject* top = nullptr;
+    uint64_t version = 0;
+    uint64_t usedInRun = 0;
+    std::vector<Node> nodes;
+    std::vector<Graphic*> graphics;
+    std::vector<Element> elements;
+    std::vector<Component*> controllers;  // layout groups and fitters
+
+    void Build(SceneObject* root) {
+        nodes.clear();
+        graphics.clear();
+        elements.clear();
+        controllers.clear();
+        Add(root, -1);
+        top = root->top();
+        version = top->treeVersion();
+    }
+
+private:
+    void Add(SceneObject* o, int parent) {
+        if (!o->IsAlive() || !o->activeSelf()) return;
+        const int self = int(nodes.size());
+        for (const auto& c : o->Components()) {
+            if (!c->IsAlive()) continue;
+            if (auto* g = ComponentCast<Graphic>(c.get())) graphics.push_back(g);
+            if (auto* e = ComponentCast<CanvasElement>(c.get()))
+                elements.push_back({c.get(), e, e->UpdatesBeforeLayout(), e->UpdatesAfterLayout()});
+            if (ComponentCast<LayoutController>(c.get())) controllers.push_back(c.get());
+        }
+        nodes.push_back({o, o->GetComponent<RectTransform>(), o->GetComponent<Canvas>(), parent,
+                         uint32_t(graphics.size())});
+        for (const auto& c : o->children()) Add(c.get(), self);
+    }
+};
+
+struct TreeWalks {
+    std::unordered_map<const Canvas*, TreeWalk> byRoot;
+    uint64_t run = 0;
+};
+
+TreeWalks& Walks() {
+    static TreeWalks walks;
+    return walks;
 }
 
-template <typename F>
-void ForEachActive(SceneObject* o, F&& f) {
-    static thread_local std::vector<SceneObject*> stack;
-    const size_t base = stack.size();  // a hook run by f may start another walk
-    ForEachActiveIn(o, f, stack);
-    stack.resize(base);
+// The walk of a root canvas as the tree stands now.
+TreeWalk& WalkOf(Canvas* root) {
+    TreeWalks& walks = Walks();
+    TreeWalk& w = walks.byRoot[root];
+    w.usedInRun = walks.run;
+    const SceneObject* top = root->gameObject()->top();
+    if (w.top != top || w.version != top->treeVersion()) w.Build(root->gameObject());
+    return w;
 }
 
-void UpdateElements(SceneObject* root, CanvasUpdateStage stage) {
+// Whether an enabled element of the tree does anything at that stage.
+bool AnyElementFor(Canvas* root, CanvasUpdateStage stage) {
+    const bool before = stage == CanvasUpdateStage::PreLayout;
+    for (const TreeWalk::Element& e : WalkOf(root).elements)
+        if ((before ? e.before : e.after) && e.component->IsAlive() && e.component->enabled()) return true;
+    return false;
+}
+
+void UpdateElements(Canvas* root, CanvasUpdateStage stage) {
     struct Found {
         Ref<Component> component;
         CanvasElement* element;
     };
+    const bool before = stage == CanvasUpdateStage::PreLayout;
     std::vector<Found> elements;
-    ForEachActive(root, [&](SceneObject& o) {
-        for (const auto& c : o.Components())
-            if (c->IsAlive() && c->enabled())
-                if (auto* e = ComponentCast<CanvasElement>(c.get()))
-                    elements.push_back({Ref<Component>(c.get()), e});
-    });
+    for (const TreeWalk::Element& e : WalkOf(root).elements)
+        if ((before ? e.before : e.after) && e.component->IsAlive() && e.component->enabled())
+            elements.push_back({Ref<Component>(e.component), e.element});
     // An element destroyed by an earlier one's update is skipped.
     for (auto& e : elements)
         if (e.component.get()) e.element->OnCanvasUpdate(stage);
 }
 
-// SyncTransform over the active part of a subtree, top-down, each rectangle handed to its children (an
-// object without one hands down none, as its children's parentRect() finds none). Walked like
-// ForEachActive.
-void SyncTreeIn(SceneObject* o, Rect parent, std::vector<SceneObject*>& stack) {
-    if (!o->IsAlive() || !o->activeSelf()) return;
-    Rect own{};
-    if (RectTransform* rt = o->GetComponent<RectTransform>()) {
-        rt->SyncTransformWithin(parent);
-        own = rt->RectWithin(parent);
-    }
-    const size_t first = stack.size();
-    for (const auto& c : o->children()) stack.push_back(c.get());
-    const size_t end = stack.size();
-    for (size_t i = first; i < end; ++i) SyncTreeIn(stack[i], own, stack);
-    stack.resize(first);
+bool AnyLayoutController(Canvas* root) {
+    for (Component* c : WalkOf(root).controllers)
+        if (c->IsAlive() && c->enabled()) return true;
+    return false;
 }
 
-void SyncTree(SceneObject* root) {
-    static thread_local std::vector<SceneObject*> stack;
-    const size_t base = stack.size();
-    Rect parent{};
-    if (SceneObject* p = root->parent())
-        if (RectTransform* prt = p->GetComponent<RectTransform>()) parent = prt->rect();
-    SyncTreeIn(root, parent, stack);
-    stack.resize(base);
+// SyncTransform over the active part of the tree, top-down, each rectangle handed to its children (an
+// object without one hands down none, as its children's parentRect() finds none).
+void SyncTree(Canvas* root) {
+    const TreeWalk& w = WalkOf(root);
+    static std::vector<Rect> rects;
+    rects.resize(w.nodes.size());
+    Rect top{};
+    if (SceneObject* p = root->gameObject()->parent())
+        if (RectTransform* prt = p->GetComponent<RectTransform>()) top = prt->rect();
+    for (size_t i = 0; i < w.nodes.size(); ++i) {
+        const TreeWalk::Node& n = w.nodes[i];
+        const Rect parent = n.parent < 0 ? top : rects[size_t(n.parent)];
+        Rect own{};
+        if (n.rect) {
+            n.rect->SyncTransformWithin(parent);
+            own = n.rect->RectWithin(parent);
+        }
+        rects[i] = own;
+    }
 }
 
 struct PendingLayer {
@@ -95,19 +153,27 @@ struct PendingLayer {
     int order;
 };
 
-void CollectLayers(SceneObject* o, int current, std::vector<PendingLayer>& layers, bool isRoot) {
-    if (!o->IsAlive() || !o->activeSelf()) return;
-    Canvas* c = o->GetComponent<Canvas>();
-    if (c && c->enabled() && !isRoot && c->overrideSorting) {
-        const PendingLayer& parent = layers[size_t(current)];
-        layers.push_back({c, {}, parent.group, parent.cameraDepth, c->sortingOrder});
-        current = int(layers.size()) - 1;
+// The enabled graphics of the tree into `layers`, from layers[first] on: a nested canvas that overrides
+// sorting starts a layer of its own for its part of the tree.
+void CollectLayers(Canvas* root, size_t first, std::vector<PendingLayer>& layers) {
+    const TreeWalk& w = WalkOf(root);
+    static std::vector<size_t> layerOf;
+    layerOf.resize(w.nodes.size());
+    uint32_t graphicsBegin = 0;
+    for (size_t i = 0; i < w.nodes.size(); ++i) {
+        const TreeWalk::Node& n = w.nodes[i];
+        size_t current = n.parent < 0 ? first : layerOf[size_t(n.parent)];
+        Canvas* c = n.canvas;
+        if (c && n.parent >= 0 && c->IsAlive() && c->enabled() && c->overrideSorting) {
+            const PendingLayer& parent = layers[current];
+            layers.push_back({c, {}, parent.group, parent.cameraDepth, c->sortingOrder});
+            current = layers.size() - 1;
+        }
+        layerOf[i] = current;
+        for (uint32_t g = graphicsBegin; g < n.graphicsEnd; ++g)
+            if (w.graphics[g]->enabled()) layers[current].graphics.push_back(w.graphics[g]);
+        graphicsBegin = n.graphicsEnd;
     }
-    for (Graphic* g : o->GetComponents<Graphic>())
-        if (g->enabled()) layers[size_t(current)].graphics.push_back(g);
-    std::vector<SceneObject*> kids;
-    for (const auto& k : o->children()) kids.push_back(k.get());
-    for (SceneObject* k : kids) CollectLayers(k, current, layers, false);
 }
 
 }  // namespace
@@ -123,23 +189,33 @@ void CanvasUpdate::Run() {
         out.clear();
         return;
     }
+    TreeWalks& walks = Walks();
+    ++walks.run;
     std::vector<Canvas*> roots;
     for (Canvas* c : world->FindObjectsOfType<Canvas>())
         if (c->isRootCanvas()) roots.push_back(c);
     std::vector<PendingLayer> pending;
     for (Canvas* root : roots) {
         root->UpdatePlacement();
-        SceneObject* o = root->gameObject();
-        UpdateElements(o, CanvasUpdateStage::PreLayout);
-        SyncTree(o);
-        LayoutRebuilder::RebuildTree(*o);
-        SyncTree(o);
-        UpdateElements(o, CanvasUpdateStage::PostLayout);
-        SyncTree(o);
+        // Each step takes the walk afresh: an element's update may have changed the tree. A sync that
+        // would follow no change is left out (it would give the same).
+        UpdateElements(root, CanvasUpdateStage::PreLayout);
+        SyncTree(root);
+        if (AnyLayoutController(root)) {
+            LayoutRebuilder::RebuildTree(*root->gameObject());
+            SyncTree(root);
+        }
+        if (AnyElementFor(root, CanvasUpdateStage::PostLayout)) {
+            UpdateElements(root, CanvasUpdateStage::PostLayout);
+            SyncTree(root);
+        }
         Camera* cam = root->mappingCamera();
         pending.push_back({root, {}, cam ? 0 : 1, cam ? cam->depth : 0.0f, root->sortingOrder});
-        CollectLayers(o, int(pending.size()) - 1, pending, true);
+        CollectLayers(root, pending.size() - 1, pending);
     }
+    // Walks of canvases that are gone or no longer roots go.
+    if (walks.byRoot.size() > roots.size())
+        std::erase_if(walks.byRoot, [&](const auto& entry) { return entry.second.usedInRun != walks.run; });
     std::stable_sort(pending.begin(), pending.end(), [](const PendingLayer& a, const PendingLayer& b) {
         if (a.group != b.group) return a.group < b.group;
         if (a.cameraDepth != b.cameraDepth) return a.cameraDepth < b.cameraDepth;

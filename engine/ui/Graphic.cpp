@@ -1,6 +1,8 @@
 // Mesh rebuild of UI graphics and their hit test.
 #include "engine/ui/Graphic.h"
 
+#include <typeinfo>
+
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
@@ -46,13 +48,44 @@ void Graphic::OnPopulateMesh(VertexHelper& vh) {
     vh.AddUIVertexQuad(quad);
 }
 
+void Graphic::AddRectAndColour(MeshInputs& in) const {
+    RectTransform* rt = rectTransform();
+    in.Add(rt != nullptr);
+    if (rt) in.Add(rt->rect());
+    in.Add(VertexColor());
+}
+
+bool Graphic::CollectMeshInputs(MeshInputs& in) {
+    if (typeid(*this) != typeid(Graphic)) return false;
+    AddRectAndColour(in);
+    return true;
+}
+
+bool Graphic::CollectAllMeshInputs(MeshInputs& in) {
+    in.Clear();
+    if (!CollectMeshInputs(in)) return false;
+    for (const auto& c : gameObject()->Components()) {
+        if (!c->IsAlive()) continue;
+        if (auto* effect = ComponentCast<BaseMeshEffect>(c.get())) {
+            in.Add(static_cast<const void*>(effect));
+            if (!effect->CollectMeshInputs(in)) return false;
+        }
+    }
+    return true;
+}
+
 void Graphic::Rebuild() {
+    static MeshInputs now;
+    const bool known = CollectAllMeshInputs(now);
+    if (known && builtFromKnown && !verticesDirty && now == builtFrom) return;
     helper.Clear();
     OnPopulateMesh(helper);
     // Every effect is offered the mesh; each one checks by itself whether it is active.
     for (BaseMeshEffect* effect : GetComponents<BaseMeshEffect>()) effect->ModifyMesh(helper);
     helper.GetUIVertexStream(triangles);
     verticesDirty = false;
+    // Taken again after the build, which may have changed what is read (a text's glyphs in its atlas).
+    builtFromKnown = known && CollectAllMeshInputs(builtFrom);
 }
 
 bool Graphic::Raycast(Vec2 screenPoint) const {

@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/ui/MeshInputs.h"
 #include "engine/ui/UIVertex.h"
 #include "engine/ui/VertexHelper.h"
 
@@ -35,13 +36,14 @@ public:
     // The texture of a vertex's texture slot; slot 0 is mainTexture.
     virtual std::shared_ptr<Texture> textureForSlot(int slot) const { return mainTexture(); }
 
-    // Asks for a rebuild before the next draw (the canvas update rebuilds every graphic it reaches, so this
-    // only records the request for code that asks).
+    // Asks for a rebuild before the next draw. Graphics whose inputs are known (see CollectMeshInputs) also
+    // notice fields written directly; the others are built at every canvas update anyway.
     void SetVerticesDirty() { verticesDirty = true; }
     void SetAllDirty() { verticesDirty = true; }
     bool verticesAreDirty() const { return verticesDirty; }
 
-    // Fills the mesh anew and runs the mesh effects on it.
+    // Fills the mesh anew and runs the mesh effects on it, unless nothing it is built from changed since the
+    // last build and no rebuild was asked for.
     void Rebuild();
     // The drawn triangles (three vertices each), local to the rectangle, after the mesh effects.
     const std::vector<UIVertex>& mesh() const { return triangles; }
@@ -66,10 +68,21 @@ public:
 protected:
     // The default mesh: one quad over the rectangle in `color`.
     virtual void OnPopulateMesh(VertexHelper& vh);
+    // Adds every value OnPopulateMesh reads to `in`, so equal inputs keep the last mesh. False when the
+    // class cannot say: each class answers for itself only (a subclass that does not answer is built at every
+    // canvas update), so one that builds its mesh differently is never kept by mistake.
+    virtual bool CollectMeshInputs(MeshInputs& in);
+    // The rectangle (none without a RectTransform) and the vertex colour.
+    void AddRectAndColour(MeshInputs& in) const;
 
 private:
+    // The inputs, the graphic's and its mesh effects'; false when any of them cannot say.
+    bool CollectAllMeshInputs(MeshInputs& in);
+
     std::vector<UIVertex> triangles;
     VertexHelper helper;
+    MeshInputs builtFrom;
+    bool builtFromKnown = false;
     bool verticesDirty = true;
     Color rendererTint = Color::white();
     int drawDepth = -1;

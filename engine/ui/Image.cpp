@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/content/Reflection.h"
@@ -90,6 +91,34 @@ Rect Image::DrawingRect() const {
     }
     float w = r.height * spriteRatio;
     return {r.x + (r.width - w) * rectTransform()->pivot.x, r.y, w, r.height};
+}
+
+bool Image::CollectMeshInputs(MeshInputs& in) {
+    if (typeid(*this) != typeid(Image)) return false;
+    AddRectAndColour(in);
+    RectTransform* rt = rectTransform();
+    if (rt) in.Add(rt->pivot);
+    in.Add(type);
+    in.Add(preserveAspect);
+    in.Add(fillCenter);
+    in.Add(fillMethod);
+    in.Add(fillAmount);
+    in.Add(fillClockwise);
+    in.Add(fillOrigin);
+    in.Add(static_cast<const void*>(sprite.get()));
+    if (sprite) {
+        in.Add(sprite->rect);
+        in.Add(sprite->border);
+        in.Add(sprite->uvRect());
+        in.Add(static_cast<const void*>(sprite->texture.get()));
+        if (sprite->texture) {
+            in.Add(sprite->texture->width());
+            in.Add(sprite->texture->height());
+        }
+        // Only slices and tiles are sized by the pixels per unit (which asks for the canvas).
+        if (type == ImageType::Sliced || type == ImageType::Tiled) in.Add(PixelsPerUnit());
+    }
+    return true;
 }
 
 void Image::OnPopulateMesh(VertexHelper& vh) {

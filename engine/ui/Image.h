@@ -50,6 +50,7 @@ public:
 
 protected:
     void OnPopulateMesh(VertexHelper& vh) override;
+    bool CollectMeshInputs(MeshInputs& in) override;
 
 private:
     float PixelsPerUnit() const;

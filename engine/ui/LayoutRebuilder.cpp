@@ -13,7 +13,7 @@ namespace {
 
 bool HasController(const SceneObject& o) {
     for (const auto& c : o.Components())
-        if (c->IsAlive() && c->enabled() && dynamic_cast<LayoutController*>(c.get())) return true;
+        if (c->IsAlive() && c->enabled() && ComponentCast<LayoutController>(c.get())) return true;
     return false;
 }
 
@@ -30,7 +30,7 @@ void CalculateInputs(SceneObject& o, int axis) {
     for (const auto& c : o.children()) CalculateInputs(*c, axis);
     for (const auto& c : o.Components())
         if (c->IsAlive() && c->enabled())
-            if (auto* p = dynamic_cast<LayoutProvider*>(c.get())) p->CalculateLayoutInput(axis);
+            if (auto* p = ComponentCast<LayoutProvider>(c.get())) p->CalculateLayoutInput(axis);
 }
 
 void SetLayouts(SceneObject& o, int axis) {
@@ -38,7 +38,7 @@ void SetLayouts(SceneObject& o, int axis) {
     std::vector<LayoutController*> controllers;
     for (const auto& c : o.Components())
         if (c->IsAlive() && c->enabled())
-            if (auto* l = dynamic_cast<LayoutController*>(c.get())) controllers.push_back(l);
+            if (auto* l = ComponentCast<LayoutController>(c.get())) controllers.push_back(l);
     std::stable_sort(controllers.begin(), controllers.end(), [](LayoutController* a, LayoutController* b) {
         return a->controllerOrder() < b->controllerOrder();
     });

@@ -17,7 +17,7 @@ float Property(const RectTransform& rect, float fallback, F&& get) {
     float value = fallback;
     for (const auto& c : rect.gameObject()->Components()) {
         if (!c->IsAlive() || !c->enabled()) continue;
-        auto* p = dynamic_cast<LayoutProvider*>(c.get());
+        auto* p = ComponentCast<LayoutProvider>(c.get());
         if (!p) continue;
         float v = get(*p);
         if (v < 0) continue;

@@ -1,6 +1,8 @@
 // Mesh of a raw image: one quad with the chosen texture coordinates.
 #include "engine/ui/RawImage.h"
 
+#include <typeinfo>
+
 #include "engine/content/Reflection.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
@@ -13,6 +15,13 @@ VQZ_COMPONENT(RawImage, Graphic) {
 
 std::shared_ptr<Texture> RawImage::mainTexture() const {
     return texture ? texture : Graphic::mainTexture();
+}
+
+bool RawImage::CollectMeshInputs(MeshInputs& in) {
+    if (typeid(*this) != typeid(RawImage)) return false;
+    AddRectAndColour(in);
+    in.Add(uvRect);
+    return true;
 }
 
 void RawImage::OnPopulateMesh(VertexHelper& vh) {

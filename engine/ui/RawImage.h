@@ -18,6 +18,7 @@ public:
 
 protected:
     void OnPopulateMesh(VertexHelper& vh) override;
+    bool CollectMeshInputs(MeshInputs& in) override;
 };
 
 }  // namespace engine

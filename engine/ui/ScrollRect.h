@@ -61,6 +61,7 @@ public:
     void OnEndDrag(PointerEventData& data) override;
     void OnScroll(PointerEventData& data) override;
     void OnCanvasUpdate(CanvasUpdateStage stage) override;
+    bool UpdatesBeforeLayout() const override { return false; }
 
 private:
     RectTransform* viewRect() const;

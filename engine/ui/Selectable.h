@@ -70,6 +70,8 @@ public:
     void OnCanvasUpdate(CanvasUpdateStage stage) override {
         if (stage == CanvasUpdateStage::PreLayout) UpdateStateVisual();
     }
+    // Selectables, toggles and sliders bring their look up to date before the layout only.
+    bool UpdatesAfterLayout() const override { return false; }
 
 protected:
     // Shows the current state on the target graphic.

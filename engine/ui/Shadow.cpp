@@ -1,7 +1,10 @@
 // The shadow copy step shared by shadow-like mesh effects.
 #include "engine/ui/Shadow.h"
 
+#include <typeinfo>
+
 #include "engine/content/Reflection.h"
+#include "engine/ui/Outline.h"
 
 namespace engine {
 
@@ -20,6 +23,15 @@ void Shadow::SetEffectDistance(Vec2 d) {
 void Shadow::SetUseGraphicAlpha(bool on) {
     useGraphicAlpha = on;
     MarkGraphicDirty();
+}
+
+bool Shadow::CollectMeshInputs(MeshInputs& in) const {
+    if (typeid(*this) != typeid(Shadow) && typeid(*this) != typeid(Outline)) return false;
+    in.Add(IsActive());
+    in.Add(effectColor);
+    in.Add(effectDistance);
+    in.Add(useGraphicAlpha);
+    return true;
 }
 
 void Shadow::ApplyShadow(std::vector<UIVertex>& stream, Color color, int start, int end, float x,

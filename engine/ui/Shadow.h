@@ -16,6 +16,8 @@ public:
     bool useGraphicAlpha = true;
 
     void ModifyMesh(VertexHelper& vh) override;
+    // Shadows and outlines (which read the same fields); a class derived further answers for itself.
+    bool CollectMeshInputs(MeshInputs& in) const override;
 
     void SetEffectColor(Color c);
     void SetEffectDistance(Vec2 d);

@@ -2,6 +2,7 @@
 #include "engine/ui/Text.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/content/Reflection.h"
 #include "engine/render/Font.h"
@@ -50,6 +51,7 @@ const TextLayoutResult& Text::ForceLayout() {
     TextLayoutSettings settings = Settings();
     if (layoutMade && text == layoutText && settings == layoutSettings) return lastLayout;
     lastLayout = TextLayout::Generate(text, settings);
+    ++layoutNumber;
     layoutText = text;
     layoutSettings = std::move(settings);
     layoutMade = true;
@@ -79,6 +81,21 @@ bool Text::AtlasChangedSinceBuild() const {
             return true;
     }
     return false;
+}
+
+bool Text::CollectMeshInputs(MeshInputs& in) {
+    if (typeid(*this) != typeid(Text)) return false;
+    RectTransform* rt = rectTransform();
+    in.Add(rt != nullptr);
+    if (!rt) return true;
+    ForceLayout();
+    in.Add(layoutNumber);
+    for (const auto& f : slotFonts) {
+        auto atlas = f->atlas();
+        in.Add(atlas->width());
+        in.Add(atlas->height());
+    }
+    return true;
 }
 
 void Text::OnPopulateMesh(VertexHelper& vh) {

@@ -2,6 +2,7 @@
 // layout (each canvas update, or Canvas::ForceUpdateCanvases) it knows how many characters the box shows.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -54,6 +55,8 @@ public:
 
 protected:
     void OnPopulateMesh(VertexHelper& vh) override;
+    // The layout (laid out again when its inputs changed) and the sizes of the atlases its glyphs are in.
+    bool CollectMeshInputs(MeshInputs& in) override;
 
 private:
     TextLayoutSettings Settings() const;
@@ -62,6 +65,7 @@ private:
     // What lastLayout was made from: the same text laid out the same way comes out the same (fonts are kept
     // for good and their glyphs stay where the atlas put them), so only a change lays it out again.
     bool layoutMade = false;
+    uint64_t layoutNumber = 0;  // counts the layouts made
     std::string layoutText;
     TextLayoutSettings layoutSettings;
     std::vector<std::shared_ptr<Font>> slotFonts;

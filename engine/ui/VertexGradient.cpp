@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <typeinfo>
 
 #include "engine/content/Reflection.h"
 
@@ -16,6 +17,15 @@ void VertexGradient::SetColors(Color start, Color end) {
     startColor = start;
     endColor = end;
     MarkGraphicDirty();
+}
+
+bool VertexGradient::CollectMeshInputs(MeshInputs& in) const {
+    if (typeid(*this) != typeid(VertexGradient)) return false;
+    in.Add(IsActive());
+    in.Add(axis);
+    in.Add(startColor);
+    in.Add(endColor);
+    return true;
 }
 
 void VertexGradient::ModifyMesh(VertexHelper& vh) {

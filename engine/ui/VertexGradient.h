@@ -18,6 +18,7 @@ public:
     Color endColor = Color::black();
 
     void ModifyMesh(VertexHelper& vh) override;
+    bool CollectMeshInputs(MeshInputs& in) const override;
     void SetColors(Color start, Color end);
 };
 

@@ -35,8 +35,10 @@ std::map<int, std::vector<GameFieldCommand>> GameField::ParseFooter(std::string_
 
 void GameField::ClearBoard() {
     if (!fieldElements.exists()) return;
-    for (int col = 0; col < fieldElements.GetLength(0); ++col) {
-        for (int row = 0; row < fieldElements.GetLength(1); ++row) {
+    // Newest tile first (the reverse of LoadLevelFile's order, top row first): each leaves the end of the
+    // board's children, so clearing costs the same per tile on any size of board.
+    for (int row = 0; row < fieldElements.GetLength(1); ++row) {
+        for (int col = fieldElements.GetLength(0) - 1; col >= 0; --col) {
             engine::Ref<FieldElement>& cell = fieldElements.at(col, row);
             if (FieldElement* tile = cell.get()) {
                 tile->CleanUpPreDestruction();

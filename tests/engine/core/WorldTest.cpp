@@ -2,6 +2,7 @@
 // called in execution order, then creation order, with components made or destroyed during a pass.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -165,6 +166,69 @@ TEST_F(WorldTest, InheritedHooksAndQueriesByAClassInTheMiddleOfAChain) {
     EXPECT_EQ(middle->updates, 3);
     EXPECT_EQ(copied->updates, 3);
     EXPECT_EQ(world().FindObjectOfType<HookLeafOfLeaf>(), copied);
+}
+
+// A query asked before any component of a class exists finds the first one made later, and one made again
+// after all were gone.
+TEST_F(WorldTest, QueriesByTypeFindClassesThatAppearAfterTheQuery) {
+    EXPECT_TRUE(world().FindObjectsOfType<QueryBase>().empty());
+    auto* derived = SceneObject::Create("Derived")->AddComponent<QueryDerived>();
+    EXPECT_EQ(world().FindObjectsOfType<QueryBase>(), std::vector<QueryBase*>{derived});
+    Destroy(derived->gameObject());
+    EXPECT_TRUE(world().FindObjectsOfType<QueryBase>().empty());
+    auto* again = SceneObject::Create("Again")->AddComponent<QueryDerived>();
+    EXPECT_EQ(world().FindObjectOfType<QueryBase>(), again);
+}
+
+// The tree version changes with every change of a tree's shape, for the tree it happens in only, and not
+// when fields are written; a tree that joins another and leaves it again is not taken for what it was
+// before, since it may have changed while it was away.
+TEST_F(WorldTest, ATreeVersionChangesWithTheShapeOfItsTreeOnly) {
+    SceneObject* a = SceneObject::Create("A");
+    SceneObject* child = SceneObject::Create("Child", a);
+    SceneObject* second = SceneObject::Create("Second", a);
+    SceneObject* b = SceneObject::Create("B");
+    struct Change {
+        const char* what;
+        std::function<void()> make;
+        bool onA;  // which tree must see it (the other must not)
+    };
+    const Change changes[] = {
+        {"object made", [&] { SceneObject::Create("New", child); }, true},
+        {"switched off", [&] { second->SetActive(false); }, true},
+        {"switched on", [&] { second->SetActive(true); }, true},
+        {"component added", [&] { child->AddComponent<QueryOther>(); }, true},
+        {"component destroyed", [&] { Destroy(child->GetComponent<QueryOther>()); }, true},
+        {"reordered", [&] { second->transform().SetAsFirstSibling(); }, true},
+        {"object destroyed", [&] { Destroy(child->children().front().get()); }, true},
+        {"component added on the other tree", [&] { b->AddComponent<QueryOther>(); }, false},
+    };
+    for (const Change& c : changes) {
+        SceneObject* seen = c.onA ? a : b;
+        SceneObject* other = c.onA ? b : a;
+        const uint64_t seenBefore = seen->treeVersion(), otherBefore = other->treeVersion();
+        c.make();
+        EXPECT_NE(seen->treeVersion(), seenBefore) << c.what;
+        EXPECT_EQ(other->treeVersion(), otherBefore) << c.what;
+        EXPECT_EQ(child->treeVersion(), a->treeVersion()) << "one version for the whole tree";
+    }
+    const uint64_t still = a->treeVersion();
+    child->transform().localPosition = {1, 2, 3};
+    child->name = "Renamed";
+    child->layer = 3;
+    EXPECT_EQ(a->treeVersion(), still);
+
+    SceneObject* loner = SceneObject::Create("Loner");
+    const uint64_t lonerBefore = loner->treeVersion();
+    const uint64_t bBefore = b->treeVersion();
+    loner->transform().SetParent(b);
+    EXPECT_NE(b->treeVersion(), bBefore);
+    SceneObject::Create("Grandchild", loner);
+    loner->transform().SetParent(static_cast<Transform*>(nullptr));
+    EXPECT_EQ(loner->top(), loner);
+    EXPECT_NE(loner->treeVersion(), lonerBefore);
+    child->transform().SetParent(b);
+    EXPECT_NE(a->treeVersion(), still) << "the tree a subtree leaves";
 }
 
 }  // namespace
