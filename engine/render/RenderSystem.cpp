@@ -179,7 +179,7 @@ void RenderSystem::EndFrame(World& world) {
                     const int layer = r->gameObject()->layer;
                     if (layer >= 0 && layer <= 31) bit = 1u << layer;
                 }
-                if (bit) candidates.push_back({r, bit, r->cullable()});
+                if (bit) candidates.push_back({r, bit, r->cullable(), false, -1, Vec3{}, 0.0f});
             }
         }
         for (Camera* c : CamerasInOrder(world)) {
