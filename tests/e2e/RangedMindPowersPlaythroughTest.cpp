@@ -13,6 +13,7 @@
 #include "combat/PersistentTargetedEffect.h"
 #include "combat/WeaponRanged.h"
 #include "e2e/LevelZeroDriver.h"
+#include "e2e/TrainingYardPowerFixture.h"
 #include "engine/content/Assets.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -49,93 +50,24 @@ using E = PersistentEffectType;
 
 namespace {
 
-constexpr int kEyeSlot = 1;
-
-class RangedMindPowersPlaythroughTest : public testing_support::GameWorldFixture {
+class RangedMindPowersPlaythroughTest : public testing_support::TrainingYardPowerFixture {
 protected:
-    // The training yard running, every raider tough enough to take the whole drill.
-    void StartYard() {
-        ASSERT_TRUE(world().LoadScene("Training"));
-        ASSERT_TRUE(StepUntil(
-            [] {
-                testing_support::LetTheStartCardCloseItself();
-                return MasterControl::instance() && MasterControl::instance()->turnLoopRunning();
-            },
-            64 * 60));
-        // The yard started on its own has no title before it to bring the achievement registry along.
-        achievements = ZQAchievements::instance();
-        if (!achievements)
-            achievements = engine::SceneObject::Create("Achievements")->AddComponent<ZQAchievements>();
-        achievements->activated.clear();
-        for (const auto& c : MasterControl::instance()->characterTurnList)
-            if (c && dynamic_cast<EnemyStateControl*>(c.get())) c->currHealth = c->maxHealth = 400;
-    }
-
-    // The hero whose turn waits for input, with the named power in its eye slot, charged, and every
-    // statistic 10.
+    // The drilled power in the eye slot; the yard is small, so the drill reaches every raider whatever the
+    // template's reach.
     template <typename Power>
     Power* Equip(const std::string& name) {
-        // Conversations (a first justice coin on the board, say) are read on the way.
-        hero = nullptr;
-        for (int frame = 0; frame < 64 * 120 && !(hero = Driver::WaitingPlayer()); ++frame)
-            if (!reader.ReadConversation()) Step();
-        if (!hero) {
-            ADD_FAILURE() << "no hero waits for input for " << name;
-            return nullptr;
-        }
-        SpecialPowerControl* holder = hero->specialPowerControl.get();
-        auto* power = dynamic_cast<Power*>(holder->InstantiatePowerObject("Prefabs/SpecialPower/" + name));
-        if (!power) {
-            ADD_FAILURE() << "no power in the template " << name;
-            return nullptr;
-        }
-        if (SpecialPower* old = holder->specialPowers[kEyeSlot].get()) engine::Destroy(old->gameObject());
-        holder->specialPowers[kEyeSlot] = power;
-        power->Init(hero);
-        // The yard is small: the drill reaches every raider whatever the template's reach.
-        power->useWeaponRange = false;
-        power->powerRange = 20;
-        PowerHud::instance()->SpecialPowerSwapped(hero, kEyeSlot);
-        hero->modSTR = hero->modAGL = hero->modVIT = hero->modWILL = 10;
-        power->SetReadyInstantly();
-        Step(2);
-        return power;
+        return TrainingYardPowerFixture::Equip<Power>(name, [](Power* power) {
+            power->useWeaponRange = false;
+            power->powerRange = 20;
+        });
     }
-
-    // The eye slot's button opens the power screen; its activate button starts the power.
+    // The power opened and activated, and the first of its show played.
     bool Activate(SpecialPower* power) {
-        UISpecialPower* button = UITransitionGame::instance()->uiSpecialPowers[kEyeSlot].get();
-        if (!button || button->specialPower() != power) {
-            ADD_FAILURE() << "the eye button does not show " << power->gameObject()->name;
-            return false;
-        }
-        button->ClickedImage();
-        UITransitionPower* panel = UITransitionPower::instance();
-        if (!StepUntil([&] { return panel->isActivated() && panel->activateInteractable(); }, 64 * 3)) {
-            ADD_FAILURE() << "the power screen never offered to activate " << power->gameObject()->name;
-            return false;
-        }
-        panel->ClickedActivate();
-        if (!StepUntil(
-                [&] {
-                    return hero->GetCurrentInputState() !=
-                           PlayerStateControl::EvaluateTurnInputState::WaitingForInput;
-                },
-                64 * 2)) {
-            ADD_FAILURE() << power->gameObject()->name << " never started";
-            return false;
-        }
+        if (!TrainingYardPowerFixture::Activate(power)) return false;
         Step(40);
         return true;
     }
-
-    // Waits until the hero may act again or its turn has passed on, and hits still in flight have landed.
-    void Settle() {
-        for (int frame = 0;
-             frame < 64 * 30 && !Driver::WaitingPlayer() && !MasterControl::instance()->levelEnded(); ++frame)
-            if (!reader.ReadConversation()) Step();
-        Step(32);
-    }
+    void Settle() { TrainingYardPowerFixture::Settle(30); }
 
     CharacterStateControl* Raider(int index = 0) {
         int n = 0;
@@ -160,10 +92,6 @@ protected:
         engine::ScriptedInput::MouseUp(0, at);
         Step(2);
     }
-
-    PlayerStateControl* hero = nullptr;
-    ZQAchievements* achievements = nullptr;
-    Driver reader{[this] { Step(); }};
 };
 
 TEST_F(RangedMindPowersPlaythroughTest, DartsGrenadesAndShotsAreAimedByClicksAndLandTheirNumbers) {

@@ -16,6 +16,7 @@
 #include "characters/PersistentStateControl.h"
 #include "characters/PlayerStateControl.h"
 #include "e2e/LevelZeroDriver.h"
+#include "e2e/TrainingYardPowerFixture.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
@@ -51,86 +52,14 @@ using Dir = GameFieldArrow::ArrowDirection;
 
 namespace {
 
-constexpr int kEyeSlot = 1;
-
-class TrainingBoardPowersTest : public testing_support::GameWorldFixture {
+class TrainingBoardPowersTest : public testing_support::TrainingYardPowerFixture {
 protected:
-    void StartYard() {
-        ASSERT_TRUE(world().LoadScene("Training"));
-        ASSERT_TRUE(StepUntil(
-            [] {
-                testing_support::LetTheStartCardCloseItself();
-                return MasterControl::instance() && MasterControl::instance()->turnLoopRunning();
-            },
-            64 * 60));
-        if (!ZQAchievements::instance())
-            engine::SceneObject::Create("Achievements")->AddComponent<ZQAchievements>();
-        for (const auto& c : MasterControl::instance()->characterTurnList)
-            if (c && dynamic_cast<EnemyStateControl*>(c.get())) c->currHealth = c->maxHealth = 400;
-    }
-
-    // The waiting hero with the power in its eye slot, charged, every statistic 10 and actions to spare.
+    // The drilled power in the eye slot; the drill uses many actions in one turn, so it costs none.
     template <typename Power>
     Power* Equip(const std::string& name) {
-        hero = nullptr;
-        for (int frame = 0; frame < 64 * 120 && !(hero = Driver::WaitingPlayer()); ++frame)
-            if (!reader.ReadConversation()) Step();
-        if (!hero) {
-            ADD_FAILURE() << "no hero waits for input for " << name;
-            return nullptr;
-        }
-        SpecialPowerControl* holder = hero->specialPowerControl.get();
-        auto* power = dynamic_cast<Power*>(holder->InstantiatePowerObject("Prefabs/SpecialPower/" + name));
-        if (!power) {
-            ADD_FAILURE() << "no power in the template " << name;
-            return nullptr;
-        }
-        if (SpecialPower* old = holder->specialPowers[kEyeSlot].get()) engine::Destroy(old->gameObject());
-        holder->specialPowers[kEyeSlot] = power;
-        power->Init(hero);
-        power->actionPointCost = 0;  // the drill uses many in one turn
-        PowerHud::instance()->SpecialPowerSwapped(hero, kEyeSlot);
-        hero->modSTR = hero->modAGL = hero->modVIT = hero->modWILL = 10;
-        power->SetReadyInstantly();
-        Step(2);
-        return power;
+        return TrainingYardPowerFixture::Equip<Power>(name, [](Power* power) { power->actionPointCost = 0; });
     }
-
-    // The eye slot's button opens the power screen; its activate button starts the power.
-    bool Activate(SpecialPower* power) {
-        UISpecialPower* button = UITransitionGame::instance()->uiSpecialPowers[kEyeSlot].get();
-        if (!button || button->specialPower() != power) {
-            ADD_FAILURE() << "the eye button does not show " << power->gameObject()->name;
-            return false;
-        }
-        button->ClickedImage();
-        UITransitionPower* panel = UITransitionPower::instance();
-        if (!StepUntil([&] { return panel->isActivated() && panel->activateInteractable(); }, 64 * 3)) {
-            SpecialPower::ReadyStatusInfo info;
-            power->GetReadyStatus(info);
-            ADD_FAILURE() << "the power screen never offered to activate " << power->gameObject()->name
-                          << " (ready status " << engine::EnumName(info.status) << ")";
-            return false;
-        }
-        panel->ClickedActivate();
-        if (!StepUntil(
-                [&] {
-                    return hero->GetCurrentInputState() !=
-                           PlayerStateControl::EvaluateTurnInputState::WaitingForInput;
-                },
-                64 * 2)) {
-            ADD_FAILURE() << power->gameObject()->name << " never started";
-            return false;
-        }
-        return true;
-    }
-
-    void Settle() {
-        for (int frame = 0;
-             frame < 64 * 40 && !Driver::WaitingPlayer() && !MasterControl::instance()->levelEnded(); ++frame)
-            if (!reader.ReadConversation()) Step();
-        Step(32);
-    }
+    void Settle() { TrainingYardPowerFixture::Settle(40); }
 
     // Presses an arrow where the camera draws it.
     static bool PressArrow(SpecialLinePower* power, Dir dir) {
@@ -199,8 +128,6 @@ protected:
         return true;
     }
 
-    PlayerStateControl* hero = nullptr;
-    Driver reader{[this] { Step(); }};
     Driver driver{[this] { Step(); }};
 };
 
