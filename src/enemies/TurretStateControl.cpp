@@ -195,6 +195,15 @@ engine::Routine TurretStateControl::AttackActionCoroutine(engine::Ref<FieldEleme
     SetAttackScore(CalculateCurrentAttackStrength());
     const int damage = CalculateFinalAttackValue(target.get());
     if (weapon) weapon->CharacterAttackInit(target.get(), damage, "");
+    co_await TellAttackBegins(target);
+    if (!self || !target) co_return;
+    co_await engine::WaitSeconds{weapon ? weapon->weaponImpactDelay : 0.3f};
+    if (!self || !target) co_return;
+    co_await TellAttackLanded(target, 1.5f);
+}
+
+engine::Routine TurretStateControl::TellAttackBegins(engine::Ref<CharacterStateControl> target) {
+    engine::Ref<TurretStateControl> self(this);
     for (const auto& power : ActiveSpecialPowers()) {
         if (!power) continue;
         co_await power->CharacterAttackInit(target.get());
@@ -204,8 +213,12 @@ engine::Routine TurretStateControl::AttackActionCoroutine(engine::Ref<FieldEleme
         co_await persistentStateControl->TargetAttackInit(this, target.get());
         if (!self || !target) co_return;
     }
-    co_await engine::WaitSeconds{weapon ? weapon->weaponImpactDelay : 0.3f};
-    if (!self || !target) co_return;
+}
+
+engine::Routine TurretStateControl::TellAttackLanded(engine::Ref<CharacterStateControl> target,
+                                                     float settleSeconds) {
+    engine::Ref<TurretStateControl> self(this);
+    if (!target) co_return;
     if (CharacterView* model = characterModelRef.get()) {
         co_await model->AttackExecuted(target->characterModelRef.get());
         if (!self || !target) co_return;
@@ -219,7 +232,7 @@ engine::Routine TurretStateControl::AttackActionCoroutine(engine::Ref<FieldEleme
         co_await persistentStateControl->TargetAttackExecuted(this, target.get());
         if (!self) co_return;
     }
-    co_await engine::WaitSeconds{1.5f};
+    co_await engine::WaitSeconds{settleSeconds};
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -253,29 +266,9 @@ engine::Routine TurretFlamerStateControl::AttackActionCoroutine(
         burned->StartRoutine(
             burned->ReceiveDamage(this, ModelPosition(this), CalculateFinalAttackValue(burned), options));
     }
-    for (const auto& power : ActiveSpecialPowers()) {
-        if (!power) continue;
-        co_await power->CharacterAttackInit(target.get());
-        if (!self || !target) co_return;
-    }
-    if (persistentStateControl) {
-        co_await persistentStateControl->TargetAttackInit(this, target.get());
-        if (!self || !target) co_return;
-    }
-    if (CharacterView* model = characterModelRef.get()) {
-        co_await model->AttackExecuted(target->characterModelRef.get());
-        if (!self || !target) co_return;
-    }
-    for (const auto& power : ActiveSpecialPowers()) {
-        if (!power) continue;
-        co_await power->CharacterAttackExecuted(target.get());
-        if (!self || !target) co_return;
-    }
-    if (persistentStateControl) {
-        co_await persistentStateControl->TargetAttackExecuted(this, target.get());
-        if (!self) co_return;
-    }
-    co_await engine::WaitSeconds{0.5f};
+    co_await TellAttackBegins(target);
+    if (!self || !target) co_return;
+    co_await TellAttackLanded(target, 0.5f);
 }
 
 VQZ_COMPONENT(TurretStateControl, game::EnemyStateControl) {

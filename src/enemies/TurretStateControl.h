@@ -52,6 +52,12 @@ protected:
     std::vector<CharacterStateControl*> CharactersInCone(bool hostileOnly);
     // Turns the head toward the target frame by frame; returns the heading it turned through.
     engine::Routine TurnHeadToward(engine::Ref<CharacterStateControl> target, float* turnedDegrees);
+    // Tells the active powers and the effects that an attack on the target begins; the caller checks that
+    // the turret and the target are still there afterwards.
+    engine::Routine TellAttackBegins(engine::Ref<CharacterStateControl> target);
+    // Plays the attack on the avatar, tells the active powers and the effects it has landed, and lets it
+    // settle for the seconds given; cut short when the turret or the target goes.
+    engine::Routine TellAttackLanded(engine::Ref<CharacterStateControl> target, float settleSeconds);
 
 private:
     engine::Quat aimWithoutAvatar;
