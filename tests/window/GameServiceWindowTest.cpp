@@ -26,6 +26,7 @@
 #include "support/WorldFixture.h"
 #include "ui/screens/UIButtonOutlineColor.h"
 #include "ui/screens/UIButtonSimple.h"
+#include "window/GameTextsWindowTest.h"
 #include "window/WindowTest.h"
 
 using namespace engine;
@@ -33,31 +34,18 @@ using testing_support::CountPixels;
 
 namespace {
 
-class GameServiceWindowTest : public testing_support::WindowTest {
+class GameServiceWindowTest : public testing_support::GameTextsWindowTest {
 protected:
     void SetUp() override {
-        WindowTest::SetUp();
+        GameTextsWindowTest::SetUp();
         if (IsSkipped()) return;
-        Assets::SetContentRoot(VQZ_SOURCE_DATA_DIR);
-        if (!Localization::HasTerm("Start/Title/Begin"))
-            Localization::LoadFolder(Assets::ContentRoot() / "Localization");
-        Localization::SetLanguage("English");
-        testing_support::UseFreshSave(temp.path());
         // No automatic sign-in: the test signs in by hand.
         game::ZQPlayerPrefs::SetGooglePlayAutoConnect(false);
         GameService::Install(std::make_unique<DesktopGameService>(temp.path() / "cloud"));
     }
     void TearDown() override {
         GameService::Install(nullptr);
-        testing_support::ForgetSave();
-        WindowTest::TearDown();
-    }
-    bool RunUntil(World& world, const std::function<bool()>& done, int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            world.Run(1);
-        }
-        return done();
+        GameTextsWindowTest::TearDown();
     }
     void Click(World& world, Vec2 at) {
         ScriptedInput::MouseMove(at);
@@ -68,7 +56,6 @@ protected:
         world.Run(1);
     }
     static Vec2 CentreOf(SceneObject* o) { return testing_support::BootIntroDriver::CentreOf(o); }
-    testing_support::TempFolder temp;
 };
 
 TEST_F(GameServiceWindowTest, TheSignInButtonOpensTheScreenAndSigningInTurnsItsStatusGreen) {

@@ -32,6 +32,7 @@
 #include "support/FreshSave.h"
 #include "support/WorldFixture.h"
 #include "ui/screens/UIButtonSimple.h"
+#include "window/GameTextsWindowTest.h"
 #include "window/WindowTest.h"
 
 using namespace engine;
@@ -40,28 +41,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-class SettingsWindowTest : public testing_support::WindowTest {
+class SettingsWindowTest : public testing_support::GameTextsWindowTest {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        if (IsSkipped()) return;
-        Assets::SetContentRoot(VQZ_SOURCE_DATA_DIR);
-        if (!Localization::HasTerm("Start/Title/Begin"))
-            Localization::LoadFolder(Assets::ContentRoot() / "Localization");
-        Localization::SetLanguage("English");
-        testing_support::UseFreshSave(temp.path());
-    }
-    void TearDown() override {
-        testing_support::ForgetSave();
-        WindowTest::TearDown();
-    }
-    bool RunUntil(World& world, const std::function<bool()>& done, int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            world.Run(1);
-        }
-        return done();
-    }
     void Click(World& world, SceneObject* target) {
         const Vec2 at = testing_support::BootIntroDriver::CentreOf(target);
         ScriptedInput::MouseMove(at);
@@ -71,7 +52,6 @@ protected:
         ScriptedInput::MouseUp(0, at);
         world.Run(1);
     }
-    testing_support::TempFolder temp;
 };
 
 TEST_F(SettingsWindowTest, ANewFullScreenWindowAndTheOptionsVolumesAreTheNextStartsOnceConfirmed) {

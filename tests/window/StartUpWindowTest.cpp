@@ -26,6 +26,7 @@
 #include "support/FreshSave.h"
 #include "support/WorldFixture.h"
 #include "ui/screens/UIButtonSimpleAnim.h"
+#include "window/GameTextsWindowTest.h"
 #include "window/WindowTest.h"
 
 using namespace engine;
@@ -34,28 +35,8 @@ using testing_support::StartUpDriver;
 
 namespace {
 
-class StartUpWindowTest : public testing_support::WindowTest {
+class StartUpWindowTest : public testing_support::GameTextsWindowTest {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        if (IsSkipped()) return;
-        Assets::SetContentRoot(VQZ_SOURCE_DATA_DIR);
-        if (!Localization::HasTerm("Start/Title/Begin"))
-            Localization::LoadFolder(Assets::ContentRoot() / "Localization");
-        Localization::SetLanguage("English");
-        testing_support::UseFreshSave(temp.path());
-    }
-    void TearDown() override {
-        testing_support::ForgetSave();
-        WindowTest::TearDown();
-    }
-    bool RunUntil(World& world, const std::function<bool()>& done, int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            world.Run(1);
-        }
-        return done();
-    }
     void Click(World& world, Vec2 at) {
         ScriptedInput::MouseMove(at);
         world.Run(1);
@@ -75,7 +56,6 @@ protected:
         }
     }
     static Vec2 CentreOf(SceneObject* o) { return testing_support::BootIntroDriver::CentreOf(o); }
-    testing_support::TempFolder temp;
 };
 
 }  // namespace
