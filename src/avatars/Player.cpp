@@ -18,7 +18,6 @@
 #include "enemies/DestructibleBarrierStateControl.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/Reflection.h"
-#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -57,6 +56,8 @@ void Player::Init(CharacterStateControl* controlRef) {
             this, [this](CharacterStateControl* killed) { CharacterKilledEvaluateCover(killed); });
     }
     rootMotionDirectionDelta = Vec3::zero();
+    static uint32_t avatarsMade = 0;
+    fidgetRandom = 0x9E3779B9u ^ (++avatarsMade * 2654435761u);
     engine::Animator* a = ControlledAnimator();
     hasSickClip = a && a->HasState(0, "Sick");
 }
@@ -96,9 +97,17 @@ void Player::UpdateFidget() {
     if (!logic) return;
     using S = CharacterStateControl::State;
     if (logic->state != S::WaitingForTurn && logic->state != S::TurnComplete) {
-        fidgetTimer = engine::Random::Range(kFidgetMinSeconds, kFidgetMaxSeconds);
+        fidgetTimerSet = false;
         playedFidget = false;
         return;
+    }
+    // The countdown of a wait is drawn as the wait begins, from the avatar's own numbers: an idle
+    // flourish never shifts the game's shared random sequence.
+    if (!fidgetTimerSet) {
+        fidgetTimerSet = true;
+        fidgetRandom = fidgetRandom * 1664525u + 1013904223u;
+        float u = static_cast<float>(fidgetRandom >> 8) / 16777216.0f;
+        fidgetTimer = kFidgetMinSeconds + (kFidgetMaxSeconds - kFidgetMinSeconds) * u;
     }
     if (!logic->IsAlive() || playedFidget) return;
     fidgetTimer -= FrameTime();
@@ -120,7 +129,9 @@ bool Player::IsNextToCover() const {
     if (!tile) return false;
     for (const auto& border : tile->borderElements) {
         CharacterView* view = border ? CharacterView::On(border.get()) : nullptr;
-        if (view && IsBarrier(view->characterStateControl.get())) return true;
+        CharacterStateControl* standing = view ? view->characterStateControl.get() : nullptr;
+        // A smashed barricade may still stand on its tile for a moment; it covers nobody.
+        if (IsBarrier(standing) && standing->IsAlive()) return true;
     }
     return false;
 }

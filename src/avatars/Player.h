@@ -4,6 +4,8 @@
 // shows a sick fidget while it waits.
 #pragma once
 
+#include <cstdint>
+
 #include "avatars/Character.h"
 
 namespace game {
@@ -76,6 +78,8 @@ protected:
 
 private:
     void StopListeningForKills();
+    bool fidgetTimerSet = false;
+    uint32_t fidgetRandom = 1;
     engine::Ref<LevelSession> killedEventSource;
     engine::HandlerId killedHandler = 0;
 };
