@@ -207,10 +207,10 @@ def mortar_launcher():
     return m
 
 
-def mortar_bot(name, shell_colour, extra_top=()):
+def mortar_bot(name, shell_colour, extra_top=(), extra_chassis=()):
     body = bot_body(0.8, wheel_legs(DARK),
                     [part("Hull", "Cube", (0, 0, 0), (0.5, 0.22, 0.55), shell_colour),
-                     part("Vent", "Cube", (0, 0.02, -0.3), (0.3, 0.12, 0.06), DARK)],
+                     part("Vent", "Cube", (0, 0.02, -0.3), (0.3, 0.12, 0.06), DARK)] + list(extra_chassis),
                     [part("Turret", "Cylinder", (0, 0.05, 0), (0.36, 0.08, 0.36), STEEL),
                      part("Tube", "Cylinder", (0, 0.22, 0.1), (0.14, 0.22, 0.14), DARK, (-40, 0, 0)),
                      part("Muzzle", "Cylinder", (0, 0.38, 0.24), (0.16, 0.03, 0.16), (1.0, 0.45, 0.15), (-40, 0, 0), UNLIT)]
@@ -422,8 +422,10 @@ def main():
     write("Prefabs/Avatars/MortarBotAvatar.json", mortar_bot("MortarBot", (0.5, 0.52, 0.35)))
     write("Prefabs/Avatars/MortarBotShieldedAvatar.json",
           mortar_bot("MortarBotShielded", (0.3, 0.42, 0.62),
-                     [part("Emitter", "Sphere", (0, 0.12, -0.2), (0.12, 0.12, 0.12), (0.4, 0.8, 1.0), shader=UNLIT),
-                      part("Fin", "Cube", (0, 0.12, -0.12), (0.03, 0.2, 0.16), STEEL)]))
+                     [part("Mast", "Cylinder", (0, 0.3, -0.2), (0.04, 0.3, 0.04), STEEL),
+                      part("Emitter", "Sphere", (0, 0.62, -0.2), (0.16, 0.16, 0.16), (0.4, 0.8, 1.0), shader=UNLIT)],
+                     [part("PlateLeft", "Cube", (-0.36, 0.08, 0), (0.08, 0.42, 0.6), (0.3, 0.42, 0.62), (0, 0, -12)),
+                      part("PlateRight", "Cube", (0.36, 0.08, 0), (0.08, 0.42, 0.6), (0.3, 0.42, 0.62), (0, 0, 12))]))
     write("Prefabs/Avatars/SpiderBotAvatar.json", spider_bot())
     write("Prefabs/Avatars/ClawBotAvatar.json", claw_bot())
     write("Prefabs/Avatars/BombBotAvatar.json", bomb_bot("BombBot", (0.2, 0.2, 0.22), (1.0, 0.3, 0.1)))
