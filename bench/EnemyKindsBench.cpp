@@ -257,6 +257,29 @@ void BM_ZerididRecolour40(benchmark::State& state) {
 }
 BENCHMARK(BM_ZerididRecolour40)->Unit(benchmark::kMicrosecond);
 
+// The same recolour's own work without its waits: the scan of the 1,600 tiles for the most common colour and
+// the respawn of each of its collectibles as zeridid, then one frame that runs the respawns.
+void BM_ZerididRecolour40NoWaits(benchmark::State& state) {
+    KindWorld w(40);
+    auto* e = w.Kind<EnemyElevatedHumanStateControl>("Elevated", 20, 20, 1.5f);
+    int64_t turned = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.Recolour();
+        state.ResumeTiming();
+        if (auto* tiles = e->MostCommonColourTiles())
+            for (const auto& tile : *tiles)
+                if (Collectible* c = tile ? tile->GetCollectible() : nullptr) {
+                    c->Spawn(CollectibleType::Zeridid, 0.0f);
+                    ++turned;
+                }
+        w.world->Step();
+    }
+    state.counters["tiles"] =
+        benchmark::Counter(static_cast<double>(turned), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ZerididRecolour40NoWaits)->Unit(benchmark::kMicrosecond);
+
 struct Entry {
     const char* name;
     Make make;
