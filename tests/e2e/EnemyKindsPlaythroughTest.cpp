@@ -31,6 +31,8 @@
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/loc/Localization.h"
+#include "engine/render/TextMesh.h"
+#include "hud/UICharacterCountDown.h"
 #include "hud/UITransitionGameBeginsTokens.h"
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
@@ -217,6 +219,12 @@ TEST_F(EnemyKindsPlaythroughTest, InTheFoundryTheBotsShellRepairOrDrainSpinAndCo
     EXPECT_GT(spider ? spider->repairsDone() + spider->drainShotsFired() : 0, 0) << journal;
     EXPECT_GT(claw ? claw->spinsDone() : 0, 0) << journal;
     EXPECT_GE(countdowns, 2) << journal;
+    // The HUD shows each count over its bot.
+    bool shown = false;
+    for (UICharacterCountDown* counter :
+         engine::World::Current().FindObjectsOfType<UICharacterCountDown>(true))
+        shown = shown || (counter->text && !counter->text->text.empty());
+    EXPECT_TRUE(shown) << "a countdown number over a bomb bot";
 }
 
 TEST_F(EnemyKindsPlaythroughTest, InTheLabTheFreakDrainsOrScreamsAndTheElevatedHumanUsesItsPowers) {

@@ -87,8 +87,9 @@ TEST_F(BombBotTest, TheDirtyBotsGasHurtsEveryoneFullyAndPoisons) {
     EXPECT_FALSE(bomb->IsAlive());
     for (CharacterStateControl* c : std::vector<CharacterStateControl*>{machine, hero}) {
         EXPECT_EQ(c->currHealth, 30) << c->gameObject()->name;
-        EXPECT_NE(c->persistentStateControl->GetEffect(PersistentEffectType::Poison), nullptr)
-            << c->gameObject()->name;
+        PersistentTargetedEffect* poison = c->persistentStateControl->GetEffect(PersistentEffectType::Poison);
+        ASSERT_NE(poison, nullptr) << c->gameObject()->name;
+        EXPECT_EQ(poison->GetDurations(), std::vector<int>{5}) << c->gameObject()->name;
     }
 }
 

@@ -81,7 +81,10 @@ TEST_F(ElevatedTest, TheZerididAttackTurnsTheMostCommonColourTiesGoingToMeleeFir
         Elevated(4, 0);
         const int before = Count(c.turned);
         engine::RoutineHandle attack = elevated->StartRoutine(elevated->BlackZerididAttackRoutine());
-        ASSERT_TRUE(StepUntil([&] { return !attack.IsRunning(); }, 64 * 20));
+        int frames = 0;
+        ASSERT_TRUE(StepUntil([&] { return !attack.IsRunning() || (++frames, false); }, 64 * 20));
+        // The caption's 2 s and the power effect's 0.6 s, then 0.05 s a tile.
+        EXPECT_NEAR(frames / 64.0, 2.6 + 0.05 * c.count, 4.0 / 64) << c.name;
         Step(64);
         EXPECT_EQ(before - Count(c.turned), c.count) << c.name;
         EXPECT_EQ(Count(CollectibleType::Zeridid), c.count) << c.name;
