@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Builds the machine and mutant enemies: the bots' and the floaty freak's controllers
-(data/Animations/BotFigure.json, MutantFigure.json), their figures (data/Prefabs/Avatars/), weapons
+(data/Animations/BotFigure.json, SpiderBotFigure.json, MutantFigure.json), their figures (data/Prefabs/Avatars/), weapons
 (data/Prefabs/WeaponObjects/) and logic templates (data/Prefabs/EnemyControl/).
 
 The bots stand on a small bone tree of their own (a chassis over legs, a top that turns, two arms); the
@@ -92,6 +92,15 @@ def bot_controller():
             "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": states}]}
 
 
+def spider_controller():
+    """The bot controller whose "Special" (the repair) calls the spider's RepairFX halfway through."""
+    c = bot_controller()
+    for cl in c["clips"]:
+        if cl["name"] == "Special":
+            cl["events"] = [{"time": 0.5, "function": "RepairFX"}]
+    return c
+
+
 def mutant_controller():
     float_y = 0.55
 
@@ -173,14 +182,14 @@ def stub_legs(colour):
             part("LegRight", "Cylinder", (0.14, 0.15, 0), (0.12, 0.15, 0.12), colour)]
 
 
-def bot_avatar(name, kind, body, sounds, fields=None, children=(), height=1.0):
+def bot_avatar(name, kind, body, sounds, fields=None, children=(), height=1.0, controller="Animations/BotFigure"):
     f = {"animator": {"ref": "#Animator"}, "uiHealthBarPosition": {"ref": "HealthBarAnchor"},
          "sfxHelper": {"ref": "#SFXHelper"}, "scaleNode": {"ref": "Body"},
          "preferredAttackPosition": {"ref": "Body/Chassis"}, "useRootMotion": False, "movementTimePerUnit": 0.45}
     f.update(fields or {})
     return {"name": name + "Avatar",
             "components": [{"type": kind, "fields": f},
-                           {"type": "Animator", "fields": {"controller": {"asset": "Animations/BotFigure"},
+                           {"type": "Animator", "fields": {"controller": {"asset": controller},
                                                            "avatarRoot": {"ref": "Body"}}},
                            av.sound_table(sounds)],
             "children": [body, {"name": "HealthBarAnchor", "transform": {"position": [0, height, 0]}}] + list(children)}
@@ -246,7 +255,8 @@ def spider_bot():
               "windowColorHealth": list(colours["Health"]) + [1], "windowColorWill": list(colours["Will"]) + [1],
               "windowColorMelee": list(colours["Melee"]) + [1], "windowColorRanged": list(colours["Ranged"]) + [1],
               "windowColorZeridid": list(colours["All"]) + [1], "windowColorDefault": [0.5, 0.8, 0.9, 1]}
-    return bot_avatar("SpiderBot", "SpiderBot", body, BOT_SOUNDS, fields, children, 0.85)
+    return bot_avatar("SpiderBot", "SpiderBot", body, BOT_SOUNDS, fields, children, 0.85,
+                      "Animations/SpiderBotFigure")
 
 
 def claw_bot():
@@ -418,6 +428,7 @@ def controls():
 
 def main():
     write("Animations/BotFigure.json", bot_controller())
+    write("Animations/SpiderBotFigure.json", spider_controller())
     write("Animations/MutantFigure.json", mutant_controller())
     write("Prefabs/Avatars/MortarBotAvatar.json", mortar_bot("MortarBot", (0.5, 0.52, 0.35)))
     write("Prefabs/Avatars/MortarBotShieldedAvatar.json",

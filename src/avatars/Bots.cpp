@@ -313,6 +313,11 @@ void SpiderBot::RepairFX() {
     if (sfxHelper && !sfxHelper->supressAllSounds) sfxHelper->PlaySFX(std::string("SpiderBot_Repair"));
 }
 
+void SpiderBot::AttackInit(CharacterView* attackThisCharacter) {
+    StunBlendEnemy::AttackInit(attackThisCharacter);
+    ShowShootFX();
+}
+
 void SpiderBot::ShowShootFX() {
     if (shootFX0) shootFX0->Activate();
     if (shootFX1) shootFX1->Activate();

@@ -86,6 +86,8 @@ public:
     CollectibleType collectibleType = CollectibleType::Health;
 
     engine::Routine TurnBegins() override;
+    // The spider carries no weapon visual to fire its shoot effect, so its attack start does.
+    void AttackInit(CharacterView* attackThisCharacter) override;
     engine::Routine Damaged(engine::Vec3 damageDealerPosition, bool rotateTowardsDamageDealer) override;
     void SpawnComplete() override;
     void MoveToTile(std::vector<engine::Ref<FieldElement>> movementPath) override;
