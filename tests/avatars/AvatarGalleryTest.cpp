@@ -1,5 +1,6 @@
 // The avatar gallery scene plays every presentation of the engine avatar, the generator and the named
-// enemies in turn, each step showing what it names, and comes round to the start again without an error.
+// enemies in turn, each step showing what it names, and comes round to the start again without an error;
+// each figure it shows has every animation state its presentations play.
 #include "avatars/AvatarGallery.h"
 
 #include <gtest/gtest.h>
@@ -91,6 +92,38 @@ TEST_F(AvatarGalleryTest, EveryStepShowsWhatItNamesAndTheProgrammeComesRound) {
         EXPECT_TRUE(seen[s]) << "step " << s << " shows what it names";
         EXPECT_EQ(captions[s], engine::Localization::Get(AvatarGallery::CaptionTerm(s)));
     }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(AvatarGalleryTest, EveryFigureHasTheStatesItsPresentationsPlay) {
+    engine::LogCapture log;
+    ASSERT_TRUE(world().LoadScene("AvatarGallery"));
+    Step();
+    auto* gallery = engine::World::Current().FindObjectOfType<AvatarGallery>();
+    ASSERT_TRUE(gallery);
+    struct Case {
+        Character* figure;
+        std::vector<const char*> states;
+    } const cases[] = {
+        {gallery->engineAvatar.get(), {"Idle", "Spawn", "Damaged"}},
+        {gallery->kurtz.get(),
+         {"LethalInjection", "Death", "DeathComplete", "TurnBegins", "TurnInPlaceLeft", "TurnInPlaceRight",
+          "Idle"}},
+        {gallery->orderly.get(), {"TurnBegins", "TurnBeginsBaton", "TurnComplete"}},
+        {gallery->malady.get(), {"TurnInPlaceLeft", "TurnInPlaceRight"}},
+        {gallery->malwareSpike.get(), {"MalwareSpikeTargeting", "MalwareSpikeAttack", "Damaged"}},
+        {gallery->zero.get(), {"ZeroChargeStart", "ZeroChargeComplete", "Damage"}},
+        {gallery->servitor.get(), {"LaserEyes"}},
+        {gallery->madDog.get(), {"TurnBegins", "Attack"}},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(c.figure && c.figure->animator);
+        for (const char* state : c.states)
+            EXPECT_TRUE(c.figure->animator->HasState(0, state))
+                << c.figure->gameObject()->name << ": " << state;
+    }
+    EXPECT_TRUE(gallery->kurtz->useRootMotion && gallery->malady->useRootMotion)
+        << "their turns in place come from the turn states' root motion";
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
