@@ -120,6 +120,9 @@ void AvatarGallery::ResetFigures() {
         spike->SetRenderGroupActive(true);
     }
     if (Zero* z = zero.get(); z && z->isAbsorbingEnergy) z->SetAbsorbEnergyFalse(false);
+    if (KurtzOrderly* o = orderly.get())
+        if (auto* stick = o->gameObject()->GetComponentInChildren<WeaponRenderNightStick>(true))
+            stick->RetractInstant();
     for (Character* figure : figures) {
         if (!figure) continue;
         figure->StopAllRoutines();
