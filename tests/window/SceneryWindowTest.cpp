@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/World.h"
@@ -38,8 +39,11 @@ TEST_F(SceneryWindowTest, TheMarketsLampsFogAndLightShowInTheWindow) {
     World world(std::move(backend));
     EnsureMediaSystems(world);
     testing_support::LevelHarness harness(temp.path());
-    game::MasterControl* master = harness.LoadPuzzle("........\n........\n........\n........\n",
-                                                     {{"Prefabs/PlayerControl/RosePlayerControl", 0, 0}});
+    // A board of the market's size, so the camera frames it as in the market.
+    std::string board;
+    for (int row = 0; row < 9; ++row) board += "...........\n";
+    game::MasterControl* master =
+        harness.LoadPuzzle(board, {{"Prefabs/PlayerControl/RosePlayerControl", 1, 1}});
     ASSERT_TRUE(master);
     harness.level->levelRenderResource = "Prefabs/LevelRender/Market01Stalls";
     ASSERT_TRUE(StepUntilAPlayerWaits(world, master));
