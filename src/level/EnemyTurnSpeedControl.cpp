@@ -6,12 +6,12 @@
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "engine/input/Input.h"
 #include "hud/UISmallWidgets.h"
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
 #include "save/SaveControl.h"
 #include "ui/input/ZQInput.h"
+#include "ui/screens/PrimaryPointer.h"
 
 namespace game {
 
@@ -44,10 +44,10 @@ bool EnemyTurnSpeedControl::EnemyTurnRunning() {
 
 void EnemyTurnSpeedControl::Update() {
     if (!isFeatureEnabled) return;
-    const bool pressed = engine::Input::GetMouseButtonDown(0) || ZQInput::GetButtonDown_Submit();
+    const bool pressed = primary_pointer::Pressed() || ZQInput::GetButtonDown_Submit();
     if (pressed && EnemyTurnRunning()) Fast();
     if (engine::Time::timeScale() > 1.0f) {
-        const bool released = engine::Input::GetMouseButtonUp(0) || ZQInput::GetButtonUp_Submit();
+        const bool released = primary_pointer::Released() || ZQInput::GetButtonUp_Submit();
         if (released || ConversationPlaying() || LevelDecided(MasterControl::instance())) Reset();
     }
 }

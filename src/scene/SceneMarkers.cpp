@@ -9,11 +9,11 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Cursor.h"
-#include "engine/input/Input.h"
 #include "engine/loc/Localization.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Text.h"
+#include "ui/screens/PrimaryPointer.h"
 
 namespace game {
 
@@ -58,7 +58,7 @@ void CursorSetter::Awake() {
 }
 
 void TapScreenLoader::Update() {
-    if (!engine::Input::GetMouseButtonDown(0)) return;
+    if (!primary_pointer::Pressed()) return;
     if (engine::World* world = engine::World::CurrentOrNull()) world->LoadScene(SceneToLoad);
 }
 
