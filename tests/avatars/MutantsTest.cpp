@@ -55,7 +55,9 @@ TEST_F(MutantsAvatarTest, AGobblerClimbsOutOfItsBurrowOnEverySpawn) {
         int calls = 0;
         for (int spawn = 1; spawn <= 2; ++spawn) {
             gobbler->Spawn([&] { ++calls; });
-            if (burrow) EXPECT_FALSE(body->activeSelf()) << "hidden in its burrow";
+            if (burrow) {
+                EXPECT_FALSE(body->activeSelf()) << "hidden in its burrow";
+            }
             const float out = SecondsUntil([&] { return calls == spawn; });
             EXPECT_NEAR(out, burrow ? 0.45f : 0.25f, kFrame * 2.0f) << burrow;
             EXPECT_TRUE(body->activeSelf());

@@ -63,9 +63,12 @@ TEST_F(SpiderBotTest, RepairsWhenTheDamagedMachinesMissEnoughElseDrains) {
         PowerStep();
         EXPECT_EQ(spider->repairsDone() > 0, c.repaired) << c.name;
         EXPECT_EQ(spider->drainShotsFired() > 0, !c.repaired) << c.name;
-        if (c.repaired && c.allyMissing > 0)
+        if (c.repaired && c.allyMissing > 0) {
             EXPECT_EQ(ally->currHealth, std::min(allyBefore + 15, ally->currMaxHealth())) << c.name;
-        if (spot) EXPECT_EQ(spot->currHealth, 10) << c.name;
+        }
+        if (spot) {
+            EXPECT_EQ(spot->currHealth, 10) << c.name;
+        }
         EXPECT_EQ(spider->numActionsRemainThisTurn, 1) << c.name << ": the step costs one action";
     }
 }
