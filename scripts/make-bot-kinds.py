@@ -409,7 +409,7 @@ def controls():
         b = control(name, logic, ctype, "CYBER", name, 12, (4, 7, 6, 4), 2, ["BombBotFuse"], fields=fields)
         b["children"] += [trig("Blast", (1.0, 0.55, 0.1)), trig("Fizzle", (0.6, 0.6, 0.6)), trig("Gas", (0.5, 0.9, 0.2))]
         c["Enemy%sControl" % name] = b
-    freak = control("FloatyFreak", "EnemyFloatyFreakControl", "FloatyFreak", "ORGANIC", "FloatyFreak", 20,
+    freak = control("FloatyFreak", "EnemyFloatyFreakControl", "FloatyFreak", "OUTSIDER", "FloatyFreak", 20,
                     (7, 8, 6, 11), 2, ["FloatyFreakTouch"],
                     fields={"psychicScream": {"ref": "Scream#SpecialPsychicScream"},
                             "explosionFX": {"ref": "Burst#TriggerStandard"},
@@ -417,7 +417,7 @@ def controls():
     freak["children"] += [{"template": "Prefabs/SpecialPower/SpecialPsychicScream", "name": "Scream"},
                           trig("Burst", (0.8, 1.0, 0.4)), trig("Out", (0.7, 0.4, 1.0)), trig("In", (0.7, 0.4, 1.0))]
     c["EnemyFloatyFreakControl"] = freak
-    el = control("Elevated", "EnemyElevatedHumanStateControl", "Elevated", "ORGANIC", "Elevated", 26, (7, 8, 8, 9), 2,
+    el = control("Elevated", "EnemyElevatedHumanStateControl", "Elevated", "OUTSIDER", "Elevated", 26, (7, 8, 8, 9), 2,
                  ["ElevatedOrb"], fields={"teleportFXOut": {"ref": "Out#TriggerStandard"},
                                           "teleportFXIn": {"ref": "In#TriggerStandard"},
                                           "blindsightFX": {"ref": "Blindsight#TriggerStandard"}})
