@@ -153,7 +153,7 @@ TEST_F(MasterControlTest, LevelPathComesFromTheSaveWithLevel0AsTheDefault) {
         worldPtr.reset();
         worldPtr = std::make_unique<engine::World>();
         log.Clear();
-        std::string path = saved ? "Prefabs/Test/LevelData/SavedLevel" : MasterControl::kDefaultLevelResource;
+        std::string path = saved ? "Prefabs/LevelData/Test/SavedLevel" : MasterControl::kDefaultLevelResource;
         if (!engine::TemplateLoader::Exists(path)) {
             engine::TemplateBuilder b(saved ? "SavedLevel" : "Level0");
             b.root()->AddComponent<game::LevelControl>();
@@ -181,8 +181,8 @@ TEST_F(MasterControlTest, ASavedLevelThatCannotLoadIsClearedFromTheSave) {
     std::string text = std::string(300, 'A') + "\n";
     for (int row = 0; row < 300; ++row) text += "A\n";
     level->levelTextResource = harness->WriteLevel("Huge", text);
-    huge.Register("Prefabs/Test/LevelData/HugeBoard");
-    for (std::string path : {"Prefabs/Test/LevelData/Gone", "Prefabs/Test/LevelData/HugeBoard"}) {
+    huge.Register("Prefabs/LevelData/Test/HugeBoard");
+    for (std::string path : {"Prefabs/LevelData/Test/Gone", "Prefabs/LevelData/Test/HugeBoard"}) {
         SCOPED_TRACE(path);
         worldPtr.reset();
         worldPtr = std::make_unique<engine::World>();
