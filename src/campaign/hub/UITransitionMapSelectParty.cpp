@@ -164,8 +164,8 @@ void UITransitionMapSelectParty::EvaluateAndActivate(LevelControl* level, Callba
     } else {
         ShowHideCurrentIndicator(false);
     }
-    if (UIButtonOutlineColor* begin = beginButton.get()) begin->SetInteractable(false);
-    pShowingReadyFX = false;
+    // Not ready, also when the last opening ended ready.
+    ShowHideReadyFX(false);
 
     // A working copy: the level's own list stays as the template has it.
     std::vector<PlayerType> available;
