@@ -43,8 +43,12 @@ std::string ToUpperAscii(std::string text) {
 namespace {
 // Latin-1 letters in UTF-8 are 0xC3 followed by 0x80-0x9E (capitals) or 0xA0-0xBE (small); 0x97 and 0xB7
 // are the multiplication and division signs, and 0x9F (sharp s) has no capital of its own.
-bool LatinCapital(unsigned char b) { return b >= 0x80 && b <= 0x9E && b != 0x97; }
-bool LatinSmall(unsigned char b) { return b >= 0xA0 && b <= 0xBE && b != 0xB7; }
+bool LatinCapital(unsigned char b) {
+    return b >= 0x80 && b <= 0x9E && b != 0x97;
+}
+bool LatinSmall(unsigned char b) {
+    return b >= 0xA0 && b <= 0xBE && b != 0xB7;
+}
 }  // namespace
 
 std::string ToTitleCase(std::string_view text) {

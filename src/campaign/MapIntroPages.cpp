@@ -49,8 +49,8 @@ void MapIntroPages::IntroEnded() {
         return;
     }
     engine::Ref<MapIntroPages> self(this);
-    box->ShowMessage(engine::Localization::Get(startMessageTitle), engine::Localization::Get(startMessageText),
-                     [self] {
+    box->ShowMessage(engine::Localization::Get(startMessageTitle),
+                     engine::Localization::Get(startMessageText), [self] {
                          if (MapIntroPages* boot = self.get()) boot->Done();
                      });
 }
@@ -65,6 +65,6 @@ void MapIntroPages::Done() {
 using game::MapIntroPages;
 
 VQZ_COMPONENT(MapIntroPages, engine::Component) {
-    VQZ_FIELDS(r, intro, skipHighlight, skipHighlightColour, skipHighlightSeconds, startMessage, startMessageTitle,
-               startMessageText, blocker);
+    VQZ_FIELDS(r, intro, skipHighlight, skipHighlightColour, skipHighlightSeconds, startMessage,
+               startMessageTitle, startMessageText, blocker);
 }

@@ -3,6 +3,7 @@
 
 #include "campaign/MapActivity.h"
 #include "campaign/graph/MapChapterGroup.h"
+#include "campaign/hub/MapScreens.h"
 #include "engine/content/Reflection.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
@@ -11,7 +12,6 @@
 #include "level/SessionSettings.h"
 #include "save/MapActivityNames.h"
 #include "ui/SceneChange.h"
-#include "ui/screens/UITransition.h"
 
 namespace game {
 
@@ -36,7 +36,8 @@ std::string MapMasterControl::ChapterResourceName(Chapter chapter) {
         case Chapter::DemoEp4Preview:
             return "Prefabs/ChapterGroups/DemoChapter4Group";
         default:
-            engine::Log::Error("Unhandled Chapter enum when when finding resource for chapter group! This will be fatal!");
+            engine::Log::Error(
+                "Unhandled Chapter enum when when finding resource for chapter group! This will be fatal!");
             return {};
     }
 }
@@ -57,7 +58,7 @@ void MapMasterControl::Awake() {
             ReturnToTitle();
             return;
         }
-        UITransition* screen = uiTransitionMap.get();
+        UITransitionMap* screen = uiTransitionMap.get();
         engine::SceneObject* parent = screen ? screen->gameObject() : gameObject();
         engine::SceneObject* made = engine::Instantiate(tpl, parent);
         made->transform().localPosition = engine::Vec3{};
@@ -71,7 +72,7 @@ void MapMasterControl::Awake() {
     chapterSequence = group->GetComponentInChildren<MapMissionSequence>(true);
     currChapter = group->chapter;
     if (settings) settings->currentChapter = group->chapter;
-    if (UITransition* screen = uiTransitionMap.get()) screen->Activate();
+    if (UITransitionMap* screen = uiTransitionMap.get()) screen->Activate();
 }
 
 void MapMasterControl::ReturnToTitle() {
@@ -93,9 +94,10 @@ std::optional<MapActivityName> NameOnTheMap(const MapActivity* activity) {
 
 VQZ_COMPONENT(MapMasterControl, engine::Component) {
     VQZ_FIELDS(r, debugLaunchOptions, debugDeletePlayerPrefsOnAwake, debugDeleteMapActivityDataOnAwake,
-               debugAllowForceVictory, debugUnlockAllShopLocations, debugAllPlayersKnown, debugSetNitrumUnlocked,
-               debugSetMeltdownAvailable, debugSetCustomMapLevel, debugSetChapterStoryComplete, uiTransitionMap,
-               debugThisChapter, debugExistingChapter, worldMapCamera, currChapter, chapterSequence);
+               debugAllowForceVictory, debugUnlockAllShopLocations, debugAllPlayersKnown,
+               debugSetNitrumUnlocked, debugSetMeltdownAvailable, debugSetCustomMapLevel,
+               debugSetChapterStoryComplete, uiTransitionMap, debugThisChapter, debugExistingChapter,
+               worldMapCamera, currChapter, chapterSequence);
 }
 
 }  // namespace game

@@ -18,7 +18,7 @@ class Camera;
 
 namespace game {
 
-class UITransition;
+class UITransitionMap;
 
 namespace map_master_detail {
 VQZ_ENUM(DebugLaunchOptions, None = 0, PretendSuccess = 1, PretendFailed = 2)
@@ -41,7 +41,7 @@ public:
     std::string debugSetCustomMapLevel;
     std::vector<Chapter> debugSetChapterStoryComplete;
     // The map screen; the chapter group goes under it.
-    engine::Ref<UITransition> uiTransitionMap;
+    engine::Ref<UITransitionMap> uiTransitionMap;
     Chapter debugThisChapter = Chapter::UNDEFINED;
     bool debugExistingChapter = false;
     engine::Ref<engine::Camera> worldMapCamera;

@@ -162,7 +162,8 @@ void MapMissionSequence::SetLocationsButtonsToIconType(ActivityIconType type) {
 std::vector<MapLocation*> MapMissionSequence::GetActiveMapLocations() const {
     std::vector<MapLocation*> active;
     for (const auto& ref : mapLocations)
-        if (MapLocation* location = ref.get(); location && location->activityIconDisplayed != ActivityIconType::None)
+        if (MapLocation* location = ref.get();
+            location && location->activityIconDisplayed != ActivityIconType::None)
             active.push_back(location);
     return active;
 }
@@ -214,8 +215,9 @@ void MapMissionSequence::DebugSetAllComplete() {
 
 VQZ_COMPONENT(MapMissionSequence, engine::Component) {
     VQZ_FIELDS(r, mapAreaName, localisedNameKey, seedActivity, unlockToHereForSessionCheat,
-               backButtonQuitsToStartScene, instantMapLocations, lookupMusicAmbienceFromSaveData, music, musicKey,
-               ambience, ambienceKey, allLevelsIncompleteAndAvailable, autoActivateThisActivity, mapLocations);
+               backButtonQuitsToStartScene, instantMapLocations, lookupMusicAmbienceFromSaveData, music,
+               musicKey, ambience, ambienceKey, allLevelsIncompleteAndAvailable, autoActivateThisActivity,
+               mapLocations);
 }
 
 }  // namespace game

@@ -33,7 +33,8 @@ protected:
         mission = Add<MapActivityLevel>("QuarryMission", root);
         mission->levelResource = "Prefabs/LevelData/Quarry";
         mission->mapLocation = at;
-        mission->mapConvosAddedOnComplete.push_back({ConversationCharacterType::Wolf, "WolfAfterQuarry", false});
+        mission->mapConvosAddedOnComplete.push_back(
+            {ConversationCharacterType::Wolf, "WolfAfterQuarry", false});
         engine::Time::SetWallClock([this] { return now; });
     }
     void TearDown() override {
@@ -78,7 +79,8 @@ TEST_F(MapActivityLevelTest, TheFirstSightingOfAWinQueuesItsConversationForThePa
     const auto queues = save->GetMapConversations();
     ASSERT_EQ(queues.count(ConversationCharacterType::Wolf), 1u);
     EXPECT_EQ(queues.at(ConversationCharacterType::Wolf), std::vector<std::string>{"WolfAfterQuarry"});
-    EXPECT_EQ(save->GetNewConversationData(), std::vector<ConversationCharacterType>{ConversationCharacterType::Wolf});
+    EXPECT_EQ(save->GetNewConversationData(),
+              std::vector<ConversationCharacterType>{ConversationCharacterType::Wolf});
 
     sequence->allLevelsIncompleteAndAvailable = true;
     sequence->EvaluateMap();
@@ -117,6 +119,7 @@ TEST_F(MapActivityLevelTest, TheRatingPromptFollowsAWinAtMostOnceInTwoHours) {
 
     engine::Analytics::Recording()->Clear();
     alerts->Press(1);
+    Step();
     EXPECT_EQ(engine::Analytics::Recording()->Events().back().Value("rated"), "remind");
     sequence->EvaluateMap();
     Later(119);
@@ -127,6 +130,7 @@ TEST_F(MapActivityLevelTest, TheRatingPromptFollowsAWinAtMostOnceInTwoHours) {
     EXPECT_EQ(alerts->shown.size(), 2u) << "again after 120 minutes";
 
     alerts->Press(2);
+    Step();
     EXPECT_EQ(store->openedStorePages.size(), 1u);
     EXPECT_FALSE(save->GetString("RATED_GAME_DATETIME").empty());
     Later(24 * 60);
@@ -149,6 +153,7 @@ TEST_F(MapActivityLevelTest, NoPromptAfterADefeatAfterNoThanksOrOnAMissionThatNe
     sequence->EvaluateMap();
     ASSERT_EQ(alerts->shown.size(), 1u);
     alerts->Press(0);
+    Step();
     EXPECT_TRUE(save->GetDeclinedRatings());
     EXPECT_EQ(engine::Analytics::Recording()->Events().back().Value("rated"), "declined");
     Later(24 * 60);

@@ -15,6 +15,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "level/SessionSettings.h"
 #include "save/SaveControl.h"
 #include "support/GameWorldFixture.h"
 #include "ui/screens/UIButtonSimpleAnim.h"
@@ -42,6 +43,8 @@ protected:
     void SetUp() override {
         GameWorldFixture::SetUp();
         save = game::SaveControl::instance();
+        // The run starts in chapter 1; these maps hold their own group, which the map uses without a chapter.
+        game::SessionSettings::instance()->currentChapter = game::Chapter::UNDEFINED;
         map = engine::SceneObject::Create("Map");
         map->SetActive(false);
         master = map->AddComponent<game::MapMasterControl>();

@@ -71,8 +71,9 @@ TEST_F(MapLocationTest, AnInstantHideLosesItsIconInOneFrameAndAChangedActivitySw
     // Another activity at the location: down 0.15 s, then up 0.25 s.
     StepUntil([north] { return north->locationInTransition(); }, 64);
     const double start = engine::Time::time();
-    StepUntil([north] { return north->lastTimeLoadedActivityName == "Armoury" && !north->locationInTransition(); },
-              64);
+    StepUntil(
+        [north] { return north->lastTimeLoadedActivityName == "Armoury" && !north->locationInTransition(); },
+        64);
     EXPECT_NEAR(engine::Time::time() - start, MapLocation::kScaleDownSeconds + MapLocation::kScaleUpSeconds,
                 3.0 / 64);
     SettleIcons();

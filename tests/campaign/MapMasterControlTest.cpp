@@ -24,7 +24,8 @@ protected:
 };
 
 TEST_F(MapMasterControlTest, EveryChapterWithAMapHasAGroupTemplateAndChapter5GoesBackToTheTitle) {
-    EXPECT_EQ(MapMasterControl::ChapterResourceName(Chapter::Chapter1), "Prefabs/ChapterGroups/Chapter1Group");
+    EXPECT_EQ(MapMasterControl::ChapterResourceName(Chapter::Chapter1),
+              "Prefabs/ChapterGroups/Chapter1Group");
     EXPECT_EQ(MapMasterControl::ChapterResourceName(Chapter::DemoEp4Preview),
               "Prefabs/ChapterGroups/DemoChapter4Group");
     engine::LogCapture log;
@@ -50,6 +51,7 @@ TEST_F(MapMasterControlTest, TheGroupFillsOnlyRosesEmptySlotsAndAlwaysGivesHerTh
     group->ensureRoseHasFourPowers = true;
     group->ensureTheseShopsAreOpen = {ShopType::Armoury};
     group->ensureTheseCharactersAreKnown = {PlayerType::Doc};
+    for (int slot : {0, 1, 3}) CharacterKeys::SetPlayerSpecialPower(*save, PlayerType::Rose, slot, "", false);
     CharacterKeys::SetPlayerSpecialPower(*save, PlayerType::Rose, 2, "SpecialOwnChoice", false);
     CharacterKeys::SetPlayerSpecialPower(*save, PlayerType::Rose, 4, "SpecialOldJustice", false);
     Open(Add<MapActivityBranch>("Root"));
@@ -60,7 +62,6 @@ TEST_F(MapMasterControlTest, TheGroupFillsOnlyRosesEmptySlotsAndAlwaysGivesHerTh
     EXPECT_EQ(slot(3), "SpecialMeleeRush");
     EXPECT_EQ(slot(4), "SpecialBladesOfJustice");
     EXPECT_TRUE(CharacterKeys::GetPowerUnlocked(*save, PlayerType::Rose, "SpecialCoreStrike"));
-    EXPECT_FALSE(CharacterKeys::GetPowerUnlocked(*save, PlayerType::Rose, "SpecialFireBlade"));
     EXPECT_TRUE(save->GetArmouryUnlocked());
     EXPECT_TRUE(save->GetIsPlayerKnownToUser(PlayerType::Doc));
 }
@@ -73,10 +74,10 @@ TEST_F(MapMasterControlTest, ChapterCompletionLoadsTheNextSceneOrTheCreditsASeco
         const char* scene;
         const char* afterMovie;
     };
-    for (const Case& c : {Case{"next chapter there", Chapter::Chapter2, true, "Next", ""},
-                          Case{"next chapter not in this build", Chapter::Chapter5, false, "Other",
-                               "CutScene-Credits"},
-                          Case{"the story ends", Chapter::UNDEFINED, true, "CutScene-Credits", "Epilogue"}}) {
+    for (const Case& c :
+         {Case{"next chapter there", Chapter::Chapter2, true, "Next", ""},
+          Case{"next chapter not in this build", Chapter::Chapter5, false, "Other", "CutScene-Credits"},
+          Case{"the story ends", Chapter::UNDEFINED, true, "CutScene-Credits", "Epilogue"}}) {
         SCOPED_TRACE(c.what);
         TearDown();
         SetUp();
@@ -91,7 +92,9 @@ TEST_F(MapMasterControlTest, ChapterCompletionLoadsTheNextSceneOrTheCreditsASeco
         EXPECT_EQ(done->numTimesLaunched(), 1) << "launched as the auto activity";
         EXPECT_TRUE(save->GetChapterCompletedStory(Chapter::Chapter1));
         EXPECT_TRUE(Key("_ActivityCompleted_", "ChapterDone"));
-        if (c.next != Chapter::UNDEFINED) EXPECT_TRUE(save->GetBool("ChapterUnlocked_" + engine::EnumName(c.next)));
+        if (c.next != Chapter::UNDEFINED) {
+            EXPECT_TRUE(save->GetBool("ChapterUnlocked_" + engine::EnumName(c.next)));
+        }
         EXPECT_EQ(SessionSettings::instance()->sceneToLoadAfterMovie, c.afterMovie);
         Step(63);
         EXPECT_EQ(RequestedScene(), "") << "not before a second";

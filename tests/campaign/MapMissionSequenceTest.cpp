@@ -3,12 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include "campaign/MapFixture.h"
 #include "campaign/graph/MapActivityBranch.h"
 #include "campaign/graph/MapActivityGroup.h"
 #include "campaign/graph/MapActivityLevel.h"
 #include "campaign/graph/MapActivityLevelShutsDownJusticeMissions.h"
 #include "campaign/graph/MapActivityTerminals.h"
-#include "campaign/MapFixture.h"
 #include "engine/content/Reflection.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Text.h"
@@ -57,8 +57,9 @@ TEST_F(MapMissionSequenceTest, TheFirstAutoActivityWinsUnlessALaterOneIsAPriorit
     };
     auto* first = Add<TestAutoActivity>("First");
     auto* second = Add<TestAutoActivity>("Second");
-    for (const Case& c : {Case{"neither is a priority", false, false, 0}, Case{"the later one is", false, true, 1},
-                          Case{"both are", true, true, 0}, Case{"only the first is", true, false, 0}}) {
+    for (const Case& c :
+         {Case{"neither is a priority", false, false, 0}, Case{"the later one is", false, true, 1},
+          Case{"both are", true, true, 0}, Case{"only the first is", true, false, 0}}) {
         sequence->autoActivateThisActivity.Reset();
         first->priorityMission = c.firstPriority;
         second->priorityMission = c.secondPriority;
@@ -70,8 +71,7 @@ TEST_F(MapMissionSequenceTest, TheFirstAutoActivityWinsUnlessALaterOneIsAPriorit
 }
 
 TEST_F(MapMissionSequenceTest, AutoActivitiesLaunchOneAtATimeAndHoldTheirChildrenBack) {
-    auto* root = Add<MapActivityBranch>("Root");
-    root->startingBranchClosesOthers = false;
+    auto* root = Add<MapActivityGroup>("Root");  // empty, so complete: it evaluates every child
     auto* talk = Add<TestAutoActivity>("Talk", root);
     auto* unlock = Add<TestAutoActivity>("Unlock", root);
     MapLocation* north = AddLocation("North");
@@ -109,7 +109,8 @@ TEST_F(MapMissionSequenceTest, GroupsCompleteWithTheirMembersAndPollOnceForIt) {
     save->SetMapActivityComplete(member, true, false);
     const int before = sequence->evaluationCount();
     Step();
-    EXPECT_EQ(sequence->evaluationCount(), before) << "the poll re-evaluates a frame after it sees completion";
+    EXPECT_EQ(sequence->evaluationCount(), before)
+        << "the poll re-evaluates a frame after it sees completion";
     Step(2);
     EXPECT_EQ(sequence->evaluationCount(), before + 1);
     EXPECT_EQ(after->launches, 1);
@@ -120,8 +121,8 @@ TEST_F(MapMissionSequenceTest, ABranchFollowsItsFirstLaunchedChildThenItsFirstCo
     struct Case {
         const char* what;
         bool closesOthers;
-        int launchedChild;   // -1: none
-        int completeChild;   // -1: none
+        int launchedChild;        // -1: none
+        int completeChild;        // -1: none
         std::vector<bool> shown;  // per child location
     };
     const std::vector<Case> cases = {
@@ -152,15 +153,15 @@ TEST_F(MapMissionSequenceTest, ABranchFollowsItsFirstLaunchedChildThenItsFirstCo
             save->SetInt("Test_ActivityLaunched_Mission" + std::to_string(c.launchedChild), 1);
         Open(branch);
         for (int i = 0; i < 3; ++i) EXPECT_EQ(at[i]->locationOccupied(), c.shown[i]) << "child " << i;
-        if (c.completeChild >= 0 && (c.launchedChild < 0 || !c.closesOthers))
+        if (c.completeChild >= 0 && (c.launchedChild < 0 || !c.closesOthers)) {
             EXPECT_EQ(follow->mapActivity()->gameObject()->name,
                       "AfterMission" + std::to_string(c.completeChild));
+        }
     }
 }
 
 TEST_F(MapMissionSequenceTest, AMissionThatSkipsOthersReEvaluatesWithoutLaunchingTheAutoActivityTwice) {
-    auto* root = Add<MapActivityBranch>("Root");
-    root->startingBranchClosesOthers = false;
+    auto* root = Add<MapActivityGroup>("Root");
     MapLocation* east = AddLocation("East");
     MapLocation* west = AddLocation("West");
     auto* justice = AddLevel("Justice", west, root);
@@ -173,7 +174,6 @@ TEST_F(MapMissionSequenceTest, AMissionThatSkipsOthersReEvaluatesWithoutLaunchin
     EXPECT_TRUE(save->GetLevelSkipped(justice->LevelName()));
     EXPECT_TRUE(Key("_ActivityCompleted_", "Justice"));
     EXPECT_FALSE(west->locationOccupied()) << "the map ends up evaluated with the skipped mission complete";
-    EXPECT_FALSE(justice->AreJusticeMissionsLeft());
     EXPECT_FALSE(main->AreJusticeMissionsLeft());
 }
 

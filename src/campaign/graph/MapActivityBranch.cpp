@@ -25,7 +25,8 @@ void MapActivityBranch::EvaluateStatus() {
         EvaluateChildren();
 }
 
-void MapActivityBranch::GUIGetDisplayInfo(std::string& dependencyName, engine::Color& handleColor, int) const {
+void MapActivityBranch::GUIGetDisplayInfo(std::string& dependencyName, engine::Color& handleColor,
+                                          int) const {
     dependencyName = "Activity Branch";
     handleColor = guiHandleColor;
 }

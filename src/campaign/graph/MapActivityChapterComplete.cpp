@@ -68,8 +68,9 @@ engine::Routine MapActivityChapterCleanup::ActivityRoutine() {
 }
 
 VQZ_COMPONENT(MapActivityChapterComplete, game::MapActivity) {
-    VQZ_FIELDS(r, chapter, nextChapter, sceneToLoadIfNextChapterAvailable, sceneToLoadIfNextChapterNotAvailable,
-               sceneToLoadAfterCredits, setSessionSettingsToNextChapter);
+    VQZ_FIELDS(r, chapter, nextChapter, sceneToLoadIfNextChapterAvailable,
+               sceneToLoadIfNextChapterNotAvailable, sceneToLoadAfterCredits,
+               setSessionSettingsToNextChapter);
 }
 
 VQZ_COMPONENT(MapActivityChapterCleanup, game::MapActivity) {

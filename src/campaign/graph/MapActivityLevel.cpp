@@ -7,6 +7,7 @@
 #include "campaign/MapMasterControl.h"
 #include "campaign/MapMissionSequence.h"
 #include "campaign/graph/MapLocation.h"
+#include "campaign/hub/UITransitionMapMissionSummary.h"
 #include "dialogue/DialogueController2.h"
 #include "engine/content/Reflection.h"
 #include "engine/content/TemplateLoader.h"
@@ -111,7 +112,8 @@ void MapActivityLevel::LaunchActivity() {
 
 engine::Routine MapActivityLevel::LaunchRoutine() {
     SaveControl* save = SaveControl::instance();
-    if (!onClickConversation.empty() && save && !save->GetConversationViewed(LastSegment(onClickConversation))) {
+    if (!onClickConversation.empty() && save &&
+        !save->GetConversationViewed(LastSegment(onClickConversation))) {
         save->JusticeMissionIntroDone();
         co_await PlayConversationAndWait(onClickConversation, 0.25f);
     }
@@ -126,16 +128,27 @@ engine::Routine MapActivityLevel::PlayConversationAndWait(std::string conversati
         co_return;
     }
     auto finished = std::make_shared<bool>(false);
-    dialogue->LoadDialogue(conversation, [finished] { *finished = true; }, nullptr, 0.0f, false, false, true, "");
+    dialogue->LoadDialogue(
+        conversation, [finished] { *finished = true; }, nullptr, 0.0f, false, false, true, "");
     engine::WaitUntil over{[finished] { return *finished; }};
     co_await over;
     co_await engine::WaitSeconds{waitAfter};
 }
 
 void MapActivityLevel::OpenMissionSummary() {
-    // seam: UITransitionMapMissionSummary::Activate(levelResource, LevelCancelled, none, false)
-    engine::Log::Warning("{}: no mission briefing screen on the map", gameObject()->name);
-    LevelCancelled();
+    UITransitionMapMissionSummary* summary = UITransitionMapMissionSummary::instance();
+    if (!summary) {
+        engine::Log::Error("{}: the map has no mission briefing screen", gameObject()->name);
+        LevelCancelled();
+        return;
+    }
+    engine::Ref<MapActivityLevel> self(this);
+    summary->Activate(
+        levelResource,
+        [self] {
+            if (MapActivityLevel* mission = self.get()) mission->LevelCancelled();
+        },
+        nullptr, false);
 }
 
 void MapActivityLevel::LevelCancelled() {

@@ -26,27 +26,29 @@ void MapActivityLevel::CheckForReviewUI() {
         return;
     engine::Log::Info("won last mission");
     const int minutes = save->GetMinutesSinceLastNaggedAndroidReview();
-    if ((minutes != -1 && minutes < kMinutesBetweenRatingPrompts) || !save->GetString("RATED_GAME_DATETIME").empty())
+    if ((minutes != -1 && minutes < kMinutesBetweenRatingPrompts) ||
+        !save->GetString("RATED_GAME_DATETIME").empty())
         return;
     engine::Log::Info("showing rating ui");
     save->SaveTimeDateNaggedAndroidReview();
     // Written now: a prompt left unanswered when the game closes must still count as shown.
     save->Save();
-    engine::NativeAlerts::Current().Show(
-        engine::Localization::Get("UI/RateGameTitle"), engine::Localization::Get("UI/RateGameMessage"),
-        {{"No, thanks",
-          [] {
-              if (SaveControl* s = SaveControl::instance()) {
-                  s->SetDeclinedRatings(true);
-                  s->Save();
-              }
-              SendReview("declined");
-          }},
-         {"Remind me later", [] { SendReview("remind"); }},
-         {"Rate", [] {
-              if (SaveControl* s = SaveControl::instance()) s->RecordRatedGame();
-              engine::StoreLinks::Current().OpenStorePage();
-          }}});
+    engine::NativeAlerts::Current().Show(engine::Localization::Get("UI/RateGameTitle"),
+                                         engine::Localization::Get("UI/RateGameMessage"),
+                                         {{"No, thanks",
+                                           [] {
+                                               if (SaveControl* s = SaveControl::instance()) {
+                                                   s->SetDeclinedRatings(true);
+                                                   s->Save();
+                                               }
+                                               SendReview("declined");
+                                           }},
+                                          {"Remind me later", [] { SendReview("remind"); }},
+                                          {"Rate", [] {
+                                               if (SaveControl* s = SaveControl::instance())
+                                                   s->RecordRatedGame();
+                                               engine::StoreLinks::Current().OpenStorePage();
+                                           }}});
 }
 
 void MapActivityLevel::ClickAndroidReviewButton() {

@@ -1,7 +1,7 @@
 // MapActivitySideMission: its portrait, completion and launch.
 #include "campaign/graph/MapActivitySideMission.h"
 
-#include "campaign/graph/MapActivityLevel.h"
+#include "campaign/hub/UITransitionMapMissionSummary.h"
 #include "engine/content/Reflection.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
@@ -39,9 +39,19 @@ bool MapActivitySideMission::IsCompleted() {
 
 void MapActivitySideMission::LaunchActivity() {
     MapActivityLocation::LaunchActivity();
-    // seam: UITransitionMapMissionSummary::Activate(levelResource, LevelLaunchCancelled, none, false)
-    engine::Log::Warning("{}: no mission briefing screen on the map", gameObject()->name);
-    LevelLaunchCancelled();
+    UITransitionMapMissionSummary* summary = UITransitionMapMissionSummary::instance();
+    if (!summary) {
+        engine::Log::Error("{}: the map has no mission briefing screen", gameObject()->name);
+        LevelLaunchCancelled();
+        return;
+    }
+    engine::Ref<MapActivitySideMission> self(this);
+    summary->Activate(
+        levelResource,
+        [self] {
+            if (MapActivitySideMission* mission = self.get()) mission->LevelLaunchCancelled();
+        },
+        nullptr, false);
 }
 
 void MapActivitySideMission::LevelLaunchCancelled() {

@@ -52,8 +52,8 @@ VQZ_COMPONENT(MapChapterGroup, engine::Component) {
 }
 
 VQZ_COMPONENT(ChapterResourceUnlocker, engine::Component) {
-    VQZ_FIELDS(r, rosePowersToUnlock, wolfPowersToUnlock, docPowersToUnlock, sevenPowersToUnlock, weaponsAvailable,
-               tempDisableTheseShops);
+    VQZ_FIELDS(r, rosePowersToUnlock, wolfPowersToUnlock, docPowersToUnlock, sevenPowersToUnlock,
+               weaponsAvailable, tempDisableTheseShops);
 }
 
 }  // namespace game

@@ -19,8 +19,8 @@ namespace game {
 class MapChapterGroup : public engine::Component {
 public:
     // Rose's first four powers, slot by slot, and her justice power.
-    static constexpr const char* kRosePowers[4] = {"SpecialCoreStrike", "SpecialShockDart", "SpecialFireBlade",
-                                                   "SpecialMeleeRush"};
+    static constexpr const char* kRosePowers[4] = {"SpecialCoreStrike", "SpecialShockDart",
+                                                   "SpecialFireBlade", "SpecialMeleeRush"};
     static constexpr const char* kRoseJusticePower = "SpecialBladesOfJustice";
 
     Chapter chapter = Chapter::Chapter1;

@@ -3,9 +3,11 @@
 
 #include <algorithm>
 
+#include "board/triggers/TriggerStandard.h"
 #include "campaign/MapMasterControl.h"
 #include "campaign/MapMissionSequence.h"
 #include "campaign/graph/MapActivityLocation.h"
+#include "campaign/hub/MapScreens.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -33,7 +35,11 @@ bool ShowsCharacterPortrait(ActivityIconType type) {
 
 // The new-location effect comes from the map screen's pool; without a pool there is no effect.
 void PlayNewLocationEffect(engine::SceneObject* at) {
-    (void)at;  // seam: UITransitionMap::GetNewLocationFX
+    UITransitionMap* screen = UITransitionMap::instance();
+    TriggerStandard* fx = screen ? screen->GetNewLocationFX() : nullptr;
+    if (!fx) return;
+    if (at) fx->gameObject()->transform().SetPosition(at->transform().position());
+    fx->Activate();
 }
 
 }  // namespace
