@@ -211,8 +211,9 @@ protected:
             },
             64 * 5));
         Press(Button::A, 20);
-        // The map has no pad or key road to its locations yet: its mission and the briefing's Begin are clicked.
-    ASSERT_TRUE(testing_support::BootIntroDriver([this] { Step(); }).LaunchFromMap());
+        // The map has no pad or key road to its locations yet: its mission and the briefing's Begin are
+        // clicked.
+        ASSERT_TRUE(testing_support::BootIntroDriver([this] { Step(); }).LaunchFromMap());
         ASSERT_TRUE(StepUntil(
             [] {
                 auto* card = engine::World::Current().FindObjectOfType<UITransitionGameBeginsTokens>();

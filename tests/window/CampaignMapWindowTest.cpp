@@ -64,7 +64,8 @@ TEST_F(CampaignMapWindowTest, TheMissionIconsAreDrawnWhereTheGraphPutsThem) {
     // The run's intro has been seen: the map is shown at once.
     game::SessionSettings::instance()->bootIntroShown = true;
     ASSERT_TRUE(world.LoadScene("Map"));
-    ASSERT_TRUE(RunUntil(world, [] { return game::MapMasterControl::instance() && Settled("Yard"); }, 64 * 5));
+    ASSERT_TRUE(RunUntil(
+        world, [] { return game::MapMasterControl::instance() && Settled("Yard"); }, 64 * 5));
     world.Run(40);  // the overlay's reveal
     auto first = Shot("map-first");
     ASSERT_TRUE(first);
@@ -72,8 +73,10 @@ TEST_F(CampaignMapWindowTest, TheMissionIconsAreDrawnWhereTheGraphPutsThem) {
     const int icon = static_cast<int>(yard.width * yard.height);
     // The icon is gold with a dark core of a quarter of its area.
     EXPECT_GT(CountPixels(*first, yard, Near(kGold)), icon / 2) << "the yard's mission icon";
-    EXPECT_LT(CountPixels(*first, IconRect("PumpHouse"), Near(kGold)), icon / 20) << "nothing at the pump house";
-    EXPECT_GT(CountPixels(*first, IconRect("PumpHouse"), Near(kGround)), icon / 2) << "the ground shows there";
+    EXPECT_LT(CountPixels(*first, IconRect("PumpHouse"), Near(kGold)), icon / 20)
+        << "nothing at the pump house";
+    EXPECT_GT(CountPixels(*first, IconRect("PumpHouse"), Near(kGround)), icon / 2)
+        << "the ground shows there";
     EXPECT_LT(CountPixels(*first, IconRect("Cistern"), Near(kGold)), icon / 20);
 
     // Level0 won (as the level scene records it): the next visit swaps the icons.
@@ -81,9 +84,11 @@ TEST_F(CampaignMapWindowTest, TheMissionIconsAreDrawnWhereTheGraphPutsThem) {
     ASSERT_TRUE(world.LoadScene("Map"));
     ASSERT_TRUE(RunUntil(
         world,
-        [] { return game::MapMasterControl::instance() && Settled("PumpHouse") && Settled("Cistern") &&
-                    !Location("Yard")->locationInTransition() &&
-                    Location("Yard")->activityIconDisplayed == game::ActivityIconType::None; },
+        [] {
+            return game::MapMasterControl::instance() && Settled("PumpHouse") && Settled("Cistern") &&
+                   !Location("Yard")->locationInTransition() &&
+                   Location("Yard")->activityIconDisplayed == game::ActivityIconType::None;
+        },
         64 * 6));
     world.Run(40);
     auto second = Shot("map-branch");
