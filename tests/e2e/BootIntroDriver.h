@@ -1,10 +1,15 @@
-// BootIntroDriver: gets through the start-up scene's intro the way a player would, with the pointer only:
-// a click on each page (or a click and then the skip button), then OK on the message box. Header-only,
-// shared by the end-to-end tests and the level benchmark.
+// BootIntroDriver: gets from the map's first visit into the first level the way a player would, with the
+// pointer only: a click on each intro page (or a click and then the skip button), OK on the message box,
+// then the mission on the map and Begin on its briefing. Header-only, shared by the end-to-end tests and the
+// level benchmark.
 #pragma once
 
 #include <functional>
 
+#include "campaign/MapMasterControl.h"
+#include "campaign/graph/MapActivityLevel.h"
+#include "campaign/graph/MapLocation.h"
+#include "campaign/hub/UITransitionMapMissionSummary.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -61,9 +66,50 @@ public:
         step();
     }
 
+    // The intro, then the first mission from the map: true once Begin was clicked on its briefing.
+    bool ClickThrough(bool skip = false) { return ClickThroughPages(skip) && LaunchFromMap(); }
+
+    // The map location whose icon offers the level, once its buttons take clicks; null until then.
+    static game::MapLocation* LocationOf(const std::string& levelName) {
+        game::MapMasterControl* map = game::MapMasterControl::instance();
+        game::MapMissionSequence* sequence = map ? map->chapterSequence.get() : nullptr;
+        if (!sequence) return nullptr;
+        for (const auto& ref : sequence->mapLocations) {
+            game::MapLocation* location = ref.get();
+            auto* mission =
+                location ? dynamic_cast<game::MapActivityLevel*>(location->mapActivity()) : nullptr;
+            if (!mission || game::MapActivityLevel::LevelNameOf(mission->levelResource) != levelName)
+                continue;
+            game::UIButtonSimpleAnim* button = location->buttonMainMission.get();
+            const bool ready = button && button->gameObject()->activeInHierarchy() &&
+                               button->interactable() && !location->locationInTransition();
+            return ready ? location : nullptr;
+        }
+        return nullptr;
+    }
+    static engine::Vec2 MissionPoint(const std::string& levelName) {
+        game::MapLocation* location = LocationOf(levelName);
+        return location ? CentreOf(location->buttonMainMission->gameObject()) : engine::Vec2{};
+    }
+
+    // Clicks the level's mission on the map (when `levelName` shows there) and Begin on its briefing.
+    bool LaunchFromMap(const std::string& levelName = "Level0") {
+        if (!StepUntil([&] { return LocationOf(levelName) != nullptr; }, 64 * 10)) return false;
+        Click(MissionPoint(levelName));
+        auto open = [] {
+            game::UITransitionMapMissionSummary* summary = game::UITransitionMapMissionSummary::instance();
+            return summary && summary->currentState() == game::UITransition::State::On;
+        };
+        if (!StepUntil(open, 64 * 5)) return false;
+        game::UITransitionMapMissionSummary* summary = game::UITransitionMapMissionSummary::instance();
+        if (!summary->beginButton) return false;
+        Click(CentreOf(summary->beginButton->gameObject()));
+        return true;
+    }
+
     // Clicks through the pages (with `skip`, one page and then the skip button) and then OK; true when OK
     // was clicked on an open message box.
-    bool ClickThrough(bool skip = false) {
+    bool ClickThroughPages(bool skip = false) {
         if (!StepUntil([] { return Intro() && Intro()->isRunning(); }, 64 * 10)) return false;
         if (skip) {
             Click(PagePoint());

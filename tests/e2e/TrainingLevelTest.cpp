@@ -20,6 +20,7 @@
 #include "support/GameWorldFixture.h"
 #include "support/StartCardTimer.h"
 #include "support/WorldFixture.h"
+#include "support/LevelLaunch.h"
 
 using namespace game;
 
@@ -29,7 +30,7 @@ class TrainingLevelTest : public testing_support::GameWorldFixture {};
 
 TEST_F(TrainingLevelTest, TheYardPutsAllFourHeroesWithAimedPowersAgainstFourRaiders) {
     engine::LogCapture log;
-    ASSERT_TRUE(world().LoadScene("Training"));
+    ASSERT_TRUE(testing_support::PlayLevel("Prefabs/LevelData/Training01"));
     ASSERT_TRUE(StepUntil(
         [] {
             testing_support::LetTheStartCardCloseItself();

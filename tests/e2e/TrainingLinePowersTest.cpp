@@ -32,6 +32,7 @@
 #include "support/GameWorldFixture.h"
 #include "support/StartCardTimer.h"
 #include "support/WorldFixture.h"
+#include "support/LevelLaunch.h"
 
 using namespace game;
 using Dir = GameFieldArrow::ArrowDirection;
@@ -124,7 +125,7 @@ protected:
 };
 
 TEST_F(TrainingLinePowersTest, EachLinePowerIsUsedInTheYardAndHitsByItsNumbers) {
-    ASSERT_TRUE(world().LoadScene("Training"));
+    ASSERT_TRUE(testing_support::PlayLevel("Prefabs/LevelData/Training01"));
     // The first hero with a raider in one of its straight lines takes the drill; the others end their turns.
     PlayerStateControl* hero = nullptr;
     for (int turn = 0; turn < 12 && !hero; ++turn) {

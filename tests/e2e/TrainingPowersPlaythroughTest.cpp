@@ -37,6 +37,7 @@
 #include "support/GameWorldFixture.h"
 #include "support/WorldFixture.h"
 #include "ui/screens/UIButtonSimpleAnim.h"
+#include "support/LevelLaunch.h"
 
 using namespace game;
 using Driver = testing_support::LevelZeroDriver;
@@ -166,7 +167,7 @@ protected:
 
 TEST_F(TrainingPowersPlaythroughTest, EveryHeroAimsTheirPowersByClicksAndEachLandsItsFigures) {
     engine::LogCapture log;
-    ASSERT_TRUE(world().LoadScene("Training"));
+    ASSERT_TRUE(testing_support::PlayLevel("Prefabs/LevelData/Training01"));
     Driver driver([this] { Step(); });
     auto* startCard = StepUntilTheStartCardWaits();
     ASSERT_TRUE(startCard);
