@@ -160,6 +160,22 @@ TEST_F(MapMissionSequenceTest, ABranchFollowsItsFirstLaunchedChildThenItsFirstCo
     }
 }
 
+TEST_F(MapMissionSequenceTest, ACancelledBriefingClosesTheOtherBranchesAtOnce) {
+    auto* branch = Add<MapActivityBranch>("Branch");
+    MapLocation* west = AddLocation("West");
+    MapLocation* east = AddLocation("East");
+    auto* first = AddLevel("First", west, branch);
+    AddLevel("Second", east, branch);
+    Open(branch);
+    ASSERT_TRUE(east->locationOccupied());
+    // What a click on the mission and Cancel on its briefing leave behind.
+    first->SetNumTimesLaunched(1);
+    first->LevelCancelled();
+    EXPECT_TRUE(west->locationOccupied());
+    EXPECT_FALSE(east->locationOccupied()) << "not left to be started until the next visit";
+    EXPECT_TRUE(west->buttonMainMission->interactable());
+}
+
 TEST_F(MapMissionSequenceTest, AMissionThatSkipsOthersReEvaluatesWithoutLaunchingTheAutoActivityTwice) {
     auto* root = Add<MapActivityGroup>("Root");
     MapLocation* east = AddLocation("East");

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+#include "campaign/MapIntroPages.h"
 #include "campaign/MapMasterControl.h"
 #include "campaign/graph/MapActivityLevel.h"
 #include "campaign/graph/MapLocation.h"
@@ -30,7 +31,8 @@ public:
 
     static game::UITransitionSequence* Intro() {
         engine::World* world = engine::World::CurrentOrNull();
-        return world ? world->FindObjectOfType<game::UITransitionSequence>() : nullptr;
+        game::MapIntroPages* pages = world ? world->FindObjectOfType<game::MapIntroPages>() : nullptr;
+        return pages ? pages->intro.get() : nullptr;
     }
     static game::UIMapMessages* Box() { return game::UIMapMessages::instance(); }
 
@@ -94,7 +96,12 @@ public:
 
     // Clicks the level's mission on the map (when `levelName` shows there) and Begin on its briefing.
     bool LaunchFromMap(const std::string& levelName = "Level0") {
-        if (!StepUntil([&] { return LocationOf(levelName) != nullptr; }, 64 * 10)) return false;
+        // The intro's message box fades out over the map first; a click meanwhile would land on it.
+        auto ready = [&] {
+            game::UIMapMessages* box = Box();
+            return LocationOf(levelName) != nullptr && !(box && box->currentState() != game::UITransition::State::Off);
+        };
+        if (!StepUntil(ready, 64 * 10)) return false;
         Click(MissionPoint(levelName));
         auto open = [] {
             game::UITransitionMapMissionSummary* summary = game::UITransitionMapMissionSummary::instance();

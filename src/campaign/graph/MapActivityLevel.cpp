@@ -152,7 +152,13 @@ void MapActivityLevel::OpenMissionSummary() {
 }
 
 void MapActivityLevel::LevelCancelled() {
-    EnableLocationButtons();
+    // A cancelled briefing has taken its branch: the map is evaluated again at once, so the branches it
+    // closed leave the map. Left standing until the next visit, they could be started too, and a branch
+    // follows its first launched child, which would then hold back the children of the one that was won.
+    if (MapMissionSequence* sequence = MapSequence())
+        sequence->EvaluateMap();
+    else
+        EnableLocationButtons();
 }
 
 void MapActivityLevel::DebugSetAllAsComplete() {

@@ -49,7 +49,7 @@ engine::Routine MapActivityLevelShutsDownJusticeMissions::LaunchRoutine() {
 }
 
 void MapActivityLevelShutsDownJusticeMissions::LevelCancelled() {
-    EnableLocationButtons();
+    MapActivityLevel::LevelCancelled();
 }
 
 VQZ_COMPONENT(MapActivityLevelShutsDownJusticeMissions, game::MapActivityLevel) {
