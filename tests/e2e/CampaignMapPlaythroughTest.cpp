@@ -1,7 +1,7 @@
-// The first chapter played headless from the game's first scene: Play leads to the map, which offers Level0; won, it
-// opens a branch of two missions; cancelling Level1's briefing closes Level2; a party is picked for Level1,
-// it is won, and the chapter completes. The save's keys, mission history and map state are checked on the
-// way.
+// The first chapter played headless from the game's first scene: Play leads to the map, which offers Level0;
+// won, it opens a branch of two missions; cancelling Level1's briefing closes Level2; a party is picked for
+// Level1, it is won, and the chapter completes. The save's keys, mission history and map state are checked on
+// the way.
 #include <gtest/gtest.h>
 
 #include "campaign/MapMasterControl.h"
@@ -16,11 +16,11 @@
 #include "hud/UITransitionGameBeginsTokens.h"
 #include "hud/UITransitionGameCompleteTokens.h"
 #include "hud/UITransitionRewards.h"
-#include "ui/screens/UIButtonOutlineColor.h"
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
 #include "level/SessionSettings.h"
 #include "save/SaveControl.h"
+#include "ui/screens/UIButtonOutlineColor.h"
 
 using namespace game;
 using engine::KeyCode;
@@ -34,7 +34,9 @@ protected:
     BootIntroDriver pointer{[this] { Step(); }};
 
     static SaveControl& Save() { return *SaveControl::instance(); }
-    static bool Shown(const std::string& levelName) { return BootIntroDriver::LocationOf(levelName) != nullptr; }
+    static bool Shown(const std::string& levelName) {
+        return BootIntroDriver::LocationOf(levelName) != nullptr;
+    }
     // Whether the map offers the level at any location (icon shown or not yet).
     static bool Offered(const std::string& levelName) {
         MapMissionSequence* sequence = MapMasterControl::instance()->chapterSequence.get();
@@ -88,7 +90,9 @@ protected:
         }
         ASSERT_EQ(world().ActiveScene().name(), "Map") << "a won level goes back to the map";
     }
-    static bool LevelZeroDriverWaiting() { return testing_support::LevelZeroDriver::WaitingPlayer() != nullptr; }
+    static bool LevelZeroDriverWaiting() {
+        return testing_support::LevelZeroDriver::WaitingPlayer() != nullptr;
+    }
 };
 
 TEST_F(CampaignMapPlaythroughTest, TheFirstChapterFromTheTitleToItsCompletion) {
@@ -169,7 +173,8 @@ TEST_F(CampaignMapPlaythroughTest, TheFirstChapterFromTheTitleToItsCompletion) {
         << "three allowed for two places: the player chooses";
     UIMapSelectPartyIcon* doc = nullptr;
     for (const auto& icon : party->selectableCharacterIcons)
-        if (icon && icon->playerType() == PlayerType::Doc && icon->gameObject()->activeInHierarchy()) doc = icon.get();
+        if (icon && icon->playerType() == PlayerType::Doc && icon->gameObject()->activeInHierarchy())
+            doc = icon.get();
     ASSERT_TRUE(doc);
     pointer.Click(BootIntroDriver::CentreOf(doc->gameObject()));
     Step(30);

@@ -37,8 +37,8 @@
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
 #include "support/GameWorldFixture.h"
-#include "support/WorldFixture.h"
 #include "support/LevelLaunch.h"
+#include "support/WorldFixture.h"
 
 using namespace game;
 using testing_support::LevelZeroDriver;

@@ -18,9 +18,9 @@
 #include "powers/SpecialPowerSelectUnit.h"
 #include "scripting/MissionObjectiveKillEnemies.h"
 #include "support/GameWorldFixture.h"
+#include "support/LevelLaunch.h"
 #include "support/StartCardTimer.h"
 #include "support/WorldFixture.h"
-#include "support/LevelLaunch.h"
 
 using namespace game;
 

@@ -30,9 +30,9 @@
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
 #include "support/GameWorldFixture.h"
+#include "support/LevelLaunch.h"
 #include "support/StartCardTimer.h"
 #include "support/WorldFixture.h"
-#include "support/LevelLaunch.h"
 
 using namespace game;
 using Dir = GameFieldArrow::ArrowDirection;

@@ -35,9 +35,9 @@
 #include "save/CharacterKeys.h"
 #include "save/SaveControl.h"
 #include "support/GameWorldFixture.h"
+#include "support/LevelLaunch.h"
 #include "support/WorldFixture.h"
 #include "ui/screens/UIButtonSimpleAnim.h"
-#include "support/LevelLaunch.h"
 
 using namespace game;
 using Driver = testing_support::LevelZeroDriver;
