@@ -78,4 +78,19 @@ std::string ToTitleCase(std::string_view text) {
     return out;
 }
 
+std::string ToUpperLatin(std::string_view text) {
+    std::string out(text);
+    for (size_t i = 0; i < out.size(); ++i) {
+        auto c = static_cast<unsigned char>(out[i]);
+        if (c == 0xC3 && i + 1 < out.size()) {
+            auto& next = reinterpret_cast<unsigned char&>(out[i + 1]);
+            if (LatinSmall(next)) next = static_cast<unsigned char>(next - 0x20);
+            ++i;
+        } else if (c >= 'a' && c <= 'z') {
+            out[i] = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return out;
+}
+
 }  // namespace engine

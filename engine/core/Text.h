@@ -23,5 +23,8 @@ std::string ToUpperAscii(std::string text);
 // Each word's first letter in capitals and the rest in small letters; ASCII and the Latin letters of
 // German and French (UTF-8) are changed, anything else is kept.
 std::string ToTitleCase(std::string_view text);
+// Every letter in capitals: ASCII and the Latin letters of German and French (UTF-8); sharp s and anything
+// else is kept.
+std::string ToUpperLatin(std::string_view text);
 
 }  // namespace engine

@@ -59,7 +59,7 @@ void UIMapSelectPartyIcon::SetupAsPlayer(PlayerType type, bool grey) {
     if (engine::Text* name = nameText.get())
         name->SetText(type == PlayerType::Undefined
                           ? std::string()
-                          : engine::ToUpperAscii(PlayerTypeText::GetPlayerName(type)));
+                          : engine::ToUpperLatin(PlayerTypeText::GetPlayerName(type)));
     engine::Image* backdrop = characterBackgroundImage.get();
     engine::Image* border = borderImage.get();
     if (backdrop) backdrop->color = colorSelectable;

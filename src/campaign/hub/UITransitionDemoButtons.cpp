@@ -1,6 +1,7 @@
 // UITransitionDemoButtons: the demo chapter switch.
 #include "campaign/hub/UITransitionDemoButtons.h"
 
+#include "campaign/MapMasterControl.h"
 #include "engine/content/Reflection.h"
 #include "engine/ui/Text.h"
 #include "frontend/UITransitionLevelLoad.h"
@@ -20,11 +21,12 @@ void UITransitionDemoButtons::SetLabel(const std::string& input) {
 }
 
 void UITransitionDemoButtons::ClickOtherSceneButton() {
-    // The map loads the run's chapter, so that is the chapter the map shows now.
+    const MapMasterControl* map = MapMasterControl::instance();
     if (SessionSettings* session = SessionSettings::instance()) {
-        if (session->currentChapter == Chapter::DemoEp3Preview)
+        const Chapter shown = map ? map->currChapter : session->currentChapter;
+        if (shown == Chapter::DemoEp3Preview)
             session->currentChapter = Chapter::DemoEp4Preview;
-        else if (session->currentChapter == Chapter::DemoEp4Preview)
+        else if (shown == Chapter::DemoEp4Preview)
             session->currentChapter = Chapter::DemoEp3Preview;
         session->demoBuild = true;
     }

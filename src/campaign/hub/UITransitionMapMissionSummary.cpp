@@ -108,7 +108,7 @@ void UITransitionMapMissionSummary::Activate(const std::string& levelResource, C
     UITransition::Activate();
     if (engine::Text* title = missionName.get()) {
         std::string name = level->levelNameDisplayText();
-        title->SetText(name.empty() ? std::string(kPlaceholderMissionName) : engine::ToUpperAscii(name));
+        title->SetText(name.empty() ? std::string(kPlaceholderMissionName) : engine::ToUpperLatin(name));
     }
 
     // Secret objectives stay secret: they neither show nor take a row.

@@ -32,14 +32,6 @@ bool Contains(const std::vector<PlayerType>& list, PlayerType type) {
     return std::find(list.begin(), list.end(), type) != list.end();
 }
 
-// The chapter's sequence keeps which locations show which icons; it is saved with the party.
-template <typename Sequence>
-void SaveMapStateOf(Sequence* sequence) {
-    if constexpr (requires { sequence->SaveMapState(); }) {
-        if (sequence) sequence->SaveMapState();
-    }
-}
-
 }  // namespace
 
 void UITransitionMapSelectParty::Awake() {
@@ -298,7 +290,8 @@ void UITransitionMapSelectParty::ShowHideCurrentIndicator(bool show) {
 }
 
 void UITransitionMapSelectParty::LaunchGame() {
-    if (MapMasterControl* map = MapMasterControl::instance()) SaveMapStateOf(map->chapterSequence.get());
+    if (MapMasterControl* map = MapMasterControl::instance())
+        if (MapMissionSequence* sequence = map->chapterSequence.get()) sequence->SaveMapState();
     if (SaveControl* save = SaveControl::instance()) {
         save->SetCurrentLevelRoster(pParty);
         save->Save();
