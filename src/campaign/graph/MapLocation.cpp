@@ -8,6 +8,7 @@
 #include "campaign/MapMissionSequence.h"
 #include "campaign/graph/MapActivityLocation.h"
 #include "campaign/hub/MapScreens.h"
+#include "campaign/hub/UIButtonSimpleMapCharacter.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -26,11 +27,6 @@ MapMissionSequence* Sequence() {
 
 void ShowButton(const engine::Ref<UIButtonSimpleAnim>& button, bool on) {
     if (UIButtonSimpleAnim* b = button.get()) b->gameObject()->SetActive(on);
-}
-
-bool ShowsCharacterPortrait(ActivityIconType type) {
-    int value = static_cast<int>(type);
-    return (value >= 6 && value <= 10) || (value >= 12 && value <= 25);
 }
 
 // The new-location effect comes from the map screen's pool; without a pool there is no effect.
@@ -75,8 +71,11 @@ void MapLocation::SetIconFromType(ActivityIconType type) {
     ShowButton(buttonJusticeStation, type == ActivityIconType::JusticeStation);
     ShowButton(buttonBroadcastTower, type == ActivityIconType::BroadcastTower);
     ShowButton(buttonArmoury, type == ActivityIconType::Armoury);
-    // seam: UIButtonSimpleMapCharacter::SetupFromActivityType chooses the portrait
-    ShowButton(buttonCharacterIcon, ShowsCharacterPortrait(type));
+    // The portrait button shows itself, then chooses its picture or hides for types without one.
+    if (UIButtonSimpleMapCharacter* portrait = buttonCharacterIcon.get()) {
+        portrait->gameObject()->SetActive(true);
+        portrait->SetupFromActivityType(type);
+    }
     activityIconDisplayed = type;
 }
 

@@ -22,6 +22,7 @@ namespace game {
 
 class MapActivityLocation;
 class UIButtonSimpleAnim;
+class UIButtonSimpleMapCharacter;
 
 class MapLocation : public engine::Component {
 public:
@@ -36,7 +37,7 @@ public:
     engine::Ref<UIButtonSimpleAnim> buttonJusticeStation;
     engine::Ref<UIButtonSimpleAnim> buttonBroadcastTower;
     engine::Ref<UIButtonSimpleAnim> buttonArmoury;
-    engine::Ref<UIButtonSimpleAnim> buttonCharacterIcon;
+    engine::Ref<UIButtonSimpleMapCharacter> buttonCharacterIcon;
     engine::Ref<engine::Text> levelLabel;
     std::vector<engine::Ref<UIButtonSimpleAnim>> allButtons;
     ActivityIconType activityIconDisplayed = ActivityIconType::None;
