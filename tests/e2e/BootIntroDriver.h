@@ -99,10 +99,12 @@ public:
         // The intro's message box fades out over the map first; a click meanwhile would land on it.
         auto ready = [&] {
             game::UIMapMessages* box = Box();
-            return LocationOf(levelName) != nullptr && !(box && box->currentState() != game::UITransition::State::Off);
+            return LocationOf(levelName) != nullptr &&
+                   !(box && box->currentState() != game::UITransition::State::Off);
         };
         if (!StepUntil(ready, 64 * 10)) return false;
-        Click(MissionPoint(levelName));
+        missionClickedAt = MissionPoint(levelName);
+        Click(missionClickedAt);
         auto open = [] {
             game::UITransitionMapMissionSummary* summary = game::UITransitionMapMissionSummary::instance();
             return summary && summary->currentState() == game::UITransition::State::On;
@@ -110,7 +112,8 @@ public:
         if (!StepUntil(open, 64 * 5)) return false;
         game::UITransitionMapMissionSummary* summary = game::UITransitionMapMissionSummary::instance();
         if (!summary->beginButton) return false;
-        Click(CentreOf(summary->beginButton->gameObject()));
+        beginClickedAt = CentreOf(summary->beginButton->gameObject());
+        Click(beginClickedAt);
         return true;
     }
 
@@ -140,6 +143,7 @@ public:
 
     int pageClicks = 0;
     engine::Vec2 okClickedAt;
+    engine::Vec2 missionClickedAt, beginClickedAt;
 
 private:
     bool StepUntil(const std::function<bool()>& done, int maxFrames) {
