@@ -37,6 +37,7 @@
 #include "save/InventoryKeys.h"
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
+#include "support/LevelLaunch.h"
 
 namespace {
 
@@ -65,7 +66,7 @@ struct MarketWorld {
         engine::Random::Seed(1234);
         world = std::make_unique<engine::World>();
         engine::EnsureMediaSystems(*world);
-        world->LoadScene("Market");
+        testing_support::PlayLevel("Prefabs/LevelData/Market01");
         testing_support::BootIntroDriver pointer([this] { world->Step(); });
         for (int i = 0; i < 64 * 60 && !testing_support::LevelZeroDriver::WaitingPlayer(); ++i) {
             auto* card = world->FindObjectOfType<game::UITransitionGameBeginsTokens>();

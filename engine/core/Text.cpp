@@ -40,4 +40,57 @@ std::string ToUpperAscii(std::string text) {
     return text;
 }
 
+namespace {
+// Latin-1 letters in UTF-8 are 0xC3 followed by 0x80-0x9E (capitals) or 0xA0-0xBE (small); 0x97 and 0xB7
+// are the multiplication and division signs, and 0x9F (sharp s) has no capital of its own.
+bool LatinCapital(unsigned char b) {
+    return b >= 0x80 && b <= 0x9E && b != 0x97;
+}
+bool LatinSmall(unsigned char b) {
+    return b >= 0xA0 && b <= 0xBE && b != 0xB7;
+}
+}  // namespace
+
+std::string ToTitleCase(std::string_view text) {
+    std::string out(text);
+    bool wordStart = true;
+    for (size_t i = 0; i < out.size(); ++i) {
+        auto c = static_cast<unsigned char>(out[i]);
+        if (c == 0xC3 && i + 1 < out.size()) {
+            auto& next = reinterpret_cast<unsigned char&>(out[i + 1]);
+            if (wordStart && LatinSmall(next)) next = static_cast<unsigned char>(next - 0x20);
+            if (!wordStart && LatinCapital(next)) next = static_cast<unsigned char>(next + 0x20);
+            wordStart = false;
+            ++i;
+            continue;
+        }
+        if (c >= 'a' && c <= 'z') {
+            if (wordStart) out[i] = static_cast<char>(c - 'a' + 'A');
+            wordStart = false;
+        } else if (c >= 'A' && c <= 'Z') {
+            if (!wordStart) out[i] = static_cast<char>(c - 'A' + 'a');
+            wordStart = false;
+        } else {
+            wordStart = c == ' ' || c == '\t' || c == '\n' || c == '-';
+            if (c >= 0x80) wordStart = false;
+        }
+    }
+    return out;
+}
+
+std::string ToUpperLatin(std::string_view text) {
+    std::string out(text);
+    for (size_t i = 0; i < out.size(); ++i) {
+        auto c = static_cast<unsigned char>(out[i]);
+        if (c == 0xC3 && i + 1 < out.size()) {
+            auto& next = reinterpret_cast<unsigned char&>(out[i + 1]);
+            if (LatinSmall(next)) next = static_cast<unsigned char>(next - 0x20);
+            ++i;
+        } else if (c >= 'a' && c <= 'z') {
+            out[i] = static_cast<char>(c - 'a' + 'A');
+        }
+    }
+    return out;
+}
+
 }  // namespace engine

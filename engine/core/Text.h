@@ -20,5 +20,11 @@ bool IsPlainName(std::string_view name);
 std::string ReplaceAll(std::string text, std::string_view marker, std::string_view value);
 // The text with its ASCII letters in capitals (banners show power names this way).
 std::string ToUpperAscii(std::string text);
+// Each word's first letter in capitals and the rest in small letters; ASCII and the Latin letters of
+// German and French (UTF-8) are changed, anything else is kept.
+std::string ToTitleCase(std::string_view text);
+// Every letter in capitals: ASCII and the Latin letters of German and French (UTF-8); sharp s and anything
+// else is kept.
+std::string ToUpperLatin(std::string_view text);
 
 }  // namespace engine

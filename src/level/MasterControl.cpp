@@ -32,6 +32,7 @@
 #include "items/PickupControl.h"
 #include "level/EnemyTurnSpeedControl.h"
 #include "level/LevelControl.h"
+#include "level/SessionSettings.h"
 #include "save/SaveControl.h"
 #include "scene/CameraAnimControl.h"
 #include "scripting/LevelActivity.h"
@@ -117,9 +118,15 @@ engine::Routine MasterControl::InitGame() {
                 "Starting Puzzle scene without levelResource data saved, loading first level");
             path = kDefaultLevelResource;
         }
-        // The path comes from the save: it is only ever read as a template path inside the content root.
-        engine::SceneObject* tpl =
-            engine::Assets::IsSafeResourcePath(path) ? engine::TemplateLoader::Load(path) : nullptr;
+        // The path comes from the save, which an imported export string can fill: only a level template of
+        // the level folder is ever played from it.
+        if (!IsLevelResource(path)) {
+            engine::Log::Error("MasterControl: '{}' names no level under '{}'; the level cannot start", path,
+                               SessionSettings::kLevelFolder);
+            ForgetSavedLevel(path);
+            co_return;
+        }
+        engine::SceneObject* tpl = engine::TemplateLoader::Load(path);
         if (!tpl || !tpl->GetComponent<LevelControl>()) {
             engine::Log::Error("MasterControl: no level definition at '{}'; the level cannot start", path);
             ForgetSavedLevel(path);
@@ -165,6 +172,12 @@ engine::Routine MasterControl::InitGame() {
         uiTransitionGameBegins->Activate(complete);
     else
         complete();
+}
+
+bool MasterControl::IsLevelResource(std::string_view path) {
+    const std::string_view folder = SessionSettings::kLevelFolder;
+    return path.size() > folder.size() && path.substr(0, folder.size()) == folder &&
+           engine::Assets::IsSafeResourcePath(path);
 }
 
 void MasterControl::ForgetSavedLevel(const std::string& path) {

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "characters/CharacterStateControl.h"
@@ -99,6 +100,8 @@ public:
     void HandleGameBeginsUIComplete();
     // Clears the saved level when it is `path`, with a warning, so a level that cannot load is not resumed.
     void ForgetSavedLevel(const std::string& path);
+    // Whether a saved level path names a template inside the level folder.
+    static bool IsLevelResource(std::string_view path);
     void HandleSpawnGridComplete();
     void ReinitializeLevel();
 

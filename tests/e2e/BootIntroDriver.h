@@ -1,10 +1,16 @@
-// BootIntroDriver: gets through the start-up scene's intro the way a player would, with the pointer only:
-// a click on each page (or a click and then the skip button), then OK on the message box. Header-only,
-// shared by the end-to-end tests and the level benchmark.
+// BootIntroDriver: gets from the map's first visit into the first level the way a player would, with the
+// pointer only: a click on each intro page (or a click and then the skip button), OK on the message box,
+// then the mission on the map and Begin on its briefing. Header-only, shared by the end-to-end tests and the
+// level benchmark.
 #pragma once
 
 #include <functional>
 
+#include "campaign/MapIntroPages.h"
+#include "campaign/MapMasterControl.h"
+#include "campaign/graph/MapActivityLevel.h"
+#include "campaign/graph/MapLocation.h"
+#include "campaign/hub/UITransitionMapMissionSummary.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -25,7 +31,8 @@ public:
 
     static game::UITransitionSequence* Intro() {
         engine::World* world = engine::World::CurrentOrNull();
-        return world ? world->FindObjectOfType<game::UITransitionSequence>() : nullptr;
+        game::MapIntroPages* pages = world ? world->FindObjectOfType<game::MapIntroPages>() : nullptr;
+        return pages ? pages->intro.get() : nullptr;
     }
     static game::UIMapMessages* Box() { return game::UIMapMessages::instance(); }
 
@@ -61,9 +68,58 @@ public:
         step();
     }
 
+    // The intro, then the first mission from the map: true once Begin was clicked on its briefing.
+    bool ClickThrough(bool skip = false) { return ClickThroughPages(skip) && LaunchFromMap(); }
+
+    // The map location whose icon offers the level, once its buttons take clicks; null until then.
+    static game::MapLocation* LocationOf(const std::string& levelName) {
+        game::MapMasterControl* map = game::MapMasterControl::instance();
+        game::MapMissionSequence* sequence = map ? map->chapterSequence.get() : nullptr;
+        if (!sequence) return nullptr;
+        for (const auto& ref : sequence->mapLocations) {
+            game::MapLocation* location = ref.get();
+            auto* mission =
+                location ? dynamic_cast<game::MapActivityLevel*>(location->mapActivity()) : nullptr;
+            if (!mission || game::MapActivityLevel::LevelNameOf(mission->levelResource) != levelName)
+                continue;
+            game::UIButtonSimpleAnim* button = location->buttonMainMission.get();
+            const bool ready = button && button->gameObject()->activeInHierarchy() &&
+                               button->interactable() && !location->locationInTransition();
+            return ready ? location : nullptr;
+        }
+        return nullptr;
+    }
+    static engine::Vec2 MissionPoint(const std::string& levelName) {
+        game::MapLocation* location = LocationOf(levelName);
+        return location ? CentreOf(location->buttonMainMission->gameObject()) : engine::Vec2{};
+    }
+
+    // Clicks the level's mission on the map (when `levelName` shows there) and Begin on its briefing.
+    bool LaunchFromMap(const std::string& levelName = "Level0") {
+        // The intro's message box fades out over the map first; a click meanwhile would land on it.
+        auto ready = [&] {
+            game::UIMapMessages* box = Box();
+            return LocationOf(levelName) != nullptr &&
+                   !(box && box->currentState() != game::UITransition::State::Off);
+        };
+        if (!StepUntil(ready, 64 * 10)) return false;
+        missionClickedAt = MissionPoint(levelName);
+        Click(missionClickedAt);
+        auto open = [] {
+            game::UITransitionMapMissionSummary* summary = game::UITransitionMapMissionSummary::instance();
+            return summary && summary->currentState() == game::UITransition::State::On;
+        };
+        if (!StepUntil(open, 64 * 5)) return false;
+        game::UITransitionMapMissionSummary* summary = game::UITransitionMapMissionSummary::instance();
+        if (!summary->beginButton) return false;
+        beginClickedAt = CentreOf(summary->beginButton->gameObject());
+        Click(beginClickedAt);
+        return true;
+    }
+
     // Clicks through the pages (with `skip`, one page and then the skip button) and then OK; true when OK
     // was clicked on an open message box.
-    bool ClickThrough(bool skip = false) {
+    bool ClickThroughPages(bool skip = false) {
         if (!StepUntil([] { return Intro() && Intro()->isRunning(); }, 64 * 10)) return false;
         if (skip) {
             Click(PagePoint());
@@ -87,6 +143,7 @@ public:
 
     int pageClicks = 0;
     engine::Vec2 okClickedAt;
+    engine::Vec2 missionClickedAt, beginClickedAt;
 
 private:
     bool StepUntil(const std::function<bool()>& done, int maxFrames) {

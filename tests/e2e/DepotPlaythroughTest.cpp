@@ -31,6 +31,7 @@
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
 #include "support/GameWorldFixture.h"
+#include "support/LevelLaunch.h"
 #include "support/WorldFixture.h"
 
 using namespace game;
@@ -51,7 +52,7 @@ protected:
 
 TEST_F(DepotPlaythroughTest, BarrelsChainTheMineBlowsTheCrateBreaksAndTheWavesAdvance) {
     engine::LogCapture log;
-    ASSERT_TRUE(world().LoadScene("Depot"));
+    ASSERT_TRUE(testing_support::PlayLevel("Prefabs/LevelData/Depot01"));
     testing_support::BootIntroDriver pointer([this] { Step(); });
     LevelZeroDriver driver([this] { Step(); });
     auto* startCard = StepUntilTheStartCardWaits();

@@ -37,6 +37,7 @@
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
 #include "support/GameWorldFixture.h"
+#include "support/LevelLaunch.h"
 
 using namespace game;
 using testing_support::LevelZeroDriver;
@@ -47,7 +48,7 @@ class EnemyKindsPlaythroughTest : public testing_support::GameWorldFixture {
 protected:
     // Loads the scene, clicks the mission card away and waits for the first turn.
     MasterControl* Start(const std::string& scene, const std::string& level) {
-        if (!world().LoadScene(scene)) return nullptr;
+        if (!testing_support::PlayLevel("Prefabs/LevelData/" + level)) return nullptr;
         testing_support::BootIntroDriver pointer([this] { Step(); });
         if (!StepUntil([] {
                 auto* card = engine::World::Current().FindObjectOfType<UITransitionGameBeginsTokens>();

@@ -5,6 +5,8 @@
 // target the picker chooses.
 #include <gtest/gtest.h>
 
+#include "e2e/BootIntroDriver.h"
+
 #include <functional>
 #include <string>
 #include <vector>
@@ -209,6 +211,9 @@ protected:
             },
             64 * 5));
         Press(Button::A, 20);
+        // The map has no pad or key road to its locations yet: its mission and the briefing's Begin are
+        // clicked.
+        ASSERT_TRUE(testing_support::BootIntroDriver([this] { Step(); }).LaunchFromMap());
         ASSERT_TRUE(StepUntil(
             [] {
                 auto* card = engine::World::Current().FindObjectOfType<UITransitionGameBeginsTokens>();

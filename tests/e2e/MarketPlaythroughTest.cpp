@@ -37,6 +37,7 @@
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
 #include "support/GameWorldFixture.h"
+#include "support/LevelLaunch.h"
 #include "support/WorldFixture.h"
 
 using namespace game;
@@ -102,7 +103,7 @@ protected:
 
 TEST_F(MarketPlaythroughTest, KillsDropHarvestedPickupsTheWinBanksThemAndTheSaveCraftsAndBuys) {
     engine::LogCapture log;
-    ASSERT_TRUE(world().LoadScene("Market"));
+    ASSERT_TRUE(testing_support::PlayLevel("Prefabs/LevelData/Market01"));
     testing_support::BootIntroDriver pointer([this] { Step(); });
     LevelZeroDriver driver([this] { Step(); });
     auto* startCard = StepUntilTheStartCardWaits();

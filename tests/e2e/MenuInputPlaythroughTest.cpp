@@ -5,6 +5,8 @@
 // Then the same screens with a gamepad alone: A on the focused element, the options button, the D-pad and B.
 #include <gtest/gtest.h>
 
+#include "e2e/BootIntroDriver.h"
+
 #include "e2e/LevelZeroDriver.h"
 #include "engine/content/Assets.h"
 #include "engine/core/World.h"
@@ -76,6 +78,8 @@ TEST_F(MenuInputPlaythroughTest, TheCardsAndTheOptionsScreenArePlayedWithTheKeyb
         64 * 5))
         << "Return turned the three pages";
     Press(KeyCode::Return);
+    // The map has no pad or key road to its locations yet: its mission and the briefing's Begin are clicked.
+    ASSERT_TRUE(testing_support::BootIntroDriver([this] { Step(); }).LaunchFromMap());
 
     ASSERT_TRUE(StepUntil(
         [] {
@@ -84,7 +88,7 @@ TEST_F(MenuInputPlaythroughTest, TheCardsAndTheOptionsScreenArePlayedWithTheKeyb
             return card && card->currentState() == UITransition::State::On && card->acceptsClick();
         },
         64 * 30))
-        << "the message box's OK took Return and the level's start card opened";
+        << "the message box's OK took Return, and the level's start card opened";
     auto* startCard = engine::World::Current().FindObjectOfType<UITransitionGameBeginsTokens>();
     Press(KeyCode::Return);
     EXPECT_FALSE(startCard->isActivated()) << "Return closed the start card";
@@ -145,6 +149,9 @@ TEST_F(MenuInputPlaythroughTest, TheCardsAndTheOptionsScreenArePlayedWithTheKeyb
     EXPECT_FALSE(failed->primaryObjective->showsComplete());
     Press(KeyCode::Return);
     EXPECT_FALSE(failed->isActivated()) << "Return closed the failed card";
+    // The map again, where the mission is clicked once more.
+    ASSERT_TRUE(StepUntil([this] { return world().ActiveScene().name() == "Map"; }, 64 * 10));
+    ASSERT_TRUE(testing_support::BootIntroDriver([this] { Step(); }).LaunchFromMap());
 
     // Back in a level, the options' "hold to quit" held on Return ends the game.
     ASSERT_TRUE(StepUntil(
@@ -195,6 +202,8 @@ TEST_F(MenuInputPlaythroughTest, TheSameScreensArePlayedWithAGamepadAlone) {
         64 * 5))
         << "A skipped the intro";
     PadPress(PadButton::A);
+    // The map has no pad or key road to its locations yet: its mission and the briefing's Begin are clicked.
+    ASSERT_TRUE(testing_support::BootIntroDriver([this] { Step(); }).LaunchFromMap());
     ASSERT_TRUE(StepUntil(
         [] {
             auto* card = engine::World::Current().FindObjectOfType<UITransitionGameBeginsTokens>();

@@ -35,6 +35,7 @@
 #include "scripting/MissionObjectiveKillEnemies.h"
 #include "scripting/MissionObjectiveSurvivalKinds.h"
 #include "support/GameWorldFixture.h"
+#include "support/LevelLaunch.h"
 
 using namespace game;
 using testing_support::BootIntroDriver;
@@ -46,7 +47,7 @@ class ObjectiveLevelsPlaythroughTest : public testing_support::GameWorldFixture 
 protected:
     // Loads the scene and clicks the start card's Continue; the turn loop runs afterwards.
     MasterControl* Start(const std::string& scene) {
-        if (!world().LoadScene(scene)) return nullptr;
+        if (!testing_support::PlayLevel("Prefabs/LevelData/" + scene + "01")) return nullptr;
         BootIntroDriver pointer([this] { Step(); });
         bool opened = StepUntil([] {
             auto* card = engine::World::Current().FindObjectOfType<UITransitionGameBeginsTokens>();

@@ -75,6 +75,7 @@ struct Figure {
 // waits for input, and the path the pointer will drag.
 struct Plan {
     Vec2 introOk;              // the intro message's OK button; the pages take a click anywhere
+    Vec2 mission, begin;       // Level0's icon on the map, and Begin on its briefing
     std::vector<Vec2> path;    // screen points of the path's tiles, the character's own first
     engine::Color linkColour;  // the first link's colour: the first step's collectible
     Vec2 numberAt;             // where the first step's number is drawn
@@ -134,6 +135,8 @@ protected:
         testing_support::BootIntroDriver intro([this] { Step(); });
         EXPECT_TRUE(intro.ClickThrough());
         plan.introOk = intro.okClickedAt;
+        plan.mission = intro.missionClickedAt;
+        plan.begin = intro.beginClickedAt;
         using Driver = testing_support::LevelZeroDriver;
         bool ready = StepUntil(
             [] {
@@ -218,31 +221,18 @@ TEST_F(PlayLevelWindowTest, ADraggedPathIsDrawnOverTheBoardWithItsCollectiblesAn
     posix_spawn_file_actions_destroy(&files);
 
     // The pages of the intro take a click anywhere and the message box a click on OK: clicks on OK's place
-    // get through both. The level is set up once the gem bucket is initialised.
-    bool started = false;
-    for (int waited = 0; waited < 600 && !started; ++waited) {
-        started = ReadAll(log).find("Initialising Gem Bucket for level: Level0") != std::string::npos;
-        if (started) break;
-        if (waited % 6 == 5) {
-            PointerTo(plan.introOk);
-            Sleep(50);
-            pointer->Press(true);
-            Sleep(50);
-            pointer->Press(false);
-        }
-        Sleep(100);
-    }
-    if (!started) kill(pid, SIGKILL);
-    ASSERT_TRUE(started) << ReadAll(log);
-    // The game logs when the first player waits for a move; a loaded machine may take far longer than the
-    // headless run to get there, so the drag waits for that line rather than for a guessed time.
-    // The mission card before it takes a click once its first second is over.
+    // get through both. Then the map's mission and the briefing's Begin, in turn with OK's place (where the
+    // level's mission card takes its click too), until the card has closed; the game logs when the first
+    // player waits for a move. A loaded machine may take far longer than the headless run to get there, so
+    // the drag waits for that line rather than for a guessed time.
     bool waiting = false;
-    for (int waited = 0; waited < 1200 && !waiting; ++waited) {
-        waiting = ReadAll(log).find("waits for the player's move") != std::string::npos;
+    const Vec2 clicks[] = {plan.introOk, plan.mission, plan.begin};
+    for (int waited = 0, next = 0; waited < 1800 && !waiting; ++waited) {
+        const std::string text = ReadAll(log);
+        waiting = text.find("waits for the player's move") != std::string::npos;
         if (waiting) break;
-        if (waited % 15 == 14 && ReadAll(log).find("the mission card closed") == std::string::npos) {
-            PointerTo(plan.introOk);
+        if (waited % 6 == 5 && text.find("the mission card closed") == std::string::npos) {
+            PointerTo(clicks[next++ % 3]);
             Sleep(50);
             pointer->Press(true);
             Sleep(50);

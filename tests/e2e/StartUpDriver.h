@@ -74,7 +74,7 @@ protected:
     bool WaitForScene(const std::string& name, int maxFrames = 64 * 8) {
         return StepUntil([&] { return world().ActiveScene().name() == name; }, maxFrames);
     }
-    // The map's stand-in plays its intro once a run: Escape skips the pages, Return takes the message.
+    // The map plays its intro once a run: Escape skips the pages, Return takes the message.
     bool PlayMapStandIn() {
         if (!StepUntil([] { return game::UIMapMessages::instance() != nullptr; }, 64 * 3)) return false;
         Step(30);

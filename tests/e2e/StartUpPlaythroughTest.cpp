@@ -1,8 +1,9 @@
 // The way into the game played headless from an empty store with the keyboard alone: the splash, the
 // prologue skipped with Escape, the title, a profile typed into the profile list, Play, the difficulty,
-// Rose's intro skipped, the map's stand-in, and Level0 running.
+// Rose's intro skipped, the map (its mission clicked), and Level0 running.
 #include <gtest/gtest.h>
 
+#include "e2e/BootIntroDriver.h"
 #include "e2e/StartUpDriver.h"
 #include "frontend/title/UIPlayerProfile.h"
 #include "level/MasterControl.h"
@@ -62,6 +63,8 @@ TEST_F(StartUpPlaythroughTest, FromAnEmptyStoreToLevelZeroByKeyboard) {
     Press(KeyCode::Escape, 2);
     ASSERT_TRUE(WaitForScene("Map"));
     ASSERT_TRUE(PlayMapStandIn());
+    // The map has no key road to its locations yet: its mission and the briefing's Begin are clicked.
+    ASSERT_TRUE(testing_support::BootIntroDriver([this] { Step(); }).LaunchFromMap());
     ASSERT_TRUE(WaitForScene("Puzzle"));
     EXPECT_TRUE(StepUntil([this] { return world().FindObjectOfType<MasterControl>() != nullptr; }, 64));
     Step(64);

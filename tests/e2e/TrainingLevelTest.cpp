@@ -18,6 +18,7 @@
 #include "powers/SpecialPowerSelectUnit.h"
 #include "scripting/MissionObjectiveKillEnemies.h"
 #include "support/GameWorldFixture.h"
+#include "support/LevelLaunch.h"
 #include "support/StartCardTimer.h"
 #include "support/WorldFixture.h"
 
@@ -29,7 +30,7 @@ class TrainingLevelTest : public testing_support::GameWorldFixture {};
 
 TEST_F(TrainingLevelTest, TheYardPutsAllFourHeroesWithAimedPowersAgainstFourRaiders) {
     engine::LogCapture log;
-    ASSERT_TRUE(world().LoadScene("Training"));
+    ASSERT_TRUE(testing_support::PlayLevel("Prefabs/LevelData/Training01"));
     ASSERT_TRUE(StepUntil(
         [] {
             testing_support::LetTheStartCardCloseItself();

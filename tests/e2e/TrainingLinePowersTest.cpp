@@ -30,6 +30,7 @@
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
 #include "support/GameWorldFixture.h"
+#include "support/LevelLaunch.h"
 #include "support/StartCardTimer.h"
 #include "support/WorldFixture.h"
 
@@ -124,7 +125,7 @@ protected:
 };
 
 TEST_F(TrainingLinePowersTest, EachLinePowerIsUsedInTheYardAndHitsByItsNumbers) {
-    ASSERT_TRUE(world().LoadScene("Training"));
+    ASSERT_TRUE(testing_support::PlayLevel("Prefabs/LevelData/Training01"));
     // The first hero with a raider in one of its straight lines takes the drill; the others end their turns.
     PlayerStateControl* hero = nullptr;
     for (int turn = 0; turn < 12 && !hero; ++turn) {

@@ -35,6 +35,7 @@
 #include "save/CharacterKeys.h"
 #include "save/SaveControl.h"
 #include "support/GameWorldFixture.h"
+#include "support/LevelLaunch.h"
 #include "support/WorldFixture.h"
 #include "ui/screens/UIButtonSimpleAnim.h"
 
@@ -166,7 +167,7 @@ protected:
 
 TEST_F(TrainingPowersPlaythroughTest, EveryHeroAimsTheirPowersByClicksAndEachLandsItsFigures) {
     engine::LogCapture log;
-    ASSERT_TRUE(world().LoadScene("Training"));
+    ASSERT_TRUE(testing_support::PlayLevel("Prefabs/LevelData/Training01"));
     Driver driver([this] { Step(); });
     auto* startCard = StepUntilTheStartCardWaits();
     ASSERT_TRUE(startCard);

@@ -23,6 +23,7 @@
 #include "save/ZQAchievements.h"
 #include "support/GameWorldFixture.h"
 #include "support/StartCardTimer.h"
+#include "support/LevelLaunch.h"
 
 namespace testing_support {
 
@@ -33,7 +34,7 @@ protected:
     // The yard running, every raider at 400 health. The yard started on its own has no title before it to
     // bring the achievement registry along, so one is made.
     void StartYard() {
-        ASSERT_TRUE(world().LoadScene("Training"));
+        ASSERT_TRUE(testing_support::PlayLevel("Prefabs/LevelData/Training01"));
         ASSERT_TRUE(StepUntil(
             [] {
                 LetTheStartCardCloseItself();

@@ -173,12 +173,11 @@ TEST_F(LevelEndTest, AWonLevelBanksItsResultsOnceAndGoesToTheMap) {
     EXPECT_TRUE(loader->requestedCloudAutoSave());
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);
     EXPECT_TRUE(StepUntil([this] { return world().ActiveScene().name() == "Map"; }, 64 * 5))
-        << "the map's stand-in takes over";
-    // The map's stand-in leads into a level again, so the game stays playable.
+        << "the map takes over";
+    // The map leads into a level again, so the game stays playable.
     testing_support::BootIntroDriver intro([this] { Step(); });
     ASSERT_TRUE(intro.ClickThrough(/*skip=*/true));
-    Step(2);
-    EXPECT_EQ(world().ActiveScene().name(), "Puzzle");
+    EXPECT_TRUE(StepUntil([this] { return world().ActiveScene().name() == "Puzzle"; }, 64 * 5));
     ASSERT_TRUE(MasterControl::instance());
     EXPECT_FALSE(MasterControl::instance()->levelEnded());
 

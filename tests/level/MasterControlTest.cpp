@@ -153,7 +153,7 @@ TEST_F(MasterControlTest, LevelPathComesFromTheSaveWithLevel0AsTheDefault) {
         worldPtr.reset();
         worldPtr = std::make_unique<engine::World>();
         log.Clear();
-        std::string path = saved ? "Prefabs/Test/LevelData/SavedLevel" : MasterControl::kDefaultLevelResource;
+        std::string path = saved ? "Prefabs/LevelData/Test/SavedLevel" : MasterControl::kDefaultLevelResource;
         if (!engine::TemplateLoader::Exists(path)) {
             engine::TemplateBuilder b(saved ? "SavedLevel" : "Level0");
             b.root()->AddComponent<game::LevelControl>();
@@ -171,6 +171,30 @@ TEST_F(MasterControlTest, LevelPathComesFromTheSaveWithLevel0AsTheDefault) {
     }
 }
 
+// The saved level can come from an imported export string: a template outside the level folder is never
+// played, even one that holds a level definition.
+TEST_F(MasterControlTest, ASavedLevelOutsideTheLevelFolderIsRefusedAndCleared) {
+    engine::TemplateBuilder elsewhere("Elsewhere");
+    elsewhere.root()->AddComponent<game::LevelControl>();
+    elsewhere.Register("Prefabs/Test/Elsewhere");
+    for (std::string path : {"Prefabs/Test/Elsewhere", "Prefabs/LevelData/../Test/Elsewhere",
+                             "Prefabs/LevelData/", "Prefabs/LevelDataX/Level0", "/etc/passwd"}) {
+        SCOPED_TRACE(path);
+        worldPtr.reset();
+        worldPtr = std::make_unique<engine::World>();
+        log.Clear();
+        game::SaveControl::instance()->SetCurrentLevelControlResource(path);
+        ASSERT_TRUE(world().LoadScene("Puzzle"));
+        MasterControl::instance()->debugFastStart = true;
+        Step(2);
+        EXPECT_FALSE(MasterControl::instance()->currLevelControl);
+        EXPECT_TRUE(log.Contains(fmt::format(
+            "MasterControl: '{}' names no level under 'Prefabs/LevelData/'; the level cannot start", path)));
+        EXPECT_EQ(game::SaveControl::instance()->currentLevelControlResource(), "");
+        EXPECT_FALSE(MasterControl::instance()->turnLoopRunning());
+    }
+}
+
 // A saved level that cannot load would stop the game at it on every launch; it is cleared with a warning.
 TEST_F(MasterControlTest, ASavedLevelThatCannotLoadIsClearedFromTheSave) {
     // One whose definition is gone, and one whose board is too large to load.
@@ -181,8 +205,8 @@ TEST_F(MasterControlTest, ASavedLevelThatCannotLoadIsClearedFromTheSave) {
     std::string text = std::string(300, 'A') + "\n";
     for (int row = 0; row < 300; ++row) text += "A\n";
     level->levelTextResource = harness->WriteLevel("Huge", text);
-    huge.Register("Prefabs/Test/LevelData/HugeBoard");
-    for (std::string path : {"Prefabs/Test/LevelData/Gone", "Prefabs/Test/LevelData/HugeBoard"}) {
+    huge.Register("Prefabs/LevelData/Test/HugeBoard");
+    for (std::string path : {"Prefabs/LevelData/Test/Gone", "Prefabs/LevelData/Test/HugeBoard"}) {
         SCOPED_TRACE(path);
         worldPtr.reset();
         worldPtr = std::make_unique<engine::World>();

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "SaveFixture.h"
-#include "campaign/MapActivity.h"
+#include "campaign/graph/MapActivityBranch.h"
 #include "campaign/MapMasterControl.h"
 #include "engine/core/Log.h"
 
@@ -100,7 +100,7 @@ TEST_F(CampaignKeysTest, MapActivityKeysUseTheAreaAndObjectNames) {
     sequence->mapAreaName = "Docks";
     auto* master = engine::SceneObject::Create("Map")->AddComponent<game::MapMasterControl>();
     master->chapterSequence = sequence;
-    auto* activity = engine::SceneObject::Create("Briefing")->AddComponent<game::MapActivity>();
+    auto* activity = engine::SceneObject::Create("Briefing")->AddComponent<game::MapActivityBranch>();
 
     SaveControl& s = save();
     s.SetMapActivityComplete(activity, true, false);

@@ -23,6 +23,7 @@
 #include "support/StartCardTimer.h"
 #include "support/WorldFixture.h"
 #include "window/WindowTest.h"
+#include "support/LevelLaunch.h"
 
 using namespace engine;
 using game::PlayerStateControl;
@@ -60,7 +61,7 @@ TEST_F(HealTextWindowTest, RosesHealShowsItsAmountOverWolfInTheTrainingYard) {
     auto backend = testing_support::OpenWindow();
     ASSERT_TRUE(backend);
     World world(std::move(backend));
-    ASSERT_TRUE(world.LoadScene("Training"));
+    ASSERT_TRUE(testing_support::PlayLevel("Prefabs/LevelData/Training01"));
     auto roseWaits = [] {
         testing_support::LetTheStartCardCloseItself();
         auto* master = game::MasterControl::instance();

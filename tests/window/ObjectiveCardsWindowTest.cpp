@@ -24,6 +24,7 @@
 #include "support/FreshSave.h"
 #include "support/WorldFixture.h"
 #include "window/WindowTest.h"
+#include "support/LevelLaunch.h"
 
 using namespace engine;
 
@@ -62,7 +63,7 @@ TEST_F(ObjectiveCardsWindowTest, TheStartCardAndTheNewPrimaryBannerShowTheAirPla
     ASSERT_TRUE(backend);
     World world(std::move(backend));
     EnsureMediaSystems(world);
-    ASSERT_TRUE(world.LoadScene("Holdout"));
+    ASSERT_TRUE(testing_support::PlayLevel("Prefabs/LevelData/Holdout01"));
     ASSERT_TRUE(RunUntil(
         world,
         [] {

@@ -26,6 +26,7 @@
 #include "support/StartCardTimer.h"
 #include "support/WorldFixture.h"
 #include "window/WindowTest.h"
+#include "support/LevelLaunch.h"
 
 using namespace engine;
 using game::PlayerStateControl;
@@ -98,7 +99,7 @@ TEST_F(RangedPowersWindowTest, TheScatterConeAndTheSlotMachineAreDrawn) {
     auto backend = testing_support::OpenWindow();
     ASSERT_TRUE(backend);
     World world(std::move(backend));
-    ASSERT_TRUE(world.LoadScene("Training"));
+    ASSERT_TRUE(testing_support::PlayLevel("Prefabs/LevelData/Training01"));
     for (int frame = 0; frame < 64 * 30 && !Waiting(); ++frame) world.Run(1);
     PlayerStateControl* hero = Waiting();
     ASSERT_TRUE(hero) << "no hero ever waited for input";

@@ -32,3 +32,13 @@ TEST(Text, ReplaceAllFillsEachPlaceholderOnceAndLeavesTheInsertedTextAlone) {
     for (const auto& c : cases)
         EXPECT_EQ(engine::ReplaceAll(std::string(c.in), c.what, c.with), c.out) << "'" << c.in << "'";
 }
+
+TEST(Text, UpperLatinCapitalisesGermanAndFrenchLettersAndKeepsTheRest) {
+    EXPECT_EQ(engine::ToUpperLatin("le d\xc3\xa9p\xc3\xb4t"), "LE D\xc3\x89P\xc3\x94T");
+    EXPECT_EQ(engine::ToUpperLatin("gr\xc3\xbc\xc3\x9f"
+                                   "e 3\xc3\xb7"),
+              "GR\xc3\x9c\xc3\x9f"
+              "E 3\xc3\xb7")
+        << "sharp s and the division sign stay";
+    EXPECT_EQ(engine::ToUpperLatin("\xc3"), "\xc3") << "a cut-off sequence is kept";
+}

@@ -1,0 +1,208 @@
+// The first chapter played headless from the game's first scene: Play leads to the map, which offers Level0;
+// won, it opens a branch of two missions; cancelling Level1's briefing closes Level2; a party is picked for
+// Level1, it is won, and the chapter completes. The save's keys, mission history and map state are checked on
+// the way.
+#include <gtest/gtest.h>
+
+#include "campaign/MapMasterControl.h"
+#include "campaign/graph/MapLocation.h"
+#include "campaign/hub/UIMapSelectPartyIcon.h"
+#include "campaign/hub/UITransitionMapMissionSummary.h"
+#include "campaign/hub/UITransitionMapSelectParty.h"
+#include "e2e/BootIntroDriver.h"
+#include "e2e/LevelZeroDriver.h"
+#include "e2e/StartUpDriver.h"
+#include "engine/input/ScriptedInput.h"
+#include "hud/UITransitionGameBeginsTokens.h"
+#include "hud/UITransitionGameCompleteTokens.h"
+#include "hud/UITransitionRewards.h"
+#include "level/LevelControl.h"
+#include "level/MasterControl.h"
+#include "level/SessionSettings.h"
+#include "save/SaveControl.h"
+#include "ui/screens/UIButtonOutlineColor.h"
+
+using namespace game;
+using engine::KeyCode;
+using testing_support::BootIntroDriver;
+using testing_support::StartUpDriver;
+
+namespace {
+
+class CampaignMapPlaythroughTest : public testing_support::StartUpFixture {
+protected:
+    BootIntroDriver pointer{[this] { Step(); }};
+
+    static SaveControl& Save() { return *SaveControl::instance(); }
+    static bool Shown(const std::string& levelName) {
+        return BootIntroDriver::LocationOf(levelName) != nullptr;
+    }
+    // Whether the map offers the level at any location (icon shown or not yet).
+    static bool Offered(const std::string& levelName) {
+        MapMissionSequence* sequence = MapMasterControl::instance()->chapterSequence.get();
+        for (const auto& ref : sequence->mapLocations)
+            if (auto* mission = dynamic_cast<MapActivityLevel*>(ref->mapActivity());
+                mission && MapActivityLevel::LevelNameOf(mission->levelResource) == levelName)
+                return true;
+        return false;
+    }
+    // Waits until the map's icons have settled and its buttons take clicks.
+    bool MapSettled(const std::string& shownLevel) {
+        return StepUntil([&] { return Shown(shownLevel); }, 64 * 10) && (Step(64), true);
+    }
+    static bool SummaryOn() {
+        UITransitionMapMissionSummary* summary = UITransitionMapMissionSummary::instance();
+        return summary && summary->currentState() == UITransition::State::On;
+    }
+
+    // Plays the running level to its end by scripted pointer input and clicks the cards away until the map
+    // is back.
+    void WinAndReturn(testing_support::LevelZeroDriver& driver) {
+        for (int frame = 0; frame < 64 * 60 && !LevelZeroDriverWaiting(); ++frame) {
+            auto* card = world().FindObjectOfType<UITransitionGameBeginsTokens>();
+            if (card && card->currentState() == UITransition::State::On && card->acceptsClick())
+                pointer.Click(BootIntroDriver::CentreOf(card->continueButton.get()));
+            Step();
+        }
+        MasterControl* master = MasterControl::instance();
+        ASSERT_TRUE(master);
+        int idle = 0;
+        for (int frame = 0; frame < 64 * 600 && !master->levelEnded(); ++frame) {
+            if (driver.ReadConversation()) continue;
+            PlayerStateControl* player = testing_support::LevelZeroDriver::WaitingPlayer();
+            if (player && !driver.Act(player) && ++idle == 1) engine::ScriptedInput::KeyTap(KeyCode::E);
+            if (player && idle == 0) idle = 0;
+            Step();
+        }
+        ASSERT_TRUE(master->levelEnded());
+        ASSERT_EQ(master->currLevelControl->CheckLevelStatus(), LevelControl::LevelStatus::LevelCompleted);
+        for (int frame = 0; frame < 64 * 60 && world().ActiveScene().name() != "Map"; ++frame) {
+            auto* victory = world().FindObjectOfType<UITransitionGameCompleteTokens>();
+            if (victory && victory->waitingForClick())
+                pointer.Click(BootIntroDriver::CentreOf(victory->continueButton.get()));
+            for (auto* credits : world().FindObjectsOfType<UITransitionRewardCoins>())
+                if (credits->waitingForClick())
+                    pointer.Click(BootIntroDriver::CentreOf(credits->gameObject()->FindChild("Panel/Frame")));
+            for (auto* shards : world().FindObjectsOfType<UITransitionRewardGems>())
+                if (shards->waitingForClick())
+                    pointer.Click(BootIntroDriver::CentreOf(shards->gameObject()->FindChild("Panel/Frame")));
+            Step();
+        }
+        ASSERT_EQ(world().ActiveScene().name(), "Map") << "a won level goes back to the map";
+    }
+    static bool LevelZeroDriverWaiting() {
+        return testing_support::LevelZeroDriver::WaitingPlayer() != nullptr;
+    }
+};
+
+TEST_F(CampaignMapPlaythroughTest, TheFirstChapterFromTheTitleToItsCompletion) {
+    engine::LogCapture log;
+    // The splash, the prologue, the title, a profile, Play, the difficulty and Rose's intro, as a new player
+    // meets them.
+    ASSERT_TRUE(world().LoadScene("Splash"));
+    Press(KeyCode::Return, 2);
+    ASSERT_TRUE(WaitForScene("CutScene-Ch1-Prologue"));
+    Step(30);
+    Press(KeyCode::Escape, 2);
+    ASSERT_TRUE(WaitForScene("Start"));
+    ASSERT_TRUE(StepUntil([] { return StartUpDriver::BeginAccepted(); }, 64 * 5));
+    Press(KeyCode::Return, 2);
+    ASSERT_TRUE(StepUntil([] { return StartUpDriver::ProfilesOpen(); }, 64 * 3));
+    Step(30);
+    Press(KeyCode::Return, 2);
+    ASSERT_TRUE(StepUntil([] { return StartUpDriver::TextBoxOpen(); }, 64));
+    engine::ScriptedInput::TypeText("Campaign");
+    Step();
+    Press(KeyCode::Return, 20);
+    Press(KeyCode::Return, 2);
+    ASSERT_TRUE(StepUntil([] { return StartUpDriver::DesktopButtonsOpen(); }, 64 * 3));
+    Step(30);
+    Press(KeyCode::Return, 2);
+    ASSERT_TRUE(StepUntil([] { return StartUpDriver::DifficultyOpen(); }, 64));
+    Press(KeyCode::Return, 2);
+    ASSERT_TRUE(WaitForScene("CutScene-Ch1-1-RoseIntro"));
+    Step(30);
+    Press(KeyCode::Escape, 2);
+    ASSERT_TRUE(WaitForScene("Map"));
+    ASSERT_TRUE(PlayMapStandIn()) << "the intro pages of the run's first map visit";
+
+    // Chapter 1: Level0 alone.
+    ASSERT_TRUE(MapSettled("Level0"));
+    EXPECT_EQ(MapMasterControl::instance()->CurrentChapter(), Chapter::Chapter1);
+    EXPECT_FALSE(Offered("Level1"));
+    EXPECT_EQ(Save().GetString("MapState"),
+              R"({"activeMapLocations":["Yard"],"activeMapLocationsIconType":[1],)"
+              R"("activeMapLocationsMissionName":["Level0"]})");
+    ASSERT_TRUE(pointer.LaunchFromMap("Level0"));
+    ASSERT_TRUE(WaitForScene("Puzzle")) << "a fixed party goes straight from the briefing to the level";
+    EXPECT_EQ(Save().currentLevelControlResource(), "Prefabs/LevelData/Level0");
+    EXPECT_EQ(Save().currentLevelRoster(), (std::vector<PlayerType>{PlayerType::Rose, PlayerType::Wolf}));
+    EXPECT_EQ(Save().GetInt("Outskirts_ActivityLaunched_Level0"), 1);
+    testing_support::LevelZeroDriver driver([this] { Step(); });
+    WinAndReturn(driver);
+    if (HasFatalFailure()) return;
+
+    // Won: the branch offers both missions, and Level0's key is set the first time the map sees the win.
+    ASSERT_TRUE(MapSettled("Level1"));
+    EXPECT_TRUE(Shown("Level2"));
+    EXPECT_FALSE(Offered("Level0"));
+    EXPECT_TRUE(Save().GetBool("Outskirts_ActivityCompleted_Level0"));
+    EXPECT_EQ(Save().GetLevelCompleteHistory(), std::vector<std::string>{"Level0"});
+    EXPECT_EQ(Save().GetString("MapState"),
+              R"({"activeMapLocations":["PumpHouse","Cistern"],"activeMapLocationsIconType":[1,1],)"
+              R"("activeMapLocationsMissionName":["Level1","Level2"]})");
+
+    // Level1's briefing, cancelled: the branch follows it, so Level2 leaves the map.
+    pointer.Click(BootIntroDriver::MissionPoint("Level1"));
+    ASSERT_TRUE(StepUntil(SummaryOn, 64 * 5));
+    UITransitionMapMissionSummary* summary = UITransitionMapMissionSummary::instance();
+    pointer.Click(BootIntroDriver::CentreOf(summary->backButton->gameObject()));
+    ASSERT_TRUE(StepUntil([summary] { return !summary->isActivated(); }, 64 * 3));
+    EXPECT_EQ(Save().GetInt("Outskirts_ActivityLaunched_Level1"), 1);
+    ASSERT_TRUE(MapSettled("Level1")) << "cancelling gives the map back";
+    EXPECT_FALSE(Offered("Level2")) << "a cancelled briefing counts as the branch taken";
+    EXPECT_EQ(Save().GetString("MapState"),
+              R"({"activeMapLocations":["PumpHouse"],"activeMapLocationsIconType":[1],)"
+              R"("activeMapLocationsMissionName":["Level1"]})");
+
+    // Level1 again: Begin opens the party screen; Doc joins Rose.
+    ASSERT_TRUE(pointer.LaunchFromMap("Level1"));
+    UITransitionMapSelectParty* party = UITransitionMapSelectParty::instance();
+    ASSERT_TRUE(party);
+    ASSERT_TRUE(StepUntil([party] { return party->currentState() == UITransition::State::On; }, 64 * 5))
+        << "three allowed for two places: the player chooses";
+    UIMapSelectPartyIcon* doc = nullptr;
+    for (const auto& icon : party->selectableCharacterIcons)
+        if (icon && icon->playerType() == PlayerType::Doc && icon->gameObject()->activeInHierarchy())
+            doc = icon.get();
+    ASSERT_TRUE(doc);
+    pointer.Click(BootIntroDriver::CentreOf(doc->gameObject()));
+    Step(30);
+    ASSERT_TRUE(party->beginButton);
+    pointer.Click(BootIntroDriver::CentreOf(party->beginButton->gameObject()));
+    ASSERT_TRUE(WaitForScene("Puzzle"));
+    EXPECT_EQ(Save().currentLevelControlResource(), "Prefabs/LevelData/Level1");
+    EXPECT_EQ(Save().currentLevelRoster(), (std::vector<PlayerType>{PlayerType::Rose, PlayerType::Doc}));
+    testing_support::LevelZeroDriver second([this] { Step(); });
+    WinAndReturn(second);
+    if (HasFatalFailure()) return;
+
+    // Level1 won: the chapter completes by itself and the map leaves for the title a second later.
+    ASSERT_TRUE(StepUntil([] { return SaveControl::instance()->GetChapterCompletedStory(Chapter::Chapter1); },
+                          64 * 5));
+    EXPECT_TRUE(Save().GetBool("Outskirts_ActivityCompleted_Level1"));
+    EXPECT_TRUE(Save().GetBool("Outskirts_ActivityCompleted_ChapterDone"));
+    EXPECT_FALSE(Save().GetBool("Outskirts_ActivityCompleted_Level2"));
+    EXPECT_EQ(Save().GetInt("Outskirts_ActivityLaunched_Level2"), 0);
+    EXPECT_TRUE(Save().GetBool("ChapterUnlocked_Chapter2"));
+    EXPECT_EQ(Save().GetLevelCompleteHistory(), (std::vector<std::string>{"Level0", "Level1"}));
+    EXPECT_TRUE(Save().GetLevelSkippedHistory().empty());
+    ASSERT_TRUE(WaitForScene("Start", 64 * 6));
+
+    std::string errors;
+    for (const auto& m : log.Messages())
+        if (m.level == engine::LogLevel::Error) errors += m.text + "\n";
+    EXPECT_EQ(errors, "");
+}
+
+}  // namespace

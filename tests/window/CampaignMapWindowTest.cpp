@@ -1,0 +1,101 @@
+// The first chapter's map in a real window under a private Xvfb: the ground and the yard's gold mission icon
+// drawn once it has grown; the empty places show no icon; after Level0 is won the two branch icons are drawn
+// and the yard's is gone.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "campaign/MapMasterControl.h"
+#include "campaign/graph/MapLocation.h"
+#include "e2e/BootIntroDriver.h"
+#include "engine/core/World.h"
+#include "engine/render/MediaSystems.h"
+#include "engine/render/ScreenCapture.h"
+#include "level/SessionSettings.h"
+#include "save/SaveControl.h"
+#include "ui/screens/UIButtonSimpleAnim.h"
+#include "window/GameTextsWindowTest.h"
+
+using namespace engine;
+using testing_support::CountPixels;
+using testing_support::ScreenRectOf;
+
+namespace {
+
+class CampaignMapWindowTest : public testing_support::GameTextsWindowTest {
+protected:
+    static std::shared_ptr<Texture> Shot(const char* name) {
+        auto shot = ScreenCapture::CaptureScreenshotAsTexture();
+        if (const char* dump = std::getenv("VQZ_DUMP_SHOTS"); dump && shot)
+            shot->WritePNG(std::string(dump) + "/" + name + ".png");
+        return shot;
+    }
+    static std::function<bool(Color32)> Near(Color c) {
+        const Color32 want = Color32::From(c);
+        return [want](Color32 p) {
+            return std::abs(p.r - want.r) < 14 && std::abs(p.g - want.g) < 14 && std::abs(p.b - want.b) < 14;
+        };
+    }
+    static game::MapLocation* Location(const char* name) {
+        for (const auto& ref : game::MapMasterControl::instance()->chapterSequence->mapLocations)
+            if (ref && ref->gameObject()->name == name) return ref.get();
+        return nullptr;
+    }
+    // The area of a location's mission button, whether it is shown or not.
+    static Rect IconRect(const char* name) {
+        game::MapLocation* location = Location(name);
+        return location ? ScreenRectOf(location->buttonMainMission->gameObject(), name) : Rect{};
+    }
+    static bool Settled(const char* name) {
+        game::MapLocation* location = Location(name);
+        return location && location->activityIconDisplayed != game::ActivityIconType::None &&
+               !location->locationInTransition();
+    }
+};
+
+const Color kGold{0.98f, 0.8f, 0.3f, 1};
+const Color kGround{0.55f, 0.42f, 0.27f, 1};
+
+TEST_F(CampaignMapWindowTest, TheMissionIconsAreDrawnWhereTheGraphPutsThem) {
+    auto backend = testing_support::OpenWindow();
+    ASSERT_TRUE(backend);
+    World world(std::move(backend));
+    EnsureMediaSystems(world);
+    // The run's intro has been seen: the map is shown at once.
+    game::SessionSettings::instance()->bootIntroShown = true;
+    ASSERT_TRUE(world.LoadScene("Map"));
+    ASSERT_TRUE(RunUntil(
+        world, [] { return game::MapMasterControl::instance() && Settled("Yard"); }, 64 * 5));
+    world.Run(40);  // the overlay's reveal
+    auto first = Shot("map-first");
+    ASSERT_TRUE(first);
+    const Rect yard = IconRect("Yard");
+    const int icon = static_cast<int>(yard.width * yard.height);
+    // The icon is gold with a dark core of a quarter of its area.
+    EXPECT_GT(CountPixels(*first, yard, Near(kGold)), icon / 2) << "the yard's mission icon";
+    EXPECT_LT(CountPixels(*first, IconRect("PumpHouse"), Near(kGold)), icon / 20)
+        << "nothing at the pump house";
+    EXPECT_GT(CountPixels(*first, IconRect("PumpHouse"), Near(kGround)), icon / 2)
+        << "the ground shows there";
+    EXPECT_LT(CountPixels(*first, IconRect("Cistern"), Near(kGold)), icon / 20);
+
+    // Level0 won (as the level scene records it): the next visit swaps the icons.
+    game::SaveControl::instance()->SetLevelComplete("Level0", true);
+    ASSERT_TRUE(world.LoadScene("Map"));
+    ASSERT_TRUE(RunUntil(
+        world,
+        [] {
+            return game::MapMasterControl::instance() && Settled("PumpHouse") && Settled("Cistern") &&
+                   !Location("Yard")->locationInTransition() &&
+                   Location("Yard")->activityIconDisplayed == game::ActivityIconType::None;
+        },
+        64 * 6));
+    world.Run(40);
+    auto second = Shot("map-branch");
+    ASSERT_TRUE(second);
+    EXPECT_LT(CountPixels(*second, IconRect("Yard"), Near(kGold)), icon / 20) << "the won mission is gone";
+    EXPECT_GT(CountPixels(*second, IconRect("PumpHouse"), Near(kGold)), icon / 2);
+    EXPECT_GT(CountPixels(*second, IconRect("Cistern"), Near(kGold)), icon / 2);
+}
+
+}  // namespace
