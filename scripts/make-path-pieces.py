@@ -98,16 +98,19 @@ def main():
         f.write("\n")
 
     # The range area: a floor quad one tile across, the tile piece (its first four vertices are the corners
-    # top-right, bottom-right, bottom-left, top-left) and the four border strips.
-    write_mesh("data/Meshes/VisionQuad.json", [[0.5, 0, 0.5], [0.5, 0, -0.5], [-0.5, 0, -0.5], [-0.5, 0, 0.5]],
+    # top-right, bottom-right, bottom-left, top-left) and the four border strips; all lie just over the tops
+    # of the floor slabs and their markers.
+    y = 0.07
+    write_mesh("data/Meshes/VisionQuad.json", [[0.5, y, 0.5], [0.5, y, -0.5], [-0.5, y, -0.5], [-0.5, y, 0.5]],
                [0, 1, 2, 2, 3, 0])
     h = 0.48
-    write_mesh("data/Meshes/VisionTile.json", [[h, 0, h], [h, 0, -h], [-h, 0, -h], [-h, 0, h]], [0, 1, 2, 2, 3, 0])
+    write_mesh("data/Meshes/VisionTile.json", [[h, y, h], [h, y, -h], [-h, y, -h], [-h, y, h]], [0, 1, 2, 2, 3, 0])
     t = 0.06
-    borders = {"Up": [[h, 0.002, h], [h, 0.002, h - t], [-h, 0.002, h - t], [-h, 0.002, h]],
-               "Down": [[h, 0.002, -h + t], [h, 0.002, -h], [-h, 0.002, -h], [-h, 0.002, -h + t]],
-               "Left": [[-h + t, 0.002, h], [-h + t, 0.002, -h], [-h, 0.002, -h], [-h, 0.002, h]],
-               "Right": [[h, 0.002, h], [h, 0.002, -h], [h - t, 0.002, -h], [h - t, 0.002, h]]}
+    b = y + 0.002
+    borders = {"Up": [[h, b, h], [h, b, h - t], [-h, b, h - t], [-h, b, h]],
+               "Down": [[h, b, -h + t], [h, b, -h], [-h, b, -h], [-h, b, -h + t]],
+               "Left": [[-h + t, b, h], [-h + t, b, -h], [-h, b, -h], [-h, b, h]],
+               "Right": [[h, b, h], [h, b, -h], [h - t, b, -h], [h - t, b, h]]}
     for side, verts in borders.items():
         write_mesh(f"data/Meshes/VisionBorder{side}.json", verts, [0, 1, 2, 2, 3, 0])
 

@@ -98,6 +98,11 @@ TEST_F(CharacterVisionDisplayTest, TheFadeInTintsToTheStaticColourAndTheFadeOutC
     FramesUntil([&] { return vision->activationProgress() >= 1.0f; });
     EXPECT_EQ(QuadTint(), vision->staticMeshColor);
     EXPECT_EQ(MeshTint(), vision->colorActivateGradient.Evaluate(1.0f));
+    // Centred on the owner's tile.
+    const engine::Vec3 centre = vision->staticMeshObject->transform().position();
+    const engine::Vec3 tile = owner->characterFieldElement->transform().position();
+    EXPECT_NEAR(centre.x, tile.x, 1e-4f);
+    EXPECT_NEAR(centre.z, tile.z, 1e-4f);
 
     vision->Deactivate(0.0f, false);
     Step(16);
