@@ -1,7 +1,8 @@
-// One evaluate pass of each ghost, zealot, jackal and turret kind on a 20 x 20 board of collectibles with six
-// heroes around it. Game time runs a thousand times fast, so every wait of the pass ends in the frame after
-// it starts; "frames" counts the frames a pass took and BM_EmptyFrame gives the cost of one frame of the same
-// world with nothing to do, which is taken off to leave the pass's own work.
+// One evaluate pass of each ghost, zealot, jackal, turret, machine and mutant kind on a 20 x 20 board of
+// collectibles with six heroes around it, and the elevated human's board-wide recolour on 40 x 40. Game time
+// runs a thousand times fast, so every wait of the pass ends in the frame after it starts; "frames" counts
+// the frames a pass took and BM_EmptyFrame gives the cost of one frame of the same world with nothing to do,
+// which is taken off to leave the pass's own work.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -20,11 +21,17 @@
 #include "characters/PersistentStateControl.h"
 #include "characters/PlayerStateControl.h"
 #include "combat/WeaponMelee.h"
+#include "enemies/BombBotStateControl.h"
+#include "enemies/EnemyClawBotStateControl.h"
+#include "enemies/EnemyElevatedHumanStateControl.h"
+#include "enemies/EnemyFloatyFreakControl.h"
 #include "enemies/EnemyGhostFlamerStateControl.h"
 #include "enemies/EnemyPathFinder.h"
+#include "enemies/EnemySpiderBotStateControl.h"
 #include "enemies/GhostHammerStateControl.h"
 #include "enemies/GhostLieutenantStateControl.h"
 #include "enemies/JackalLieutenantStateControl.h"
+#include "enemies/MortarBotStateControl.h"
 #include "enemies/TurretStateControl.h"
 #include "enemies/ZealotAngelStateControl.h"
 #include "enemies/ZealotBladePathFinder.h"
@@ -52,11 +59,13 @@ struct KindWorld {
     GameField* board = nullptr;
     LevelSession* loop = nullptr;
 
-    KindWorld() {
+    int size = kSize;
+
+    explicit KindWorld(int boardSize = kSize) : size(boardSize) {
         namespace fs = std::filesystem;
         engine::Log::SetPrintLevel(engine::LogLevel::Error);
-        overlay = bench_support::MakeLevelOverlay("enemy-kinds", "EnemyKinds",
-                                                  bench_support::FloorLevelText(kSize));
+        overlay =
+            bench_support::MakeLevelOverlay("enemy-kinds", "EnemyKinds", bench_support::FloorLevelText(size));
         fs::create_directories(overlay / "save");
         engine::Files::SetAppDataFolder(overlay / "save");
         engine::Random::Seed(1234);
@@ -69,14 +78,14 @@ struct KindWorld {
         const int heroes[6][2] = {{3, 3}, {16, 3}, {3, 16}, {16, 16}, {10, 2}, {10, 17}};
         for (int i = 0; i < 6; ++i)
             Place<PlayerStateControl, Player>("Hero" + std::to_string(i), heroes[i][0], heroes[i][1]);
-        for (int row = 0; row < kSize; ++row)
-            for (int col = 0; col < kSize; ++col) {
+        for (int row = 0; row < size; ++row)
+            for (int col = 0; col < size; ++col) {
                 FieldElement* tile = board->GetElement(col, row);
                 if (!tile || tile->GetObject()) continue;
                 auto* c = engine::SceneObject::Create("Collectible")->AddComponent<Collectible>();
-                c->type = static_cast<CollectibleType>((col * 7 + row * 3) % 4);
                 tile->StartRoutine(tile->PlaceObject(c, true, true));
             }
+        Recolour();
         world->Step();
         engine::Time::SetTimeScale(1000.0f);
     }
@@ -86,6 +95,15 @@ struct KindWorld {
         engine::Files::SetAppDataFolder({});
         std::error_code ec;
         std::filesystem::remove_all(overlay, ec);
+    }
+
+    // The board's collectibles in their starting colours (a recolour in a pass turns them to zeridid).
+    void Recolour() {
+        for (int row = 0; row < size; ++row)
+            for (int col = 0; col < size; ++col)
+                if (Collectible* c =
+                        board->GetElement(col, row) ? board->GetElement(col, row)->GetCollectible() : nullptr)
+                    c->type = static_cast<CollectibleType>((col * 7 + row * 3) % 4);
     }
 
     template <typename Logic, typename Avatar = game::Enemy>
@@ -160,9 +178,32 @@ using Reset = std::function<void(EnemyStateControl*)>;
 using Make = std::function<EnemyStateControl*(KindWorld&)>;
 
 template <typename Logic, typename Finder = EnemyPathFinder>
-Make Maker(float reach) {
-    return
-        [reach](KindWorld& w) -> EnemyStateControl* { return w.Kind<Logic, Finder>("Kind", 10, 10, reach); };
+Make Maker(float reach, int col = 10, int row = 10) {
+    return [reach, col, row](KindWorld& w) -> EnemyStateControl* {
+        return w.Kind<Logic, Finder>("Kind", col, row, reach);
+    };
+}
+
+// The machines and mutants: the kind's own set-up after it is placed, then the reset of each pass.
+template <typename Logic>
+Make BotMaker(float reach, int col, int row, std::function<void(KindWorld&, Logic*)> setUp = {}) {
+    return [=](KindWorld& w) -> EnemyStateControl* {
+        Logic* e = w.Kind<Logic>("Kind", col, row, reach);
+        e->didPreloadCharacterModel = true;
+        e->preSpawned = true;
+        e->Init(e->characterFieldElement.get());
+        if (setUp) setUp(w, e);
+        return e;
+    };
+}
+template <typename Logic>
+Reset BotReset(std::function<void(Logic*)> reset) {
+    return [reset](EnemyStateControl* e) {
+        if (LevelSession* session = LevelSession::instance())
+            for (const auto& c : session->characterTurnList)
+                if (c) c->currHealth = c->maxHealth;
+        reset(static_cast<Logic*>(e));
+    };
 }
 
 void BM_Pass(benchmark::State& state, const Make& make, const Reset& reset) {
@@ -187,6 +228,57 @@ void BM_EmptyFrame(benchmark::State& state) {
     for (auto _ : state) w.world->Step();
 }
 BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
+
+void BM_EmptyFrame40(benchmark::State& state) {
+    KindWorld w(40);
+    w.Kind<EnemyStateControl>("Idle", 20, 20, 1.5f);
+    for (auto _ : state) w.world->Step();
+}
+BENCHMARK(BM_EmptyFrame40)->Unit(benchmark::kMicrosecond);
+
+// The elevated human's path of darkness on a 40 x 40 board: the most common of the four colours (400 tiles)
+// turned to zeridid, 0.05 s a tile, from colours restored before each run.
+void BM_ZerididRecolour40(benchmark::State& state) {
+    KindWorld w(40);
+    auto* e = w.Kind<EnemyElevatedHumanStateControl>("Elevated", 20, 20, 1.5f);
+    int64_t frames = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.Recolour();
+        state.ResumeTiming();
+        engine::RoutineHandle run = e->StartRoutine(e->BlackZerididAttackRoutine());
+        for (int frame = 0; run.IsRunning() && frame < 4 * kMaxFramesPerPass; ++frame) {
+            w.world->Step();
+            ++frames;
+        }
+    }
+    state.counters["frames"] =
+        benchmark::Counter(static_cast<double>(frames), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ZerididRecolour40)->Unit(benchmark::kMicrosecond);
+
+// The same recolour's own work without its waits: the scan of the 1,600 tiles for the most common colour and
+// the respawn of each of its collectibles as zeridid, then one frame that runs the respawns.
+void BM_ZerididRecolour40NoWaits(benchmark::State& state) {
+    KindWorld w(40);
+    auto* e = w.Kind<EnemyElevatedHumanStateControl>("Elevated", 20, 20, 1.5f);
+    int64_t turned = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        w.Recolour();
+        state.ResumeTiming();
+        if (auto* tiles = e->MostCommonColourTiles())
+            for (const auto& tile : *tiles)
+                if (Collectible* c = tile ? tile->GetCollectible() : nullptr) {
+                    c->Spawn(CollectibleType::Zeridid, 0.0f);
+                    ++turned;
+                }
+        w.world->Step();
+    }
+    state.counters["tiles"] =
+        benchmark::Counter(static_cast<double>(turned), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_ZerididRecolour40NoWaits)->Unit(benchmark::kMicrosecond);
 
 struct Entry {
     const char* name;
@@ -231,6 +323,75 @@ const bool registered = [] {
         {"JackalEnforcer", Maker<JackalEnforcerStateControl>(1.5f), FirstPass},
         {"Turret", Maker<TurretStateControl>(6.0f), FirstPass},
         {"TurretFlamer", Maker<TurretFlamerStateControl>(6.0f), FirstPass},
+        {"MortarBotFireAndAim", BotMaker<MortarBotStateControl>(1.5f, 10, 10),
+         BotReset<MortarBotStateControl>([](MortarBotStateControl* e) {
+             e->numActionsRemainThisTurn = 1;
+             e->evaluatedMovement = true;
+             e->setIsSetupToFire(true);
+             e->targetFieldElement = GameField::instance()->GetElement(3, 3);
+         })},
+        {"SpiderBotDrain", BotMaker<EnemySpiderBotStateControl>(6.5f, 10, 10),
+         BotReset<EnemySpiderBotStateControl>(
+             [](EnemySpiderBotStateControl* e) { e->evaluatedPowers = false; })},
+        {"SpiderBotRepair",
+         BotMaker<EnemySpiderBotStateControl>(6.5f, 10, 10,
+                                              [](KindWorld& w, EnemySpiderBotStateControl*) {
+                                                  w.Kind<EnemyStateControl>("Wreck", 12, 12, 1.5f);
+                                              }),
+         BotReset<EnemySpiderBotStateControl>([](EnemySpiderBotStateControl* e) {
+             e->evaluatedPowers = false;
+             for (const auto& c : LevelSession::instance()->characterTurnList)
+                 if (c && c->gameObject()->name == "Wreck") c->currHealth = 10;
+         })},
+        {"ClawBotSpin",
+         BotMaker<EnemyClawBotStateControl>(1.5f, 10, 10,
+                                            [](KindWorld& w, EnemyClawBotStateControl*) {
+                                                w.Place<PlayerStateControl, Player>("Left", 9, 9);
+                                                w.Place<PlayerStateControl, Player>("Right", 11, 11);
+                                            }),
+         BotReset<EnemyClawBotStateControl>(
+             [](EnemyClawBotStateControl* e) { e->doneSpinThisTurn = false; })},
+        {"BombBotArm", BotMaker<BombBotStateControl>(1.5f, 10, 3),
+         BotReset<BombBotStateControl>([](BombBotStateControl* e) {
+             e->setIsInExplodeMode(false);
+             e->evaluatedMovement = true;
+             e->turnsTillExplodeCounter = 2;
+         })},
+        {"BombBotCountDown", BotMaker<BombBotDirtyStateControl>(1.5f, 10, 3),
+         BotReset<BombBotDirtyStateControl>([](BombBotDirtyStateControl* e) {
+             e->setIsInExplodeMode(true);
+             e->turnsTillExplodeCounter = 2;
+         })},
+        {"FloatyFreakLifeDrain", BotMaker<EnemyFloatyFreakControl>(1.5f, 10, 3),
+         BotReset<EnemyFloatyFreakControl>([](EnemyFloatyFreakControl* e) {
+             e->floatyFreakBehavior = EnemyFloatyFreakControl::FloatyFreakBehavior::MOVE_AND_ATTACK;
+             e->numActionsRemainThisTurn = 1;
+             e->currentTurnsBeforeActionDrain = 2;
+         })},
+        {"FloatyFreakTeleport", BotMaker<EnemyFloatyFreakControl>(1.5f, 10, 10),
+         BotReset<EnemyFloatyFreakControl>([](EnemyFloatyFreakControl* e) {
+             e->floatyFreakBehavior = EnemyFloatyFreakControl::FloatyFreakBehavior::TELEPORT_AND_SCREAM;
+         })},
+        {"ElevatedBlind", BotMaker<EnemyElevatedHumanStateControl>(1.5f, 10, 4),
+         BotReset<EnemyElevatedHumanStateControl>([](EnemyElevatedHumanStateControl* e) {
+             e->evaluatedMovement = true;
+             e->didSpecialPower = false;
+             e->turnsBeforeZerididTileAttack = 5;
+             e->turnsBeforeBlindAttack = 0;
+         })},
+        {"ElevatedZerididTiles", BotMaker<EnemyElevatedHumanStateControl>(1.5f, 10, 4),
+         BotReset<EnemyElevatedHumanStateControl>([](EnemyElevatedHumanStateControl* e) {
+             e->evaluatedMovement = true;
+             e->didSpecialPower = false;
+             e->turnsBeforeZerididTileAttack = 0;
+             if (GameField* board = GameField::instance())
+                 for (int row = 0; row < board->GameFieldRows(); ++row)
+                     for (int col = 0; col < board->GameFieldCols(); ++col)
+                         if (Collectible* c = board->GetElement(col, row)
+                                                  ? board->GetElement(col, row)->GetCollectible()
+                                                  : nullptr)
+                             c->type = static_cast<CollectibleType>((col * 7 + row * 3) % 4);
+         })},
     };
     for (const Entry& entry : entries)
         benchmark::RegisterBenchmark((std::string("BM_Pass/") + entry.name).c_str(), BM_Pass, entry.make,

@@ -2,6 +2,7 @@
 #include "hud/CharacterHudListeners.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -9,6 +10,8 @@
 #include "characters/CharacterStateControl.h"
 #include "characters/PlayerPathControlNodes.h"
 #include "characters/PlayerStateControl.h"
+#include "enemies/BombBotStateControl.h"
+#include "hud/UICharacterCountDown.h"
 #include "hud/UIHarvesterSwipe.h"
 #include "hud/UIHealthBar.h"
 #include "hud/UIInfo.h"
@@ -57,6 +60,15 @@ void CharacterHudListeners::ListenTo(CharacterStateControl& character) {
             hud->HideWaitButton();
         }
     });
+    if (auto* bomb = dynamic_cast<BombBotStateControl*>(&character)) {
+        // The counter is made at the first count, once the bot's avatar and the HUD both stand.
+        auto counter = std::make_shared<engine::Ref<UICharacterCountDown>>();
+        bomb->countDownEvents.Add([counter](BombBotStateControl* bot, int count) {
+            if (!*counter)
+                *counter = engine::Ref<UICharacterCountDown>(UICharacterCountDown::InstantiateCounter(bot));
+            if (UICharacterCountDown* shown = counter->get()) shown->Activate(count);
+        });
+    }
     auto* player = dynamic_cast<PlayerStateControl*>(&character);
     if (!player) return;
     player->endTurnOfferedEvents.Add([](PlayerStateControl* whose, std::function<void()> endTurn) {

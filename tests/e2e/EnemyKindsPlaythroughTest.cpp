@@ -1,26 +1,38 @@
 // The back alley, the chapel and the night docks played headless from their own start scenes by scripted
 // input until every enemy kind with a special has used it: the ghost lieutenant's volley, the hammer's
 // mortar shot and the turret's sweep; the zealot blade's dash and the scythe's guard strike; the jackal
-// lieutenant's war cry and the collector's rush.
+// lieutenant's war cry and the collector's rush; in the foundry the mortar bots' shells, the spider bot's
+// repair or drain, the claw bot's spin and both bomb bots' countdowns; in the lab the floaty freak's drain or
+// teleport and scream, and the elevated human's powers.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <set>
 #include <string>
+#include <typeinfo>
+#include <vector>
 
 #include "characters/PlayerStateControl.h"
 #include "e2e/BootIntroDriver.h"
 #include "e2e/LevelZeroDriver.h"
+#include "enemies/BombBotStateControl.h"
+#include "enemies/EnemyClawBotStateControl.h"
+#include "enemies/EnemyElevatedHumanStateControl.h"
+#include "enemies/EnemyFloatyFreakControl.h"
 #include "enemies/EnemyGhostFlamerStateControl.h"
+#include "enemies/EnemySpiderBotStateControl.h"
 #include "enemies/GhostHammerStateControl.h"
 #include "enemies/GhostLieutenantStateControl.h"
 #include "enemies/JackalLieutenantStateControl.h"
+#include "enemies/MortarBotStateControl.h"
 #include "enemies/TurretStateControl.h"
 #include "enemies/ZealotAngelStateControl.h"
 #include "enemies/ZealotBladeStateControl.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/loc/Localization.h"
+#include "engine/render/TextMesh.h"
+#include "hud/UICharacterCountDown.h"
 #include "hud/UITransitionGameBeginsTokens.h"
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
@@ -59,6 +71,14 @@ protected:
         for (const auto& c : master->characterTurnList)
             if (auto* k = dynamic_cast<Kind*>(c.get())) return k;
         return nullptr;
+    }
+    // Every character of the kind on the turn list (an exact type: a dirty bomb bot is no plain one).
+    template <typename Kind>
+    static std::vector<engine::Ref<Kind>> FindAll(MasterControl* master) {
+        std::vector<engine::Ref<Kind>> all;
+        for (const auto& c : master->characterTurnList)
+            if (c && typeid(*c.get()) == typeid(Kind)) all.emplace_back(static_cast<Kind*>(c.get()));
+        return all;
     }
 
     // Plays until `done` holds or the level ends: `act` moves the waiting hero (false: it ends its turn).
@@ -165,6 +185,66 @@ TEST_F(EnemyKindsPlaythroughTest, OnTheDocksTheJackalLieutenantCriesAndTheCollec
         Play(master, done, [](LevelZeroDriver&, PlayerStateControl*) { return false; });
     EXPECT_GT(lieutenant ? lieutenant->warCries() : 0, 0) << journal;
     EXPECT_GT(collector ? collector->rushes() : 0, 0) << journal;
+}
+
+TEST_F(EnemyKindsPlaythroughTest, InTheFoundryTheBotsShellRepairOrDrainSpinAndCountDown) {
+    MasterControl* master = Start("Foundry", "Foundry01");
+    ASSERT_TRUE(master) << "the foundry never started";
+    std::vector<engine::Ref<MortarBotStateControl>> mortars = FindAll<MortarBotStateControl>(master);
+    engine::Ref<EnemySpiderBotStateControl> spider = Find<EnemySpiderBotStateControl>(master);
+    engine::Ref<EnemyClawBotStateControl> claw = Find<EnemyClawBotStateControl>(master);
+    std::vector<engine::Ref<BombBotStateControl>> bombs = FindAll<BombBotStateControl>(master);
+    std::vector<engine::Ref<BombBotDirtyStateControl>> dirty = FindAll<BombBotDirtyStateControl>(master);
+    ASSERT_EQ(mortars.size(), 2u);
+    ASSERT_TRUE(spider && claw && bombs.size() == 1 && dirty.size() == 1);
+    EXPECT_TRUE(mortars[0]->doesShieldAtTurnStart || mortars[1]->doesShieldAtTurnStart)
+        << "one of them shields";
+    int shells = 0, countdowns = 0;
+    for (const auto& bomb : {bombs[0].get(), static_cast<BombBotStateControl*>(dirty[0].get())})
+        bomb->countDownEvents.Add([&countdowns](BombBotStateControl*, int) { ++countdowns; });
+    auto fired = [&] {
+        shells = 0;
+        for (const auto& m : mortars) shells += m ? m->shotsFired() : 0;
+        return shells;
+    };
+    auto armed = [](const auto& bomb) { return !bomb || bomb->isInExplodeMode() || !bomb->IsAlive(); };
+    auto done = [&] {
+        return fired() > 0 && spider && spider->repairsDone() + spider->drainShotsFired() > 0 && claw &&
+               claw->spinsDone() > 0 && armed(bombs[0]) && armed(dirty[0]);
+    };
+    // The heroes hold the door side by side, so the claw bot can stand beside both and the bombs walk up.
+    const std::string journal =
+        Play(master, done, [](LevelZeroDriver&, PlayerStateControl*) { return false; });
+    EXPECT_GT(fired(), 0) << journal;
+    EXPECT_GT(spider ? spider->repairsDone() + spider->drainShotsFired() : 0, 0) << journal;
+    EXPECT_GT(claw ? claw->spinsDone() : 0, 0) << journal;
+    EXPECT_GE(countdowns, 2) << journal;
+    // The HUD shows each count over its bot.
+    bool shown = false;
+    for (UICharacterCountDown* counter :
+         engine::World::Current().FindObjectsOfType<UICharacterCountDown>(true))
+        shown = shown || (counter->text && !counter->text->text.empty());
+    EXPECT_TRUE(shown) << "a countdown number over a bomb bot";
+}
+
+TEST_F(EnemyKindsPlaythroughTest, InTheLabTheFreakDrainsOrScreamsAndTheElevatedHumanUsesItsPowers) {
+    MasterControl* master = Start("Lab", "Lab01");
+    ASSERT_TRUE(master) << "the lab never started";
+    engine::Ref<EnemyFloatyFreakControl> freak = Find<EnemyFloatyFreakControl>(master);
+    engine::Ref<EnemyElevatedHumanStateControl> elevated = Find<EnemyElevatedHumanStateControl>(master);
+    ASSERT_TRUE(freak && elevated);
+    auto freakSpecials = [&] {
+        return freak ? freak->lifeDrains() + freak->actionDrains() + freak->screams() + freak->teleports()
+                     : 0;
+    };
+    auto elevatedSpecials = [&] {
+        return elevated ? elevated->zerididAttacks() + elevated->blindAttacks() + elevated->teleports() : 0;
+    };
+    auto done = [&] { return freakSpecials() > 0 && elevatedSpecials() > 0; };
+    const std::string journal =
+        Play(master, done, [](LevelZeroDriver&, PlayerStateControl*) { return false; });
+    EXPECT_GT(freakSpecials(), 0) << journal;
+    EXPECT_GT(elevatedSpecials(), 0) << journal;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The enemy kinds' avatars in a real window under a private Xvfb: each figure, shown alone before the same
-// camera, covers a shape of its own (body, head gear and weapon), and its faction's colours are in it.
+// camera, covers a shape of its own (body, head gear and weapon, or a machine's or a mutant's primitive
+// body), and its faction's or its own colours are in it.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -68,13 +69,45 @@ TEST_F(EnemyKindsWindowTest, EveryKindHasAShapeOfItsOwnInItsFactionsColours) {
     auto turretGrey = [](Color32 c) {
         return c.r > 50 && std::abs(c.r - c.b) < 30 && std::abs(c.r - c.g) < 30;
     };
-    const std::vector<Kind> kinds = {
-        {"GhostThug", ghostBlue},          {"GhostLieutenant", ghostBlue},   {"GhostHammer", ghostBlue},
-        {"GhostFlamer", ghostBlue},        {"GhostSniper", ghostBlue},       {"ZealotAngel", zealotWhite},
-        {"ZealotFist", zealotWhite},       {"ZealotBlade", zealotWhite},     {"ZealotScythe", zealotWhite},
-        {"JackalLieutenant", jackalBrown}, {"JackalCollector", jackalBrown}, {"JackalBomber", jackalBrown},
-        {"JackalThug", jackalBrown},       {"JackalEnforcer", jackalBrown},  {"Turret", turretGrey},
-        {"TurretFlamer", turretGrey}};
+    auto hue = [](int r, int g, int b, int slack) {
+        return [=](Color32 c) { return std::abs(c.r - r) + std::abs(c.g - g) + std::abs(c.b - b) < slack; };
+    };
+    auto olive = [](Color32 c) {
+        return c.g > 50 && c.r > c.b + 15 && c.g > c.b + 15 && std::abs(c.r - c.g) < 25;
+    };
+    auto steelBlue = [](Color32 c) { return c.b > 60 && c.b > c.r + 30; };
+    auto windowRed = [](Color32 c) { return c.r > 150 && c.g < 90 && c.b < 90; };
+    auto rust = [](Color32 c) { return c.r > 80 && c.r > c.g + 35 && c.r > c.b + 40; };
+    auto sparkOrange = hue(255, 77, 26, 90);
+    auto gasGreen = [](Color32 c) { return c.g > 45 && c.g > c.b + 35 && c.g > c.r; };
+    auto paleGreen = [](Color32 c) { return c.g > 110 && c.g > c.b + 25 && c.g >= c.r; };
+    auto violet = [](Color32 c) { return c.b > 60 && c.b > c.g + 35 && c.r > c.g; };
+    auto plum = [](Color32 c) { return c.b > 45 && c.b > c.g + 12 && c.r > c.g + 8; };
+    const std::vector<Kind> kinds = {{"GhostThug", ghostBlue},
+                                     {"GhostLieutenant", ghostBlue},
+                                     {"GhostHammer", ghostBlue},
+                                     {"GhostFlamer", ghostBlue},
+                                     {"GhostSniper", ghostBlue},
+                                     {"ZealotAngel", zealotWhite},
+                                     {"ZealotFist", zealotWhite},
+                                     {"ZealotBlade", zealotWhite},
+                                     {"ZealotScythe", zealotWhite},
+                                     {"JackalLieutenant", jackalBrown},
+                                     {"JackalCollector", jackalBrown},
+                                     {"JackalBomber", jackalBrown},
+                                     {"JackalThug", jackalBrown},
+                                     {"JackalEnforcer", jackalBrown},
+                                     {"Turret", turretGrey},
+                                     {"TurretFlamer", turretGrey},
+                                     {"MortarBot", olive},
+                                     {"MortarBotShielded", steelBlue},
+                                     {"SpiderBot", windowRed},
+                                     {"ClawBot", rust},
+                                     {"BombBot", sparkOrange},
+                                     {"BombBotDirty", gasGreen},
+                                     {"FloatyFreak", paleGreen},
+                                     {"Elevated", violet},
+                                     {"Gobbler", plum}};
     std::vector<std::vector<bool>> shapes;
     for (const Kind& kind : kinds) {
         SceneObject* tpl = TemplateLoader::Load(std::string("Prefabs/Avatars/") + kind.name + "Avatar");
