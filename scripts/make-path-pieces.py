@@ -99,8 +99,8 @@ def main():
 
     # The range area: a floor quad one tile across, the tile piece (its first four vertices are the corners
     # top-right, bottom-right, bottom-left, top-left) and the four border strips; all lie just over the tops
-    # of the floor slabs and their markers.
-    y = 0.07
+    # of the floor slabs and their markers, under the path's nodes and the collectibles.
+    y = 0.03
     write_mesh("data/Meshes/VisionQuad.json", [[0.5, y, 0.5], [0.5, y, -0.5], [-0.5, y, -0.5], [-0.5, y, 0.5]],
                [0, 1, 2, 2, 3, 0])
     h = 0.48

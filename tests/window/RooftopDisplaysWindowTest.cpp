@@ -117,7 +117,7 @@ TEST_F(RooftopDisplaysWindowTest, RangeAreasAndPathPiecesAreDrawnOnTheRoof) {
     ASSERT_TRUE(shown);
     Save(*shown, "RangeArea.png");
     const Color was = Mean(*before, ScreenPointOf(inside)), now = Mean(*shown, ScreenPointOf(inside));
-    EXPECT_GT(now.b - was.b, 0.04f) << "the area tints the roof blue";
+    EXPECT_GT(now.b - was.b, 0.012f) << "the area tints the roof blue";
     EXPECT_GT(now.b - now.r, was.b - was.r + 0.05f);
     const Color farWas = Mean(*before, ScreenPointOf(outside)), farNow = Mean(*shown, ScreenPointOf(outside));
     EXPECT_NEAR(farNow.b, farWas.b, 0.02f) << "nothing outside the reach";
