@@ -148,7 +148,7 @@ public:
     engine::Routine MovementEnd() override;
     // Turns in place toward the position; finishes when facing it.
     engine::Routine FacePosition(engine::Vec3 position) override;
-    virtual void ForceIdleAnimationState();
+    void ForceIdleAnimationState() override;
     void SetRootMotion(RootMotionState state) { rootMotionState = state; }
     void StopRootMotion() override { rootMotionState = RootMotionState::Off; }
     void CrossFadeToIdle(float transitionSeconds) override;

@@ -134,6 +134,8 @@ public:
     virtual void StopRootMotion() {}
     // Blends the animation into the idle pose over that many seconds.
     virtual void CrossFadeToIdle(float transitionSeconds) {}
+    // Straight into the idle pose (a character that is about to leave by a custom exit).
+    virtual void ForceIdleAnimationState() {}
 
     // The view standing on the tile, or none.
     static CharacterView* On(const FieldElement* tile);

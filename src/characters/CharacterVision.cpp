@@ -159,10 +159,6 @@ bool CharacterVision::FieldElementHasOccluder(FieldElement* tile) const {
     return dynamic_cast<DestructibleBarrierStateControl*>(avatar->characterStateControl.get()) != nullptr;
 }
 
-void CharacterVision::ShowVisibleArea(FieldElement* viewPosition, float customViewDistance) {
-    BuildVisibleLists(viewPosition, customViewDistance);
-}
-
 // ---------------------------------------------------------------------------------------------------
 // Queries.
 
@@ -229,21 +225,22 @@ CharacterStateControl* CharacterVision::ClosestHostileInRange(float& distance, f
     FieldElement* own = owner ? owner->characterFieldElement.get() : nullptr;
     LevelSession* loop = LevelSession::instance();
     if (!owner || !own || !loop) return nullptr;
-
-    // The quick test always measures from where the owner stands, whatever tile the area is built from.
-    bool anyNear = false;
-    for (const auto& ref : loop->characterTurnList) {
-        CharacterStateControl* c = ref.get();
-        FieldElement* tile = c ? c->characterFieldElement.get() : nullptr;
-        if (!tile || c == owner || !owner->IsHostile(c)) continue;
-        float dr = std::fabs(static_cast<float>(tile->FieldElementRow() - own->FieldElementRow()));
-        float dc = std::fabs(static_cast<float>(tile->FieldElementCol() - own->FieldElementCol()));
-        if (dr < customViewDistance + 1.0f || dc < customViewDistance + 1.0f) {
-            anyNear = true;
-            break;
+    if (UsesQuickRangeTest()) {
+        // The quick test always measures from where the owner stands, whatever tile the area is built from.
+        bool anyNear = false;
+        for (const auto& ref : loop->characterTurnList) {
+            CharacterStateControl* c = ref.get();
+            FieldElement* tile = c ? c->characterFieldElement.get() : nullptr;
+            if (!tile || c == owner || !owner->IsHostile(c)) continue;
+            float dr = std::fabs(static_cast<float>(tile->FieldElementRow() - own->FieldElementRow()));
+            float dc = std::fabs(static_cast<float>(tile->FieldElementCol() - own->FieldElementCol()));
+            if (dr < customViewDistance + 1.0f || dc < customViewDistance + 1.0f) {
+                anyNear = true;
+                break;
+            }
         }
+        if (!anyNear) return nullptr;
     }
-    if (!anyNear) return nullptr;
 
     BuildVisibleLists(fromElement, customViewDistance);
     CharacterStateControl* best = nullptr;

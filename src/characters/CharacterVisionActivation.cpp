@@ -65,6 +65,9 @@ void CharacterVision::Activate() {
             characterStateControl ? characterStateControl->characterFieldElement.get() : nullptr;
         PlaceOn(own);
         ShowVisibleArea(own, currentRange());
+        SetRenderersEnabled(true);
+        SetMeshTint(colorActivateGradient.Evaluate(1.0f));
+        SetQuadTint(forceKeepActive ? staticMeshColorLocked : staticMeshColor);
         return;
     }
     StartRoutine(ActivateWithYield(false, false), "ActivateWithYield");
@@ -76,6 +79,7 @@ engine::Routine CharacterVision::ActivateWithYield(bool doYield, bool forceActiv
     FieldElement* own = characterStateControl ? characterStateControl->characterFieldElement.get() : nullptr;
     PlaceOn(own);
     ShowVisibleArea(own, currentRange());
+    SetRenderersEnabled(true);
     if (doYield)
         co_await ActivateTransition();
     else
@@ -88,6 +92,8 @@ engine::Routine CharacterVision::ActivateTransition() {
     fadeInProgress = 0.0f;
     engine::Vec3 shown = transform().position() + lift;
     transform().SetPosition(shown);
+    SetMeshTint(colorActivateGradient.Evaluate(0.0f));
+    SetQuadTint(staticMeshColorClear);
     float remainingDelay = kActivationDelay;
     while (remainingDelay > 0.0f) {
         remainingDelay -= static_cast<float>(engine::Time::deltaTime());
@@ -99,8 +105,13 @@ engine::Routine CharacterVision::ActivateTransition() {
         // Where the area belongs now: a path may have moved it meanwhile, without the lift.
         const engine::Vec3 at = transform().position();
         const engine::Vec3 rest = at == shown ? at - engine::Vec3(0.0f, drop, 0.0f) : at;
-        progress = std::clamp(progress + static_cast<float>(engine::Time::deltaTime()) * 2.5f, 0.0f, 1.0f);
+        progress =
+            std::clamp(progress + static_cast<float>(engine::Time::deltaTime()) * kFadeInSpeed, 0.0f, 1.0f);
         fadeInProgress = progress;
+        SetMeshTint(colorActivateGradient.Evaluate(progress));
+        SetQuadTint(forceKeepActive
+                        ? engine::Color::Lerp(staticMeshColorLockedClear, staticMeshColorLocked, progress)
+                        : engine::Color::Lerp(staticMeshColorClear, staticMeshColor, progress));
         // Ease-out circular: fast at first, settling gently.
         const float eased = std::sqrt(1.0f - (progress - 1.0f) * (progress - 1.0f));
         drop = kActivationDrop * (1.0f - eased);
@@ -117,6 +128,7 @@ void CharacterVision::Deactivate(float delay, bool resetViewDistanceOnComplete) 
     active = false;
     if (!gameObject()->activeInHierarchy()) {
         if (resetViewDistanceOnComplete) ResetViewDistance();
+        SetRenderersEnabled(false);
         return;
     }
     StartRoutine(DeactivateTransition(delay, resetViewDistanceOnComplete), "DeactivateTransition");
@@ -131,9 +143,12 @@ engine::Routine CharacterVision::DeactivateTransition(float delay, bool resetVie
     float progress = 0.0f;
     while (progress < 1.0f && !isActive()) {
         co_await engine::NextFrame{};
-        progress = std::min(1.0f, progress + static_cast<float>(engine::Time::deltaTime()) * 2.0f);
+        progress = std::min(1.0f, progress + static_cast<float>(engine::Time::deltaTime()) * kFadeOutSpeed);
+        SetMeshTint(colorActivateGradient.Evaluate(1.0f - progress));
+        SetQuadTint(engine::Color::Lerp(staticMeshColor, staticMeshColorClear, progress));
     }
     if (resetViewDistanceOnComplete) ResetViewDistance();
+    if (!isActive()) SetRenderersEnabled(false);
     ResetPositionToCharacter();
 }
 
@@ -150,6 +165,8 @@ engine::Routine CharacterVision::ActivateThenDeactivateRoutine(float deactivateA
 void CharacterVision::ForceKeepActive(bool doKeepActive) {
     if (doKeepActive) {
         forceKeepActive = true;
+        ApplyPinnedLook(true);
+        SetQuadTint(staticMeshColorLocked);
         if (isActive()) {
             ShowVisibleArea(
                 characterStateControl ? characterStateControl->characterFieldElement.get() : nullptr,
@@ -160,12 +177,16 @@ void CharacterVision::ForceKeepActive(bool doKeepActive) {
         return;
     }
     forceKeepActive = false;
+    ApplyPinnedLook(false);
     if (isActive()) Deactivate(0.1f, false);
 }
 
 engine::Routine CharacterVision::ForceKeepActiveOnAndYield() {
+    engine::Ref<CharacterVision> self(this);
     forceKeepActive = true;
+    ApplyPinnedLook(true);
     co_await ActivateWithYield(true, true);
+    if (self) StartRoutine(FlashOpaque(), "FlashOpaque");
 }
 
 void CharacterVision::ResetPositionToCharacter() {
@@ -177,7 +198,7 @@ void CharacterVision::ResetPositionToCharacter() {
 
 VQZ_COMPONENT(CharacterVision, engine::Component) {
     VQZ_FIELDS(r, positionOffset, viewDistance, rangeBonus, disableVisuals, lockViewDistance,
-               lockedViewDistance, forceKeepActive);
+               lockedViewDistance, forceKeepActive, meshReference, meshBorders, meshBordersPartial);
 }
 
 VQZ_COMPONENT(CharacterVisionStatic, CharacterVision) {}

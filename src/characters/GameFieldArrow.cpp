@@ -1,6 +1,7 @@
 // GameFieldArrow: shown arrows, pointer hits on their colliders and the gamepad's selection.
 #include "characters/GameFieldArrow.h"
 
+#include "engine/anim/Animator.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -25,6 +26,33 @@ void GameFieldArrow::ShowArrow(ArrowDirection direction, bool show) {
     shown[i] = show;
     if (i < static_cast<int>(arrows.size()))
         if (engine::SceneObject* arrow = arrows[i].get()) arrow->SetActive(show);
+}
+
+void GameFieldArrow::ShowOnly(bool straight, bool diagonal) {
+    for (int i = 0; i < kDirectionCount; ++i) ShowArrow(static_cast<Dir>(i), i < 4 ? straight : diagonal);
+    TakeGamepadFocus();
+}
+
+void GameFieldArrow::ShowAllArrows() {
+    ShowOnly(true, true);
+}
+
+void GameFieldArrow::ShowCrossMode() {
+    ShowOnly(true, false);
+}
+
+void GameFieldArrow::ShowXMode() {
+    ShowOnly(false, true);
+}
+
+void GameFieldArrow::HideAllArrows() {
+    for (int i = 0; i < kDirectionCount; ++i) ShowArrow(static_cast<Dir>(i), false);
+    LoseGamepadFocus();
+}
+
+engine::SceneObject* GameFieldArrow::GetArrowByDirection(ArrowDirection direction) const {
+    const int i = Index(direction);
+    return i >= 0 && i < static_cast<int>(arrows.size()) ? arrows[i].get() : nullptr;
 }
 
 bool GameFieldArrow::IsArrowShown(ArrowDirection direction) const {
@@ -91,27 +119,45 @@ void GameFieldArrow::OnDisable() {
         if (GamepadInputManager* battle = GamepadInputManager::instance()) battle->LockInput(false);
 }
 
+namespace {
+// Arrows made with an animator play their own select and unselect states as well as growing.
+void PlayArrowState(engine::SceneObject* arrow, const char* state) {
+    if (engine::Animator* animator = arrow ? arrow->GetComponent<engine::Animator>() : nullptr)
+        if (animator->HasState(state)) animator->Play(state);
+}
+}  // namespace
+
 void GameFieldArrow::SelectArrow(ArrowDirection direction) {
     if (!IsArrowShown(direction) || direction == selected) return;
     Deselect();
-    const int i = Index(direction);
     selected = direction;
-    if (i < static_cast<int>(arrows.size()))
-        if (engine::SceneObject* arrow = arrows[i].get()) {
-            baseScale[i] = arrow->transform().localScale;
-            arrow->transform().localScale = baseScale[i] * kSelectedScale;
-        }
+    if (engine::SceneObject* arrow = GetArrowByDirection(direction)) {
+        const int i = Index(direction);
+        baseScale[i] = arrow->transform().localScale;
+        arrow->transform().localScale = baseScale[i] * kSelectedScale;
+        PlayArrowState(arrow, "GameFieldArrowSelect");
+    }
 }
 
 void GameFieldArrow::Deselect() {
-    const int i = Index(selected);
-    if (i >= 0 && i < static_cast<int>(arrows.size()))
-        if (engine::SceneObject* arrow = arrows[i].get()) arrow->transform().localScale = baseScale[i];
+    if (engine::SceneObject* arrow = GetArrowByDirection(selected)) {
+        arrow->transform().localScale = baseScale[Index(selected)];
+        PlayArrowState(arrow, "FieldArrowUnselect");
+    }
     selected = Dir::Undefined;
 }
 
+bool GameFieldArrow::PadInUse() {
+    GamepadInputManagerMap* pad = GamepadInputManagerMap::instance();
+    return pad && pad->gamepadInputEnabled;
+}
+
+void GameFieldArrow::SetArrowSelectedByGamepad(ArrowDirection direction) {
+    if (PadInUse()) SelectArrow(direction);
+}
+
 void GameFieldArrow::SubmitSelected() {
-    if (selected != Dir::Undefined) ChooseArrow(selected);
+    if (PadInUse() && selected != Dir::Undefined) ChooseArrow(selected);
 }
 
 void GameFieldArrow::TakeGamepadFocus() {
@@ -123,7 +169,8 @@ void GameFieldArrow::TakeGamepadFocus() {
     if (!pad) return;
     focusedPad = pad;
     const auto select = [this](GamepadInputManagerMap::GamePadInput& event, Dir direction) {
-        padHandlers.emplace_back(&event, event.Add(this, [this, direction] { SelectArrow(direction); }));
+        padHandlers.emplace_back(
+            &event, event.Add(this, [this, direction] { SetArrowSelectedByGamepad(direction); }));
     };
     select(pad->upEvent, Dir::Up);
     select(pad->downEvent, Dir::Down);

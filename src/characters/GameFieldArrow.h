@@ -40,6 +40,14 @@ public:
 
     void ShowArrow(ArrowDirection direction, bool show);
     bool IsArrowShown(ArrowDirection direction) const;
+    // Shows every arrow, the four straight ones or the four diagonals, then takes the gamepad focus.
+    void ShowAllArrows();
+    void ShowCrossMode();
+    void ShowXMode();
+    // Hides all eight, then gives the gamepad focus back.
+    void HideAllArrows();
+    // The arrow object of a direction; none for Undefined, other values or an arrow the template lacks.
+    engine::SceneObject* GetArrowByDirection(ArrowDirection direction) const;
     // A pointer or the gamepad chose the arrow: raises the event when that arrow is shown, else nothing.
     void ChooseArrow(ArrowDirection direction);
     // A press at a screen position: chooses the shown arrow whose collider the ray meets first; true when
@@ -52,12 +60,17 @@ public:
     void LoseGamepadFocus();
     bool HasGamepadFocus() const { return gamepadFocus; }
     ArrowDirection SelectedArrow() const { return selected; }
-    // Selects a shown arrow (the select animation: it grows); an arrow not shown is ignored.
+    // Selects a shown arrow (the select animation: it grows); an arrow not shown is ignored and the
+    // highlight stays where it was.
     void SelectArrow(ArrowDirection direction);
+    // The gamepad's direction: selects only while the menu pad is in use.
+    void SetArrowSelectedByGamepad(ArrowDirection direction);
 
 private:
     void Deselect();
     void SubmitSelected();
+    void ShowOnly(bool straight, bool diagonal);
+    static bool PadInUse();
     int ArrowHit(engine::SceneObject* hit) const;
 
     std::array<bool, kDirectionCount> shown{};

@@ -8,6 +8,8 @@
 
 #include "engine/core/SceneObject.h"
 #include "support/WorldFixture.h"
+#include "ui/input/GamepadInputManager.h"
+#include "ui/input/GamepadInputManagerMap.h"
 
 using namespace game;
 using Dir = GameFieldArrow::ArrowDirection;
@@ -62,6 +64,70 @@ TEST_F(GameFieldArrowTest, OnlyAShownArrowOfAShownWidgetIsChosen) {
     widget->gameObject()->SetActive(false);
     widget->ChooseArrow(Dir::Up);
     EXPECT_EQ(chosen, std::vector<Dir>{Dir::Up});
+}
+
+TEST_F(GameFieldArrowTest, ShowModesPickTheStraightOrDiagonalArrowsAndHideAllGivesTheFocusBack) {
+    auto* widget = engine::SceneObject::Create("Arrows")->AddComponent<GameFieldArrow>();
+    for (int i = 0; i < GameFieldArrow::kDirectionCount; ++i)
+        widget->arrows.push_back(engine::SceneObject::Create("Arrow", widget->gameObject()));
+    auto shown = [&] {
+        std::vector<bool> s;
+        for (int i = 0; i < GameFieldArrow::kDirectionCount; ++i) s.push_back(widget->IsArrowShown(Dir(i)));
+        return s;
+    };
+    widget->ShowCrossMode();
+    EXPECT_EQ(shown(), (std::vector<bool>{true, true, true, true, false, false, false, false}));
+    EXPECT_TRUE(widget->HasGamepadFocus());
+    widget->ShowXMode();
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, false, false, true, true, true, true}));
+    EXPECT_FALSE(widget->GetArrowByDirection(Dir::Up)->activeSelf());
+    widget->ShowAllArrows();
+    EXPECT_EQ(shown(), std::vector<bool>(8, true));
+    widget->HideAllArrows();
+    EXPECT_EQ(shown(), std::vector<bool>(8, false));
+    EXPECT_FALSE(widget->HasGamepadFocus());
+    EXPECT_EQ(widget->GetArrowByDirection(Dir::Undefined), nullptr);
+    EXPECT_EQ(widget->GetArrowByDirection(Dir::DownRight), widget->arrows[7].get());
+}
+
+TEST_F(GameFieldArrowTest, TheGamepadHighlightsShownArrowsAndSubmitsOnlyAHighlightedOne) {
+    auto* pad = engine::SceneObject::Create("Pad")->AddComponent<GamepadInputManagerMap>();
+    auto* battle = engine::SceneObject::Create("Battle")->AddComponent<GamepadInputManager>();
+    auto* widget = engine::SceneObject::Create("Arrows")->AddComponent<GameFieldArrow>();
+    for (int i = 0; i < GameFieldArrow::kDirectionCount; ++i)
+        widget->arrows.push_back(engine::SceneObject::Create("Arrow", widget->gameObject()));
+    std::vector<Dir> chosen;
+    widget->arrowClickedEvent.Add([&](Dir d) { chosen.push_back(d); });
+    const int upHandlersBefore = pad->upEvent.Count(), submitHandlersBefore = pad->submitEvent.Count();
+
+    widget->ShowCrossMode();
+    widget->TakeGamepadFocus();  // twice: one set of handlers
+    EXPECT_EQ(pad->upEvent.Count(), upHandlersBefore + 1);
+    EXPECT_TRUE(battle->inputLocked);
+
+    pad->submitEvent.Invoke();
+    EXPECT_TRUE(chosen.empty()) << "nothing highlighted, nothing chosen";
+    pad->rightEvent.Invoke();
+    EXPECT_EQ(widget->SelectedArrow(), Dir::Undefined) << "the pad is not in use";
+
+    pad->gamepadInputEnabled = true;
+    pad->rightEvent.Invoke();
+    EXPECT_EQ(widget->SelectedArrow(), Dir::Right);
+    pad->rightEvent.Invoke();
+    EXPECT_EQ(widget->SelectedArrow(), Dir::Right);
+    pad->upLeftEvent.Invoke();
+    EXPECT_EQ(widget->SelectedArrow(), Dir::Right) << "a hidden arrow keeps the highlight";
+    pad->cancelEvent.Invoke();
+    pad->submitEvent.Invoke();
+    EXPECT_EQ(chosen, std::vector<Dir>{Dir::Right});
+
+    widget->LoseGamepadFocus();
+    EXPECT_EQ(pad->upEvent.Count(), upHandlersBefore);
+    EXPECT_EQ(pad->submitEvent.Count(), submitHandlersBefore);
+    EXPECT_FALSE(battle->inputLocked);
+    EXPECT_EQ(widget->SelectedArrow(), Dir::Undefined);
+    pad->submitEvent.Invoke();
+    EXPECT_EQ(chosen.size(), 1u);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// The barricade yard played headless from its own start scene by scripted input: the heroes end their first
+// The barricade yard played headless by scripted input: the heroes end their first
 // turns crouched behind their barricades while the ghosts' pistols are about, one hero smashes the other's
 // barricade and that hero stands up, the ghosts fall as ragdolls that are gone six seconds later, and
 // Seven's head flares as her blows land and goes out when she is hurt.
@@ -15,13 +15,12 @@
 #include "avatars/Ragdoll.h"
 #include "board/FieldElement.h"
 #include "characters/PlayerStateControl.h"
-#include "e2e/BootIntroDriver.h"
+#include "e2e/LevelSceneStart.h"
 #include "e2e/LevelZeroDriver.h"
 #include "enemies/DestructibleBarrierStateControl.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
-#include "hud/UITransitionGameBeginsTokens.h"
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
 #include "support/GameWorldFixture.h"
@@ -34,20 +33,7 @@ namespace {
 class BarricadePlaythroughTest : public testing_support::GameWorldFixture {
 protected:
     MasterControl* Start() {
-        if (!world().LoadScene("Barricade")) return nullptr;
-        testing_support::BootIntroDriver pointer([this] { Step(); });
-        if (!StepUntil([] {
-                auto* card = engine::World::Current().FindObjectOfType<UITransitionGameBeginsTokens>();
-                if (card && card->isActivated()) card->displaySeconds = 600;
-                return card && card->currentState() == UITransition::State::On && card->acceptsClick();
-            }))
-            return nullptr;
-        auto* card = engine::World::Current().FindObjectOfType<UITransitionGameBeginsTokens>();
-        pointer.Click(testing_support::BootIntroDriver::CentreOf(card->continueButton.get()));
-        if (!StepUntil(
-                [] { return MasterControl::instance() && MasterControl::instance()->turnLoopRunning(); },
-                64 * 60))
-            return nullptr;
+        if (!testing_support::StartLevel("Prefabs/LevelData/Barricade01", [this] { Step(); })) return nullptr;
         MasterControl* master = MasterControl::instance();
         LevelControl* loaded = master->currLevelControl.get();
         return loaded && loaded->gameObject()->name == "Barricade01" ? master : nullptr;

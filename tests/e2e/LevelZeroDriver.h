@@ -105,6 +105,36 @@ public:
         return best;
     }
 
+    // A path the player may walk, up to `maxLength` tiles, that ends on the goal tile (an exit, say) or as
+    // near it as the colours allow; among equally near ends the shortest.
+    static std::vector<game::FieldElement*> PathToTile(game::PlayerStateControl* player,
+                                                       game::FieldElement* goal, int maxLength) {
+        std::vector<game::FieldElement*> best;
+        game::FieldElement* start = player->characterFieldElement.get();
+        if (!start || !goal) return best;
+        auto rule = player->GetSelectionValidationDelegate();
+        std::vector<game::FieldElement*> path{start};
+        int bestDistance = Distance(start, goal);
+        std::function<void()> search = [&] {
+            int d = Distance(path.back(), goal);
+            if (path.size() > 1 && (d < bestDistance || (d == bestDistance && path.size() < best.size()))) {
+                best = path;
+                bestDistance = d;
+            }
+            if (d == 0 || static_cast<int>(path.size()) >= maxLength) return;
+            for (const auto& next : path.back()->borderElements) {
+                game::FieldElement* tile = next.get();
+                if (!tile || std::find(path.begin(), path.end(), tile) != path.end()) continue;
+                if (!rule(path, tile)) continue;
+                path.push_back(tile);
+                search();
+                path.pop_back();
+            }
+        };
+        search();
+        return best;
+    }
+
     // One action of the waiting player: a click on a marked hostile, else a drag towards the nearest one.
     // False when the player has nothing it can do.
     bool Act(game::PlayerStateControl* player) {

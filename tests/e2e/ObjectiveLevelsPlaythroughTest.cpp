@@ -15,7 +15,7 @@
 #include "board/GameField.h"
 #include "board/LevelFailReason.h"
 #include "dialogue/DialogueController2.h"
-#include "e2e/BootIntroDriver.h"
+#include "e2e/LevelSceneStart.h"
 #include "e2e/LevelZeroDriver.h"
 #include "engine/content/Enum.h"
 #include "engine/core/World.h"
@@ -35,10 +35,8 @@
 #include "scripting/MissionObjectiveKillEnemies.h"
 #include "scripting/MissionObjectiveSurvivalKinds.h"
 #include "support/GameWorldFixture.h"
-#include "support/LevelLaunch.h"
 
 using namespace game;
-using testing_support::BootIntroDriver;
 using testing_support::LevelZeroDriver;
 
 namespace {
@@ -47,56 +45,19 @@ class ObjectiveLevelsPlaythroughTest : public testing_support::GameWorldFixture 
 protected:
     // Loads the scene and clicks the start card's Continue; the turn loop runs afterwards.
     MasterControl* Start(const std::string& scene) {
-        if (!testing_support::PlayLevel("Prefabs/LevelData/" + scene + "01")) return nullptr;
-        BootIntroDriver pointer([this] { Step(); });
-        bool opened = StepUntil([] {
-            auto* card = engine::World::Current().FindObjectOfType<UITransitionGameBeginsTokens>();
-            if (card && card->isActivated()) card->displaySeconds = 600;
-            return card && card->currentState() == UITransition::State::On && card->acceptsClick();
-        });
-        if (!opened) return nullptr;
-        auto* card = engine::World::Current().FindObjectOfType<UITransitionGameBeginsTokens>();
-        pointer.Click(BootIntroDriver::CentreOf(card->continueButton.get()));
-        if (!StepUntil(
-                [] { return MasterControl::instance() && MasterControl::instance()->turnLoopRunning(); },
-                64 * 60))
-            return nullptr;
-        return MasterControl::instance();
+        return testing_support::StartLevel("Prefabs/LevelData/" + scene + "01", [this] { Step(); });
     }
 
     // A path the player may walk, up to `maxLength` tiles, that ends on the unlocked exit or as near it as
     // the colours allow.
     static std::vector<FieldElement*> PathToExit(PlayerStateControl* player, ExitPoint* exit, int maxLength) {
-        std::vector<FieldElement*> best;
-        FieldElement* start = player->characterFieldElement.get();
         FieldElement* goal = nullptr;
         GameField* board = GameField::instance();
         for (int col = 0; board && col < board->GameFieldCols(); ++col)
             for (int row = 0; row < board->GameFieldRows(); ++row)
                 if (FieldElement* tile = board->GetElement(col, row); tile && tile->GetObject() == exit)
                     goal = tile;
-        if (!start || !goal) return best;
-        auto rule = player->GetSelectionValidationDelegate();
-        std::vector<FieldElement*> path{start};
-        int bestDistance = LevelZeroDriver::Distance(start, goal);
-        std::function<void()> search = [&] {
-            int d = LevelZeroDriver::Distance(path.back(), goal);
-            if (path.size() > 1 && (d < bestDistance || (d == bestDistance && path.size() < best.size()))) {
-                best = path;
-                bestDistance = d;
-            }
-            if (d == 0 || static_cast<int>(path.size()) >= maxLength) return;
-            for (const auto& next : path.back()->borderElements) {
-                FieldElement* tile = next.get();
-                if (!tile || std::find(path.begin(), path.end(), tile) != path.end()) continue;
-                if (!rule(path, tile)) continue;
-                path.push_back(tile);
-                search();
-                path.pop_back();
-            }
-        };
-        search();
-        return best;
+        return LevelZeroDriver::PathToTile(player, goal, maxLength);
     }
 
     // Plays until the level ends; `act` makes the waiting player's move and answers false when it has none

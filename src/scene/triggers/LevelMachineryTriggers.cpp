@@ -17,21 +17,6 @@
 
 namespace game {
 
-// ---- ScrollingUVs ----
-
-void ScrollingUVs::Awake() {
-    rend = GetComponent<engine::Renderer>();
-    if (engine::Renderer* r = rend.get()) offset = r->material()->GetTextureOffset("_MainTex");
-}
-
-void ScrollingUVs::LateUpdate() {
-    engine::Renderer* r = rend.get();
-    if (!r) return;
-    const float dt = static_cast<float>(engine::Time::deltaTime());
-    offset = {offset.x + uvAnimationRate.x * dt, offset.y + uvAnimationRate.y * dt};
-    r->material()->SetTextureOffset("_MainTex", offset);
-}
-
 // ---- TriggerRetractingBridge ----
 
 void TriggerRetractingBridge::SetScroll(float y) {
@@ -113,14 +98,10 @@ void TriggerReactor::Activate() {
 
 }  // namespace game
 
-using game::ScrollingUVs;
 using game::TriggerDestroyedLifeSupport;
 using game::TriggerReactor;
 using game::TriggerRetractingBridge;
 
-VQZ_COMPONENT(ScrollingUVs, engine::Component) {
-    VQZ_FIELDS(r, uvAnimationRate);
-}
 VQZ_COMPONENT(TriggerRetractingBridge, game::TriggerStandard) {
     VQZ_FIELDS(r, scrollingUVs, setYScroll, bridgeAnimFrom, bridgeAnimTo, spinningLights);
 }

@@ -1,10 +1,10 @@
 // Triggers of level machinery: a bridge that retracts with the camera shaking and its textures scrolling,
-// the four lights of destroyed life supports, and a reactor that charges once and then only flashes. Also
-// the scrolling-texture component the bridge drives.
+// the four lights of destroyed life supports, and a reactor that charges once and then only flashes.
 #pragma once
 
 #include <vector>
 
+#include "board/triggers/ScrollingUVs.h"
 #include "board/triggers/TriggerStandard.h"
 #include "engine/content/Enum.h"
 #include "engine/core/Component.h"
@@ -20,18 +20,6 @@ class Renderer;
 namespace game {
 
 class SpinningLight;
-
-// Scrolls the "_MainTex" of its renderer's material by `uvAnimationRate` per second.
-class ScrollingUVs : public engine::Component {
-public:
-    engine::Vec2 uvAnimationRate;
-    void Awake() override;
-    void LateUpdate() override;
-
-private:
-    engine::Ref<engine::Renderer> rend;
-    engine::Vec2 offset;
-};
 
 class TriggerRetractingBridge : public TriggerStandard {
 public:
