@@ -23,6 +23,8 @@
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "hud/UISpecialPower.h"
 #include "hud/UITransitionDetonateTilesSelect.h"
 #include "hud/UITransitionGame.h"
@@ -589,6 +591,38 @@ TEST_F(TrainingBoardPowersTest, TheOtherPowersAreEachUsedInTheYard) {
             p && p->playerType == fallenType && p->IsAlive())
             back = true;
     EXPECT_TRUE(back) << "the fallen hero is back";
+}
+
+// The cancel button pressed by the pointer where the HUD draws it, while the arrows wait: the choice ends
+// and the charge is kept.
+TEST_F(TrainingBoardPowersTest, APointerPressOnTheCancelButtonEndsTheArrowChoice) {
+    StartYard();
+    auto* gaze = Equip<SpecialPiercingGaze>("SpecialPiercingGaze");
+    ASSERT_TRUE(gaze);
+    ASSERT_TRUE(Activate(gaze));
+    ASSERT_TRUE(StepUntil([&] { return gaze->waitingForArrowClick; }, 64 * 2));
+    UITransitionSpecialCancel* cancel = UITransitionSpecialCancel::instance();
+    Step(20);
+    ASSERT_TRUE(cancel->isActivated());
+    // Headless, the canvases are laid out on the screen only as input is handled: before that the button's
+    // corners are those of the template.
+    engine::Canvas::ForceUpdateCanvases();
+    engine::Vec3 corners[4];
+    cancel->gameObject()
+        ->FindChild("Panel/Button")
+        ->GetComponent<engine::RectTransform>()
+        ->GetWorldCorners(corners);
+    const engine::Vec2 at{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    engine::ScriptedInput::MouseMove(at);
+    Step(4);
+    engine::ScriptedInput::MouseDown(0, at);
+    Step();
+    engine::ScriptedInput::MouseUp(0, at);
+    Step(4);
+    EXPECT_FALSE(gaze->waitingForArrowClick) << "the arrows are gone";
+    Settle();
+    EXPECT_EQ(gaze->powerCollected(), gaze->powerCost) << "nothing paid";
+    EXPECT_TRUE(Driver::WaitingPlayer()) << "the hero may act again";
 }
 
 }  // namespace
