@@ -8,6 +8,7 @@
 #include "characters/CharacterStateControl.h"
 #include "characters/CharacterView.h"
 #include "characters/PlayerStateControl.h"
+#include "enemies/StoryEnemyViews.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/Log.h"
@@ -269,6 +270,7 @@ engine::Routine SpecialChaosShield::CharacterPowerActivated() {
     if (!owner) co_return;
     isActive = true;
     owner->immuneToPowers = true;
+    if (auto* malady = dynamic_cast<MaladyView*>(ModelOf(owner.get()))) malady->ChaosShieldFXActivate();
     owner->ShowBanner(engine::ToUpperAscii(Term("Power/Name/ChaosShield")));
     co_await engine::WaitSeconds{0.25f};
     if (!self || !owner) co_return;
@@ -280,7 +282,10 @@ engine::Routine SpecialChaosShield::CharacterPowerActivated() {
 
 void SpecialChaosShield::CharacterDamaged(CharacterStateControl*, engine::Component*, int damage) {
     if (damage <= 0 || !isActive) return;
-    if (CharacterStateControl* owner = characterStateController.get()) owner->immuneToPowers = false;
+    if (CharacterStateControl* owner = characterStateController.get()) {
+        owner->immuneToPowers = false;
+        if (auto* malady = dynamic_cast<MaladyView*>(ModelOf(owner))) malady->ChaosShieldFXDeactivate();
+    }
     isActive = false;
 }
 

@@ -1,11 +1,12 @@
 // Tests of the enemy population strategies: the general strategy's set-up, caps and total limit; the
 // wave strategy's advance and forced wave; the pillars' avatar batches; the showdown's turrets and
-// backups.
+// backups; a batch of engine avatars where only the last takes the long arrival with its banner.
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <sstream>
 
+#include "avatars/EngineAvatar.h"
 #include "characters/PersistentStateControl.h"
 #include "enemies/EnemyBoard.h"
 #include "enemies/StoryEnemyKinds.h"
@@ -268,6 +269,39 @@ TEST_F(PopulationTest, ATutorialBoardWithoutItsSpawnTagsIsReportedAndSpawnsNothi
     EXPECT_TRUE(log.ContainsSubstring("no tile tagged 'EnemySpawn1'"));
     EXPECT_TRUE(log.ContainsSubstring("no tile tagged 'EnemySpawn0'"));
     EXPECT_TRUE(loop->characterTurnList.empty());
+}
+
+TEST_F(PopulationTest, InABatchOfEngineAvatarsOnlyTheLastShowsTheBannerAndTakesTheLongArrival) {
+    // The test enemies have no avatars; this batch gets the engine avatar's own figure.
+    auto* logicTemplate = engine::TemplateLoader::Load("Prefabs/EnemyControl/EnemyEngineAvatarControl")
+                              ->GetComponent<EnemyEngineAvatarStateControl>();
+    ASSERT_TRUE(logicTemplate);
+    const std::string before = logicTemplate->characterModelResourcePath;
+    logicTemplate->characterModelResourcePath = "Prefabs/Avatars/EngineAvatar";
+    auto* s = Strategy<LevelControlManageEnemiesJusticeInterior>();
+    s->numAvatarsToSpawnSequence = {3};
+    s->Init();
+    s->doSpawnAvatars = true;
+    s->PopulateEnemies(false);
+    logicTemplate->characterModelResourcePath = before;
+    ASSERT_EQ(s->avatars.size(), 3u);
+    int banners = 0;
+    std::vector<EngineAvatar*> bodies;
+    for (const auto& a : s->avatars) {
+        auto* body = dynamic_cast<EngineAvatar*>(a->characterModelRef.get());
+        ASSERT_TRUE(body);
+        bodies.push_back(body);
+        a->bannerEvents.Add([&banners](CharacterStateControl*, const std::string&, bool) { ++banners; });
+    }
+    EXPECT_TRUE(bodies[0]->quickSpawn && bodies[1]->quickSpawn);
+    EXPECT_FALSE(bodies[2]->quickSpawn);
+    for (const auto& a : s->avatars) a->SpawnInit();
+    Step(66);  // a little over 1 s
+    EXPECT_TRUE(s->avatars[0]->isSpawned && s->avatars[1]->isSpawned) << "the quick ones take 1 s";
+    EXPECT_FALSE(s->avatars[2]->isSpawned);
+    Step(64 * 3);
+    EXPECT_TRUE(s->avatars[2]->isSpawned) << "the last takes 4 s";
+    EXPECT_EQ(banners, 1);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // Hook powers: blood lust's one free action per killing action, the frenzy's one per action, the shock
 // path's traps on the tiles stepped off, rampage's extra action, and reflect shot answering the reflection
-// check once.
+// check once, and the chaos shield's effects on Malady's avatar.
 #include <gtest/gtest.h>
 
 #include "board/FieldElement.h"
@@ -8,6 +8,7 @@
 #include "characters/EnemyStateControl.h"
 #include "characters/PlayerStateControl.h"
 #include "combat/Projectile.h"
+#include "enemies/StoryEnemyViews.h"
 #include "engine/core/SceneObject.h"
 #include "powers/PowerBoardFixture.h"
 #include "powers/SpecialHookPowers.h"
@@ -15,6 +16,17 @@
 using namespace game;
 
 namespace {
+
+// Malady's avatar as the shield sees it: counts the effects it is asked to show.
+class ShieldSpyView : public testing_support::NullCharacterView, public MaladyView {
+public:
+    int shown = 0, broken = 0;
+    void ActivateSpecialScreen() override {}
+    void DeactivateSpecialScreen() override {}
+    engine::Routine FaceScreenForSpecialPower() override { co_return; }
+    void ChaosShieldFXActivate() override { ++shown; }
+    void ChaosShieldFXDeactivate() override { ++broken; }
+};
 
 class SpecialHookPowersTest : public testing_support::PowerBoardFixture {
 protected:
@@ -119,6 +131,21 @@ TEST_F(SpecialHookPowersTest, HealingAmplifierNamesFiveTurnsAndTakesItsBonusBack
     for (int i = 0; i < 3; ++i) Run(amp->CharacterTurnEnds(), hero);
     EXPECT_FALSE(amp->IsActive());
     EXPECT_FLOAT_EQ(hero->bonusHealthPerTile, before);
+}
+
+TEST_F(SpecialHookPowersTest, TheChaosShieldShowsItsEffectsOnMaladyAndBreaksThemWithRealDamageOnly) {
+    auto* malady = Place<EnemyStateControl, ShieldSpyView>("Malady", 4, 1);
+    malady->characterType = CharacterType::Malady;
+    auto* view = static_cast<ShieldSpyView*>(malady->characterModelRef.get());
+    auto* shield = Give<SpecialChaosShield>(malady);
+    Run(shield->CharacterPowerActivated(), malady);
+    EXPECT_EQ(view->shown, 1);
+    EXPECT_TRUE(malady->immuneToPowers);
+    malady->receiveDamageEvents.Invoke(malady, nullptr, 0);
+    EXPECT_EQ(view->broken, 0) << "no damage, no break";
+    malady->receiveDamageEvents.Invoke(malady, nullptr, 3);
+    EXPECT_EQ(view->broken, 1);
+    EXPECT_FALSE(malady->immuneToPowers);
 }
 
 }  // namespace
