@@ -1,6 +1,7 @@
 // UIMaster: switching on the run-time UI objects.
 #include "hud/UIMaster.h"
 
+#include "board/triggers/TriggerStandard.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
@@ -13,6 +14,10 @@ void UIMaster::Init() {
         if (object) object->SetActive(true);
 }
 
+void UIMaster::ShowJusticeSymbol() {
+    if (TriggerStandard* overlay = justiceSymbolOverlay.get()) overlay->Activate();
+}
+
 engine::Vec3 UIMaster::ViewportToUICameraWorldPosition(engine::Vec3 viewport) const {
     const float depth = rootTransform ? rootTransform->transform().localPosition.z : 0.0f;
     const engine::Camera* camera = uiCamera.get();
@@ -21,7 +26,7 @@ engine::Vec3 UIMaster::ViewportToUICameraWorldPosition(engine::Vec3 viewport) co
 }
 
 VQZ_COMPONENT(UIMaster, engine::Component) {
-    VQZ_FIELDS(r, activateOnInit, uiCamera, rootTransform);
+    VQZ_FIELDS(r, activateOnInit, uiCamera, rootTransform, justiceSymbolOverlay);
 }
 
 }  // namespace game

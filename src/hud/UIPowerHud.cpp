@@ -7,6 +7,7 @@
 #include "characters/PlayerStateControl.h"
 #include "engine/content/Reflection.h"
 #include "hud/UIHealthBar.h"
+#include "hud/UIMaster.h"
 #include "hud/UISlotWheelControl.h"
 #include "hud/UISpecialInfo.h"
 #include "hud/UITransitionDetonateTilesSelect.h"
@@ -143,6 +144,46 @@ bool UIPowerHud::ActivateGamepadPicker(SpecialPowerSelectUnit* power, CharacterS
         },
         owner ? owner->characterModelRef.get() : nullptr, choices);
     return picker->isActivated();
+}
+
+bool UIPowerHud::ActivateGamepadLocationPicker(CharacterStateControl* owner,
+                                               const std::vector<FieldElement*>& tiles,
+                                               std::function<void(FieldElement*)> onPicked) {
+    const GamepadInputManager* pad = GamepadInputManager::instance();
+    UIGamePadCharacterPicker* picker = UIGamePadCharacterPicker::instance();
+    FieldElement* ownTile = owner ? owner->characterFieldElement.get() : nullptr;
+    if (!onPicked || !pad || !pad->gamePadInputEnabled || !picker || !ownTile) return false;
+    DeactivateGamepadLocationPicker();
+    locationPicked = picker->elementTouchedEvent.Add(std::move(onPicked));
+    if (tiles.empty())
+        picker->ActivateForPowerSelectLocation(ownTile);
+    else
+        picker->ActivateForPowerSelectLocationFromList(ownTile, tiles);
+    if (picker->isActivated()) return true;
+    DeactivateGamepadLocationPicker();
+    return false;
+}
+
+void UIPowerHud::DeactivateGamepadLocationPicker() {
+    UIGamePadCharacterPicker* picker = UIGamePadCharacterPicker::instance();
+    if (!locationPicked) return;
+    if (picker) {
+        picker->elementTouchedEvent.Remove(locationPicked);
+        const bool tileMode =
+            picker->pickerMode == UIGamePadCharacterPicker::PickerMode::POWER_SELECT_FIELDELEMENT ||
+            picker->pickerMode == UIGamePadCharacterPicker::PickerMode::POWER_SELECT_FIELDELEMENT_FROMLIST;
+        if (tileMode && picker->isActivated()) picker->Deactivate();
+    }
+    locationPicked = 0;
+}
+
+bool UIPowerHud::GamepadLocationPickerOpen() {
+    UIGamePadCharacterPicker* picker = UIGamePadCharacterPicker::instance();
+    return locationPicked && picker && picker->isActivated();
+}
+
+void UIPowerHud::ShowJusticeSymbol() {
+    if (UIMaster* master = UIMaster::instance()) master->ShowJusticeSymbol();
 }
 
 VQZ_COMPONENT(UIPowerHud, game::PowerHud) {}

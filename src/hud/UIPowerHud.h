@@ -1,9 +1,10 @@
 // UIPowerHud: the HUD's side of PowerHud: while a power asks the player to choose on the board it closes
 // and reopens the in-level HUD, drives the scene tint, the tip banner and the cancel and confirm buttons,
 // spins the slot machine, opens the detonation's colour choice, passes a swapped power on to the HUD's
-// buttons, and hands a unit choice to the gamepad's target picker.
+// buttons, hands a unit or tile choice to the gamepad's target picker, and shows the justice symbol.
 #pragma once
 
+#include "engine/core/Event.h"
 #include "powers/PowerHud.h"
 
 namespace game {
@@ -35,6 +36,15 @@ public:
     // In gamepad mode the board's target picker takes the choice and writes the power's target.
     bool ActivateGamepadPicker(SpecialPowerSelectUnit* power, CharacterStateControl* owner,
                                const std::vector<CharacterStateControl*>& targets) override;
+    // In gamepad mode the picker walks the free tiles from the owner's, or steps through the listed ones.
+    bool ActivateGamepadLocationPicker(CharacterStateControl* owner, const std::vector<FieldElement*>& tiles,
+                                       std::function<void(FieldElement*)> onPicked) override;
+    void DeactivateGamepadLocationPicker() override;
+    bool GamepadLocationPickerOpen() override;
+    void ShowJusticeSymbol() override;
+
+private:
+    engine::HandlerId locationPicked = 0;
 };
 
 }  // namespace game

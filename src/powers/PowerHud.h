@@ -91,6 +91,9 @@ public:
         return false;
     }
     virtual void DeactivateGamepadLocationPicker() {}
+    // Whether the gamepad's tile choice is still open: a picker closed without a pick (its cancel, or the
+    // player changing to the mouse) leaves the power to cancel its choice.
+    virtual bool GamepadLocationPickerOpen() { return false; }
 };
 
 }  // namespace game

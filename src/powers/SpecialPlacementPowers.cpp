@@ -140,8 +140,15 @@ engine::Routine SpecialLocationPower::CharacterPowerActivated() {
     }
     if (gamepad) {
         waitingForInput = true;
-        while (self && owner && waitingForInput) co_await engine::EndOfFrame{};
-        if (self && owner) *confirmed = true;
+        while (self && owner && waitingForInput) {
+            co_await engine::EndOfFrame{};
+            // A picker closed without a pick would leave the choice waiting for good: it counts as cancelled.
+            if (self && waitingForInput && !(hud && hud->GamepadLocationPickerOpen())) {
+                *cancelled = true;
+                break;
+            }
+        }
+        if (self && owner && !*cancelled) *confirmed = true;
     } else {
         if (hud)
             hud->ActivateConfirm([self] {
@@ -449,11 +456,17 @@ engine::Routine SpecialTelekenesis::CharacterPowerActivated() {
             this, [this](FieldElement* tile) { FieldElementClicked(tile); });
         selection->SetActive(SelectionControl::ActiveState::Clicking);
     }
-    const bool gamepad =
-        hud && hud->ActivateGamepadLocationPicker(owner.get(), tiles, [self](FieldElement* tile) {
-            if (self) self->FieldElementClicked(tile);
-        });
-    while (self && owner && !targetElement && !*cancelFlag) co_await engine::NextFrame{};
+    // With no pickup listed the picker would open on every free tile instead: the cancel button decides.
+    const bool gamepad = hud && !tiles.empty() &&
+                         hud->ActivateGamepadLocationPicker(owner.get(), tiles, [self](FieldElement* tile) {
+                             if (self) self->FieldElementClicked(tile);
+                         });
+    while (self && owner && !targetElement && !*cancelFlag) {
+        co_await engine::NextFrame{};
+        // The gamepad's picker closed without a pick (its cancel): so is the choice.
+        if (self && gamepad && !targetElement && !(hud && hud->GamepadLocationPickerOpen()))
+            *cancelFlag = true;
+    }
     if (!self) co_return;
     if (hud) {
         hud->DeactivateCancel();

@@ -2,7 +2,8 @@
 // scripted input: each is put in the waiting hero's eye slot, opened from its power button and activated on
 // the power screen; arrows are pressed where the camera draws them, tiles are clicked on screen, the
 // location and colour choices are cancelled on their cancel button and then confirmed on their own
-// buttons, and each use is checked to its numbers.
+// buttons, the gamepad's picker walks to a tile or steps to a pickup and submits it, and each use is checked
+// to its numbers.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -17,10 +18,13 @@
 #include "characters/PlayerStateControl.h"
 #include "e2e/LevelZeroDriver.h"
 #include "e2e/TrainingYardPowerFixture.h"
+#include "engine/content/TemplateLoader.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
 #include "hud/UISpecialPower.h"
 #include "hud/UITransitionDetonateTilesSelect.h"
 #include "hud/UITransitionGame.h"
@@ -28,6 +32,7 @@
 #include "hud/UITransitionSpecialCancel.h"
 #include "hud/UITransitionSpecialConfirm.h"
 #include "items/Collectible.h"
+#include "items/PickupHealthHeart.h"
 #include "level/MasterControl.h"
 #include "powers/PowerHud.h"
 #include "powers/SpecialAreaStatusPowers.h"
@@ -45,6 +50,8 @@
 #include "save/ZQAchievements.h"
 #include "support/GameWorldFixture.h"
 #include "support/StartCardTimer.h"
+#include "ui/input/GamepadInputManager.h"
+#include "ui/input/UIGamePadCharacterPicker.h"
 
 using namespace game;
 using Driver = testing_support::LevelZeroDriver;
@@ -126,6 +133,35 @@ protected:
         }
         Settle();
         return true;
+    }
+
+    // A heart laid on a tile of the board, for the telekinesis to pull in.
+    static PickupHealthHeart* LayHeart(FieldElement* tile) {
+        engine::SceneObject* made =
+            engine::Instantiate(engine::TemplateLoader::Load("Prefabs/Pickups/PickupHealthHeart"));
+        auto* heart = made ? made->GetComponent<PickupHealthHeart>() : nullptr;
+        if (heart) heart->Spawn(tile, 0.0f);
+        return heart;
+    }
+
+    // A collectible tile at least `distance` tiles from the hero, off the board's edge.
+    FieldElement* TileAway(int distance) const {
+        GameField* board = GameField::instance();
+        for (int col = 1; col < board->GameFieldCols() - 1; ++col)
+            for (int row = 1; row < board->GameFieldRows() - 1; ++row)
+                if (FieldElement* tile = board->GetElement(col, row);
+                    tile && tile->GetCollectible() && tile->pickups.empty() &&
+                    Driver::Distance(tile, hero->characterFieldElement.get()) >= distance)
+                    return tile;
+        return nullptr;
+    }
+
+    // A pad button pressed and let go.
+    void PadPress(engine::PadButton button) {
+        engine::ScriptedInput::PadDown(button);
+        Step();
+        engine::ScriptedInput::PadUp(button);
+        Step(2);
     }
 
     Driver driver{[this] { Step(); }};
@@ -313,6 +349,31 @@ TEST_F(TrainingBoardPowersTest, PlacementAndJusticePowersConfirmCancelAndStrike)
     EXPECT_EQ(hero->characterFieldElement.get(), goal);
     EXPECT_EQ(teleport->powerCollected(), 0);
 
+    // The telekinesis: a heart three tiles away; cancelled, then its tile clicked: the heart flies in and
+    // heals the hero by its 15.
+    FieldElement* heartTile = TileAway(3);
+    ASSERT_TRUE(heartTile);
+    PickupHealthHeart* heart = LayHeart(heartTile);
+    ASSERT_TRUE(heart);
+    const int heal = heart->healAmountNormal;  // the heart goes back to its pool once collected
+    auto* telekinesis = Equip<SpecialTelekenesis>("SpecialTelekenesis");
+    ASSERT_TRUE(telekinesis);
+    hero->currHealth = hero->maxHealth - 30;
+    ASSERT_TRUE(Activate(telekinesis));
+    ASSERT_TRUE(StepUntil([&] { return cancel->isActivated(); }, 64 * 2));
+    Press(cancel);
+    Settle();
+    EXPECT_EQ(telekinesis->powerCollected(), telekinesis->powerCost) << "cancelled: nothing paid";
+    EXPECT_EQ(heartTile->pickups.size(), 1u);
+    ASSERT_TRUE(Activate(telekinesis));
+    ASSERT_TRUE(StepUntil([&] { return cancel->isActivated(); }, 64 * 2));
+    Step(20);
+    driver.Click(heartTile);
+    Settle();
+    EXPECT_EQ(telekinesis->powerCollected(), 0);
+    EXPECT_EQ(hero->currHealth, hero->maxHealth - 30 + heal);
+    EXPECT_TRUE(heartTile->pickups.empty()) << "the heart left its tile";
+
     // The mine field: four mines, none near a character.
     auto* mines = Equip<SpecialMineField>("SpecialMineField");
     ASSERT_TRUE(mines);
@@ -334,6 +395,74 @@ TEST_F(TrainingBoardPowersTest, PlacementAndJusticePowersConfirmCancelAndStrike)
     ASSERT_TRUE(Activate(surge));
     Settle();
     EXPECT_TRUE(hero->persistentStateControl->HasEffect(PersistentEffectType::Strengthened));
+}
+
+TEST_F(TrainingBoardPowersTest, TheGamepadPicksTheTeleportsTileAndTheTelekinesisPickup) {
+    StartYard();
+    GamepadInputManager* pad = GamepadInputManager::instance();
+    UIGamePadCharacterPicker* picker = UIGamePadCharacterPicker::instance();
+    ASSERT_TRUE(pad && picker);
+    using Mode = UIGamePadCharacterPicker::PickerMode;
+    auto* teleport = Equip<SpecialTeleport>("SpecialTeleport");
+    ASSERT_TRUE(teleport);
+    pad->OnGamepadEnabled();
+    FieldElement* start = hero->characterFieldElement.get();
+    auto pickerOpens = [&](Mode mode) {
+        const bool open =
+            StepUntil([&] { return picker->isActivated() && picker->pickerMode == mode; }, 64 * 2);
+        Step(20);  // the picker reads no input for a moment after opening
+        return open;
+    };
+
+    // The pad's cancel closes the picker, and the choice with it: nothing is paid, the hero stays.
+    ASSERT_TRUE(Activate(teleport));
+    ASSERT_TRUE(pickerOpens(Mode::POWER_SELECT_FIELDELEMENT));
+    EXPECT_EQ(picker->currentTile(), start) << "the picker starts on the hero's tile";
+    EXPECT_FALSE(UITransitionSpecialCancel::instance()->isActivated()) << "no cancel button on the pad";
+    PadPress(engine::PadButton::B);
+    Settle();
+    EXPECT_EQ(teleport->powerCollected(), teleport->powerCost);
+    EXPECT_EQ(hero->characterFieldElement.get(), start);
+    EXPECT_TRUE(Driver::WaitingPlayer()) << "the hero may act again";
+
+    // The stick walks the picker off the hero's tile and the pad's submit teleports the hero there.
+    ASSERT_TRUE(Activate(teleport));
+    ASSERT_TRUE(pickerOpens(Mode::POWER_SELECT_FIELDELEMENT));
+    const std::pair<float, float> pushes[] = {{1, 0}, {-1, 0}, {0, 1}, {0, -1}};
+    for (auto [x, y] : pushes) {
+        if (picker->currentTile() != start) break;
+        engine::ScriptedInput::PadAxisValue(engine::PadAxis::LeftX, x);
+        engine::ScriptedInput::PadAxisValue(engine::PadAxis::LeftY, y);
+        StepUntil([&] { return picker->currentTile() != start; }, 16);
+        engine::ScriptedInput::PadAxisValue(engine::PadAxis::LeftX, 0);
+        engine::ScriptedInput::PadAxisValue(engine::PadAxis::LeftY, 0);
+        Step(12);
+    }
+    FieldElement* goal = picker->currentTile();
+    ASSERT_NE(goal, start) << "the stick moved the picker";
+    PadPress(engine::PadButton::A);
+    Settle();
+    EXPECT_EQ(hero->characterFieldElement.get(), goal);
+    EXPECT_EQ(teleport->powerCollected(), 0);
+
+    // The telekinesis offers the tiles with pickups: the picker is on the heart's, the submit pulls it in.
+    FieldElement* heartTile = TileAway(2);
+    ASSERT_TRUE(heartTile);
+    PickupHealthHeart* heart = LayHeart(heartTile);
+    ASSERT_TRUE(heart);
+    const int heal = heart->healAmountNormal;  // the heart goes back to its pool once collected
+    auto* telekinesis = Equip<SpecialTelekenesis>("SpecialTelekenesis");
+    ASSERT_TRUE(telekinesis);
+    hero->currHealth = hero->maxHealth - 30;
+    ASSERT_TRUE(Activate(telekinesis));
+    ASSERT_TRUE(pickerOpens(Mode::POWER_SELECT_FIELDELEMENT_FROMLIST));
+    EXPECT_EQ(picker->currentTile(), heartTile);
+    PadPress(engine::PadButton::A);
+    Settle();
+    EXPECT_EQ(telekinesis->powerCollected(), 0);
+    EXPECT_EQ(hero->currHealth, hero->maxHealth - 30 + heal);
+    EXPECT_TRUE(heartTile->pickups.empty());
+    pad->OnGamepadDisabled();
 }
 
 TEST_F(TrainingBoardPowersTest, TheOtherPowersAreEachUsedInTheYard) {
@@ -462,6 +591,38 @@ TEST_F(TrainingBoardPowersTest, TheOtherPowersAreEachUsedInTheYard) {
             p && p->playerType == fallenType && p->IsAlive())
             back = true;
     EXPECT_TRUE(back) << "the fallen hero is back";
+}
+
+// The cancel button pressed by the pointer where the HUD draws it, while the arrows wait: the choice ends
+// and the charge is kept.
+TEST_F(TrainingBoardPowersTest, APointerPressOnTheCancelButtonEndsTheArrowChoice) {
+    StartYard();
+    auto* gaze = Equip<SpecialPiercingGaze>("SpecialPiercingGaze");
+    ASSERT_TRUE(gaze);
+    ASSERT_TRUE(Activate(gaze));
+    ASSERT_TRUE(StepUntil([&] { return gaze->waitingForArrowClick; }, 64 * 2));
+    UITransitionSpecialCancel* cancel = UITransitionSpecialCancel::instance();
+    Step(20);
+    ASSERT_TRUE(cancel->isActivated());
+    // Headless, the canvases are laid out on the screen only as input is handled: before that the button's
+    // corners are those of the template.
+    engine::Canvas::ForceUpdateCanvases();
+    engine::Vec3 corners[4];
+    cancel->gameObject()
+        ->FindChild("Panel/Button")
+        ->GetComponent<engine::RectTransform>()
+        ->GetWorldCorners(corners);
+    const engine::Vec2 at{(corners[0].x + corners[2].x) / 2, (corners[0].y + corners[2].y) / 2};
+    engine::ScriptedInput::MouseMove(at);
+    Step(4);
+    engine::ScriptedInput::MouseDown(0, at);
+    Step();
+    engine::ScriptedInput::MouseUp(0, at);
+    Step(4);
+    EXPECT_FALSE(gaze->waitingForArrowClick) << "the arrows are gone";
+    Settle();
+    EXPECT_EQ(gaze->powerCollected(), gaze->powerCost) << "nothing paid";
+    EXPECT_TRUE(Driver::WaitingPlayer()) << "the hero may act again";
 }
 
 }  // namespace

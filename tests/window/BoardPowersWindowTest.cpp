@@ -1,15 +1,18 @@
 // The detonation's colour choice and the justice tint in a real window under a private Xvfb: Rose takes the
 // detonation in the first level, the choice of colours is drawn over the board, an X pointer press on the
-// Will button detonates the mind tiles and pays; then blades of justice darken the yard while they strike.
+// Will button detonates the mind tiles and pays; then blades of justice show their symbol over the screen and
+// darken the yard while they strike.
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "board/triggers/TriggerStandard.h"
 #include "characters/PlayerStateControl.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/render/ScreenCapture.h"
+#include "hud/UIMaster.h"
 #include "hud/UITransitionDetonateTilesSelect.h"
 #include "level/MasterControl.h"
 #include "powers/SpecialBoardTilePowers.h"
@@ -54,7 +57,7 @@ Power* Give(PlayerStateControl* rose, const char* path, int slot) {
 
 class BoardPowersWindowTest : public testing_support::LevelZeroPointerWindowTest {};
 
-TEST_F(BoardPowersWindowTest, TheColourChoiceIsDrawnAndPressedAndTheJusticeTintDarkensTheYard) {
+TEST_F(BoardPowersWindowTest, TheColourChoiceIsDrawnAndPressedAndTheJusticeSymbolAndTintShow) {
     auto backend = testing_support::OpenWindow(kWidth, kHeight);
     ASSERT_TRUE(backend);
     World world(std::move(backend));
@@ -104,8 +107,28 @@ TEST_F(BoardPowersWindowTest, TheColourChoiceIsDrawnAndPressedAndTheJusticeTintD
     world.Run(10);
     auto light = ScreenCapture::CaptureScreenshotAsTexture();
     ASSERT_TRUE(light);
+    game::UIMaster* master = game::UIMaster::instance();
+    ASSERT_TRUE(master && master->justiceSymbolOverlay);
+    game::TriggerStandard* symbol = master->justiceSymbolOverlay.get();
+    SceneObject* post = symbol->gameObject()->FindChild("Panel/Symbol/Post");
+    ASSERT_TRUE(post);
+    const Rect postRect = testing_support::ScreenRectOf(post, "the symbol's post");
+    auto gold = [](Color32 c) { return c.r > 170 && c.g > 120 && c.b < 130 && c.r > c.b + 80; };
+    const int goldBefore = testing_support::CountPixels(*light, postRect, gold);
     blades->SpecialActivated();
-    world.Run(64 * 2);
+    for (int i = 0; i < 64 * 3 && !symbol->isActivated; ++i) world.Run(1);
+    ASSERT_TRUE(symbol->isActivated) << "the justice symbol starts with the power";
+    world.Run(30);
+    auto shown = ScreenCapture::CaptureScreenshotAsTexture();
+    ASSERT_TRUE(shown);
+    const int goldShown = testing_support::CountPixels(*shown, postRect, gold);
+    EXPECT_GT(goldShown, int(postRect.width * postRect.height) / 2)
+        << "the justice symbol is drawn over the yard";
+    EXPECT_GT(goldShown, goldBefore) << "and was not there before";
+    // The symbol plays out by itself while the tint stays until the blades have struck.
+    for (int i = 0; i < 64 * 3 && symbol->isActivated; ++i) world.Run(1);
+    EXPECT_FALSE(symbol->isActivated) << "the symbol goes by itself";
+    world.Run(6);
     auto dark = ScreenCapture::CaptureScreenshotAsTexture();
     ASSERT_TRUE(dark);
     EXPECT_LT(Brightness(*dark, yard), Brightness(*light, yard) * 0.85) << "the world tint darkens the yard";
