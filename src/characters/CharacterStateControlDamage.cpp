@@ -16,6 +16,7 @@
 #include "characters/LevelSession.h"
 #include "characters/PersistentStateControl.h"
 #include "characters/PlayerStateControl.h"
+#include "characters/TipsController.h"
 #include "combat/PersistentTargetedEffect.h"
 #include "combat/Projectile.h"
 #include "combat/Weapon.h"
@@ -201,12 +202,20 @@ engine::Routine CharacterStateControl::ReceiveDamage(engine::Component* damageSo
     input.victimMayExplode =
         characterRace != CharacterRace::ORGANIC || BoardContext::Current().explosiveDeathsForOrganics;
 
-    // The level's objectives hear of the hit, and the victim's effects react to it, before its protections
-    // are asked.
-    // The level-failed tips join here once that service exists.
-    if (LevelSession* session = LevelSession::instance();
-        session && characterType != CharacterType::Player_Char)
+    // The level's objectives (or, for a hero, the level-failed tips) hear of the hit, and the victim's
+    // effects react to it, before its protections are asked.
+    if (characterType == CharacterType::Player_Char) {
+        if (TipsController* tips = TipsController::instance()) {
+            if (attacker) {
+                tips->CharacterDamagedPlayer(attacker->characterType, attacker->characterRace,
+                                             DamageBeforeProtection(input));
+            } else if (auto* effect = dynamic_cast<PersistentTargetedEffect*>(damageSource)) {
+                tips->EffectDamagedPlayer(effect->effectType, DamageBeforeProtection(input));
+            }
+        }
+    } else if (LevelSession* session = LevelSession::instance()) {
         session->MadeAttack(DamageBeforeProtection(input), this, damageSource);
+    }
     specialDeathType = DamageDeathType(input);
     if (holder) holder->TargetDamaged(this);
 

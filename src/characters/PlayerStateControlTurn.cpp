@@ -64,7 +64,8 @@ void PlayerStateControl::SpecialPowerCostPaid() {
 }
 
 engine::Routine PlayerStateControl::StartPhaseCoroutine() {
-    // The enemy-turn fast-forward resets here once it exists.
+    // A hero's turn is played at normal speed.
+    if (LevelSession* session = LevelSession::instance()) session->ResetEnemyTurnSpeedUp();
     hasMadeActionThisTurn = false;
     co_await CharacterStateControl::StartPhaseCoroutine();
 }

@@ -5,6 +5,7 @@
 #include "board/FieldElement.h"
 #include "board/triggers/TriggerStandard.h"
 #include "characters/CharacterView.h"
+#include "characters/TipsController.h"
 #include "enemies/DestructibleBarrierStateControl.h"
 #include "enemies/DestructibleBeaterStateControl.h"
 #include "engine/content/Reflection.h"
@@ -63,8 +64,7 @@ void PotPlantStateControl::KillCharacter(const KillOptions& options) {
 
 void DestructibleBeaterStateControl::Init(FieldElement* spawnFieldElement) {
     CharacterStateControl::Init(spawnFieldElement);
-    // The game has no tips controller yet; the one-off tip is named in the log until it has.
-    engine::Log::Info("{}: bespoke tip {} is due", LogName(), kTipName);
+    if (TipsController* tips = TipsController::instance()) tips->TriggerBespokeTip(kTipName);
 }
 
 engine::Routine DestructibleBeaterStateControl::EvaluateTurnPhaseCoroutine() {

@@ -17,6 +17,7 @@
 #include "engine/ui/Toggle.h"
 #include "frontend/UITransitionOptionsHelp.h"
 #include "frontend/settings/SoundSettings.h"
+#include "level/EnemyTurnSpeedControl.h"
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
 #ifdef VQZ_DEVELOPER_BUILD
@@ -294,6 +295,7 @@ void UITransitionOptions::ZoomEnabled(bool on) {
 }
 void UITransitionOptions::FastForwardEnabled(bool on) {
     SaveControl::SetFastForwardEnabled(on);
+    if (EnemyTurnSpeedControl* speed = EnemyTurnSpeedControl::instance()) speed->isFeatureEnabled = on;
     RecordSetting("gameSetFastForward", on);
 }
 void UITransitionOptions::ConfirmMovementToggle(bool on) {
@@ -324,6 +326,7 @@ void UITransitionOptions::QuitGame() {
 
 void UITransitionOptions::FastForwardToggled(bool on) {
     SaveControl::SetFastForwardEnabled(on);
+    if (EnemyTurnSpeedControl* speed = EnemyTurnSpeedControl::instance()) speed->isFeatureEnabled = on;
     ZQPlayerPrefs::Save();
 }
 

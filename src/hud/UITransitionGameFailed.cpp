@@ -1,6 +1,7 @@
 // UITransitionGameFailed: naming the failed objective, waiting for the click and closing.
 #include "hud/UITransitionGameFailed.h"
 
+#include "characters/TipsController.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
@@ -26,7 +27,8 @@ void UITransitionGameFailed::Activate(Callback callback) {
                    mission_card_rows::PrimaryIndicator(*objective, level->LevelFacts().missionType));
         row->ShowStatus(false, true);
     }
-    // The level-failed tip joins here with the tips controller.
+    // The scene's tips controller chooses; without one the configured text stands.
+    if (TipsController* tips = TipsController::instance()) tipText = tips->GenerateLevelFailedTip();
     SetTip(tipText);
     SetContinueShown(false);
     Show("", UICardPanel::CurrentLevelName());

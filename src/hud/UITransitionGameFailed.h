@@ -22,7 +22,8 @@ public:
     // Game seconds before a click counts, and from the closing click to the callback.
     float minimumShowSeconds = 1.0f;
     float closeSeconds = 0.2f;
-    // The tip shown on the card; empty hides the tip panel.
+    // The tip shown on the card (the tips controller's choice when the scene has one); empty hides the
+    // tip panel.
     std::string tipText;
 
     void Activate(Callback callback);

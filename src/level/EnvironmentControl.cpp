@@ -38,6 +38,10 @@ void EnvironmentControl::OnDisable() {
     // Only a colour read from the material is given back; before Init there is nothing to restore.
     if (dropShadowMaterial && shadowColorRead)
         dropShadowMaterial->SetColor(kShadowColorProperty, defaultShadowColor);
+    if (settingsBeforeLevel) {
+        engine::RenderSettings::Current() = *settingsBeforeLevel;
+        settingsBeforeLevel.reset();
+    }
     engine::SceneSingleton<EnvironmentControl>::ClearInstance(this);
     EnvironmentEffects::OnDisable();
 }
@@ -66,6 +70,7 @@ LevelRender* EnvironmentControl::InstantiateLevelRender(const std::string& path,
 bool EnvironmentControl::Init(LevelControl* level) {
     levelControl = level;
     if (!level) return false;
+    if (!settingsBeforeLevel) settingsBeforeLevel = engine::RenderSettings::Current();
     LevelSession* session = LevelSession::instance();
     bool inAR = session && session->inARMode();
     std::string path = ChooseLevelRenderResource(*level, inAR, engine::PlatformFlags::isMobileRender());

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "board/Enumerations.h"
@@ -13,6 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneSingleton.h"
+#include "engine/render/RenderSettings.h"
 
 namespace engine {
 class Material;
@@ -46,7 +48,8 @@ public:
 
     static EnvironmentControl* instance() { return engine::SceneSingleton<EnvironmentControl>::instance(); }
     void OnEnable() override;
-    // Gives the shared drop-shadow material back the colour it had before the level changed it.
+    // Gives the shared drop-shadow material back the colour it had before the level changed it, and the
+    // world its light and fog, so the next scene does not inherit the scenery's.
     void OnDisable() override;
 
     // Called once by the level definition while it sets the level up; false when there is no scenery.
@@ -66,6 +69,7 @@ private:
     engine::Routine ShowTargetFXRoutine(engine::Ref<Character> targetCharacter);
     LevelRender* InstantiateLevelRender(const std::string& path, LevelControl* level);
     bool shadowColorRead = false;
+    std::optional<engine::RenderSettings> settingsBeforeLevel;
 };
 
 }  // namespace game

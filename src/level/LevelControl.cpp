@@ -8,6 +8,7 @@
 #include "board/triggers/TriggerPool.h"
 #include "characters/PersistentStateControl.h"
 #include "characters/PlayerStateControl.h"
+#include "characters/TipsController.h"
 #include "engine/content/Reflection.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
@@ -126,6 +127,7 @@ void LevelControl::SetupLevel() {
         gameFieldRef && !levelTextResource.empty() && !gameFieldRef->LoadLevelFile(levelTextResource);
     CreatePlayerArray();
     for (MissionObjective* objective : LiveObjectives()) objective->Init();
+    if (TipsController* tips = TipsController::instance()) tips->levelObjectiveType = objectiveType;
 
     for (const auto& player : players) {
         if (!player) continue;
@@ -163,30 +165,51 @@ void LevelControl::SetupGemCrates() {
     if (bucket && !bucket->empty()) pickups->currentShardBucket = *bucket;
 }
 
-LevelControl::LevelStatus LevelControl::CheckLevelStatus() {
+LevelControl::LevelStatus LevelControl::EvaluateLevelStatus(LevelFailReason& reason,
+                                                            MissionObjective** failedObjective) {
     auto objectives = LiveObjectives();
     for (MissionObjective* objective : objectives)
         if (objective->isPrimaryObjective && objective->CheckIsCompleted())
             return LevelStatus::LevelCompleted;
     for (MissionObjective* objective : objectives) {
         if (objective->isPrimaryObjective && objective->CheckIsFailed()) {
-            engine::Log::Info("level failed because of : {}", objective->gameObject()->name);
-            levelFailedReason = LevelFailReason::PRIMARY_FAILED;
+            if (failedObjective) *failedObjective = objective;
+            reason = LevelFailReason::PRIMARY_FAILED;
             return LevelStatus::LevelFailed;
         }
     }
     TurnLoop* loop = masterControlRef.get();
     if (allPlayersMustSurvive && loop && loop->KilledListHoldsPlayer()) {
-        levelFailedReason = LevelFailReason::PLAYER_KILLED;
+        reason = LevelFailReason::PLAYER_KILLED;
         return LevelStatus::LevelFailed;
     }
     if (loop && loop->TurnListHoldsPlayer()) return LevelStatus::Playing;
-    levelFailedReason = LevelFailReason::ALL_PLAYERS_KILLED;
+    reason = LevelFailReason::ALL_PLAYERS_KILLED;
     return LevelStatus::LevelFailed;
+}
+
+LevelControl::LevelStatus LevelControl::CheckLevelStatus() {
+    LevelFailReason reason = levelFailedReason;
+    MissionObjective* failed = nullptr;
+    const LevelStatus status = EvaluateLevelStatus(reason, &failed);
+    if (failed) engine::Log::Info("level failed because of : {}", failed->gameObject()->name);
+    if (status == LevelStatus::LevelFailed) {
+        levelFailedReason = reason;
+        if (TipsController* tips = TipsController::instance()) {
+            tips->SetLevelFailedReason(reason);
+            tips->levelObjectiveType = objectiveType;
+        }
+    }
+    return status;
 }
 
 bool LevelControl::isCompletedOrFailed() {
     return CheckLevelStatus() != LevelStatus::Playing;
+}
+
+bool LevelControl::IsDecided() {
+    LevelFailReason ignored = levelFailedReason;
+    return EvaluateLevelStatus(ignored, nullptr) != LevelStatus::Playing;
 }
 
 void LevelControl::RepopulateLevel(bool isEndOfRound) {

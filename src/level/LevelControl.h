@@ -132,10 +132,15 @@ public:
     bool BoardLoadFailed() const { return boardLoadFailed; }
     virtual LevelStatus CheckLevelStatus();
     virtual bool isCompletedOrFailed();
+    // Whether the level is won or lost, asked without logging or recording a failure reason: for what
+    // asks every frame.
+    bool IsDecided();
     virtual void RepopulateLevel(bool isEndOfRound);
     virtual std::optional<std::string> GetGameOverDialogue(PlayerType player);
 
     // ---- Objectives ----
+    // The status and, when failed, why (and the failed primary objective, if that was it).
+    LevelStatus EvaluateLevelStatus(LevelFailReason& reason, MissionObjective** failedObjective);
     std::vector<MissionObjective*> GetOrderedMissionArray();
     MissionObjective* GetPrimaryObjective() const;
     std::string GetPrimaryObjectiveStatusUpdate() const;

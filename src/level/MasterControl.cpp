@@ -30,6 +30,7 @@
 #include "hud/UITransitionGameFailed.h"
 #include "items/CollectibleControl.h"
 #include "items/PickupControl.h"
+#include "level/EnemyTurnSpeedControl.h"
 #include "level/LevelControl.h"
 #include "save/SaveControl.h"
 #include "scene/CameraAnimControl.h"
@@ -284,7 +285,9 @@ void MasterControl::UnPause() {
 void MasterControl::OptionsOpened() {
     OptionsScreen* options = uiTransitionOptions.get();
     if (options && options->isActivated()) return;
-    // The enemy-turn fast-forward is reset here once it exists, so the options open at normal speed.
+    // The options open at normal speed.
+    if (SaveControl::GetFastForwardEnabled())
+        if (EnemyTurnSpeedControl* speed = EnemyTurnSpeedControl::instance()) speed->Reset();
     if (options) options->Activate();
     if (UISpecialInfo* info = UISpecialInfo::instance()) info->SetDisplayTimeToZero();
     optionsOpenedEvents.Invoke();

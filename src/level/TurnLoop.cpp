@@ -8,6 +8,7 @@
 #include "hud/CharacterHudListeners.h"
 #include "hud/UISpecialInfo.h"
 #include "hud/UITransitionNewPrimary.h"
+#include "level/EnemyTurnSpeedControl.h"
 #include "level/EnvironmentControl.h"
 #include "level/LevelControl.h"
 #include "level/LevelControlManageEnemies.h"
@@ -158,6 +159,10 @@ bool TurnLoop::HasConversationPlayer() const {
 MissionObjective* TurnLoop::PrimaryObjective() const {
     LevelControl* level = currLevelControl.get();
     return level ? level->GetPrimaryObjective() : nullptr;
+}
+
+void TurnLoop::ResetEnemyTurnSpeedUp() {
+    if (EnemyTurnSpeedControl* speed = EnemyTurnSpeedControl::instance()) speed->Reset();
 }
 
 void TurnLoop::SwapPrimaryObjective(MissionObjective* newPrimary) {

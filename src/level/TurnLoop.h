@@ -51,6 +51,7 @@ public:
     // ---- Objectives and level activities (TurnLoop.cpp) ----
     bool HasConversationPlayer() const override;
     MissionObjective* PrimaryObjective() const override;
+    void ResetEnemyTurnSpeedUp() override;
     void SwapPrimaryObjective(MissionObjective* newPrimary) override;
     void StopAllEnemiesSpawning() override;
     void ShowObjectivePopUp(const std::string& text) override;

@@ -28,6 +28,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "frontend/UITransitionOptionsHelp.h"
+#include "level/EnemyTurnSpeedControl.h"
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
 #include "save/SaveControl.h"
@@ -116,6 +117,18 @@ TEST_F(UITransitionOptionsTest, OpeningSetsTheControlsAndRecordsNoSettingEventBu
         EXPECT_EQ(sent->values[0].first, "on");
         EXPECT_EQ(sent->values[0].second, c.to ? "True" : "False");
     }
+}
+
+TEST_F(UITransitionOptionsTest, TheFastForwardSwitchSetsTheLevelsEnemyTurnSpeedControlAtOnce) {
+    auto* speed = engine::SceneObject::Create("EnemyTurnSpeed")->AddComponent<EnemyTurnSpeedControl>();
+    Step();
+    EXPECT_TRUE(speed->isFeatureEnabled) << "read from the stored setting";
+    Open();
+    options->fastForwardToggle->SetIsOn(false);
+    EXPECT_FALSE(speed->isFeatureEnabled);
+    EXPECT_FALSE(SaveControl::GetFastForwardEnabled());
+    options->fastForwardToggle->SetIsOn(true);
+    EXPECT_TRUE(speed->isFeatureEnabled);
 }
 
 TEST_F(UITransitionOptionsTest, VolumesMoveLiveAndAreStoredRoundedOnlyWhenTheScreenCloses) {
