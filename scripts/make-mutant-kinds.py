@@ -85,7 +85,8 @@ def test_dummy():
     sac = bone("Sac", (0, 0.5, 0), [part("Sack", "Capsule", (0, 0.15, 0), (0.4, 0.4, 0.3), sack),
                                     part("Head", "Sphere", (0, 0.62, 0), (0.32, 0.32, 0.32), straw),
                                     part("Ring", "Cylinder", (0, 0.2, 0.16), (0.26, 0.01, 0.26), (0.85, 0.15, 0.12), (90, 0, 0)),
-                                    part("Arms", "Cube", (0, 0.3, 0), (0.9, 0.08, 0.08), straw)])
+                                    part("Arms", "Cube", (0, 0.3, 0), (0.9, 0.08, 0.08), straw)],
+               [bone("Mouths", (0, 0.3, 0), [])])  # the shared controller's attack spins it
     body = {"name": "Body", "children": [part("Post", "Cylinder", (0, 0.3, 0), (0.08, 0.3, 0.08), (0.4, 0.28, 0.15)),
                                          part("Foot", "Cube", (0, 0.03, 0), (0.5, 0.06, 0.5), (0.4, 0.28, 0.15)), sac]}
     fields = {"animator": {"ref": "#Animator"}, "uiHealthBarPosition": {"ref": "HealthBarAnchor"},
