@@ -17,6 +17,8 @@
 #include "board/GameField.h"
 #include "characters/EnemyStateControl.h"
 #include "characters/LevelSession.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/audio/RecordingAudioDevice.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -88,6 +90,10 @@ BoardPowersWorld& Shared() {
 void FrameBetweenUses(benchmark::State& state, BoardPowersWorld& w) {
     state.PauseTiming();
     w.world->Step();
+    // The headless device keeps every call it is given; a real device keeps none.
+    if (auto* recorder =
+            dynamic_cast<engine::RecordingAudioDevice*>(&engine::AudioSystem::Current()->device()))
+        recorder->Clear();
     state.ResumeTiming();
 }
 

@@ -186,6 +186,22 @@ def player_clips():
         clip("Stunned", 2.0, stunned_bones(), loop=True),
         clip("AdditiveIdle", 0.5, {}, loop=True),
         clip("RunBeginsOverlay", 0.5, {"Chest": rot((0, 0, 0, 0), (0.3, 10, 0, 0), (1, 0, 0, 0))}),
+        # Doubled over, a hand on the belly, swaying: the poisoned hero's fidget while it waits.
+        clip("SickRetch", 1.6, {"Spine": rot((0, 0, 0, 0), (0.3, 35, 0, 0), (0.6, 40, 0, 0), (1, 0, 0, 0)),
+                                "Head": rot((0, 0, 0, 0), (0.3, 20, 0, 0), (0.6, 25, 0, 0), (1, 0, 0, 0)),
+                                "LeftUpperArm": rot((0, 0, 0, 0), (0.3, -50, 0, 10), (1, 0, 0, 0)),
+                                "LeftLowerArm": rot((0, 0, 0, 0), (0.3, -70, 0, 0), (1, 0, 0, 0)),
+                                "Hips": pos((0, 0, 1.0, 0), (0.4, 0, 0.94, 0), (1, 0, 1.0, 0))}),
+        # Held crouch behind a barricade; the "Cover" layer adds it by the parameter of that name.
+        clip("Crouch", 1.0, {"Hips": pos((0, 0, 0.62, 0.05), (1, 0, 0.62, 0.05)),
+                             "Spine": rot((0, 28, 0, 0), (1, 28, 0, 0)),
+                             "Head": rot((0, -18, 0, 0), (1, -18, 0, 0)),
+                             "LeftUpperLeg": rot((0, -75, 0, 0), (1, -75, 0, 0)),
+                             "RightUpperLeg": rot((0, -60, 0, 0), (1, -60, 0, 0)),
+                             "LeftLowerLeg": rot((0, 105, 0, 0), (1, 105, 0, 0)),
+                             "RightLowerLeg": rot((0, 95, 0, 0), (1, 95, 0, 0)),
+                             "LeftUpperArm": rot((0, -40, 0, 10), (1, -40, 0, 10)),
+                             "RightUpperArm": rot((0, -40, 0, -10), (1, -40, 0, -10))}, loop=True),
     ]
 
 
@@ -270,6 +286,7 @@ def player_controller():
         {"name": "Victory", "transitions": [back_to("Idle", 0.95, 0.15)]},
         {"name": "VictoryBrutal", "transitions": [back_to("Idle", 0.95, 0.15)]},
         {"name": "Special", "transitions": [back_to("Idle")]},
+        {"name": "Sick", "clip": "SickRetch", "transitions": [back_to("Idle", 0.95, 0.15)]},
         STUNNED_STATE,
     ]
     overlay = [
@@ -280,11 +297,22 @@ def player_controller():
         "parameters": PARAMETERS,
         "clips": player_clips(),
         "layers": [
-            {"name": "Base Layer", "defaultState": "Idle", "states": states},
+            {"name": "Base Layer", "defaultState": "Idle", "ikPass": True, "states": states},
             {"name": "RunOverlay", "weight": 1, "blending": "Additive", "mask": ["Spine", "Chest"],
              "defaultState": "AdditiveIdle", "states": overlay},
+            {"name": "Cover", "weight": 0, "blending": "Additive", "weightParameter": "Cover",
+             "defaultState": "Crouch", "states": [{"name": "Crouch"}]},
         ],
     }
+
+
+def wolf_controller():
+    # Wolf's pad comes out as he raises his arm for a power and goes back as the arm drops.
+    c = player_controller()
+    for cl in c["clips"]:
+        if cl["name"] == "Special":
+            cl["events"] = [{"time": 0.15, "function": "WolfPadActivate"}, {"time": 0.9, "function": "WolfPadDeactivate"}]
+    return c
 
 
 def enemy_controller():
@@ -306,7 +334,7 @@ def enemy_controller():
         STUNNED_STATE,
     ]
     return {"parameters": PARAMETERS, "clips": enemy_clips(),
-            "layers": [{"name": "Base Layer", "defaultState": "Idle", "states": states}]}
+            "layers": [{"name": "Base Layer", "defaultState": "Idle", "ikPass": True, "states": states}]}
 
 
 # ----------------------------------------------------------------------------------------------------
@@ -376,6 +404,36 @@ def figure_body(f):
 
 HAND_PATH = "Body/Hips/Spine/Chest/RightUpperArm/RightLowerArm/RightHand"
 CHEST_PATH = "Body/Hips/Spine/Chest"
+HEAD_PATH = "Body/Hips/Spine/Chest/Neck/Head"
+HIPS_PATH = "Body/Hips"
+FOOT_PATH = "Body/Hips/%sUpperLeg/%sLowerLeg/%sFoot"
+
+
+def ik_control(f):
+    """Feet planted where the bind pose puts them; the hips lean a little into curves, starts and stops."""
+    hip = f.get("hipWidth", 0.12) * f["scale"]
+    ankle = round(0.05 * f["scale"], 4)
+    return {"type": "IKControl", "fields": {
+        "footPlantPositionLeft": [-round(hip, 4), ankle, 0], "footPlantRotationLeft": [0, 0, 1],
+        "footPlantPositionRight": [round(hip, 4), ankle, 0], "footPlantRotationRight": [0, 0, 1],
+        "eyeHeight": {"ref": HEAD_PATH}, "weightRoot": {"ref": HIPS_PATH},
+        "leftFoot": {"ref": FOOT_PATH % ("Left", "Left", "Left")},
+        "rightFoot": {"ref": FOOT_PATH % ("Right", "Right", "Right")},
+        "leanLeftOffet": [-0.06, -0.02, 0], "leanRightOffset": [0.06, -0.02, 0],
+        "leanBackOffset": [0, -0.01, -0.05], "leanForwardOffset": [0, -0.03, 0.06],
+        "leanLeftRotationOffset": [0, 0, 7], "leanRightRotationOffset": [0, 0, -7],
+        "leanBackRotationOffset": [-6, 0, 0], "leanForwardRotationOffset": [9, 0, 0]}}
+
+
+def ragdoll(name, f):
+    """The loose body a figure falls as: the same bones and parts on one body that the avatar's pose is
+    copied onto; it slides a little on the tiles and lies there."""
+    height = 1.95
+    return {"name": name, "transform": {"scale": [f["scale"]] * 3},
+            "components": [{"type": "Ragdoll", "fields": {"rootRigidBody": {"ref": "#Rigidbody"}}},
+                           {"type": "Rigidbody", "fields": {"mass": 60, "drag": 2.5, "angularDrag": 1.5}},
+                           {"type": "BoxCollider", "fields": {"size": [0.5, height, 0.4], "center": [0, height / 2, 0]}}],
+            "children": figure_body(f)["children"]}
 
 
 def sound_table(events):
@@ -390,7 +448,7 @@ ENEMY_SOUNDS = [("FOOTSTEP", "Footstep", 0), ("ATTACK", "AvatarGrowl", 0), ("TAK
                 ("DEATH", "AvatarDeath", 0), ("SPAWN", "AvatarGrowl", 0.1), ("VICTORY_POSE", "AvatarGrowl", 0)]
 
 
-def avatar(name, kind, f, controller, use_root_motion, sounds):
+def avatar(name, kind, f, controller, use_root_motion, sounds, ragdoll_resource=None):
     height = 1.95 * f["scale"]
     fields = {
         "animator": {"ref": "#Animator"},
@@ -401,12 +459,16 @@ def avatar(name, kind, f, controller, use_root_motion, sounds):
         "preferredAttackPosition": {"ref": CHEST_PATH},
         "useRootMotion": use_root_motion,
     }
+    if ragdoll_resource:
+        fields["ragDollResource"] = ragdoll_resource
+        fields["ragDollTransformRoot"] = {"ref": "Body"}
     return {
         "name": name,
         "components": [
             {"type": kind, "fields": fields},
             {"type": "Animator", "fields": {"controller": {"asset": controller}, "avatarRoot": {"ref": "Body"}}},
             sound_table(sounds),
+            ik_control(f),
         ],
         "children": [
             figure_body(f),
@@ -480,7 +542,56 @@ FIGURES = {
                    }),
 }
 
-KINDS = {"Rose": "Player", "Wolf": "Player", "Doc": "PlayerDoc", "Seven": "Player", "Zozezi": "Zozezi"}
+KINDS = {"Rose": "Player", "Wolf": "PlayerWolf", "Doc": "PlayerDoc", "Seven": "PlayerSeven", "Zozezi": "Zozezi"}
+
+
+def embers(name, color, size, rate):
+    return {"name": name, "transform": {"position": [0, 0.36, 0], "rotation": [-90, 0, 0]},
+            "components": [{"type": "ParticleSystem", "fields": {
+                "startLifetime": [0.4, 0.7], "startSpeed": [0.3, 0.6], "startSize": [size, size * 1.6],
+                "startColor": list(color) + [1], "startColorMax": list(color) + [1], "rateOverTime": rate,
+                "shape": "Cone", "shapeRadius": 0.06, "shapeAngle": 15, "maxParticles": 40,
+                "materials": [{"shader": "Unlit", "color": [1, 1, 1, 1], "colors": {"_TintColor": list(color) + [1]}}]}}]}
+
+
+def seven_extras(a):
+    """Seven's head of flames: the flame mesh's two materials blend fire and alpha, two ember emitters
+    take the head's tint and a burst plays when the head flares up."""
+    head = a["children"][0]
+    for path in ("Hips", "Spine", "Chest", "Neck", "Head"):
+        head = next(c for c in head["children"] if c["name"] == path)
+    flame = next(c for c in head["children"] if c["name"] == "Flame")
+    mat = flame["components"][1]["fields"]["materials"][0]
+    mat["floats"] = {"_FireBlend": 0, "_AlphaBlend": 1}
+    flame["components"][1]["fields"]["materials"].append(dict(mat))
+    head["children"] += [embers("Embers0", (0.3, 0.55, 1.0), 0.05, 24), embers("Embers1", (0.6, 0.8, 1.0), 0.03, 16)]
+    burst = embers("FlameBurst", (1.0, 0.6, 0.15), 0.08, 0)
+    ps = burst["components"][0]["fields"]
+    ps.update({"looping": False, "playOnAwake": False, "duration": 0.5, "bursts": [{"time": 0, "count": 14}],
+               "startSpeed": [1.0, 1.8]})
+    head["children"].append(burst)
+    hp = HEAD_PATH
+    a["components"][0]["fields"].update({
+        "weaponAttachmentPointHead": {"ref": hp},
+        "hairMesh": {"ref": hp + "/Flame#MeshRenderer"},
+        "headParticles0": {"ref": hp + "/Embers0#ParticleSystem"},
+        "headParticles1": {"ref": hp + "/Embers1#ParticleSystem"},
+        "headFlameBurst": {"ref": hp + "/FlameBurst#ParticleSystem"},
+        "leechLineRendererGradient": {"colorKeys": [{"color": [0.55, 0.95, 0.45, 0.0], "time": 0},
+                                                    {"color": [0.55, 0.95, 0.45, 0.9], "time": 0.3},
+                                                    {"color": [0.8, 1.0, 0.6, 0.0], "time": 1}]},
+    })
+
+
+def wolf_extras(a):
+    """Wolf's data pad: a flat slate on his left hand, hidden until his power raises it."""
+    hand = a["children"][0]
+    for path in ("Hips", "Spine", "Chest", "LeftUpperArm", "LeftLowerArm", "LeftHand"):
+        hand = next(c for c in hand["children"] if c["name"] == path)
+    pad = part("WolfPad", "Cube", (0, -0.08, 0.12), (0.22, 0.02, 0.3), (0.15, 0.7, 0.9), shader="Unlit")
+    hand["children"].append(pad)
+    a["components"][0]["fields"]["wolfPad"] = {
+        "ref": "Body/Hips/Spine/Chest/LeftUpperArm/LeftLowerArm/LeftHand/WolfPad"}
 
 
 def write(rel, data):
@@ -495,11 +606,23 @@ def write(rel, data):
 def main():
     write("Animations/PlayerFigure.json", player_controller())
     write("Animations/EnemyFigure.json", enemy_controller())
+    write("Animations/WolfFigure.json", wolf_controller())
     for who, fig in FIGURES.items():
         is_player = KINDS[who] != "Zozezi"
-        write("Prefabs/Avatars/%sAvatar.json" % who,
-              avatar(who + "Avatar", KINDS[who], fig, "Animations/PlayerFigure" if is_player else "Animations/EnemyFigure",
-                     is_player, PLAYER_SOUNDS if is_player else ENEMY_SOUNDS))
+        controller = "Animations/WolfFigure" if who == "Wolf" else (
+            "Animations/PlayerFigure" if is_player else "Animations/EnemyFigure")
+        a = avatar(who + "Avatar", KINDS[who], fig, controller, is_player, PLAYER_SOUNDS if is_player else ENEMY_SOUNDS)
+        if who == "Seven":
+            seven_extras(a)
+        if who == "Wolf":
+            wolf_extras(a)
+        write("Prefabs/Avatars/%sAvatar.json" % who, a)
+    # A scavenger of the scenery: the zozezi's body walking by its own animation, no board character.
+    scavenger = dict(FIGURES["Zozezi"], torso=(0.5, 0.42, 0.3), sleeve=(0.46, 0.38, 0.28))
+    deco = avatar("DecorativeScavengerAvatar", "DecorativeCharacter", scavenger, "Animations/EnemyFigure", True, ENEMY_SOUNDS)
+    deco["components"] = [c for c in deco["components"] if c["type"] != "SFXHelper"]
+    del deco["components"][0]["fields"]["sfxHelper"]
+    write("Prefabs/Avatars/DecorativeScavengerAvatar.json", deco)
 
 
 if __name__ == "__main__":

@@ -230,8 +230,13 @@ def refs(tree, names):
     return [{"ref": find_path(tree, n)} for n in names]
 
 
+# The ghosts who shoot fall as loose bodies, thrown away from their killer.
+RAGDOLLS = ("GhostThug", "GhostSniper")
+
+
 def kind_avatar(name, kind, figure, extras):
-    a = av.avatar(name + "Avatar", kind, figure, "Animations/GangFigure", False, av.ENEMY_SOUNDS)
+    ragdoll = "Prefabs/Avatars/%sRagdoll" % name if name in RAGDOLLS else None
+    a = av.avatar(name + "Avatar", kind, figure, "Animations/GangFigure", False, av.ENEMY_SOUNDS, ragdoll)
     fields = a["components"][0]["fields"]
     root = {"name": "__root", "children": a["children"]}
     for key, value in extras.items():
@@ -437,6 +442,8 @@ def main():
     write("Animations/TurretFigure.json", turret_controller())
     for name, (kind, figure, extras) in KINDS.items():
         write("Prefabs/Avatars/%sAvatar.json" % name, kind_avatar(name, kind, figure, extras))
+        if name in RAGDOLLS:
+            write("Prefabs/Avatars/%sRagdoll.json" % name, av.ragdoll(name + "Ragdoll", figure))
     write("Prefabs/Avatars/TurretAvatar.json", turret_avatar("Turret", "Turret", (0.45, 0.5, 0.55), False))
     write("Prefabs/Avatars/TurretFlamerAvatar.json", turret_avatar("TurretFlamer", "TurretFlamer", (0.75, 0.35, 0.1), True))
     for name, w in WEAPONS.items():

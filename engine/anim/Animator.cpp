@@ -305,6 +305,10 @@ void Animator::Step(float dt) {
     std::vector<PendingEvent> events;
     for (int i = 0; i < static_cast<int>(layers.size()); ++i) Advance(i, dt, events);
     ApplyCurves();
+    for (int i = 1; i < static_cast<int>(layers.size()); ++i)
+        if (const std::string& p = ctrl->layers[i].weightParameter; !p.empty())
+            if (const Param* param = FindParam(p, "layer weight"))
+                layers[i].weight = Mathf::Clamp01(param->f);
     ApplyPose();
     ComputeRootMotion(dt);
 

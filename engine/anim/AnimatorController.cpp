@@ -326,6 +326,7 @@ std::shared_ptr<AnimatorController> AnimatorController::Parse(std::string_view t
             if (blending != "Override" && blending != "Additive")
                 r.Error(lw, "has an unknown blending '" + blending + "' (Override or Additive)");
             layer.ikPass = r.Bool(lj, "ikPass", false, lw);
+            if (lj.contains("weightParameter")) layer.weightParameter = r.String(lj, "weightParameter", lw);
             if (const J* mask = r.Array(lj, "mask", lw))
                 for (const auto& m : *mask)
                     if (m.is_string()) layer.mask.push_back(m.get<std::string>());

@@ -98,6 +98,8 @@ struct AnimatorLayerData {
     float defaultWeight = 1.0f;
     bool additive = false;
     bool ikPass = false;
+    // A float parameter that sets the layer's weight at every step (a crouch blended in by a value).
+    std::string weightParameter;
     int defaultState = 0;
     // Bone names this layer may move; empty moves every bone its clips name.
     std::vector<std::string> mask;

@@ -65,18 +65,17 @@ int AudioSystem::Play(std::string_view group, float volume, std::optional<float>
         return 0;
     }
     // Voice limit: the oldest voice of the group gives way.
-    int count = 0;
-    for (const auto& v : voices)
-        if (v.group == g->name && v.fade > 0) ++count;
-    if (g->voices > 0 && count >= g->voices) {
-        for (auto& v : voices)
-            if (v.group == g->name && v.fade > 0) {
-                Retire(v);
-                break;
-            }
-        // The retired voice is stopped already; dropping it now keeps a burst of sounds in one frame from
-        // scanning every voice it has retired.
-        std::erase_if(voices, [](const Voice& v) { return v.fade <= 0; });
+    if (g->voices > 0) {
+        size_t oldest = voices.size();
+        int count = 0;
+        for (size_t i = 0; i < voices.size(); ++i)
+            if (voices[i].fade > 0 && voices[i].group == g->name && count++ == 0) oldest = i;
+        if (count >= g->voices) {
+            Retire(voices[oldest]);
+            // The retired voice is stopped already; dropping it now keeps a burst of sounds in one frame
+            // from scanning every voice it has retired.
+            voices.erase(voices.begin() + static_cast<std::ptrdiff_t>(oldest));
+        }
     }
     Voice v;
     v.id = nextVoice++;

@@ -174,10 +174,10 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine, std::st
 void RoutineScheduler::OnWait(RoutineState& s) {
     switch (s.wait) {
         case WaitKind::GameSeconds:
-            gameTimers.push({s.until, s.serial, s.waitNumber, s.shared_from_this()});
+            AddTimer(gameTimers, s);
             break;
         case WaitKind::RealSeconds:
-            realTimers.push({s.until, s.serial, s.waitNumber, s.shared_from_this()});
+            AddTimer(realTimers, s);
             break;
         default:
             if (PolledKind(s.wait) && !s.polled) {
@@ -186,6 +186,15 @@ void RoutineScheduler::OnWait(RoutineState& s) {
             }
             break;
     }
+}
+
+void RoutineScheduler::AddTimer(TimerQueue& timers, RoutineState& s) {
+    auto [entry, fresh] = timers.try_emplace(s.until);
+    if (fresh && !spareTimerLists.empty()) {
+        entry->second = std::move(spareTimerLists.back());
+        spareTimerLists.pop_back();
+    }
+    entry->second.push_back({s.waitNumber, s.shared_from_this()});
 }
 
 void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& keep) {
@@ -328,22 +337,26 @@ void RoutineScheduler::ResumeFrameWaiters() {
     }
     due.clear();
     auto takeDue = [&](TimerQueue& timers, double now, bool waitsAFrame) {
-        std::vector<Timer> notYet;
-        while (!timers.empty() && timers.top().until <= now) {
-            Timer t = timers.top();
-            timers.pop();
-            RoutineState* s = t.state.get();
-            bool current = !Ended(s) && s->waitNumber == t.waitNumber &&
-                           s->wait == (waitsAFrame ? WaitKind::GameSeconds : WaitKind::RealSeconds);
-            if (!current) continue;
-            // A game-time wait always lasts into the next frame, even when its time is already up.
-            if (waitsAFrame && frame <= s->waitFrame) {
-                notYet.push_back(std::move(t));
-                continue;
+        std::vector<std::pair<double, Timer>> notYet;
+        const auto end = timers.upper_bound(now);
+        for (auto entry = timers.begin(); entry != end; ++entry) {
+            for (Timer& t : entry->second) {
+                RoutineState* s = t.state.get();
+                bool current = !Ended(s) && s->waitNumber == t.waitNumber &&
+                               s->wait == (waitsAFrame ? WaitKind::GameSeconds : WaitKind::RealSeconds);
+                if (!current) continue;
+                // A game-time wait always lasts into the next frame, even when its time is already up.
+                if (waitsAFrame && frame <= s->waitFrame) {
+                    notYet.emplace_back(entry->first, std::move(t));
+                    continue;
+                }
+                due.push_back(s);  // alive: live routines stay on the live list until this step ends
             }
-            due.push_back(s);  // alive: live routines stay on the live list until this step ends
+            entry->second.clear();
+            if (spareTimerLists.size() < 32) spareTimerLists.push_back(std::move(entry->second));
         }
-        for (auto& t : notYet) timers.push(std::move(t));
+        timers.erase(timers.begin(), end);
+        for (auto& [until, t] : notYet) timers[until].push_back(std::move(t));
     };
     takeDue(gameTimers, gameTime, true);
     takeDue(realTimers, realTime, false);

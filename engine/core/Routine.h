@@ -15,8 +15,8 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
-#include <queue>
 #include <string>
 #include <vector>
 
@@ -247,17 +247,16 @@ private:
     std::vector<RoutineState*> polled;
     std::vector<RoutineState*> newlyPolled;
     // Timed waits by due time (game and real clocks); an entry whose wait number is stale is dropped.
+    // Routines that wait alike (many started in one frame with one delay, the usual case) share a due
+    // time, so a wait joins that time's list instead of climbing a heap, and due ones leave a list at once.
     struct Timer {
-        double until;
-        uint64_t serial;
         uint64_t waitNumber;
         std::shared_ptr<RoutineState> state;
-        bool operator>(const Timer& o) const {
-            return until != o.until ? until > o.until : serial > o.serial;
-        }
     };
-    using TimerQueue = std::priority_queue<Timer, std::vector<Timer>, std::greater<Timer>>;
+    using TimerQueue = std::map<double, std::vector<Timer>>;
+    void AddTimer(TimerQueue& timers, RoutineState& s);
     TimerQueue gameTimers, realTimers;
+    std::vector<std::vector<Timer>> spareTimerLists;  // emptied lists kept for their capacity
     std::vector<RoutineState*> due;
     std::vector<std::weak_ptr<RoutineState>> endOfFrame;
     uint64_t nextSerial = 1;

@@ -5,6 +5,8 @@
 #include <algorithm>
 
 #include "avatars/HealthBarDisplay.h"
+#include "avatars/IKControl.h"
+#include "avatars/Ragdoll.h"
 #include "board/BoardContext.h"
 #include "board/FieldElement.h"
 #include "board/FloorPiece.h"
@@ -15,6 +17,7 @@
 #include "engine/anim/Animator.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/Reflection.h"
+#include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
@@ -78,6 +81,7 @@ void Character::Init(CharacterStateControl* controlRef) {
     deathStates.clear();
     if (engine::Animator* ctl = ControlledAnimator()) {
         moveToTileTimer = maxTimeAllowedForTileMove;
+        ikControl = ctl->GetComponent<IKControl>();
         movementSpline = std::make_unique<MovementSpline>();
         for (const std::string& clip : ctl->AnimationClipNames())
             if (clip.find("Death") != std::string::npos) deathStates.push_back(clip);
@@ -107,8 +111,34 @@ void Character::Init(CharacterStateControl* controlRef) {
     if (uiHealthBarPosition) CreateUIElements();
     if (UIHealthBar* bar = uiHealthBar.get()) bar->Init(controlRef);
 
-    // Without a ragdoll component in the game, an avatar with a skeleton root dies by its animations.
+    if (ragDollTransformRoot && !ragDoll) CreateRagDoll(ragDollResource);
     scaleNodeDefaultScale = scaleNode ? scaleNode->transform().localScale : Vec3::one();
+}
+
+void Character::CreateRagDoll(const std::string& resourcePath) {
+    engine::SceneObject* made = resourcePath.empty() ? nullptr : engine::TemplateLoader::Load(resourcePath);
+    if (!made) {
+        engine::Log::Error("{}: no ragdoll template at '{}'; the avatar falls without one",
+                           gameObject()->name, resourcePath);
+        return;
+    }
+    engine::SceneObject* body = engine::Instantiate(made);
+    if (!body) return;
+    if (engine::SceneObject* root = BoardContext::Current().sceneRoot.get()) {
+        engine::Vec3 scale = body->transform().localScale;
+        body->transform().SetParent(&root->transform(), true);
+        body->transform().localScale = scale;
+    }
+    ragDoll = body->GetComponent<Ragdoll>();
+    if (!ragDoll)
+        engine::Log::Error("{}: the ragdoll template '{}' has no Ragdoll", gameObject()->name, resourcePath);
+}
+
+void Character::SetNewRagDoll(const std::string& newRagDollResourcePath) {
+    if (!ragDollTransformRoot) return;
+    if (ragDoll) engine::Destroy(ragDoll->gameObject());
+    ragDoll.Reset();
+    CreateRagDoll(newRagDollResourcePath);
 }
 
 // The health bar is looked up at every change: a bar may be hung under the avatar after its set-up.
@@ -466,6 +496,7 @@ void Character::OnDestroy() {
 
 void Character::CleanUpPreDestruction() {
     FieldElementObject::CleanUpPreDestruction();
+    if (Ragdoll* body = ragDoll.get()) body->CleanUpAndDestroy();
     if (uiCharacterInfoText) engine::Destroy(uiCharacterInfoText->gameObject());
     uiCharacterInfoText.Reset();
     if (uiHealthBar) engine::Destroy(uiHealthBar->gameObject());

@@ -31,6 +31,8 @@ namespace game {
 
 class CharacterStateControl;
 class FieldElement;
+class IKControl;
+class Ragdoll;
 class SpecialPower;
 class TriggerStandard;
 class UICharacterInfoText;
@@ -75,6 +77,8 @@ public:
 
     // ---- Set-up and run time ----
     std::unique_ptr<MovementSpline> movementSpline;  // only with an animation controller
+    engine::Ref<IKControl> ikControl;                // on the animator's object, if any
+    engine::Ref<Ragdoll> ragDoll;  // made from ragDollResource when the skeleton root is set
     engine::Ref<UIHealthBar> uiHealthBar;
     engine::Ref<UICharacterInfoText> uiCharacterInfoText;
     engine::Vec3 scaleNodeDefaultScale = engine::Vec3::one();
@@ -170,6 +174,8 @@ public:
     void Killed(engine::Vec3 positionOfKiller, SpecialDeathType specialDeathType) override;
     virtual engine::Routine KilledRemoveFromBoard();
     virtual void ReviveFromKilled();
+    // Replaces the ragdoll by one made from another template (only with a skeleton root).
+    void SetNewRagDoll(const std::string& newRagDollResourcePath);
     engine::Routine Victory(bool brutal, CharacterView* characterKilled) override;
     virtual void AnimatorResetBools();
     // Switches the low-health effect to match the character's health.
@@ -245,6 +251,7 @@ protected:
 private:
     bool specialCaseMessageShown = false;
     void CreateUIElements();
+    void CreateRagDoll(const std::string& resourcePath);
     void FollowHealthOf(CharacterStateControl* controlRef);
     engine::Routine FacePositionAnimated(engine::Vec3 target);
 

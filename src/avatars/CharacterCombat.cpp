@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "avatars/Character.h"
+#include "avatars/IKControl.h"
+#include "avatars/Ragdoll.h"
 #include "board/EnvironmentEffects.h"
 #include "board/triggers/TriggerStandard.h"
 #include "characters/CharacterStateControl.h"
@@ -24,6 +26,7 @@ using engine::Vec3;
 
 namespace {
 constexpr float kDeathTransition = 0.02f;
+constexpr float kRagdollLaunchSpeed = 20.0f;
 constexpr float kVictoryWaitSeconds = 1.0f;
 constexpr float kAttackEndWithoutIdleSeconds = 1.0f;
 // An attacker whose animation never returns to "Idle" would hold the attack for good.
@@ -114,7 +117,12 @@ void Character::Killed(Vec3 positionOfKiller, SpecialDeathType specialDeathType)
         gameObject()->SetActive(false);
         return;
     }
-    // Ragdolls are not part of the game yet: an avatar with a skeleton root falls by its death animation.
+    if (Ragdoll* body = ragDoll.get(); body && ragDollTransformRoot) {
+        Vec3 away = (transform().position() - positionOfKiller).normalized();
+        body->Activate(ragDollTransformRoot->transform(), away * kRagdollLaunchSpeed);
+        gameObject()->SetActive(false);
+        return;
+    }
     engine::Animator* a = ControlledAnimator();
     if (!a || deathStates.empty()) {
         gameObject()->SetActive(false);
@@ -224,6 +232,10 @@ void Character::PlaySpecialPowerAnim() {
 void Character::Stunned(bool isStunned) {
     if (!gameObject()->activeInHierarchy()) return;
     stunnedPose = isStunned;
+    if (IKControl* ik = ikControl.get()) {
+        ik->SetStunned(isStunned);
+        return;
+    }
     engine::Animator* a = ControlledAnimator();
     if (a && a->HasParameter("Stunned", engine::AnimatorParameterType::Float))
         a->SetFloat("Stunned", isStunned ? 1.0f : 0.0f);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "avatars/Character.h"
+#include "avatars/IKControl.h"
 #include "board/FieldElement.h"
 #include "characters/CharacterStateControl.h"
 #include "combat/Weapon.h"
@@ -185,6 +186,7 @@ void Character::OnAnimatorMove() {
     // Without a spline the step cannot advance; the timer below still brings the avatar onto its tile.
     if (!movementSpline) segmentEnded = false;
     transform().SetPosition(position);
+    if (IKControl* ik = ikControl.get(); ik && movementSpline) ik->SetLeanWeight(weightPosition, position);
 
     CharacterStateControl* logic = characterStateControl.get();
     bool stopped = WalkerStopped(logic);

@@ -1,14 +1,21 @@
-// Player: walk start and end, tile steps with the early run-stop, attack, damage, beam in and out, and the
-// run off the board.
+// Player: walk start and end, tile steps with the early run-stop, attack, damage, beam in and out, the
+// run off the board and the story scene's run, cover and the duck, and the idle fidget.
 #include "avatars/Player.h"
 
 #include <algorithm>
 
+#include "avatars/IKControl.h"
 #include "avatars/PlayerDoc.h"
+#include "avatars/PlayerServitor.h"
+#include "board/BoardContext.h"
 #include "board/EnvironmentEffects.h"
 #include "board/FieldElement.h"
 #include "board/triggers/TriggerStandard.h"
 #include "characters/CharacterStateControl.h"
+#include "characters/LevelSession.h"
+#include "characters/PersistentStateControl.h"
+#include "combat/WeaponRanged.h"
+#include "enemies/DestructibleBarrierStateControl.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
@@ -25,20 +32,202 @@ constexpr float kRunStartCone = 0.8f;
 constexpr float kStraightRun = 0.75f;
 constexpr float kBeamWaitSeconds = 0.6f;
 constexpr float kBeamScaleSpeed = 4.0f;
+constexpr float kCutsceneRunStopDistance = 1.5f;
+
+float FrameTime() {
+    return static_cast<float>(engine::Time::deltaTime());
+}
 
 bool IsState(const CharacterStateControl* logic, CharacterStateControl::State state) {
     return logic && logic->state == state;
+}
+
+bool IsBarrier(const CharacterStateControl* logic) {
+    return dynamic_cast<const DestructibleBarrierStateControl*>(logic) != nullptr;
 }
 }  // namespace
 
 void Player::Init(CharacterStateControl* controlRef) {
     Character::Init(controlRef);
+    StopListeningForKills();
+    if (LevelSession* session = LevelSession::instance()) {
+        killedEventSource = session;
+        killedHandler = session->characterKilledEvents.Add(
+            this, [this](CharacterStateControl* killed) { CharacterKilledEvaluateCover(killed); });
+    }
     rootMotionDirectionDelta = Vec3::zero();
+    static uint32_t avatarsMade = 0;
+    fidgetRandom = 0x9E3779B9u ^ (++avatarsMade * 2654435761u);
+    engine::Animator* a = ControlledAnimator();
+    hasSickClip = a && a->HasState(0, "Sick");
 }
+
+void Player::StopListeningForKills() {
+    if (LevelSession* session = killedEventSource.get()) session->characterKilledEvents.Remove(killedHandler);
+    killedEventSource.Reset();
+    killedHandler = 0;
+}
+
+void Player::OnDestroy() {
+    StopListeningForKills();
+    Character::OnDestroy();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Turns and the idle fidget
+
+engine::Routine Player::TurnBegins() {
+    AnimGoOutOfCover();
+    return Character::TurnBegins();
+}
+
+engine::Routine Player::TurnComplete() {
+    CharacterStateControl* logic = characterStateControl.get();
+    if (!animInCover && logic && logic->IsAlive() && IsNextToCover()) AnimGoInCover();
+    return Character::TurnComplete();
+}
+
+void Player::LateUpdate() {
+    Character::LateUpdate();
+    UpdateFidget();
+}
+
+void Player::UpdateFidget() {
+    CharacterStateControl* logic = characterStateControl.get();
+    if (!logic) return;
+    using S = CharacterStateControl::State;
+    if (logic->state != S::WaitingForTurn && logic->state != S::TurnComplete) {
+        fidgetTimerSet = false;
+        playedFidget = false;
+        return;
+    }
+    // The countdown of a wait is drawn as the wait begins, from the avatar's own numbers: an idle
+    // flourish never shifts the game's shared random sequence.
+    if (!fidgetTimerSet) {
+        fidgetTimerSet = true;
+        fidgetRandom = fidgetRandom * 1664525u + 1013904223u;
+        float u = static_cast<float>(fidgetRandom >> 8) / 16777216.0f;
+        fidgetTimer = kFidgetMinSeconds + (kFidgetMaxSeconds - kFidgetMinSeconds) * u;
+    }
+    if (!logic->IsAlive() || playedFidget) return;
+    fidgetTimer -= FrameTime();
+    if (fidgetTimer > 0.0f) return;
+    playedFidget = true;
+    PersistentStateControl* effects = logic->persistentStateControl.get();
+    bool poisoned = effects && effects->HasEffect(PersistentEffectType::Poison);
+    bool canMove = !effects || effects->CanMove();
+    if (hasSickClip && (BoardContext::Current().alwaysShowSickFidget || poisoned) && canMove && ikControl)
+        ikControl->ShowSickAnimation();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Cover
+
+bool Player::IsNextToCover() const {
+    CharacterStateControl* logic = characterStateControl.get();
+    FieldElement* tile = logic ? logic->characterFieldElement.get() : nullptr;
+    if (!tile) return false;
+    for (const auto& border : tile->borderElements) {
+        CharacterView* view = border ? CharacterView::On(border.get()) : nullptr;
+        CharacterStateControl* standing = view ? view->characterStateControl.get() : nullptr;
+        // A smashed barricade may still stand on its tile for a moment; it covers nobody.
+        if (IsBarrier(standing) && standing->IsAlive()) return true;
+    }
+    return false;
+}
+
+bool Player::RangedEnemiesActive() const {
+    CharacterStateControl* logic = characterStateControl.get();
+    LevelSession* session = LevelSession::instance();
+    if (!logic || !session) return false;
+    for (const auto& other : session->characterTurnList) {
+        if (!other || other.get() == logic || !logic->IsHostile(other.get())) continue;
+        if (dynamic_cast<WeaponRanged*>(other->weapon.get())) return true;
+    }
+    return false;
+}
+
+float Player::CoverValue() const {
+    engine::Animator* a = ControlledAnimator();
+    return a && a->HasParameter("Cover") ? a->GetFloat("Cover") : 0.0f;
+}
+
+void Player::SetCover(float value) {
+    if (engine::Animator* a = ControlledAnimator(); a && a->HasParameter("Cover"))
+        a->SetFloat("Cover", value);
+}
+
+void Player::AnimGoInCover() {
+    if (animInCover || !RangedEnemiesActive() || !gameObject()->activeInHierarchy()) return;
+    StartRoutine(AnimGoInCoverRoutine(kCoverBlendSeconds), "AnimGoInCoverRoutine");
+}
+
+void Player::AnimGoOutOfCover() {
+    if (!animInCover || !gameObject()->activeInHierarchy()) return;
+    StartRoutine(AnimGoOutOfCoverRoutine(), "AnimGoOutOfCoverRoutine");
+}
+
+engine::Routine Player::AnimGoInCoverRoutine(float timeInSeconds) {
+    engine::Ref<Player> self(this);
+    animInCover = true;
+    float v = CoverValue();
+    const float rate = timeInSeconds > 0.0f ? 1.0f / timeInSeconds : 1e6f;
+    while (self && animInCover && v < 1.0f) {
+        v = std::clamp(v + FrameTime() * rate, 0.0f, 1.0f);
+        SetCover(v);
+        co_await engine::NextFrame{};
+    }
+}
+
+engine::Routine Player::AnimGoOutOfCoverRoutine() {
+    engine::Ref<Player> self(this);
+    animInCover = false;
+    float v = CoverValue();
+    while (self && !animInCover && v > 0.0f) {
+        v = std::clamp(v - FrameTime() * kCoverOutSpeed, 0.0f, 1.0f);
+        SetCover(v);
+        co_await engine::NextFrame{};
+    }
+}
+
+void Player::MovementEndCheckForCover() {
+    if (IsNextToCover()) AnimGoInCover();
+}
+
+void Player::CheckForCancelCover() {
+    CharacterStateControl* logic = characterStateControl.get();
+    if (logic && logic->IsAlive() && animInCover && !IsNextToCover()) AnimGoOutOfCover();
+}
+
+void Player::CharacterKilledEvaluateCover(CharacterStateControl* killed) {
+    if (killed && killed == characterStateControl.get()) {
+        StopListeningForKills();
+        return;
+    }
+    if (IsBarrier(killed) && animInCover && !IsNextToCover()) AnimGoOutOfCover();
+}
+
+void Player::Duck(float time, float speed) {
+    if (animInCover || !gameObject()->activeInHierarchy()) return;
+    StartRoutine(DuckRoutine(time, speed), "DuckRoutine");
+}
+
+engine::Routine Player::DuckRoutine(float time, float speed) {
+    engine::Ref<Player> self(this);
+    co_await AnimGoInCoverRoutine(speed);
+    if (!self) co_return;
+    co_await engine::WaitSeconds{time};
+    if (!self) co_return;
+    co_await AnimGoOutOfCoverRoutine();
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Walking
 
 engine::Routine Player::MovementBegin(std::vector<engine::Ref<FieldElement>> path) {
     engine::Ref<Player> self(this);
     std::string startState = "Run";
+    AnimGoOutOfCover();
     Vec3 first = !path.empty() && path.front() ? PositionOfTile(path.front().get()) : transform().position();
     if (useRootMotion && ControlledAnimator()) {
         rootMotionState = RootMotionState::Free;
@@ -70,6 +259,10 @@ engine::Routine Player::MovementBegin(std::vector<engine::Ref<FieldElement>> pat
     SetRotationSpeedMax();
     SFX(eSFX::MOVE_BEGIN);
     if (movementSpline) movementSpline->BuildPath(path, transform().position());
+    if (IKControl* ik = ikControl.get()) {
+        ik->WeightShiftOn();
+        ik->SetFrontWeight(1.0f);
+    }
 }
 
 void Player::MoveToTile(std::vector<engine::Ref<FieldElement>> movementPath) {
@@ -93,6 +286,8 @@ void Player::MoveToTile(std::vector<engine::Ref<FieldElement>> movementPath) {
             Vec3::Dot(step, rootMotionDirectionDelta) > kStraightRun) {
             CrossFadeIfExists("AdditiveIdle", 0.05f);
             CrossFadeIfExists("RunStop", 0.1f);
+        } else if (IKControl* ik = ikControl.get()) {
+            ik->SetFrontWeight(-1.0f);
         }
     }
     rootMotionDirectionDelta = step;
@@ -101,6 +296,7 @@ void Player::MoveToTile(std::vector<engine::Ref<FieldElement>> movementPath) {
 engine::Routine Player::MovementEnd() {
     engine::Ref<Player> self(this);
     rootMotionState = RootMotionState::Off;
+    if (IKControl* ik = ikControl.get()) ik->WeightShiftOff();
     while (self && ControlledAnimator() && ControlledAnimator()->IsInTransition(0))
         co_await engine::NextFrame{};
     if (!self) co_return;
@@ -111,7 +307,11 @@ engine::Routine Player::MovementEnd() {
     SFX(eSFX::MOVE_END);
 }
 
+// ---------------------------------------------------------------------------------------------------
+// Attack and damage
+
 void Player::AttackInit(CharacterView* attackThisCharacter) {
+    AnimGoOutOfCover();
     AnimatorResetBools();
     rootMotionState = RootMotionState::Off;
     if (engine::Animator* a = ControlledAnimator()) {
@@ -131,6 +331,7 @@ void Player::AttackInit(CharacterView* attackThisCharacter) {
 engine::Routine Player::Damaged(Vec3 damageDealerPosition, bool rotateTowardsDamageDealer) {
     CharacterStateControl* logic = characterStateControl.get();
     if (logic && logic->IsAlive()) {
+        if (CameraControl* rig = CameraControl::instance()) rig->ActivateBlurDamageFX(&transform());
         if (rotateTowardsDamageDealer) {
             Vec3 d = damageDealerPosition - transform().position();
             d.y = 0.0f;
@@ -145,10 +346,12 @@ engine::Routine Player::Damaged(Vec3 damageDealerPosition, bool rotateTowardsDam
             a->Play("Damage", 0, 0.0f);
         }
         SFX(eSFX::TAKE_DAMAGE);
-        if (CameraControl* rig = CameraControl::instance()) rig->ActivateBlurDamageFX(&transform());
     }
-    co_await Character::Damaged(damageDealerPosition, rotateTowardsDamageDealer);
+    return Character::Damaged(damageDealerPosition, rotateTowardsDamageDealer);
 }
+
+// ---------------------------------------------------------------------------------------------------
+// Beam in and out, runs
 
 void Player::FireBeamFX() {
     EnvironmentEffects* env = EnvironmentEffects::instance();
@@ -164,7 +367,7 @@ engine::Routine Player::BeamScale(Vec3 from, Vec3 to) {
     while (lerp < 1.0f) {
         co_await engine::NextFrame{};
         if (!self) co_return;
-        lerp = std::clamp(lerp + static_cast<float>(engine::Time::deltaTime()) * kBeamScaleSpeed, 0.0f, 1.0f);
+        lerp = std::clamp(lerp + FrameTime() * kBeamScaleSpeed, 0.0f, 1.0f);
         SetNodeScale(Vec3::LerpUnclamped(from, to, std::clamp(2.0f * lerp, 0.0f, 1.0f)));
     }
 }
@@ -204,62 +407,80 @@ engine::Routine Player::DeSpawnRoutine(Callback callback) {
     gameObject()->SetActive(false);
 }
 
-engine::Routine Player::DeSpawnRoutineRunOffScreen(Vec3 offScreenPosition, Callback callback) {
-    engine::Ref<Player> self(this);
-    SetDamageFX(false);
-    co_await YieldTillIdle();
-    if (!self) co_return;
+void Player::StartRunTo(Vec3 position, float transition) {
     CrossFadeIfExists(
-        ControlledAnimator() && ControlledAnimator()->HasState("RunBegins") ? "RunBegins" : "Run", 0.1f);
+        ControlledAnimator() && ControlledAnimator()->HasState("RunBegins") ? "RunBegins" : "Run",
+        transition);
     if (engine::Animator* a = ControlledAnimator(); a && a->HasParameter("MovementSpeed"))
         a->SetFloat("MovementSpeed", 1.0f);
     SetRotationSpeedMax();
     SFX(eSFX::MOVE_BEGIN);
-    Vec3 d = offScreenPosition - transform().position();
+    Vec3 d = position - transform().position();
     d.y = 0.0f;
     if (d.sqrMagnitude() > 0.0f) SetLookDirection(d.normalized());
     rotatesWhenMoving = true;
     if (useRootMotion && movementSpline) {
         rootMotionState = RootMotionState::Guided;
-        rootMotionDestination = offScreenPosition;
-        movementSpline->BuildPath(std::vector<Vec3>{offScreenPosition}, transform().position());
+        rootMotionDestination = position;
+        movementSpline->BuildPath(std::vector<Vec3>{position}, transform().position());
         moveToTileTimer = maxTimeAllowedForTileMove;
         rootMotionComplete = false;
-        engine::WaitUntil arrived{[this] { return rootMotionComplete; }};
-        co_await arrived;
-        if (!self) co_return;
     } else {
-        transform().SetPosition(offScreenPosition);
+        transform().SetPosition(position);
+        rootMotionComplete = true;
     }
+}
+
+engine::Routine Player::DeSpawnRoutineRunOffScreen(Vec3 offScreenPosition, Callback callback) {
+    engine::Ref<Player> self(this);
+    SetDamageFX(false);
+    co_await YieldTillIdle();
+    if (!self) co_return;
+    StartRunTo(offScreenPosition, 0.1f);
+    while (self && !rootMotionComplete) co_await engine::NextFrame{};
+    if (!self) co_return;
     AnimatorResetBools();
     if (callback) callback();
     gameObject()->SetActive(false);
+}
+
+void Player::MoveToPositionForCutscene(Vec3 position, Callback callback) {
+    if (!gameObject()->activeInHierarchy()) {
+        if (callback) callback();
+        return;
+    }
+    StartRoutine(MoveToPositionForCutsceneRoutine(position, std::move(callback)),
+                 "MoveToPositionForCutsceneRoutine");
+}
+
+engine::Routine Player::MoveToPositionForCutsceneRoutine(Vec3 position, Callback callback) {
+    engine::Ref<Player> self(this);
+    SetDamageFX(false);
+    co_await YieldTillIdle();
+    if (!self) co_return;
+    AnimatorResetBools();
+    StartRunTo(position, 0.01f);
+    bool stopping = false;
+    while (self) {
+        if (rootMotionComplete) {
+            CrossFadeIfExists("Idle", 0.05f);
+            if (callback) callback();
+            co_return;
+        }
+        if (!stopping && Vec3::Distance(transform().position(), position) < kCutsceneRunStopDistance) {
+            stopping = true;
+            CrossFadeIfExists("RunStop", 0.1f);
+        }
+        co_await engine::NextFrame{};
+    }
 }
 
 }  // namespace game
 
 using game::Player;
 using game::PlayerDoc;
+using game::PlayerServitor;
 
 VQZ_COMPONENT(Player, game::Character) {}
-void Player::Duck(float seconds, float blendSeconds) {
-    if (inCover || !gameObject()->activeInHierarchy()) return;
-    inCover = true;
-    StartRoutine(DuckRoutine(seconds, blendSeconds), "DuckRoutine");
-}
-
-engine::Routine Player::DuckRoutine(float seconds, float blendSeconds) {
-    const float rate = blendSeconds > 0.0f ? 1.0f / blendSeconds : 1000.0f;
-    for (float cover = 0.0f; cover < 1.0f; co_await engine::NextFrame{}) {
-        cover = std::min(1.0f, cover + static_cast<float>(engine::Time::deltaTime()) * rate);
-        if (animator) animator->SetFloat("Cover", cover);
-    }
-    co_await engine::WaitSeconds{seconds};
-    for (float cover = 1.0f; cover > 0.0f; co_await engine::NextFrame{}) {
-        cover = std::max(0.0f, cover - static_cast<float>(engine::Time::deltaTime()) * rate);
-        if (animator) animator->SetFloat("Cover", cover);
-    }
-    inCover = false;
-}
-
 VQZ_COMPONENT(PlayerDoc, game::Player) {}
+VQZ_COMPONENT(PlayerServitor, game::Player) {}

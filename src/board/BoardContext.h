@@ -23,6 +23,8 @@ struct BoardContext {
     bool explosiveDeathsForOrganics = false;
     // The party stands on the board from the start instead of arriving on its first turn.
     bool prespawnPlayerCharacters = false;
+    // The heroes' idle fidget is the sick one even when no poison ails them.
+    bool alwaysShowSickFidget = false;
 
     // ---- The tiles, the collectibles, the pickups and the tutorial. ----
     // The level is played in easy difficulty (the save's choice when the level began).

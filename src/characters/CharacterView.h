@@ -115,6 +115,10 @@ public:
     virtual void DangleInAirCancel() {}
     // Into cover for `seconds` at the blend speed, then out again (a shot passes close); only players duck.
     virtual void Duck(float seconds, float blendSpeed) {}
+    // A player's walk has ended: it takes cover beside a barrier; placed on a tile: it leaves cover that
+    // no barrier gives any more. Nothing for avatars without cover.
+    virtual void MovementEndCheckForCover() {}
+    virtual void CheckForCancelCover() {}
 
     // ---- Where effects aim and weapons hang ----
     virtual engine::Transform& preferredAttackTransform();

@@ -49,6 +49,8 @@ public:
     // Raised by the turn loop when a character's turn starts and once it has ended.
     CharacterEvent turnStartedEvents;
     CharacterEvent turnCompletedEvents;
+    // Raised by the turn loop once a killed character has left the turn list.
+    CharacterEvent characterKilledEvents;
     // Raised by the level's controller when the level has ended, won or lost.
     engine::Event<> gameFinishedEvents;
 

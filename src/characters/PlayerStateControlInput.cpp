@@ -152,7 +152,7 @@ bool PlayerStateControl::GetIsOnLastActionPoint() const {
 
 void PlayerStateControl::SetCharacterFieldElement(FieldElement* fieldElement) {
     CharacterStateControl::SetCharacterFieldElement(fieldElement);
-    // The player model leaves cover here once the avatar provides cover.
+    if (characterModelRef) characterModelRef->CheckForCancelCover();
 }
 
 void PlayerStateControl::HealthCollected(Collectible* collectible) {

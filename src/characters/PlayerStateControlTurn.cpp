@@ -85,7 +85,7 @@ engine::Routine PlayerStateControl::MovementPhaseCoroutine() {
         co_await Reorient();
         if (!self) co_return;
     }
-    // The player model's cover check after a move joins here once the avatar provides it.
+    if (characterModelRef) characterModelRef->MovementEndCheckForCover();
 }
 
 engine::Routine PlayerStateControl::Reorient() {

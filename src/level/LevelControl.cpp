@@ -55,6 +55,7 @@ void LevelControl::HandDownBoardContext() {
     context.neverAllowCritical = neverAllowCritical;
     context.explosiveDeathsForOrganics = allowExplosiveDeathForOrganics();
     context.prespawnPlayerCharacters = prespawnPlayerCharacters;
+    context.alwaysShowSickFidget = alwaysShowSickFidget;
 
     // The tiles, the collectibles, the pickups and the tutorial.
     SaveControl* save = SaveControl::instance();

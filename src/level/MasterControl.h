@@ -78,7 +78,6 @@ public:
 
     // ---- Loop state and queues ----
     bool isPaused = false;
-    CharacterStateControl::CharacterEvent characterKilledEvents;
     Callbacks optionsOpenedEvents;
     Callbacks optionsClosedEvents;
     std::vector<engine::Ref<LevelActivity>> turnCompleteActivities;

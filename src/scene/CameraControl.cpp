@@ -313,6 +313,8 @@ void CameraControl::DeactivateOverlayCamera() {
 }
 
 void CameraControl::ActivateBlurDamageFX(engine::Transform* target) {
+    ++blurRequests;
+    lastBlurTarget = engine::Ref<engine::SceneObject>(target ? target->gameObject() : nullptr);
     if (BlurHighlight* blur = blurHighlight.get()) blur->ActivateForDamageOnTarget(target);
 }
 

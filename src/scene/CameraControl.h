@@ -60,7 +60,10 @@ public:
     void ZoomComplete();
     void ActivateOverlayCamera();
     void DeactivateOverlayCamera();
+    // Starts the damage blur around the target when the rig has one; every request is recorded.
     void ActivateBlurDamageFX(engine::Transform* target);
+    int blurDamageRequests() const { return blurRequests; }
+    engine::SceneObject* lastBlurDamageTarget() const { return lastBlurTarget.get(); }
 
     // The ground point (y = 0) under a screen position, or zero when the ray misses it.
     engine::Vec3 GetMouseWorldPositionPlane(engine::Vec3 screenPosition) const;
@@ -75,6 +78,8 @@ public:
     bool TestCameraPositionForFramed(engine::Vec3 position) const;
 
 private:
+    int blurRequests = 0;
+    engine::Ref<engine::SceneObject> lastBlurTarget;
     void CharacterTurnBegins(CharacterStateControl* character);
     void CharacterTurnEnds(CharacterStateControl* character);
     void SelectionUpdated(const std::vector<FieldElement*>& path);

@@ -1,17 +1,23 @@
 // Tests of the game's avatar templates: each character's template makes its own animated figure with the
 // states the character logic needs, and a player figure walks a path by its own root motion.
+#include <filesystem>
+#include <map>
 #include <set>
 
 #include "AvatarTestSupport.h"
 #include "avatars/Player.h"
 #include "avatars/PlayerDoc.h"
 #include "avatars/Zozezi.h"
+#include "board/PlayerResourcePath.h"
 #include "characters/PlayerStateControl.h"
+#include "engine/content/Assets.h"
+#include "engine/content/Enum.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
 #include "engine/render/MeshRenderer.h"
 #include "hud/UICharacterInfoText.h"
 #include "hud/UIHealthBar.h"
+#include "level/LevelControl.h"
 
 using avatar_test::AvatarFixture;
 using engine::Vec3;
@@ -25,7 +31,7 @@ struct AvatarCase {
 };
 const AvatarCase kAvatars[] = {
     {"Prefabs/PlayerControl/RosePlayerControl", "Player"},
-    {"Prefabs/PlayerControl/WolfPlayerControl", "Player"},
+    {"Prefabs/PlayerControl/WolfPlayerControl", "PlayerWolf"},
     {"Prefabs/PlayerControl/DocPlayerControl", "PlayerDoc"},
     {"Prefabs/PlayerControl/SevenPlayerControl", "PlayerSeven"},
     {"Prefabs/EnemyControl/EnemyZozeziControl", "Zozezi"},
@@ -71,6 +77,7 @@ TEST_F(AvatarTemplates, EveryCharacterMakesItsOwnAnimatedFigure) {
             EXPECT_TRUE(avatar->animator->HasState(0, death)) << c.control << " " << death;
         EXPECT_TRUE(avatar->hasIdleState && avatar->hasVictoryAnim && avatar->hasFootstepParams) << c.control;
         EXPECT_TRUE(avatar->sfxHelper) << c.control;
+        EXPECT_TRUE(avatar->ikControl) << c.control;
         EXPECT_TRUE(avatar->uiHealthBar && avatar->uiCharacterInfoText) << c.control;
         EXPECT_TRUE(avatar->scaleNode && avatar->weaponAttachmentPoint && avatar->preferredAttackPosition)
             << c.control;
@@ -88,12 +95,13 @@ TEST_F(AvatarTemplates, EveryFigureSlumpsIntoItsStunnedPoseAndStandsUpAgain) {
         ASSERT_NE(avatar, nullptr) << c.control;
         avatar->gameObject()->SetActive(true);
         Step(4);
+        // The stun blends in over 0.3 s before the pose's own transition starts.
         avatar->Stunned(true);
         EXPECT_TRUE(avatar->isStunnedPose());
-        Step(32);
+        Step(48);
         EXPECT_EQ(BaseState(avatar), "Stunned") << c.control;
         avatar->Stunned(false);
-        Step(32);
+        Step(48);
         EXPECT_EQ(BaseState(avatar), "Idle") << c.control;
     }
 }
@@ -164,4 +172,32 @@ TEST_F(AvatarTemplates, AHeldMessageShowsOverTheFigureTakesNewTextsAndComesDownO
     avatar->HideSpecialCaseMessage();
     EXPECT_FALSE(avatar->isShowingSpecialCaseMessage());
     EXPECT_TRUE(StepUntil([&] { return info->shownText() == "+5 HP"; }, 5 * 64)) << "the queue goes on";
+}
+
+// Whatever level a hero is taken into, the figure it gets is its own kind of player avatar.
+TEST_F(AvatarTemplates, EveryLevelsHeroesComeWithTheirOwnAvatarVariants) {
+    const std::map<std::string, std::string> variant = {
+        {"Rose", "Player"}, {"Wolf", "PlayerWolf"}, {"Doc", "PlayerDoc"}, {"Seven", "PlayerSeven"}};
+    int levels = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(engine::Assets::ContentRoot() / "Prefabs" / "LevelData")) {
+        std::string level = "Prefabs/LevelData/" + entry.path().stem().string();
+        engine::SceneObject* tpl = engine::TemplateLoader::Load(level);
+        auto* control = tpl ? tpl->GetComponent<game::LevelControl>() : nullptr;
+        ASSERT_NE(control, nullptr) << level;
+        ++levels;
+        for (game::PlayerType hero : control->allowedCharacters) {
+            std::string name(engine::EnumName(hero));
+            ASSERT_TRUE(variant.count(name)) << level << " takes " << name;
+            auto* player = engine::TemplateLoader::Load(*game::PlayerResourcePath(hero))
+                               ->GetComponent<game::PlayerStateControl>();
+            ASSERT_NE(player, nullptr) << name;
+            engine::SceneObject* avatar = engine::TemplateLoader::Load(player->characterModelResourcePath);
+            ASSERT_NE(avatar, nullptr) << name;
+            auto* figure = avatar->GetComponent<Character>();
+            ASSERT_NE(figure, nullptr) << name;
+            EXPECT_EQ(figure->Type()->name, variant.at(name)) << level << " " << name;
+        }
+    }
+    EXPECT_GT(levels, 0);
 }
