@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "avatars/LeechBeam.h"
 #include "board/FieldElement.h"
 #include "board/triggers/TriggerStandard.h"
 #include "characters/CharacterStateControl.h"
@@ -152,7 +153,7 @@ engine::Routine FloatyFreak::ShowLeechFX(CharacterView* targetView, float timeTo
     CrossFadeIfExists("BlastAttack", 0.05f);
     float timer = 0.0f;
     const float speed = timeToShowFX > 0.0f ? 1.0f / timeToShowFX : 0.0f;
-    engine::Vec2 offset{0.0f, 0.0f}, scale{1.0f, 1.0f};
+    LeechBeamScroll scroll;
     while (timer < 1.0f) {
         if (target && leechLineEnd)
             leechLineEnd->transform().SetPosition(target->preferredAttackTransform().position());
@@ -160,17 +161,9 @@ engine::Routine FloatyFreak::ShowLeechFX(CharacterView* targetView, float timeTo
         if (engine::LineRenderer* line = leechLineRenderer.get()) {
             const Vec3 from = leechLineEnd ? leechLineEnd->transform().position() : transform().position();
             const Vec3 to = leechLineStart ? leechLineStart->transform().position() : transform().position();
-            line->SetPositionCount(2);
-            line->SetPosition(0, line->transform().InverseTransformPoint(from));
-            line->SetPosition(1, line->transform().InverseTransformPoint(to));
-            if (engine::Material* m = line->material()) {
-                m->SetTextureOffset("_MainTex", offset);
-                m->SetTextureScale("_MainTex", scale);
-                m->SetColor(leechLineRendererGradient.Evaluate(timer));
-            }
+            scroll.Draw(*line, from, to, leechLineRendererGradient, timer);
         }
-        offset = engine::Vec2{5.0f * timer, 0.0f};
-        scale = engine::Vec2{1.0f + (0.1f - 1.0f) * timer, 1.0f};
+        scroll.Advance(timer);
         if (speed <= 0.0f) break;
         timer = std::min(1.0f, timer + static_cast<float>(engine::Time::deltaTime()) * speed);
         co_await engine::NextFrame{};

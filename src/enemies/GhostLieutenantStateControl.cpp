@@ -2,13 +2,10 @@
 // single heal.
 #include "enemies/GhostLieutenantStateControl.h"
 
-#include <memory>
-
 #include "board/FieldElement.h"
 #include "board/triggers/TriggerStandard.h"
 #include "characters/CharacterView.h"
 #include "characters/CharacterVision.h"
-#include "combat/PersistentTargetedEffectData.h"
 #include "combat/Weapon.h"
 #include "combat/WeaponRender.h"
 #include "enemies/EnemyKindSupport.h"
@@ -176,69 +173,10 @@ engine::Routine GhostLieutenantStateControl::GetThugToAttackTarget(engine::Ref<G
     if (CharacterView* model = thug->characterModelRef.get()) co_await model->AttackExecuted(target.get());
 }
 
-// ---------------------------------------------------------------------------------------------------
-
-engine::Routine GhostThugStateControl::EvaluateTurnPhaseCoroutine() {
-    engine::Ref<GhostThugStateControl> self(this);
-    state = State::EvaluateTurn;
-    co_await engine::NextFrame{};
-    if (!self) co_return;
-    if (endTurnRequested || !IsAlive() || LevelIsOver() || numActionsRemainThisTurn <= 0) {
-        turnEnded = true;
-        co_return;
-    }
-    if (!hasRegen && canRegen && currHealth <= regenThreshold * static_cast<float>(currMaxHealth()) &&
-        MayUsePower(this)) {
-        co_await DoHealRoutine();
-        if (!self) co_return;
-        hasRegen = true;
-        --numActionsRemainThisTurn;
-        co_return;
-    }
-    if (!evaluatedMovement) {
-        evaluatedMovement = true;
-        CreateMovementPath();
-        co_return;
-    }
-    CharacterStateControl* target = characterVision ? characterVision->ClosestHostileInRange() : nullptr;
-    if (target && MayAttack(this)) {
-        const int before = numActionsRemainThisTurn;
-        co_await AttackActionCoroutine(target->characterFieldElement, target->characterModelRef);
-        if (self && numActionsRemainThisTurn == before) turnEnded = true;
-        co_return;
-    }
-    if (useUpAllTurnsWithMovement && MayMove(this)) {
-        CreateMovementPath();
-        if (movementPath.empty()) {
-            turnEnded = true;
-            co_return;
-        }
-        co_await engine::WaitSeconds{kWalkAgainDelay};
-        co_return;
-    }
-    numActionsRemainThisTurn = 0;
-    turnEnded = true;
-}
-
-engine::Routine GhostThugStateControl::DoHealRoutine() {
-    engine::Ref<GhostThugStateControl> self(this);
-    if (EnemyAnimationView* view = KindView<EnemyAnimationView>(this)) view->PlayStateFromStart("Special");
-    co_await engine::WaitSeconds{0.3f};
-    if (!self) co_return;
-    if (persistentStateControl)
-        persistentStateControl->AddEffectToCharacter(PersistentEffectType::Regen, 3,
-                                                     std::make_shared<RegenEffectData>(regenAmount), true);
-    co_await engine::WaitSeconds{1.0f};
-    if (!self) co_return;
-    co_await engine::NextFrame{};
-}
-
 VQZ_COMPONENT(GhostLieutenantStateControl, game::EnemyStateControl) {
     VQZ_FIELDS(r, specialFX, weaponMelee, weaponRanged);
 }
 
-VQZ_COMPONENT(GhostThugStateControl, game::EnemyStateControl) {
-    VQZ_FIELDS(r, canRegen, regenAmount, regenThreshold);
-}
+VQZ_COMPONENT(GhostThugStateControl, game::RegeneratingEnemyStateControl) {}
 
 }  // namespace game

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "characters/EnemyStateControl.h"
+#include "enemies/RegeneratingEnemyStateControl.h"
 
 namespace game {
 
@@ -38,15 +39,6 @@ private:
     engine::Routine MeleeStrike(engine::Ref<CharacterStateControl> target, bool rotationMax);
 };
 
-class GhostThugStateControl : public EnemyStateControl {
-public:
-    bool canRegen = true;
-    int regenAmount = 3;
-    float regenThreshold = 0.5f;
-    bool hasRegen = false;
-
-    engine::Routine EvaluateTurnPhaseCoroutine() override;
-    engine::Routine DoHealRoutine();
-};
+class GhostThugStateControl : public RegeneratingEnemyStateControl {};
 
 }  // namespace game

@@ -10,9 +10,3 @@ VQZ_COMPONENT(EnemyEngineAvatarStateControl, game::EnemyStateControl) {
 }
 VQZ_COMPONENT(MalwareSpikeStateControl, game::EnemyStateControl) {}
 VQZ_COMPONENT(EnemyKurtzStateControl, game::EnemyStateControl) {}
-VQZ_COMPONENT(EnemyGobblerStateControl, game::EnemyStateControl) {
-    VQZ_FIELDS(r, onlyInterestedInPlants);
-}
-VQZ_COMPONENT(EnemyGobblerTutorialStateControl, game::EnemyGobblerStateControl) {
-    VQZ_FIELDS(r, initialPathName, targetTagName, forceExplosiveDeath);
-}

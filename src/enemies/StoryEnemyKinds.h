@@ -1,10 +1,12 @@
 // The story and tutorial enemy kinds the population strategies recognise and configure: the engine
-// avatar, the malware spike, Kurtz and the gobblers. Their own behaviours are the ordinary enemy's for now.
+// avatar, the malware spike and Kurtz (their own behaviours are the ordinary enemy's for now), and the
+// gobblers.
 #pragma once
 
 #include <string>
 
 #include "characters/EnemyStateControl.h"
+#include "enemies/EnemyGobblerStateControl.h"
 
 namespace game {
 
@@ -18,17 +20,5 @@ public:
 class MalwareSpikeStateControl : public EnemyStateControl {};
 
 class EnemyKurtzStateControl : public EnemyStateControl {};
-
-class EnemyGobblerStateControl : public EnemyStateControl {
-public:
-    bool onlyInterestedInPlants = false;
-};
-
-class EnemyGobblerTutorialStateControl : public EnemyGobblerStateControl {
-public:
-    std::string initialPathName;
-    std::string targetTagName;
-    bool forceExplosiveDeath = false;
-};
 
 }  // namespace game

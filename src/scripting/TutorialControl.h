@@ -2,6 +2,8 @@
 // on tiles (gathered by its board-side base) and decides live help and the level's tutorial.
 #pragma once
 
+#include <string>
+
 #include "board/TutorialPathRegistry.h"
 #include "engine/content/Enum.h"
 #include "engine/core/SceneSingleton.h"
@@ -28,6 +30,8 @@ public:
     // The first call begins the level's tutorial, when it names one; later calls do nothing.
     void TurnBegins();
     bool tutorialBegun() const { return beganTutorial; }
+    // The tiles of the named guided path, or none while the level names no such path.
+    const PathTiles* GetTutorialPath(const std::string& name) const { return GetPath(name); }
 
 private:
     bool turnBeginsCalled = false;

@@ -3,6 +3,7 @@
 // backups; a batch of engine avatars where only the last takes the long arrival with its banner.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
@@ -166,6 +167,13 @@ TEST_F(WavesTest, ForcingAWaveSpawnsAllOfItAndLeavesNothingToSpawn) {
     EXPECT_EQ(Count(CharacterType::TestDummy), 1);
     EXPECT_EQ(s->CountUnSpawnedEnemies(), 0);
     EXPECT_EQ(s->wave, 0);
+    // The dummy's own figure walks in before its arrival is done.
+    StepUntil(
+        [&] {
+            return std::all_of(loop->characterTurnList.begin(), loop->characterTurnList.end(),
+                               [](const auto& c) { return c->isSpawned; });
+        },
+        64 * 5);
     for (const auto& c : loop->characterTurnList) EXPECT_TRUE(c->isSpawned) << "their arrival was played";
 }
 
