@@ -45,12 +45,11 @@ TEST_F(ChapterGroupsContentTest, EveryLevelWeShipIsAMissionAtALocationOfAChapter
         }
         EXPECT_EQ(log.Count(engine::LogLevel::Error) + log.Count(engine::LogLevel::Warning), 0);
     }
-    // Test-only levels aside, a level nobody can reach from a map is one we forgot to place.
-    const std::set<std::string> testOnly = {"Prefabs/LevelData/Depot02"};
+    // A level nobody can reach from a map is one we forgot to place.
     for (const auto& entry :
          std::filesystem::directory_iterator(engine::Assets::ContentRoot() / "Prefabs" / "LevelData")) {
         const std::string resource = "Prefabs/LevelData/" + entry.path().stem().string();
-        if (entry.path().extension() == ".json" && !testOnly.count(resource))
+        if (entry.path().extension() == ".json")
             EXPECT_TRUE(offered.count(resource)) << resource << " is on no chapter map";
     }
 }

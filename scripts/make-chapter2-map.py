@@ -1,0 +1,65 @@
+#!/usr/bin/env python3
+# Writes the chapter 2 map (data/Prefabs/ChapterGroups/Chapter2Group.json) and its terms
+# (data/Localization/CampaignChapter2.csv): the levels of the old city as missions in any order, on locations
+# styled like chapter 1's. Run from the repository's top after changing the list.
+import copy, json
+src = json.load(open('data/Prefabs/ChapterGroups/Chapter1Group.json'))
+by = {c['name']: c for c in src['children']}
+levels = [  # level, location name, English, German, French
+    ("Training01", "TrainingYard", "Training Yard", "Übungshof", "Cour d'entraînement"),
+    ("Market01", "Market", "Market", "Markt", "Marché"),
+    ("Alley01", "Alley", "Back Alley", "Hintergasse", "Ruelle"),
+    ("Chapel01", "Chapel", "Old Chapel", "Alte Kapelle", "Vieille chapelle"),
+    ("Depot01", "Depot", "Depot", "Depot", "Dépôt"),
+    ("Docks01", "Docks", "Docks", "Hafen", "Quais"),
+    ("Depot02", "LoadingBay", "Loading Bay", "Laderampe", "Quai de chargement"),
+    ("Escape01", "FrozenYard", "Frozen Yard", "Gefrorener Hof", "Cour gelée"),
+    ("Holdout01", "AirPlant", "Air Plant", "Luftanlage", "Usine d'air"),
+    ("Foundry01", "Foundry", "Foundry", "Gießerei", "Fonderie"),
+    ("Lab01", "Lab", "Lab", "Labor", "Laboratoire"),
+    ("Barricade01", "Barricades", "Barricades", "Barrikaden", "Barricades"),
+    ("Rooftop01", "Rooftop", "Rooftop", "Dach", "Toit"),
+]
+out = copy.deepcopy(src)
+out['name'] = 'Chapter2Group'
+for c in out['components']:
+    if c['type'] == 'MapChapterGroup':
+        c['fields'] = {"chapter": "Chapter2", "ensureTheseCharactersAreKnown": ["Rose", "Wolf", "Doc", "Seven"]}
+children = [copy.deepcopy(by['Ground'])]
+title = copy.deepcopy(by['Title'])
+for c in title['components']:
+    if c['type'] == 'UILocalizedText': c['fields']['term'] = 'Map/Chapter2Title'
+children.append(title)
+
+def retarget(o, old, new):
+    s = json.dumps(o).replace('"%s/' % old, '"%s/' % new).replace('"%s#' % old, '"%s#' % new)
+    return json.loads(s)
+
+seq_children = []
+for i, (level, loc, en, de, fr) in enumerate(levels):
+    col, row = i % 5, i // 5
+    l = retarget(copy.deepcopy(by['Yard']), 'Yard', loc)
+    l['name'] = loc
+    l['components'][0]['fields']['anchoredPosition'] = [-500 + col * 250, 150 - row * 190]
+    for ch in l['children']:
+        if ch['name'] == 'Label':
+            for c in ch['components']:
+                if c['type'] == 'UILocalizedText': c['fields']['term'] = 'Map/Location' + loc
+    children.append(l)
+    seq_children.append({"name": level, "components": [{"type": "MapActivityLevel", "fields": {
+        "levelResource": "Prefabs/LevelData/" + level, "mapLocation": {"ref": loc + "#MapLocation"}}}]})
+seq = {"name": "Sequence", "components": [{"type": "MapMissionSequence", "fields": {
+    "mapAreaName": "City", "localisedNameKey": "Map/Chapter2Area",
+    "seedActivity": {"ref": "Sequence/Missions#MapActivityGroup"}, "music": "Theme"}}],
+    "children": [{"name": "Missions", "components": [{"type": "MapActivityGroup", "fields": {
+        "groupActivities": [{"ref": "Sequence/%s#MapActivityLevel" % l[0]} for l in levels]}}]}] + seq_children}
+children.append(seq)
+out['children'] = children
+json.dump(out, open('data/Prefabs/ChapterGroups/Chapter2Group.json', 'w'), indent=2, ensure_ascii=False)
+with open('data/Localization/CampaignChapter2.csv', 'w') as f:
+    f.write('Term,English,German,French\n')
+    f.write('Map/Chapter2Area,the old city,die alte stadt,la vieille ville\n')
+    f.write('Map/Chapter2Title,Chapter 2: The Old City,Kapitel 2: Die Altstadt,Chapitre 2 : La Vieille Ville\n')
+    for level, loc, en, de, fr in levels:
+        q = lambda s: '"%s"' % s if ',' in s else s
+        f.write('Map/Location%s,%s,%s,%s\n' % (loc, q(en), q(de), q(fr)))
