@@ -49,8 +49,9 @@ TEST_F(ChapterGroupsContentTest, EveryLevelWeShipIsAMissionAtALocationOfAChapter
     for (const auto& entry :
          std::filesystem::directory_iterator(engine::Assets::ContentRoot() / "Prefabs" / "LevelData")) {
         const std::string resource = "Prefabs/LevelData/" + entry.path().stem().string();
-        if (entry.path().extension() == ".json")
+        if (entry.path().extension() == ".json") {
             EXPECT_TRUE(offered.count(resource)) << resource << " is on no chapter map";
+        }
     }
 }
 
