@@ -1,8 +1,11 @@
 // EnemyKindSupport: positions, the turn list and rounding for the enemy kinds.
 #include "enemies/EnemyKindSupport.h"
 
+#include <algorithm>
 #include <cmath>
 #include "board/FieldElement.h"
+#include "board/GameField.h"
+#include "engine/core/Log.h"
 
 #include "engine/core/Math.h"
 
@@ -26,6 +29,40 @@ std::vector<CharacterStateControl*> TurnList() {
         for (const auto& c : session->characterTurnList)
             if (c) list.push_back(c.get());
     return list;
+}
+
+FieldElement* LobTargetTile(CharacterStateControl* shooter) {
+    const engine::Vec3 own = ModelPosition(shooter);
+    CharacterStateControl* nearest = nullptr;
+    float best = 0.0f;
+    for (CharacterStateControl* c : TurnList()) {
+        if (c == shooter || !c->IsAlive() || c->HasLeftBoard() || !shooter->IsHostile(c)) continue;
+        const float d = (ModelPosition(c) - own).sqrMagnitude();
+        if (!nearest || d < best) {
+            nearest = c;
+            best = d;
+        }
+    }
+    if (!nearest || !nearest->characterFieldElement) {
+        engine::Log::Info("No enemy found!");
+        return nullptr;
+    }
+    FieldElement* target = nearest->characterFieldElement.get();
+    GameField* board = GameField::instance();
+    if (!board || !shooter->characterFieldElement) return target;
+    std::vector<FieldElement*> square = board->GetCustomGridAsList(target, 1);
+    if (std::find(square.begin(), square.end(), shooter->characterFieldElement.get()) == square.end())
+        return target;
+    FieldElement* farthest = nullptr;
+    float far = -1.0f;
+    for (FieldElement* tile : square) {
+        const float d = (TilePosition(tile) - own).sqrMagnitude();
+        if (d > far) {
+            far = d;
+            farthest = tile;
+        }
+    }
+    return farthest;
 }
 
 int RoundShare(double fraction, int value) {

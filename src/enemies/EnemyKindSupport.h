@@ -31,6 +31,11 @@ engine::Vec3 TilePosition(const FieldElement* tile);
 // The characters of the turn list, in order; empty without a level.
 std::vector<CharacterStateControl*> TurnList();
 
+// Where a lobbed shot of `shooter` lands: the tile of the nearest hostile, or, when the shooter stands in the
+// square around that tile, the tile of the square farthest from the shooter, so the blast spares it. None
+// (logged) when no hostile stands on the board.
+FieldElement* LobTargetTile(CharacterStateControl* shooter);
+
 // round(fraction × value), halves to even.
 int RoundShare(double fraction, int value);
 

@@ -62,39 +62,7 @@ CharacterStateControl* GhostHammerStateControl::HostileAroundTarget() {
 }
 
 void GhostHammerStateControl::SetTarget() {
-    targetFieldElement = nullptr;
-    const engine::Vec3 own = ModelPosition(this);
-    CharacterStateControl* nearest = nullptr;
-    float best = 0.0f;
-    for (CharacterStateControl* c : TurnList()) {
-        if (c == this || !c->IsAlive() || c->HasLeftBoard() || !IsHostile(c)) continue;
-        const float d = (ModelPosition(c) - own).sqrMagnitude();
-        if (!nearest || d < best) {
-            nearest = c;
-            best = d;
-        }
-    }
-    if (!nearest || !nearest->characterFieldElement) {
-        engine::Log::Info("No enemy found!");
-        return;
-    }
-    targetFieldElement = nearest->characterFieldElement;
-    GameField* board = GameField::instance();
-    if (!board || !characterFieldElement) return;
-    std::vector<FieldElement*> square = board->GetCustomGridAsList(targetFieldElement.get(), 1);
-    bool besideHammer = false;
-    for (FieldElement* tile : square) besideHammer = besideHammer || tile == characterFieldElement.get();
-    if (!besideHammer) return;
-    FieldElement* farthest = nullptr;
-    float far = -1.0f;
-    for (FieldElement* tile : square) {
-        const float d = (TilePosition(tile) - own).sqrMagnitude();
-        if (d > far) {
-            far = d;
-            farthest = tile;
-        }
-    }
-    targetFieldElement = farthest;
+    targetFieldElement = enemy_kinds::LobTargetTile(this);
 }
 
 engine::Routine GhostHammerStateControl::EvaluateTurnPhaseCoroutine() {
