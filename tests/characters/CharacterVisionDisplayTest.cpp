@@ -8,6 +8,7 @@
 #include "avatars/Enemy.h"
 #include "board/FieldElement.h"
 #include "board/GameField.h"
+#include "board/VQZColors.h"
 #include "board/triggers/ScrollingUVs.h"
 #include "characters/CharacterVision.h"
 #include "characters/CharacterVisionDynamic.h"
@@ -17,10 +18,12 @@
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/input/ScriptedInput.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "scene/RebuildVisionColors.h"
 #include "support/BoardFixture.h"
 
 using namespace game;
@@ -228,6 +231,26 @@ TEST_F(CharacterVisionDynamicTest, ADeactivationKeepsTheReachAndTheClosestHostil
     float distance = 0.0f;
     EXPECT_EQ(dynamic->ClosestHostileInRange(distance, 1.0f, board->GetElement(4, 4)), nullptr);
     EXPECT_FLOAT_EQ(distance, CharacterVision::kNoHostileDistance) << "the area was scanned";
+}
+
+}  // namespace
+
+namespace {
+
+// The debug key: releasing it, not pressing it, makes the turn list's range areas read the palette again.
+TEST_F(CharacterVisionDisplayTest, ReleasingTheDebugKeyRereadsThePaletteForTheTurnList) {
+    auto* colours = engine::SceneObject::Create("Colours")->AddComponent<VQZColors>();
+    colours->visionColorOccludedTile = engine::Color{0.1f, 0.2f, 0.3f, 1.0f};
+    loop->characterTurnList.emplace_back(owner);
+    owner->characterVision = vision;
+    vision->colorOccludedTile = engine::Color{0, 0, 0, 1};
+    engine::SceneObject::Create("Debug")->AddComponent<RebuildVisionColors>();
+    engine::ScriptedInput::KeyDown(engine::KeyCode::V);
+    Step();
+    EXPECT_EQ(vision->colorOccludedTile, (engine::Color{0, 0, 0, 1})) << "a press alone changes nothing";
+    engine::ScriptedInput::KeyUp(engine::KeyCode::V);
+    Step();
+    EXPECT_EQ(vision->colorOccludedTile, colours->visionColorOccludedTile);
 }
 
 }  // namespace
