@@ -19,6 +19,13 @@ levels = [  # level, location name, English, German, French
     ("Lab01", "Lab", "Lab", "Labor", "Laboratoire"),
     ("Barricade01", "Barricades", "Barricades", "Barrikaden", "Barricades"),
     ("Rooftop01", "Rooftop", "Rooftop", "Dach", "Toit"),
+    ("Reactor01", "ReactorHall", "Reactor Hall", "Reaktorhalle", "Salle du réacteur"),
+    ("Ambush01", "AmbushLane", "Ambush Lane", "Hinterhaltgasse", "Ruelle de l'embuscade"),
+    ("Finale01", "LastStand", "Last Stand", "Letztes Gefecht", "Dernier combat"),
+    ("Den01", "HackersDen", "Hacker's Den", "Hackerhöhle", "Repaire du pirate"),
+    ("Lab02", "KurtzWard", "Kurtz's Ward", "Kurtz' Station", "Service de Kurtz"),
+    ("Duel01", "DuelGround", "Duel Ground", "Duellplatz", "Terrain du duel"),
+    ("Yard01", "SpikesYard", "Spike's Yard", "Spikes Hof", "Cour de Spike"),
 ]
 out = copy.deepcopy(src)
 out['name'] = 'Chapter2Group'

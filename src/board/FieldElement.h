@@ -73,6 +73,11 @@ public:
     std::map<Position, engine::Ref<FieldElement>> borderElementsByDirection;
     std::map<std::string, int> tutorialPathInfo;
     std::vector<std::string> tags;
+    bool HasTag(const std::string& tag) const {
+        for (const std::string& t : tags)
+            if (t == tag) return true;
+        return false;
+    }
     engine::Ref<engine::SceneObject> terrainGO;
     engine::Ref<FloorPiece> floorPieceRef;
     engine::Ref<TriggerStandard> pathNode;

@@ -24,6 +24,7 @@
 namespace game {
 
 class CharacterStateControl;
+class EnemyStateControl;
 class LevelActivity;
 class LevelSpecificPowersForPlayer;
 class MissionObjective;
@@ -162,6 +163,11 @@ public:
     virtual void AvoidedCold(PlayerStateControl* player) {}
     // The template path of an enemy kind, empty when the game has none.
     virtual std::string EnemyResourceString(CharacterType type) const { return {}; }
+    // A fresh enemy of the kind under the level's scene root, not yet set up on a tile; none without a level
+    // or a template (logged).
+    virtual EnemyStateControl* InstantiateEnemy(CharacterType type) { return nullptr; }
+    // The level definition's mid-level activities, in order; none without a level.
+    virtual std::vector<LevelActivity*> MidLevelActivities() const { return {}; }
     virtual int PartyMaxSize() const { return 0; }
     // Every hero of the party at full health in its stored record (true without a level).
     virtual bool PartyAtFullHealth() const { return true; }

@@ -9,4 +9,3 @@ VQZ_COMPONENT(EnemyEngineAvatarStateControl, game::EnemyStateControl) {
     VQZ_FIELDS(r, patrolMode);
 }
 VQZ_COMPONENT(MalwareSpikeStateControl, game::EnemyStateControl) {}
-VQZ_COMPONENT(EnemyKurtzStateControl, game::EnemyStateControl) {}

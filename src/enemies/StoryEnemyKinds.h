@@ -1,5 +1,5 @@
 // The story and tutorial enemy kinds the population strategies recognise and configure: the engine
-// avatar, the malware spike and Kurtz (their own behaviours are the ordinary enemy's for now), and the
+// avatar and the malware spike (their own behaviours are the ordinary enemy's for now), Kurtz, and the
 // gobblers.
 #pragma once
 
@@ -7,6 +7,7 @@
 
 #include "characters/EnemyStateControl.h"
 #include "enemies/EnemyGobblerStateControl.h"
+#include "enemies/EnemyKurtzStateControl.h"
 
 namespace game {
 
@@ -18,7 +19,5 @@ public:
 };
 
 class MalwareSpikeStateControl : public EnemyStateControl {};
-
-class EnemyKurtzStateControl : public EnemyStateControl {};
 
 }  // namespace game

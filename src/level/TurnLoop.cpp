@@ -202,6 +202,18 @@ std::string TurnLoop::EnemyResourceString(CharacterType type) const {
     return ManageEnemies::EnemyResourceString(type);
 }
 
+EnemyStateControl* TurnLoop::InstantiateEnemy(CharacterType type) {
+    return ManageEnemies::InstantiateEnemy(type);
+}
+
+std::vector<LevelActivity*> TurnLoop::MidLevelActivities() const {
+    std::vector<LevelActivity*> out;
+    if (LevelControl* level = currLevelControl.get())
+        for (const auto& activity : level->midLevelActivities)
+            if (activity) out.push_back(activity.get());
+    return out;
+}
+
 int TurnLoop::PartyMaxSize() const {
     LevelControl* level = currLevelControl.get();
     return level ? level->partyMaxSize : 0;

@@ -59,6 +59,8 @@ public:
     bool NewPrimaryBannerActive() const override;
     void AvoidedCold(PlayerStateControl* player) override;
     std::string EnemyResourceString(CharacterType type) const override;
+    EnemyStateControl* InstantiateEnemy(CharacterType type) override;
+    std::vector<LevelActivity*> MidLevelActivities() const override;
     int PartyMaxSize() const override;
     bool PartyAtFullHealth() const override;
     std::optional<bool> EnemyWavesComplete() const override;
