@@ -12,13 +12,13 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneObject.h"
+#include "powers/SpecialPower.h"
 
 namespace game {
 
 class FieldElement;
 class LevelActivity;
 class PlayerStateControl;
-class SpecialPower;
 class TriggerStandard;
 
 // A boss the level's scripting takes off the board: it says when it wants to go and leaves when told.

@@ -26,11 +26,8 @@ public:
     void RegisterTurnCompleteActivity(LevelActivity* activity) override { queued.push_back(activity); }
     void CharacterKilled(CharacterStateControl* character, bool informLevelControl) override {
         killed.push_back(character);
-        for (auto it = characterTurnList.begin(); it != characterTurnList.end(); ++it)
-            if (it->get() == character) {
-                characterTurnList.erase(it);
-                break;
-            }
+        // Set-up may have listed the character twice (placed by the fixture, then joined by its Init).
+        std::erase_if(characterTurnList, [character](const auto& c) { return c.get() == character; });
         charactersKilled.emplace_back(character);
     }
     int KillsOf(const CharacterStateControl* c) const {
@@ -69,6 +66,15 @@ protected:
         c->endTurnRequested = false;
         Run(c, c->StartPhaseCoroutine());
     }
+
+    // The boss's own set-up on its tile, with a plain figure for its avatar (Init makes a fresh one).
+    template <typename Boss>
+    Boss* SetUpBoss(Boss* boss, int col, int row) {
+        if (boss->characterModelResourcePath.empty()) boss->characterModelResourcePath = kFigure;
+        boss->Init(Tile(col, row));
+        return boss;
+    }
+    static constexpr const char* kFigure = "Prefabs/Avatars/TestDummyAvatar";
 
     RecordingSession* session = nullptr;
 };

@@ -16,7 +16,7 @@ protected:
     EnemyKurtzStateControl* Kurtz(int col, int row) {
         auto* kurtz = PlaceEnemy<EnemyPathfinderKurtz, EnemyKurtzStateControl>("Kurtz", col, row, 40,
                                                                                CharacterRace::ORGANIC);
-        kurtz->Init(Tile(col, row));
+        SetUpBoss(kurtz, col, row);
         return kurtz;
     }
     // The zombie the mutation makes: a plain enemy in the template the level would load.
@@ -25,6 +25,7 @@ protected:
         auto* zombie = b.root()->AddComponent<EnemyStateControl>();
         zombie->characterType = CharacterType::ZombieMelee;
         zombie->maxHealth = 15;
+        zombie->characterModelResourcePath = kFigure;
         b.root()->AddComponent<PersistentStateControl>();
         b.root()->AddComponent<EnemyPathFinder>();
         engine::LogCapture quiet;  // the game has no such template yet: the override says so
@@ -42,9 +43,11 @@ TEST_F(KurtzTest, InHisFirstTurnHeMutatesAnAllyAndInjectsOnlyInTheNext) {
         PlaceEnemy<EnemyPathFinder>("Orderly", 2, 1, 20, CharacterRace::ORGANIC));
     StartTurn(kurtz);
     Run(kurtz, kurtz->DoSpecialPowers());
-    ASSERT_EQ(kurtz->powersUsed(), (std::vector<const char*>{"ForcedMutation"}));
+    ASSERT_EQ(kurtz->powersUsed().size(), 1u);
+    EXPECT_STREQ(kurtz->powersUsed()[0], "ForcedMutation");
     EXPECT_TRUE(kurtz->turnEnded);
-    EXPECT_FALSE(orderly) << "the ally is gone";
+    EXPECT_EQ(orderly->state, CharacterStateControl::State::Killed) << "the ally is gone";
+    EXPECT_EQ(session->KillsOf(orderly.get()), 1);
     CharacterStateControl* zombie = Tile(2, 1)->GetCharacterStateControl();
     ASSERT_TRUE(zombie);
     EXPECT_EQ(zombie->characterType, CharacterType::ZombieMelee);
@@ -52,6 +55,7 @@ TEST_F(KurtzTest, InHisFirstTurnHeMutatesAnAllyAndInjectsOnlyInTheNext) {
     EXPECT_FALSE(hero->persistentStateControl->HasEffect(PersistentEffectType::Cursed));
 
     StartTurn(kurtz);
+    kurtz->didPower = false;  // as each evaluate pass begins
     Run(kurtz, kurtz->DoSpecialPowers());
     EXPECT_EQ(kurtz->powersUsed().size(), 2u);
     EXPECT_STREQ(kurtz->powersUsed().back(), "LethalInjection");

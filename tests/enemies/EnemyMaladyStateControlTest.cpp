@@ -33,7 +33,7 @@ protected:
 TEST_F(MaladyTest, ByPriorityTheCountersBringOverwatchThenDecoysThenMines) {
     DrawRecorded({"MMMMMMM", "MMMMMMM", "MMMMMMM", "MMMMMMM", "MMMMMMp"});
     EnemyMaladyStateControl* malady = Malady(0, 4);
-    malady->Init(Tile(0, 4));
+    SetUpBoss(malady, 0, 4);
     engine::LogCapture log;  // no power templates, no decoy template in this test
     std::vector<MaladyPowers> perTurn;
     for (int turn = 1; turn <= 8; ++turn) {
@@ -56,7 +56,7 @@ TEST_F(MaladyTest, ASetOrderOfOnlyChaosShieldsStillEndsHerTurn) {
         engine::SceneObject::Create("Shield", malady->gameObject())->AddComponent<SpecialChaosShield>();
     malady->useSetPowerOrder = true;
     malady->powerOrder = {MaladyPowers::ChaosShield};
-    malady->Init(Tile(0, 2));
+    SetUpBoss(malady, 0, 2);
     malady->numActionsRemainThisTurn = 2;
     malady->evaluatedMovement = true;
     int passes = 0;

@@ -16,7 +16,7 @@ protected:
         auto* seven = PlaceEnemy<EnemyPathFinder, EnemySevenStateControl>("Seven", col, row, 50,
                                                                           CharacterRace::ORGANIC, reach);
         seven->minimumHealth = 10;
-        seven->Init(Tile(col, row));
+        SetUpBoss(seven, col, row);
         return seven;
     }
 };
@@ -57,6 +57,7 @@ TEST_F(SevenTest, SheRepelsTheHighestAttackScoreTheEarlierOnTies) {
 TEST_F(SevenTest, AtHerFloorSheIsReportedKilledAtOnceAndHerDespawnDoesNotReportAgain) {
     DrawRecorded({"MMMM", "MMMM", "MMMp"});
     EnemySevenStateControl* seven = Seven(0, 1, 1.0f);
+    seven->characterModelRef->gameObject()->SetActive(true);  // as after her first turn's arrival
     Hit(seven, 45);
     EXPECT_EQ(seven->currHealth, 10);
     EXPECT_EQ(session->KillsOf(seven), 1);

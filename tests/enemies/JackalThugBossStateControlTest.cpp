@@ -18,7 +18,7 @@ protected:
         auto* exit = engine::SceneObject::Create("Exit", spike->gameObject())
                          ->AddComponent<LevelActivitySpikeKilled>();
         if (floor > 0) spike->activityWhenKilled = exit;
-        spike->Init(Tile(col, row));
+        SetUpBoss(spike, col, row);
         return spike;
     }
 };
@@ -53,7 +53,7 @@ TEST_F(SpikeTest, AFloorWithoutAnExitActivityIsLoggedAndHolds) {
     DrawRecorded({"MMMMM", "MMMMp"});
     auto* spike = PlaceEnemy<EnemyPathFinder, JackalThugBossStateControl>("Spike", 0, 1, 20);
     spike->minimumHealth = 10;
-    spike->Init(Tile(0, 1));
+    SetUpBoss(spike, 0, 1);
     engine::LogCapture log;
     Hit(spike, 15);
     EXPECT_TRUE(log.ContainsSubstring("reached its health floor with no exit activity"));

@@ -20,7 +20,7 @@ class ZeroTest : public BossBoard {
 protected:
     ZeroBossControl* Zero(int col, int row, int health = 120) {
         auto* zero = PlaceEnemy<EnemyPathFinder, ZeroBossControl>("Zero", col, row, health);
-        zero->Init(Tile(col, row));
+        SetUpBoss(zero, col, row);
         zero->bannerEvents.Add(
             [this](CharacterStateControl*, const std::string& text, bool) { banners.insert(text); });
         return zero;
@@ -80,7 +80,7 @@ TEST_F(ZeroTest, AnyDamageToThePoleUnplugsHim) {
 }
 
 TEST_F(ZeroTest, AChargeCompletesOnlyWithAllActionsLeftAndHealsATenth) {
-    DrawRecorded({"MMMMM", "MMMMM", "MMMMp"});
+    DrawRecorded({"MMMMp", "MMMMM", "MMMMM"});  // the player stands in no line of his
     ZeroBossControl* zero = Zero(0, 0, 120);
     zero->SetHealth(50);
     zero->setChargeStatus(ChargeStatus::Charging);
@@ -145,7 +145,7 @@ TEST_F(ZeroTest, TheFinalFormsTimersAreDueOnlyBelowZeroAndItNeverStrikesOneFoe) 
     DrawRecorded({"MMMMM", "MMMMM", "MMMMp"});
     auto* zero = PlaceEnemy<EnemyPathFinder, ZeroBossFinalLevelControl>("Zero", 0, 0, 140);
     engine::SceneObject::Create("Strike", zero->gameObject())->AddComponent<SpecialSevenFoldStrike>();
-    zero->Init(Tile(0, 0));
+    SetUpBoss(zero, 0, 0);
     ASSERT_TRUE(zero->specialSevenFoldStrike);
     EXPECT_EQ(zero->turnsBeforePound, 0);
     zero->numActionsRemainThisTurn = 2;

@@ -16,7 +16,7 @@ protected:
         zero->activityWhenKilled =
             engine::SceneObject::Create("Exit", zero->gameObject())->AddComponent<LevelActivityZeroKilled>();
         zero->minimumHealth = 10;
-        zero->Init(Tile(col, row));
+        SetUpBoss(zero, col, row);
         return zero;
     }
 };
