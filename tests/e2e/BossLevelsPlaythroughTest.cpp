@@ -113,8 +113,12 @@ protected:
         ASSERT_GT(boss->minimumHealth, 0) << level;
         boss->SetHealth(boss->minimumHealth + 3);
         engine::Ref<CharacterView> model = boss->characterModelRef;
-        const std::string journal = Play(
-            master, boss.get(), [&] { return !boss || boss->state == CharacterStateControl::State::Killed; });
+        // Its despawn has finished once it is off the board and its figure hidden.
+        const std::string journal = Play(master, boss.get(), [&] {
+            return !boss || (boss->state == CharacterStateControl::State::Killed &&
+                             (!model || !model->gameObject()->activeSelf()));
+        });
+        Step(64);  // the last steps of a despawn (Kurtz waits half a second after he vanishes)
         ASSERT_TRUE(boss) << journal;
         EXPECT_EQ(boss->currHealth, boss->minimumHealth) << "held at the floor, never dead: " << journal;
         EXPECT_EQ(boss->state, CharacterStateControl::State::Killed)
