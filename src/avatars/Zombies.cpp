@@ -81,7 +81,8 @@ engine::Routine ZombieBomb::Damaged(Vec3 damageDealerPosition, bool rotateToward
     if (rotateTowardsDamageDealer) {
         Vec3 d = damageDealerPosition - transform().position();
         d.y = 0.0f;
-        if (d.sqrMagnitude() > 0.0f) SetRotationFromLookDirection(CreateDirectionVector(d.normalized()), true);
+        if (d.sqrMagnitude() > 0.0f)
+            SetRotationFromLookDirection(CreateDirectionVector(d.normalized()), true);
     }
     CharacterStateControl* logic = characterStateControl.get();
     ZombieBombStateControl* bomb = BombLogic();

@@ -1,7 +1,8 @@
 // ZombieRoot, ZombieMelee, ZombieBomb and ZombieSlicer: the zombies' avatars. A zombie killed by a plain hit
 // dissolves instead of dying the ordinary way; the melee zombie and the bomber carry an effect while on the
 // board; the bomber shows its warning poses and takes its warning up again or drops it as a stun comes and
-// goes; the slicer turns from docile to enraged (claws out, a red screen, its caption) and ramps its stun pose.
+// goes; the slicer turns from docile to enraged (claws out, a red screen, its caption) and ramps its stun
+// pose.
 #pragma once
 
 #include <vector>

@@ -67,7 +67,8 @@ bool ZombieBombStateControl::IsNextToHostile() {
     GameField* board = GameField::instance();
     if (!board || !characterFieldElement) return false;
     for (FieldElement* tile : board->GetCustomGridAsList(characterFieldElement.get(), 1))
-        if (CharacterStateControl* other = tile->GetCharacterStateControl(); other && other != this && IsHostile(other))
+        if (CharacterStateControl* other = tile->GetCharacterStateControl();
+            other && other != this && IsHostile(other))
             return true;
     return false;
 }
@@ -146,13 +147,15 @@ engine::Routine ZombieBombStateControl::ExplodeMe() {
             view = KindView<ZombieBombView>(this);
         }
         if (gaveUp)
-            engine::Log::Warning("{}: the bomber's avatar held its \"Attack\" state past {} s; it explodes now.",
-                                 LogName(), kAttackStateWaitSeconds);
+            engine::Log::Warning(
+                "{}: the bomber's avatar held its \"Attack\" state past {} s; it explodes now.", LogName(),
+                kAttackStateWaitSeconds);
     }
 
     if (TriggerStandard* fx = explosionFX.get()) {
         CharacterView* model = characterModelRef.get();
-        fx->transform().SetPosition(model ? model->preferredAttackTransform().position() : ModelPosition(this));
+        fx->transform().SetPosition(model ? model->preferredAttackTransform().position()
+                                          : ModelPosition(this));
         fx->Activate();
     }
     const engine::Vec3 from = ModelPosition(this);
@@ -167,7 +170,8 @@ engine::Routine ZombieBombStateControl::ExplodeMe() {
             if (!victim || victim.get() == this) continue;
             victim->StartRoutine(victim->ReceiveDamage(this, from, damage, DamageOptions{}));
             if (victim && !victim->IsAlive())
-                tile->ForceCollectibleSpawnType(CollectibleType::Zeridid, FieldElement::ForceCollectible::Once);
+                tile->ForceCollectibleSpawnType(CollectibleType::Zeridid,
+                                                FieldElement::ForceCollectible::Once);
         }
     }
     if (FieldElement* own = characterFieldElement.get())

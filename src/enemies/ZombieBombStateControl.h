@@ -1,6 +1,6 @@
-// ZombieBombStateControl: the zombie bomber walks up beside a hostile without ever striking; after such a walk
-// it shows its warning (ready pose, range on the board, a growl, facing its victim), and when a hostile is
-// still beside it at the start of its next turn it blows up the square around it, turning the square's
+// ZombieBombStateControl: the zombie bomber walks up beside a hostile without ever striking; after such a
+// walk it shows its warning (ready pose, range on the board, a growl, facing its victim), and when a hostile
+// is still beside it at the start of its next turn it blows up the square around it, turning the square's
 // collectibles to zeridid, and dies. A stun drops the warning.
 #pragma once
 

@@ -21,8 +21,8 @@ void ZombieDeathFX::Awake() {
         if (!bone) continue;
         engine::Transform& t = bone->transform();
         skeletonObjects.push_back(
-            {bone, engine::Ref<engine::SceneObject>(t.parent() ? t.parent()->gameObject() : nullptr), t.localPosition,
-             t.localRotation, t.localScale});
+            {bone, engine::Ref<engine::SceneObject>(t.parent() ? t.parent()->gameObject() : nullptr),
+             t.localPosition, t.localRotation, t.localScale});
         bone->gameObject()->SetActive(false);
     }
 }
@@ -64,8 +64,9 @@ engine::Routine ZombieDeathFX::ActivateRoutine(std::function<void()> callback) {
     if (particles) particles->Play();
     progress = 0.0f;
     for (;;) {
-        progress = std::clamp(progress + static_cast<float>(engine::Time::deltaTime()) / std::max(disolveSpeed, 0.01f),
-                              0.0f, 1.0f);
+        progress = std::clamp(
+            progress + static_cast<float>(engine::Time::deltaTime()) / std::max(disolveSpeed, 0.01f), 0.0f,
+            1.0f);
         for (const auto& m : dissolving) {
             m->SetFloat("_ClipThreshold", progress);
             engine::Color c = m->GetColor("_Color");
@@ -77,7 +78,8 @@ engine::Routine ZombieDeathFX::ActivateRoutine(std::function<void()> callback) {
         if (!self) co_return;
     }
     if (engine::SceneObject* body = zombieMesh.get())
-        for (engine::Renderer* r : body->GetComponentsInChildren<engine::Renderer>(false)) r->SetEnabled(false);
+        for (engine::Renderer* r : body->GetComponentsInChildren<engine::Renderer>(false))
+            r->SetEnabled(false);
     // The callback may switch off the object that holds the effect, so it waits for the bones to be gone.
     while (!skeletonDone) {
         co_await engine::NextFrame{};
@@ -116,7 +118,8 @@ engine::Routine ZombieDeathFX::ActivateSkeleton() {
     while (shrink < 1.0f) {
         co_await engine::NextFrame{};
         if (!self) co_return;
-        shrink = std::min(1.0f, shrink + static_cast<float>(engine::Time::deltaTime()) * kBonesShrinkPerSecond);
+        shrink =
+            std::min(1.0f, shrink + static_cast<float>(engine::Time::deltaTime()) * kBonesShrinkPerSecond);
         for (const SkeletonObjects& s : skeletonObjects)
             if (s.body) s.body->transform().localScale = s.localScale * (1.0f - shrink);
     }
