@@ -20,6 +20,7 @@ def load(name, file):
 av = load("make_avatars", "make-avatars.py")
 ek = load("make_enemy_kinds", "make-enemy-kinds.py")
 ne = load("make_named_enemies", "make-named-enemies.py")
+bk = load("make_bot_kinds", "make-bot-kinds.py")
 part, clip, rot, pos, back_to, write = av.part, av.clip, av.rot, av.pos, av.back_to, av.write
 weapon, control, trigger, glow, hang = ek.weapon, ek.control, ek.trigger, ne.glow, ne.hang
 UNLIT = "Unlit"
@@ -137,6 +138,46 @@ def avatars():
     return {"ZombieMelee": melee, "ZombieRanged": ranged, "ZombieBomb": bomb, "ZombieSlicer": slicer}
 
 
+# ----------------------------------------------------------------------------------------------------
+# The gobbler variants' own looks on the gobbler's body (scripts/make-bot-kinds.py); the logic templates of
+# scripts/make-mutant-kinds.py name them.
+
+def recolour(node, old, new):
+    for c in node.get("components", []):
+        for m in c.get("fields", {}).get("materials", []):
+            if isinstance(m, dict) and m.get("color", [])[:3] == list(old):
+                m["color"] = list(new) + [1]
+    for ch in node.get("children", []):
+        recolour(ch, old, new)
+
+
+def gobbler_variant(name, hide, extra, scale):
+    a = bk.gobbler()
+    a["name"] = name + "Avatar"
+    a["children"][0]["transform"]["scale"] = [scale] * 3
+    recolour(a, (0.45, 0.32, 0.55), hide)
+    hang(a, "Core", extra)
+    return a
+
+
+def gobbler_variants():
+    return {
+        # The spitter: a mustard hide and a swollen spit sac under its jaw.
+        "GobblerSpitter": gobbler_variant("GobblerSpitter", (0.62, 0.6, 0.22), [
+            part("SpitSac", "Sphere", (0, -0.12, 0.28), (0.34, 0.28, 0.26), (0.95, 0.9, 0.3), shader=UNLIT),
+            part("Frill", "Cube", (0, 0.42, -0.05), (0.5, 0.22, 0.04), (0.62, 0.6, 0.22))], 0.6),
+        # The biter: a dark red hide and two long mandibles.
+        "GobblerBiter": gobbler_variant("GobblerBiter", (0.55, 0.18, 0.16), [
+            part("MandibleLeft", "Cube", (-0.14, -0.02, 0.34), (0.05, 0.05, 0.26), (0.92, 0.88, 0.8), (0, 20, 0)),
+            part("MandibleRight", "Cube", (0.14, -0.02, 0.34), (0.05, 0.05, 0.26), (0.92, 0.88, 0.8), (0, -20, 0))],
+            0.85),
+        # The toxic one: a sickly green hide with glowing blisters on its back.
+        "GobblerToxic": gobbler_variant("GobblerToxic", (0.3, 0.48, 0.22), [
+            part("Blister%d" % i, "Sphere", (0.14 * x, 0.22, -0.18), (0.14, 0.14, 0.14), (0.45, 1.0, 0.2), shader=UNLIT)
+            for i, x in enumerate((-1, 0, 1))], 0.75),
+    }
+
+
 def controls():
     c = {}
     c["EnemyZombieMeleeControl"] = control("ZombieMelee", "ZombieMeleeStateControl", "ZombieMelee", "ORGANIC",
@@ -159,6 +200,8 @@ def controls():
 def main():
     write("Animations/ZombieFigure.json", controller())
     for name, a in avatars().items():
+        write("Prefabs/Avatars/%sAvatar.json" % name, a)
+    for name, a in gobbler_variants().items():
         write("Prefabs/Avatars/%sAvatar.json" % name, a)
     for name, w in WEAPONS.items():
         write("Prefabs/WeaponObjects/%s.json" % name, w)
