@@ -159,6 +159,8 @@ engine::Routine ZombieBombStateControl::ExplodeMe() {
         fx->Activate();
     }
     const engine::Vec3 from = ModelPosition(this);
+    DamageOptions blast;
+    blast.useArmour = true;
     GameField* board = GameField::instance();
     if (board && characterFieldElement) {
         for (FieldElement* tile : board->GetCustomGridAsList(characterFieldElement.get(), 1)) {
@@ -168,7 +170,7 @@ engine::Routine ZombieBombStateControl::ExplodeMe() {
             }
             engine::Ref<CharacterStateControl> victim = tile->GetCharacterStateControl();
             if (!victim || victim.get() == this) continue;
-            victim->StartRoutine(victim->ReceiveDamage(this, from, damage, DamageOptions{}));
+            victim->StartRoutine(victim->ReceiveDamage(this, from, damage, blast));
             if (victim && !victim->IsAlive())
                 tile->ForceCollectibleSpawnType(CollectibleType::Zeridid,
                                                 FieldElement::ForceCollectible::Once);
