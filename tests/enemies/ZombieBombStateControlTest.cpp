@@ -119,15 +119,16 @@ TEST_F(ZombieBombTest, APlayerSteppingAwayDropsTheWarningAndTheBomberWalksAgain)
 TEST_F(ZombieBombTest, AStunDropsTheWarningAndItsEndTakesItUpAgain) {
     Draw({"MMMMM", "MMMMM", "MMMMM"});
     PlacePlayer("Hero", 3, 1, 30);
-    auto* b = Bomber(0, 1);
+    auto* b = Bomber<ZombieBomb>(0, 1);  // the bomber's avatar tells its logic when a stun comes and goes
     Pass(b, true);
     WalkTo(b, 2, 1);
     ASSERT_TRUE(b->showingExplodeWarning());
+    engine::LogCapture log;  // the stun's texts are not needed here
     ASSERT_TRUE(b->persistentStateControl->AddEffectToCharacter(PersistentEffectType::Stun, 2, false));
-    b->StunStateChanged();
+    Step(2);
     EXPECT_FALSE(b->showingExplodeWarning());
     b->persistentStateControl->RemoveEffect(PersistentEffectType::Stun);
-    b->StunStateChanged();
+    Step(2);
     EXPECT_TRUE(b->showingExplodeWarning());
 }
 
