@@ -141,6 +141,35 @@ TEST_F(ZozeziRangedTest, AHuntingZozeziShootsALinedUpPlayerTwiceOrOnceThenWalks)
     EXPECT_EQ(aside->FindOrthoPlayer(), nullptr) << "neither its row nor its column";
 }
 
+TEST_F(ZozeziRangedTest, WhileHuntingItsMoveLinesItUpWithAPlayerInsteadOfWalkingStraightOn) {
+    Draw({"MMMMMM", "MMMMMM", "MMMMMM", "MMMMMp"});
+    auto* z = Zozezi<ZozeziRangedAdvancedStateControl>(0, 2, {1, 0, 0});
+    auto lined = [&](const EnemyPathFinder::TilePath& move) {
+        const FieldElement* end = move.empty() ? nullptr : move.back().get();
+        return end && (end->FieldElementCol() == 5 || end->FieldElementRow() == 0);
+    };
+    const EnemyPathFinder::TilePath straight = z->enemyPathFinder->GenerateMove();
+    EXPECT_FALSE(lined(straight)) << Cells(straight) << ": before the hunt it walks the way it faces";
+    z->SetHuntingTrue();
+    const EnemyPathFinder::TilePath hunting = z->enemyPathFinder->GenerateMove();
+    EXPECT_TRUE(lined(hunting)) << Cells(hunting);
+}
+
+TEST_F(ZozeziRangedTest, AHitTurnsItOnlyWhenItsTemplateSaysSo) {
+    for (bool turns : {false, true}) {
+        TearDown();
+        SetUp();
+        Draw({"MMM", "MMM", "MMM"});
+        auto* z = Zozezi(1, 1, {1, 0, 0});
+        z->rotateTowardsEnemyWhenHit = turns;
+        const engine::Vec3 from = z->characterModelRef->transform().position() + engine::Vec3{0, 0, -3};
+        z->StartRoutine(z->ReceiveDamage(nullptr, from, 1, DamageOptions{}));
+        Step(64);
+        const engine::Vec3 facing = z->characterModelRef->transform().forward();
+        EXPECT_EQ(facing.z < -0.7f, turns) << turns << ": facing " << facing.x << "," << facing.z;
+    }
+}
+
 TEST_F(ZozeziRangedTest, DecontaminatingTheToxicZozeziCleansItsClawsOnce) {
     Draw({"MMMp"});
     auto* tox = PlaceEnemy<EnemyPathFinder, EnemyZozeziToxControl>("Tox", 0, 0);
