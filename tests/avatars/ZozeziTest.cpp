@@ -1,17 +1,21 @@
 // The zozezis' avatars: the toxic one lights its look at set-up, decontamination switches it off (only when
 // both of its effects are there) and swaps in the clean ragdoll; the ranged one's light hunting presentation
 // shows "HUNTING" in every language a quarter second later and pulses its body from then on, and a dead
-// zozezi shows nothing.
+// zozezi shows nothing; a hero's shot starts the hunt with that caption once.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 
 #include "AvatarTestSupport.h"
+#include "avatars/Player.h"
 #include "avatars/Ragdoll.h"
 #include "avatars/Zozezi.h"
 #include "avatars/ZozeziRanged.h"
 #include "board/triggers/TriggerStandard.h"
+#include "characters/PlayerStateControl.h"
+#include "combat/Projectile.h"
+#include "enemies/ZozeziRangedStateControl.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Text.h"
@@ -103,6 +107,27 @@ TEST_F(ZozeziAvatarTest, TheHuntShowsHuntingInEveryLanguageAndTheBodyPulsesFromT
     Step(32);
     EXPECT_EQ(swipe->shownCount(), before);
     EXPECT_FALSE(dead->isFlashing());
+}
+
+TEST_F(ZozeziAvatarTest, AHerosShotStartsTheHuntWithItsCaptionOnceAndALaterShotShowsNothingNew) {
+    if (!engine::Localization::HasTerm("Combat/Hunting"))
+        engine::Localization::LoadFolder(std::filesystem::path(VQZ_SOURCE_DATA_DIR) / "Localization");
+    auto* swipe = engine::SceneObject::Create("Swipe")->AddComponent<UIPowerInfoSwipe>();
+    auto* hunter = FromTemplate<ZozeziRanged>("Prefabs/EnemyControl/EnemyZozeziAdvControlRanged");
+    ASSERT_TRUE(hunter);
+    auto* logic = dynamic_cast<ZozeziRangedAdvancedStateControl*>(hunter->characterStateControl.get());
+    ASSERT_TRUE(logic);
+    logic->currHealth = logic->maxHealth = 40;
+    auto* hero = CreateCharacter<PlayerStateControl, Player>("Hero");
+    auto* shot = engine::SceneObject::Create("Shot")->AddComponent<Projectile>();
+    shot->sourceCharacter = hero;
+    for (int hit = 0; hit < 2; ++hit) {
+        logic->StartRoutine(logic->ReceiveDamage(shot, {}, 1, DamageOptions{}));
+        Step(32);
+        EXPECT_TRUE(logic->isHunting) << hit;
+        EXPECT_EQ(swipe->shownCount(), 1) << hit << ": the caption comes with the first hit only";
+        EXPECT_TRUE(hunter->isFlashing()) << hit;
+    }
 }
 
 }  // namespace
