@@ -273,10 +273,17 @@ TEST_F(EnemyKindsPlaythroughTest, InTheClinicEveryKindTakesItsTurnAndBothGunners
     auto fired = [](const auto& gunner) { return gunner && gunner->shotsFired() > 0; };
     auto done = [&] {
         return took(orderly) && took(dummy) && took(tox) && fired(gunners[0]) && fired(hunter) &&
-               took(gunners[0]) && took(hunter);
+               took(gunners[0]) && took(hunter) && hunter && hunter->isHunting;
     };
-    const std::string journal =
-        Play(master, done, [](LevelZeroDriver&, PlayerStateControl*) { return false; });
+    // The heroes hold their ground and shoot the hunter once it comes within reach, which sets it hunting.
+    const std::string journal = Play(master, done, [&](LevelZeroDriver& driver, PlayerStateControl*) {
+        if (!hunter || !hunter->IsAlive() || hunter->isHunting ||
+            !hunter->characterFieldElement->IsShowingTargetIndicator())
+            return false;
+        driver.journal.push_back("shoot the hunter");
+        driver.Click(hunter->characterFieldElement.get());
+        return true;
+    });
     EXPECT_TRUE(done()) << journal;
     EXPECT_GT(turns[dummy.get()], 0) << "the dummy's turn ends at once, but it comes";
     EXPECT_GT(gunners[0] ? gunners[0]->shotsFired() : 0, 0) << journal;
