@@ -19,6 +19,8 @@ levels = [  # level, location name, English, German, French
     ("Lab01", "Lab", "Lab", "Labor", "Laboratoire"),
     ("Barricade01", "Barricades", "Barricades", "Barrikaden", "Barricades"),
     ("Rooftop01", "Rooftop", "Rooftop", "Dach", "Toit"),
+    ("Sewer01", "Sewer", "Sewer", "Kanalisation", "Égouts"),
+    ("Clinic01", "Clinic", "Clinic", "Klinik", "Clinique"),
     ("Reactor01", "ReactorHall", "Reactor Hall", "Reaktorhalle", "Salle du réacteur"),
     ("Ambush01", "AmbushLane", "Ambush Lane", "Hinterhaltgasse", "Ruelle de l'embuscade"),
     ("Finale01", "LastStand", "Last Stand", "Letztes Gefecht", "Dernier combat"),
