@@ -46,10 +46,10 @@ def retarget(o, old, new):
 
 seq_children = []
 for i, (level, loc, en, de, fr) in enumerate(levels):
-    col, row = i % 5, i // 5
+    col, row = i % 6, i // 6  # six a row, so four rows hold the whole chapter
     l = retarget(copy.deepcopy(by['Yard']), 'Yard', loc)
     l['name'] = loc
-    l['components'][0]['fields']['anchoredPosition'] = [-500 + col * 250, 150 - row * 190]
+    l['components'][0]['fields']['anchoredPosition'] = [-500 + col * 200, 150 - row * 170]
     for ch in l['children']:
         if ch['name'] == 'Label':
             for c in ch['components']:

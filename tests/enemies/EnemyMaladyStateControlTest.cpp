@@ -112,6 +112,24 @@ TEST_F(MaladyTest, ADecoyIgnoresStatusEffectsAndVanishesAtAnyOtherBlow) {
     EXPECT_EQ(session->KillsOf(decoy), 1);
 }
 
+TEST_F(MaladyTest, OrdinaryCopiesVanishAtTheStartOfHerTurnAdvancedOnesStay) {
+    DrawRecorded({"MMMMM", "MMMMM", "MMMMp"});
+    EnemyMaladyStateControl* malady = Malady(0, 2);
+    EnemyMaladyDecoyStateControl* ordinary = Decoy(malady, 2, 2);
+    StartTurn(malady);
+    Step(4);
+    EXPECT_EQ(ordinary->state, CharacterStateControl::State::Killed);
+    EXPECT_TRUE(malady->decoys.empty());
+
+    malady->useUberBossTactics = true;
+    EnemyMaladyDecoyStateControl* advanced = Decoy(malady, 4, 0);
+    advanced->isAdvancedDecoy = true;
+    StartTurn(malady);
+    Step(4);
+    EXPECT_NE(advanced->state, CharacterStateControl::State::Killed);
+    EXPECT_EQ(malady->decoys.size(), 1u);
+}
+
 TEST_F(MaladyTest, HitWhileAdvancedCopiesStandTheyVanishOneByOneBeforeHerDamage) {
     DrawRecorded({"MMMMMMM", "MMMMMMM", "MMMMMMp"});
     EnemyMaladyStateControl* malady = Malady(0, 2);
