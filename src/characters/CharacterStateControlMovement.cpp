@@ -18,6 +18,7 @@
 #include "items/PickupAutoCollect.h"
 #include "powers/SpecialPower.h"
 #include "save/ZQAchievements.h"
+#include "scripting/TutorialControl.h"
 
 namespace game {
 
@@ -49,6 +50,10 @@ engine::Routine CharacterStateControl::MovementPhaseCoroutine() {
         if (CharacterView* standing = CharacterView::On(next.get())) {
             CharacterStateControl* other = standing->characterStateControl.get();
             bool mayAttack = !persistentStateControl || persistentStateControl->CanAttack();
+            // A tutorial waiting for an attack on one target lets a player charge only into that one.
+            TutorialControl* tutorial =
+                dynamic_cast<PlayerStateControl*>(this) ? TutorialControl::instance() : nullptr;
+            if (tutorial && other && !tutorial->AcceptAttack(other)) mayAttack = false;
             if (other && IsHostile(other) && mayAttack && numActionsRemainThisTurn > 0) {
                 if (characterModelRef) characterModelRef->StopMoveToTile();
                 chargeAttackInProgress = true;
