@@ -2,10 +2,12 @@
 // entries (on 20 paths, some tiles on two) on its tiles, as the board does after every level load.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <random>
 #include <string>
+#include <vector>
 
 #include "LevelOverlay.h"
 #include "board/GameField.h"
@@ -31,8 +33,13 @@ std::string MakeLevelText() {
         text += '\n';
     }
     text += "FOOTER\n";
+    // Inner tiles only, each used once, so every entry lands.
+    std::vector<int> keys;
+    for (int j = 1; j < kSize - 1; ++j)
+        for (int i = 1; i < kSize - 1; ++i) keys.push_back(j * kSize + i);
+    std::shuffle(keys.begin(), keys.end(), rng);
     for (int n = 0; n < kEntries; n += 2) {
-        const unsigned key = rng() % unsigned(kSize * kSize);
+        const int key = keys[static_cast<size_t>(n / 2)];
         // Every other line puts one tile on two paths, as "Tutorial1-2|Tutorial2-0" does in the levels.
         text += std::to_string(key) + ",PATH:Path" + std::to_string(n % 20) + "-" +
                 std::to_string(rng() % 100) + "|Path" + std::to_string((n + 1) % 20) + "-" +

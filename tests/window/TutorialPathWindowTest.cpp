@@ -3,6 +3,9 @@
 // taken away the board is bright again.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+
 #include "board/FieldElement.h"
 #include "board/GameField.h"
 #include "dialogue/DialogueController2.h"
@@ -35,6 +38,18 @@ double Brightness(const Texture& t, Vec2 at, int half = 6) {
             ++n;
         }
     return n ? sum / n : 0;
+}
+
+// Pixels of the guided-path marker's light yellow in the square around a tile's middle.
+int MarkerPixels(const Texture& t, Vec2 at, int half = 40) {
+    int n = 0;
+    for (int y = int(at.y) - half; y <= int(at.y) + half; ++y)
+        for (int x = int(at.x) - half; x <= int(at.x) + half; ++x) {
+            if (x < 0 || y < 0 || x >= t.width() || y >= t.height()) continue;
+            const Color32 c = t.GetPixel32(x, y);
+            if (c.r > 235 && c.g > 210 && c.b > 100 && c.b < 200) ++n;
+        }
+    return n;
 }
 
 }  // namespace
@@ -72,6 +87,10 @@ TEST_F(TutorialPathWindowTest, TheLitPathShinesOnADimmedBoard) {
     world.Run(64);
     auto bright = ScreenCapture::CaptureScreenshotAsTexture();
     ASSERT_TRUE(bright);
+    if (const char* dump = std::getenv("VQZ_DUMP_TUTORIAL_SHOTS")) {
+        dimmed->WritePNG(std::string(dump) + "/dimmed.png");
+        bright->WritePNG(std::string(dump) + "/bright.png");
+    }
 
     game::GameField* board = game::GameField::instance();
     ASSERT_TRUE(board);
@@ -80,9 +99,14 @@ TEST_F(TutorialPathWindowTest, TheLitPathShinesOnADimmedBoard) {
     ASSERT_TRUE(away);
     const Vec2 awayAt = testing_support::LevelZeroDriver::ScreenPointOf(away);
     EXPECT_LT(Brightness(*dimmed, awayAt), Brightness(*bright, awayAt) - 10) << "the board is dimmed";
-    // The path's own tiles past the hero's: lit by their markers, brighter than the dimmed board around.
+    // The path's own tiles past the hero's: their markers' light colour rims the collectibles, and only while
+    // the path is lit.
     for (size_t k = 1; k < path->size(); ++k) {
         const Vec2 at = testing_support::LevelZeroDriver::ScreenPointOf((*path)[k].get());
-        EXPECT_GT(Brightness(*dimmed, at, 3), Brightness(*dimmed, awayAt) + 30) << "path tile " << k;
+        const int lit = MarkerPixels(*dimmed, at);
+        EXPECT_GT(lit, 150) << "path tile " << k;
+        // Afterwards only the collectible's own light strokes are left.
+        EXPECT_GT(lit, 3 * MarkerPixels(*bright, at)) << "path tile " << k << " after the path went";
     }
+    EXPECT_LT(MarkerPixels(*dimmed, awayAt), 20) << "no marker away from the path";
 }
