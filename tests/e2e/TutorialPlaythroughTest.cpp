@@ -18,9 +18,11 @@
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Screen.h"
+#include "hud/UITransitionGame.h"
 #include "hud/UITutorial.h"
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
+#include "save/SaveControl.h"
 #include "scripting/TutorialControl.h"
 #include "support/GameWorldFixture.h"
 
@@ -29,7 +31,36 @@ using testing_support::LevelZeroDriver;
 
 namespace {
 
-class TutorialPlaythroughTest : public testing_support::GameWorldFixture {};
+class TutorialPlaythroughTest : public testing_support::GameWorldFixture {
+protected:
+    // Plays the level's lesson until the save holds its flag: boxes tapped, the guided path dragged as lit.
+    // The number of boxes tapped, or -1 when the flag never came.
+    int PlayLessonUntil(const char* flag) {
+        testing_support::BootIntroDriver pointer([this] { Step(); });
+        LevelZeroDriver driver([this] { Step(); });
+        SaveControl* save = SaveControl::instance();
+        int taps = 0;
+        for (int frame = 0; frame < 64 * 120; ++frame) {
+            if (save && save->GetBool(flag)) return taps;
+            if (driver.ReadConversation()) continue;
+            if (UITutorial* boxes = UITutorial::instance(); boxes && boxes->waitingForClick()) {
+                ++taps;
+                pointer.Click({engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f});
+                continue;
+            }
+            TutorialControl* tutorial = TutorialControl::instance();
+            PlayerStateControl* player = LevelZeroDriver::WaitingPlayer();
+            if (tutorial && player && tutorial->currentState == TutorialControl::TutorialState::AWAITING_PATH)
+                if (const auto* path = tutorial->GetTutorialPath(tutorial->currentTutorialPath)) {
+                    std::vector<FieldElement*> tiles;
+                    for (const auto& tile : *path) tiles.push_back(tile.get());
+                    driver.Drag(tiles);
+                }
+            Step();
+        }
+        return -1;
+    }
+};
 
 TEST_F(TutorialPlaythroughTest, TheFirstLessonIsPlayedFromItsFirstConversationToVictoryByDrags) {
     ASSERT_TRUE(testing_support::StartLevel("Prefabs/LevelData/Tutorial01", [this] { Step(); }));
@@ -115,6 +146,43 @@ TEST_F(TutorialPlaythroughTest, TheFirstLessonIsPlayedFromItsFirstConversationTo
     for (const auto& c : master->charactersKilled)
         if (c && dynamic_cast<EnemyStateControl*>(c.get())) ++killed;
     EXPECT_EQ(killed, 3);
+}
+
+TEST_F(TutorialPlaythroughTest, TheShootingLessonTeachesOnceAndAReplayLetsThePanelInAtOnce) {
+    ASSERT_TRUE(testing_support::StartLevel("Prefabs/LevelData/Tutorial02", [this] { Step(); }));
+    UITransitionGame* hud = UITransitionGame::instance();
+    ASSERT_TRUE(hud);
+    ASSERT_TRUE(StepUntil(
+        [] { return TutorialControl::instance() && TutorialControl::instance()->tutorialBegun(); }, 64 * 30));
+    EXPECT_TRUE(hud->playerInfoHeldBack()) << "the lesson keeps the hero's panel for itself";
+    EXPECT_EQ(PlayLessonUntil("RangedTutorialComplete"), 2)
+        << "two boxes to tap, the second after the guided walk";
+    Step(2);
+    EXPECT_FALSE(hud->playerInfoHeldBack());
+
+    // Played again: no box, and the panel is let in as the lesson skips itself.
+    ASSERT_TRUE(testing_support::StartLevel("Prefabs/LevelData/Tutorial02", [this] { Step(); }));
+    hud = UITransitionGame::instance();
+    ASSERT_TRUE(StepUntil(
+        [] { return TutorialControl::instance() && TutorialControl::instance()->tutorialBegun(); }, 64 * 30));
+    Step(2);
+    EXPECT_FALSE(hud->playerInfoHeldBack());
+    bool boxShown = false;
+    for (int frame = 0; frame < 64 * 5; ++frame) {
+        if (UITutorial* boxes = UITutorial::instance(); boxes && boxes->waitingForClick()) boxShown = true;
+        Step();
+    }
+    EXPECT_FALSE(boxShown);
+}
+
+TEST_F(TutorialPlaythroughTest, ThePowerLessonShowsItsFourBoxesAndLetsThePowersBePressed) {
+    ASSERT_TRUE(testing_support::StartLevel("Prefabs/LevelData/Tutorial03", [this] { Step(); }));
+    UITransitionGame* hud = UITransitionGame::instance();
+    ASSERT_TRUE(hud);
+    EXPECT_EQ(PlayLessonUntil("PowerTutorialComplete"), 4);
+    Step(2);
+    EXPECT_FALSE(hud->playerInfoHeldBack());
+    EXPECT_FALSE(hud->activationDisabled());
 }
 
 }  // namespace
