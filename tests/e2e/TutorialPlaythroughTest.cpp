@@ -18,6 +18,7 @@
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Screen.h"
+#include "hud/UIActiveCharacter.h"
 #include "hud/UITransitionGame.h"
 #include "hud/UITutorial.h"
 #include "level/LevelControl.h"
@@ -74,6 +75,7 @@ TEST_F(TutorialPlaythroughTest, TheFirstLessonIsPlayedFromItsFirstConversationTo
     testing_support::BootIntroDriver pointer([this] { Step(); });
     std::vector<std::string> lessons;  // the guided paths and the chosen targets, in order
     std::vector<std::string> conversations;
+    std::vector<bool> callouts;  // whether the attack score's callout showed at each guided attack
     int taps = 0, idle = 0;
     for (int frame = 0; frame < 64 * 900 && !master->levelEnded(); ++frame) {
         if (DialogueController2* dialogue = DialogueController2::instance();
@@ -108,6 +110,10 @@ TEST_F(TutorialPlaythroughTest, TheFirstLessonIsPlayedFromItsFirstConversationTo
                    !tutorial->canAdvanceTutorial && tutorial->currentTutorialTarget) {
             CharacterStateControl* target = tutorial->currentTutorialTarget.get();
             lessons.push_back(target->gameObject()->name);
+            UITransitionGame* hud = UITransitionGame::instance();
+            UIActiveCharacter* panel = hud ? hud->uiActiveCharacter.get() : nullptr;
+            engine::SceneObject* callout = panel ? panel->attackScoreCallout.get() : nullptr;
+            callouts.push_back(callout && callout->activeInHierarchy());
             driver.Click(target->characterFieldElement.get());
             ASSERT_TRUE(StepUntil([&] { return tutorial->canAdvanceTutorial; }, 64))
                 << "the attack on the chosen roach was refused";
@@ -141,6 +147,8 @@ TEST_F(TutorialPlaythroughTest, TheFirstLessonIsPlayedFromItsFirstConversationTo
         if (l.rfind("Tutorial", 0) == 0) paths.push_back(l);
     EXPECT_EQ(paths, (std::vector<std::string>{"Tutorial1", "Tutorial2", "Tutorial3", "Tutorial4"}));
     EXPECT_GE(taps, 1) << "the first box closes on a tap";
+    EXPECT_EQ(callouts, (std::vector<bool>{false, true}))
+        << "the callout points at the score for the second blow";
     EXPECT_TRUE(tutorial->GetTutorialCompleted());
     int killed = 0;
     for (const auto& c : master->charactersKilled)
