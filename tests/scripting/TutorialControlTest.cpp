@@ -60,6 +60,10 @@ public:
     void ReleaseManualPlayerInfo() override { calls.push_back("player info"); }
     void FirePowerButtonEffect(int slot) override { effectTimes[slot] = engine::Time::time(); }
     CharacterStateControl* TutorialEnemy(int index) const override { return enemies[index].get(); }
+    std::vector<engine::SceneObject*> litWhileDimmed;
+    void TintBoard(engine::Color, bool, const std::vector<engine::SceneObject*>& lit) override {
+        litWhileDimmed = lit;
+    }
     bool TutorialEnemiesAllSpawned() const override { return allSpawned; }
 };
 
@@ -271,10 +275,16 @@ TEST_F(TutorialControlTest, TheFirstTutorialWalksItsFourPathsAndTwoAttacksThenEn
         if (tutorial->currentState == State::AWAITING_PATH) {
             gates.push_back(tutorial->currentTutorialPath);
             tutorial->AcceptSelection({});  // the level has none of these paths: any drag moves on
-        } else if (tutorial->currentState == State::AWAITING_ATTACK && !tutorial->canAdvanceTutorial) {
-            gates.push_back(tutorial->currentTutorialTarget->gameObject()->name);
+        } else if (tutorial->currentState == State::AWAITING_ATTACK && !tutorial->canAdvanceTutorial &&
+                   tutorial->currentTutorialTarget && tutorial->currentTutorialTarget->IsAlive()) {
+            CharacterStateControl* target = tutorial->currentTutorialTarget.get();
+            gates.push_back(target->gameObject()->name);
             EXPECT_FALSE(tutorial->AcceptAttack(attackOf(2))) << "only the chosen roach";
-            tutorial->AcceptAttack(tutorial->currentTutorialTarget.get());
+            // The first roach dies some other way (a hazard, say); the second is attacked as asked.
+            if (target == attackOf(0))
+                target->currHealth = 0;
+            else
+                tutorial->AcceptAttack(target);
         }
         const bool waitingForLastRoach =
             std::find(level->calls.begin(), level->calls.end(), "enemy status free") != level->calls.end();
@@ -374,6 +384,22 @@ TEST_F(TutorialControlTest, TheTutorialTextsExistInEveryLanguage) {
             EXPECT_FALSE(engine::Localization::Translation(term, language).empty())
                 << term << " " << language;
     EXPECT_NE(engine::Localization::Get("Tutorial/Power_4").find('#'), std::string::npos);
+}
+
+TEST_F(TutorialControlTest, TheSevenTutorialDimsTheBoardButKeepsTheEnemiesLit) {
+    GameField* board = CreateBoard("....\n");
+    StageSession* level = Stage();
+    testing_support::UseFreshSave(saveFolder() / "appdata");
+    auto* seven = CreateStandingCharacter<game::PlayerStateControl>(board, "Seven", 0, 0, 10);
+    seven->characterType = game::CharacterType::Player_Char;
+    auto* enemy = CreateStandingCharacter<game::EnemyStateControl>(board, "Gunman", 3, 0, 10);
+    level->characterTurnList = {seven, enemy};
+    level->current = seven;
+    tutorial->currentTutorial = "SevenTutorial";
+    tutorial->BeginTutorial();
+    Step(2);
+    ASSERT_EQ(level->litWhileDimmed.size(), 1u);
+    EXPECT_EQ(level->litWhileDimmed[0], enemy->characterModelRef->gameObject());
 }
 
 }  // namespace
