@@ -50,11 +50,12 @@ engine::Routine CharacterStateControl::MovementPhaseCoroutine() {
         if (CharacterView* standing = CharacterView::On(next.get())) {
             CharacterStateControl* other = standing->characterStateControl.get();
             bool mayAttack = !persistentStateControl || persistentStateControl->CanAttack();
+            bool charges = other && IsHostile(other) && mayAttack && numActionsRemainThisTurn > 0;
             // A tutorial waiting for an attack on one target lets a player charge only into that one.
-            TutorialControl* tutorial =
-                dynamic_cast<PlayerStateControl*>(this) ? TutorialControl::instance() : nullptr;
-            if (tutorial && other && !tutorial->AcceptAttack(other)) mayAttack = false;
-            if (other && IsHostile(other) && mayAttack && numActionsRemainThisTurn > 0) {
+            if (charges && dynamic_cast<PlayerStateControl*>(this))
+                if (TutorialControl* tutorial = TutorialControl::instance())
+                    charges = tutorial->AcceptAttack(other);
+            if (charges) {
                 if (characterModelRef) characterModelRef->StopMoveToTile();
                 chargeAttackInProgress = true;
                 co_await AttackActionCoroutine(next, engine::Ref<CharacterView>(standing));

@@ -112,8 +112,8 @@ public:
 private:
     enum class FramedScript { JusticeTerminal, Cover, Seven };
     engine::Routine FramedTutorial(FramedScript which);
-    // Shows a localisation term (or, with `literal`, the text itself) in a box; the returned flag turns
-    // true once a tap closed it (at once when the level shows no boxes).
+    // Shows a localisation term in a box; the returned flag turns true once a tap closed it (at once when the
+    // level shows no boxes).
     std::shared_ptr<bool> ShowClosing(TextBox box, const std::string& term, const std::string& titleTerm);
     void ShowStaying(TextBox box, const std::string& term, const std::string& titleTerm);
     void Skip(bool restoreOptionsButton);
@@ -124,7 +124,6 @@ private:
     engine::Routine WaitForFlag(std::shared_ptr<bool> flag);
     engine::Routine WaitToAdvance();
     engine::Routine WaitToAdvanceOrDeath(int tutorialEnemy);
-    engine::Routine ShowTilesAfter(engine::Ref<FieldElement> tile, float delay);
 
     bool turnBeginsCalled = false;
 };
