@@ -9,8 +9,11 @@
 
 #include "avatars/Character.h"
 #include "avatars/SFXHelper.h"
+#include "board/FieldElement.h"
+#include "board/GameField.h"
 #include "characters/PlayerStateControl.h"
 #include "combat/Projectile.h"
+#include "e2e/BootIntroDriver.h"
 #include "e2e/LevelSceneStart.h"
 #include "e2e/LevelZeroDriver.h"
 #include "engine/audio/Audio.h"
@@ -18,6 +21,7 @@
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Renderer.h"
+#include "hud/TutorialGameTip.h"
 #include "items/PickupControl.h"
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
@@ -25,6 +29,8 @@
 #include "level/scripted/MissionObjectivePowerCorePrimary.h"
 #include "scripting/MissionObjectiveCountedKinds.h"
 #include "support/GameWorldFixture.h"
+#include "ui/screens/UIButtonSimple.h"
+#include "ui/screens/UITransition.h"
 
 using namespace game;
 using testing_support::LevelZeroDriver;
@@ -40,10 +46,19 @@ protected:
     // Plays until `done` holds or the level ends; `act` makes the waiting player's move and answers false
     // when it has none (the turn is then ended with the end-turn key).
     std::string Play(MasterControl* master, LevelZeroDriver& driver, const std::function<bool()>& done,
-                     const std::function<bool(PlayerStateControl*)>& act, int seconds = 1500) {
+                     const std::function<bool(PlayerStateControl*)>& act, int seconds = 600) {
         int idleFrames = 0;
+        testing_support::BootIntroDriver pointer([this] { Step(); });
         for (int frame = 0; frame < 64 * seconds && !master->levelEnded() && !done(); ++frame) {
             if (driver.ReadConversation()) continue;
+            // A game tip waits for its OK.
+            if (TutorialGameTip* tip = TutorialGameTip::instance();
+                tip && tip->transition && tip->transition->currentState() == UITransition::State::On &&
+                tip->buttonOK) {
+                ++tipsShown;
+                pointer.Click(testing_support::BootIntroDriver::CentreOf(tip->buttonOK->gameObject()));
+                continue;
+            }
             PlayerStateControl* player = LevelZeroDriver::WaitingPlayer();
             if (!player) {
                 Step();
@@ -57,12 +72,22 @@ protected:
             }
             Step();
         }
-        std::string journal = "round " + std::to_string(master->roundCount) + "; ";
+        std::string journal = "round " + std::to_string(master->roundCount) +
+                              (master->levelEnded() ? " ended" : "") + ", tips " + std::to_string(tipsShown) +
+                              "; ";
+        if (CharacterStateControl* current = master->currCharacter())
+            journal += "current " + current->gameObject()->name + " in state " +
+                       std::string(engine::EnumName(current->state)) + "; ";
+        for (const auto& c : master->characterTurnList)
+            if (c)
+                journal += c->gameObject()->name + " " + std::to_string(c->currHealth) +
+                           (c->isSpawned ? "" : " unspawned") + "; ";
         for (size_t i = driver.journal.size() > 30 ? driver.journal.size() - 30 : 0;
              i < driver.journal.size(); ++i)
             journal += driver.journal[i] + "; ";
         return journal;
     }
+    int tipsShown = 0;
 };
 
 TEST_F(ScriptedLevelsPlaythroughTest, TheReactorHallIsWonByExposingAndBlowingTheCore) {
@@ -119,36 +144,41 @@ TEST_F(ScriptedLevelsPlaythroughTest, TheSnipersStreetShootsAStillHeroAndMissesO
     int healthBeforeShot = -1;
     engine::Ref<PlayerStateControl> shotAt;
     auto done = [&] {
-        if (sniper->projectile && sniper->projectile->IsFlying()) shot = true;
+        if (shotAt && shotAt->currHealth < healthBeforeShot) shot = true;
         return shot && evade->currentCount >= 1 && !sniper->currentTarget;
     };
     std::string journal = Play(master, driver, done, [&](PlayerStateControl* player) {
         const bool marked = sniper->currentTarget.get() == player;
-        if (marked && player->numActionsRemainThisTurn == 1) {
-            if (!shot) {
-                // Stay put: the sniper takes its shot once the turn is over.
-                if (!shotAt) {
-                    shotAt = player;
-                    healthBeforeShot = player->currHealth;
-                }
-                return false;
+        if (marked && !shot && player->numActionsRemainThisTurn == 1) {
+            // Stay put: the sniper takes its shot once the turn is over.
+            if (!shotAt) {
+                shotAt = player;
+                healthBeforeShot = player->currHealth;
             }
-            if (evade->currentCount == 0) {
-                std::vector<FieldElement*> path =
-                    LevelZeroDriver::PathTowards(player, LevelZeroDriver::NearestHostile(player), 4);
-                if (path.size() >= 2) {
-                    driver.journal.push_back("slip away");
-                    driver.Drag(path);
-                    return true;
-                }
+            return false;
+        }
+        if (marked && shot && evade->currentCount == 0) {
+            // Walk with every action, the last one included: that one slips the sights. Towards a foe while
+            // one stands, else to some other tile of the lane.
+            std::vector<FieldElement*> path =
+                LevelZeroDriver::PathTowards(player, LevelZeroDriver::NearestHostile(player), 4);
+            GameField* board = GameField::instance();
+            for (int col = 1; path.size() < 2 && board && col < board->GameFieldCols() - 1; ++col)
+                for (int row = 1; path.size() < 2 && row < board->GameFieldRows() - 1; ++row)
+                    path = LevelZeroDriver::PathToTile(player, board->GetElement(col, row), 4);
+            if (path.size() >= 2) {
+                driver.journal.push_back("walk while marked with " +
+                                         std::to_string(player->numActionsRemainThisTurn) + " left");
+                driver.Drag(path);
+                return true;
             }
         }
         return driver.Act(player);
     });
-    EXPECT_TRUE(shot) << journal;
+    EXPECT_TRUE(shot) << "the hero who stayed put was hit; " << journal;
     EXPECT_GE(evade->currentCount, 1) << "the move with the last action slipped the sights; " << journal;
     ASSERT_TRUE(shotAt);
-    EXPECT_LT(shotAt->currHealth, healthBeforeShot) << "the shot hit the hero who stayed put";
+    EXPECT_GE(tipsShown, 1) << "the sniper tip opened in the first round";
 }
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include "characters/PlayerStateControl.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/Reflection.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
 
@@ -130,7 +131,18 @@ engine::Routine LevelActivityIntroCharacterOnGrid::StartActivity() {
     const engine::Vec3 home = walker->transform().position();
     walker->Walk();
     bool arrived = false;
+    // A walk whose animation never brings the figure there would hold the caller for ever: after the
+    // figure's own time limit for a leg it is placed on the spot, as its way-point walks are.
+    float legSeconds = 0.0f;
     while (walker && walkToThis) {
+        legSeconds += FrameTime();
+        if (!arrived && legSeconds > walker->maxSecondsPerWaypoint) {
+            engine::Log::Warning("{}: did not reach {} within {} s; placed on it", walker->gameObject()->name,
+                                 walkToThis->name, walker->maxSecondsPerWaypoint);
+            walker->transform().SetPosition(walkToThis->transform().position());
+            legSeconds = 0.0f;
+            if (!looping) arrived = true;
+        }
         if (arrived) {
             walker->Idle();
             co_await walker->ScaleDownRoutine();
@@ -144,6 +156,7 @@ engine::Routine LevelActivityIntroCharacterOnGrid::StartActivity() {
                 engine::Quat::Lerp(walker->transform().rotation(), look, std::min(1.0f, FrameTime() * 5.0f)));
         }
         if (o.sqrMagnitude() < DecorativeCharacter::kArriveSqrDistance) {
+            legSeconds = 0.0f;
             if (looping) {
                 walker->transform().SetPosition(home);
             } else {
