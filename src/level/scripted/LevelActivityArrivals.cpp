@@ -1,6 +1,8 @@
 // Arrivals: where each hero lands, the beam, the framing conversations and the ship's exit window.
 #include "level/scripted/LevelActivityArrivals.h"
 
+#include <algorithm>
+
 #include "board/EnvironmentEffects.h"
 #include "board/ExitPoint.h"
 #include "board/FieldElement.h"
@@ -44,7 +46,23 @@ void LevelActivitySpawnNewPlayers::Update() {
 FieldElement* LevelActivitySpawnNewPlayers::FindArrivalTile() const {
     GameField* board = GameField::instance();
     if (!board) return nullptr;
-    if (FieldElement* free = board->FindFieldElementWithTag(spawnAtTag, true)) return free;
+    // Taken: someone stands there, or a character of the turn list has it as its tile (an arrival placed
+    // this frame has no body on the tile yet).
+    const std::string tag = spawnAtTag;
+    LevelSession* session = LevelSession::instance();
+    auto taken = [session](FieldElement* t) {
+        if (t->GetCharacterStateControl()) return true;
+        if (!session) return false;
+        return std::any_of(
+            session->characterTurnList.begin(), session->characterTurnList.end(),
+            [t](const auto& c) { return c && !c->HasLeftBoard() && c->characterFieldElement.get() == t; });
+    };
+    FieldElement* free = board->FindFieldElement(
+        [&tag, &taken](FieldElement* t) {
+            return std::find(t->tags.begin(), t->tags.end(), tag) != t->tags.end() && !taken(t);
+        },
+        false);
+    if (free) return free;
     if (board->FindFieldElementWithTag(spawnAtTag, false)) {
         engine::Log::Info("looking for an empty field element nearby to a tagged fe");
         return board->FindFieldElementForPickup();
