@@ -24,6 +24,8 @@ levels = [  # level, location name, English, German, French
     ("Rooftop01", "Rooftop", "Rooftop", "Dach", "Toit"),
     ("Sewer01", "Sewer", "Sewer", "Kanalisation", "Égouts"),
     ("Clinic01", "Clinic", "Clinic", "Klinik", "Clinique"),
+    ("Core01", "Reactor", "Reactor Hall", "Reaktorhalle", "Salle du réacteur"),
+    ("Street01", "SniperStreet", "Sniper Street", "Schützenstraße", "Rue du tireur"),
 ]
 out = copy.deepcopy(src)
 out['name'] = 'Chapter2Group'
