@@ -142,15 +142,16 @@ TEST_F(CampaignMapPlaythroughTest, TheFirstChapterFromTheTitleToItsCompletion) {
     WinAndReturn(driver);
     if (HasFatalFailure()) return;
 
-    // Won: the branch offers both missions, and Level0's key is set the first time the map sees the win.
+    // Won: the branch offers both missions beside the relay mast's call, and Level0's key is set the first
+    // time the map sees the win.
     ASSERT_TRUE(MapSettled("Level1"));
     EXPECT_TRUE(Shown("Level2"));
     EXPECT_FALSE(Offered("Level0"));
     EXPECT_TRUE(Save().GetBool("Outskirts_ActivityCompleted_Level0"));
     EXPECT_EQ(Save().GetLevelCompleteHistory(), std::vector<std::string>{"Level0"});
     EXPECT_EQ(Save().GetString("MapState"),
-              R"({"activeMapLocations":["PumpHouse","Cistern"],"activeMapLocationsIconType":[1,1],)"
-              R"("activeMapLocationsMissionName":["Level1","Level2"]})");
+              R"({"activeMapLocations":["PumpHouse","Cistern","Mast"],"activeMapLocationsIconType":[1,1,3],)"
+              R"("activeMapLocationsMissionName":["Level1","Level2","Tower"]})");
 
     // Level1's briefing, cancelled: the branch follows it, so Level2 leaves the map.
     pointer.Click(BootIntroDriver::MissionPoint("Level1"));
@@ -162,8 +163,8 @@ TEST_F(CampaignMapPlaythroughTest, TheFirstChapterFromTheTitleToItsCompletion) {
     ASSERT_TRUE(MapSettled("Level1")) << "cancelling gives the map back";
     EXPECT_FALSE(Offered("Level2")) << "a cancelled briefing counts as the branch taken";
     EXPECT_EQ(Save().GetString("MapState"),
-              R"({"activeMapLocations":["PumpHouse"],"activeMapLocationsIconType":[1],)"
-              R"("activeMapLocationsMissionName":["Level1"]})");
+              R"({"activeMapLocations":["PumpHouse","Mast"],"activeMapLocationsIconType":[1,3],)"
+              R"("activeMapLocationsMissionName":["Level1","Tower"]})");
 
     // Level1 again: Begin opens the party screen; Doc joins Rose.
     ASSERT_TRUE(pointer.LaunchFromMap("Level1"));
