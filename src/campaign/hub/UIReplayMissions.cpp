@@ -52,12 +52,14 @@ void ShowCrystal() {
 
 // Rows.
 
-void UIReplayMissionButton::Init(const CachedLevelInformation& info, int& collected, int& total) {
+void UIReplayMissionButton::Init(const CachedLevelInformation& info, int& collected, int& total,
+                                 ReplayListSaveView* view) {
     levelResource = std::string(SessionSettings::kLevelFolder) + info.levelName;
     if (engine::Text* name = missionName.get()) name->SetText(info.levelNameDisplayText);
     SetupPlayerIcon(info);
     SaveControl* save = SaveControl::instance();
-    const bool levelWon = save && save->GetLevelComplete(info.levelName);
+    const bool levelWon =
+        view ? view->won.count(info.levelName) > 0 : save && save->GetLevelComplete(info.levelName);
     for (size_t i = 0; i < starTriggers.size(); ++i) {
         TriggerStandard* mark = starTriggers[i].get();
         if (!mark) continue;
@@ -88,7 +90,7 @@ void UIReplayMissionButton::Init(const CachedLevelInformation& info, int& collec
                                         : (earned ? spriteTickComplete : spriteTickIncomplete);
         mark->Activate();
     }
-    ShowGemShardPreview(info.levelNameKey, info.missionType == MissionType::Justice);
+    ShowGemShardPreview(info.levelNameKey, info.missionType == MissionType::Justice, view);
     TriggerStandard* badge = supportsARTrigger.get();
     const SessionSettings* session = SessionSettings::instance();
     if (badge) {
@@ -165,10 +167,14 @@ void UIReplayMissionButton::SetupPlayerIcon(const CachedLevelInformation& info) 
     icon->sprite = chosen;
 }
 
-void UIReplayMissionButton::ShowGemShardPreview(const std::string& levelName, bool isJusticeMission) {
+void UIReplayMissionButton::ShowGemShardPreview(const std::string& levelName, bool isJusticeMission,
+                                                ReplayListSaveView* view) {
     SaveControl* save = SaveControl::instance();
     std::optional<std::vector<GemSpawn>> bucket;
-    if (save) {
+    if (auto known = view ? view->buckets.find(levelName) : decltype(view->buckets)::iterator{};
+        view && known != view->buckets.end()) {
+        bucket = known->second;
+    } else if (save) {
         if (!InventoryKeys::GetShardBucketInitialised(*save, levelName)) {
             engine::SceneObject* tpl = engine::Assets::IsSafeResourcePath(levelResource)
                                            ? engine::TemplateLoader::Load(levelResource)
@@ -177,6 +183,7 @@ void UIReplayMissionButton::ShowGemShardPreview(const std::string& levelName, bo
                 InventoryKeys::SetLevelControlGemBucket(*save, levelName, pickups->defaultShardBucket, false);
         }
         bucket = InventoryKeys::GetLevelControlGemBucket(*save, levelName);
+        if (view && bucket) view->buckets[levelName] = *bucket;
     }
     UIGemShardPreviewController* preview = gemShardPreview.get();
     if (!preview) return;
@@ -356,6 +363,12 @@ void UIReplayMissions::BuildList(const std::string& levelFilter) {
         }
         RebuildRenderReferences();
     }
+    ReplayListSaveView view;
+    if (const SaveControl* save = SaveControl::instance()) {
+        for (std::string& name : save->GetLevelCompleteHistory()) view.won.insert(std::move(name));
+        for (auto& [level, bucket] : InventoryKeys::GetAllLevelControlShardBuckets(*save))
+            view.buckets.emplace(level, std::move(bucket));
+    }
     int collected = 0, total = 0;
     for (size_t i = 0; i < missionButtons.size(); ++i) {
         UIReplayMissionButton* row = missionButtons[i].get();
@@ -366,7 +379,7 @@ void UIReplayMissions::BuildList(const std::string& levelFilter) {
         }
         if (const CachedLevelInformation* info = SessionSettings::GetCachedLevelInformation(names[i], true)) {
             row->gameObject()->SetActive(true);
-            row->Init(*info, collected, total);
+            row->Init(*info, collected, total, &view);
         }
     }
     if (engine::Text* text = tokensCollected.get()) text->SetText(FormatInt(collected));

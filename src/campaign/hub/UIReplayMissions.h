@@ -5,6 +5,8 @@
 
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "board/CachedLevelInformation.h"
@@ -12,6 +14,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneSingleton.h"
+#include "save/GemInfo.h"
 #include "ui/screens/UIButtonSimpleAnim.h"
 #include "ui/screens/UITransition.h"
 
@@ -30,6 +33,12 @@ namespace game {
 class TriggerStandard;
 class UIButtonSimpleTintSwap;
 class UIGemShardPreviewController;
+
+// What a list build reads of the save once instead of once per row: the won levels and the shard buckets.
+struct ReplayListSaveView {
+    std::unordered_set<std::string> won;
+    std::unordered_map<std::string, std::vector<GemSpawn>> buckets;
+};
 
 class UIReplayMissionButton : public UIButtonSimpleAnim {
 public:
@@ -52,9 +61,14 @@ public:
     engine::Ref<TriggerStandard> supportsARTrigger;
 
     // Fills the row; the two counts grow by the tokens this mission has earned and can earn.
-    void Init(const CachedLevelInformation& levelInformation, int& tokensCollected, int& tokensTotal);
+    void Init(const CachedLevelInformation& levelInformation, int& tokensCollected, int& tokensTotal) {
+        Init(levelInformation, tokensCollected, tokensTotal, nullptr);
+    }
+    void Init(const CachedLevelInformation& levelInformation, int& tokensCollected, int& tokensTotal,
+              ReplayListSaveView* view);
     void SetupPlayerIcon(const CachedLevelInformation& levelInfo);
-    void ShowGemShardPreview(const std::string& levelName, bool isJusticeMission);
+    void ShowGemShardPreview(const std::string& levelName, bool isJusticeMission,
+                             ReplayListSaveView* view = nullptr);
     void ButtonClicked() override;
     void Click() { ButtonClicked(); }
     void LaunchCancelled();

@@ -36,7 +36,7 @@ TEST_F(UITransitionCharacterSwitcherTest, ArrowsCycleOverTheCharactersTheCampaig
         PlayerType to;
     };
     const Case cases[] = {
-        {false, PlayerType::Wolf, +1, PlayerType::Rose}, {false, PlayerType::Rose, -1, PlayerType::Wolf},
+        {false, PlayerType::Wolf, +1, PlayerType::Rose},  {false, PlayerType::Rose, -1, PlayerType::Wolf},
         {false, PlayerType::Seven, +1, PlayerType::Rose}, {false, PlayerType::Seven, -1, PlayerType::Wolf},
         {false, PlayerType::Rose, +1, PlayerType::Wolf},  {true, PlayerType::Rose, -1, PlayerType::Seven},
         {true, PlayerType::Seven, +1, PlayerType::Rose},  {true, PlayerType::Wolf, +1, PlayerType::Doc},
@@ -96,8 +96,8 @@ TEST_F(UITransitionCharacterSwitcherTest, PadCancelRunsTheBackActionTheButtonRun
 }
 
 TEST_F(UITransitionCharacterSwitcherTest, ATutorialCaseKeepsTheBackButtonHiddenUntilTheSwitcherCloses) {
-    switcher->ActivateSpecialCase(Switcher::SpecialCaseCharacter::JusticeTutorial, Switcher::CharacterBackground::Justice,
-                                  PlayerType::Undefined);
+    switcher->ActivateSpecialCase(Switcher::SpecialCaseCharacter::JusticeTutorial,
+                                  Switcher::CharacterBackground::Justice, PlayerType::Undefined);
     EXPECT_TRUE(switcher->inSpecialCaseMode);
     switcher->Activate(PlayerType::Rose, Switcher::CharacterBackground::General);
     Step(40);

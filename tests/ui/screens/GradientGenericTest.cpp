@@ -42,7 +42,8 @@ protected:
 };
 
 TEST_F(GradientGenericTest, AGlobalVerticalGradientStartsWithTheFirstColourAtTheTop) {
-    GradientGeneric* effect = Make(GradientGeneric::GradientMode::Global, GradientGeneric::GradientDirection::Vertical);
+    GradientGeneric* effect =
+        Make(GradientGeneric::GradientMode::Global, GradientGeneric::GradientDirection::Vertical);
     engine::VertexHelper vh;
     // Top, middle and bottom rows of a 2 x 2 strip.
     const Color32 white{255, 255, 255, 255};
@@ -54,7 +55,7 @@ TEST_F(GradientGenericTest, AGlobalVerticalGradientStartsWithTheFirstColourAtThe
     vh.AddUIVertexQuad(lower);
     effect->ModifyMesh(vh);
     for (const UIVertex& v : Stream(vh)) {
-        const Color32 expected = v.position.y == 100 ? Color32(255, 0, 0, 255)
+        const Color32 expected = v.position.y == 100  ? Color32(255, 0, 0, 255)
                                  : v.position.y == 50 ? Color32(128, 0, 128, 255)
                                                       : Color32(0, 0, 255, 255);
         EXPECT_EQ(v.color, expected) << "at y " << v.position.y;
@@ -89,7 +90,8 @@ TEST_F(GradientGenericTest, LocalModeColoursEachQuadByItsVertexIndex) {
 }
 
 TEST_F(GradientGenericTest, ColourModesAndTheGraphicsAlpha) {
-    GradientGeneric* effect = Make(GradientGeneric::GradientMode::Local, GradientGeneric::GradientDirection::Vertical);
+    GradientGeneric* effect =
+        Make(GradientGeneric::GradientMode::Local, GradientGeneric::GradientDirection::Vertical);
     struct Case {
         GradientGeneric::ColorMode mode;
         Color gradient;
@@ -98,11 +100,27 @@ TEST_F(GradientGenericTest, ColourModesAndTheGraphicsAlpha) {
         Color32 expected;
     };
     const Case cases[] = {
-        {GradientGeneric::ColorMode::Override, {1, 1, 1, 0.5f}, true, {200, 100, 50, 128}, {255, 255, 255, 64}},
+        {GradientGeneric::ColorMode::Override,
+         {1, 1, 1, 0.5f},
+         true,
+         {200, 100, 50, 128},
+         {255, 255, 255, 64}},
         {GradientGeneric::ColorMode::Override, {1, 1, 1, 1}, true, {200, 100, 50, 128}, {255, 255, 255, 128}},
-        {GradientGeneric::ColorMode::Override, {1, 1, 1, 0.5f}, false, {200, 100, 50, 128}, {255, 255, 255, 128}},
-        {GradientGeneric::ColorMode::Multiply, Color::white(), true, {200, 100, 50, 255}, {200, 100, 50, 255}},
-        {GradientGeneric::ColorMode::Additive, {0.5f, 0, 0, 0}, false, {200, 100, 50, 255}, {255, 100, 50, 255}},
+        {GradientGeneric::ColorMode::Override,
+         {1, 1, 1, 0.5f},
+         false,
+         {200, 100, 50, 128},
+         {255, 255, 255, 128}},
+        {GradientGeneric::ColorMode::Multiply,
+         Color::white(),
+         true,
+         {200, 100, 50, 255},
+         {200, 100, 50, 255}},
+        {GradientGeneric::ColorMode::Additive,
+         {0.5f, 0, 0, 0},
+         false,
+         {200, 100, 50, 255},
+         {255, 100, 50, 255}},
     };
     for (const Case& c : cases) {
         effect->m_ColorMode = c.mode;
@@ -112,10 +130,12 @@ TEST_F(GradientGenericTest, ColourModesAndTheGraphicsAlpha) {
 }
 
 TEST_F(GradientGenericTest, AFlatGraphicTakesTheFirstColourAndADisabledEffectLeavesTheMesh) {
-    GradientGeneric* effect = Make(GradientGeneric::GradientMode::Global, GradientGeneric::GradientDirection::Vertical);
+    GradientGeneric* effect =
+        Make(GradientGeneric::GradientMode::Global, GradientGeneric::GradientDirection::Vertical);
     engine::VertexHelper flat = Quad(30, 0);
     effect->ModifyMesh(flat);
-    for (const UIVertex& v : Stream(flat)) EXPECT_EQ(v.color, Color32(255, 0, 0, 255)) << "no division by zero";
+    for (const UIVertex& v : Stream(flat))
+        EXPECT_EQ(v.color, Color32(255, 0, 0, 255)) << "no division by zero";
 
     effect->SetEnabled(false);
     engine::VertexHelper untouched = Quad(30, 30, {10, 20, 30, 40});
