@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <string>
 
+#include "campaign/hub/MapShopScreens.h"
+#include "campaign/hub/UITransitionCharacterSwitcher.h"
 #include "dialogue/DialogueController2.h"
 #include "engine/content/Enum.h"
 #include "engine/content/Reflection.h"
@@ -17,6 +19,7 @@
 #include "ui/input/ButtonNavigationHelper.h"
 #include "ui/input/GamepadInputManagerMap.h"
 #include "ui/screens/UIButtonSimple.h"
+#include "ui/screens/UITransitionElement.h"
 
 namespace game {
 
@@ -25,6 +28,13 @@ namespace {
 void SetImageEnabled(const engine::Ref<engine::Image>& ref, bool on) {
     if (engine::Image* image = ref.get()) image->SetEnabled(on);
 }
+
+// The hub's chat button opens the scene's chat screen.
+[[maybe_unused]] const bool kRegistered = [] {
+    MapShopScreens::Register(ShopType::Conversation,
+                             []() -> UITransition* { return UIPartyConversation::instance(); });
+    return true;
+}();
 
 }  // namespace
 
@@ -224,7 +234,9 @@ engine::Routine UIPartyConversation::ChatTutorial() {
     engine::WaitUntil ended{[done] { return *done; }};
     co_await ended;
     if (SaveControl* save = SaveControl::instance()) save->SetDisplayedChatTutorial();
-    // seam: the character switcher's back button shows again on its next opening
+    // The switcher's back button shows again on its next opening.
+    if (UITransitionCharacterSwitcher* switcher = UITransitionCharacterSwitcher::instance())
+        if (UITransitionElement* back = switcher->backButtonTransition.get()) back->skipActivate = false;
 }
 
 // ---- Gamepad ----
