@@ -141,7 +141,7 @@ navigation = obj(NAV, [rect(stretch=True), {"type": "Canvas", "fields": {"sortin
     obj("Bar", [rect(stretch=True)], [
         outline_button(f"{NAV}/Bar/Back", "Back", (90, -40), (140, 44), "MapHub/Button/Back", anchor=(0, 1),
                        extra=[scale_element()]),
-        obj("AreaName", [rect((0, 1), (260, -40), (320, 44)), scale_element()],
+        obj("AreaName", [rect((0, 1), (350, -40), (320, 44)), scale_element()],
             [obj("Text", [rect(stretch=True), text("", 22, (0.95, 0.9, 0.75, 1), "MiddleLeft", True)])]),
         obj("Money", [rect((1, 1), (-110, -40), (180, 44)), image((0.1, 0.12, 0.18, 0.9)), scale_element(),
                       {"type": "TriggerStandard", "fields": {}}],
@@ -200,7 +200,7 @@ switcher = obj(SW, [rect(stretch=True), {"type": "Canvas", "fields": {"sortingOr
                        {"type": "UICharacterSwitcherGradientFader",
                         "fields": dict(colors, gradientGeneric=ref(f"{SW}/Background", "GradientGeneric"))}]),
     obj("Backdrops", [rect(stretch=True)], [
-        obj(n, [rect((0.5, 0), (0, 60), (1280, 120)), image(c)], active=False)
+        obj(n, [rect((0.5, 0), (0, 60), (1280, 120)), image(c)])
         for n, c in (("Justice", (0.2, 0.3, 0.6, 0.35)), ("Armoury", (0.5, 0.3, 0.2, 0.35)),
                      ("Solar", (0.9, 0.7, 0.2, 0.25)), ("Comms", (0.3, 0.7, 0.6, 0.3)),
                      ("General", (0.5, 0.5, 0.55, 0.25)))]),
@@ -351,7 +351,7 @@ overlay = {"name": OVL, "components": [rect(stretch=True), {"type": "MapInfoOver
                 {"type": "UIButtonSimpleRaw", "fields": {}},
                 {"type": "MapInfoOverlayLocationButton", "fields": {
                     "titleKey": p, "bodyKey": p, "idRoot": ref(f"{p}/Label")}}],
-            [obj("Mark", [rect((0.5, 0.5), (0, 0), (18, 30)), text("i", 28, (0.05, 0.08, 0.15, 1), bold=True)]),
+            [obj("Mark", [rect((0.5, 0.5), (0, 0), (48, 48)), text("i", 30, (0.05, 0.08, 0.15, 1), bold=True)]),
              obj("Label", [rect((0.5, 0.5), (0, -52), (220, 30)), text("", 18, (1, 1, 1, 1), bold=True),
                            term(f"Map/InfoOverlay/LocationName/{p}")])])
         for p, pos in PLACES]}
