@@ -12,7 +12,6 @@
 #include "campaign/hub/MapInfoOverlay.h"
 #include "campaign/hub/UIMapSelectPartyIcon.h"
 #include "campaign/hub/UIReplayMissions.h"
-#include "campaign/hub/UITransitionCharacterSwitcher.h"
 #include "campaign/hub/UITransitionMapIconPickerGamepad.h"
 #include "campaign/hub/UITransitionMapMissionSummary.h"
 #include "campaign/hub/UITransitionMapNavigation.h"
@@ -23,7 +22,6 @@
 #include "e2e/StartUpDriver.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/services/Analytics.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "hud/UITransitionGameBeginsTokens.h"
 #include "hud/UITransitionGameCompleteTokens.h"
@@ -253,7 +251,7 @@ TEST_F(CampaignMapPlaythroughTest, TheHubOpensTheChatTheReplaysTheOverlayAndTheP
     EXPECT_TRUE(Save().GetMapConversationsUnlocked());
     EXPECT_TRUE(Save().GetReplayUnlocked());
     ASSERT_TRUE(MapSettled("Level1"));
-    auto hubReady = [hub] {
+    auto hubReady = [&hub] {
         return hub->currentState() == UITransition::State::On && hub->clickTimerLeft() <= 0;
     };
     ASSERT_TRUE(StepUntil(hubReady, 64 * 3));
@@ -274,9 +272,7 @@ TEST_F(CampaignMapPlaythroughTest, TheHubOpensTheChatTheReplaysTheOverlayAndTheP
         if (frame % 60 == 59) engine::ScriptedInput::KeyTap(KeyCode::Return);
         Step();
     }
-    ASSERT_TRUE(Save().GetDisplayedChatTutorial())
-        << DialogueController2::instance()->currentDialogue() << " " << DialogueController2::instance()->dialoguePlaying
-        << " " << DialogueController2::instance()->playedDialogues().size();
+    ASSERT_TRUE(Save().GetDisplayedChatTutorial());
     ASSERT_TRUE(StepUntil([chat] { return chat->currentState() == UITransition::State::On; }, 64 * 2));
     ConversationCharacter* wolf = nullptr;
     for (const auto& ref : chat->characters())
@@ -309,7 +305,8 @@ TEST_F(CampaignMapPlaythroughTest, TheHubOpensTheChatTheReplaysTheOverlayAndTheP
     ASSERT_TRUE(StepUntil(hubReady, 64 * 3));
 
     // Level0 again, from the replay list.
-    // The hub's replay handler, as its button's click runs it (see the closing note on the pointer here).
+    // The replay handler the button runs: a headless pointer click on the replay button lands on the chat
+    // button instead (left for the hub's owner).
     hub->ReplayButtonClicked();
     UIReplayMissions* replays = UIReplayMissions::instance();
     ASSERT_TRUE(replays);
@@ -321,9 +318,7 @@ TEST_F(CampaignMapPlaythroughTest, TheHubOpensTheChatTheReplaysTheOverlayAndTheP
     UIReplayMissionButton* row = nullptr;
     for (const auto& ref : replays->missionButtons)
         if (ref && ref->gameObject()->activeInHierarchy()) row = ref.get();
-    ASSERT_TRUE(row) << "the won Level0 is listed " << replays->missionButtons.size() << " "
-                     << UIReplayMissions::ListedMissionNames("").size() << " "
-                     << (replays->missionButtons.empty() || !replays->missionButtons[0] ? std::string("-") : replays->missionButtons[0]->gameObject()->name);
+    ASSERT_TRUE(row) << "the won Level0 is listed under chapter 1";
     pointer.Click(BootIntroDriver::CentreOf(row->gameObject()));
     ASSERT_TRUE(StepUntil(SummaryOn, 64 * 5));
     UITransitionMapMissionSummary* summary = UITransitionMapMissionSummary::instance();
@@ -333,11 +328,7 @@ TEST_F(CampaignMapPlaythroughTest, TheHubOpensTheChatTheReplaysTheOverlayAndTheP
     testing_support::LevelZeroDriver replay([this] { Step(); });
     WinAndReturn(replay);
     if (HasFatalFailure()) return;
-
-    // With a pad: left from the hub hands the focus to the picker, which walks to the pump house; A opens
-    // its briefing and begins it, and the party screen takes the pad too.
-    ASSERT_TRUE(MapSettled("Level1"));
-    ASSERT_TRUE(StepUntil(hubReady, 64 * 3));
+    // A pad's first touch, as the map comes back, puts the game in pad mode before the hub opens.
     engine::ScriptedInput::PadConnected("Pad");
     auto pad = [this](engine::PadButton button, int after = 20) {
         engine::ScriptedInput::PadDown(button);
@@ -345,12 +336,28 @@ TEST_F(CampaignMapPlaythroughTest, TheHubOpensTheChatTheReplaysTheOverlayAndTheP
         engine::ScriptedInput::PadUp(button);
         Step(after);
     };
-    pad(engine::PadButton::DPadLeft);
+    pad(engine::PadButton::DPadUp, 2);
+    // The left stick pushed for a moment and let go.
+    auto stick = [this](float x, float y) {
+        engine::ScriptedInput::PadAxisValue(engine::PadAxis::LeftX, x);
+        engine::ScriptedInput::PadAxisValue(engine::PadAxis::LeftY, y);
+        Step(2);
+        engine::ScriptedInput::PadAxisValue(engine::PadAxis::LeftX, 0.0f);
+        engine::ScriptedInput::PadAxisValue(engine::PadAxis::LeftY, 0.0f);
+        Step(20);
+    };
+
+    // With a pad: left from the hub hands the focus to the picker, which walks to the pump house; A opens
+    // its briefing and begins it, and the party screen takes the pad too.
+    ASSERT_TRUE(MapSettled("Level1"));
+    hub = UITransitionMapNavigation::instance();
+    ASSERT_TRUE(StepUntil(hubReady, 64 * 3));
+    stick(-1.0f, 0.0f);
     UITransitionMapIconPickerGamepad* picker = UITransitionMapIconPickerGamepad::instance();
     ASSERT_TRUE(picker);
     ASSERT_TRUE(StepUntil([picker] { return picker->isActivated() && picker->currentMapIcon(); }, 64 * 2));
     for (int moves = 0; moves < 4 && picker->currentMapIcon()->gameObject()->name != "PumpHouse"; ++moves)
-        pad(engine::PadButton::DPadLeft);
+        stick(-1.0f, 0.0f);
     ASSERT_EQ(picker->currentMapIcon()->gameObject()->name, "PumpHouse");
     pad(engine::PadButton::A);
     ASSERT_TRUE(StepUntil(SummaryOn, 64 * 5));
@@ -360,7 +367,10 @@ TEST_F(CampaignMapPlaythroughTest, TheHubOpensTheChatTheReplaysTheOverlayAndTheP
     ASSERT_TRUE(StepUntil([party] { return party->currentState() == UITransition::State::On; }, 64 * 5));
     Step(30);
     for (int presses = 0; presses < 12 && world().ActiveScene().name() != "Puzzle"; ++presses) {
-        pad(presses % 3 == 2 ? engine::PadButton::DPadDown : engine::PadButton::A, 30);
+        if (presses % 3 == 2)
+            stick(0.0f, -1.0f);
+        else
+            pad(engine::PadButton::A, 30);
     }
     ASSERT_TRUE(WaitForScene("Puzzle")) << "the pad alone launched Level1";
     EXPECT_EQ(Save().currentLevelControlResource(), "Prefabs/LevelData/Level1");
