@@ -305,8 +305,8 @@ TEST_F(CampaignMapPlaythroughTest, TheHubOpensTheChatTheReplaysTheOverlayAndTheP
     ASSERT_TRUE(StepUntil(hubReady, 64 * 3));
 
     // Level0 again, from the replay list.
-    // The replay handler the button runs: a headless pointer click on the replay button lands on the chat
-    // button instead (left for the hub's owner).
+    // The handler the replay button runs: a headless pointer click on that button did not open the list
+    // here (left to the hub's owner).
     hub->ReplayButtonClicked();
     UIReplayMissions* replays = UIReplayMissions::instance();
     ASSERT_TRUE(replays);
