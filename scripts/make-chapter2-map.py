@@ -6,6 +6,9 @@ import copy, json
 src = json.load(open('data/Prefabs/ChapterGroups/Chapter1Group.json'))
 by = {c['name']: c for c in src['children']}
 levels = [  # level, location name, English, German, French
+    ("Tutorial01", "WakingYard", "Waking Yard", "Hof des Erwachens", "Cour du réveil"),
+    ("Tutorial02", "ShootingRange", "Shooting Range", "Schießstand", "Stand de tir"),
+    ("Tutorial03", "PowerHall", "Power Hall", "Kräftehalle", "Salle des pouvoirs"),
     ("Training01", "TrainingYard", "Training Yard", "Übungshof", "Cour d'entraînement"),
     ("Market01", "Market", "Market", "Markt", "Marché"),
     ("Alley01", "Alley", "Back Alley", "Hintergasse", "Ruelle"),
@@ -21,6 +24,8 @@ levels = [  # level, location name, English, German, French
     ("Rooftop01", "Rooftop", "Rooftop", "Dach", "Toit"),
     ("Sewer01", "Sewer", "Sewer", "Kanalisation", "Égouts"),
     ("Clinic01", "Clinic", "Clinic", "Klinik", "Clinique"),
+    ("Core01", "Reactor", "Reactor Hall", "Reaktorhalle", "Salle du réacteur"),
+    ("Street01", "SniperStreet", "Sniper Street", "Schützenstraße", "Rue du tireur"),
 ]
 out = copy.deepcopy(src)
 out['name'] = 'Chapter2Group'
@@ -39,10 +44,10 @@ def retarget(o, old, new):
 
 seq_children = []
 for i, (level, loc, en, de, fr) in enumerate(levels):
-    col, row = i % 5, i // 5
+    col, row = i % 6, i // 6
     l = retarget(copy.deepcopy(by['Yard']), 'Yard', loc)
     l['name'] = loc
-    l['components'][0]['fields']['anchoredPosition'] = [-500 + col * 250, 150 - row * 190]
+    l['components'][0]['fields']['anchoredPosition'] = [-525 + col * 210, 150 - row * 190]
     for ch in l['children']:
         if ch['name'] == 'Label':
             for c in ch['components']:

@@ -4,6 +4,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -29,12 +30,34 @@ class SceneObject;
 class TemplateLoader;
 
 // Maps objects of a source tree to their copies while a tree is cloned.
+// Kept as one sorted list: copies are made by the thousand (a board's tiles) and each holds only a few
+// objects, so a node per entry would cost more than the search.
 struct RefRemap {
-    std::unordered_map<const Object*, Object*> map;
-    Object* Find(const Object* o) const {
-        auto it = map.find(o);
-        return it == map.end() ? nullptr : it->second;
+    void Clear() {
+        entries.clear();
+        sorted = true;
     }
+    void Add(const Object* from, Object* to) {
+        if (!entries.empty() && entries.back().first >= from) sorted = false;
+        entries.emplace_back(from, to);
+    }
+    // Sorts what Add gathered; Find needs it after the last Add.
+    void Seal() {
+        if (!sorted) std::sort(entries.begin(), entries.end(), ByKey);
+        sorted = true;
+    }
+    Object* Find(const Object* o) const {
+        auto it = std::lower_bound(entries.begin(), entries.end(), std::pair<const Object*, Object*>(o, nullptr),
+                                   ByKey);
+        return it != entries.end() && it->first == o ? it->second : nullptr;
+    }
+
+private:
+    static bool ByKey(const std::pair<const Object*, Object*>& a, const std::pair<const Object*, Object*>& b) {
+        return std::less<const Object*>()(a.first, b.first);
+    }
+    std::vector<std::pair<const Object*, Object*>> entries;
+    bool sorted = true;
 };
 
 // What a field reader needs: where the value comes from (for messages) and how to resolve references.

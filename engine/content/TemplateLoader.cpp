@@ -43,6 +43,10 @@ struct TemplateAccess {
         o.components.push_back(std::move(c));
     }
     static void SetEnabledRaw(Component& c, bool e) { c.enabledFlag = e; }
+    static void Reserve(SceneObject& o, size_t components, size_t children) {
+        o.components.reserve(components);
+        o.childObjects.reserve(children);
+    }
     static std::vector<std::unique_ptr<SceneObject>> TakeChildren(SceneObject& o) {
         auto out = std::move(o.childObjects);
         o.childObjects.clear();
@@ -53,8 +57,10 @@ struct TemplateAccess {
 
 namespace {
 // Iterative, so no tree is too deep to mark.
+// The list is kept between calls: every copy of a board's thousands of tiles is marked.
 void MarkDormant(SceneObject& root, bool dormant) {
-    std::vector<SceneObject*> pending{&root};
+    static std::vector<SceneObject*> pending;
+    pending.assign(1, &root);
     while (!pending.empty()) {
         SceneObject* o = pending.back();
         pending.pop_back();
@@ -96,7 +102,8 @@ std::unique_ptr<SceneObject> CloneObject(const SceneObject& src, RefRemap& map, 
     copy->transform().localPosition = src.transform().localPosition;
     copy->transform().localRotation = src.transform().localRotation;
     copy->transform().localScale = src.transform().localScale;
-    map.map[&src] = copy.get();
+    map.Add(&src, copy.get());
+    TemplateAccess::Reserve(*copy, src.Components().size(), src.children().size());
     for (const auto& c : src.Components()) {
         if (!c->IsAlive()) continue;
         const TypeInfo* t = c->Type();
@@ -109,7 +116,7 @@ std::unique_ptr<SceneObject> CloneObject(const SceneObject& src, RefRemap& map, 
         made1->SetTypeInfo(t);
         CopyFields(*made1, *c, t);
         TemplateAccess::SetEnabledRaw(*made1, c->enabled());
-        map.map[c.get()] = made1.get();
+        map.Add(c.get(), made1.get());
         made.push_back(made1.get());
         TemplateAccess::AddComponentRaw(*copy, std::move(made1), t);
     }
@@ -137,13 +144,14 @@ std::unique_ptr<SceneObject> TemplateLoader::Clone(const SceneObject& source, bo
     RefRemap& map = shared ? sharedMap : ownMap;
     std::vector<Component*>& made = shared ? sharedMade : ownMade;
     sharedInUse = true;
-    map.map.clear();
+    map.Clear();
     made.clear();
     bool tooDeep = false;
     auto copy = CloneObject(source, map, made, 1, tooDeep);
     if (tooDeep)
         Log::Error("Copy of '{}': objects nested deeper than {} levels are left out", source.name,
                    maxObjectDepth);
+    map.Seal();
     for (Component* c : made) RemapFields(*c, map);
     MarkDormant(*copy, dormant);
     if (shared) sharedInUse = false;

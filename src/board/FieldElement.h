@@ -28,6 +28,30 @@ namespace game {
 
 class Character;
 class CharacterStateControl;
+class FieldElement;
+
+// A tile's neighbours by their place around it: one slot per place, so a board of thousands of tiles keeps
+// its links without a node per link.
+class NeighbourSlots {
+public:
+    void clear() { slots.fill({}); }
+    bool empty() const;
+    size_t count(Position place) const { return slot(place).WasSet() ? 1 : 0; }
+    // The link in a place; throws std::out_of_range for a place without one, as a map would.
+    const engine::Ref<FieldElement>& at(Position place) const;
+    // Sets the link of an empty place; false when the place already has one.
+    bool try_emplace(Position place, FieldElement* tile);
+    FieldElement* Find(Position place) const { return slot(place).get(); }
+
+private:
+    // A place outside the nine (a value read from data) has no slot and reads as empty.
+    const engine::Ref<FieldElement>& slot(Position place) const {
+        const auto at = static_cast<size_t>(place);
+        return at < slots.size() ? slots[at] : none;
+    }
+    std::array<engine::Ref<FieldElement>, 9> slots;
+    static inline const engine::Ref<FieldElement> none{};
+};
 class Collectible;
 class FieldElementEffector;
 class FieldElementObject;
@@ -70,7 +94,7 @@ public:
 
     // Run-time state that other subsystems read and fill.
     std::vector<engine::Ref<FieldElement>> borderElements;  // neighbours in scan order
-    std::map<Position, engine::Ref<FieldElement>> borderElementsByDirection;
+    NeighbourSlots borderElementsByDirection;
     std::map<std::string, int> tutorialPathInfo;
     std::vector<std::string> tags;
     engine::Ref<engine::SceneObject> terrainGO;

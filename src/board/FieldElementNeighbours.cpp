@@ -2,6 +2,7 @@
 #include "board/FieldElement.h"
 
 #include <optional>
+#include <stdexcept>
 
 #include "board/ExitPoint.h"
 #include "board/FieldElementObject.h"
@@ -63,9 +64,31 @@ std::optional<CollectibleType> ColourOn(const FieldElement* tile) {
 
 }  // namespace
 
+bool NeighbourSlots::empty() const {
+    for (const auto& link : slots)
+        if (link.WasSet()) return false;
+    return true;
+}
+
+const engine::Ref<FieldElement>& NeighbourSlots::at(Position place) const {
+    const engine::Ref<FieldElement>& link = slot(place);
+    if (!link.WasSet()) throw std::out_of_range("no neighbour in that place");
+    return link;
+}
+
+bool NeighbourSlots::try_emplace(Position place, FieldElement* tile) {
+    const auto index = static_cast<size_t>(place);
+    if (index >= slots.size()) return false;
+    engine::Ref<FieldElement>& link = slots[index];
+    if (link.WasSet()) return false;
+    link = tile;
+    return true;
+}
+
 void FieldElement::CreateBorderReferences() {
     borderElementsByDirection.clear();
     std::vector<engine::Ref<FieldElement>> list;
+    list.reserve(8);
     // The board this tile belongs to, which is the registered board in every ordinary scene.
     GameField* board = GetComponentInParent<GameField>();
     if (!board) board = GameField::instance();
@@ -82,8 +105,7 @@ void FieldElement::CreateBorderReferences() {
 }
 
 FieldElement* FieldElement::GetNeighbour(Position direction) const {
-    auto it = borderElementsByDirection.find(direction);
-    return it == borderElementsByDirection.end() ? nullptr : it->second.get();
+    return borderElementsByDirection.Find(direction);
 }
 
 std::vector<FieldElement*> FieldElement::GetGeneralNeighboursByDirection(Position direction) const {

@@ -11,7 +11,9 @@ namespace game {
 void SetLayerInHierarchy(engine::SceneObject& root, std::string_view layerName) {
     const int layer = engine::Layers::NameToLayer(layerName);
     if (layer < 0) return;
-    std::vector<engine::SceneObject*> stack{&root};
+    // Kept between calls: every tile of a board is set as it is made.
+    static std::vector<engine::SceneObject*> stack;
+    stack.assign(1, &root);
     while (!stack.empty()) {
         engine::SceneObject* o = stack.back();
         stack.pop_back();

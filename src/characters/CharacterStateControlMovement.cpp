@@ -18,6 +18,7 @@
 #include "items/PickupAutoCollect.h"
 #include "powers/SpecialPower.h"
 #include "save/ZQAchievements.h"
+#include "scripting/TutorialControl.h"
 
 namespace game {
 
@@ -49,7 +50,12 @@ engine::Routine CharacterStateControl::MovementPhaseCoroutine() {
         if (CharacterView* standing = CharacterView::On(next.get())) {
             CharacterStateControl* other = standing->characterStateControl.get();
             bool mayAttack = !persistentStateControl || persistentStateControl->CanAttack();
-            if (other && IsHostile(other) && mayAttack && numActionsRemainThisTurn > 0) {
+            bool charges = other && IsHostile(other) && mayAttack && numActionsRemainThisTurn > 0;
+            // A tutorial waiting for an attack on one target lets a player charge only into that one.
+            if (charges && dynamic_cast<PlayerStateControl*>(this))
+                if (TutorialControl* tutorial = TutorialControl::instance())
+                    charges = tutorial->AcceptAttack(other);
+            if (charges) {
                 if (characterModelRef) characterModelRef->StopMoveToTile();
                 chargeAttackInProgress = true;
                 co_await AttackActionCoroutine(next, engine::Ref<CharacterView>(standing));

@@ -18,6 +18,7 @@
 #include "items/CollectibleControl.h"
 #include "powers/SpecialPower.h"
 #include "powers/SpecialPowerControl.h"
+#include "scripting/TutorialControl.h"
 
 namespace game {
 
@@ -93,7 +94,9 @@ engine::Routine CharacterStateControl::TakeTurnCoroutine() {
     while (!turnEnded && !delayedTurnTillLater && !HasLeftBoard()) {
         movementPath.clear();
         co_await EvaluateTurnPhaseCoroutine();
-        // The tutorial's live-help pause joins here once the tutorial provides it.
+        // Live help, when a player's short moves made it due, shows before the move is walked.
+        if (TutorialControl* tutorial = TutorialControl::instance())
+            co_await tutorial->TestForLiveHelpYield();
         roundMeleePoints = roundRangedPoints = roundHeartPoints = roundWillPoints = roundZerididPoints = 0;
         if (!turnEnded && !movementPath.empty() && !delayedTurnTillLater) co_await MovementPhaseCoroutine();
         RespawnCollectibles(0, nullptr);

@@ -2,6 +2,7 @@
 #include "characters/PlayerStateControl.h"
 #include "enemies/DestructibleBarrierStateControl.h"
 #include "enemies/DestructibleBeaterStateControl.h"
+#include "enemies/PowerCoreStateControl.h"
 
 #include "board/BoardContext.h"
 #include "characters/CharacterVision.h"
@@ -180,6 +181,8 @@ std::optional<CharacterInfo> PlayerStateControl::GetCharacterInfo() {
 bool PlayerStateControl::IsHostile(CharacterStateControl* other) {
     // Every breakable board object counts as a foe; the pot plant is scenery.
     if (!other) return false;
+    // The shielded reactor core is no foe until it is exposed.
+    if (auto* core = dynamic_cast<PowerCoreStateControl*>(other)) return core->isHostileTarget();
     return dynamic_cast<EnemyStateControl*>(other) != nullptr ||
            dynamic_cast<DestructibleBarrierStateControl*>(other) != nullptr ||
            dynamic_cast<DestructibleBeaterStateControl*>(other) != nullptr;

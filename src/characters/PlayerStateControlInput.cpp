@@ -16,6 +16,7 @@
 #include "engine/core/Text.h"
 #include "items/Collectible.h"
 #include "save/ZQAchievements.h"
+#include "scripting/TutorialControl.h"
 #include "ui/input/InputTracker.h"
 
 namespace game {
@@ -82,8 +83,19 @@ void PlayerStateControl::HandleSelectionAcquired(const std::vector<FieldElement*
     if (characterVision && characterVision->isActive() && dynamic_cast<WeaponRanged*>(weapon.get()))
         characterVision->Deactivate(0.5f, false);
 
-    // A tutorial that waits for a particular path answers here once it has steps; until then every path
-    // is accepted.
+    // A tutorial waiting for a particular path refuses the others: the path is dropped and drawn again.
+    if (TutorialControl* tutorial = TutorialControl::instance()) {
+        if (!tutorial->AcceptSelection(selection)) {
+            for (FieldElement* tile : selection)
+                if (tile) tile->ShowFloorSelected(false);
+            if (selectionControlRef)
+                selectionControlRef->GetSelection(
+                    [this](const std::vector<FieldElement*>& path) { HandleSelectionAcquired(path); },
+                    GetSelectionValidationDelegate());
+            return;
+        }
+        if (tutorial->liveHelpEnabled) tutorial->TestSelectionForLiveHelpActivate(selection);
+    }
     DisableSelection();
     for (FieldElement* tile : selection)
         if (tile) tile->ShowFloorSelected(false);
@@ -116,6 +128,9 @@ void PlayerStateControl::HandleElementClickedEvent(FieldElement* elementClicked)
     bool canAttack = !persistentStateControl || persistentStateControl->CanAttack();
     if (canAttack) {
         if (!characterVision || !characterVision->ObjectInRange(elementClicked)) return;
+        if (TutorialControl* tutorial = TutorialControl::instance();
+            tutorial && !tutorial->AcceptAttack(target->characterStateControl.get()))
+            return;
         DisableSelection();
         attackThisFieldElement = elementClicked;
         attackThisCharacter = target;

@@ -202,7 +202,6 @@ engine::Routine PlayerStateControl::EvaluateTurnPhaseCoroutine() {
             finished = true;
         } else if (currInputState == EvaluateTurnInputState::AttackReceived) {
             hasMadeActionThisTurn = true;
-            // A tutorial that limits the attack to its own target answers here once it has steps.
             co_await AttackActionCoroutine(attackThisFieldElement, attackThisCharacter);
             if (!self) co_return;
             DisableSelection();

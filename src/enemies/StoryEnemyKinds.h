@@ -13,8 +13,17 @@ namespace game {
 class EnemyEngineAvatarStateControl : public EnemyStateControl {
 public:
     bool patrolMode = false;
+    bool attackMode = false;
     // Out of attack mode.
-    void SetPatrolMode() { patrolMode = true; }
+    void SetPatrolMode() {
+        patrolMode = true;
+        attackMode = false;
+    }
+    // Into attack mode: the avatar turns to face the nearest foe.
+    void SetAttackMode();
+
+private:
+    engine::Routine AlertRoutine();
 };
 
 class MalwareSpikeStateControl : public EnemyStateControl {};

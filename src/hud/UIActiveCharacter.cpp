@@ -275,7 +275,8 @@ VQZ_COMPONENT(UIActiveCharacter, UITransitionTween) {
                healthTotal, healthTotalColorNormal, healthTotalColorCharged, actionsImages,
                actionImageColorOn, actionImageColorOff, damageMaxTrigger, pulseSeconds,
                attackScoreTextColorBase, attackScoreTextColorBuffed, lostAttackScoreColor,
-               outlineColorGainedAttack, outlineColorLostAttack, statusOkColor, statusEffectColor);
+               outlineColorGainedAttack, outlineColorLostAttack, statusOkColor, statusEffectColor,
+               attackScoreCallout);
 }
 
 }  // namespace game

@@ -27,6 +27,8 @@ class UIActiveCharacter : public UITransitionTween {
 public:
     engine::Ref<engine::Text> nameText;
     engine::Ref<engine::Text> attackScoreText;
+    // The tutorial's pointer at the attack score, shown while a script explains it; none by default.
+    engine::Ref<engine::SceneObject> attackScoreCallout;
     engine::Ref<engine::Image> portraitImage;
     // Shown while the panel is open.
     engine::Ref<engine::SceneObject> visual;

@@ -85,6 +85,7 @@ public:
     int turnsTaken() const { return turns; }
     bool activationDisabled() const { return disableActivation; }
     bool turnInfoHeldBack() const { return turnInfoHeld; }
+    bool playerInfoHeldBack() const { return disableActiveCharacterUI; }
 
     // Shows the end-turn button bound to the callback, or the wait button while the player may still wait
     // (UITransitionGameButtons.cpp); the clicks are the two buttons' own.

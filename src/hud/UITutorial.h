@@ -68,6 +68,8 @@ public:
     void OptionsClosed();
     // The text the box of that position shows now.
     std::string shownText(TextPosition position) const;
+    // A box is open that a click closes.
+    bool waitingForClick() const { return clickRoutine.IsRunning(); }
 
 private:
     engine::Routine ClickRoutine();

@@ -197,11 +197,12 @@ public:
     LevelSpecificPowersForPlayer* GetLevelSpecificPowersForPlayer(PlayerType p) const;
     std::string levelNameDisplayText() const;
     bool allowExplosiveDeathForOrganics() const { return true; }
+    // Copies the facts the board and the rules read of this level into the board's context; again after a
+    // script changed one of them.
+    void HandDownBoardContext();
 
 private:
     bool boardLoadFailed = false;
-    // Copies the facts the board and the rules read of this level into the board's context.
-    void HandDownBoardContext();
     void CreatePlayerArray();
     void SetupGemCrates();
     void CountCoins(PickupType pickupType);

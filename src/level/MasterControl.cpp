@@ -226,6 +226,11 @@ void MasterControl::HandleSpawnGridComplete() {
     }
     if (uiTransitionGame) {
         uiTransitionGame->InitGame();
+        // A tutorial level keeps these closed until its script lets them in.
+        if (LevelControl* level = currLevelControl.get()) {
+            if (level->manualActivatePlayerInfo) uiTransitionGame->DisablePlayerInfo();
+            if (level->manualActivateTurnInfo) uiTransitionGame->DisableTurnInfo();
+        }
         uiTransitionGame->Activate();
     }
     // A copy: a character's set-up may add others to the list.

@@ -18,6 +18,7 @@
 #include "hud/HudLevel.h"
 #include "level/ActiveMarkerFollower.h"
 #include "level/TurnLoop.h"
+#include "scripting/TutorialStage.h"
 
 namespace game {
 
@@ -38,7 +39,10 @@ VQZ_ENUM(QuitReason, LevelCompleted = 0, LevelFailed = 1, UserRequested = 2)
 VQZ_ENUM(LevelEndType, Success = 0, Fail = 1, Quit = 2, Restart = 3)
 }  // namespace master_control_detail
 
-class MasterControl : public TurnLoop, public engine::SceneSingleton<MasterControl>, public HudLevel {
+class MasterControl : public TurnLoop,
+                      public engine::SceneSingleton<MasterControl>,
+                      public HudLevel,
+                      public TutorialStage {
 public:
     using QuitReason = master_control_detail::QuitReason;
     using LevelEndType = master_control_detail::LevelEndType;
@@ -248,6 +252,29 @@ public:
     MissionObjective* FailedCardObjective() override;
     std::vector<MissionObjective*> MissionObjectives() override;
     bool LevelStillPlaying() const override;
+
+    // ---- What the tutorial director asks of the level (MasterControlTutorialStage.cpp) ----
+    bool ShowTutorialText(TextBox box, const std::string& text, const std::string& title,
+                          Closed closed) override;
+    void HideTutorialTexts() override;
+    void DisableTutorialHud() override;
+    void EnableTutorialHud(bool open) override;
+    void EnablePanelAndTurnList() override;
+    void BlockEnemyStatusPanel(bool blocked) override;
+    void HideOptionsButton() override;
+    void RestoreOptionsButton() override;
+    void ShowAttackScoreCallout(bool shown) override;
+    void ShowPowerButton(int slot, CharacterStateControl* character) override;
+    void FirePowerButtonEffect(int slot) override;
+    void ReleasePowerButtons() override;
+    void TintBoard(engine::Color colour, bool everything,
+                   const std::vector<engine::SceneObject*>& lit) override;
+    void ResetBoardTint() override;
+    bool CharacterInLowerHalfOfView(CharacterStateControl* character) const override;
+    void ReleaseManualPlayerInfo() override;
+    void ReleaseManualCollectibleGrid() override;
+    CharacterStateControl* TutorialEnemy(int index) const override;
+    bool TutorialEnemiesAllSpawned() const override;
 
 private:
     void FindSceneObjects();

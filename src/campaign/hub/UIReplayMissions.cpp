@@ -171,9 +171,9 @@ void UIReplayMissionButton::ShowGemShardPreview(const std::string& levelName, bo
                                                 ReplayListSaveView* view) {
     SaveControl* save = SaveControl::instance();
     std::optional<std::vector<GemSpawn>> bucket;
-    if (auto known = view ? view->buckets.find(levelName) : decltype(view->buckets)::iterator{};
-        view && known != view->buckets.end()) {
-        bucket = known->second;
+    const auto* known = view && view->buckets.count(levelName) ? &view->buckets.at(levelName) : nullptr;
+    if (known) {
+        bucket = *known;
     } else if (save) {
         if (!InventoryKeys::GetShardBucketInitialised(*save, levelName)) {
             engine::SceneObject* tpl = engine::Assets::IsSafeResourcePath(levelResource)
