@@ -270,6 +270,8 @@ replays = obj(RP, [rect(stretch=True), {"type": "Canvas", "fields": {"sortingOrd
                                                        "referenceResolution": [1280, 720]}},
                    {"type": "UIReplayMissions", "fields": {
                        "activateDelay": 0, "missionButton": ref(ROW, "UIReplayMissionButton"),
+                       # Chapter 1's levels are named Level0 to Level2.
+                       "filterCh1": "Level",
                        "tokensCollected": ref(f"{RP}/Frame/Tokens/Collected", "Text"),
                        "tokensTotal": ref(f"{RP}/Frame/Tokens/Total", "Text"),
                        "mapAreaName": ref(f"{RP}/Frame/Area", "Text"), "loadingScreen": ref(f"{RP}/Frame/Cover", "CanvasGroup"),

@@ -64,9 +64,13 @@ def hum(seconds, gain=0.3):
     return out
 
 
-def theme(seconds=4.0, gain=0.35):
+THEME_NOTES = [220.0, 277.18, 329.63, 440.0, 196.0, 246.94, 293.66, 392.0]
+# The outskirts after dark: the same arpeggio in a lower, minor colour.
+DUSK_NOTES = [146.83, 174.61, 220.0, 293.66, 130.81, 155.56, 196.0, 261.63]
+
+
+def theme(seconds=4.0, gain=0.35, notes=THEME_NOTES):
     # A slow arpeggio over two chords that loops cleanly at its end.
-    notes = [220.0, 277.18, 329.63, 440.0, 196.0, 246.94, 293.66, 392.0]
     step = seconds / len(notes)
     out = [0.0] * int(seconds * RATE)
     for k, f in enumerate(notes):
@@ -193,6 +197,7 @@ write("SFX/Hit", noise_burst(0.25, 18.0, seed=7))
 write("SFX/Footstep", noise_burst(0.09, 40.0, gain=0.4, seed=3, lowpass=0.08))
 write("Ambience/Hum", hum(2.0))
 write("Music/Theme", theme())
+write("Music/DuskTheme", theme(5.0, 0.3, DUSK_NOTES))
 write("SFX/Swing", whoosh(0.3, seed=21))
 write("SFX/Beam", mix(sweep(300.0, 1400.0, 0.6, gain=0.25), tone([660.0, 990.0], 0.6, 0.05, 0.3, 2.0, 0.2)))
 write("SFX/Death", mix(sweep(420.0, 90.0, 0.5, gain=0.35), noise_burst(0.4, 9.0, gain=0.3, seed=5, lowpass=0.05)))

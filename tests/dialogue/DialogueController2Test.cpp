@@ -85,12 +85,12 @@ TEST_F(DialogueController2Test, LoadingResetsTheFastForwardRecordsTheViewedTailA
         return n;
     };
     const int filesBefore = savedFiles();
-    Play("Comic/Ch1/1.00.CHAT");
+    Play("Comic/Ch1/9.99.GONE");
     EXPECT_EQ(level->resets, 1) << "before LoadDialogue returns";
     EXPECT_TRUE(player->dialoguePlaying) << "the load routine's first step ran inside LoadDialogue";
-    EXPECT_EQ(player->currentDialogue(), "Comic/Ch1/1.00.CHAT");
-    EXPECT_TRUE(save->GetConversationViewed("1.00.CHAT")) << "the tail, though the file is missing";
-    EXPECT_TRUE(log.Contains("no asset found: Dialogues/Comic/Ch1/1.00.CHAT"));
+    EXPECT_EQ(player->currentDialogue(), "Comic/Ch1/9.99.GONE");
+    EXPECT_TRUE(save->GetConversationViewed("9.99.GONE")) << "the tail, though the file is missing";
+    EXPECT_TRUE(log.Contains("no asset found: Dialogues/Comic/Ch1/9.99.GONE"));
     EXPECT_EQ(savedFiles(), filesBefore) << "recorded without a save write";
 
     level->demo = true;

@@ -11,6 +11,7 @@
 #include "campaign/graph/MapActivityLevel.h"
 #include "campaign/graph/MapLocation.h"
 #include "campaign/hub/UITransitionMapMissionSummary.h"
+#include "dialogue/DialogueController2.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
@@ -102,7 +103,10 @@ public:
             return LocationOf(levelName) != nullptr &&
                    !(box && box->currentState() != game::UITransition::State::Off);
         };
-        if (!StepUntil(ready, 64 * 10)) return false;
+        // The map's own conversations (the chapter's intro) come first; they are skipped.
+        for (int frame = 0; frame < 64 * 20 && !ready(); ++frame)
+            if (!SkipMapConversation()) step();
+        if (!ready()) return false;
         missionClickedAt = MissionPoint(levelName);
         Click(missionClickedAt);
         auto open = [] {
@@ -141,7 +145,21 @@ public:
         return true;
     }
 
+    // Clicks the conversation player's skip button when a conversation that may be skipped plays; false
+    // when none does.
+    bool SkipMapConversation() {
+        game::DialogueController2* dialogue = game::DialogueController2::instance();
+        if (!dialogue || !dialogue->dialoguePlaying || !dialogue->skipAllowed() || !dialogue->skipButton)
+            return false;
+        engine::SceneObject* skip = dialogue->skipButton->gameObject();
+        if (!skip->activeInHierarchy()) return false;
+        Click(CentreOf(skip));
+        ++conversationsSkipped;
+        return true;
+    }
+
     int pageClicks = 0;
+    int conversationsSkipped = 0;
     engine::Vec2 okClickedAt;
     engine::Vec2 missionClickedAt, beginClickedAt;
 

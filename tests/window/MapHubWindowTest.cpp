@@ -15,6 +15,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/Image.h"
 #include "level/SessionSettings.h"
+#include "save/SaveControl.h"
 #include "ui/screens/GradientGeneric.h"
 #include "ui/screens/UIButtonOutlineColor.h"
 #include "ui/screens/UIButtonSimpleAnim.h"
@@ -52,6 +53,8 @@ TEST_F(MapHubWindowTest, TheHubTheSwitcherGradientAndTheDarkenedOverlayAreDrawn)
     World world(std::move(backend));
     EnsureMediaSystems(world);
     game::SessionSettings::instance()->bootIntroShown = true;
+    // And the chapter's intro conversation has been read.
+    game::SaveControl::instance()->SetBool("Outskirts_ActivityCompleted_Intro", true);
     ASSERT_TRUE(world.LoadScene("Map"));
     ASSERT_TRUE(RunUntil(
         world,
