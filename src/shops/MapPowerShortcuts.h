@@ -14,7 +14,7 @@ public:
     engine::Ref<UIButtonSimple> justiceButton, infoButton;
 
     void Awake() override;
-    void Start() override;
+    void Update() override;
     // The map navigation's Justice shop road: stores the visit, opens the shop (the switcher on Rose).
     static void OpenPowerShop();
     // The map navigation's info road: the switcher on its character, the tab bar and the summary tab.

@@ -36,7 +36,8 @@ void UITransitionCash::SetNewValue(int value, bool immediate) {
     }
     int shown = 0;
     if (label && !ReadShownNumber(label->text, shown)) {
-        engine::Log::Warning("UITransitionCash: the label '{}' holds no number; counting from 0", label->text);
+        engine::Log::Warning("UITransitionCash: the label '{}' holds no number; counting from 0",
+                             label->text);
         shown = 0;
     }
     lerpFrom = shown;
@@ -49,7 +50,8 @@ void UITransitionCash::Update() {
     if (!isLerping) return;
     lerpTimer += static_cast<float>(engine::Time::deltaTime());
     const float t = lerpInterval > 0.0f ? std::clamp(lerpTimer / lerpInterval, 0.0f, 1.0f) : 1.0f;
-    if (engine::Text* label = cashLabel.get()) label->SetText(std::to_string(CountedValue(lerpFrom, lerpTo, t)));
+    if (engine::Text* label = cashLabel.get())
+        label->SetText(std::to_string(CountedValue(lerpFrom, lerpTo, t)));
     if (t >= 1.0f) isLerping = false;
 }
 

@@ -9,11 +9,11 @@
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/loc/Localization.h"
 #include "engine/services/Analytics.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "engine/loc/Localization.h"
 #include "level/SessionSettings.h"
 #include "powers/SpecialPowerResourceControl.h"
 #include "save/CharacterKeys.h"
@@ -72,15 +72,15 @@ protected:
     // The shown shop button of a power, or none.
     game::UIPower* ShopButton(const std::string& power) {
         for (const auto& ref : shop->uiPowers)
-            if (game::UIPower* b = ref.get();
-                b && b->gameObject()->activeInHierarchy() && b->powerRef() && b->powerRef()->transformName == power)
+            if (game::UIPower* b = ref.get(); b && b->gameObject()->activeInHierarchy() && b->powerRef() &&
+                                              b->powerRef()->transformName == power)
                 return b;
         return nullptr;
     }
     game::UIPower* LoadoutButton(const std::string& power) {
         for (const auto& ref : loadout->powerButtons)
-            if (game::UIPower* b = ref.get();
-                b && b->gameObject()->activeInHierarchy() && b->powerRef() && b->powerRef()->transformName == power)
+            if (game::UIPower* b = ref.get(); b && b->gameObject()->activeInHierarchy() && b->powerRef() &&
+                                              b->powerRef()->transformName == power)
                 return b;
         return nullptr;
     }

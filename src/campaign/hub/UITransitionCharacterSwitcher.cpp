@@ -7,8 +7,8 @@
 #include "engine/content/Reflection.h"
 #include "engine/ui/Text.h"
 #include "save/SaveControl.h"
-#include "shops/info/UIInfoNavBar.h"
 #include "shops/info/UIGeneralInfo.h"
+#include "shops/info/UIInfoNavBar.h"
 #include "shops/powers/UIPowerNotices.h"
 #include "shops/powers/UIPowerShop.h"
 #include "shops/powers/UISelectPowers.h"
@@ -43,9 +43,12 @@ std::string UITransitionCharacterSwitcher::GetPlayerNameFromType(PlayerType type
 void UITransitionCharacterSwitcher::Awake() {
     UITransition::Awake();
     RegisterInstance(this);
-    if (UIButtonSimple* b = buttonPrev.get()) b->clickEvents.Add(this, &UITransitionCharacterSwitcher::PrevCharacter);
-    if (UIButtonSimple* b = buttonNext.get()) b->clickEvents.Add(this, &UITransitionCharacterSwitcher::NextCharacter);
-    if (UIButtonSimple* b = buttonBack.get()) b->clickEvents.Add(this, &UITransitionCharacterSwitcher::BackPressed);
+    if (UIButtonSimple* b = buttonPrev.get())
+        b->clickEvents.Add(this, &UITransitionCharacterSwitcher::PrevCharacter);
+    if (UIButtonSimple* b = buttonNext.get())
+        b->clickEvents.Add(this, &UITransitionCharacterSwitcher::NextCharacter);
+    if (UIButtonSimple* b = buttonBack.get())
+        b->clickEvents.Add(this, &UITransitionCharacterSwitcher::BackPressed);
 }
 
 void UITransitionCharacterSwitcher::Activate(PlayerType player, CharacterBackground background) {
@@ -69,9 +72,9 @@ void UITransitionCharacterSwitcher::ActivateSpecialCase(SpecialCaseCharacter spe
     known = true;
     if (forceCurrentPlayer != PlayerType::Undefined) current = forceCurrentPlayer;
     if (background != CharacterBackground::None) shownBackground = background;
-    const bool tutorial = special != SpecialCaseCharacter::Servitor && special != SpecialCaseCharacter::Dorudo &&
-                          special != SpecialCaseCharacter::Crystal &&
-                          special != SpecialCaseCharacter::ServitorRefinery;
+    const bool tutorial =
+        special != SpecialCaseCharacter::Servitor && special != SpecialCaseCharacter::Dorudo &&
+        special != SpecialCaseCharacter::Crystal && special != SpecialCaseCharacter::ServitorRefinery;
     if (UITransitionElement* back = backButtonTransition.get()) back->skipActivate = tutorial;
     if (engine::Text* label = nameLabel.get()) label->SetText(engine::EnumName(special));
     if (!isActivated()) UITransition::Activate();

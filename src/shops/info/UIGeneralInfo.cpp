@@ -51,11 +51,16 @@ void Show(const engine::Ref<engine::SceneObject>& object, bool on) {
 
 std::string UIGeneralInfo::ClassName(PlayerType player) {
     switch (player) {
-        case PlayerType::Rose: return "Fighter";
-        case PlayerType::Wolf: return "Hunter";
-        case PlayerType::Doc: return "Healer";
-        case PlayerType::Seven: return "Psyker";
-        default: return "";
+        case PlayerType::Rose:
+            return "Fighter";
+        case PlayerType::Wolf:
+            return "Hunter";
+        case PlayerType::Doc:
+            return "Healer";
+        case PlayerType::Seven:
+            return "Psyker";
+        default:
+            return "";
     }
 }
 
@@ -123,7 +128,8 @@ void UIGeneralInfo::ShowScreenFor(PlayerType player) {
         if (!stats->weaponName.empty()) {
             engine::SceneObject* tpl =
                 engine::IsPlainName(stats->weaponName)
-                    ? engine::TemplateLoader::Load(std::string(CharacterDefaults::kWeaponFolder) + stats->weaponName)
+                    ? engine::TemplateLoader::Load(std::string(CharacterDefaults::kWeaponFolder) +
+                                                   stats->weaponName)
                     : nullptr;
             if (const Weapon* weapon = tpl ? tpl->GetComponent<Weapon>() : nullptr)
                 pCurrentWeapon = weapon;
@@ -137,20 +143,24 @@ void UIGeneralInfo::ShowScreenFor(PlayerType player) {
             SetLabel(weaponRangeLabel, std::to_string(static_cast<int>(std::floor(weapon->weaponRange))));
             SetLabel(weaponMaxDamageLabel, std::to_string(weapon->maxDamage));
             if (engine::Image* image = weaponImage.get())
-                image->SetSprite(weapon->weaponSprite.empty() ? nullptr
-                                                              : engine::Assets::Get<engine::Sprite>(weapon->weaponSprite));
+                image->SetSprite(weapon->weaponSprite.empty()
+                                     ? nullptr
+                                     : engine::Assets::Get<engine::Sprite>(weapon->weaponSprite));
         }
         PopulateGemEffectsSummary(wInfo);
         SetLabel(statStrengthLabel, std::to_string(stats->str));
         SetLabel(statVitalityLabel, std::to_string(stats->vit));
         SetLabel(statAgilityLabel, std::to_string(stats->agi));
         SetLabel(statWillLabel, std::to_string(stats->wil));
-        SetLabel(critMultiplierLabel,
-                 CritMultiplierText(Lookup(CharacterStateControl::StrengthToCritDamageMultiplier, stats->str)));
-        SetLabel(critChanceLabel, PercentText(Lookup(CharacterStateControl::AgilityToCritChance, stats->agi)));
+        SetLabel(
+            critMultiplierLabel,
+            CritMultiplierText(Lookup(CharacterStateControl::StrengthToCritDamageMultiplier, stats->str)));
+        SetLabel(critChanceLabel,
+                 PercentText(Lookup(CharacterStateControl::AgilityToCritChance, stats->agi)));
         SetLabel(resistPhysicalLabel,
                  PercentText(Lookup(CharacterStateControl::VitalityToPhyFXResistance, stats->vit)));
-        SetLabel(resistPsychLabel, PercentText(Lookup(CharacterStateControl::WillpowerToMindFXResistance, stats->wil)));
+        SetLabel(resistPsychLabel,
+                 PercentText(Lookup(CharacterStateControl::WillpowerToMindFXResistance, stats->wil)));
         for (auto* group : {&strengthAttackBonusGroup, &agilityAttackBonusGroup, &vitalityAttackBonusGroup,
                             &willAttackBonusGroup})
             Show(*group, false);
@@ -172,21 +182,25 @@ void UIGeneralInfo::ShowScreenFor(PlayerType player) {
                 Show(willAttackBonusGroup, true);
                 SetLabel(willAttackBonusLabel, bonus(stats->wil));
                 break;
-            default: break;
+            default:
+                break;
         }
         SetLabel(classLabel, ClassName(pCurrentPlayer));
         SetLabel(justiceCoinsLabel, std::to_string(CharacterKeys::GetJusticeCoins(*save, pCurrentPlayer)));
         SetLabel(hitPointsLabel, std::to_string(stats->maxHealth));
         powerShown.assign(4, false);
         for (int slot = 0; slot < 4; ++slot) {
-            SpecialPower* power = LoadPower(CharacterKeys::GetPlayerSpecialPower(*save, pCurrentPlayer, slot));
+            SpecialPower* power =
+                LoadPower(CharacterKeys::GetPlayerSpecialPower(*save, pCurrentPlayer, slot));
             powerShown[static_cast<size_t>(slot)] = power != nullptr;
             if (static_cast<size_t>(slot) >= powerIcons.size()) continue;
             engine::Image* icon = powerIcons[static_cast<size_t>(slot)].get();
             if (!icon) continue;
             if (power) {
-                icon->SetSprite(power->uiIcon.empty() ? nullptr : engine::Assets::Get<engine::Sprite>(power->uiIcon));
-                icon->color = power->uiIcon.empty() ? SchoolColour(power->GetPowerType()) : engine::Color::white();
+                icon->SetSprite(power->uiIcon.empty() ? nullptr
+                                                      : engine::Assets::Get<engine::Sprite>(power->uiIcon));
+                icon->color =
+                    power->uiIcon.empty() ? SchoolColour(power->GetPowerType()) : engine::Color::white();
             } else {
                 icon->SetSprite(noPowerSprite);
                 icon->color = engine::Color{0.25f, 0.25f, 0.25f, 1.0f};
@@ -196,14 +210,14 @@ void UIGeneralInfo::ShowScreenFor(PlayerType player) {
         if (bar && bar->isActivated()) bar->Deactivate();
         if (unavailable && !unavailable->isActivated()) unavailable->Activate();
     }
-    engine::Analytics::Send(
-        "mapInfoSummary",
-        {{"player", engine::EnumName(switcher ? switcher->currentPlayerType() : player)},
-         {"known", known ? "True" : "False"}});
+    engine::Analytics::Send("mapInfoSummary",
+                            {{"player", engine::EnumName(switcher ? switcher->currentPlayerType() : player)},
+                             {"known", known ? "True" : "False"}});
 }
 
 bool UIGeneralInfo::PowerIconShowsPower(int slot) const {
-    return slot >= 0 && static_cast<size_t>(slot) < powerShown.size() && powerShown[static_cast<size_t>(slot)];
+    return slot >= 0 && static_cast<size_t>(slot) < powerShown.size() &&
+           powerShown[static_cast<size_t>(slot)];
 }
 
 void UIGeneralInfo::PopulateGemEffectsSummary(const std::optional<WeaponInfo>& info) {
@@ -218,7 +232,8 @@ void UIGeneralInfo::PopulateGemEffectsSummary(const std::optional<WeaponInfo>& i
     if (!info) return;
     SaveControl* save = SaveControl::instance();
     const bool socketsOn = save && CharacterKeys::GetWeaponSocketsEnabled(*save);
-    if (engine::Text* title = gemTitle.get()) title->gameObject()->SetActive(info->numItemSlots > 0 && socketsOn);
+    if (engine::Text* title = gemTitle.get())
+        title->gameObject()->SetActive(info->numItemSlots > 0 && socketsOn);
     if (!socketsOn) {
         for (const auto& socket : itemSockets)
             if (UIItemSocket* s = socket.get()) s->ShowAsEmptyOrNull(false);
@@ -248,7 +263,8 @@ void UIGeneralInfo::PopulateGemEffectsSummary(const std::optional<WeaponInfo>& i
 void UIGeneralInfo::PowersClicked(SpecialType type) {
     UISelectPowers* loadout = UISelectPowers::instance();
     if (!loadout || loadout->isActivated()) return;
-    if (UIInfoNavBar* bar = UIInfoNavBar::instance()) bar->SwitchToButton(UIInfoNavBar::Button::Powers, false);
+    if (UIInfoNavBar* bar = UIInfoNavBar::instance())
+        bar->SwitchToButton(UIInfoNavBar::Button::Powers, false);
     Deactivate();
     loadout->Activate(type);
 }
@@ -258,7 +274,9 @@ void UIGeneralInfo::WeaponClicked() {
     if (UIInfoNavBar* bar = UIInfoNavBar::instance(); bar && bar->isActivated()) bar->ClickWeapons();
 }
 
-SpecialPower* UIGeneralInfo::LoadPower(const std::string& name) { return UISelectPowers::LoadPower(name); }
+SpecialPower* UIGeneralInfo::LoadPower(const std::string& name) {
+    return UISelectPowers::LoadPower(name);
+}
 
 std::string UIGeneralInfo::GetPowersCountText(PlayerType player) const {
     SaveControl* save = SaveControl::instance();
@@ -274,14 +292,15 @@ std::string UIGeneralInfo::GetVictories(PlayerType player) const {
 }
 
 VQZ_COMPONENT(UIGeneralInfo, UITransition) {
-    VQZ_FIELDS(r, characterSelect, characterName, classLabel, hitPointsLabel, justiceCoinsLabel, statStrengthLabel,
-               statVitalityLabel, statAgilityLabel, statWillLabel, critMultiplierLabel, critChanceLabel,
-               resistPhysicalLabel, resistPsychLabel, strengthAttackBonusGroup, agilityAttackBonusGroup,
-               vitalityAttackBonusGroup, willAttackBonusGroup, strengthAttackBonusLabel, agilityAttackBonusLabel,
-               vitalityAttackBonusLabel, willAttackBonusLabel, weaponNameLabel, weaponBaseDamageLabel,
-               weaponRangeLabel, weaponMaxDamageLabel, weaponImage, itemSockets, weaponGemEffects,
-               weaponGemBackgrounds, gemTitle, powerIcons, noPowerSprite, powerButtonMelee, powerButtonRanged,
-               powerButtonHealth, powerButtonWill, weaponButton);
+    VQZ_FIELDS(r, characterSelect, characterName, classLabel, hitPointsLabel, justiceCoinsLabel,
+               statStrengthLabel, statVitalityLabel, statAgilityLabel, statWillLabel, critMultiplierLabel,
+               critChanceLabel, resistPhysicalLabel, resistPsychLabel, strengthAttackBonusGroup,
+               agilityAttackBonusGroup, vitalityAttackBonusGroup, willAttackBonusGroup,
+               strengthAttackBonusLabel, agilityAttackBonusLabel, vitalityAttackBonusLabel,
+               willAttackBonusLabel, weaponNameLabel, weaponBaseDamageLabel, weaponRangeLabel,
+               weaponMaxDamageLabel, weaponImage, itemSockets, weaponGemEffects, weaponGemBackgrounds,
+               gemTitle, powerIcons, noPowerSprite, powerButtonMelee, powerButtonRanged, powerButtonHealth,
+               powerButtonWill, weaponButton);
 }
 
 }  // namespace game

@@ -37,8 +37,8 @@ public:
     engine::Ref<engine::Text> characterName, classLabel, hitPointsLabel, justiceCoinsLabel;
     engine::Ref<engine::Text> statStrengthLabel, statVitalityLabel, statAgilityLabel, statWillLabel;
     engine::Ref<engine::Text> critMultiplierLabel, critChanceLabel, resistPhysicalLabel, resistPsychLabel;
-    engine::Ref<engine::SceneObject> strengthAttackBonusGroup, agilityAttackBonusGroup, vitalityAttackBonusGroup,
-        willAttackBonusGroup;
+    engine::Ref<engine::SceneObject> strengthAttackBonusGroup, agilityAttackBonusGroup,
+        vitalityAttackBonusGroup, willAttackBonusGroup;
     engine::Ref<engine::Text> strengthAttackBonusLabel, agilityAttackBonusLabel, vitalityAttackBonusLabel,
         willAttackBonusLabel;
     engine::Ref<engine::Text> weaponNameLabel, weaponBaseDamageLabel, weaponRangeLabel, weaponMaxDamageLabel;

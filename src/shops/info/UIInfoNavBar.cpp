@@ -21,10 +21,14 @@ void UIInfoNavBar::Awake() {
 
 UIButtonSimpleTintSwap* UIInfoNavBar::ButtonFor(Button button) const {
     switch (button) {
-        case Button::Summary: return buttonSummary.get();
-        case Button::Powers: return buttonPowers.get();
-        case Button::Perks: return buttonPerks.get();
-        case Button::Weapons: return buttonWeapons.get();
+        case Button::Summary:
+            return buttonSummary.get();
+        case Button::Powers:
+            return buttonPowers.get();
+        case Button::Perks:
+            return buttonPerks.get();
+        case Button::Weapons:
+            return buttonWeapons.get();
     }
     return nullptr;
 }
@@ -49,7 +53,8 @@ void UIInfoNavBar::Deactivate() {
 void UIInfoNavBar::ActivateForGemsTutorial() {
     SwitchToButton(Button::Weapons, false);
     UITransition::Activate();
-    if (UIButtonSimpleTintSwap* summary = buttonSummary.get()) specialCaseResetSprite = summary->GetBaseSprite();
+    if (UIButtonSimpleTintSwap* summary = buttonSummary.get())
+        specialCaseResetSprite = summary->GetBaseSprite();
     for (Button b : {Button::Summary, Button::Powers, Button::Perks})
         if (UIButtonSimpleTintSwap* button = ButtonFor(b)) {
             button->SetBaseSprite(specialCaseDisabledSprite);
@@ -86,10 +91,18 @@ void UIInfoNavBar::SwitchToButton(Button button, bool doClick) {
     currentButton = button;
     if (!doClick) return;
     switch (button) {
-        case Button::Summary: ClickSummary(); break;
-        case Button::Powers: ClickPowers(); break;
-        case Button::Perks: ClickPerks(); break;
-        case Button::Weapons: ClickWeapons(); break;
+        case Button::Summary:
+            ClickSummary();
+            break;
+        case Button::Powers:
+            ClickPowers();
+            break;
+        case Button::Perks:
+            ClickPerks();
+            break;
+        case Button::Weapons:
+            ClickWeapons();
+            break;
     }
 }
 
@@ -105,7 +118,8 @@ void UIInfoNavBar::ClosePanelsBut(Button keep) {
 
 void UIInfoNavBar::ClickSummary() {
     ClosePanelsBut(Button::Summary);
-    if (UIGeneralInfo* summary = UIGeneralInfo::instance(); summary && !summary->isActivated()) summary->Activate();
+    if (UIGeneralInfo* summary = UIGeneralInfo::instance(); summary && !summary->isActivated())
+        summary->Activate();
     SwitchToButton(Button::Summary, false);
 }
 
@@ -130,19 +144,33 @@ void UIInfoNavBar::ClickWeapons() {
 
 void UIInfoNavBar::NextButton() {
     switch (currentButton) {
-        case Button::Summary: SwitchToButton(Button::Powers, true); break;
-        case Button::Powers: SwitchToButton(Button::Perks, true); break;
-        case Button::Perks: SwitchToButton(Button::Weapons, true); break;
-        case Button::Weapons: break;
+        case Button::Summary:
+            SwitchToButton(Button::Powers, true);
+            break;
+        case Button::Powers:
+            SwitchToButton(Button::Perks, true);
+            break;
+        case Button::Perks:
+            SwitchToButton(Button::Weapons, true);
+            break;
+        case Button::Weapons:
+            break;
     }
 }
 
 void UIInfoNavBar::PrevButton() {
     switch (currentButton) {
-        case Button::Summary: break;
-        case Button::Powers: SwitchToButton(Button::Summary, true); break;
-        case Button::Perks: SwitchToButton(Button::Powers, true); break;
-        case Button::Weapons: SwitchToButton(Button::Perks, true); break;
+        case Button::Summary:
+            break;
+        case Button::Powers:
+            SwitchToButton(Button::Summary, true);
+            break;
+        case Button::Perks:
+            SwitchToButton(Button::Powers, true);
+            break;
+        case Button::Weapons:
+            SwitchToButton(Button::Perks, true);
+            break;
     }
 }
 

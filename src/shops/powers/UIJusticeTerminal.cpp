@@ -15,7 +15,8 @@ using Background = UITransitionCharacterSwitcher::CharacterBackground;
 
 void UIJusticeTerminal::Awake() {
     UITransition::Awake();
-    if (UIButtonSimple* b = buttonShop.get()) b->clickEvents.Add(this, &UIJusticeTerminal::ClickPurchaseButton);
+    if (UIButtonSimple* b = buttonShop.get())
+        b->clickEvents.Add(this, &UIJusticeTerminal::ClickPurchaseButton);
     if (UIButtonSimple* b = buttonEquip.get()) b->clickEvents.Add(this, &UIJusticeTerminal::ClickEquipButton);
 }
 
@@ -65,7 +66,8 @@ void UIJusticeTerminal::ReturnedFromEquip() {
 }
 
 void UIJusticeTerminal::Closed() {
-    if (UITransitionCharacterSwitcher* switcher = UITransitionCharacterSwitcher::instance()) switcher->Deactivate();
+    if (UITransitionCharacterSwitcher* switcher = UITransitionCharacterSwitcher::instance())
+        switcher->Deactivate();
     // Taken first: the callback may open the hub again with a new one.
     auto leave = std::move(callback);
     callback = nullptr;
@@ -100,6 +102,8 @@ void UIJusticeTerminal::TutorialComplete() {
     }
 }
 
-VQZ_COMPONENT(UIJusticeTerminal, UITransition) { VQZ_FIELDS(r, buttonShop, buttonEquip); }
+VQZ_COMPONENT(UIJusticeTerminal, UITransition) {
+    VQZ_FIELDS(r, buttonShop, buttonEquip);
+}
 
 }  // namespace game

@@ -18,16 +18,23 @@
 namespace game {
 
 namespace {
-GamepadInputManagerMap* pad() { return GamepadInputManagerMap::instance(); }
+GamepadInputManagerMap* pad() {
+    return GamepadInputManagerMap::instance();
+}
 }  // namespace
 
 int UIPowerPurchased::SlotForSchool(SpecialType type) {
     switch (type) {
-        case SpecialType::Melee: return 0;
-        case SpecialType::Ranged: return 1;
-        case SpecialType::Health: return 2;
-        case SpecialType::Will: return 3;
-        default: return -1;
+        case SpecialType::Melee:
+            return 0;
+        case SpecialType::Ranged:
+            return 1;
+        case SpecialType::Health:
+            return 2;
+        case SpecialType::Will:
+            return 3;
+        default:
+            return -1;
     }
 }
 
@@ -130,7 +137,9 @@ engine::Routine UINewPowerAvailable::ShowRoutine() {
 VQZ_COMPONENT(UIPowerPurchased, UITransition) {
     VQZ_FIELDS(r, powerNameLabel, equipTextLabel, powerIcon, powerBackground, yesButton, noButton);
 }
-VQZ_COMPONENT(UINewPowerAvailable, UITransition) { VQZ_FIELDS(r, pauseBeforeShopFlash, showScreenForSeconds); }
+VQZ_COMPONENT(UINewPowerAvailable, UITransition) {
+    VQZ_FIELDS(r, pauseBeforeShopFlash, showScreenForSeconds);
+}
 VQZ_COMPONENT(UITransitionUnavailable, UITransition) {}
 
 }  // namespace game

@@ -75,25 +75,37 @@ void RecordShopEvent(const char* name, PlayerType player, const CachedSpecialPow
 }
 }  // namespace
 
-int UIPowerShop::ColumnForSchool(SpecialType type) { return UIPowerPurchased::SlotForSchool(type); }
+int UIPowerShop::ColumnForSchool(SpecialType type) {
+    return UIPowerPurchased::SlotForSchool(type);
+}
 
 SpecialType UIPowerShop::GetPrevPowerType(SpecialType type) {
     switch (type) {
-        case SpecialType::Health: return SpecialType::Ranged;
-        case SpecialType::Will: return SpecialType::Health;
-        case SpecialType::Melee: return SpecialType::Will;
-        case SpecialType::Ranged: return SpecialType::Melee;
-        default: return type;
+        case SpecialType::Health:
+            return SpecialType::Ranged;
+        case SpecialType::Will:
+            return SpecialType::Health;
+        case SpecialType::Melee:
+            return SpecialType::Will;
+        case SpecialType::Ranged:
+            return SpecialType::Melee;
+        default:
+            return type;
     }
 }
 
 SpecialType UIPowerShop::GetNextPowerType(SpecialType type) {
     switch (type) {
-        case SpecialType::Health: return SpecialType::Will;
-        case SpecialType::Will: return SpecialType::Melee;
-        case SpecialType::Melee: return SpecialType::Ranged;
-        case SpecialType::Ranged: return SpecialType::Health;
-        default: return type;
+        case SpecialType::Health:
+            return SpecialType::Will;
+        case SpecialType::Will:
+            return SpecialType::Melee;
+        case SpecialType::Melee:
+            return SpecialType::Ranged;
+        case SpecialType::Ranged:
+            return SpecialType::Health;
+        default:
+            return type;
     }
 }
 
@@ -111,7 +123,8 @@ void UIPowerShop::Awake() {
             button->transform().localRotation = tpl->transform().localRotation;
             button->transform().localScale = tpl->transform().localScale;
         }
-        button->onPowerClicked.Add(this, static_cast<void (UIPowerShop::*)(UIPower*)>(&UIPowerShop::ClickPowerButton));
+        button->onPowerClicked.Add(
+            this, static_cast<void (UIPowerShop::*)(UIPower*)>(&UIPowerShop::ClickPowerButton));
         uiPowers.emplace_back(button);
     }
     for (int i = 0; i < poolSize && blankTpl; ++i) {
@@ -122,7 +135,8 @@ void UIPowerShop::Awake() {
         unknownGroup = unavailable->gameObject()->GetComponent<engine::CanvasGroup>();
     UITransition::Awake();
     RegisterInstance(this);
-    if (UIButtonSimpleTintSwap* b = purchaseButton.get()) b->clickEvents.Add(this, &UIPowerShop::ClickPurchase);
+    if (UIButtonSimpleTintSwap* b = purchaseButton.get())
+        b->clickEvents.Add(this, &UIPowerShop::ClickPurchase);
     selected.Reset();
     RefreshInfoPanel(nullptr);
     LoadPowerResources();
@@ -151,8 +165,9 @@ void UIPowerShop::LoadPowerResources() {
                 int column = ColumnForSchool(power.powerType);
                 if (column < 0) continue;
                 if (counts[column] >= rows) {
-                    engine::Log::Warning("UIPowerShop: {} has more than {} powers of one school; {} is not shown",
-                                         engine::EnumName(player), rows, power.transformName);
+                    engine::Log::Warning(
+                        "UIPowerShop: {} has more than {} powers of one school; {} is not shown",
+                        engine::EnumName(player), rows, power.transformName);
                     continue;
                 }
                 grid[static_cast<size_t>(column * rows + counts[column]++)] = &power;
@@ -203,7 +218,8 @@ void UIPowerShop::ShowPowersForPlayer(PlayerType player) {
     SaveControl* save = SaveControl::instance();
     const std::vector<std::string> unlocked =
         save ? CharacterKeys::GetAllUnlockedPowers(*save, player) : std::vector<std::string>{};
-    const std::vector<std::string> fresh = save ? CharacterKeys::GetNewPowers(*save) : std::vector<std::string>{};
+    const std::vector<std::string> fresh =
+        save ? CharacterKeys::GetNewPowers(*save) : std::vector<std::string>{};
     const int longest = GetLongestRowForPlayer(player);
     size_t nextButton = 0, nextBlank = 0;
     int position = 0;
@@ -353,15 +369,17 @@ void UIPowerShop::ClickPowerButton(UIPower* powerButton, bool skipLogAnalytics) 
     RefreshInfoPanel(powerButton->powerRef(), powerButton->isPurchased);
     powerButton->Select(true);
     if (const CachedSpecialPowerInformation* power = powerButton->powerRef(); power && !skipLogAnalytics)
-        engine::Analytics::Send("mapPowerView", {{"player", engine::EnumName(CurrentPlayer())},
-                                                 {"power", power->powerName},
-                                                 {"alreadyPurchased", powerButton->isPurchased ? "True" : "False"}});
+        engine::Analytics::Send("mapPowerView",
+                                {{"player", engine::EnumName(CurrentPlayer())},
+                                 {"power", power->powerName},
+                                 {"alreadyPurchased", powerButton->isPurchased ? "True" : "False"}});
 }
 
 bool UIPowerShop::IsPowerEquipped(const CachedSpecialPowerInformation& power, PlayerType player) const {
     SaveControl* save = SaveControl::instance();
     const int slot = ColumnForSchool(power.powerType);
-    return save && slot >= 0 && CharacterKeys::GetPlayerSpecialPower(*save, player, slot) == power.transformName;
+    return save && slot >= 0 &&
+           CharacterKeys::GetPlayerSpecialPower(*save, player, slot) == power.transformName;
 }
 
 void UIPowerShop::UpdateEquippedPower() {
@@ -505,7 +523,8 @@ UIPower* UIPowerShop::GetPowerInDirection(Direction direction) const {
         }
         return best;
     }
-    const SpecialType target = direction == Direction::Left ? GetPrevPowerType(school) : GetNextPowerType(school);
+    const SpecialType target =
+        direction == Direction::Left ? GetPrevPowerType(school) : GetNextPowerType(school);
     for (const auto& ref : uiPowers) {
         UIPower* b = ref.get();
         if (b && b->powerRef() && b->powerRef()->powerType == target && b->transform().position().y == here.y)
@@ -524,18 +543,28 @@ void UIPowerShop::SelectPowerForGamepad(UIPower* button) {
     if (mask && !Utilities::IsObjectInRect(*button->gameObject(), *mask)) {
         // Scroll the grid until the button shows, at most 1000 frames.
         if (engine::ScrollRect* scroll = scrollRect.get()) {
-            const float direction = button->transform().position().y < mask->transform().position().y ? -1.0f : 1.0f;
-            for (int frame = 0; frame < 1000 && !Utilities::IsObjectInRect(*button->gameObject(), *mask); ++frame)
+            const float direction =
+                button->transform().position().y < mask->transform().position().y ? -1.0f : 1.0f;
+            for (int frame = 0; frame < 1000 && !Utilities::IsObjectInRect(*button->gameObject(), *mask);
+                 ++frame)
                 scroll->SetVerticalNormalizedPosition(
                     std::clamp(scroll->verticalNormalizedPosition() + direction * 0.05f, 0.0f, 1.0f));
         }
     }
 }
 
-void UIPowerShop::KeyUp() { SelectPowerForGamepad(GetPowerInDirection(Direction::Up)); }
-void UIPowerShop::KeyDown() { SelectPowerForGamepad(GetPowerInDirection(Direction::Down)); }
-void UIPowerShop::KeyLeft() { SelectPowerForGamepad(GetPowerInDirection(Direction::Left)); }
-void UIPowerShop::KeyRight() { SelectPowerForGamepad(GetPowerInDirection(Direction::Right)); }
+void UIPowerShop::KeyUp() {
+    SelectPowerForGamepad(GetPowerInDirection(Direction::Up));
+}
+void UIPowerShop::KeyDown() {
+    SelectPowerForGamepad(GetPowerInDirection(Direction::Down));
+}
+void UIPowerShop::KeyLeft() {
+    SelectPowerForGamepad(GetPowerInDirection(Direction::Left));
+}
+void UIPowerShop::KeyRight() {
+    SelectPowerForGamepad(GetPowerInDirection(Direction::Right));
+}
 
 void UIPowerShop::KeySubmit() {
     UIPower* button = selected.get();
@@ -560,7 +589,8 @@ void UIPowerShop::TakeGamepadFocus() {
         pad->submitEvent.Add(this, &UIPowerShop::KeySubmit);
         pad->cancelEvent.Add(this, &UIPowerShop::KeyCancel);
     }
-    if (engine::SceneObject* cursor = currentPowerIndicator.get()) cursor->SetActive(pad && pad->gamepadInputEnabled);
+    if (engine::SceneObject* cursor = currentPowerIndicator.get())
+        cursor->SetActive(pad && pad->gamepadInputEnabled);
 }
 
 void UIPowerShop::LoseGamepadFocus() {
@@ -577,9 +607,10 @@ void UIPowerShop::LoseGamepadFocus() {
 VQZ_COMPONENT(UIPowerShop, UITransition) {
     VQZ_FIELDS(r, characterSelect, purchaseButton, purchaseButtonAppearance, powersShortcutButton,
                numberOfPowersToCreatePerGroup, uiPowerTemplate, uiPowerBlankTemplate, insufficientFundsFX,
-               powerTitle, powerDescription, powerTileCost, powerDamage, powerRange, powerDuration, powerMoneyCost,
-               bankBalance, powerTileCostTitle, loadingMasks, noPowerSelectedColor, charUnavailable, gridLayoutGroup,
-               scrollRect, effectiveHuman, effectiveRobot, effectiveMutant, currentPowerIndicator, rectMask);
+               powerTitle, powerDescription, powerTileCost, powerDamage, powerRange, powerDuration,
+               powerMoneyCost, bankBalance, powerTileCostTitle, loadingMasks, noPowerSelectedColor,
+               charUnavailable, gridLayoutGroup, scrollRect, effectiveHuman, effectiveRobot, effectiveMutant,
+               currentPowerIndicator, rectMask);
 }
 
 }  // namespace game

@@ -51,8 +51,8 @@ public:
     std::vector<engine::Ref<UIPower>> uiPowers;
     std::vector<engine::Ref<engine::SceneObject>> uiPowerBlanks;
     engine::Ref<TriggerStandard> insufficientFundsFX;
-    engine::Ref<engine::Text> powerTitle, powerDescription, powerTileCost, powerDamage, powerRange, powerDuration,
-        powerMoneyCost, bankBalance, powerTileCostTitle;
+    engine::Ref<engine::Text> powerTitle, powerDescription, powerTileCost, powerDamage, powerRange,
+        powerDuration, powerMoneyCost, bankBalance, powerTileCostTitle;
     std::vector<engine::Ref<engine::Image>> loadingMasks;
     engine::Color noPowerSelectedColor{0.5f, 0.5f, 0.5f, 1.0f};
     engine::Ref<UITransitionElement> charUnavailable;

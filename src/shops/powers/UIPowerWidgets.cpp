@@ -47,7 +47,8 @@ void UIPower::Awake() {
     originalScale = transform().localScale;
     if (engine::Image* bg = background.get()) originalCol = bg->color;
     if (UIButtonSimple* b = button.get()) b->clickEvents.Add(this, &UIPower::Clicked);
-    for (engine::Graphic* g : gameObject()->GetComponentsInChildren<engine::Graphic>(true)) graphics.push_back(g);
+    for (engine::Graphic* g : gameObject()->GetComponentsInChildren<engine::Graphic>(true))
+        graphics.push_back(g);
     SetLockedState(false);
 }
 
@@ -69,11 +70,21 @@ void UIPower::UpdateSprite() {
     if (!bg) return;
     std::shared_ptr<engine::Sprite> normal, selected;
     switch (powertype) {
-        case SpecialType::Health: normal = spriteHeart, selected = spriteHeartSelected; break;
-        case SpecialType::Will: normal = spriteWill, selected = spriteWillSelected; break;
-        case SpecialType::Melee: normal = spriteMelee, selected = spriteMeleeSelected; break;
-        case SpecialType::Ranged: normal = spriteRanged, selected = spriteRangedSelected; break;
-        default: normal = spriteClear, selected = spriteClearSelected; break;
+        case SpecialType::Health:
+            normal = spriteHeart, selected = spriteHeartSelected;
+            break;
+        case SpecialType::Will:
+            normal = spriteWill, selected = spriteWillSelected;
+            break;
+        case SpecialType::Melee:
+            normal = spriteMelee, selected = spriteMeleeSelected;
+            break;
+        case SpecialType::Ranged:
+            normal = spriteRanged, selected = spriteRangedSelected;
+            break;
+        default:
+            normal = spriteClear, selected = spriteClearSelected;
+            break;
     }
     std::shared_ptr<engine::Sprite> chosen = isSelected ? selected : normal;
     if (chosen || powertype == SpecialType::Justice) {
@@ -93,9 +104,10 @@ void UIPower::SetContent(const CachedSpecialPowerInformation* newPower, bool sho
     powertype = newPower ? newPower->powerType : SpecialType::Justice;
     UpdateSprite();
     if (growing.IsRunning()) StopRoutine(growing);
-    growing = StartRoutine(ShrinkSetContentGrow(0.05f + 0.05f * static_cast<float>(index),
-                                                newPower ? newPower->uiIcon : std::string(), showEquippedTick),
-                           "ShrinkSetContentGrow");
+    growing =
+        StartRoutine(ShrinkSetContentGrow(0.05f + 0.05f * static_cast<float>(index),
+                                          newPower ? newPower->uiIcon : std::string(), showEquippedTick),
+                     "ShrinkSetContentGrow");
 }
 
 engine::Routine UIPower::ShrinkSetContentGrow(float delay, std::string newSprite, bool isEquippedPower) {
@@ -132,7 +144,9 @@ bool UIPower::GetLockedState() const {
     return locked && locked->activeInHierarchy();
 }
 
-void UIPower::SetNewState(bool isNew) { ShowObject(newGroup, isNew); }
+void UIPower::SetNewState(bool isNew) {
+    ShowObject(newGroup, isNew);
+}
 
 bool UIPower::GetNewState() const {
     const engine::SceneObject* badge = newGroup.get();
@@ -145,7 +159,9 @@ void UIPower::SetRenderState(bool on, bool isEquippedPower) {
         if (engine::Graphic* graphic = g.get()) graphic->SetEnabled(on);
 }
 
-void UIPower::EquippedTick(bool on) { ShowObject(tickGraphic, on); }
+void UIPower::EquippedTick(bool on) {
+    ShowObject(tickGraphic, on);
+}
 
 bool UIPower::equippedTickShown() const {
     const engine::SceneObject* tick = tickGraphic.get();
@@ -242,18 +258,29 @@ void UIPowerShopEffectiveIcon::ResetIcons() {
 void UIPowerShopEffectiveIcon::SetStatus(AttackEffectiveness effectiveness) {
     ResetIcons();
     switch (effectiveness) {
-        case AttackEffectiveness::MoreEffective: ShowObject(iconUp, true); break;
-        case AttackEffectiveness::LessEffective: ShowObject(iconDown, true); break;
-        case AttackEffectiveness::NoEffect: ShowObject(iconNoEffect, true); break;
-        case AttackEffectiveness::Normal: ShowObject(iconNeutral, true); break;
-        default: break;
+        case AttackEffectiveness::MoreEffective:
+            ShowObject(iconUp, true);
+            break;
+        case AttackEffectiveness::LessEffective:
+            ShowObject(iconDown, true);
+            break;
+        case AttackEffectiveness::NoEffect:
+            ShowObject(iconNoEffect, true);
+            break;
+        case AttackEffectiveness::Normal:
+            ShowObject(iconNeutral, true);
+            break;
+        default:
+            break;
     }
 }
 
 // ---- UIPowerPurchaseButtonAppearance ----
 
 namespace {
-std::string Upper(const char* term) { return engine::ToUpperLatin(engine::Localization::Get(term)); }
+std::string Upper(const char* term) {
+    return engine::ToUpperLatin(engine::Localization::Get(term));
+}
 }  // namespace
 
 void UIPowerPurchaseButtonAppearance::SetState(State newState) {
@@ -279,10 +306,17 @@ void UIPowerPurchaseButtonAppearance::SetState(State newState) {
                 button->rollColor = colorEquip;
             }
             break;
-        case State::IsEquipped: set(false, Upper("UI/Equipped")); break;
-        case State::UnknownCharacter: set(false, "-"); break;
-        case State::TooExpensive: set(false, Upper("UI/NeedCredits")); break;
-        case State::NeedsRequiredStat: break;
+        case State::IsEquipped:
+            set(false, Upper("UI/Equipped"));
+            break;
+        case State::UnknownCharacter:
+            set(false, "-");
+            break;
+        case State::TooExpensive:
+            set(false, Upper("UI/NeedCredits"));
+            break;
+        case State::NeedsRequiredStat:
+            break;
     }
     if (engine::Text* reqs = statReqsText.get()) reqs->SetText("");
 }
@@ -296,7 +330,8 @@ void UIPowerPurchaseButtonAppearance::SetStateStatsNotMet(CharacterStat stat, in
                                                            : SpecialType::Will;
     engine::Text* reqs = statReqsText.get();
     if (!reqs) {
-        engine::Log::Warning("UIPowerPurchaseButtonAppearance set to Stats mode but has no statReqsText component!");
+        engine::Log::Warning(
+            "UIPowerPurchaseButtonAppearance set to Stats mode but has no statReqsText component!");
         return;
     }
     reqs->SetEnabled(true);

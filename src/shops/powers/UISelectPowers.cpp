@@ -5,12 +5,12 @@
 
 #include "campaign/hub/UITransitionCharacterSwitcher.h"
 #include "engine/content/Reflection.h"
-#include "engine/render/Sprite.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Text.h"
 #include "engine/loc/Localization.h"
+#include "engine/render/Sprite.h"
 #include "engine/services/Analytics.h"
 #include "engine/ui/Text.h"
 #include "level/CachedSpecialPowerInformation.h"
@@ -44,11 +44,16 @@ void SetLabel(const engine::Ref<engine::Text>& label, const std::string& text, e
 
 const char* SchoolListTerm(SpecialType type) {
     switch (type) {
-        case SpecialType::Health: return "UI/HealthPowers";
-        case SpecialType::Will: return "UI/MindPowers";
-        case SpecialType::Melee: return "UI/MeleePowers";
-        case SpecialType::Ranged: return "UI/RangedPowers";
-        default: return "";
+        case SpecialType::Health:
+            return "UI/HealthPowers";
+        case SpecialType::Will:
+            return "UI/MindPowers";
+        case SpecialType::Melee:
+            return "UI/MeleePowers";
+        case SpecialType::Ranged:
+            return "UI/RangedPowers";
+        default:
+            return "";
     }
 }
 
@@ -59,22 +64,32 @@ constexpr SpecialType kTabOrder[] = {SpecialType::Melee, SpecialType::Ranged, Sp
 
 const std::string& PowerSelection::GetPower(SpecialType type) const {
     switch (type) {
-        case SpecialType::Health: return heart;
-        case SpecialType::Will: return will;
-        case SpecialType::Melee: return melee;
-        case SpecialType::Ranged: return ranged;
-        case SpecialType::Justice: return justice;
+        case SpecialType::Health:
+            return heart;
+        case SpecialType::Will:
+            return will;
+        case SpecialType::Melee:
+            return melee;
+        case SpecialType::Ranged:
+            return ranged;
+        case SpecialType::Justice:
+            return justice;
     }
     return kEmpty;
 }
 
 std::string* PowerSelection::Field(SpecialType type) {
     switch (type) {
-        case SpecialType::Health: return &heart;
-        case SpecialType::Will: return &will;
-        case SpecialType::Melee: return &melee;
-        case SpecialType::Ranged: return &ranged;
-        case SpecialType::Justice: return &justice;
+        case SpecialType::Health:
+            return &heart;
+        case SpecialType::Will:
+            return &will;
+        case SpecialType::Melee:
+            return &melee;
+        case SpecialType::Ranged:
+            return &ranged;
+        case SpecialType::Justice:
+            return &justice;
     }
     return nullptr;
 }
@@ -100,7 +115,8 @@ void UISelectPowers::Awake() {
         button->index = index++;
         powerButtons.emplace_back(button);
     }
-    if (UIButtonSimple* done = doneButton.get()) done->clickEvents.Add(this, &UISelectPowers::DoneButtonClicked);
+    if (UIButtonSimple* done = doneButton.get())
+        done->clickEvents.Add(this, &UISelectPowers::DoneButtonClicked);
     for (UIPowerSchoolButton* tab : gameObject()->GetComponentsInChildren<UIPowerSchoolButton>(true))
         schoolButtons[tab->powerType] = tab;
     ShowTips(false);
@@ -123,11 +139,16 @@ void UISelectPowers::MoveSelectedGraphicTo(UIPowerSchoolButton* tab) {
 
 PowerSelection* UISelectPowers::GetSelectionFor(PlayerType player) {
     switch (player) {
-        case PlayerType::Rose: return &roseCurrentPowers;
-        case PlayerType::Wolf: return &wolfCurrentPowers;
-        case PlayerType::Doc: return &docCurrentPowers;
-        case PlayerType::Seven: return &sevenCurrentPowers;
-        default: return nullptr;
+        case PlayerType::Rose:
+            return &roseCurrentPowers;
+        case PlayerType::Wolf:
+            return &wolfCurrentPowers;
+        case PlayerType::Doc:
+            return &docCurrentPowers;
+        case PlayerType::Seven:
+            return &sevenCurrentPowers;
+        default:
+            return nullptr;
     }
 }
 
@@ -144,7 +165,9 @@ void UISelectPowers::Activate(SpecialType initialType) {
     SaveControl* save = SaveControl::instance();
     for (PlayerType p : {PlayerType::Rose, PlayerType::Wolf, PlayerType::Seven, PlayerType::Doc}) {
         PowerSelection& copy = *GetSelectionFor(p);
-        auto slot = [&](int i) { return save ? CharacterKeys::GetPlayerSpecialPower(*save, p, i) : std::string(); };
+        auto slot = [&](int i) {
+            return save ? CharacterKeys::GetPlayerSpecialPower(*save, p, i) : std::string();
+        };
         copy = PowerSelection{slot(0), slot(1), slot(2), slot(3), slot(4)};
     }
     for (const auto& ref : powerButtons)
@@ -162,7 +185,8 @@ void UISelectPowers::Deactivate() {
         switcher->onCharacterPicked.Remove(this, &UISelectPowers::PlayerSelected);
     SavePowerSelections();
     for (const auto& ref : powerButtons)
-        if (UIPower* button = ref.get()) button->onPowerClicked.Remove(this, &UISelectPowers::ClickedPowerButton);
+        if (UIPower* button = ref.get())
+            button->onPowerClicked.Remove(this, &UISelectPowers::ClickedPowerButton);
     LoseGamepadFocus();
     UITransition::Deactivate();
 }
@@ -197,9 +221,10 @@ void UISelectPowers::ShowCurrentPlayersPowers(SpecialType type) {
     auto bought = save ? CharacterKeys::GetPurchasedSpecialPowers(*save, pCurrentPlayer) : std::nullopt;
     if (bought && !bought->empty() && !choice.empty() &&
         std::find(bought->begin(), bought->end(), choice) == bought->end()) {
-        engine::Log::Warning("Bad save data. {} has set Current Power: {}, but this is not one of its Unlocked "
-                             "Powers! consider adding.",
-                             engine::EnumName(pCurrentPlayer), choice);
+        engine::Log::Warning(
+            "Bad save data. {} has set Current Power: {}, but this is not one of its Unlocked "
+            "Powers! consider adding.",
+            engine::EnumName(pCurrentPlayer), choice);
         ClearInfoText();
     }
     for (const auto& ref : powerButtons) {
@@ -228,7 +253,8 @@ void UISelectPowers::PopulatePowerList(PlayerType player, SpecialType type) {
     if (bought && !bought->empty()) {
         SessionSettings* settings = SessionSettings::instance();
         for (const std::string& name : *bought) {
-            const CachedSpecialPowerInformation* power = settings ? settings->GetPower(player, name) : nullptr;
+            const CachedSpecialPowerInformation* power =
+                settings ? settings->GetPower(player, name) : nullptr;
             if (!power || power->powerType != type) continue;
             if (next >= powerButtons.size()) break;
             UIPower* button = powerButtons[next++].get();
@@ -240,7 +266,8 @@ void UISelectPowers::PopulatePowerList(PlayerType player, SpecialType type) {
         }
     }
     for (const auto& ref : powerButtons)
-        if (UIPower* button = ref.get(); button && !button->powerRef()) button->gameObject()->SetActive(false);
+        if (UIPower* button = ref.get(); button && !button->powerRef())
+            button->gameObject()->SetActive(false);
 }
 
 void UISelectPowers::ClickedPowerButton(UIPower* button) {
@@ -248,7 +275,8 @@ void UISelectPowers::ClickedPowerButton(UIPower* button) {
     if (!power) return;
     if (PowerSelection* selection = GetSelectionFor(pCurrentPlayer))
         if (std::string* field = selection->Field(power->powerType)) *field = power->transformName;
-    if (UIPowerSchoolButton* tab = SchoolButton(power->powerType)) tab->SetContent(PowerIconSprite(power->uiIcon), true);
+    if (UIPowerSchoolButton* tab = SchoolButton(power->powerType))
+        tab->SetContent(PowerIconSprite(power->uiIcon), true);
     for (const auto& ref : powerButtons) {
         UIPower* other = ref.get();
         if (!other) continue;
@@ -273,7 +301,8 @@ void UISelectPowers::PowerPicked(PlayerType player, SpecialType type, const std:
 bool UISelectPowers::IsPowerEquipped(const CachedSpecialPowerInformation& power, PlayerType player) {
     PowerSelection* selection = GetSelectionFor(player);
     if (!selection) {
-        engine::Log::Error("Unhandled player type in IsPowerEquipped in UISelectPowers.. New character defined?");
+        engine::Log::Error(
+            "Unhandled player type in IsPowerEquipped in UISelectPowers.. New character defined?");
         return false;
     }
     return power.resourceName == selection->GetPower(power.powerType);
@@ -385,19 +414,33 @@ void UISelectPowers::ClickTab(int index) {
 
 void UISelectPowers::PrevPowerType() {
     switch (pCurrentPowerType) {
-        case SpecialType::Ranged: ClickTab(0); break;
-        case SpecialType::Health: ClickTab(1); break;
-        case SpecialType::Will: ClickTab(2); break;
-        default: break;
+        case SpecialType::Ranged:
+            ClickTab(0);
+            break;
+        case SpecialType::Health:
+            ClickTab(1);
+            break;
+        case SpecialType::Will:
+            ClickTab(2);
+            break;
+        default:
+            break;
     }
 }
 
 void UISelectPowers::NextPowerType() {
     switch (pCurrentPowerType) {
-        case SpecialType::Melee: ClickTab(1); break;
-        case SpecialType::Ranged: ClickTab(2); break;
-        case SpecialType::Health: ClickTab(3); break;
-        default: break;
+        case SpecialType::Melee:
+            ClickTab(1);
+            break;
+        case SpecialType::Ranged:
+            ClickTab(2);
+            break;
+        case SpecialType::Health:
+            ClickTab(3);
+            break;
+        default:
+            break;
     }
 }
 
@@ -431,12 +474,14 @@ void UISelectPowers::SetDebugValues() {
 }
 #endif
 
-VQZ_COMPONENT(UISelectPowersTip, UITransitionTween) { VQZ_FIELDS(r, textComponent); }
+VQZ_COMPONENT(UISelectPowersTip, UITransitionTween) {
+    VQZ_FIELDS(r, textComponent);
+}
 VQZ_COMPONENT(UISelectPowers, UITransition) {
     VQZ_FIELDS(r, characterSwitcher, powerSchoolButtons, doneButton, powerTypeLabel, powerNameLabel,
                powerDescriptionLabel, powerCostLabel, powerDamageLabel, powerRangeLabel, powerDurationLabel,
-               spriteNoPower, effectiveHuman, effectiveRobot, effectiveMutant, selectedButtonGraphic, selectPowerTip,
-               selectCategoryTip);
+               spriteNoPower, effectiveHuman, effectiveRobot, effectiveMutant, selectedButtonGraphic,
+               selectPowerTip, selectCategoryTip);
 }
 
 }  // namespace game

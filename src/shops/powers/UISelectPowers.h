@@ -37,7 +37,9 @@ struct PowerSelection {
 
     const std::string& GetPower(SpecialType type) const;
     std::string* Field(SpecialType type);
-    bool allCategoriesFilled() const { return !melee.empty() && !ranged.empty() && !heart.empty() && !will.empty(); }
+    bool allCategoriesFilled() const {
+        return !melee.empty() && !ranged.empty() && !heart.empty() && !will.empty();
+    }
 };
 
 // The justice tutorial's tip asking for a power of a named school.
@@ -101,17 +103,29 @@ public:
     void SetDebugValues();
 #endif
 
-    void KeyUp() { PowerListUp(); }
-    void KeyDown() { PowerListDown(); }
-    void KeyLeft() { PrevPowerType(); }
-    void KeyRight() { NextPowerType(); }
+    void KeyUp() {
+        PowerListUp();
+    }
+    void KeyDown() {
+        PowerListDown();
+    }
+    void KeyLeft() {
+        PrevPowerType();
+    }
+    void KeyRight() {
+        NextPowerType();
+    }
     void PowerListUp();
     void PowerListDown();
     void PrevPowerType();
     void NextPowerType();
 
-    SpecialType currentPowerType() const { return pCurrentPowerType; }
-    PlayerType currentPlayer() const { return pCurrentPlayer; }
+    SpecialType currentPowerType() const {
+        return pCurrentPowerType;
+    }
+    PlayerType currentPlayer() const {
+        return pCurrentPlayer;
+    }
     UIPowerSchoolButton* SchoolButton(SpecialType type) const;
 
 private:

@@ -31,7 +31,8 @@ void UIItemSocket::SetItem(CraftedGem* gem, bool instant, float delay) {
         i->SetSprite(icon);
         i->color = engine::Color::white();
     } else {
-        swapping = StartRoutine(SwapSpriteWithAnim(icon, delay, engine::Color::white()), "SwapSpriteWithAnim");
+        swapping =
+            StartRoutine(SwapSpriteWithAnim(icon, delay, engine::Color::white()), "SwapSpriteWithAnim");
     }
 }
 
@@ -74,7 +75,8 @@ engine::Routine UIItemSocket::SwapSpriteWithAnim(std::shared_ptr<engine::Sprite>
     float progress = 0.0f;
     while (progress < 1.0f) {
         progress = std::min(1.0f, progress + 10.0f * static_cast<float>(engine::Time::deltaTime()));
-        if (engine::Image* i = image.get()) i->transform().localScale = engine::Vec3::Lerp(baseScale, {}, progress);
+        if (engine::Image* i = image.get())
+            i->transform().localScale = engine::Vec3::Lerp(baseScale, {}, progress);
         co_await engine::NextFrame{};
     }
     if (engine::Image* i = image.get()) {
@@ -84,7 +86,8 @@ engine::Routine UIItemSocket::SwapSpriteWithAnim(std::shared_ptr<engine::Sprite>
     progress = 0.0f;
     while (progress < 1.0f) {
         progress = std::min(1.0f, progress + 2.0f * static_cast<float>(engine::Time::deltaTime()));
-        float eased = EaseHelper::GetTweenValue(0.0f, 1.0f, progress, EaseHelper::EaseType::easeOutBounce, false);
+        float eased =
+            EaseHelper::GetTweenValue(0.0f, 1.0f, progress, EaseHelper::EaseType::easeOutBounce, false);
         if (engine::Image* i = image.get())
             i->transform().localScale = engine::Vec3::LerpUnclamped(engine::Vec3{}, baseScale, eased);
         co_await engine::NextFrame{};
@@ -92,7 +95,8 @@ engine::Routine UIItemSocket::SwapSpriteWithAnim(std::shared_ptr<engine::Sprite>
 }
 
 VQZ_COMPONENT(UIItemSocket, engine::Component) {
-    VQZ_FIELDS(r, image, socketImage, noItemSprite, noItemColor, noSlotSprite, noSlotColor, displayOnly, locked);
+    VQZ_FIELDS(r, image, socketImage, noItemSprite, noItemColor, noSlotSprite, noSlotColor, displayOnly,
+               locked);
 }
 
 }  // namespace game

@@ -46,7 +46,8 @@ public:
     void Hide() {}
 
 private:
-    engine::Routine SwapSpriteWithAnim(std::shared_ptr<engine::Sprite> sprite, float delay, engine::Color colour);
+    engine::Routine SwapSpriteWithAnim(std::shared_ptr<engine::Sprite> sprite, float delay,
+                                       engine::Color colour);
 
     engine::Ref<CraftedGem> itemRef;
     engine::Vec3 baseScale{1, 1, 1};

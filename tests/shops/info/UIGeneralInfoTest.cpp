@@ -54,7 +54,8 @@ TEST_F(UIGeneralInfoTest, EachCharacterShowsItsClassOwnBonusLineAndFormattedFigu
                           {PlayerType::Wolf, "Hunter", &UIGeneralInfo::agilityAttackBonusGroup},
                           {PlayerType::Doc, "Healer", &UIGeneralInfo::vitalityAttackBonusGroup},
                           {PlayerType::Seven, "Psyker", &UIGeneralInfo::willAttackBonusGroup}};
-    switcher->Activate(PlayerType::Rose, true, UITransitionCharacterSwitcher::CharacterBackground::General, true);
+    switcher->Activate(PlayerType::Rose, true, UITransitionCharacterSwitcher::CharacterBackground::General,
+                       true);
     summary->Activate();
     for (const Case& c : cases) {
         switcher->Activate(c.player, true, UITransitionCharacterSwitcher::CharacterBackground::General, true);
@@ -63,17 +64,19 @@ TEST_F(UIGeneralInfoTest, EachCharacterShowsItsClassOwnBonusLineAndFormattedFigu
         ASSERT_TRUE(stats);
         EXPECT_EQ(Text(summary->classLabel), c.className);
         using GroupField = engine::Ref<engine::SceneObject> UIGeneralInfo::*;
-        for (GroupField group : {&UIGeneralInfo::strengthAttackBonusGroup, &UIGeneralInfo::agilityAttackBonusGroup,
-                                 &UIGeneralInfo::vitalityAttackBonusGroup, &UIGeneralInfo::willAttackBonusGroup})
+        for (GroupField group :
+             {&UIGeneralInfo::strengthAttackBonusGroup, &UIGeneralInfo::agilityAttackBonusGroup,
+              &UIGeneralInfo::vitalityAttackBonusGroup, &UIGeneralInfo::willAttackBonusGroup})
             EXPECT_EQ((summary->*group)->activeSelf(), group == c.group) << c.className;
         const int own = c.player == PlayerType::Rose   ? stats->str
                         : c.player == PlayerType::Wolf ? stats->agi
                         : c.player == PlayerType::Doc  ? stats->vit
                                                        : stats->wil;
-        const engine::Ref<engine::Text>& bonus = c.player == PlayerType::Rose   ? summary->strengthAttackBonusLabel
-                                                 : c.player == PlayerType::Wolf ? summary->agilityAttackBonusLabel
-                                                 : c.player == PlayerType::Doc  ? summary->vitalityAttackBonusLabel
-                                                                                : summary->willAttackBonusLabel;
+        const engine::Ref<engine::Text>& bonus =
+            c.player == PlayerType::Rose   ? summary->strengthAttackBonusLabel
+            : c.player == PlayerType::Wolf ? summary->agilityAttackBonusLabel
+            : c.player == PlayerType::Doc  ? summary->vitalityAttackBonusLabel
+                                           : summary->willAttackBonusLabel;
         EXPECT_EQ(Text(bonus), "+" + std::to_string(CharacterStateControl::StatToBonus(own)));
         EXPECT_EQ(Text(summary->hitPointsLabel), std::to_string(stats->maxHealth));
         const std::string crit = Text(summary->critMultiplierLabel);

@@ -13,7 +13,8 @@ namespace {
 using UIPowerPurchasedTest = PowerScreensFixture;
 
 TEST_F(UIPowerPurchasedTest, YesEquipsAndSavesNoKeepsTheLoadoutAndBothAreRecorded) {
-    const CachedSpecialPowerInformation* power = SessionSettings::instance()->GetPower(PlayerType::Rose, "SpecialCoreStrike");
+    const CachedSpecialPowerInformation* power =
+        SessionSettings::instance()->GetPower(PlayerType::Rose, "SpecialCoreStrike");
     ASSERT_TRUE(power);
     for (bool yes : {false, true}) {
         popup->ShowForPower(power, PlayerType::Rose);
@@ -36,7 +37,8 @@ TEST_F(UIPowerPurchasedTest, YesEquipsAndSavesNoKeepsTheLoadoutAndBothAreRecorde
 
 TEST_F(UIPowerPurchasedTest, ThePadAnswersSubmitYesCancelNoAndHandsTheFocusBackToTheShop) {
     pad->gamepadInputEnabled = true;
-    const CachedSpecialPowerInformation* heal = SessionSettings::instance()->GetPower(PlayerType::Rose, "SpecialHealMyself");
+    const CachedSpecialPowerInformation* heal =
+        SessionSettings::instance()->GetPower(PlayerType::Rose, "SpecialHealMyself");
     ASSERT_TRUE(heal);
     OpenShopOn(PlayerType::Rose);
     shop->LoseGamepadFocus();

@@ -12,9 +12,11 @@ namespace {
 using UIPowerShopTest = PowerScreensFixture;
 
 TEST_F(UIPowerShopTest, ColumnsAreTheSchoolsInSaveSlotOrderAndJusticeHasNone) {
-    const std::pair<SpecialType, int> table[] = {
-        {SpecialType::Melee, 0}, {SpecialType::Ranged, 1}, {SpecialType::Health, 2}, {SpecialType::Will, 3},
-        {SpecialType::Justice, -1}};
+    const std::pair<SpecialType, int> table[] = {{SpecialType::Melee, 0},
+                                                 {SpecialType::Ranged, 1},
+                                                 {SpecialType::Health, 2},
+                                                 {SpecialType::Will, 3},
+                                                 {SpecialType::Justice, -1}};
     for (auto [school, column] : table) {
         EXPECT_EQ(UIPowerShop::ColumnForSchool(school), column) << engine::EnumName(school);
         EXPECT_EQ(UIPowerPurchased::SlotForSchool(school), column) << engine::EnumName(school);
@@ -44,7 +46,8 @@ TEST_F(UIPowerShopTest, EveryCharactersGridHoldsItsListBySchoolInListOrderWithou
         const int longest = *std::max_element(std::begin(rows), std::end(rows));
         EXPECT_EQ(shop->GetLongestRowForPlayer(player), longest);
         for (int column = 0; column < 4; ++column)
-            EXPECT_EQ(shop->GridCell(player, column, rows[column]), nullptr) << "a blank below a short school";
+            EXPECT_EQ(shop->GridCell(player, column, rows[column]), nullptr)
+                << "a blank below a short school";
     }
 }
 
@@ -154,8 +157,10 @@ TEST_F(UIPowerShopTest, ThePurchaseButtonsCaptionsAndClickabilityFollowItsState)
         const char* caption;
         bool clickable;
     };
-    const Case cases[] = {{State::Purchase, "PURCHASE", true},   {State::CanEquip, "EQUIP", true},
-                          {State::IsEquipped, "EQUIPPED", false}, {State::UnknownCharacter, "-", false},
+    const Case cases[] = {{State::Purchase, "PURCHASE", true},
+                          {State::CanEquip, "EQUIP", true},
+                          {State::IsEquipped, "EQUIPPED", false},
+                          {State::UnknownCharacter, "-", false},
                           {State::TooExpensive, "NEED CREDITS", false}};
     for (const Case& c : cases) {
         look->SetState(c.state);

@@ -16,7 +16,8 @@ TEST_F(UISelectPowersTest, ClosingWritesSlotsZeroToThreeOfAllFourFromTheWorkingC
     CharacterKeys::PurchaseSpecialPower(save(), PlayerType::Wolf, "SpecialIronDart", true);
     std::map<PlayerType, std::array<std::string, 5>> before;
     for (PlayerType p : kFour)
-        for (int slot = 0; slot < 5; ++slot) before[p][slot] = CharacterKeys::GetPlayerSpecialPower(save(), p, slot);
+        for (int slot = 0; slot < 5; ++slot)
+            before[p][slot] = CharacterKeys::GetPlayerSpecialPower(save(), p, slot);
     switcher->Activate(PlayerType::Rose, UITransitionCharacterSwitcher::CharacterBackground::General);
     loadout->Activate(SpecialType::Ranged);
     Step(10);
@@ -92,7 +93,8 @@ TEST_F(UIJusticeTerminalTest, BackFromShopOrLoadoutReturnsToTheHubAndOnlyTheHubs
     EXPECT_EQ(left, 0);
 
     switcher->ActivateSpecialCase(UITransitionCharacterSwitcher::SpecialCaseCharacter::Servitor,
-                                  UITransitionCharacterSwitcher::CharacterBackground::Justice, PlayerType::Wolf);
+                                  UITransitionCharacterSwitcher::CharacterBackground::Justice,
+                                  PlayerType::Wolf);
     terminal->ClickEquipButton();
     Step(10);
     EXPECT_TRUE(loadout->isActivated());
