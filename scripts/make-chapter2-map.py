@@ -19,6 +19,8 @@ levels = [  # level, location name, English, German, French
     ("Lab01", "Lab", "Lab", "Labor", "Laboratoire"),
     ("Barricade01", "Barricades", "Barricades", "Barrikaden", "Barricades"),
     ("Rooftop01", "Rooftop", "Rooftop", "Dach", "Toit"),
+    ("Sewer01", "Sewer", "Sewer", "Kanalisation", "Égouts"),
+    ("Clinic01", "Clinic", "Clinic", "Klinik", "Clinique"),
 ]
 out = copy.deepcopy(src)
 out['name'] = 'Chapter2Group'

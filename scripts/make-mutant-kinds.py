@@ -137,11 +137,13 @@ def zombie_leech():
 GOBBLER_STATS = (6, 8, 6, 4)
 
 
-def gobbler(name, ctype, bite, fields=None, logic="EnemyGobblerStateControl", health=14, weapons=None):
+# The variants' own figures come from scripts/make-zombie-kinds.py.
+def gobbler(name, ctype, bite, fields=None, logic="EnemyGobblerStateControl", health=14, weapons=None,
+            avatar="Gobbler"):
     f = {"weaponMelee": {"ref": "%s#Weapon" % bite}, "weaponRanged": {"ref": "GobblerSpit#Weapon"},
          "bonusBeaterRangeLimit": 2}
     f.update(fields or {})
-    return control(name, logic, ctype, "ORGANIC", "Gobbler", health, GOBBLER_STATS, 2,
+    return control(name, logic, ctype, "ORGANIC", avatar, health, GOBBLER_STATS, 2,
                    weapons or [bite, "GobblerSpit"], fields=f, finder_fields={"rangeLimit": 4})
 
 
@@ -149,10 +151,11 @@ def controls():
     c = {}
     c["EnemyGobblerControl"] = gobbler("Gobbler", "Gobbler", "GobblerBite")
     c["EnemyGobblerControlRangedOnly"] = gobbler("GobblerRangedOnly", "Gobbler_RangedOnly", "GobblerBite",
-                                                 {"canDoMeleeAttack": False})
+                                                 {"canDoMeleeAttack": False}, avatar="GobblerSpitter")
     c["EnemyGobblerControlMeleeOnly"] = gobbler("GobblerMeleeOnly", "Gobbler_MeleeOnly", "GobblerBite",
-                                                {"canDoRangedAttack": False})
-    c["EnemyGobblerToxicControl"] = gobbler("GobblerToxic", "Gobbler_Toxic", "GobblerToxicBite", health=18)
+                                                {"canDoRangedAttack": False}, avatar="GobblerBiter")
+    c["EnemyGobblerToxicControl"] = gobbler("GobblerToxic", "Gobbler_Toxic", "GobblerToxicBite", health=18,
+                                                  avatar="GobblerToxic")
     tutorial = gobbler("GobblerTutorial", "GobblerTutorial", "GobblerBite",
                        {"initialPathName": "Roach0", "targetTagName": "RoachTarget", "forceExplosiveDeath": True},
                        logic="EnemyGobblerTutorialStateControl", health=8, weapons=["GobblerBite"])

@@ -2,10 +2,13 @@
 #include "avatars/Enemy.h"
 
 #include "board/FieldElement.h"
+#include "board/GameField.h"
 #include "characters/CharacterStateControl.h"
+#include "characters/CharacterView.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 
 namespace game {
@@ -25,6 +28,41 @@ void Enemy::AttackInit(CharacterView* attackThisCharacter) {
         d.y = 0.0f;
         if (d.sqrMagnitude() > 0.0f) SetLookDirection(d.normalized());
     }
+}
+
+Vec3 Enemy::DirectionForLongestGridLine(FieldElement* start) const {
+    GameField* board = GameField::instance();
+    CharacterStateControl* own = characterStateControl.get();
+    if (!board || !start) return movementLookDirectionsRightAngles[0];
+    int best = -1;
+    Vec3 bestDirection = movementLookDirectionsRightAngles[0];
+    for (const Vec3& d : movementLookDirectionsRightAngles) {
+        const int dc = static_cast<int>(d.x), dr = static_cast<int>(d.z);
+        int count = 0;
+        for (int col = start->FieldElementCol() + dc, row = start->FieldElementRow() + dr;;
+             col += dc, row += dr) {
+            FieldElement* tile = board->GetElement(col, row);
+            if (!tile || tile->terrain == FieldElement::TerrainType::Wall) break;
+            CharacterView* on = CharacterView::On(tile);
+            if (on && own && on->CharacterLogic() && own->IsHostile(on->CharacterLogic())) return d;
+            ++count;
+        }
+        if (count > best) {
+            best = count;
+            bestDirection = d;
+        }
+    }
+    return bestDirection;
+}
+
+engine::Routine Enemy::FaceLongestFreeLine(std::function<void()> finished) {
+    engine::Ref<Enemy> self(this);
+    CharacterStateControl* logic = characterStateControl.get();
+    SetLookDirection(DirectionForLongestGridLine(logic ? logic->characterFieldElement.get() : nullptr));
+    SetRotationSpeedMax();
+    co_await engine::WaitSeconds{0.5f};
+    if (!self) co_return;
+    if (finished) finished();
 }
 
 void Enemy::PlayStateFromStart(const char* state) {

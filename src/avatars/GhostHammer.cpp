@@ -37,43 +37,12 @@ void GhostFlamer::AttackInit(CharacterView*) {
     StopSFX(eSFX::MOVE_BEGIN);
 }
 
-Vec3 GhostFlamer::DirectionForLongestGridLine(FieldElement* start) const {
-    GameField* board = GameField::instance();
-    CharacterStateControl* own = characterStateControl.get();
-    if (!board || !start) return movementLookDirectionsRightAngles[0];
-    int best = -1;
-    Vec3 bestDirection = movementLookDirectionsRightAngles[0];
-    for (const Vec3& d : movementLookDirectionsRightAngles) {
-        const int dc = static_cast<int>(d.x), dr = static_cast<int>(d.z);
-        int count = 0;
-        for (int col = start->FieldElementCol() + dc, row = start->FieldElementRow() + dr;;
-             col += dc, row += dr) {
-            FieldElement* tile = board->GetElement(col, row);
-            if (!tile || tile->terrain == FieldElement::TerrainType::Wall) break;
-            CharacterView* on = CharacterView::On(tile);
-            if (on && own && on->CharacterLogic() && own->IsHostile(on->CharacterLogic())) return d;
-            ++count;
-        }
-        if (count > best) {
-            best = count;
-            bestDirection = d;
-        }
-    }
-    return bestDirection;
-}
-
 void GhostFlamer::RotateTowardsEmptyGrid(std::function<void()> finished) {
     StartRoutine(RotateTowardsEmptyGridRoutine(std::move(finished)), "RotateTowardsEmptyGrid");
 }
 
 engine::Routine GhostFlamer::RotateTowardsEmptyGridRoutine(std::function<void()> finished) {
-    engine::Ref<GhostFlamer> self(this);
-    CharacterStateControl* logic = characterStateControl.get();
-    SetLookDirection(DirectionForLongestGridLine(logic ? logic->characterFieldElement.get() : nullptr));
-    SetRotationSpeedMax();
-    co_await engine::WaitSeconds{0.5f};
-    if (!self) co_return;
-    if (finished) finished();
+    return FaceLongestFreeLine(std::move(finished));
 }
 
 // ---------------------------------------------------------------------------------------------------

@@ -17,9 +17,6 @@ public:
     void AttackInit(CharacterView* attackThisCharacter) override;
     void RotateTowardsEmptyGrid(std::function<void()> finished) override;
     engine::Routine RotateTowardsEmptyGridRoutine(std::function<void()> finished);
-    // The axis direction (+column, -column, +row, -row) with a hostile in line, else the longest free line;
-    // the first wins ties.
-    engine::Vec3 DirectionForLongestGridLine(FieldElement* startElement) const;
 };
 
 class GhostHammer : public EnemyRootMotion, public GhostHammerView {

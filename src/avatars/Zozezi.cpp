@@ -1,4 +1,4 @@
-// Zozezi: decontamination switches the toxic look off.
+// Zozezi: decontamination switches the toxic look off and swaps the ragdoll.
 #include "avatars/Zozezi.h"
 
 #include "board/triggers/TriggerStandard.h"
@@ -6,11 +6,12 @@
 
 namespace game {
 
-// The avatar has no ragdoll to replace, so only the look changes.
 void Zozezi::Decontaminate() {
-    if (!toxicEffect || !toxicEffectGlow) return;
-    toxicEffect->Deactivate();
-    toxicEffectGlow->Deactivate();
+    if (toxicEffect && toxicEffectGlow) {
+        toxicEffect->Deactivate();
+        toxicEffectGlow->Deactivate();
+    }
+    SetNewRagDoll(decontaminatedRagdollResource);
 }
 
 }  // namespace game

@@ -9,8 +9,6 @@
 #include "characters/CharacterVision.h"
 #include "combat/Weapon.h"
 #include "combat/WeaponRender.h"
-#include "enemies/DestructibleBarrierStateControl.h"
-#include "enemies/DestructibleBeaterStateControl.h"
 #include "enemies/EnemyKindSupport.h"
 #include "enemies/EnemyKindViews.h"
 #include "engine/content/Reflection.h"
@@ -49,22 +47,7 @@ engine::Routine EnemyGhostFlamerStateControl::ReceiveDamage(engine::Component* d
 }
 
 bool EnemyGhostFlamerStateControl::EnemyOrNothingInFrontOfMe() {
-    int col = 0, row = 0;
-    FacingGridDirection(this, col, row);
-    if ((col == 0 && row == 0) || !characterFieldElement) return true;
-    for (FieldElement* tile : GameField::GetFieldElementLine(
-             row, col, characterFieldElement->FieldElementRow(), characterFieldElement->FieldElementCol())) {
-        CharacterStateControl* c = tile ? tile->GetCharacterStateControl() : nullptr;
-        if (!c || c->characterType == CharacterType::Logic_Gate) continue;
-        if (IsHostile(c) || dynamic_cast<DestructibleBarrierStateControl*>(c) ||
-            dynamic_cast<DestructibleBeaterStateControl*>(c))
-            return true;
-    }
-    // No target on the line: it fires only when the line holds no character at all (a gate counts).
-    for (FieldElement* tile : GameField::GetFieldElementLine(
-             row, col, characterFieldElement->FieldElementRow(), characterFieldElement->FieldElementCol()))
-        if (tile && tile->GetCharacterStateControl()) return false;
-    return true;
+    return TargetOrNothingAhead(this);
 }
 
 engine::Routine EnemyGhostFlamerStateControl::AttackActionCoroutine(engine::Ref<FieldElement>,

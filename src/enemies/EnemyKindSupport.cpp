@@ -5,6 +5,8 @@
 #include <cmath>
 #include "board/FieldElement.h"
 #include "board/GameField.h"
+#include "enemies/DestructibleBarrierStateControl.h"
+#include "enemies/DestructibleBeaterStateControl.h"
 #include "engine/core/Log.h"
 
 #include "engine/core/Math.h"
@@ -84,6 +86,25 @@ void FacingGridDirection(const CharacterStateControl* c, int& colDirection, int&
     const double cx = std::cos(snapped), cz = std::sin(snapped);
     colDirection = cx > 0.3 ? 1 : cx < -0.3 ? -1 : 0;
     rowDirection = cz > 0.3 ? 1 : cz < -0.3 ? -1 : 0;
+}
+
+bool TargetOrNothingAhead(CharacterStateControl* shooter) {
+    int col = 0, row = 0;
+    FacingGridDirection(shooter, col, row);
+    FieldElement* own = shooter ? shooter->characterFieldElement.get() : nullptr;
+    if ((col == 0 && row == 0) || !own) return true;
+    bool anyCharacter = false;
+    for (FieldElement* tile :
+         GameField::GetFieldElementLine(row, col, own->FieldElementRow(), own->FieldElementCol())) {
+        CharacterStateControl* c = tile ? tile->GetCharacterStateControl() : nullptr;
+        if (!c) continue;
+        anyCharacter = true;
+        if (c->characterType == CharacterType::Logic_Gate) continue;
+        if (shooter->IsHostile(c) || dynamic_cast<DestructibleBarrierStateControl*>(c) ||
+            dynamic_cast<DestructibleBeaterStateControl*>(c))
+            return true;
+    }
+    return !anyCharacter;
 }
 
 }  // namespace game::enemy_kinds

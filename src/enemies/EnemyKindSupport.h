@@ -47,6 +47,10 @@ namespace game::enemy_kinds {
 // +1); none (0, 0) without an avatar.
 void FacingGridDirection(const CharacterStateControl* c, int& colDirection, int& rowDirection);
 
+// Whether a shot straight along the avatar's facing is worth taking: the line holds a hostile, a barrier or a
+// beater anywhere (an ally or a logic gate in front does not hide it), or no character at all.
+bool TargetOrNothingAhead(CharacterStateControl* shooter);
+
 // Seconds a turn waits for an avatar's callback before it goes on without it.
 inline constexpr float kAvatarCallbackWaitSeconds = 3.0f;
 

@@ -1,7 +1,8 @@
 // EnemyKindViews: what the enemy kinds ask of their own avatars beyond the common view: the hammer's mortar
-// and turns, the lieutenant's eye piece, the flamer's turn to open ground, the sniper's stance and watch, the
-// blade's dash, the jackals' heads and the turret's head. The avatars implement them; the rules find them
-// with a cast of the character's view and skip the step when the avatar has none (rules tests, odd content).
+// and turns, the lieutenant's eye piece, the flamer's turn to open ground, the zozezis' toxic look, turn and
+// hunt, the sniper's stance and watch, the blade's dash, the jackals' heads and the turret's head. The
+// avatars implement them; the rules find them with a cast of the character's view and skip the step when the
+// avatar has none (rules tests, odd content).
 #pragma once
 
 #include <functional>
@@ -49,6 +50,22 @@ public:
     virtual ~GhostFlamerView() = default;
     // Turns toward the longest free line and calls `finished` once done.
     virtual void RotateTowardsEmptyGrid(std::function<void()> finished) = 0;
+};
+
+class ZozeziView {
+public:
+    virtual ~ZozeziView() = default;
+    // Switches the toxic look off.
+    virtual void Decontaminate() = 0;
+};
+
+class ZozeziRangedView {
+public:
+    virtual ~ZozeziRangedView() = default;
+    // Turns toward the longest free line and calls `finished` once done.
+    virtual void RotateTowardsEmptyGrid(std::function<void()> finished) = 0;
+    // The light presentation of the hunt's start: caption and body flash.
+    virtual void ShowHuntingFXLightWeight() = 0;
 };
 
 class GhostSniperView {

@@ -12,6 +12,7 @@
 #include "enemies/EnemyPathfinderKurtz.h"
 #include "enemies/ZealotBladePathFinder.h"
 #include "enemies/ZealotScythePathFinder.h"
+#include "enemies/ZozeziRangedStateControl.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/Log.h"
 
@@ -74,9 +75,11 @@ EnemyPathFinder::TilePath EnemyPathFinderZozeziRanged::GenerateMove() {
     if (!EnemyCanMove()) return {};
     SetStartTileToEnemy();
     if (!EnemyCanAttack()) return GenerateMoveTerror();
-    // The hunting ranged zozezi and the ghost flamer line up with their target; they set this through their
-    // kind. Every other carrier keeps walking the way it faces.
-    if (enemyStateControl->characterType == CharacterType::Ghost_Flamer) return GenerateMoveOrthoPlayer();
+    // The hunting ranged zozezi and the ghost flamer line up with their target; every other carrier keeps
+    // walking the way it faces.
+    auto* advanced = dynamic_cast<ZozeziRangedAdvancedStateControl*>(enemyStateControl.get());
+    if ((advanced && advanced->isHunting) || enemyStateControl->characterType == CharacterType::Ghost_Flamer)
+        return GenerateMoveOrthoPlayer();
     return GenerateMoveCurrentDirection();
 }
 

@@ -7,6 +7,7 @@
 #include "characters/PersistentStateControl.h"
 #include "combat/Weapon.h"
 #include "combat/WeaponMeleeKinds.h"
+#include "enemies/EnemyZozeziToxControl.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/Math.h"
 #include "engine/core/Text.h"
@@ -97,7 +98,10 @@ void SpecialDetox::EffectOnTarget(CharacterStateControl* target) {
         return;
     }
     if (target->characterType == CharacterType::Zozezi_Tox) {
-        if (auto* weapon = dynamic_cast<WeaponMeleeZozeziTox*>(target->weapon.get())) weapon->Decontaminate();
+        if (auto* tox = dynamic_cast<EnemyZozeziToxControl*>(target))
+            tox->Decontaminate();
+        else if (auto* weapon = dynamic_cast<WeaponMeleeZozeziTox*>(target->weapon.get()))
+            weapon->Decontaminate();
         return;
     }
     Remove(target, {EType::Fire, EType::Poison, EType::Bleed});

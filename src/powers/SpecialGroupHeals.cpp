@@ -16,6 +16,7 @@
 #include "combat/PersistentTargetedEffectData.h"
 #include "combat/WeaponMeleeKinds.h"
 #include "enemies/DestructibleBarrierStateControl.h"
+#include "enemies/EnemyZozeziToxControl.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/Enum.h"
 #include "engine/content/Reflection.h"
@@ -250,9 +251,12 @@ engine::Routine SpecialDetoxPulse::CharacterPowerActivated() {
     }
     // The toxic kinds carry their poison in their weapons: decontaminating disarms the weapon's poison.
     if (decontaminateToxicBots) {
-        for (const auto& unit : toxicBots)
-            if (auto* weapon = unit ? dynamic_cast<WeaponMeleeZozeziTox*>(unit->weapon.get()) : nullptr)
+        for (const auto& unit : toxicBots) {
+            if (auto* tox = dynamic_cast<EnemyZozeziToxControl*>(unit.get()))
+                tox->Decontaminate();
+            else if (auto* weapon = unit ? dynamic_cast<WeaponMeleeZozeziTox*>(unit->weapon.get()) : nullptr)
                 weapon->Decontaminate();
+        }
         co_await engine::WaitSeconds{0.3f};
         if (!self || !caster) co_return;
     }

@@ -3,10 +3,12 @@
 // mortar shot and the turret's sweep; the zealot blade's dash and the scythe's guard strike; the jackal
 // lieutenant's war cry and the collector's rush; in the foundry the mortar bots' shells, the spider bot's
 // repair or drain, the claw bot's spin and both bomb bots' countdowns; in the lab the floaty freak's drain or
-// teleport and scream, and the elevated human's powers.
+// teleport and scream, and the elevated human's powers; in the clinic the orderly, the test dummy and the
+// toxic zozezi take their turns while the gunner and the hunter zozezi fire their lasers.
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <set>
 #include <string>
 #include <typeinfo>
@@ -21,13 +23,16 @@
 #include "enemies/EnemyFloatyFreakControl.h"
 #include "enemies/EnemyGhostFlamerStateControl.h"
 #include "enemies/EnemySpiderBotStateControl.h"
+#include "enemies/EnemyZozeziToxControl.h"
 #include "enemies/GhostHammerStateControl.h"
 #include "enemies/GhostLieutenantStateControl.h"
 #include "enemies/JackalLieutenantStateControl.h"
 #include "enemies/MortarBotStateControl.h"
+#include "enemies/MutantLeechStateControl.h"
 #include "enemies/TurretStateControl.h"
 #include "enemies/ZealotAngelStateControl.h"
 #include "enemies/ZealotBladeStateControl.h"
+#include "enemies/ZozeziRangedStateControl.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/loc/Localization.h"
@@ -246,6 +251,43 @@ TEST_F(EnemyKindsPlaythroughTest, InTheLabTheFreakDrainsOrScreamsAndTheElevatedH
         Play(master, done, [](LevelZeroDriver&, PlayerStateControl*) { return false; });
     EXPECT_GT(freakSpecials(), 0) << journal;
     EXPECT_GT(elevatedSpecials(), 0) << journal;
+}
+
+TEST_F(EnemyKindsPlaythroughTest, InTheClinicEveryKindTakesItsTurnAndBothGunnersFire) {
+    MasterControl* master = Start("Puzzle", "Clinic01");
+    ASSERT_TRUE(master) << "the clinic never started";
+    engine::Ref<KurtzOrderlyStateControl> orderly = Find<KurtzOrderlyStateControl>(master);
+    engine::Ref<EnemyTestDummyControl> dummy = Find<EnemyTestDummyControl>(master);
+    std::vector<engine::Ref<ZozeziRangedStateControl>> gunners = FindAll<ZozeziRangedStateControl>(master);
+    engine::Ref<ZozeziRangedAdvancedStateControl> hunter = Find<ZozeziRangedAdvancedStateControl>(master);
+    engine::Ref<EnemyZozeziToxControl> tox = Find<EnemyZozeziToxControl>(master);
+    ASSERT_TRUE(orderly && dummy && gunners.size() == 1 && hunter && tox);
+    std::map<CharacterStateControl*, int> turns;
+    for (CharacterStateControl* c :
+         {static_cast<CharacterStateControl*>(orderly.get()),
+          static_cast<CharacterStateControl*>(dummy.get()),
+          static_cast<CharacterStateControl*>(gunners[0].get()),
+          static_cast<CharacterStateControl*>(hunter.get()), static_cast<CharacterStateControl*>(tox.get())})
+        c->turnCompleteEvents.Add([&turns](CharacterStateControl* who) { ++turns[who]; });
+    auto took = [&](const auto& kind) { return !kind || !kind->IsAlive() || turns[kind.get()] > 0; };
+    auto fired = [](const auto& gunner) { return gunner && gunner->shotsFired() > 0; };
+    auto done = [&] {
+        return took(orderly) && took(dummy) && took(tox) && fired(gunners[0]) && fired(hunter) &&
+               took(gunners[0]) && took(hunter) && hunter && hunter->isHunting;
+    };
+    // The heroes hold their ground and shoot the hunter once it comes within reach, which sets it hunting.
+    const std::string journal = Play(master, done, [&](LevelZeroDriver& driver, PlayerStateControl*) {
+        if (!hunter || !hunter->IsAlive() || hunter->isHunting ||
+            !hunter->characterFieldElement->IsShowingTargetIndicator())
+            return false;
+        driver.journal.push_back("shoot the hunter");
+        driver.Click(hunter->characterFieldElement.get());
+        return true;
+    });
+    EXPECT_TRUE(done()) << journal;
+    EXPECT_GT(turns[dummy.get()], 0) << "the dummy's turn ends at once, but it comes";
+    EXPECT_GT(gunners[0] ? gunners[0]->shotsFired() : 0, 0) << journal;
+    EXPECT_GT(hunter ? hunter->shotsFired() : 0, 0) << journal;
 }
 
 }  // namespace

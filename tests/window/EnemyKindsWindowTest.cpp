@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -47,22 +48,62 @@ std::vector<bool> Silhouette(const Texture& shot) {
     return mask;
 }
 
-TEST_F(EnemyKindsWindowTest, EveryKindHasAShapeOfItsOwnInItsFactionsColours) {
-    auto backend = testing_support::OpenWindow(kWidth, kHeight);
-    ASSERT_TRUE(backend);
-    World world(std::move(backend));
-    EnsureMediaSystems(world);
+struct Kind {
+    const char* name;
+    std::function<bool(Color32)> colour;
+};
+
+// Each kind's figure alone before the camera, turned a little so that a weapon held forward shows beside the
+// body: it covers the screen and wears its colours; the masks come back for the shape comparison.
+std::vector<std::vector<bool>> ShootEach(World& world, const std::vector<Kind>& kinds) {
     SceneObject* camera = testing_support::AddMainCamera();
     camera->transform().SetPosition({0, 0.7f, 2.0f});
     camera->transform().SetRotation(Quat::LookRotation({0, -0.1f, -1}));
     SceneObject* sun = SceneObject::Create("Sun");
     sun->AddComponent<Light>();
     sun->transform().SetRotation(Quat::Euler(40, 150, 0));
+    std::vector<std::vector<bool>> shapes;
+    for (const Kind& kind : kinds) {
+        SceneObject* tpl = TemplateLoader::Load(std::string("Prefabs/Avatars/") + kind.name + "Avatar");
+        EXPECT_TRUE(tpl) << kind.name;
+        if (!tpl) continue;
+        SceneObject* figure = Instantiate(tpl);
+        figure->transform().SetRotation(Quat::Euler(0, 30, 0));
+        world.Run(4);
+        auto shot = ScreenCapture::CaptureScreenshotAsTexture();
+        EXPECT_TRUE(shot);
+        if (!shot) continue;
+        if (const char* keep = std::getenv("VQZ_KEEP_SCREENSHOT"))
+            shot->WritePNG(std::string(keep) + "-" + kind.name + ".png");
+        std::vector<bool> mask = Silhouette(*shot);
+        int covered = 0;
+        for (bool b : mask) covered += b;
+        EXPECT_GT(covered, 800) << kind.name << " shows on screen";
+        EXPECT_GT(testing_support::CountPixels(*shot, Rect{0, 0, float(kWidth), float(kHeight)}, kind.colour),
+                  60)
+            << kind.name << " wears its colours";
+        shapes.push_back(std::move(mask));
+        Destroy(figure);
+        world.Run(1);
+    }
+    return shapes;
+}
 
-    struct Kind {
-        const char* name;
-        std::function<bool(Color32)> faction;
-    };
+void ExpectShapesDiffer(const std::vector<Kind>& kinds, const std::vector<std::vector<bool>>& shapes) {
+    ASSERT_EQ(shapes.size(), kinds.size());
+    for (size_t a = 0; a < shapes.size(); ++a)
+        for (size_t b = a + 1; b < shapes.size(); ++b) {
+            int differ = 0;
+            for (size_t i = 0; i < shapes[a].size(); ++i) differ += shapes[a][i] != shapes[b][i];
+            EXPECT_GT(differ, 150) << kinds[a].name << " and " << kinds[b].name << " have the same shape";
+        }
+}
+
+TEST_F(EnemyKindsWindowTest, EveryKindHasAShapeOfItsOwnInItsFactionsColours) {
+    auto backend = testing_support::OpenWindow(kWidth, kHeight);
+    ASSERT_TRUE(backend);
+    World world(std::move(backend));
+    EnsureMediaSystems(world);
     auto ghostBlue = [](Color32 c) { return c.b > 35 && c.b > c.r + 12; };
     auto zealotWhite = [](Color32 c) { return c.r > 170 && c.g > 160 && c.b > 150; };
     auto jackalBrown = [](Color32 c) { return c.r > 60 && c.r > c.g + 15 && c.g > c.b + 10; };
@@ -108,35 +149,22 @@ TEST_F(EnemyKindsWindowTest, EveryKindHasAShapeOfItsOwnInItsFactionsColours) {
                                      {"FloatyFreak", paleGreen},
                                      {"Elevated", violet},
                                      {"Gobbler", plum}};
-    std::vector<std::vector<bool>> shapes;
-    for (const Kind& kind : kinds) {
-        SceneObject* tpl = TemplateLoader::Load(std::string("Prefabs/Avatars/") + kind.name + "Avatar");
-        ASSERT_TRUE(tpl) << kind.name;
-        SceneObject* figure = Instantiate(tpl);
-        // Turned a little from the camera, so that a weapon held forward shows beside the body.
-        figure->transform().SetRotation(Quat::Euler(0, 30, 0));
-        world.Run(4);
-        auto shot = ScreenCapture::CaptureScreenshotAsTexture();
-        ASSERT_TRUE(shot);
-        if (const char* keep = std::getenv("VQZ_KEEP_SCREENSHOT"))
-            shot->WritePNG(std::string(keep) + "-" + kind.name + ".png");
-        std::vector<bool> mask = Silhouette(*shot);
-        int covered = 0;
-        for (bool b : mask) covered += b;
-        EXPECT_GT(covered, 800) << kind.name << " shows on screen";
-        EXPECT_GT(
-            testing_support::CountPixels(*shot, Rect{0, 0, float(kWidth), float(kHeight)}, kind.faction), 60)
-            << kind.name << " wears its faction's colours";
-        shapes.push_back(std::move(mask));
-        Destroy(figure);
-        world.Run(1);
-    }
-    for (size_t a = 0; a < shapes.size(); ++a)
-        for (size_t b = a + 1; b < shapes.size(); ++b) {
-            int differ = 0;
-            for (size_t i = 0; i < shapes[a].size(); ++i) differ += shapes[a][i] != shapes[b][i];
-            EXPECT_GT(differ, 150) << kinds[a].name << " and " << kinds[b].name << " have the same shape";
-        }
+    ExpectShapesDiffer(kinds, ShootEach(world, kinds));
+}
+
+// The clinic's kinds: the orderly, the test dummy and the three zozezis each stand apart from the others.
+TEST_F(EnemyKindsWindowTest, TheClinicsKindsEachHaveAShapeAndColoursOfTheirOwn) {
+    auto backend = testing_support::OpenWindow(kWidth, kHeight);
+    ASSERT_TRUE(backend);
+    World world(std::move(backend));
+    EnsureMediaSystems(world);
+    const std::vector<Kind> kinds = {
+        {"KurtzOrderly", [](Color32 c) { return c.g > 60 && c.g > c.r + 15 && c.g > c.b + 5; }},
+        {"TestDummy", [](Color32 c) { return c.r > 90 && c.r > c.b + 45 && c.g > c.b + 25; }},
+        {"ZozeziRanged", [](Color32 c) { return c.b > 50 && c.b > c.r + 18 && c.b > c.g + 10; }},
+        {"ZozeziAdvanced", [](Color32 c) { return c.r > 50 && c.r > c.g + 30 && c.r > c.b + 30; }},
+        {"ZozeziTox", [](Color32 c) { return c.g > 140 && c.g > c.r + 60 && c.g > c.b + 80; }}};
+    ExpectShapesDiffer(kinds, ShootEach(world, kinds));
 }
 
 }  // namespace

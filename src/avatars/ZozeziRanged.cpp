@@ -1,0 +1,71 @@
+// ZozeziRanged: the shot along the facing, the turn to open ground and the hunt's presentation.
+#include "avatars/ZozeziRanged.h"
+
+#include <cmath>
+
+#include "characters/CharacterStateControl.h"
+#include "engine/content/Reflection.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/loc/Localization.h"
+#include "engine/render/Material.h"
+#include "engine/render/MeshRenderer.h"
+#include "hud/UIPowerInfoSwipe.h"
+
+namespace game {
+
+void ZozeziRanged::AttackInit(CharacterView*) {
+    // The gun is fixed to the body: no turn toward a target, no reset of the walk flags.
+    CrossFadeIfExists(AttackStateName().c_str(), 0.01f);
+    SFX(eSFX::ATTACK);
+    StopSFX(eSFX::MOVE_BEGIN);
+}
+
+void ZozeziRanged::RotateTowardsEmptyGrid(std::function<void()> finished) {
+    StartRoutine(RotateTowardsEmptyGridRoutine(std::move(finished)), "RotateTowardsEmptyGrid");
+}
+
+engine::Routine ZozeziRanged::RotateTowardsEmptyGridRoutine(std::function<void()> finished) {
+    return FaceLongestFreeLine(std::move(finished));
+}
+
+void ZozeziRanged::ShowHuntingFXLightWeight() {
+    StartRoutine(ShowHuntingFXLightWeightRoutine(), "ShowHuntingFXLightWeight");
+}
+
+engine::Routine ZozeziRanged::ShowHuntingFXLightWeightRoutine() {
+    engine::Ref<ZozeziRanged> self(this);
+    co_await engine::WaitSeconds{0.25f};
+    if (!self) co_return;
+    CharacterStateControl* logic = characterStateControl.get();
+    if (!logic || !logic->IsAlive()) co_return;
+    if (UIPowerInfoSwipe* caption = UIPowerInfoSwipe::instance())
+        caption->ActivateOnCharacter(this, engine::Localization::Get("Combat/Hunting"), false);
+    if (!flashing) StartRoutine(FlashMaterial(), "FlashMaterial");
+}
+
+engine::Routine ZozeziRanged::FlashMaterial() {
+    engine::Ref<ZozeziRanged> self(this);
+    flashing = true;
+    // Our bodies carry their colour in the material rather than in a texture, so the flash keeps the
+    // colour and pulses only its alpha.
+    engine::Material* body = mainMesh ? mainMesh->material() : nullptr;
+    const engine::Color own = body ? body->color() : engine::Color{1, 1, 1, 1};
+    float wave = 0.0f;
+    while (self && gameObject()->activeInHierarchy()) {
+        wave = std::fmod(wave + static_cast<float>(engine::Time::deltaTime()) * 2.0f, 1.0f);
+        if (engine::MeshRenderer* mesh = mainMesh.get())
+            if (engine::Material* m = mesh->material())
+                m->SetColor(engine::Color{own.r, own.g, own.b, (wave + 1.0f) * 0.5f});
+        co_await engine::NextFrame{};
+    }
+    if (self) flashing = false;
+}
+
+}  // namespace game
+
+using game::ZozeziRanged;
+
+VQZ_COMPONENT(ZozeziRanged, game::Enemy) {
+    VQZ_FIELDS(r, mainMesh);
+}
