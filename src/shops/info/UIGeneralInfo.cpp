@@ -142,8 +142,10 @@ void UIGeneralInfo::ShowScreenFor(PlayerType player) {
             SetLabel(weaponBaseDamageLabel, std::to_string(weapon->baseAttackStength));
             SetLabel(weaponRangeLabel, std::to_string(static_cast<int>(std::floor(weapon->weaponRange))));
             SetLabel(weaponMaxDamageLabel, std::to_string(weapon->maxDamage));
+            // A weapon without art shows the plain frame rather than the missing-texture check.
             if (engine::Image* image = weaponImage.get())
-                image->SetSprite(weapon->weaponSprite.empty()
+                image->SetSprite(weapon->weaponSprite.empty() ||
+                                         !engine::Assets::Exists(weapon->weaponSprite, ".png")
                                      ? nullptr
                                      : engine::Assets::Get<engine::Sprite>(weapon->weaponSprite));
         }
