@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "campaign/hub/UITransitionCharacterSwitcher.h"
+#include "characters/PlayerStateControl.h"
 #include "engine/content/Reflection.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
@@ -179,6 +180,18 @@ void UISelectPowers::Activate(SpecialType initialType) {
     TakeGamepadFocus();
 }
 
+bool UISelectPowers::OpenForPlayer(PlayerStateControl* player, std::function<void()> closed) {
+    UITransitionCharacterSwitcher* switcher = Switcher();
+    if (!player || !switcher || isActivated()) return false;
+    switcher->Activate(player->playerType, true, UITransitionCharacterSwitcher::CharacterBackground::General,
+                       true);
+    // In a level the switcher serves only the player whose turn it is; its back button closes the loadout.
+    switcher->SetBackButtonAction([this] { Deactivate(); });
+    Activate(SpecialType::Melee);
+    closedCallback = std::move(closed);
+    return true;
+}
+
 void UISelectPowers::Deactivate() {
     ShowTips(false);
     if (UITransitionCharacterSwitcher* switcher = Switcher())
@@ -189,6 +202,12 @@ void UISelectPowers::Deactivate() {
             button->onPowerClicked.Remove(this, &UISelectPowers::ClickedPowerButton);
     LoseGamepadFocus();
     UITransition::Deactivate();
+    if (auto closed = std::move(closedCallback)) {
+        closedCallback = nullptr;
+        if (UITransitionCharacterSwitcher* switcher = Switcher(); switcher && switcher->isActivated())
+            switcher->Deactivate();
+        closed();
+    }
 }
 
 void UISelectPowers::PlayerSelected(PlayerType player) {

@@ -3,6 +3,7 @@
 // open and are written to the save's slots 0-3 when it closes. The level's power buttons read those slots.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "board/SpecialType.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneSingleton.h"
+#include "hud/PowerSelectionScreen.h"
 #include "ui/screens/UITransition.h"
 #include "ui/screens/UITransitionTween.h"
 
@@ -53,7 +55,9 @@ public:
     void Activate(SpecialType type);
 };
 
-class UISelectPowers : public UITransition, public engine::SceneSingleton<UISelectPowers> {
+class UISelectPowers : public UITransition,
+                       public engine::SceneSingleton<UISelectPowers>,
+                       public PowerSelectionScreen {
 public:
     engine::Ref<UITransitionCharacterSwitcher> characterSwitcher;
     std::vector<engine::Ref<UIPower>> powerButtons;
@@ -72,8 +76,17 @@ public:
     static UISelectPowers* instance() { return engine::SceneSingleton<UISelectPowers>::instance(); }
 
     void Awake() override;
-    void OnEnable() override { RegisterInstance(this); }
-    void OnDisable() override { ClearInstance(this); }
+    void OnEnable() override {
+        RegisterInstance(this);
+        Register(this);
+    }
+    void OnDisable() override {
+        ClearInstance(this);
+        Unregister(this);
+    }
+
+    // The level's power swap: the switcher on the player's character, the loadout on its melee school.
+    bool OpenForPlayer(PlayerStateControl* player, std::function<void()> closed) override;
 
     void Activate() override { Activate(SpecialType::Melee); }
     void Activate(SpecialType initialType);
@@ -133,6 +146,7 @@ private:
     void ClickTab(int index);
 
     std::map<SpecialType, engine::Ref<UIPowerSchoolButton>> schoolButtons;
+    std::function<void()> closedCallback;
     SpecialType pCurrentPowerType = SpecialType::Melee;
     PlayerType pCurrentPlayer = PlayerType::Rose;
 };

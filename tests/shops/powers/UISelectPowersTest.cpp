@@ -2,6 +2,8 @@
 // bought powers, the pad's school moves, and the justice terminal's roads through shop and loadout.
 #include <gtest/gtest.h>
 
+#include "characters/PlayerStateControl.h"
+#include "hud/PowerSelectionScreen.h"
 #include "shops/PowerScreensFixture.h"
 
 using namespace game;
@@ -119,6 +121,37 @@ TEST_F(UIJusticeTerminalTest, WithoutACallbackLeavingClosesTheSwitcherAndTheHub)
     Step(10);
     EXPECT_FALSE(terminal->isActivated());
     EXPECT_FALSE(switcher->isActivated());
+}
+
+}  // namespace
+
+namespace {
+
+using LevelPowerSwapTest = PowerScreensFixture;
+
+TEST_F(LevelPowerSwapTest, TheLevelsSwapOpensTheLoadoutOnThePlayerAndItsBackButtonSavesAndReturns) {
+    CharacterKeys::PurchaseSpecialPower(save(), PlayerType::Wolf, "SpecialIronDart", true);
+    auto* wolf = engine::SceneObject::Create("Wolf")->AddComponent<PlayerStateControl>();
+    wolf->playerType = PlayerType::Wolf;
+    ASSERT_EQ(PowerSelectionScreen::Current(), loadout);
+    int closed = 0;
+    ASSERT_TRUE(PowerSelectionScreen::Current()->OpenForPlayer(wolf, [&closed] { ++closed; }));
+    Step(10);
+    EXPECT_TRUE(loadout->isActivated());
+    EXPECT_EQ(switcher->currentPlayerType(), PlayerType::Wolf);
+    EXPECT_EQ(loadout->currentPowerType(), SpecialType::Melee);
+    EXPECT_FALSE(PowerSelectionScreen::Current()->OpenForPlayer(wolf, [&closed] { ++closed; }))
+        << "one swap at a time";
+    loadout->ShowCurrentPlayersPowers(SpecialType::Ranged);
+    Step(10);
+    ASSERT_TRUE(LoadoutButton("SpecialIronDart"));
+    LoadoutButton("SpecialIronDart")->Clicked();
+    switcher->ClickedBackButton();
+    Step(10);
+    EXPECT_FALSE(loadout->isActivated());
+    EXPECT_FALSE(switcher->isActivated());
+    EXPECT_EQ(closed, 1);
+    EXPECT_EQ(CharacterKeys::GetPlayerSpecialPower(save(), PlayerType::Wolf, 1), "SpecialIronDart");
 }
 
 }  // namespace
