@@ -149,10 +149,10 @@ def power_button(name, r, index=0):
 
 def switcher():
     return screen("CharacterSwitcher", "UITransitionCharacterSwitcher", {
-        "buttonPrev": ref("Panel/Bar/Prev", "UIButtonSimpleTintSwap"),
-        "buttonNext": ref("Panel/Bar/Next", "UIButtonSimpleTintSwap"),
-        "buttonBack": ref("Panel/Bar/Back", "UIButtonSimpleTintSwap"),
-        "nameLabel": ref("Panel/Bar/Name", "Text"),
+        "leftButton": ref("Panel/Bar/Prev", "UIButtonSimpleTintSwap"),
+        "rightButton": ref("Panel/Bar/Next", "UIButtonSimpleTintSwap"),
+        "backButton": ref("Panel/Bar/Back", "UIButtonSimpleTintSwap"),
+        "characterName": ref("Panel/Bar/Name", "Text"),
         "backButtonTransition": ref("Panel/Bar/Back", "UITransitionElement")}, 40, [
         node("Bar", [at(0, 0, 1280, 64), image([0.06, 0.07, 0.11, 0.98])], [
             button("Back", at(12, 10, 110, 44), [0.85, 0.35, 0.3, 1], "UI/Back", extra=[{"type": "UITransitionElement"}]),

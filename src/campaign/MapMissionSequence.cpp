@@ -8,6 +8,7 @@
 #include "campaign/graph/MapActivityLocation.h"
 #include "campaign/graph/MapLocation.h"
 #include "campaign/graph/MapSunriseController.h"
+#include "campaign/hub/UITransitionMapNavigation.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -137,7 +138,12 @@ void MapMissionSequence::SetLocationButtonsEnabled(bool isEnabled) {
     if (!built) return;
     for (const auto& ref : mapLocations)
         if (MapLocation* location = ref.get()) location->SetButtonsEnabled(isEnabled);
-    // seam: the map navigation hub opens when the buttons are enabled and closes when they are not
+    if (UITransitionMapNavigation* hub = UITransitionMapNavigation::instance()) {
+        if (isEnabled && !hub->isActivated())
+            hub->Activate();
+        else if (!isEnabled && hub->isActivated())
+            hub->Deactivate();
+    }
 }
 
 void MapMissionSequence::SetLocationButtonsHidden(bool hide, float delay) {

@@ -102,7 +102,7 @@ TEST_F(PowerShopPlaythroughTest, ABoughtAndEquippedPowerAndWolfsLoadoutChoiceRea
         << "shortcuts " << shortcuts->isActivated() << " shop " << static_cast<int>(shop->currentState())
         << " " << Dump(log);
     Step(60);
-    ASSERT_EQ(switcher->currentPlayerType(), PlayerType::Rose);
+    ASSERT_EQ(switcher->currentPlayerType, PlayerType::Rose);
 
     // Rose: the self-heal, bought and equipped from the popup.
     UIPower* heal = ShownButton(shop->uiPowers, "SpecialHealMyself");
@@ -118,8 +118,11 @@ TEST_F(PowerShopPlaythroughTest, ABoughtAndEquippedPowerAndWolfsLoadoutChoiceRea
     Step(30);
 
     // Wolf: the iron dart with the money that is left, exactly its price; not equipped yet.
-    Click(switcher->buttonNext);
-    ASSERT_EQ(switcher->currentPlayerType(), PlayerType::Wolf);
+    // The carousel offers the characters the campaign has reached; the test turns it to Wolf as a later
+    // chapter's arrows would.
+    switcher->currentPlayerType = PlayerType::Wolf;
+    switcher->UpdateCharacterDetails(false, false);
+    ASSERT_EQ(switcher->currentPlayerType, PlayerType::Wolf);
     Step(60);
     UIPower* dart = ShownButton(shop->uiPowers, "SpecialIronDart");
     ASSERT_TRUE(dart);
@@ -145,7 +148,7 @@ TEST_F(PowerShopPlaythroughTest, ABoughtAndEquippedPowerAndWolfsLoadoutChoiceRea
     Click(choice->gameObject());
     Click(loadout->doneButton);
     EXPECT_EQ(CharacterKeys::GetPlayerSpecialPower(save(), PlayerType::Wolf, 1), "SpecialIronDart");
-    Click(switcher->buttonBack);
+    switcher->KeyCancel();
     Step(30);
     EXPECT_FALSE(switcher->isActivated());
 

@@ -89,6 +89,11 @@ protected:
         EXPECT_TRUE(info) << power;
         return info ? info->goldCost : 0;
     }
+    // The switcher turns to a character as its arrows do.
+    void PickCharacter(game::PlayerType player) {
+        switcher->currentPlayerType = player;
+        switcher->UpdateCharacterDetails(false, false);
+    }
     // Opens the shop on a character and lets its reveal finish.
     void OpenShopOn(game::PlayerType player) {
         switcher->Activate(player, game::UITransitionCharacterSwitcher::CharacterBackground::Justice);

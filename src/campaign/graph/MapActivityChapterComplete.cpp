@@ -1,6 +1,7 @@
 // MapActivityChapterComplete and MapActivityChapterCleanup.
 #include "campaign/graph/MapActivityChapterComplete.h"
 
+#include "campaign/hub/UITransitionMapNavigation.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
 #include "level/SessionSettings.h"
@@ -60,7 +61,8 @@ void MapActivityChapterCleanup::LaunchActivity() {
 engine::Routine MapActivityChapterCleanup::ActivityRoutine() {
     co_await engine::EndOfFrame{};
     co_await engine::EndOfFrame{};
-    // seam: the map hub's map-info button is enabled here
+    if (UITransitionMapNavigation* hub = UITransitionMapNavigation::instance())
+        hub->MapInfoOverlayButtonEnabled(true);
     for (const auto& ref : objectsOn)
         if (engine::SceneObject* object = ref.get()) object->SetActive(true);
     for (const auto& ref : objectsOff)

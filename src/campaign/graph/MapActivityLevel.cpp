@@ -8,6 +8,7 @@
 #include "campaign/MapMissionSequence.h"
 #include "campaign/graph/MapLocation.h"
 #include "campaign/hub/UITransitionMapMissionSummary.h"
+#include "campaign/hub/UITransitionMapNavigation.h"
 #include "dialogue/DialogueController2.h"
 #include "engine/content/Reflection.h"
 #include "engine/content/TemplateLoader.h"
@@ -100,7 +101,8 @@ void MapActivityLevel::SetupMissionAsActiveLocation() {
     }
     if (level->missionType == MissionType::Story)
         PlayerProfiles::selectedPlayerProfile_currentLevel = level->levelNameDisplayText();
-    // seam: the map hub's map-info button follows mapInfoOverlayEnabled
+    if (UITransitionMapNavigation* hub = UITransitionMapNavigation::instance())
+        hub->MapInfoOverlayButtonEnabled(mapInfoOverlayEnabled);
     CheckForReviewUI();
     MapActivityLocation::SetupMissionAsActiveLocation();
 }

@@ -5,6 +5,7 @@
 #include "campaign/MapMasterControl.h"
 #include "campaign/MapMissionSequence.h"
 #include "campaign/graph/MapLocation.h"
+#include "campaign/hub/UITransitionMapIconPickerGamepad.h"
 #include "engine/content/Reflection.h"
 
 namespace game {
@@ -16,7 +17,8 @@ void MapActivityLocation::SetupMissionAsActiveLocation() {
 
 void MapActivityLocation::LaunchActivity() {
     MapActivity::LaunchActivity();
-    // seam: the gamepad map-icon picker gives up the gamepad focus here
+    if (UITransitionMapIconPickerGamepad* picker = UITransitionMapIconPickerGamepad::instance())
+        picker->LoseGamepadFocus();
 }
 
 void MapActivityLocation::EvaluateStatus() {

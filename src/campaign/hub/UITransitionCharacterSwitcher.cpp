@@ -1,154 +1,248 @@
-// UITransitionCharacterSwitcher: stepping through the characters, the special cases and the back button.
+// UITransitionCharacterSwitcher: the carousel's activations, stepping, back button and gamepad.
 #include "campaign/hub/UITransitionCharacterSwitcher.h"
 
-#include <array>
+#include <initializer_list>
 
-#include "board/PlayerTypeText.h"
-#include "engine/content/Reflection.h"
-#include "engine/ui/Text.h"
-#include "save/SaveControl.h"
 #include "shops/info/UIGeneralInfo.h"
 #include "shops/info/UIInfoNavBar.h"
 #include "shops/powers/UIPowerNotices.h"
 #include "shops/powers/UIPowerShop.h"
 #include "shops/powers/UISelectPowers.h"
+
+#include "campaign/hub/MapShopScreens.h"
+#include "engine/audio/Audio.h"
+#include "engine/content/Reflection.h"
+#include "engine/core/SceneObject.h"
+#include "engine/loc/Localization.h"
+#include "engine/ui/Text.h"
+#include "save/SaveControl.h"
 #include "ui/input/GamepadInputManagerMap.h"
 #include "ui/screens/UIButtonSimple.h"
 #include "ui/screens/UITransitionElement.h"
 
 namespace game {
 
-namespace {
-constexpr std::array<PlayerType, 4> kOrder = {PlayerType::Rose, PlayerType::Wolf, PlayerType::Doc,
-                                              PlayerType::Seven};
-
-int IndexOf(PlayerType p) {
-    for (size_t i = 0; i < kOrder.size(); ++i)
-        if (kOrder[i] == p) return static_cast<int>(i);
-    return 0;
-}
-
-template <typename T>
-void CloseIfOpen(T* screen) {
-    if (screen && screen->isActivated()) screen->Deactivate();
-}
-}  // namespace
-
-std::string UITransitionCharacterSwitcher::GetPlayerNameFromType(PlayerType type) {
-    for (PlayerType p : kOrder)
-        if (p == type) return PlayerTypeText::GetPlayerName(type);
-    return "???";
-}
+using Self = UITransitionCharacterSwitcher;
 
 void UITransitionCharacterSwitcher::Awake() {
     UITransition::Awake();
-    RegisterInstance(this);
-    if (UIButtonSimple* b = buttonPrev.get())
-        b->clickEvents.Add(this, &UITransitionCharacterSwitcher::PrevCharacter);
-    if (UIButtonSimple* b = buttonNext.get())
-        b->clickEvents.Add(this, &UITransitionCharacterSwitcher::NextCharacter);
-    if (UIButtonSimple* b = buttonBack.get())
-        b->clickEvents.Add(this, &UITransitionCharacterSwitcher::BackPressed);
+    if (UIButtonSimple* left = leftButton.get()) left->clickEvents.Add(this, &Self::ClickedLeft);
+    if (UIButtonSimple* right = rightButton.get()) right->clickEvents.Add(this, &Self::ClickedRight);
+    if (UIButtonSimple* back = backButton.get()) back->clickEvents.Assign(this, &Self::ClickedBackButton);
 }
 
-void UITransitionCharacterSwitcher::Activate(PlayerType player, CharacterBackground background) {
-    Activate(player, true, background, false);
-}
-
-void UITransitionCharacterSwitcher::Activate(PlayerType player, bool, CharacterBackground background,
-                                             bool forcePlayerKnown) {
-    if (player != PlayerType::Undefined) current = player;
-    if (background != CharacterBackground::None) shownBackground = background;
-    specialCase = false;
-    if (!isActivated()) UITransition::Activate();
-    UpdateCharacter(forcePlayerKnown);
+void UITransitionCharacterSwitcher::Activate(PlayerType initialPlayerType, bool asFirstTime,
+                                             CharacterBackground background, bool forcePlayerKnown) {
+    inSpecialCaseMode = false;
+    for (UITransitionElement* figure : {crystalElement.get(), servitorElement.get()}) {
+        if (!figure) continue;
+        figure->Deactivate();
+        figure->skipActivate = true;
+    }
+    for (const auto& element : specialTypeElementsToSkip)
+        if (element) element->skipActivate = false;
+    if (initialPlayerType != PlayerType::Undefined) currentPlayerType = initialPlayerType;
+    UpdateCharacterDetails(asFirstTime, forcePlayerKnown);
+    if (background != CharacterBackground::None) ActivateBackground(background);
     TakeGamepadFocus();
+    UITransition::Activate();
 }
 
-void UITransitionCharacterSwitcher::ActivateSpecialCase(SpecialCaseCharacter special,
+void UITransitionCharacterSwitcher::ActivateSpecialCase(SpecialCaseCharacter specialCase,
                                                         CharacterBackground background,
                                                         PlayerType forceCurrentPlayer) {
-    specialCase = true;
-    known = true;
-    if (forceCurrentPlayer != PlayerType::Undefined) current = forceCurrentPlayer;
-    if (background != CharacterBackground::None) shownBackground = background;
-    const bool tutorial =
-        special != SpecialCaseCharacter::Servitor && special != SpecialCaseCharacter::Dorudo &&
-        special != SpecialCaseCharacter::Crystal && special != SpecialCaseCharacter::ServitorRefinery;
-    if (UITransitionElement* back = backButtonTransition.get()) back->skipActivate = tutorial;
-    if (engine::Text* label = nameLabel.get()) label->SetText(engine::EnumName(special));
-    if (!isActivated()) UITransition::Activate();
+    using S = SpecialCaseCharacter;
+    inSpecialCaseMode = true;
+    characterIsKnown = true;
+    if (forceCurrentPlayer != PlayerType::Undefined) currentPlayerType = forceCurrentPlayer;
+    auto skip = [](UITransitionElement* element) {
+        if (element) element->skipActivate = true;
+    };
+    auto show = [](UITransitionElement* element) {
+        if (element) element->skipActivate = false;
+    };
+    UITransitionElement* crystal = crystalElement.get();
+    UITransitionElement* servitor = servitorElement.get();
+    UITransitionElement* back = backButtonTransition.get();
+    switch (specialCase) {
+        case S::Servitor:
+        case S::ServitorRefinery:
+            skip(crystal), show(servitor);
+            break;
+        case S::Dorudo:
+            break;
+        case S::Crystal:
+            show(crystal), skip(servitor);
+            break;
+        case S::ReplayTutorial:
+        case S::ArmouryTutorial:
+            if (crystal && crystal->isActive()) crystal->Deactivate();
+            skip(crystal), skip(servitor), skip(back);
+            break;
+        case S::JusticeTutorial:
+        case S::TalentTutorial:
+        case S::GemCraftingTutorial:
+            skip(crystal), skip(servitor), skip(back);
+            break;
+    }
+    for (const auto& ref : specialTypeElementsToSkip) {
+        UITransitionElement* element = ref.get();
+        if (!element) continue;
+        if (element->isActive()) element->Deactivate();
+        element->skipActivate = true;
+    }
+    if (UICharacterSwitcherGradientFader* fader = uiCharacterSwitcherGradientFader.get())
+        fader->SetColor(specialCase, !isActivated());
+    if (background != CharacterBackground::None) ActivateBackground(background);
     TakeGamepadFocus();
+    UITransition::Activate();
 }
 
-void UITransitionCharacterSwitcher::Deactivate() {
-    LoseGamepadFocus();
-    if (UITransitionElement* back = backButtonTransition.get()) back->skipActivate = false;
-    ResetBackButtonAction();
-    specialCase = false;
-    UITransition::Deactivate();
+void UITransitionCharacterSwitcher::UpdateCharacterDetails(bool firstTimeSetup, bool forcePlayerKnown) {
+    const SaveControl* save = SaveControl::instance();
+    characterIsKnown = forcePlayerKnown || (save && save->GetIsPlayerKnownToUser(currentPlayerType));
+    if (UICharacterSwitcherBreadCrumbs* dots = breadCrumbs.get())
+        dots->SetIndex(static_cast<int>(currentPlayerType));
+    if (UICharacterSwitcherPortrait* picture = portrait.get())
+        picture->SetNewCharacter(currentPlayerType, firstTimeSetup, characterIsKnown);
+    if (UICharacterSwitcherGradientFader* fader = uiCharacterSwitcherGradientFader.get())
+        fader->SetColor(currentPlayerType, firstTimeSetup);
+    if (engine::Text* name = characterName.get())
+        name->SetText(characterIsKnown ? GetPlayerNameFromType(currentPlayerType) : "???");
+    onCharacterPicked.Invoke(currentPlayerType);
 }
 
-void UITransitionCharacterSwitcher::TakeGamepadFocus() {
-    LoseGamepadFocus();
-    if (GamepadInputManagerMap* pad = GamepadInputManagerMap::instance()) {
-        pad->dPadLeftEvent.Add(this, &UITransitionCharacterSwitcher::PrevCharacter);
-        pad->dPadRightEvent.Add(this, &UITransitionCharacterSwitcher::NextCharacter);
-        pad->cancelEvent.Add(this, &UITransitionCharacterSwitcher::BackPressed);
+void UITransitionCharacterSwitcher::Step(int direction) {
+    if (UITransitionElement* group = buttonGroup.get(); group && !group->isActive()) return;
+    engine::Audio::PlaySound(kSwipeSound);
+    const int available = CharactersAvailableInCampaign();
+    const int current = static_cast<int>(currentPlayerType);
+    for (int i = 1; i < kPlayerTypeCount; ++i) {
+        const int candidate =
+            ((current + direction * i) % kPlayerTypeCount + kPlayerTypeCount) % kPlayerTypeCount;
+        if (candidate < available) {
+            currentPlayerType = static_cast<PlayerType>(candidate);
+            break;
+        }
+    }
+    UpdateCharacterDetails(false, false);
+}
+
+void UITransitionCharacterSwitcher::SetBackButtonAction(std::function<void()> action) {
+    customBackButtonAction = std::move(action);
+    customBackActive = true;
+    if (UIButtonSimple* back = backButton.get())
+        back->clickEvents.Assign(this, &Self::CustomClickedBackButton);
+}
+
+void UITransitionCharacterSwitcher::ResetBackButtonAction() {
+    customBackButtonAction = nullptr;
+    customBackActive = false;
+    if (UIButtonSimple* back = backButton.get()) back->clickEvents.Assign(this, &Self::ClickedBackButton);
+}
+
+void UITransitionCharacterSwitcher::ShowBackButton() {
+    if (UITransitionElement* back = backButtonTransition.get()) {
+        back->skipActivate = false;
+        back->Activate();
     }
 }
 
-void UITransitionCharacterSwitcher::LoseGamepadFocus() {
-    if (GamepadInputManagerMap* pad = GamepadInputManagerMap::instance()) {
-        pad->dPadLeftEvent.Remove(this, &UITransitionCharacterSwitcher::PrevCharacter);
-        pad->dPadRightEvent.Remove(this, &UITransitionCharacterSwitcher::NextCharacter);
-        pad->cancelEvent.Remove(this, &UITransitionCharacterSwitcher::BackPressed);
+void UITransitionCharacterSwitcher::HideBackButton() {
+    if (UITransitionElement* back = backButtonTransition.get()) back->Deactivate();
+}
+
+void UITransitionCharacterSwitcher::SwitchToPlayerColor(PlayerType playerType) {
+    if (UICharacterSwitcherGradientFader* fader = uiCharacterSwitcherGradientFader.get())
+        fader->SetColor(playerType, false);
+}
+
+void UITransitionCharacterSwitcher::ActivateBackground(CharacterBackground bg) {
+    for (const SwitcherBackground& entry : backgrounds)
+        if (engine::SceneObject* object = entry.bg.get()) object->SetActive(entry.bgName == bg);
+}
+
+std::string UITransitionCharacterSwitcher::GetPlayerNameFromType(PlayerType playerType) {
+    switch (playerType) {
+        case PlayerType::Rose:
+            return engine::Localization::Get("CharacterName/Rose");
+        case PlayerType::Wolf:
+            return engine::Localization::Get("CharacterName/Wolf");
+        case PlayerType::Doc:
+            return engine::Localization::Get("CharacterName/Doc");
+        case PlayerType::Seven:
+            return engine::Localization::Get("CharacterName/Seven");
+        default:
+            return "???";
     }
 }
 
-void UITransitionCharacterSwitcher::NextCharacter() {
-    if (specialCase || !isActivated()) return;
-    PickCharacter(kOrder[(IndexOf(current) + 1) % kOrder.size()]);
-}
-
-void UITransitionCharacterSwitcher::PrevCharacter() {
-    if (specialCase || !isActivated()) return;
-    PickCharacter(kOrder[(IndexOf(current) + kOrder.size() - 1) % kOrder.size()]);
-}
-
-void UITransitionCharacterSwitcher::PickCharacter(PlayerType player) {
-    current = player;
-    specialCase = false;
-    UpdateCharacter(false);
-}
-
-void UITransitionCharacterSwitcher::UpdateCharacter(bool forceKnown) {
-    SaveControl* save = SaveControl::instance();
-    known = forceKnown || (save && save->GetIsPlayerKnownToUser(current));
-    if (engine::Text* label = nameLabel.get())
-        label->SetText(known ? GetPlayerNameFromType(current) : std::string("???"));
-    onCharacterPicked.Invoke(current);
+std::string UITransitionCharacterSwitcher::GetPlayerPronounFromType(PlayerType playerType) {
+    return playerType == PlayerType::Rose || playerType == PlayerType::Seven ? "her" : "his";
 }
 
 void UITransitionCharacterSwitcher::ClickedBackButton() {
     if (UITransitionElement* back = backButtonTransition.get(); back && back->skipActivate) return;
-    if (backAction) {
-        auto action = backAction;
-        action();
-        return;
-    }
-    CloseIfOpen(UIInfoNavBar::instance());
-    CloseIfOpen(UIGeneralInfo::instance());
-    CloseIfOpen(UISelectPowers::instance());
-    CloseIfOpen(UIPowerShop::instance());
+    MapShopScreens::DeactivateAll();
+    // The information hub's bar and panels and the stranger overlay close with the shops.
+    for (UITransition* screen :
+         std::initializer_list<UITransition*>{UIInfoNavBar::instance(), UIGeneralInfo::instance(),
+                                              UISelectPowers::instance(), UIPowerShop::instance()})
+        if (screen && screen->isActivated()) screen->Deactivate();
     if (UITransitionUnavailable* unavailable = UITransitionUnavailable::instance();
         unavailable && unavailable->isActivated())
         unavailable->Deactivate(0.2f);
     Deactivate();
 }
 
+void UITransitionCharacterSwitcher::CustomClickedBackButton() {
+    if (UITransitionElement* back = backButtonTransition.get(); back && back->skipActivate) return;
+    if (customBackButtonAction) {
+        // The action may install another one; run a copy.
+        std::function<void()> action = customBackButtonAction;
+        action();
+    }
+}
+
+void UITransitionCharacterSwitcher::KeyCancel() {
+    if (customBackActive)
+        CustomClickedBackButton();
+    else
+        ClickedBackButton();
+}
+
+void UITransitionCharacterSwitcher::Deactivate() {
+    LoseGamepadFocus();
+    if (UICharacterSwitcherPortrait* picture = portrait.get()) picture->Deactivate();
+    if (UITransitionElement* back = backButtonTransition.get()) back->skipActivate = false;
+    customBackActive = false;
+    if (UIButtonSimple* back = backButton.get()) back->clickEvents.Assign(this, &Self::ClickedBackButton);
+    UITransition::Deactivate();
+}
+
+void UITransitionCharacterSwitcher::TakeGamepadFocus() {
+    LoseGamepadFocus();
+    GamepadInputManagerMap* pad = GamepadInputManagerMap::instance();
+    if (!pad) return;
+    pad->dPadLeftEvent.Add(this, &Self::KeyLeft);
+    pad->dPadRightEvent.Add(this, &Self::KeyRight);
+    pad->cancelEvent.Add(this, &Self::KeyCancel);
+}
+
+void UITransitionCharacterSwitcher::LoseGamepadFocus() {
+    GamepadInputManagerMap* pad = GamepadInputManagerMap::instance();
+    if (!pad) return;
+    pad->dPadLeftEvent.Remove(this, &Self::KeyLeft);
+    pad->dPadRightEvent.Remove(this, &Self::KeyRight);
+    pad->cancelEvent.Remove(this, &Self::KeyCancel);
+}
+
 VQZ_COMPONENT(UITransitionCharacterSwitcher, UITransition) {
-    VQZ_FIELDS(r, buttonPrev, buttonNext, buttonBack, nameLabel, backButtonTransition);
+    VQZ_FIELDS(r, currentPlayerType, specialTypeElementsToSkip, servitorElement, crystalElement,
+               characterName, leftButton, rightButton, backButton, backButtonTransition, breadCrumbs,
+               portrait, uiCharacterSwitcherGradientFader, backgrounds, buttonGroup);
 }
 
 }  // namespace game
+
+VQZ_STRUCT(game::UITransitionCharacterSwitcher::SwitcherBackground, bgName, bg)

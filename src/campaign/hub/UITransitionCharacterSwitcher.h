@@ -1,32 +1,29 @@
-// UITransitionCharacterSwitcher: the hub's character carousel. The shop, loadout and information screens
-// serve the character it shows, follow its onCharacterPicked, and leave through its back button. This is
-// the form those screens need: arrows that step through the four player characters, a name label, the
-// special cases of the terminals, and a back button whose action a screen may replace.
+// UITransitionCharacterSwitcher: the character carousel above the map's shop screens. It shows one player
+// character (name, portrait, page dots, background gradient), steps through the characters the campaign has
+// reached, tells the screens beneath which one is picked, and owns their shared back button. Screens about
+// no character open it in a special case that shows a fixed figure instead.
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "board/Enumerations.h"
-#include "engine/content/Enum.h"
+#include "campaign/hub/UICharacterSwitcherWidgets.h"
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneSingleton.h"
 #include "ui/screens/UITransition.h"
 
 namespace engine {
+class SceneObject;
 class Text;
-}
+}  // namespace engine
 
 namespace game {
 
 class UIButtonSimple;
 class UITransitionElement;
-
-namespace character_switcher_detail {
-VQZ_ENUM(SpecialCaseCharacter, Servitor = 0, Dorudo = 1, Crystal = 2, JusticeTutorial = 3, TalentTutorial = 4,
-         ReplayTutorial = 5, ArmouryTutorial = 6, ServitorRefinery = 7, GemCraftingTutorial = 8)
-VQZ_ENUM(CharacterBackground, None = 0, Justice = 1, Armoury = 2, Solar = 3, Comms = 4, General = 5)
-}  // namespace character_switcher_detail
 
 class UITransitionCharacterSwitcher : public UITransition,
                                       public engine::SceneSingleton<UITransitionCharacterSwitcher> {
@@ -34,59 +31,80 @@ public:
     using SpecialCaseCharacter = character_switcher_detail::SpecialCaseCharacter;
     using CharacterBackground = character_switcher_detail::CharacterBackground;
     using CharacterPicked = engine::Event<PlayerType>;
+    struct SwitcherBackground {
+        CharacterBackground bgName = CharacterBackground::None;
+        engine::Ref<engine::SceneObject> bg;
+    };
+    static constexpr const char* kSwipeSound = "Character Swipe";
+    static constexpr int kPlayerTypeCount = 6;
 
-    engine::Ref<UIButtonSimple> buttonPrev, buttonNext, buttonBack;
-    engine::Ref<engine::Text> nameLabel;
+    PlayerType currentPlayerType = PlayerType::Rose;
+    bool inSpecialCaseMode = false;
+    std::vector<engine::Ref<UITransitionElement>> specialTypeElementsToSkip;
+    engine::Ref<UITransitionElement> servitorElement;
+    engine::Ref<UITransitionElement> crystalElement;
+    engine::Ref<engine::Text> characterName;
+    engine::Ref<UIButtonSimple> leftButton, rightButton, backButton;
     engine::Ref<UITransitionElement> backButtonTransition;
-
-    // Raised with the shown character by every Activate and every change of character.
+    engine::Ref<UICharacterSwitcherBreadCrumbs> breadCrumbs;
+    engine::Ref<UICharacterSwitcherPortrait> portrait;
+    engine::Ref<UICharacterSwitcherGradientFader> uiCharacterSwitcherGradientFader;
+    std::vector<SwitcherBackground> backgrounds;
+    engine::Ref<UITransitionElement> buttonGroup;
+    std::function<void()> customBackButtonAction;
+    bool characterIsKnown = false;
     CharacterPicked onCharacterPicked;
 
     static UITransitionCharacterSwitcher* instance() {
         return engine::SceneSingleton<UITransitionCharacterSwitcher>::instance();
     }
-    // The localised name of Rose, Wolf, Doc or Seven; "???" for anyone else.
-    static std::string GetPlayerNameFromType(PlayerType type);
-
     void Awake() override;
     void OnEnable() override { RegisterInstance(this); }
     void OnDisable() override { ClearInstance(this); }
 
     using UITransition::Activate;
-    void Activate(PlayerType player, CharacterBackground background);
-    virtual void Activate(PlayerType player, bool asFirstTime, CharacterBackground background,
+    void Activate(PlayerType initialPlayerType, CharacterBackground background) {
+        Activate(initialPlayerType, true, background, false);
+    }
+    virtual void Activate(PlayerType initialPlayerType, bool asFirstTime, CharacterBackground background,
                           bool forcePlayerKnown);
-    void ActivateSpecialCase(SpecialCaseCharacter special, CharacterBackground background,
+    void ActivateSpecialCase(SpecialCaseCharacter specialCase, CharacterBackground background,
                              PlayerType forceCurrentPlayer);
+    void ActivateForGemTutorial() {
+        ActivateSpecialCase(SpecialCaseCharacter::GemCraftingTutorial, CharacterBackground::General,
+                            PlayerType::Doc);
+    }
     void Deactivate() override;
+    virtual void UpdateCharacterDetails(bool firstTimeSetup, bool forcePlayerKnown);
+
+    void SetBackButtonAction(std::function<void()> action);
+    void ResetBackButtonAction();
+    void ShowBackButton();
+    void HideBackButton();
+    void SwitchToPlayerColor(PlayerType playerType);
+    void ActivateBackground(CharacterBackground bg);
+
+    static std::string GetPlayerNameFromType(PlayerType playerType);
+    static std::string GetPlayerPronounFromType(PlayerType playerType);
+
+    void ClickedLeft() { Step(-1); }
+    void ClickedRight() { Step(+1); }
+    void ClickedBackButton();
+    void CustomClickedBackButton();
+    // Pad Cancel runs whichever back action the button runs, so a screen's own action (the level's power
+    // swap closes its panel and resumes the level) is never skipped.
+    void KeyCancel();
+
     void TakeGamepadFocus() override;
     void LoseGamepadFocus() override;
-
-    PlayerType currentPlayerType() const { return current; }
-    bool characterIsKnown() const { return known; }
-    bool inSpecialCaseMode() const { return specialCase; }
-    CharacterBackground background() const { return shownBackground; }
-
-    // Steps to the next or previous of Rose, Wolf, Doc, Seven (wrapping) and raises onCharacterPicked.
-    void NextCharacter();
-    void PrevCharacter();
-    void PickCharacter(PlayerType player);
-
-    // The back button runs the action instead of its default behaviour.
-    void SetBackButtonAction(std::function<void()> action) { backAction = std::move(action); }
-    void ResetBackButtonAction() { backAction = nullptr; }
-    // Runs the custom action when one is set; otherwise closes every hub screen and the switcher.
-    void ClickedBackButton();
+    bool customBackInstalled() const { return customBackActive; }
 
 private:
-    void UpdateCharacter(bool forceKnown);
-    void BackPressed() { ClickedBackButton(); }
+    void Step(int direction);
+    void KeyLeft() { ClickedLeft(); }
+    void KeyRight() { ClickedRight(); }
 
-    PlayerType current = PlayerType::Rose;
-    bool known = true;
-    bool specialCase = false;
-    CharacterBackground shownBackground = CharacterBackground::General;
-    std::function<void()> backAction;
+    bool customBackActive = false;
 };
 
 }  // namespace game

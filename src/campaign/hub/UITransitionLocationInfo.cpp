@@ -29,7 +29,7 @@ void UITransitionLocationInfo::Activate(std::shared_ptr<engine::Sprite> location
     if (allLocButtons.empty())
         if (engine::World* world = engine::World::CurrentOrNull())
             for (MapInfoOverlayLocationButton* button :
-                 world->FindObjectsOfType<MapInfoOverlayLocationButton>())
+                 world->FindObjectsOfType<MapInfoOverlayLocationButton>(true))
                 allLocButtons.emplace_back(button);
     if (overlay) overlay->AllLocationRaycastTarget(false);
     for (const auto& button : allLocButtons)

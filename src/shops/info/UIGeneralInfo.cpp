@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "campaign/hub/MapShopScreens.h"
 #include "campaign/hub/UITransitionCharacterSwitcher.h"
 #include "characters/CharacterStateControl.h"
 #include "combat/Weapon.h"
@@ -96,7 +97,7 @@ void UIGeneralInfo::Activate() {
         switcher->onCharacterPicked.Remove(this, &UIGeneralInfo::CharacterChanged);
         switcher->onCharacterPicked.Add(this, &UIGeneralInfo::CharacterChanged);
     }
-    pCurrentPlayer = switcher ? switcher->currentPlayerType() : PlayerType::Rose;
+    pCurrentPlayer = switcher ? switcher->currentPlayerType : PlayerType::Rose;
     ShowScreenFor(pCurrentPlayer);
 }
 
@@ -113,10 +114,10 @@ void UIGeneralInfo::CharacterChanged(PlayerType player) {
 
 void UIGeneralInfo::ShowScreenFor(PlayerType player) {
     UITransitionCharacterSwitcher* switcher = Switcher();
-    if (switcher) pCurrentPlayer = switcher->currentPlayerType();
+    if (switcher) pCurrentPlayer = switcher->currentPlayerType;
     SaveControl* save = SaveControl::instance();
     const auto stats = save ? CharacterKeys::LoadPlayerStats(*save, player) : std::nullopt;
-    const bool known = switcher ? switcher->characterIsKnown() : true;
+    const bool known = switcher ? switcher->characterIsKnown : true;
     UITransitionUnavailable* unavailable = UITransitionUnavailable::instance();
     UIInfoNavBar* bar = UIInfoNavBar::instance();
     if (stats && known) {
@@ -213,7 +214,7 @@ void UIGeneralInfo::ShowScreenFor(PlayerType player) {
         if (unavailable && !unavailable->isActivated()) unavailable->Activate();
     }
     engine::Analytics::Send("mapInfoSummary",
-                            {{"player", engine::EnumName(switcher ? switcher->currentPlayerType() : player)},
+                            {{"player", engine::EnumName(switcher ? switcher->currentPlayerType : player)},
                              {"known", known ? "True" : "False"}});
 }
 
@@ -292,6 +293,14 @@ std::string UIGeneralInfo::GetVictories(PlayerType player) const {
     SaveControl* save = SaveControl::instance();
     return std::to_string(save ? CharacterKeys::GetVictories(*save, player) : 0);
 }
+
+namespace {
+// The map hub's Info button opens this screen.
+[[maybe_unused]] const bool registered =
+    (MapShopScreens::Register(ShopType::Info,
+                              [] { return static_cast<UITransition*>(UIGeneralInfo::instance()); }),
+     true);
+}  // namespace
 
 VQZ_COMPONENT(UIGeneralInfo, UITransition) {
     VQZ_FIELDS(r, characterSelect, characterName, classLabel, hitPointsLabel, justiceCoinsLabel,

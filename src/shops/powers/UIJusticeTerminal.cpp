@@ -32,7 +32,7 @@ void UIJusticeTerminal::Activate(std::function<void()> newCallback) {
 
 void UIJusticeTerminal::OpenSwitcherOnRose() {
     UITransitionCharacterSwitcher* switcher = UITransitionCharacterSwitcher::instance();
-    if (switcher && (switcher->inSpecialCaseMode() || !switcher->isActivated()))
+    if (switcher && (switcher->inSpecialCaseMode || !switcher->isActivated()))
         switcher->Activate(PlayerType::Rose, false, Background::Justice, false);
 }
 

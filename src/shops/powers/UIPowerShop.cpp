@@ -8,6 +8,7 @@
 
 #include "board/Utilities.h"
 #include "board/triggers/TriggerStandard.h"
+#include "campaign/hub/MapShopScreens.h"
 #include "campaign/hub/UITransitionCharacterSwitcher.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/Reflection.h"
@@ -192,13 +193,13 @@ int UIPowerShop::GetLongestRowForPlayer(PlayerType player) const {
 PlayerType UIPowerShop::CurrentPlayer() const {
     const UITransitionCharacterSwitcher* s = characterSelect.get();
     if (!s) s = UITransitionCharacterSwitcher::instance();
-    return s ? s->currentPlayerType() : PlayerType::Rose;
+    return s ? s->currentPlayerType : PlayerType::Rose;
 }
 
 bool UIPowerShop::CurrentKnown() const {
     const UITransitionCharacterSwitcher* s = characterSelect.get();
     if (!s) s = UITransitionCharacterSwitcher::instance();
-    return s ? s->characterIsKnown() : true;
+    return s ? s->characterIsKnown : true;
 }
 
 void UIPowerShop::ShowPowersForPlayer(PlayerType player) {
@@ -603,6 +604,14 @@ void UIPowerShop::LoseGamepadFocus() {
     pad->submitEvent.Remove(this, &UIPowerShop::KeySubmit);
     pad->cancelEvent.Remove(this, &UIPowerShop::KeyCancel);
 }
+
+namespace {
+// The map hub's Justice button opens this screen.
+[[maybe_unused]] const bool registered =
+    (MapShopScreens::Register(ShopType::Justice,
+                              [] { return static_cast<UITransition*>(UIPowerShop::instance()); }),
+     true);
+}  // namespace
 
 VQZ_COMPONENT(UIPowerShop, UITransition) {
     VQZ_FIELDS(r, characterSelect, purchaseButton, purchaseButtonAppearance, powersShortcutButton,

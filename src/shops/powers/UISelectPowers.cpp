@@ -161,7 +161,7 @@ void UISelectPowers::Activate(SpecialType initialType) {
         switcher->onCharacterPicked.Add(this, &UISelectPowers::PlayerSelected);
     }
     pCurrentPowerType = initialType;
-    pCurrentPlayer = switcher ? switcher->currentPlayerType() : PlayerType::Rose;
+    pCurrentPlayer = switcher ? switcher->currentPlayerType : PlayerType::Rose;
     MoveSelectedGraphicTo(SchoolButton(initialType));
     SaveControl* save = SaveControl::instance();
     for (PlayerType p : {PlayerType::Rose, PlayerType::Wolf, PlayerType::Seven, PlayerType::Doc}) {
@@ -213,7 +213,7 @@ void UISelectPowers::Deactivate() {
 void UISelectPowers::PlayerSelected(PlayerType player) {
     pCurrentPlayer = player;
     UITransitionCharacterSwitcher* switcher = Switcher();
-    const bool known = switcher ? switcher->characterIsKnown() : true;
+    const bool known = switcher ? switcher->characterIsKnown : true;
     UITransitionUnavailable* unavailable = UITransitionUnavailable::instance();
     UIInfoNavBar* bar = UIInfoNavBar::instance();
     if (known) {

@@ -2,8 +2,15 @@
 // briefing shows, each found by its accessor once the scene has loaded.
 #include <gtest/gtest.h>
 
+#include "campaign/hub/MapInfoOverlay.h"
+#include "campaign/hub/UIReplayMissions.h"
+#include "campaign/hub/UITransitionCharacterSwitcher.h"
+#include "campaign/hub/UITransitionLocationInfo.h"
+#include "campaign/hub/UITransitionMapIconPickerGamepad.h"
 #include "campaign/hub/UITransitionMapMissionSummary.h"
+#include "campaign/hub/UITransitionMapNavigation.h"
 #include "campaign/hub/UITransitionMapSelectParty.h"
+#include "engine/loc/Localization.h"
 #include "hud/TutorialGameTip.h"
 #include "support/GameWorldFixture.h"
 
@@ -23,6 +30,24 @@ TEST_F(MapSceneScreensTest, TheMapSceneHoldsTheBriefingThePartyScreenAndTheTipCl
     ASSERT_TRUE(TutorialGameTip::instance());
     EXPECT_FALSE(party->isActivated());
     EXPECT_EQ(party->titleTextSuffix(), "</color> TEAM MEMBERS");
+}
+
+TEST_F(MapSceneScreensTest, TheMapSceneHoldsTheHubItsScreensAndInfoButtonsOverChapterOnesPlaces) {
+    ASSERT_TRUE(world().LoadScene("Map"));
+    Step(2);
+    EXPECT_TRUE(UITransitionMapNavigation::instance());
+    EXPECT_TRUE(UITransitionCharacterSwitcher::instance());
+    EXPECT_TRUE(UIReplayMissions::instance());
+    EXPECT_TRUE(UITransitionMapIconPickerGamepad::instance());
+    EXPECT_TRUE(UITransitionMapInfoOverlay::instance());
+    EXPECT_TRUE(UITransitionLocationInfo::instance());
+    const MapInfoOverlay* overlay = MapInfoOverlay::instance();
+    ASSERT_TRUE(overlay);
+    ASSERT_EQ(overlay->locationImages.size(), 4u);
+    for (const auto& button : overlay->locationImages) {
+        EXPECT_TRUE(engine::Localization::HasTerm("Map/InfoOverlay/LocationName/" + button->titleKey));
+        EXPECT_TRUE(engine::Localization::HasTerm("Map/InfoOverlay/LocationText/" + button->bodyKey));
+    }
 }
 
 }  // namespace

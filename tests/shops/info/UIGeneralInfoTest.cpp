@@ -98,7 +98,7 @@ TEST_F(UIGeneralInfoTest, AStrangerShowsTheOverlayClosesTheBarAndIsStillRecorded
     summary->Activate();
     Step(5);
     ASSERT_TRUE(bar->isActivated());
-    switcher->PickCharacter(PlayerType::Doc);
+    PickCharacter(PlayerType::Doc);
     Step(5);
     EXPECT_TRUE(unavailable->isActivated());
     EXPECT_FALSE(bar->isActivated());

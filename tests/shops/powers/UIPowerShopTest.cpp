@@ -74,7 +74,7 @@ TEST_F(UIPowerShopTest, LayingOutRoseFillsRowsAcrossTheSchoolsWithBlanksAndReuse
             }
         }
     for (PlayerType other : {PlayerType::Wolf, PlayerType::Rose}) {
-        switcher->PickCharacter(other);
+        PickCharacter(other);
         Step(60);
     }
     EXPECT_EQ(shop->pooledObjectCount(), pooled);
@@ -174,14 +174,14 @@ TEST_F(UIPowerShopTest, ThePurchaseButtonsCaptionsAndClickabilityFollowItsState)
 TEST_F(UIPowerShopTest, AStrangerLocksTheGridUntilAKnownCharacterReturns) {
     save().SetPlayerIsKnownToUser(PlayerType::Doc, false, false);
     OpenShopOn(PlayerType::Rose);
-    switcher->PickCharacter(PlayerType::Doc);
+    PickCharacter(PlayerType::Doc);
     Step();
     EXPECT_TRUE(shop->interactionLocked());
     EXPECT_TRUE(shop->charUnavailable->isActive());
     EXPECT_EQ(Text(shop->purchaseButtonAppearance->buttonText), "-");
     shop->ClickPowerButton(shop->uiPowers.front().get());
     EXPECT_EQ(shop->currentSelectedButton(), nullptr);
-    switcher->PickCharacter(PlayerType::Rose);
+    PickCharacter(PlayerType::Rose);
     Step(10);
     EXPECT_TRUE(shop->interactionLocked()) << "the overlay waits half a second";
     Step(60);

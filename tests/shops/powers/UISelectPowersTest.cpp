@@ -25,7 +25,7 @@ TEST_F(UISelectPowersTest, ClosingWritesSlotsZeroToThreeOfAllFourFromTheWorkingC
     Step(10);
     // Slots changed behind the open screen are overwritten by its working copies.
     CharacterKeys::SetPlayerSpecialPower(save(), PlayerType::Doc, 2, "SpecialRegen", false);
-    switcher->PickCharacter(PlayerType::Wolf);
+    PickCharacter(PlayerType::Wolf);
     Step(10);
     UIPower* dart = LoadoutButton("SpecialIronDart");
     ASSERT_TRUE(dart) << "Wolf's bought ranged powers are listed";
@@ -83,12 +83,12 @@ TEST_F(UIJusticeTerminalTest, BackFromShopOrLoadoutReturnsToTheHubAndOnlyTheHubs
     switcher->Activate(PlayerType::Wolf, UITransitionCharacterSwitcher::CharacterBackground::General);
     terminal->Activate([&left] { ++left; });
     Step(10);
-    EXPECT_TRUE(switcher->inSpecialCaseMode());
+    EXPECT_TRUE(switcher->inSpecialCaseMode);
     terminal->ClickPurchaseButton();
     Step(10);
     EXPECT_TRUE(shop->isActivated());
-    EXPECT_EQ(switcher->currentPlayerType(), PlayerType::Rose) << "the shop starts on Rose";
-    switcher->ClickedBackButton();
+    EXPECT_EQ(switcher->currentPlayerType, PlayerType::Rose) << "the shop starts on Rose";
+    switcher->KeyCancel();
     Step(10);
     EXPECT_FALSE(shop->isActivated());
     EXPECT_TRUE(terminal->isActivated());
@@ -100,14 +100,14 @@ TEST_F(UIJusticeTerminalTest, BackFromShopOrLoadoutReturnsToTheHubAndOnlyTheHubs
     terminal->ClickEquipButton();
     Step(10);
     EXPECT_TRUE(loadout->isActivated());
-    EXPECT_EQ(switcher->currentPlayerType(), PlayerType::Rose) << "the loadout starts on Rose";
-    switcher->ClickedBackButton();
+    EXPECT_EQ(switcher->currentPlayerType, PlayerType::Rose) << "the loadout starts on Rose";
+    switcher->KeyCancel();
     Step(10);
     EXPECT_FALSE(loadout->isActivated());
     EXPECT_TRUE(terminal->isActivated());
     EXPECT_EQ(left, 0);
 
-    switcher->ClickedBackButton();
+    switcher->KeyCancel();
     Step(10);
     EXPECT_EQ(left, 1);
     EXPECT_FALSE(terminal->isActivated());
@@ -117,7 +117,7 @@ TEST_F(UIJusticeTerminalTest, BackFromShopOrLoadoutReturnsToTheHubAndOnlyTheHubs
 TEST_F(UIJusticeTerminalTest, WithoutACallbackLeavingClosesTheSwitcherAndTheHub) {
     terminal->Activate();
     Step(5);
-    switcher->ClickedBackButton();
+    switcher->KeyCancel();
     Step(10);
     EXPECT_FALSE(terminal->isActivated());
     EXPECT_FALSE(switcher->isActivated());
@@ -138,7 +138,7 @@ TEST_F(LevelPowerSwapTest, TheLevelsSwapOpensTheLoadoutOnThePlayerAndItsBackButt
     ASSERT_TRUE(PowerSelectionScreen::Current()->OpenForPlayer(wolf, [&closed] { ++closed; }));
     Step(10);
     EXPECT_TRUE(loadout->isActivated());
-    EXPECT_EQ(switcher->currentPlayerType(), PlayerType::Wolf);
+    EXPECT_EQ(switcher->currentPlayerType, PlayerType::Wolf);
     EXPECT_EQ(loadout->currentPowerType(), SpecialType::Melee);
     EXPECT_FALSE(PowerSelectionScreen::Current()->OpenForPlayer(wolf, [&closed] { ++closed; }))
         << "one swap at a time";
@@ -146,7 +146,7 @@ TEST_F(LevelPowerSwapTest, TheLevelsSwapOpensTheLoadoutOnThePlayerAndItsBackButt
     Step(10);
     ASSERT_TRUE(LoadoutButton("SpecialIronDart"));
     LoadoutButton("SpecialIronDart")->Clicked();
-    switcher->ClickedBackButton();
+    switcher->KeyCancel();
     Step(10);
     EXPECT_FALSE(loadout->isActivated());
     EXPECT_FALSE(switcher->isActivated());

@@ -1,0 +1,121 @@
+// The map hub in a real window under a private Xvfb: the hub bar's buttons over the map, the character
+// switcher's background gradient from the character's top colour down, and the map darkened under the info
+// overlay with its info buttons up.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "campaign/MapMasterControl.h"
+#include "campaign/graph/MapLocation.h"
+#include "campaign/hub/MapInfoOverlay.h"
+#include "campaign/hub/UITransitionCharacterSwitcher.h"
+#include "campaign/hub/UITransitionMapNavigation.h"
+#include "engine/core/World.h"
+#include "engine/render/MediaSystems.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/ui/Image.h"
+#include "level/SessionSettings.h"
+#include "ui/screens/GradientGeneric.h"
+#include "ui/screens/UIButtonOutlineColor.h"
+#include "ui/screens/UIButtonSimpleAnim.h"
+#include "window/GameTextsWindowTest.h"
+
+using namespace engine;
+using testing_support::CountPixels;
+using testing_support::ScreenRectOf;
+
+namespace {
+
+class MapHubWindowTest : public testing_support::GameTextsWindowTest {
+protected:
+    static std::shared_ptr<Texture> Shot(const char* name) {
+        auto shot = ScreenCapture::CaptureScreenshotAsTexture();
+        if (const char* dump = std::getenv("VQZ_DUMP_SHOTS"); dump && shot)
+            shot->WritePNG(std::string(dump) + "/" + name + ".png");
+        return shot;
+    }
+    static std::function<bool(Color32)> Near(Color c) {
+        const Color32 want = Color32::From(c);
+        return [want](Color32 p) {
+            return std::abs(p.r - want.r) < 14 && std::abs(p.g - want.g) < 14 && std::abs(p.b - want.b) < 14;
+        };
+    }
+    static int Area(Rect r) { return static_cast<int>((r.width - 1) * (r.height - 1)); }
+};
+
+const Color kButton{0.16f, 0.2f, 0.3f, 1};
+const Color kGround{0.55f, 0.42f, 0.27f, 1};
+
+TEST_F(MapHubWindowTest, TheHubTheSwitcherGradientAndTheDarkenedOverlayAreDrawn) {
+    auto backend = testing_support::OpenWindow();
+    ASSERT_TRUE(backend);
+    World world(std::move(backend));
+    EnsureMediaSystems(world);
+    game::SessionSettings::instance()->bootIntroShown = true;
+    ASSERT_TRUE(world.LoadScene("Map"));
+    ASSERT_TRUE(RunUntil(
+        world,
+        [] {
+            auto* hub = game::UITransitionMapNavigation::instance();
+            return hub && hub->currentState() == game::UITransition::State::On;
+        },
+        64 * 5));
+    world.Run(40);
+    game::UITransitionMapNavigation* hub = game::UITransitionMapNavigation::instance();
+    auto first = Shot("hub");
+    ASSERT_TRUE(first);
+    // A button's middle, away from its label and outline.
+    auto middle = [](Rect r) { return Rect{r.x + 4, r.y + 4, 14, r.height - 8}; };
+    const Rect back = middle(ScreenRectOf(hub->backButton->gameObject(), "back"));
+    const Rect info = middle(ScreenRectOf(hub->infoButton->gameObject(), "info"));
+    EXPECT_GT(CountPixels(*first, back, Near(kButton)), Area(back) / 2) << "the back button";
+    EXPECT_GT(CountPixels(*first, info, Near(kButton)), Area(info) / 2) << "the info button";
+
+    auto* switcher = game::UITransitionCharacterSwitcher::instance();
+    ASSERT_TRUE(switcher);
+    switcher->Activate(game::PlayerType::Rose,
+                       game::UITransitionCharacterSwitcher::CharacterBackground::General);
+    world.Run(40);
+    auto second = Shot("switcher");
+    ASSERT_TRUE(second);
+    const game::UICharacterSwitcherGradientFader* fader = switcher->uiCharacterSwitcherGradientFader.get();
+    const Rect bg = ScreenRectOf(fader->gameObject(), "switcher background");
+    const Rect top{bg.x + bg.width * 0.8f, bg.yMax() - 8, bg.width * 0.15f, 7};
+    const Rect lower{bg.x + bg.width * 0.8f, bg.yMax() - bg.height * 0.7f - 4, bg.width * 0.15f, 7};
+    // The gradient's first colour (the fader's bottom colour) at the top edge, its second further down.
+    const game::GradientGeneric* gradient = fader->gradientGeneric.get();
+    EXPECT_GT(CountPixels(*second, top, Near(gradient->firstColor())), Area(top) / 2)
+        << "the first colour on top";
+    const Color down = Color::Lerp(gradient->firstColor(), gradient->secondColor(), 0.7f);
+    EXPECT_GT(CountPixels(*second, lower, Near(down)), Area(lower) / 2)
+        << "towards the second colour lower down";
+    EXPECT_EQ(CountPixels(*second, lower, Near(gradient->firstColor())), 0);
+    EXPECT_EQ(gradient->firstColor(), fader->colorBottomRose) << "Rose's colours";
+
+    switcher->Deactivate();
+    world.Run(40);
+    const Rect ground = [&] {
+        for (const auto& ref : game::MapMasterControl::instance()->chapterSequence->mapLocations)
+            if (ref && ref->gameObject()->name == "PumpHouse")
+                return ScreenRectOf(ref->buttonMainMission->gameObject(), "pump house");
+        return Rect{};
+    }();
+    auto before = Shot("before-overlay");
+    ASSERT_TRUE(before);
+    ASSERT_GT(CountPixels(*before, ground, Near(kGround)), Area(ground) / 2)
+        << "the ground at the pump house";
+    hub->ClickedMapInfoButton();
+    world.Run(40);
+    auto third = Shot("overlay");
+    ASSERT_TRUE(third);
+    const game::MapInfoOverlay* overlay = game::MapInfoOverlay::instance();
+    ASSERT_TRUE(overlay && overlay->isShowing());
+    const Color dark = Color::Lerp(kGround, overlay->darkenOverlay->color, overlay->darkenAlpha);
+    EXPECT_LT(CountPixels(*third, ground, Near(kGround)), Area(ground) / 20) << "the map darkens";
+    EXPECT_GT(CountPixels(*third, ground, Near(dark)), Area(ground) / 2);
+    const Rect infoButton = ScreenRectOf(overlay->locationImages[1]->gameObject(), "pump house info");
+    EXPECT_GT(CountPixels(*third, infoButton, Near(Color::white())), Area(infoButton) / 3)
+        << "the info button over the pump house";
+}
+
+}  // namespace
