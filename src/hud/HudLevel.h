@@ -10,6 +10,7 @@
 #include "board/Enumerations.h"
 #include "board/MissionType.h"
 #include "engine/core/Event.h"
+#include "hud/PowerSelectionScreen.h"
 
 namespace game {
 
@@ -55,10 +56,12 @@ public:
     virtual void UnPauseGame() {}
     // The character whose turn it is; none between turns.
     virtual CharacterStateControl* CurrentCharacter() const { return nullptr; }
-    // The swap button: opens the level's power selection for the player, calling `closed` when the player
-    // leaves it; false when the level has none (the press then does nothing).
+    // The swap button: opens the level's power selection (the loadout screen of the scene) for the player,
+    // calling `closed` when the player leaves it; false when the scene has none (the press then does
+    // nothing).
     virtual bool OpenPowerSelection(PlayerStateControl* player, std::function<void()> closed) {
-        return false;
+        PowerSelectionScreen* screen = PowerSelectionScreen::Current();
+        return screen && screen->OpenForPlayer(player, std::move(closed));
     }
 
     // ---- What the mission cards read ----

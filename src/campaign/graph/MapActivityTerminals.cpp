@@ -4,6 +4,7 @@
 #include "engine/content/Reflection.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "shops/powers/UIJusticeTerminal.h"
 
 namespace game {
 
@@ -14,6 +15,16 @@ void MapActivityTerminal::LaunchActivity() {
         engine::Log::Warning("{}: this map has no screen for the terminal", gameObject()->name);
         ScreenClosed();
     }
+}
+
+bool MapActivityJusticeStation::OpenScreen() {
+    UIJusticeTerminal* terminal = UIJusticeTerminal::instance();
+    if (!terminal) return false;
+    engine::Ref<MapActivityJusticeStation> self(this);
+    terminal->Activate([self] {
+        if (MapActivityJusticeStation* station = self.get()) station->JusticeStationClosed();
+    });
+    return true;
 }
 
 VQZ_COMPONENT(MapActivityTerminal, game::MapActivityLocation) {}

@@ -23,6 +23,10 @@ class MapActivityJusticeStation : public MapActivityTerminal {
 public:
     ActivityIconType activityIconType() const override { return ActivityIconType::JusticeStation; }
     void JusticeStationClosed() { ScreenClosed(); }
+
+protected:
+    // The justice terminal, which runs JusticeStationClosed when the player leaves it for the map.
+    bool OpenScreen() override;
 };
 
 class MapActivityTalentTerminal : public MapActivityTerminal {

@@ -42,6 +42,15 @@ void ChapterResourceUnlocker::Start() {
     SaveControl* save = SaveControl::instance();
     if (!save) return;
     for (const std::string& weapon : weaponsAvailable) CharacterKeys::MakeWeaponAvailable(*save, weapon);
+    // The chapter's powers show in the shop from here on, ready to buy.
+    const std::pair<PlayerType, const std::vector<std::string>*> powers[] = {
+        {PlayerType::Rose, &rosePowersToUnlock},
+        {PlayerType::Wolf, &wolfPowersToUnlock},
+        {PlayerType::Doc, &docPowersToUnlock},
+        {PlayerType::Seven, &sevenPowersToUnlock}};
+    for (const auto& [player, names] : powers)
+        for (const std::string& power : *names)
+            if (!power.empty()) CharacterKeys::SetPowerUnlocked(*save, player, power, true, false);
     save->Save();
 }
 

@@ -1,6 +1,14 @@
 // UITransitionCharacterSwitcher: the carousel's activations, stepping, back button and gamepad.
 #include "campaign/hub/UITransitionCharacterSwitcher.h"
 
+#include <initializer_list>
+
+#include "shops/info/UIGeneralInfo.h"
+#include "shops/info/UIInfoNavBar.h"
+#include "shops/powers/UIPowerNotices.h"
+#include "shops/powers/UIPowerShop.h"
+#include "shops/powers/UISelectPowers.h"
+
 #include "campaign/hub/MapShopScreens.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/Reflection.h"
@@ -176,6 +184,14 @@ std::string UITransitionCharacterSwitcher::GetPlayerPronounFromType(PlayerType p
 void UITransitionCharacterSwitcher::ClickedBackButton() {
     if (UITransitionElement* back = backButtonTransition.get(); back && back->skipActivate) return;
     MapShopScreens::DeactivateAll();
+    // The information hub's bar and panels and the stranger overlay close with the shops.
+    for (UITransition* screen :
+         std::initializer_list<UITransition*>{UIInfoNavBar::instance(), UIGeneralInfo::instance(),
+                                              UISelectPowers::instance(), UIPowerShop::instance()})
+        if (screen && screen->isActivated()) screen->Deactivate();
+    if (UITransitionUnavailable* unavailable = UITransitionUnavailable::instance();
+        unavailable && unavailable->isActivated())
+        unavailable->Deactivate(0.2f);
     Deactivate();
 }
 

@@ -1,0 +1,121 @@
+// The power shop and the summary tab in a real window under a private Xvfb: the grid's cells in their
+// schools' colours with a blank where a school is short, and the summary's equipped-power icons and
+// sockets.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "campaign/hub/UITransitionCharacterSwitcher.h"
+#include "engine/content/TemplateLoader.h"
+#include "engine/core/World.h"
+#include "engine/render/MediaSystems.h"
+#include "engine/render/ScreenCapture.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "level/CachedSpecialPowerInformation.h"
+#include "powers/SpecialPowerResourceControl.h"
+#include "save/CharacterKeys.h"
+#include "save/SaveControl.h"
+#include "shops/info/UIGeneralInfo.h"
+#include "shops/info/UIInfoNavBar.h"
+#include "shops/powers/UIPowerNotices.h"
+#include "shops/powers/UIPowerShop.h"
+#include "shops/powers/UIPowerWidgets.h"
+#include "shops/weapons/UIItemSocket.h"
+#include "ui/input/GamepadInputManagerMap.h"
+#include "window/GameTextsWindowTest.h"
+
+using namespace engine;
+using testing_support::CountPixels;
+using testing_support::ScreenRectOf;
+
+namespace {
+
+class PowerShopWindowTest : public testing_support::GameTextsWindowTest {
+protected:
+    static std::shared_ptr<Texture> Shot(const char* name) {
+        auto shot = ScreenCapture::CaptureScreenshotAsTexture();
+        if (const char* dump = std::getenv("VQZ_DUMP_SHOTS"); dump && shot)
+            shot->WritePNG(std::string(dump) + "/" + name + ".png");
+        return shot;
+    }
+    static std::function<bool(Color32)> Near(Color c) {
+        const Color32 want = Color32::From(c);
+        return [want](Color32 p) {
+            return std::abs(p.r - want.r) < 14 && std::abs(p.g - want.g) < 14 && std::abs(p.b - want.b) < 14;
+        };
+    }
+    template <typename T>
+    static T* Make(const char* path) {
+        SceneObject* made = Instantiate(TemplateLoader::Load(path));
+        return made ? made->GetComponentInChildren<T>(true) : nullptr;
+    }
+};
+
+TEST_F(PowerShopWindowTest, TheGridShowsTheSchoolsColumnsAndTheSummaryItsPowersAndSockets) {
+    auto backend = testing_support::OpenWindow();
+    ASSERT_TRUE(backend);
+    World world(std::move(backend));
+    EnsureMediaSystems(world);
+    testing_support::AddMainCamera();
+    SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
+    SceneObject::Create("Pad")->AddComponent<game::GamepadInputManagerMap>();
+    game::SaveControl* save = game::SaveControl::instance();
+    save->SetupDefaultCharacterStatsIfNecessary();
+    game::CharacterKeys::SetPowerUnlocked(*save, game::PlayerType::Rose, "SpecialCoreStrike", true, false);
+    auto* switcher = Make<game::UITransitionCharacterSwitcher>("Prefabs/UI/CharacterSwitcher");
+    auto* shop = Make<game::UIPowerShop>("Prefabs/UI/PowerShop");
+    auto* summary = Make<game::UIGeneralInfo>("Prefabs/UI/GeneralInfo");
+    Make<game::UIInfoNavBar>("Prefabs/UI/InfoNavBar");
+    Make<game::UITransitionUnavailable>("Prefabs/UI/Unavailable");
+    ASSERT_TRUE(switcher && shop && summary);
+    world.Run(2);
+
+    shop->Activate();
+    world.Run(90);
+    auto shot = Shot("power-shop");
+    ASSERT_TRUE(shot);
+    game::SpecialPowerResourceControl* catalogue = game::SpecialPowerResourceControl::instance();
+    const Color melee = catalogue->GetColForPowerType(game::SpecialType::Melee);
+    const Color ranged = catalogue->GetColForPowerType(game::SpecialType::Ranged);
+    game::UIPower* core = nullptr;
+    for (const auto& ref : shop->uiPowers)
+        if (ref->gameObject()->activeInHierarchy() && ref->powerRef() &&
+            ref->powerRef()->transformName == "SpecialCoreStrike")
+            core = ref.get();
+    ASSERT_TRUE(core);
+    EXPECT_GT(CountPixels(*shot, ScreenRectOf(core->gameObject(), "core strike"), Near(melee)), 300)
+        << "an unlocked melee power in the melee colour";
+    // Rose has three ranged powers and ten melee ones: the ranged column's fourth row is a blank.
+    int shownCells = 0;
+    SceneObject* fourthRowRanged = nullptr;
+    Transform* grid = shop->uiPowerBlankTemplate->transform().parent();
+    for (int i = 0; i < grid->childCount(); ++i) {
+        SceneObject* cell = grid->GetChild(i)->gameObject();
+        if (!cell->activeSelf()) continue;
+        if (shownCells++ == 3 * 4 + 1) fourthRowRanged = cell;
+    }
+    ASSERT_TRUE(fourthRowRanged);
+    EXPECT_EQ(fourthRowRanged->GetComponent<game::UIPower>(), nullptr);
+    EXPECT_EQ(CountPixels(*shot, ScreenRectOf(fourthRowRanged, "blank"), Near(ranged)), 0);
+
+    shop->Deactivate();
+    summary->Activate();
+    world.Run(60);
+    shot = Shot("power-summary");
+    ASSERT_TRUE(shot);
+    EXPECT_GT(
+        CountPixels(*shot, ScreenRectOf(summary->powerIcons[0]->gameObject(), "melee icon"), Near(melee)),
+        300)
+        << "the equipped melee power";
+    EXPECT_GT(CountPixels(*shot, ScreenRectOf(summary->powerIcons[1]->gameObject(), "ranged icon"),
+                          Near({0.25f, 0.25f, 0.25f, 1})),
+              300)
+        << "an empty slot";
+    EXPECT_GT(CountPixels(*shot, ScreenRectOf(summary->itemSockets[2]->image->gameObject(), "socket"),
+                          Near(summary->itemSockets[2]->noSlotColor)),
+              20)
+        << "the no-slot mark of a socket the weapon lacks";
+}
+
+}  // namespace
