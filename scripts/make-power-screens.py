@@ -386,9 +386,10 @@ def shortcuts():
     return screen("MapPowerShortcuts", "MapPowerShortcuts", {
         "justiceButton": ref("Panel/Justice", "UIButtonSimpleTintSwap"),
         "infoButton": ref("Panel/Info", "UIButtonSimpleTintSwap")}, 30, [
-        button("Justice", rect((1, 0), (1, 0), (-16, 16), (150, 48), (1, 0)), [0.98, 0.8, 0.3, 1], "UI/Powers",
+        # Bottom left: the hub's map-info button holds the bottom right corner.
+        button("Justice", rect((0, 0), (0, 0), (16, 16), (150, 48), (0, 0)), [0.98, 0.8, 0.3, 1], "UI/Powers",
                size=18),
-        button("Info", rect((1, 0), (1, 0), (-176, 16), (150, 48), (1, 0)), [0.55, 0.78, 1.0, 1], "UI/Characters",
+        button("Info", rect((0, 0), (0, 0), (176, 16), (150, 48), (0, 0)), [0.55, 0.78, 1.0, 1], "UI/Characters",
                size=18)], fade=False)
 
 

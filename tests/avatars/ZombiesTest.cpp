@@ -99,9 +99,10 @@ TEST_F(ZombiesTest, TheBomberFlinchesWithItsWarningPoseOnlyWhileWarningAndNotStu
         auto* logic = static_cast<ZombieBombStateControl*>(bomb->characterStateControl.get());
         logic->state = CharacterStateControl::State::WaitingForTurn;
         logic->setShowingExplodeWarning(c.warning);
-        if (c.stunned)
+        if (c.stunned) {
             ASSERT_TRUE(
                 logic->persistentStateControl->AddEffectToCharacter(PersistentEffectType::Stun, 2, false));
+        }
         RunToEnd(bomb->Damaged(engine::Vec3(2, 0, 0), true), logic);
         EXPECT_EQ(bomb->lastDamageState(), c.reaction) << c.warning << c.stunned;
         engine::Destroy(logic->gameObject());

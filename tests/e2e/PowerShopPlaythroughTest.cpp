@@ -75,6 +75,8 @@ protected:
 
 TEST_F(PowerShopPlaythroughTest, ABoughtAndEquippedPowerAndWolfsLoadoutChoiceReachTheLevelsPowerButtons) {
     engine::LogCapture log;
+    // The chapter's intro conversation has been read: this test is about the shops.
+    save().SetBool("Outskirts_ActivityCompleted_Intro", true);
     ASSERT_TRUE(world().LoadScene("Map"));
     ASSERT_TRUE(pointer.ClickThroughPages());
     // The intro's message box fades out over the map first; a click meanwhile would land on it.

@@ -88,7 +88,9 @@ TEST_F(ZombieBombTest, AWalkUpWarnsAndEndsTheTurnAndAPlayerStillBesideItNextTurn
     EXPECT_EQ(ally->currHealth, 50) << "allies in the square are hit as well";
     EXPECT_EQ(far->currHealth, 100);
     for (FieldElement* tile : board->GetCustomGridAsList(Tile(3, 1), 1))
-        if (Collectible* c = tile->GetCollectible()) EXPECT_EQ(c->type, CollectibleType::Zeridid);
+        if (Collectible* c = tile->GetCollectible()) {
+            EXPECT_EQ(c->type, CollectibleType::Zeridid);
+        }
     EXPECT_TRUE(WillSpawnZeridid(Tile(4, 1))) << "the killed player's tile";
     EXPECT_TRUE(WillSpawnZeridid(Tile(3, 1))) << "its own tile";
     EXPECT_FALSE(WillSpawnZeridid(Tile(3, 2))) << "the ally survived";

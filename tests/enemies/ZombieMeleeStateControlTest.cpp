@@ -40,7 +40,9 @@ TEST_F(ZombieMeleeTest, MarksItsStartTileAndTheCollectibleTilesItWalksOverAndNot
             if (FieldElement* tile = Tile(col, row); tile && Marked(tile)) ++marked;
         EXPECT_EQ(marked, c.walks ? static_cast<int>(z->movementPath.size()) + 1 : 0) << c.name;
         for (const auto& tile : z->movementPath) EXPECT_TRUE(Marked(tile.get())) << c.name;
-        if (c.walks) EXPECT_FALSE(Marked(Tile(static_cast<int>(c.picture[0].size()) - 1, row))) << c.name;
+        if (c.walks) {
+            EXPECT_FALSE(Marked(Tile(static_cast<int>(c.picture[0].size()) - 1, row))) << c.name;
+        }
     }
 }
 

@@ -3,12 +3,7 @@
 
 #include <initializer_list>
 
-#include "shops/info/UIGeneralInfo.h"
-#include "shops/info/UIInfoNavBar.h"
-#include "shops/powers/UIPowerNotices.h"
-#include "shops/powers/UIPowerShop.h"
-#include "shops/powers/UISelectPowers.h"
-
+#include "board/PlayerTypeText.h"
 #include "campaign/hub/MapShopScreens.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/Reflection.h"
@@ -16,6 +11,11 @@
 #include "engine/loc/Localization.h"
 #include "engine/ui/Text.h"
 #include "save/SaveControl.h"
+#include "shops/info/UIGeneralInfo.h"
+#include "shops/info/UIInfoNavBar.h"
+#include "shops/powers/UIPowerNotices.h"
+#include "shops/powers/UIPowerShop.h"
+#include "shops/powers/UISelectPowers.h"
 #include "ui/input/GamepadInputManagerMap.h"
 #include "ui/screens/UIButtonSimple.h"
 #include "ui/screens/UITransitionElement.h"
@@ -165,15 +165,12 @@ void UITransitionCharacterSwitcher::ActivateBackground(CharacterBackground bg) {
 std::string UITransitionCharacterSwitcher::GetPlayerNameFromType(PlayerType playerType) {
     switch (playerType) {
         case PlayerType::Rose:
-            return engine::Localization::Get("CharacterName/Rose");
         case PlayerType::Wolf:
-            return engine::Localization::Get("CharacterName/Wolf");
         case PlayerType::Doc:
-            return engine::Localization::Get("CharacterName/Doc");
         case PlayerType::Seven:
-            return engine::Localization::Get("CharacterName/Seven");
+            return PlayerTypeText::GetPlayerName(playerType);
         default:
-            return "???";
+            return "???";  // the carousel's name for a character the player has not met
     }
 }
 
