@@ -5,6 +5,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -46,7 +47,10 @@ struct KindWorld {
 
     int size = kSize;
 
-    explicit KindWorld(int boardSize = kSize) : size(boardSize) {
+    using Heroes = std::array<std::array<int, 2>, 6>;
+    static constexpr Heroes kHeroes = {{{3, 3}, {16, 3}, {3, 16}, {16, 16}, {10, 2}, {10, 17}}};
+
+    explicit KindWorld(int boardSize = kSize, const Heroes& heroes = kHeroes) : size(boardSize) {
         namespace fs = std::filesystem;
         engine::Log::SetPrintLevel(engine::LogLevel::Error);
         overlay =
@@ -60,7 +64,6 @@ struct KindWorld {
         board->Init();
         board->LoadLevelFile("Levels/EnemyKinds");
         loop = engine::SceneObject::Create("Loop")->AddComponent<LevelSession>();
-        const int heroes[6][2] = {{3, 3}, {16, 3}, {3, 16}, {16, 16}, {10, 2}, {10, 17}};
         for (int i = 0; i < 6; ++i)
             Place<PlayerStateControl, Player>("Hero" + std::to_string(i), heroes[i][0], heroes[i][1]);
         for (int row = 0; row < size; ++row)
