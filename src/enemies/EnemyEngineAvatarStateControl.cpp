@@ -135,11 +135,9 @@ engine::Routine EnemyEngineAvatarStateControl::RangedAttack() {
             }
         }
     }
-    if (IsAlive()) {
-        co_await AmplifyDamage();
-        if (!self) co_return;
-    }
-    co_await CharacterStateControl::EndPhaseCoroutine();
+    // The turn's own end phase follows; running one here too would count the status effects down twice
+    // and report the turn complete twice.
+    if (IsAlive()) co_await AmplifyDamage();
 }
 
 boss_beam::BeamRules EnemyEngineAvatarStateControl::BeamRules() const {

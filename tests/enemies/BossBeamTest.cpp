@@ -14,14 +14,18 @@ class BossBeamTest : public BossBoard {
 protected:
     static std::string Cells(const std::vector<FieldElement*>& tiles) {
         std::string out;
-        for (FieldElement* t : tiles)
-            out += (out.empty() ? "" : " ") + std::to_string(t->FieldElementCol()) + "," +
-                   std::to_string(t->FieldElementRow());
+        for (FieldElement* t : tiles) {
+            if (!out.empty()) out += ' ';
+            out += std::to_string(t->FieldElementCol()) + "," + std::to_string(t->FieldElementRow());
+        }
         return out;
     }
     static std::string Names(const std::vector<CharacterStateControl*>& struck) {
         std::string out;
-        for (CharacterStateControl* c : struck) out += (out.empty() ? "" : " ") + c->gameObject()->name;
+        for (CharacterStateControl* c : struck) {
+            if (!out.empty()) out += ' ';
+            out += c->gameObject()->name;
+        }
         return out;
     }
 };

@@ -80,8 +80,11 @@ TEST_F(EngineAvatarTest, InAttackModeItSpinsFiresOneBeamAndRaisesTheNext) {
     Run(avatar.get(), avatar->EvaluateTurnPhaseCoroutine());
     EXPECT_TRUE(avatar->evaluatedMovement);
     avatar->movementPath.clear();
+    int completions = 0;
+    avatar->turnCompleteEvents.Add([&](CharacterStateControl*) { ++completions; });
     Run(avatar.get(), avatar->EvaluateTurnPhaseCoroutine());
     Step(64 * 2);
+    EXPECT_EQ(completions, 0) << "the turn is reported complete by its own end phase only";
     EXPECT_EQ(avatar->currentWeaponLevel, 1);
     EXPECT_EQ(avatar->numActionsRemainThisTurn, 0);
     // Straight up or along the diagonal: one of the two is on the beam's cross.
