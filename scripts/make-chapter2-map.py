@@ -33,6 +33,9 @@ levels = [  # level, location name, English, German, French
     ("Lab02", "KurtzWard", "Kurtz's Ward", "Kurtz' Station", "Service de Kurtz"),
     ("Duel01", "DuelGround", "Duel Ground", "Duellplatz", "Terrain du duel"),
     ("Yard01", "SpikesYard", "Spike's Yard", "Spikes Hof", "Cour de Spike"),
+    ("EngineCore01", "EngineHeart", "Engine's Heart", "Maschinenherz", "Cœur du moteur"),
+    ("Arena01", "Arena", "Arena", "Arena", "Arène"),
+    ("ServitorHall01", "ServitorHall", "Servitor's Hall", "Dienerhalle", "Salle du serviteur"),
 ]
 out = copy.deepcopy(src)
 out['name'] = 'Chapter2Group'
