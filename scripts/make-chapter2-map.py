@@ -33,6 +33,10 @@ levels = [  # level, location name, English, German, French
     ("Lab02", "KurtzWard", "Kurtz's Ward", "Kurtz' Station", "Service de Kurtz"),
     ("Duel01", "DuelGround", "Duel Ground", "Duellplatz", "Terrain du duel"),
     ("Yard01", "SpikesYard", "Spike's Yard", "Spikes Hof", "Cour de Spike"),
+    ("Hideout01", "Hideout", "Hideout", "Versteck", "Planque"),
+    ("Pit01", "DogPit", "Dog Pit", "Hundegrube", "Fosse aux chiens"),
+    ("Colony01", "Colony", "Silent Colony", "Stille Kolonie", "Colonie silencieuse"),
+    ("Gunline01", "GunLine", "Gun Line", "Schusslinie", "Ligne de tir"),
 ]
 out = copy.deepcopy(src)
 out['name'] = 'Chapter2Group'

@@ -186,6 +186,8 @@ std::string ManageEnemies::EnemyResourceString(CharacterType enemyType) {
             return "Prefabs/EnemyControl/EnemyZozeziAdvControl";
         case CharacterType::ZealotFistChapter1:
             return "Prefabs/EnemyControl/EnemyZealotFistChapter1Control";
+        case CharacterType::MadDog_Boss:
+            return "Prefabs/EnemyControl/EnemyMadDogBossControl";
         default:
             break;
     }
