@@ -138,7 +138,7 @@ def skull_shot(i):
 def mad_dog_boss():
     vomit = {"template": "Prefabs/Projectiles/Vomit", "name": "VomitShot"}
     return enemy("EnemyMadDogBossControl", "EnemyMadDogBossControl", stats(
-        "MadDog_Boss", "MadDog", "MadDogAvatar", 80, minimumHealth=10, concentrateFireTypes=THUGS, vomitRange=3,
+        "MadDog", "MadDog", "MadDogAvatar", 80, minimumHealth=10, concentrateFireTypes=THUGS, vomitRange=3,
         laserRange=6, concentrateFireFX=ref("Rally"), teleportOutFX=ref("Out"),
         projectileVomit={"ref": "VomitShot#ProjectileVomit"},
         skullCannonProjectiles=[{"ref": "Skull%d#ProjectileObject" % i} for i in range(4)]), children=[

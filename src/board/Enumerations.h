@@ -25,7 +25,7 @@ VQZ_ENUM(CharacterType, Undefined = 0, Player_Char = 1, Zozezi = 2, Zozezi_Range
          GhostGunner_Despawns = 75, SpiderBot = 76, FloatyFreak = 77, Elevated = 78, FlamingBarrel = 79,
          MortarBot2 = 80, KurtzOrderly = 81, ExplosiveBarrel_Zero = 82, JusticeEngineGenerator = 83,
          ReactorPole = 84, MaladyBoss = 85, ZeroBossFinalLevel = 86, ArenaChampion = 87, ZozeziAdv = 88,
-         DestructibleLifeSupport = 89, ZealotFistChapter1 = 90, MadDog_Boss = 91)
+         DestructibleLifeSupport = 89, ZealotFistChapter1 = 90)
 
 // Undefined is 4, not 0: templates and saves hold 4 for "no character".
 VQZ_ENUM(PlayerType, Rose = 0, Wolf = 1, Doc = 2, Seven = 3, Undefined = 4, Servitor = 5, Prime = 6)

@@ -186,8 +186,6 @@ std::string ManageEnemies::EnemyResourceString(CharacterType enemyType) {
             return "Prefabs/EnemyControl/EnemyZozeziAdvControl";
         case CharacterType::ZealotFistChapter1:
             return "Prefabs/EnemyControl/EnemyZealotFistChapter1Control";
-        case CharacterType::MadDog_Boss:
-            return "Prefabs/EnemyControl/EnemyMadDogBossControl";
         default:
             break;
     }
@@ -199,7 +197,10 @@ std::string ManageEnemies::EnemyResourceString(CharacterType enemyType) {
 }
 
 EnemyStateControl* ManageEnemies::InstantiateEnemy(CharacterType enemyType) {
-    std::string path = EnemyResourceString(enemyType);
+    return InstantiateEnemyFrom(EnemyResourceString(enemyType), enemyType);
+}
+
+EnemyStateControl* ManageEnemies::InstantiateEnemyFrom(const std::string& path, CharacterType enemyType) {
     engine::SceneObject* tpl = path.empty() ? nullptr : engine::TemplateLoader::Load(path);
     if (!tpl) {
         engine::Log::Error("Couldn't instantiate enemy: {} with resource path: {}",
