@@ -21,7 +21,8 @@ engine::Routine EyeBeam::Fire(engine::Vec3 direction) {
     direction = direction.normalized();
     showing = true;
     engine::Vec2 scroll(0.0f, 0.0f);
-    for (float shown = 0.0f; self && shown < seconds; shown += static_cast<float>(engine::Time::deltaTime())) {
+    for (float shown = 0.0f; self && shown < seconds;
+         shown += static_cast<float>(engine::Time::deltaTime())) {
         if (engine::LineRenderer* l = line.get()) {
             const engine::Vec3 from = transform().position();
             l->useWorldSpace = true;

@@ -19,8 +19,8 @@ public:
     static constexpr float kScrollPerSecond = 6.0f;
 
     engine::Ref<engine::LineRenderer> line;
-    float length = 24.0f;   // world units: beyond the edge of any board
-    float seconds = 0.6f;   // how long the beam stays drawn
+    float length = 24.0f;  // world units: beyond the edge of any board
+    float seconds = 0.6f;  // how long the beam stays drawn
 
     void Awake() override;
     // Draws the beam from this object along the direction (flattened to the ground plane); finishes once

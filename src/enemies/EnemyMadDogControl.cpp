@@ -1,5 +1,5 @@
-// Mad Dog's two forms: their timers, the concentrate fire of his thugs, the laser eye, skull cannon and vomit,
-// the zeridid heal, the kill report at his floor and the despawn.
+// Mad Dog's two forms: their timers, the concentrate fire of his thugs, the laser eye, skull cannon and
+// vomit, the zeridid heal, the kill report at his floor and the despawn.
 #include "enemies/EnemyMadDogControl.h"
 
 #include <string>
@@ -420,7 +420,8 @@ engine::Routine EnemyMadDogBossControl::Vomit() {
     if (!self || !target) co_return;
     if (Projectile* shot = projectileVomit.get()) {
         if (engine::SceneObject* from = AttackPoint(this))
-            shot->Activate(from, this, target.get(), kVomitDamage, "", 0.0f, Projectile::totalReflectionsAllowed);
+            shot->Activate(from, this, target.get(), kVomitDamage, "", 0.0f,
+                           Projectile::totalReflectionsAllowed);
         else
             shot->Activate(ModelPosition(this), this, target.get(), kVomitDamage, "", 0.0f,
                            Projectile::totalReflectionsAllowed);

@@ -37,7 +37,8 @@ bool InitiateConfessorControl::IsOrthogonalTo(const CharacterStateControl* other
     const FieldElement* own = characterFieldElement.get();
     const FieldElement* at = other ? other->characterFieldElement.get() : nullptr;
     return own && at &&
-           (own->FieldElementRow() == at->FieldElementRow() || own->FieldElementCol() == at->FieldElementCol());
+           (own->FieldElementRow() == at->FieldElementRow() ||
+            own->FieldElementCol() == at->FieldElementCol());
 }
 
 CharacterStateControl* InitiateConfessorControl::FindOrthoPlayer() {
@@ -72,7 +73,8 @@ engine::Routine InitiateConfessorControl::EvaluateTurnPhaseCoroutine() {
                     co_await Teleport();
                     if (!self) co_return;
                     turnEnded = true;
-                    // The strike has used its own action; two more go with the teleport, but never below none.
+                    // The strike has used its own action; two more go with the teleport, but never below
+                    // none.
                     numActionsRemainThisTurn = std::max(0, numActionsRemainThisTurn - 2);
                     co_return;
                 }
@@ -115,18 +117,19 @@ engine::Routine InitiateConfessorControl::ShootWithEyes(engine::Ref<CharacterSta
     GridDirectionOf(ModelPosition(target.get()) - ModelPosition(this), col, row);
     if (col == 0 && row == 0) co_return;
     if (auto* view = KindView<InitiateConfessorView>(this))
-        StartRoutine(view->ActivateBeamFX(engine::Vec3(static_cast<float>(col), 0.0f, static_cast<float>(row)),
-                                          kBeamFXDelay),
+        StartRoutine(view->ActivateBeamFX(
+                         engine::Vec3(static_cast<float>(col), 0.0f, static_cast<float>(row)), kBeamFXDelay),
                      "ConfessorBeamFX");
     std::vector<engine::Ref<FieldElement>> line;
-    for (FieldElement* tile : GameField::GetFieldElementLine(row, col, characterFieldElement->FieldElementRow(),
-                                                             characterFieldElement->FieldElementCol()))
+    for (FieldElement* tile : GameField::GetFieldElementLine(
+             row, col, characterFieldElement->FieldElementRow(), characterFieldElement->FieldElementCol()))
         line.emplace_back(tile);
     co_await engine::WaitSeconds{kBeamFXDelay};
     if (!self) co_return;
     DamageOptions options;
     options.useArmour = true;
-    options.optionalEffects = {PersistentEffectSetupData(PersistentEffectType::Blind, kBlindTurns, true, 0.0f)};
+    options.optionalEffects = {
+        PersistentEffectSetupData(PersistentEffectType::Blind, kBlindTurns, true, 0.0f)};
     const engine::Vec3 from = ModelPosition(this);
     // The beam passes through everyone on the line, friend or foe.
     for (const auto& tile : line) {
@@ -134,7 +137,8 @@ engine::Routine InitiateConfessorControl::ShootWithEyes(engine::Ref<CharacterSta
         if (!hit) continue;
         hit->StartRoutine(hit->ReceiveDamage(this, from, damageFromBeam, options), "ConfessorBeamHit");
         if (EnvironmentEffects* env = EnvironmentEffects::instance(); env && hit->characterModelRef)
-            bot_kinds::FireAt(env->GetLaserImpactFX(), hit->characterModelRef->preferredAttackTransform().position());
+            bot_kinds::FireAt(env->GetLaserImpactFX(),
+                              hit->characterModelRef->preferredAttackTransform().position());
     }
     co_await engine::WaitSeconds{kBeamAfterWait};
 }
@@ -180,7 +184,8 @@ engine::Routine InitiateConfessorControl::ReceiveDamage(engine::Component* damag
         if (!enemy || enemy == this || !enemy->IsAlive()) continue;
         engine::Vec3 at = ModelPosition(enemy);
         if (enemy->characterModelRef) at = at + enemy->characterModelRef->transform().forward();
-        enemy->StartRoutine(enemy->ReceiveDamage(this, at, enemy->currHealth, finishing), "ConfessorTakesAll");
+        enemy->StartRoutine(enemy->ReceiveDamage(this, at, enemy->currHealth, finishing),
+                            "ConfessorTakesAll");
     }
 }
 

@@ -66,8 +66,8 @@ bool LevelControlManageEnemies::TrySpawn(LevelEnemyTypes& entry) {
     if (!tile) return false;
     --entry.totalToSpawn;
     if (EnemyStateControl* enemy = entry.enemyTemplate.empty()
-                                        ? InstantiateEnemy(entry.enemyType)
-                                        : InstantiateEnemyFrom(entry.enemyTemplate, entry.enemyType)) {
+                                       ? InstantiateEnemy(entry.enemyType)
+                                       : InstantiateEnemyFrom(entry.enemyTemplate, entry.enemyType)) {
         enemy->preSpawned = isInitialSpawn && entry.preSpawned;
         enemy->Init(tile);
         if (enemy->preSpawned && enemy->characterModelRef) {
