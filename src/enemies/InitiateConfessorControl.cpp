@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
-#include "board/EnvironmentEffects.h"
 #include "board/FieldElement.h"
 #include "board/GameField.h"
 #include "board/triggers/TriggerStandard.h"
 #include "characters/CharacterView.h"
 #include "characters/CharacterVision.h"
 #include "characters/LevelSession.h"
+#include "enemies/BossBeam.h"
 #include "enemies/BotKindSupport.h"
 #include "enemies/EnemyKindSupport.h"
 #include "enemies/EnemyKindViews.h"
@@ -112,7 +112,6 @@ engine::Routine InitiateConfessorControl::EvaluateTurnPhaseCoroutine() {
 engine::Routine InitiateConfessorControl::ShootWithEyes(engine::Ref<CharacterStateControl> target) {
     engine::Ref<InitiateConfessorControl> self(this);
     if (!target || !characterFieldElement) co_return;
-    ++beams;
     int col = 0, row = 0;
     GridDirectionOf(ModelPosition(target.get()) - ModelPosition(this), col, row);
     if (col == 0 && row == 0) co_return;
@@ -121,25 +120,23 @@ engine::Routine InitiateConfessorControl::ShootWithEyes(engine::Ref<CharacterSta
                          engine::Vec3(static_cast<float>(col), 0.0f, static_cast<float>(row)), kBeamFXDelay),
                      "ConfessorBeamFX");
     std::vector<engine::Ref<FieldElement>> line;
-    for (FieldElement* tile : GameField::GetFieldElementLine(
-             row, col, characterFieldElement->FieldElementRow(), characterFieldElement->FieldElementCol()))
+    for (FieldElement* tile : boss_beam::LineTiles(characterFieldElement.get(), col, row))
         line.emplace_back(tile);
     co_await engine::WaitSeconds{kBeamFXDelay};
     if (!self) co_return;
-    DamageOptions options;
-    options.useArmour = true;
-    options.optionalEffects = {
-        PersistentEffectSetupData(PersistentEffectType::Blind, kBlindTurns, true, 0.0f)};
-    const engine::Vec3 from = ModelPosition(this);
+    boss_beam::LaserHit hit;
+    hit.source = this;
+    hit.damage = damageFromBeam;
+    hit.from = ModelPosition(this);
+    hit.effect = PersistentEffectSetupData(PersistentEffectType::Blind, kBlindTurns, true, 0.0f);
+    std::vector<FieldElement*> tiles;
+    for (const auto& tile : line)
+        if (tile) tiles.push_back(tile.get());
+    boss_beam::BeamRules rules;
+    rules.caster = this;
     // The beam passes through everyone on the line, friend or foe.
-    for (const auto& tile : line) {
-        CharacterStateControl* hit = tile ? tile->GetCharacterStateControl() : nullptr;
-        if (!hit) continue;
-        hit->StartRoutine(hit->ReceiveDamage(this, from, damageFromBeam, options), "ConfessorBeamHit");
-        if (EnvironmentEffects* env = EnvironmentEffects::instance(); env && hit->characterModelRef)
-            bot_kinds::FireAt(env->GetLaserImpactFX(),
-                              hit->characterModelRef->preferredAttackTransform().position());
-    }
+    for (CharacterStateControl* struck : boss_beam::BeamTargets(tiles, rules))
+        boss_beam::StartLaserStrike(struck, hit);
     co_await engine::WaitSeconds{kBeamAfterWait};
 }
 

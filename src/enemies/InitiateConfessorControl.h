@@ -40,11 +40,7 @@ public:
     bool WaitsForDespawn() const override { return activitiesTriggered && state != State::Killed; }
     engine::Routine Despawn() override;
 
-    // The beams fired so far (what a test of the turn order reads).
-    int beamsFired() const { return beams; }
-
 private:
-    int beams = 0;
     bool tookOthersDown = false;
 };
 
