@@ -46,7 +46,7 @@ ne.FIGURES.update({
 
 def eye_beam(color):
     return {"name": "EyeBeam", "transform": {"position": [0, 0.14, 0.14]},
-            "components": [{"type": "EyeBeam", "fields": {"line": {"ref": "EyeBeam/Line#LineRenderer"}}}],
+            "components": [{"type": "EyeBeam", "fields": {"line": {"ref": HEAD + "/EyeBeam/Line#LineRenderer"}}}],
             "children": [{"name": "Line", "components": [{"type": "LineRenderer", "enabled": False, "fields": {
                 "startWidth": 0.08, "endWidth": 0.05, "materials": [ne.av.material(color, UNLIT)]}}]}]}
 
@@ -169,7 +169,7 @@ def gunner_enemy(name, kind_type, **more):
         children.append(exit_activity(kind_type))
         more["levelActivityOnMinimumHealth"] = {"ref": "Exit#LevelActivityBossDespawn"}
     return enemy(name, "GhostGunnerStateControl", stats(kind_type, "GhostGunner", "GhostGunnerAvatar", 45,
-                                                        teleportOutFX=ref("Out"), **more),
+                                                        teleportFXOut=ref("Out"), **more),
                  finder="EnemyPathFinder", children=children)
 
 

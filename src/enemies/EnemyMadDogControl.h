@@ -4,6 +4,7 @@
 // on zeridid tiles and, at their health floor, are reported killed at once while their thugs fight on.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "enemies/BossPattern.h"
@@ -53,7 +54,7 @@ public:
     engine::Routine Despawn() override;
 
     // The powers run so far, by name, in order (what a test of the timers reads).
-    const std::vector<const char*>& powersUsed() const { return used; }
+    const std::vector<std::string>& powersUsed() const { return used; }
 
 protected:
     // The closest hostile within `range` of his tile, or none.
@@ -63,7 +64,7 @@ protected:
     engine::Routine MeleeClosest();
     // The concentrate fire of the power choice, when its switch, timer and thugs allow.
     engine::Routine TryConcentrateFire(int adjacent);
-    std::vector<const char*> used;
+    std::vector<std::string> used;
     bool reportedKilled = false;
 };
 

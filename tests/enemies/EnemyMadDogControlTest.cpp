@@ -88,7 +88,7 @@ TEST_F(MadDogTest, HeNeverOrdersConcentrateFireWithAHostileNextToHim) {
         engine::LogCapture log;  // the thugs' test pistols have no projectile to show
         Run(dog, dog->DoSpecialPowers());
         EXPECT_EQ(dog->powersUsed(),
-                  adjacent ? std::vector<const char*>{} : std::vector<const char*>{"ConcentrateFire"})
+                  adjacent ? std::vector<std::string>{} : std::vector<std::string>{"ConcentrateFire"})
             << (adjacent ? "a hostile stands beside him" : "nobody beside him");
     }
 }
@@ -116,7 +116,8 @@ TEST_F(MadDogTest, TheSkullCannonShootsEachPlayerOnceInListOrderWithFireAndNoMor
         int players;
         int projectiles;
     };
-    for (const Case& c : std::vector<Case>{{3, 2}, {2, 3}}) {
+    // Empty lists on either side fire nothing and index nothing.
+    for (const Case& c : std::vector<Case>{{3, 2}, {2, 3}, {2, 0}, {0, 2}}) {
         DrawRecorded({"MMMMMMM", "MMMMMMM", "MMMMMMM"});
         std::vector<PlayerStateControl*> heroes;
         for (int i = 0; i < c.players; ++i)
@@ -169,7 +170,7 @@ TEST_F(MadDogTest, TheBossFormVomitsOnlyBelowSixtyPercentAndAnnouncesAndPaysForI
         const int actions = dog->numActionsRemainThisTurn;
         Run(dog, dog->DoSpecialPowers());
         EXPECT_EQ(dog->powersUsed(),
-                  c.vomits ? std::vector<const char*>{"Vomit"} : std::vector<const char*>{})
+                  c.vomits ? std::vector<std::string>{"Vomit"} : std::vector<std::string>{})
             << "at " << c.health << " health";
         EXPECT_EQ(captions, c.vomits ? 1 : 0) << "one caption";
         EXPECT_EQ(dog->numActionsRemainThisTurn, actions - (c.vomits ? 1 : 0)) << "one action";
@@ -193,7 +194,7 @@ TEST_F(MadDogTest, TheSkullCannonIsAnnouncedAndPaidForOnceBeforeHisFirstMove) {
     dog->bannerEvents.Add([&captions](CharacterStateControl*, const std::string&, bool) { ++captions; });
     const int actions = dog->numActionsRemainThisTurn;
     Run(dog, dog->EvaluateTurnPhaseCoroutine());
-    EXPECT_EQ(dog->powersUsed(), std::vector<const char*>{"SkullCannon"});
+    EXPECT_EQ(dog->powersUsed(), std::vector<std::string>{"SkullCannon"});
     EXPECT_EQ(captions, 1);
     EXPECT_EQ(dog->numActionsRemainThisTurn, actions - 1);
     EXPECT_EQ(dog->turnsBeforeLaserEye, dog->subsequentTurnsBeforeLaserEye);
