@@ -37,6 +37,9 @@ levels = [  # level, location name, English, German, French
     ("Pit01", "DogPit", "Dog Pit", "Hundegrube", "Fosse aux chiens"),
     ("Colony01", "Colony", "Silent Colony", "Stille Kolonie", "Colonie silencieuse"),
     ("Gunline01", "GunLine", "Gun Line", "Schusslinie", "Ligne de tir"),
+    ("EngineCore01", "EngineHeart", "Engine's Heart", "Maschinenherz", "Cœur du moteur"),
+    ("Arena01", "Arena", "Arena", "Arena", "Arène"),
+    ("ServitorHall01", "ServitorHall", "Servitor's Hall", "Dienerhalle", "Salle du serviteur"),
 ]
 out = copy.deepcopy(src)
 out['name'] = 'Chapter2Group'

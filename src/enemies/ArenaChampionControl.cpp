@@ -10,6 +10,7 @@
 #include "engine/content/Reflection.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "powers/SpecialPower.h"
 #include "scripting/LevelActivity.h"
@@ -101,7 +102,15 @@ engine::Routine ArenaChampionControl::EvaluateTurnPhaseCoroutine() {
             if (TriggerStandard* fx = superChargeFX.get()) fx->Deactivate();
         }
         // An attack that could not start used no action; passing again would try it forever.
-        if (numActionsRemainThisTurn == actionsBefore) turnEnded = true;
+        const bool attacked = numActionsRemainThisTurn != actionsBefore;
+        if (!attacked) turnEnded = true;
+        // The blow lands a little after the swing: wait for it (a miss waits the whole time).
+        for (float waited = 0.0f; attacked && target && target->IsAlive() &&
+                                  target->currHealth >= healthBefore && waited < kHitLandSeconds;
+             waited += static_cast<float>(engine::Time::deltaTime())) {
+            co_await engine::NextFrame{};
+            if (!self) co_return;
+        }
         if (target && target->IsAlive() && target->currHealth < healthBefore)
             co_await DrainHighestPower(target);
         co_return;

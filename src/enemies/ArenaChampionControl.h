@@ -17,6 +17,7 @@ class ArenaChampionControl : public EnemyStateControl {
 public:
     static constexpr float kBuffWait = 2.0f;
     static constexpr float kDrainWait = 1.0f;
+    static constexpr float kHitLandSeconds = 1.0f;
     static constexpr int kHasteActions = 3;
 
     float hasteHealthThreshold = 0.5f;

@@ -3,6 +3,7 @@
 #include "enemies/EnemyEngineAvatarStateControl.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "board/FieldElement.h"
 #include "board/triggers/TriggerStandard.h"
@@ -91,13 +92,15 @@ engine::Routine EnemyEngineAvatarStateControl::Spin(float yawTurn, bool fireOnTh
     engine::Ref<CharacterView> model = characterModelRef;
     if (!model) co_return;
     const engine::Vec3 from = model->transform().eulerAngles();
+    // Three turns that end square to the board (or at 45 degrees to it), whichever way the move left it.
+    const float to = std::round(from.y / 90.0f) * 90.0f + yawTurn;
     float t = 0.0f, speed = 0.1f;
     bool fired = false;
     // Speeds up to the half-way mark, then slows again, never below its starting pace.
     while (t < 1.0f) {
         const float dt = static_cast<float>(engine::Time::deltaTime());
         t = std::min(1.0f, t + dt * speed);
-        model->transform().SetEulerAngles(engine::Vec3{from.x, from.y + yawTurn * t, from.z});
+        model->transform().SetEulerAngles(engine::Vec3{from.x, from.y + (to - from.y) * t, from.z});
         speed = t < 0.5f ? speed + dt : std::max(0.1f, speed - dt);
         if (fireOnTheWay && !fired && t > 0.97f) {
             fired = true;
@@ -111,7 +114,7 @@ engine::Routine EnemyEngineAvatarStateControl::Spin(float yawTurn, bool fireOnTh
 
 engine::Routine EnemyEngineAvatarStateControl::RangedAttack() {
     engine::Ref<EnemyEngineAvatarStateControl> self(this);
-    const bool ortho = engine::Random::Range(1, 10) < 6;
+    const bool ortho = OrthogonalDraw(engine::Random::Range(1, 10));
     lastBeamOrtho = ortho;
     engine::Audio::PlaySound("EngineAvatarSpin");
     co_await Spin(ortho ? 1080.0f : 1125.0f, true);
@@ -132,11 +135,9 @@ engine::Routine EnemyEngineAvatarStateControl::RangedAttack() {
             }
         }
     }
-    if (IsAlive()) {
-        co_await AmplifyDamage();
-        if (!self) co_return;
-    }
-    co_await CharacterStateControl::EndPhaseCoroutine();
+    // The turn's own end phase follows; running one here too would count the status effects down twice
+    // and report the turn complete twice.
+    if (IsAlive()) co_await AmplifyDamage();
 }
 
 boss_beam::BeamRules EnemyEngineAvatarStateControl::BeamRules() const {
@@ -175,6 +176,7 @@ engine::Routine EnemyEngineAvatarStateControl::DamageEnemies(bool ortho) {
     for (CharacterStateControl* target : struck) boss_beam::StartLaserStrike(target, hit);
     co_await engine::WaitSeconds{kBeamHoldSeconds};
     if (!self) co_return;
+    if (EngineAvatarView* view = KindView<EngineAvatarView>(this)) view->StopWeaponFX();
     co_await engine::NextFrame{};
 }
 

@@ -38,6 +38,8 @@ public:
     // The beam's damage at the current weapon level; the table's last entry beyond it.
     int GetDamage() const;
     engine::Routine RangedAttack();
+    // A draw of 1 to 9: the beam goes straight on 1 to 5, diagonally otherwise.
+    static bool OrthogonalDraw(int draw) { return draw < 6; }
     engine::Routine DamageEnemies(bool ortho);
     engine::Routine AmplifyDamage();
 

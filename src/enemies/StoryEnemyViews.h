@@ -20,6 +20,8 @@ public:
     // Fires the shot effect of the weapon level: the small one up to level 1, the large one above 3, else
     // the medium one.
     virtual void FireWeaponFX(int weaponLevel) = 0;
+    // The beam is over: the shot effects go out.
+    virtual void StopWeaponFX() {}
 };
 
 namespace kurtz_detail {

@@ -4,7 +4,7 @@
 // real turn loop, the heroes' drags and clicks and the boss's own turns.
 #include <gtest/gtest.h>
 
-#include "e2e/BossLevelPlaythrough.h"
+#include "e2e/BossLevelPlay.h"
 #include "enemies/EnemyKurtzStateControl.h"
 #include "enemies/EnemyMaladyStateControl.h"
 #include "enemies/EnemySevenStateControl.h"
@@ -17,7 +17,7 @@ using namespace game;
 
 namespace {
 
-using BossLevelsPlaythroughTest = testing_support::BossLevelPlaythrough;
+using BossLevelsPlaythroughTest = testing_support::BossLevelPlay;
 
 TEST_F(BossLevelsPlaythroughTest, TheReactorHallHasItsRingOfPolesAndZeroFallsThere) {
     MasterControl* master = Start("Reactor01");

@@ -5,7 +5,7 @@
 // heroes' input.
 #include <gtest/gtest.h>
 
-#include "e2e/BossLevelPlaythrough.h"
+#include "e2e/BossLevelPlay.h"
 #include "enemies/EnemyMadDogControl.h"
 #include "enemies/GhostGunnerStateControl.h"
 #include "enemies/InitiateConfessorControl.h"
@@ -14,7 +14,7 @@ using namespace game;
 
 namespace {
 
-using GangAndPsychicBossLevelsPlaythroughTest = testing_support::BossLevelPlaythrough;
+using GangAndPsychicBossLevelsPlaythroughTest = testing_support::BossLevelPlay;
 
 TEST_F(GangAndPsychicBossLevelsPlaythroughTest, InHisHideoutMadDogIsReportedAtHisFloorAndLeaves) {
     PlayToTheExit<EnemyMadDogControl>("Hideout01");

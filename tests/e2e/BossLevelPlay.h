@@ -1,9 +1,7 @@
-// Test fixture for the boss levels played headless by scripted input, seeded: the level started from its
-// chapter map, the heroes going for the boss (striking it when marked, else walking towards it), and the two
-// ends of a boss fight: held at its floor and taken off the board by its exit, or fallen.
+// Test fixture for the boss levels played headless by scripted input, seeded: the level started from the
+// chapter map, the heroes going for the boss (striking it when marked, else walking towards it), and the
+// two ends of a boss fight: its floor exit, or its fall.
 #pragma once
-
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
@@ -25,9 +23,10 @@ namespace testing_support {
 
 using namespace game;
 
-class BossLevelPlaythrough : public testing_support::GameWorldFixture {
+class BossLevelPlay : public testing_support::GameWorldFixture {
 protected:
-    unsigned seed = 51;
+    // The seed of the level's random draws.
+    int seed = 51;
 
     MasterControl* Start(const std::string& level) {
         engine::Random::Seed(seed);
