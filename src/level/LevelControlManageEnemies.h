@@ -24,7 +24,7 @@ public:
         int turnsToWaitBeforeRespawn = 0;
         int turnLimitCounter = 0;
         // A template of the kind's own (a boss in another form) in place of the kind's usual one.
-        std::string enemyTemplate;
+        std::string enemyTemplate = {};
     };
 
     std::vector<LevelEnemyTypes> levelEnemyTypes;
