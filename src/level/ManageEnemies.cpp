@@ -199,7 +199,10 @@ std::string ManageEnemies::EnemyResourceString(CharacterType enemyType) {
 }
 
 EnemyStateControl* ManageEnemies::InstantiateEnemy(CharacterType enemyType) {
-    std::string path = EnemyResourceString(enemyType);
+    return InstantiateEnemyFrom(EnemyResourceString(enemyType), enemyType);
+}
+
+EnemyStateControl* ManageEnemies::InstantiateEnemyFrom(const std::string& path, CharacterType enemyType) {
     engine::SceneObject* tpl = path.empty() ? nullptr : engine::TemplateLoader::Load(path);
     if (!tpl) {
         engine::Log::Error("Couldn't instantiate enemy: {} with resource path: {}",
