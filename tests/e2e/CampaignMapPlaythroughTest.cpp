@@ -12,6 +12,7 @@
 #include "campaign/hub/MapInfoOverlay.h"
 #include "campaign/hub/UIMapSelectPartyIcon.h"
 #include "campaign/hub/UIReplayMissions.h"
+#include "campaign/hub/UITransitionCharacterSwitcher.h"
 #include "campaign/hub/UITransitionMapIconPickerGamepad.h"
 #include "campaign/hub/UITransitionMapMissionSummary.h"
 #include "campaign/hub/UITransitionMapNavigation.h"
@@ -31,7 +32,9 @@
 #include "level/SessionSettings.h"
 #include "save/CharacterKeys.h"
 #include "save/SaveControl.h"
+#include "shops/powers/UIJusticeTerminal.h"
 #include "shops/powers/UIPowerNotices.h"
+#include "shops/powers/UIPowerShop.h"
 #include "ui/screens/UIButtonOutlineColor.h"
 #include "ui/screens/UITransitionElement.h"
 
@@ -320,6 +323,38 @@ TEST_F(CampaignMapPlaythroughTest, TheHubOpensTheChatTheReplaysTheOverlayAndTheP
     pointer.Click(BootIntroDriver::CentreOf(overlayScreen->exitButton->gameObject()));
     ASSERT_TRUE(StepUntil([overlay] { return !overlay->IsOverlayEnabled(); }, 64 * 2));
     ASSERT_TRUE(StepUntil(hubReady, 64 * 3));
+
+    // The justice station: its terminal, the shop from there, and back twice to the map.
+    MapLocation* station = nullptr;
+    for (const auto& ref : MapMasterControl::instance()->chapterSequence->mapLocations)
+        if (ref && ref->gameObject()->name == "Station") station = ref.get();
+    ASSERT_TRUE(station && station->buttonJusticeStation);
+    ASSERT_TRUE(StepUntil(
+        [station] {
+            return station->buttonJusticeStation->gameObject()->activeInHierarchy() &&
+                   station->buttonJusticeStation->interactable() && !station->locationInTransition();
+        },
+        64 * 3));
+    pointer.Click(BootIntroDriver::CentreOf(station->buttonJusticeStation->gameObject()));
+    UIJusticeTerminal* terminal = UIJusticeTerminal::instance();
+    ASSERT_TRUE(terminal);
+    auto terminalOn = [terminal] { return terminal->currentState() == UITransition::State::On; };
+    ASSERT_TRUE(StepUntil(terminalOn, 64 * 3));
+    Step(30);
+    pointer.Click(BootIntroDriver::CentreOf(terminal->buttonShop->gameObject()));
+    UIPowerShop* shop = UIPowerShop::instance();
+    ASSERT_TRUE(shop);
+    ASSERT_TRUE(StepUntil([shop] { return shop->currentState() == UITransition::State::On; }, 64 * 3));
+    Step(30);
+    UITransitionCharacterSwitcher* switcher = UITransitionCharacterSwitcher::instance();
+    ASSERT_TRUE(switcher);
+    pointer.Click(BootIntroDriver::CentreOf(switcher->backButton->gameObject()));
+    ASSERT_TRUE(StepUntil(terminalOn, 64 * 3)) << "back from the shop is the terminal";
+    EXPECT_FALSE(shop->isActivated());
+    Step(30);
+    pointer.Click(BootIntroDriver::CentreOf(switcher->backButton->gameObject()));
+    ASSERT_TRUE(StepUntil(hubReady, 64 * 3)) << "back on the terminal is the map";
+    EXPECT_FALSE(terminal->isActivated());
 
     // Level0 again, from the replay list.
     pointer.Click(BootIntroDriver::CentreOf(hub->replayButton->gameObject()));
