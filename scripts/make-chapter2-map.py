@@ -33,9 +33,12 @@ levels = [  # level, location name, English, German, French
     ("Lab02", "KurtzWard", "Kurtz's Ward", "Kurtz' Station", "Service de Kurtz"),
     ("Duel01", "DuelGround", "Duel Ground", "Duellplatz", "Terrain du duel"),
     ("Yard01", "SpikesYard", "Spike's Yard", "Spikes Hof", "Cour de Spike"),
+    ("Workshop01", "ScrapWorkshop", "Scrap Workshop", "Schrottwerkstatt", "Atelier de ferraille"),
 ]
 out = copy.deepcopy(src)
 out['name'] = 'Chapter2Group'
+# Chapter 1's shop unlocks stay chapter 1's.
+out['components'] = [c for c in out['components'] if c['type'] != 'ChapterResourceUnlocker']
 for c in out['components']:
     if c['type'] == 'MapChapterGroup':
         c['fields'] = {"chapter": "Chapter2", "ensureTheseCharactersAreKnown": ["Rose", "Wolf", "Doc", "Seven"]}
