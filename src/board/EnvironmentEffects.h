@@ -55,8 +55,8 @@ public:
 
     // The collision planes under a line effect: with `stopEarly` they stand at `stopAt` facing `origin`, so
     // the effect's particles end there; otherwise they go far below the board, out of the way.
-    virtual void PlaceParticleCollisionPlanes(engine::SceneObject* effect, bool stopEarly, engine::Vec3 origin,
-                                              engine::Vec3 stopAt) {}
+    virtual void PlaceParticleCollisionPlanes(engine::SceneObject* effect, bool stopEarly,
+                                              engine::Vec3 origin, engine::Vec3 stopAt) {}
 
     TriggerStandard* GetTargetIndicator();
     TriggerStandard* GetTileSelectedFX();

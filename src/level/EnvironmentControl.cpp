@@ -25,8 +25,8 @@
 #include "level/LevelRender.h"
 #include "scene/CameraAnimControl.h"
 #include "scene/ExplodeLaserController.h"
-#include "scene/effects/GameplayEffects.h"
 #include "scene/FieldGridFlash.h"
+#include "scene/effects/GameplayEffects.h"
 
 namespace game {
 
@@ -158,7 +158,8 @@ void EnvironmentControl::PlaceParticleCollisionPlanes(engine::SceneObject* effec
         if (stopEarly)
             plane->SetIntoPosition(origin, stopAt);
         else
-            plane->SetIntoPosition(origin + engine::Vec3(0.0f, -kPlanesOutOfTheWay, 0.0f), engine::Quat::identity());
+            plane->SetIntoPosition(origin + engine::Vec3(0.0f, -kPlanesOutOfTheWay, 0.0f),
+                                   engine::Quat::identity());
     }
 }
 

@@ -334,8 +334,8 @@ void SpecialWaveBlade::ActivateParticleEffect(bool doStopParticles, engine::Vec3
         fx->transform().localScale.z = (earlyStopPos - model->transform().position()).magnitude();
     fx->Activate();
     if (EnvironmentEffects* environment = EnvironmentEffects::instance())
-        environment->PlaceParticleCollisionPlanes(fx->gameObject(), doStopParticles, fx->transform().position(),
-                                                  earlyStopPos);
+        environment->PlaceParticleCollisionPlanes(fx->gameObject(), doStopParticles,
+                                                  fx->transform().position(), earlyStopPos);
 }
 
 engine::Routine SpecialWaveBlade::CharacterPowerActivated() {

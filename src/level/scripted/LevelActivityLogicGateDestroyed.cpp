@@ -10,7 +10,8 @@ namespace game {
 void LevelActivityLogicGateDestroyed::CharacterKilled(CharacterStateControl* character) {
     if (!character || character->characterType != CharacterType::Logic_Gate) return;
     if (numLogicGatesDestroyed < static_cast<int>(bridge.size()))
-        if (JusticeInteriorBridgeTile* pillar = bridge[static_cast<std::size_t>(numLogicGatesDestroyed)].get())
+        if (JusticeInteriorBridgeTile* pillar =
+                bridge[static_cast<std::size_t>(numLogicGatesDestroyed)].get())
             StartRoutine(pillar->Raise(), "Raise");
     ++numLogicGatesDestroyed;
     if (convoIndex < static_cast<int>(convosOnDestruction.size())) activateForConvo = true;
@@ -23,7 +24,8 @@ engine::Routine LevelActivityLogicGateDestroyed::StartActivity() {
     while (self && self->convoIndex < self->numLogicGatesDestroyed &&
            self->convoIndex < static_cast<int>(self->convosOnDestruction.size())) {
         self->activateForConvo = false;
-        const std::string conversation = self->convosOnDestruction[static_cast<std::size_t>(self->convoIndex)];
+        const std::string conversation =
+            self->convosOnDestruction[static_cast<std::size_t>(self->convoIndex)];
         co_await PlayConversationAndWait(conversation, 0.0f);
         if (!self) co_return;
         ++self->convoIndex;

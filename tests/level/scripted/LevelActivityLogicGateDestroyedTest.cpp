@@ -40,8 +40,7 @@ protected:
 TEST_F(LevelActivityLogicGateDestroyedTest, EachGateRaisesTheNextPillarAndQueuesTheNextConversation) {
     JusticeInteriorBridgeTile* first = Pillar("First");
     JusticeInteriorBridgeTile* second = Pillar("Second");
-    auto* activity =
-        engine::SceneObject::Create("Gates")->AddComponent<LevelActivityLogicGateDestroyed>();
+    auto* activity = engine::SceneObject::Create("Gates")->AddComponent<LevelActivityLogicGateDestroyed>();
     activity->bridge = {first, second};
     activity->convosOnDestruction = {"Comic/Ch1/GateOne"};
 
