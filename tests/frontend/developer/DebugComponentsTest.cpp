@@ -65,10 +65,13 @@ protected:
 
 TEST_F(DebugComponentsTest, ThePowerHelperStepsFourPowersAPressThroughTheCatalogueSavedAndCharged) {
     MasterControl* master =
-        harness->LoadPuzzle("....\n", {{"Prefabs/PlayerControl/WolfPlayerControl", 0, 0}});
+        harness->LoadPuzzle("....\n", {{"Prefabs/PlayerControl/WolfPlayerControl", 0, 0},
+                                       {"Prefabs/EnemyControl/EnemyZozeziControl", 3, 0}});
     ASSERT_TRUE(master);
     Step(2);
-    auto* wolf = dynamic_cast<PlayerStateControl*>(master->characterTurnList[0].get());
+    PlayerStateControl* wolf = nullptr;
+    for (const auto& c : master->characterTurnList)
+        if (auto* p = dynamic_cast<PlayerStateControl*>(c.get())) wolf = p;
     ASSERT_TRUE(wolf);
     auto* helper = engine::SceneObject::Create("PowerHelper")->AddComponent<TestPowerHelper>();
     helper->playerStateControl = wolf;
