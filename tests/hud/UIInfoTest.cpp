@@ -104,16 +104,29 @@ TEST_F(UIInfoTest, TheLabelsComeFromThePoolShowTheirTextAndAnotherKindOfTriggerS
     Step(3);
     info->ShowPrimaryObjectiveUI(crate, 0.0f, {0, 1, 0}, "");
     Step();
-    EXPECT_EQ(label->textComponent->text, engine::Localization::Get("UI/PrimaryObjectiveLabel"))
-        << "the label's own text, in the player's language";
+    EXPECT_EQ(label->textComponent->text, "PRIMARY\nOBJECTIVE") << "the label's own text";
+    info->DeactivatePrimaryObjectiveUI();
+    Step(3);
+    ASSERT_TRUE(engine::Localization::LoadTable(
+        "Term,English,German,French\nUI/PrimaryObjectiveLabel,Objective,Ziel,Objectif\n", "test"));
+    engine::Localization::SetLanguage("German");
+    info->ShowPrimaryObjectiveUI(crate, 0.0f, {0, 1, 0}, "");
+    Step();
+    EXPECT_EQ(label->textComponent->text, "Ziel") << "in the player's language";
+    engine::Localization::SetLanguage("English");
     info->DeactivatePrimaryObjectiveUI();
 
     // A scene whose pool hands out plain triggers gets no label.
     auto* plain = engine::SceneObject::Create("Plain")->AddComponent<game::TriggerStandard>();
-    auto* other = engine::SceneObject::Create("OtherPool")->AddComponent<game::TriggerPool>();
+    engine::SceneObject* holder = engine::SceneObject::Create("OtherPool");
+    holder->SetActive(false);
+    auto* other = holder->AddComponent<game::TriggerPool>();
+    other->initialInstanceCount = 0;
     other->Init(plain);
+    holder->SetActive(true);
     info->primaryObjectiveUIPool = other;
     info->ShowPrimaryObjectiveUI(crate, 0.0f, {0, 1, 0}, "Break it");
     Step(2);
     EXPECT_EQ(info->primaryObjectiveLabelsShown(), 0);
+    EXPECT_EQ(other->triggerList.size(), 1u) << "the pool was asked";
 }
