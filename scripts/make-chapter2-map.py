@@ -40,13 +40,14 @@ levels = [  # level, location name, English, German, French
     ("EngineCore01", "EngineHeart", "Engine's Heart", "Maschinenherz", "Cœur du moteur"),
     ("Arena01", "Arena", "Arena", "Arena", "Arène"),
     ("ServitorHall01", "ServitorHall", "Servitor's Hall", "Dienerhalle", "Salle du serviteur"),
+    ("Workshop01", "ScrapWorkshop", "Scrap Workshop", "Schrottwerkstatt", "Atelier de ferraille"),
 ]
 out = copy.deepcopy(src)
 out['name'] = 'Chapter2Group'
 for c in out['components']:
     if c['type'] == 'MapChapterGroup':
         c['fields'] = {"chapter": "Chapter2", "ensureTheseCharactersAreKnown": ["Rose", "Wolf", "Doc", "Seven"]}
-    # The second chapter's map brings its own armoury stock, not the first chapter's unlocks.
+    # The second chapter's map brings its own armoury stock, not the first chapter's shop unlocks.
     if c['type'] == 'ChapterResourceUnlocker':
         c['fields'] = {"weaponsAvailable": ["RoseWardenGreatsword"]}
 children = [copy.deepcopy(by['Ground'])]
