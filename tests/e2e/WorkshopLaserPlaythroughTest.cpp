@@ -11,6 +11,7 @@
 #include "board/FieldElement.h"
 #include "board/triggers/TriggerStandard.h"
 #include "campaign/hub/UITransitionCharacterSwitcher.h"
+#include "campaign/hub/UITransitionMapNavigation.h"
 #include "characters/PersistentStateControl.h"
 #include "characters/PlayerStateControl.h"
 #include "e2e/BootIntroDriver.h"
@@ -30,11 +31,11 @@
 #include "save/InventoryKeys.h"
 #include "save/SaveControl.h"
 #include "scene/ExplodeLaserController.h"
-#include "shops/MapPowerShortcuts.h"
 #include "shops/powers/UIPowerNotices.h"
 #include "shops/powers/UIPowerShop.h"
 #include "shops/powers/UIPowerWidgets.h"
 #include "support/GameWorldFixture.h"
+#include "ui/screens/UIButtonOutlineColor.h"
 #include "ui/screens/UIButtonSimple.h"
 #include "ui/screens/UIButtonSimpleAnim.h"
 #include "ui/screens/UIButtonSimpleTintSwap.h"
@@ -122,8 +123,9 @@ protected:
 };
 
 TEST_F(WorkshopLaserPlaythroughTest, ADartStunsASpiderBotAndWolfsEmpRoundBurnsItAwayInTheWorkshop) {
-    // The chapter's intro conversation has been read.
+    // The chapter's intro conversation has been read and the story has reached the Justice station.
     save().SetBool("Outskirts_ActivityCompleted_Intro", true);
+    save().UnlockShopLocation(ShopType::Justice, false);
     ASSERT_TRUE(world().LoadScene("Map"));
     ASSERT_TRUE(pointer.ClickThroughPages());
     ASSERT_TRUE(StepUntil(
@@ -138,9 +140,15 @@ TEST_F(WorkshopLaserPlaythroughTest, ADartStunsASpiderBotAndWolfsEmpRoundBurnsIt
     InventoryKeys::SetMoney(save(), dart + round);
 
     // The shop opens on Rose: the shock dart; turned to Wolf: the EMP round.
-    auto* shortcuts = engine::World::Current().FindObjectOfType<MapPowerShortcuts>();
-    ASSERT_TRUE(shortcuts);
-    Click(shortcuts->justiceButton);
+    UITransitionMapNavigation* hub = UITransitionMapNavigation::instance();
+    ASSERT_TRUE(hub && hub->justiceButton);
+    ASSERT_TRUE(StepUntil(
+        [hub] {
+            return hub->currentState() == UITransition::State::On && hub->clickTimerLeft() <= 0 &&
+                   hub->justiceButton->gameObject()->activeInHierarchy();
+        },
+        120));
+    Click(hub->justiceButton);
     UIPowerShop* shop = UIPowerShop::instance();
     ASSERT_TRUE(StepUntil([shop] { return shop->currentState() == UITransition::State::On; }, 120));
     Step(60);
