@@ -1,5 +1,6 @@
 // Enemy move generation: every generation mode on 8 x 8, 20 x 20 and 40 x 40 boards filled with collectibles,
-// one enemy in the middle and 6 player characters around it, with the range limit on and off.
+// one enemy in the middle and 6 player characters around it, with the range limit on and off; and the hero's
+// move suggestion (live help's) on a 64 x 64 board with the heroes' template settings.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -180,5 +181,48 @@ BENCHMARK(BM_GenerateMove)
     ->Apply(Arguments)
     ->ArgNames({"board", "limit", "mode"})
     ->Unit(benchmark::kMicrosecond);
+
+// A hero's suggested move, asked after each accepted drag while live help is offered: the hero next to the
+// middle carries the move generator with the settings of the heroes' templates, with a melee weapon (none)
+// or a ranged one.
+void BM_HeroSuggestion(benchmark::State& state) {
+    const bool ranged = state.range(0) != 0;
+    EnemyWorld w(64);
+    PlayerStateControl* hero = nullptr;
+    for (const auto& c : LevelSession::instance()->characterTurnList)
+        if (auto* p = dynamic_cast<PlayerStateControl*>(c.get()); p && !hero) hero = p;
+    if (!hero) {
+        state.SkipWithError("no hero on the board");
+        return;
+    }
+    engine::SceneObject* tpl = engine::TemplateLoader::Load("Prefabs/PlayerControl/RosePlayerControl");
+    const EnemyPathFinder* settings = tpl ? tpl->GetComponent<EnemyPathFinder>() : nullptr;
+    if (!settings) {
+        state.SkipWithError("the hero template has no move generator");
+        return;
+    }
+    auto* finder = hero->gameObject()->AddComponent<EnemyPathFinder>();
+    finder->limitRange = settings->limitRange;
+    finder->rangeLimit = settings->rangeLimit;
+    if (ranged) {
+        auto* weapon = engine::SceneObject::Create("Gun", hero->gameObject())->AddComponent<WeaponRanged>();
+        weapon->baseAttackStength = 3;
+        weapon->weaponRange = 2.5f;
+        hero->weapon = weapon;
+        auto* vision =
+            engine::SceneObject::Create("Vision", hero->gameObject())->AddComponent<CharacterVision>();
+        vision->InitForCharacter(hero);
+        hero->characterVision = vision;
+    }
+    size_t tiles = 0;
+    for (auto _ : state) {
+        EnemyPathFinder::TilePath path = finder->GenerateMove();
+        tiles = path.size();
+        benchmark::DoNotOptimize(path.data());
+    }
+    state.counters["tiles"] = static_cast<double>(tiles);
+    state.SetLabel(ranged ? "ranged hero" : "melee hero");
+}
+BENCHMARK(BM_HeroSuggestion)->Arg(0)->Arg(1)->ArgName("ranged")->Unit(benchmark::kMicrosecond);
 
 }  // namespace

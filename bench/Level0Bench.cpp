@@ -74,6 +74,8 @@ struct LevelZeroWorld {
         world = std::make_unique<engine::World>(std::move(backend));
         engine::EnsureMediaSystems(*world);
         world->LoadScene("Map");
+        // Live help's boxes wait for a tap the driver never gives; this measures the enemies' turns.
+        if (game::SaveControl* save = game::SaveControl::instance()) save->SetLiveHelpEnabled(false, false);
         testing_support::BootIntroDriver intro([this] { world->Step(); });
         intro.ClickThrough();
         for (int i = 0; i < 64 * 60; ++i) {

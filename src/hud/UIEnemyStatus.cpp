@@ -22,6 +22,7 @@
 #include "hud/HudLevel.h"
 #include "hud/UIMoveConfirm.h"
 #include "hud/UITransitionGame.h"
+#include "scene/CameraControl.h"
 #include "ui/input/GamepadInputManagerMap.h"
 #include "ui/input/InputTracker.h"
 #include "ui/screens/UIButtonSimpleRaw.h"
@@ -190,6 +191,65 @@ void UIEnemyStatus::Activate(CharacterStateControl* character) {
         "gameEnemyInfo",
         {{"enemy",
           std::string(engine::TrimWhitespace(engine::WithoutCloneSuffix(character->gameObject()->name)))}});
+}
+
+void UIEnemyStatus::ShowTutorial() {
+    tutorialRoutine = StartRoutine(ShowTutorialRoutine(false), "ShowTutorialRoutine");
+}
+
+namespace {
+PlayerStateControl* CurrentPlayer() {
+    LevelSession* session = LevelSession::instance();
+    return session ? dynamic_cast<PlayerStateControl*>(session->CurrentTurnCharacter()) : nullptr;
+}
+bool HudUp() {
+    UITransitionGame* hud = UITransitionGame::instance();
+    return hud && hud->isActivated();
+}
+bool CameraZoomed() {
+    CameraControl* camera = CameraControl::instance();
+    return camera && camera->isZoomed();
+}
+}  // namespace
+
+engine::Routine UIEnemyStatus::ShowTutorialRoutine(bool isBeingReactivated) {
+    engine::Ref<UIEnemyStatus> self(this);
+    engine::Ref<TriggerStandard> hint = tutorialGroup;
+    if (!hint) co_return;
+    hint->gameObject()->SetActive(true);
+    hint->Activate();
+    if (!isBeingReactivated) {
+        while (self && !CurrentPlayer()) co_await engine::NextFrame{};
+        while (self && !HudUp()) co_await engine::NextFrame{};
+    }
+    if (!self || !hint) co_return;
+    engine::Ref<PlayerStateControl> remembered(CurrentPlayer());
+    hint->delay = 0.2f;
+    for (;;) {
+        bool stay = true;
+        LevelSession* session = LevelSession::instance();
+        PlayerStateControl* now = CurrentPlayer();
+        if (!now || (session && !session->charactersKilled.empty()) || isActivated()) {
+            stay = false;
+        } else if (!HudUp() || CameraZoomed()) {
+            stay = false;
+            StartRoutine(ReactivateTutorial(), "ReactivateTutorial");
+        } else if (!remembered || remembered->numActionsRemainThisTurn < 2) {
+            stay = false;
+        }
+        co_await engine::NextFrame{};
+        if (!self || !hint) co_return;
+        if (!stay) break;
+    }
+    hint->Deactivate();
+}
+
+engine::Routine UIEnemyStatus::ReactivateTutorial() {
+    engine::Ref<UIEnemyStatus> self(this);
+    while (self && !HudUp()) co_await engine::NextFrame{};
+    while (self && CameraZoomed()) co_await engine::NextFrame{};
+    if (!self) co_return;
+    tutorialRoutine = StartRoutine(ShowTutorialRoutine(false), "ShowTutorialRoutine");
 }
 
 void UIEnemyStatus::SetButtons(int count) {

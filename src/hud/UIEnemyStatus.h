@@ -1,7 +1,8 @@
 // UIEnemyStatus: the modal panel that describes one board character: name, race, portrait, health, and
 // one page per status effect and temporary immunity, with a tip. A hold or right click on another
 // character's tile during a player's turn opens it; while it is open the level is paused, the HUD closed
-// and the player's path input blocked.
+// and the player's path input blocked. It also carries a help line, started by a level's tutorial, that
+// tells how to open it and goes once the player no longer needs it.
 #pragma once
 
 #include <memory>
@@ -85,6 +86,10 @@ public:
     void CharacterTurnEnds(CharacterStateControl* whichCharacter);
     // The input tracker's hold, strong press and right click over a board object.
     void LongHold(engine::SceneObject* objectClicked, engine::Vec3 mousePosition);
+    // Shows the help line from the next player's turn on, while the HUD is up; it goes with a kill, an
+    // opened panel, or the player's first action, and comes back after a zoom or a hidden HUD.
+    void ShowTutorial();
+    bool tutorialShowing() const { return tutorialRoutine.IsRunning(); }
 
     CharacterStateControl* shownCharacter() const { return enemyStateControl.get(); }
     PlayerStateControl* storedPlayer() const { return playerStateControl.get(); }
@@ -98,6 +103,8 @@ private:
     void Subscribe(InputTracker* tracker);
     void Unsubscribe();
     engine::Routine FadeIn(float interval);
+    engine::Routine ShowTutorialRoutine(bool isBeingReactivated);
+    engine::Routine ReactivateTutorial();
     void SetButtons(int count);
 
     engine::Ref<PlayerStateControl> playerStateControl;
@@ -105,6 +112,7 @@ private:
     engine::Ref<InputTracker> subscribedTracker;
     StatusEffectPages pages;
     engine::RoutineHandle fading;
+    engine::RoutineHandle tutorialRoutine;
     engine::Vec2 backgroundSize;
     float panelInitialY = 0;
     int pageIndex = 0;

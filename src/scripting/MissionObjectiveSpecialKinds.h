@@ -1,6 +1,8 @@
-// Objectives that count nothing themselves: one a story activity completes, and a blank one that only
-// carries a title.
+// Objectives that count nothing themselves: one a story activity completes, one the level's tutorial script
+// completes, and a blank one that only carries a title.
 #pragma once
+
+#include <string>
 
 #include "scripting/MissionObjective.h"
 
@@ -14,6 +16,15 @@ public:
     bool CheckIsCompleted() override { return isCompleted; }
     bool CheckIsFailed() override { return false; }
     void OnCompleted() override {}
+};
+
+// Completed once the level's tutorial script has run to its end; its completion activities are queued then.
+class MissionObjectiveTutorial : public MissionObjective {
+public:
+    static constexpr const char* kDefaultTitleTerm = "ObjectiveName/LearnTheBasics";
+
+    bool CheckIsCompleted() override;
+    std::string GetUIMissionName() override;
 };
 
 class MissionObjectiveBlank : public MissionObjective {};

@@ -36,6 +36,7 @@ protected:
     // Through the intro and the start card to the first turn.
     MasterControl* StartLevelZero(testing_support::BootIntroDriver& intro) {
         EXPECT_TRUE(world().LoadScene("Map"));
+        SwitchLiveHelpOff();
         EXPECT_TRUE(intro.ClickThrough());
         EXPECT_TRUE(StepUntil([] {
             auto* card = engine::World::Current().FindObjectOfType<UITransitionGameBeginsTokens>();

@@ -130,6 +130,7 @@ protected:
 TEST_F(LevelZeroHealTest, RosesHealChargesFromDraggedHeartsIsCancelledOnceThenAimedAtWolfByAClick) {
     engine::LogCapture log;
     ASSERT_TRUE(world().LoadScene("Map"));
+    SwitchLiveHelpOff();
     testing_support::BootIntroDriver intro([this] { Step(); });
     ASSERT_TRUE(intro.ClickThrough()) << "the intro never offered its message box";
     Driver driver([this] { Step(); });
@@ -225,6 +226,7 @@ TEST_F(LevelZeroHealTest, RosesHealChargesFromDraggedHeartsIsCancelledOnceThenAi
 TEST_F(LevelZeroHealTest, TheHealIsChargedOpenedFromItsButtonActivatedAndAimedAndACancelKeepsTheCharge) {
     engine::LogCapture log;
     ASSERT_TRUE(world().LoadScene("Map"));
+    SwitchLiveHelpOff();
     testing_support::BootIntroDriver intro([this] { Step(); });
     ASSERT_TRUE(intro.ClickThrough()) << "the intro never offered its message box";
     Driver driver([this] { Step(); });
@@ -362,6 +364,7 @@ TEST_F(LevelZeroHealTest, ThePanelNamesTheMissingChargeThenActivatesTheChargedHe
     engine::RecordingAnalyticsSink* analytics = engine::Analytics::Recording();
     ASSERT_TRUE(analytics);
     ASSERT_TRUE(world().LoadScene("Map"));
+    SwitchLiveHelpOff();
     testing_support::BootIntroDriver intro([this] { Step(); });
     ASSERT_TRUE(intro.ClickThrough()) << "the intro never offered its message box";
     Driver driver([this] { Step(); });

@@ -37,6 +37,7 @@ class LevelZeroPlaythroughTest : public testing_support::GameWorldFixture {};
 TEST_F(LevelZeroPlaythroughTest, PointerInputAloneWinsTheFirstLevel) {
     engine::LogCapture log;
     ASSERT_TRUE(world().LoadScene("Map"));
+    SwitchLiveHelpOff();
     testing_support::BootIntroDriver intro([this] { Step(); });
     ASSERT_TRUE(intro.ClickThrough()) << "the intro never offered its message box";
     EXPECT_EQ(intro.pageClicks, 3) << "one click per page";

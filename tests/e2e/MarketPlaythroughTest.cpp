@@ -103,6 +103,7 @@ protected:
 
 TEST_F(MarketPlaythroughTest, KillsDropHarvestedPickupsTheWinBanksThemAndTheSaveCraftsAndBuys) {
     engine::LogCapture log;
+    SwitchLiveHelpOff();
     ASSERT_TRUE(testing_support::PlayLevel("Prefabs/LevelData/Market01"));
     testing_support::BootIntroDriver pointer([this] { Step(); });
     LevelZeroDriver driver([this] { Step(); });

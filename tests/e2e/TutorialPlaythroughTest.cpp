@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "board/FieldElement.h"
+#include "board/triggers/TriggerStandard.h"
 #include "characters/EnemyStateControl.h"
 #include "characters/PlayerStateControl.h"
 #include "characters/SelectionControl.h"
@@ -18,12 +19,15 @@
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Image.h"
 #include "hud/UIActiveCharacter.h"
+#include "hud/UIEnemyStatus.h"
 #include "hud/UITransitionGame.h"
 #include "hud/UITutorial.h"
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
 #include "save/SaveControl.h"
+#include "scripting/MissionObjectiveSpecialKinds.h"
 #include "scripting/TutorialControl.h"
 #include "support/GameWorldFixture.h"
 
@@ -150,6 +154,9 @@ TEST_F(TutorialPlaythroughTest, TheFirstLessonIsPlayedFromItsFirstConversationTo
     EXPECT_EQ(callouts, (std::vector<bool>{false, true}))
         << "the callout points at the score for the second blow";
     EXPECT_TRUE(tutorial->GetTutorialCompleted());
+    auto* basics = level->GetComponent<MissionObjectiveTutorial>();
+    ASSERT_TRUE(basics) << "the lesson's own objective";
+    EXPECT_TRUE(basics->CheckIsCompleted());
     int killed = 0;
     for (const auto& c : master->charactersKilled)
         if (c && dynamic_cast<EnemyStateControl*>(c.get())) ++killed;
@@ -191,6 +198,17 @@ TEST_F(TutorialPlaythroughTest, ThePowerLessonShowsItsFourBoxesAndLetsThePowersB
     Step(2);
     EXPECT_FALSE(hud->playerInfoHeldBack());
     EXPECT_FALSE(hud->activationDisabled());
+    // The enemy-status panel's help line is up for the hero's first move.
+    UIEnemyStatus* status = UIEnemyStatus::instance();
+    ASSERT_TRUE(status && status->tutorialGroup);
+    engine::SceneObject* box = status->tutorialGroup->gameObject()->FindChild("Box");
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            return status->tutorialShowing() && status->tutorialGroup->gameObject()->activeInHierarchy() &&
+                   box->GetComponent<engine::Image>()->enabled();
+        },
+        64 * 5));
 }
 
 }  // namespace

@@ -1,13 +1,15 @@
 // The enemy status panel and the status-effects screen: pages are the effects in the holder's order, then
 // the immunities; paging wraps both ways and does nothing without pages; the duration texts; the layout
 // by page count; opening outside a player's turn touches no player; the immunity icon table; the
-// status-effects screen shows the current player only.
+// status-effects screen shows the current player only; the help line's coming and going.
 #include "hud/UIEnemyStatus.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
+#include "board/triggers/TriggerStandard.h"
 #include "characters/EnemyStateControl.h"
 #include "characters/LevelSession.h"
 #include "characters/PersistentStateControl.h"
@@ -25,6 +27,7 @@
 #include "hud/HudLevel.h"
 #include "hud/ImmunityIconHelper.h"
 #include "hud/StatusEffectPages.h"
+#include "hud/UITransitionGame.h"
 #include "hud/UITransitionPlayerStatusEffects.h"
 #include "support/EffectKinds.h"
 #include "support/WorldFixture.h"
@@ -45,6 +48,7 @@ public:
     void PauseGame() override { ++pauses; }
     void UnPauseGame() override { --pauses; }
     game::CharacterStateControl* CurrentCharacter() const override { return current; }
+    game::CharacterStateControl* CurrentTurnCharacter() const override { return current; }
 };
 }  // namespace enemy_status_test
 using enemy_status_test::StatusLevel;
@@ -182,6 +186,62 @@ TEST_F(UIEnemyStatusTest, TheStatusEffectsScreenShowsTheCurrentPlayerOnly) {
     EXPECT_EQ(count->text, "- of -");
     screen->Deactivate();
     EXPECT_EQ(level->pauses, 0);
+}
+
+// The help line: shown from a hero's turn with the HUD up, gone with the hero's first action, a kill or the
+// opened panel, and back after the HUD was hidden.
+TEST_F(UIEnemyStatusTest, TheHelpLineWaitsForAHerosTurnAndGoesWhenItIsNoLongerNeeded) {
+    engine::SceneObject* box = panelObject->FindChild("TutorialHint/Box");
+    ASSERT_TRUE(box && panel->tutorialGroup);
+    auto visible = [&] {
+        return panel->tutorialGroup->gameObject()->activeInHierarchy() &&
+               box->GetComponent<engine::Image>()->enabled();
+    };
+    EXPECT_FALSE(visible()) << "hidden until a tutorial asks for it";
+    auto* hud = engine::SceneObject::Create("Hud")->AddComponent<UITransitionGame>();
+    auto* hero = engine::SceneObject::Create("Hero")->AddComponent<PlayerStateControl>();
+    EnemyStateControl* thug = testing_support::MakeCarrier("Thug");
+    Step();
+
+    struct Case {
+        const char* what;
+        std::function<void()> takeDown;
+        bool comesBack;  // once the HUD is up again
+    };
+    const Case cases[] = {
+        {"the hero's first action", [&] { hero->numActionsRemainThisTurn = 1; }, false},
+        {"a kill", [&] { level->charactersKilled.emplace_back(thug); }, false},
+        {"the panel opened", [&] { panel->Activate(thug); }, false},
+        {"the HUD hidden", [&] { hud->Deactivate(); }, true},
+    };
+    for (const Case& c : cases) {
+        level->charactersKilled.clear();
+        hero->numActionsRemainThisTurn = 2;
+        level->current = thug;
+        hud->Activate();
+        panel->ShowTutorial();
+        Step(20);
+        // Shown at once (later showings fade in over a fifth of a second), but it waits for a hero's turn
+        // before it watches the hero.
+        EXPECT_TRUE(visible()) << c.what;
+        EXPECT_NE(panelObject->FindChild("TutorialHint/Box/Text")->GetComponent<engine::Text>()->text, "")
+            << "worded for the device";
+        level->current = hero;
+        Step(20);
+        EXPECT_TRUE(visible()) << c.what;
+        c.takeDown();
+        Step(20);
+        EXPECT_FALSE(visible()) << c.what;
+        panel->Deactivate();
+        hud->Activate();
+        Step(20);
+        EXPECT_EQ(visible(), c.comesBack) << c.what;
+        if (c.comesBack) {
+            hero->numActionsRemainThisTurn = 1;
+            Step(20);
+            EXPECT_FALSE(visible()) << c.what;
+        }
+    }
 }
 
 }  // namespace

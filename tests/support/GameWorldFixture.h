@@ -8,6 +8,7 @@
 #include "engine/render/MediaSystems.h"
 #include "hud/UITransitionGameBeginsTokens.h"
 #include "level/MasterControl.h"
+#include "save/SaveControl.h"
 #include "support/FreshSave.h"
 #include "support/WorldFixture.h"
 
@@ -25,6 +26,12 @@ protected:
     void TearDown() override {
         ForgetSave();
         WorldFixture::TearDown();
+    }
+
+    // Live help is on in every new save and its boxes wait for a tap: a test about something else switches it
+    // off before its level scene starts.
+    static void SwitchLiveHelpOff() {
+        if (game::SaveControl* save = game::SaveControl::instance()) save->SetLiveHelpEnabled(false, false);
     }
 
     // Steps until the loaded level's start card waits for its Continue, its own time made long enough that

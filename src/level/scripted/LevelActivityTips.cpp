@@ -1,4 +1,4 @@
-// The game tip's conditions and panel, and the markers over a kind.
+// The game tip's conditions and panel, the markers over a kind, and the enemy-status panel's help line.
 #include "level/scripted/LevelActivityTips.h"
 
 #include <memory>
@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/loc/Localization.h"
 #include "hud/TutorialGameTip.h"
+#include "hud/UIEnemyStatus.h"
 #include "hud/UIInfo.h"
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
@@ -76,11 +77,40 @@ engine::Routine LevelActivityShowPrimaryOnCharacter::StartActivity() {
     if (shown) co_await engine::WaitSeconds{1.0f};
 }
 
+bool LevelActivityEnemyStatusTutorial::CheckMidLevelActivation() {
+    MasterControl* master = MasterControl::instance();
+    LevelControl* level = master ? master->currLevelControl.get() : nullptr;
+    return CheckFor(level ? level->gameObject()->name : std::string(),
+                    master ? master->nextCharacter() : nullptr);
+}
+
+bool LevelActivityEnemyStatusTutorial::CheckFor(const std::string& levelName, CharacterStateControl* next) {
+    if (wasActivated) return false;
+    if (SaveControl* save = SaveControl::instance();
+        save && !levelName.empty() && save->GetLevelComplete(levelName)) {
+        wasActivated = true;
+        return false;
+    }
+    if (LevelSession* session = LevelSession::instance())
+        for (const auto& c : session->characterTurnList)
+            if (c && !c->isSpawned) return false;
+    return dynamic_cast<PlayerStateControl*>(next) != nullptr;
+}
+
+engine::Routine LevelActivityEnemyStatusTutorial::StartActivity() {
+    wasActivated = true;
+    if (UIEnemyStatus* panel = UIEnemyStatus::instance()) panel->ShowTutorial();
+    co_return;
+}
+
 VQZ_COMPONENT(LevelActivityShowGameTip, game::LevelActivity) {
     VQZ_FIELDS(r, delay, messageKey, activateOnTurn, mustBePlayersTurn, hasBeenRun);
 }
 VQZ_COMPONENT(LevelActivityShowPrimaryOnCharacter, game::LevelActivity) {
     VQZ_FIELDS(r, targetCharacterType, verticalOffset, optionalOverrideString, wasActivated);
+}
+VQZ_COMPONENT(LevelActivityEnemyStatusTutorial, game::LevelActivity) {
+    VQZ_FIELDS(r, wasActivated);
 }
 
 }  // namespace game

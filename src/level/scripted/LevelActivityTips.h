@@ -1,5 +1,6 @@
-// One-off help inside a level: a game tip panel in a given round, and a primary-objective marker over the
-// characters of a kind once everybody is on the board. Each tests itself and runs once per level.
+// One-off help inside a level: a game tip panel in a given round, a primary-objective marker over the
+// characters of a kind once everybody is on the board, and the enemy-status panel's help line before a
+// player's first turn. Each tests itself and runs once per level.
 #pragma once
 
 #include <string>
@@ -31,6 +32,17 @@ public:
     bool wasActivated = false;
 
     bool CheckMidLevelActivation() override;
+    engine::Routine StartActivity() override;
+};
+
+// Never on a level the save records as completed: a returning player knows the panel.
+class LevelActivityEnemyStatusTutorial : public LevelActivity {
+public:
+    bool wasActivated = false;
+
+    bool CheckMidLevelActivation() override;
+    // The test for the level of that save name with that character next.
+    bool CheckFor(const std::string& levelName, CharacterStateControl* next);
     engine::Routine StartActivity() override;
 };
 

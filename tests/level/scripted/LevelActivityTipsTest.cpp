@@ -1,5 +1,5 @@
 // Game tips: when the tip may show (the round, tips switched off, a completed level, repeated failures, a
-// hero next) and that it shows once.
+// hero next) and that it shows once; when the enemy-status panel's help line is started.
 #include "level/scripted/LevelActivityTips.h"
 
 #include <gtest/gtest.h>
@@ -77,6 +77,50 @@ TEST_F(LevelActivityTipsTest, ATipShowsOnlyWhereItHelps) {
         c.arrange(*this);
         EXPECT_EQ(tip->CheckFor("Street01", next), c.shows) << c.what;
         EXPECT_FALSE(tip->CheckFor("Street01", next)) << c.what << ": once at most";
+    }
+}
+
+TEST_F(LevelActivityTipsTest, TheEnemyStatusHelpStartsBeforeAHerosTurnOnceEveryoneIsOnTheBoard) {
+    hero->isSpawned = enemy->isSpawned = true;
+    session->characterTurnList = {hero, enemy};
+    struct Case {
+        const char* what;
+        std::function<void(LevelActivityTipsTest&)> arrange;
+        bool starts;
+        bool spent;  // the activity will never start in this level
+    };
+    const std::vector<Case> cases = {
+        {"a hero next", [](LevelActivityTipsTest&) {}, true, false},
+        {"an enemy next", [](LevelActivityTipsTest& t) { t.next = t.enemy; }, false, false},
+        {"nobody next", [](LevelActivityTipsTest& t) { t.next = nullptr; }, false, false},
+        {"someone not yet on the board", [](LevelActivityTipsTest& t) { t.enemy->isSpawned = false; }, false,
+         false},
+        {"a completed level",
+         [](LevelActivityTipsTest&) {
+             SaveControl::instance()->SetLevelComplete("Tutorial03", false, true, false);
+         },
+         false, true},
+        {"tips off do not matter",
+         [](LevelActivityTipsTest&) { SaveControl::instance()->SetBool("GameTipsDisabled", true); }, true,
+         false},
+    };
+    for (const Case& c : cases) {
+        testing_support::UseFreshSave(saveFolder() / c.what);
+        next = hero;
+        enemy->isSpawned = true;
+        auto* help = SceneObject::Create("Help")->AddComponent<LevelActivityEnemyStatusTutorial>();
+        c.arrange(*this);
+        EXPECT_EQ(help->CheckFor("Tutorial03", next), c.starts) << c.what;
+        EXPECT_EQ(help->wasActivated, c.spent) << c.what;
+        if (c.starts) {
+            help->StartRoutine(help->StartActivity());
+            EXPECT_TRUE(help->wasActivated) << c.what;
+            EXPECT_FALSE(help->CheckFor("Tutorial03", hero)) << c.what << ": once at most";
+        }
+        if (c.spent) {
+            next = hero;
+            EXPECT_FALSE(help->CheckFor("Tutorial03", next)) << c.what << ": not later either";
+        }
     }
 }
 
