@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/render/MediaSystems.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/ui/Image.h"
 #include "level/SessionSettings.h"
 #include "save/SaveControl.h"
 #include "window/GameTextsWindowTest.h"

@@ -145,7 +145,6 @@ engine::Routine MapActivityJusticeTutorial::RunTutorial() {
     std::string lastSeen = loadout->roseCurrentPowers.melee;
     while (true) {
         if (!(loadout = Loadout())) co_return;
-        if (loadout->roseCurrentPowers.allCategoriesFilled()) break;
         if (loadout->currentPowerType() != watched) {
             watched = loadout->currentPowerType();
             lastSeen = loadout->roseCurrentPowers.GetPower(watched);
@@ -171,6 +170,8 @@ engine::Routine MapActivityJusticeTutorial::RunTutorial() {
                 if (UITransitionElement* tip = loadout->selectCategoryTip.get()) tip->Activate();
             }
         }
+        // Checked last, so the school that fills the loadout still has its conversation.
+        if (loadout->roseCurrentPowers.allCategoriesFilled()) break;
         co_await engine::NextFrame{};
     }
 
