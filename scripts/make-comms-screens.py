@@ -21,6 +21,8 @@ TEXT, ACCENT, BG, PANEL = S.TEXT, S.ACCENT, S.BG, S.PANEL
 JUSTICE = [0.98, 0.45, 0.3, 1]
 NEWS = [0.55, 0.78, 1.0, 1]
 ROWS = 4
+INK = [0.1, 0.1, 0.12, 1]
+LABEL = [0.75, 0.3, 0.15, 1]
 
 # Bulletins in order of arrival: (file, category, viewer, title term, body term, pictures, custom data).
 BULLETINS = [
@@ -35,7 +37,7 @@ BULLETINS = [
 ]
 
 
-def bulletin_text(name, size, align="UpperLeft", colour=TEXT, bold=False, body=None, title=False, lookup=None,
+def bulletin_text(name, size, align="UpperLeft", colour=INK, bold=False, body=None, title=False, lookup=None,
                   overflows=None, r=None):
     fields = {"useBodyText": bool(body), "useTitle": title}
     if lookup:
@@ -52,7 +54,7 @@ def bulletin_image(name, r, index):
 
 
 def plain_box(name, r, size):
-    t = text("", size, "UpperLeft", TEXT)
+    t = text("", size, "UpperLeft", INK)
     return node(name, [r, t])
 
 
@@ -62,11 +64,11 @@ def wanted_layout():
         node("Banner", [at(0, 0, 760, 56), image(JUSTICE)]),
         bulletin_text("Title", 30, "MiddleCenter", [0.08, 0.08, 0.1, 1], True, title=True, r=at(0, 0, 760, 56)),
         bulletin_image("Mugshot", at(24, 80, 200, 200), 0),
-        label("NameLabel", at(250, 80, 480, 28), "", 16, "MiddleLeft", ACCENT, True, "Map/Bulletin/Justice/Name"),
-        bulletin_text("Name", 24, "MiddleLeft", TEXT, True, lookup="Name", r=at(250, 108, 480, 36)),
-        label("CrimesLabel", at(250, 156, 480, 28), "", 16, "MiddleLeft", ACCENT, True,
+        label("NameLabel", at(250, 80, 480, 28), "", 16, "MiddleLeft", LABEL, True, "Map/Bulletin/Justice/Name"),
+        bulletin_text("Name", 24, "MiddleLeft", INK, True, lookup="Name", r=at(250, 108, 480, 36)),
+        label("CrimesLabel", at(250, 156, 480, 28), "", 16, "MiddleLeft", LABEL, True,
               "Map/Bulletin/Justice/Crimes"),
-        bulletin_text("Crimes", 18, "UpperLeft", TEXT, lookup="Crimes", r=at(250, 184, 480, 96)),
+        bulletin_text("Crimes", 18, "UpperLeft", INK, lookup="Crimes", r=at(250, 184, 480, 96)),
         bulletin_text("Body", 17, body=True, overflows=[base + "/BodyMore"], r=at(24, 300, 712, 110)),
         plain_box("BodyMore", at(24, 414, 712, 66), 17)])
 
@@ -119,9 +121,7 @@ def comms():
         "readCategoryColors": colours(shades, False), "unreadCategoryColors": colours(shades, True),
         "defaultColour": [0.6, 0.6, 0.6, 1]}, 45, [
         node("Frame", [at(360, 90, 720, 470), image(PANEL)], [
-            label("Title", at(20, 16, 680, 44), "", 26, "MiddleLeft", ACCENT, True, "Map/Bulletin/Inbox"),
-            label("Empty", at(20, 200, 680, 40), "", 20, "MiddleCenter", [0.6, 0.6, 0.65, 1], False,
-                  "Map/Bulletin/NoBulletins")] + rows)])
+            label("Title", at(20, 16, 680, 44), "", 26, "MiddleLeft", ACCENT, True, "Map/Bulletin/Inbox")] + rows)])
 
     viewer = screen("Viewer", "UIBulletin", {}, 46, [
         node("Frame", [at(360, 70, 760, 500), image([0.96, 0.94, 0.88, 1])], [wanted_layout(), news_layout()])])

@@ -50,7 +50,7 @@ TEST_F(CommsAndWorldMapWindowTest, TheInboxABulletinAndTheWorldMapAreDrawn) {
     game::SaveControl::instance()->SetBool("Outskirts_ActivityCompleted_Intro", true);
     game::BulletinControl::Deliver("Bulletins/Justice/Wanted01");
     ASSERT_TRUE(world.LoadScene("Map"));
-    world.Run(30);
+    world.Run(64 * 2);  // the scene's reveal
 
     game::UICommsButtons* menu = game::UICommsButtons::instance();
     ASSERT_TRUE(menu);
