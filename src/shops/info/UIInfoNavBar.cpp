@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "shops/info/UIGeneralInfo.h"
 #include "shops/powers/UISelectPowers.h"
+#include "shops/weapons/UIWeaponInfo.h"
 #include "ui/input/GamepadInputManagerMap.h"
 #include "ui/screens/UIButtonSimpleTintSwap.h"
 
@@ -113,7 +114,10 @@ void UIInfoNavBar::ClosePanelsBut(Button keep) {
     if (UISelectPowers* loadout = UISelectPowers::instance();
         keep != Button::Powers && loadout && loadout->isActivated())
         loadout->Deactivate();
-    // seam: the weapon tab and the talent summary close here once the map holds them
+    if (UIWeaponInfo* weapons = UIWeaponInfo::instance();
+        keep != Button::Weapons && weapons && weapons->isActivated())
+        weapons->Deactivate();
+    // seam: the talent summary closes here once the map holds it
 }
 
 void UIInfoNavBar::ClickSummary() {
@@ -138,7 +142,8 @@ void UIInfoNavBar::ClickPerks() {
 
 void UIInfoNavBar::ClickWeapons() {
     ClosePanelsBut(Button::Weapons);
-    // seam: the weapon tab opens here once the map holds it
+    if (UIWeaponInfo* weapons = UIWeaponInfo::instance(); weapons && !weapons->isActivated())
+        weapons->Activate();
     SwitchToButton(Button::Weapons, false);
 }
 
