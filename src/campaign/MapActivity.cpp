@@ -6,6 +6,7 @@
 #include "campaign/MapMasterControl.h"
 #include "campaign/MapMissionSequence.h"
 #include "campaign/UIPartyConversation.h"
+#include "campaign/hub/BulletinControl.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
 #include "save/SaveControl.h"
@@ -44,6 +45,8 @@ bool MapActivity::TreeIsCompleted() {
 void MapActivity::AddConversationsToUIPartyConversation() {
     for (const ConvoUnlock& unlock : mapConvosAddedOnComplete)
         UIPartyConversation::AddConversation(unlock.character, unlock.convoAssetName, unlock.persistent);
+    // The bulletins come with the same first completion.
+    for (const std::string& bulletin : bulletinsAddedOnComplete) BulletinControl::Deliver(bulletin);
 }
 
 MapMissionSequence* MapActivity::MapSequence() {

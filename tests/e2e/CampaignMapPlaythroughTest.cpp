@@ -137,6 +137,12 @@ protected:
         ASSERT_TRUE(PlayMapStandIn()) << "the intro pages of the run's first map visit";
     }
 
+    // The justice tutorials after the yard are walked by their own playthrough; here they count as taken.
+    static void TakeJusticeTutorials() {
+        Save().SetBool("Outskirts_ActivityCompleted_JusticeTutorial", true);
+        Save().SetBool("Outskirts_ActivityCompleted_InsideJusticeEngine", true);
+    }
+
     static bool LevelZeroDriverWaiting() {
         return testing_support::LevelZeroDriver::WaitingPlayer() != nullptr;
     }
@@ -146,6 +152,7 @@ TEST_F(CampaignMapPlaythroughTest, TheFirstChapterFromTheTitleToItsCompletion) {
     engine::LogCapture log;
     BootToTheMap();
     if (HasFatalFailure()) return;
+    TakeJusticeTutorials();
 
     // Chapter 1: Level0 alone.
     ASSERT_TRUE(MapSettled("Level0"));
@@ -236,6 +243,7 @@ TEST_F(CampaignMapPlaythroughTest, TheHubOpensTheChatTheReplaysTheOverlayAndTheP
     engine::Analytics::SetSink(nullptr);
     BootToTheMap();
     if (HasFatalFailure()) return;
+    TakeJusticeTutorials();
     testing_support::LevelZeroDriver reader([this] { Step(); });
 
     // The chapter's intro conversation plays first; read to its end, it offers Level0.

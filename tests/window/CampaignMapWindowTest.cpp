@@ -83,6 +83,9 @@ TEST_F(CampaignMapWindowTest, TheMissionIconsAreDrawnWhereTheGraphPutsThem) {
 
     // Level0 won (as the level scene records it): the next visit swaps the icons.
     game::SaveControl::instance()->SetLevelComplete("Level0", true);
+    // The justice tutorials after the yard have their own playthrough; here they count as taken.
+    game::SaveControl::instance()->SetBool("Outskirts_ActivityCompleted_JusticeTutorial", true);
+    game::SaveControl::instance()->SetBool("Outskirts_ActivityCompleted_InsideJusticeEngine", true);
     ASSERT_TRUE(world.LoadScene("Map"));
     ASSERT_TRUE(RunUntil(
         world,

@@ -23,6 +23,7 @@
 #include "ui/input/CurrentUIIndicator.h"
 #include "ui/input/GamepadInputManagerMap.h"
 #include "ui/screens/UIButtonSimple.h"
+#include "ui/screens/UICanvasScaler.h"
 
 namespace game {
 
@@ -201,7 +202,9 @@ void UITransitionPCMacSettings::SetSelectedResolution() {
 
 engine::Routine UITransitionPCMacSettings::SetResolutionRoutine(int width, int height, bool fullscreen) {
     engine::Screen::SetResolution(width, height, fullscreen);
-    // The canvas scalers follow the screen's size on their own; the two frames let the window settle.
+    // The toolkit's canvas scalers follow the screen's size on their own; the fixed-height canvases are told.
+    UICanvasScaler::UpdateAll(width, height);
+    // The two frames let the window settle.
     co_await engine::EndOfFrame{};
     co_await engine::EndOfFrame{};
 }
