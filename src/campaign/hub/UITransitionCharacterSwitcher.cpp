@@ -16,6 +16,7 @@
 #include "shops/powers/UIPowerNotices.h"
 #include "shops/powers/UIPowerShop.h"
 #include "shops/powers/UISelectPowers.h"
+#include "shops/talents/UIPerkSummary.h"
 #include "ui/input/GamepadInputManagerMap.h"
 #include "ui/screens/UIButtonSimple.h"
 #include "ui/screens/UITransitionElement.h"
@@ -182,9 +183,9 @@ void UITransitionCharacterSwitcher::ClickedBackButton() {
     if (UITransitionElement* back = backButtonTransition.get(); back && back->skipActivate) return;
     MapShopScreens::DeactivateAll();
     // The information hub's bar and panels and the stranger overlay close with the shops.
-    for (UITransition* screen :
-         std::initializer_list<UITransition*>{UIInfoNavBar::instance(), UIGeneralInfo::instance(),
-                                              UISelectPowers::instance(), UIPowerShop::instance()})
+    for (UITransition* screen : std::initializer_list<UITransition*>{
+             UIInfoNavBar::instance(), UIGeneralInfo::instance(), UISelectPowers::instance(),
+             UIPowerShop::instance(), UIPerkSummary::instance()})
         if (screen && screen->isActivated()) screen->Deactivate();
     if (UITransitionUnavailable* unavailable = UITransitionUnavailable::instance();
         unavailable && unavailable->isActivated())
