@@ -39,6 +39,9 @@ out['name'] = 'Chapter2Group'
 for c in out['components']:
     if c['type'] == 'MapChapterGroup':
         c['fields'] = {"chapter": "Chapter2", "ensureTheseCharactersAreKnown": ["Rose", "Wolf", "Doc", "Seven"]}
+    # The second chapter's map brings its own armoury stock, not the first chapter's unlocks.
+    if c['type'] == 'ChapterResourceUnlocker':
+        c['fields'] = {"weaponsAvailable": ["RoseWardenGreatsword"]}
 children = [copy.deepcopy(by['Ground'])]
 title = copy.deepcopy(by['Title'])
 for c in title['components']:

@@ -31,6 +31,7 @@
 #include "shops/powers/UIPowerWidgets.h"
 #include "shops/powers/UISelectPowers.h"
 #include "shops/weapons/UIItemSocket.h"
+#include "shops/weapons/UIWeaponInfo.h"
 #include "ui/screens/UIButtonSimple.h"
 
 namespace game {
@@ -273,8 +274,12 @@ void UIGeneralInfo::PowersClicked(SpecialType type) {
 }
 
 void UIGeneralInfo::WeaponClicked() {
-    // seam: the weapon tab opens here once the map holds it
-    if (UIInfoNavBar* bar = UIInfoNavBar::instance(); bar && bar->isActivated()) bar->ClickWeapons();
+    if (UIInfoNavBar* bar = UIInfoNavBar::instance(); bar && bar->isActivated()) {
+        bar->ClickWeapons();
+    } else if (UIWeaponInfo* weapons = UIWeaponInfo::instance(); weapons && !weapons->isActivated()) {
+        Deactivate();
+        weapons->Activate();
+    }
 }
 
 SpecialPower* UIGeneralInfo::LoadPower(const std::string& name) {

@@ -6,6 +6,7 @@
 #include "shops/info/UIGeneralInfo.h"
 #include "shops/powers/UISelectPowers.h"
 #include "shops/talents/UIPerkSummary.h"
+#include "shops/weapons/UIWeaponInfo.h"
 #include "ui/input/GamepadInputManagerMap.h"
 #include "ui/screens/UIButtonSimpleTintSwap.h"
 
@@ -117,7 +118,9 @@ void UIInfoNavBar::ClosePanelsBut(Button keep) {
     if (UIPerkSummary* perks = UIPerkSummary::instance();
         keep != Button::Perks && perks && perks->isActivated())
         perks->Deactivate();
-    // seam: the weapon tab closes here once the map holds it
+    if (UIWeaponInfo* weapons = UIWeaponInfo::instance();
+        keep != Button::Weapons && weapons && weapons->isActivated())
+        weapons->Deactivate();
 }
 
 void UIInfoNavBar::ClickSummary() {
@@ -142,7 +145,8 @@ void UIInfoNavBar::ClickPerks() {
 
 void UIInfoNavBar::ClickWeapons() {
     ClosePanelsBut(Button::Weapons);
-    // seam: the weapon tab opens here once the map holds it
+    if (UIWeaponInfo* weapons = UIWeaponInfo::instance(); weapons && !weapons->isActivated())
+        weapons->Activate();
     SwitchToButton(Button::Weapons, false);
 }
 

@@ -322,6 +322,7 @@ void UIPowerPurchaseButtonAppearance::SetState(State newState) {
 }
 
 void UIPowerPurchaseButtonAppearance::SetStateStatsNotMet(CharacterStat stat, int requiredValue) {
+    pState = State::NeedsRequiredStat;
     if (UIButtonSimpleTintSwap* button = uiButtonTintSwap.get()) button->SetInteractable(false);
     if (engine::Text* caption = buttonText.get()) caption->SetText("");
     SpecialType school = stat == CharacterStat::Strength   ? SpecialType::Melee

@@ -12,11 +12,13 @@
 #include "engine/ui/Image.h"
 #include "items/CraftedGem.h"
 #include "ui/screens/EaseHelper.h"
+#include "ui/screens/UIButtonSimpleRaw.h"
 
 namespace game {
 
 void UIItemSocket::Awake() {
     if (engine::Image* i = image.get()) baseScale = i->transform().localScale;
+    if (UIButtonSimpleRaw* b = button.get()) b->clickEvents.Add(this, &UIItemSocket::Click);
 }
 
 void UIItemSocket::SetItem(CraftedGem* gem, bool instant, float delay) {
@@ -95,8 +97,8 @@ engine::Routine UIItemSocket::SwapSpriteWithAnim(std::shared_ptr<engine::Sprite>
 }
 
 VQZ_COMPONENT(UIItemSocket, engine::Component) {
-    VQZ_FIELDS(r, image, socketImage, noItemSprite, noItemColor, noSlotSprite, noSlotColor, displayOnly,
-               locked);
+    VQZ_FIELDS(r, image, socketImage, button, noItemSprite, noItemColor, noSlotSprite, noSlotColor,
+               displayOnly, locked);
 }
 
 }  // namespace game

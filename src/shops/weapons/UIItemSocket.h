@@ -18,6 +18,7 @@ class Sprite;
 namespace game {
 
 class CraftedGem;
+class UIButtonSimpleRaw;
 
 class UIItemSocket : public engine::Component {
 public:
@@ -27,6 +28,8 @@ public:
     std::shared_ptr<engine::Sprite> noItemSprite, noSlotSprite;
     engine::Color noItemColor = engine::Color::white();
     engine::Color noSlotColor{0.5f, 0.5f, 0.5f, 1.0f};
+    // The socket's own button, when it has one: its click is the socket's click.
+    engine::Ref<UIButtonSimpleRaw> button;
     bool displayOnly = false;
     bool locked = false;
     SocketClicked onSocketClicked;
