@@ -30,6 +30,11 @@ SHARD_RGB = {"Clear": (225, 240, 250), "White": (245, 245, 245), "Red": (220, 60
              "Grey": (140, 140, 150)}
 
 
+def backdrop():
+    """The screen's full-screen shade below the switcher's bar, which stays clickable on top."""
+    return node("Backdrop", [rect((0, 0), (1, 1), (0, -32), (0, -64)), image(BG, True)])
+
+
 def element(extra=None):
     return [{"type": "UITransitionElement"}] + (extra or [])
 
@@ -67,7 +72,7 @@ def talents():
                label("Cost", at(220, 316, 120, 30), "-", 22, bold=True),
                button("Purchase", at(20, 360, 280, 56), GREEN, caption="-", size=20)]
     return screen("Talents", "UITransitionPerks", fields, 38, [
-        node("Backdrop", [rect((0, 0), (1, 1)), image(BG, True)]),
+        backdrop(),
         node("Trees", [at(90, 110, 300, 460)], trees),
         node("SelectedFX", [at(0, 0, 56, 56), image([1, 0.85, 0.37, 0.35]), {"type": "TriggerStandard"}], active=False),
         node("PurchasedFX", [at(0, 0, 64, 64), image([0.4, 1, 0.5, 0.35]), {"type": "TriggerStandard"}], active=False),
@@ -143,7 +148,7 @@ def perk_summary():
         "tabButtons": [ref("Panel/Tab" + c, "UIButtonPerkTypeTab") for c in ["Stats", "Health", "Combat", "Grid"]],
         "uiPerkSummaryTemplate": ref("Panel/List/Row", "UIPerkSummaryEntry"),
         "noPerksInfo": ref("Panel/NoPerks")}, 38, [
-        node("Backdrop", [rect((0, 0), (1, 1)), image(BG, True)]),
+        backdrop(),
         *tabs,
         node("List", [at(60, 190, 900, 470), {"type": "VerticalLayoutGroup", "fields": {
             "spacing": 6, "childControlHeight": False, "childForceExpandHeight": False}}], [row]),
@@ -217,7 +222,7 @@ def refinery():
     melt["children"].append(node("Tip", [at(0, 60, 220, 30), text("", 14, colour=ACCENT), {"type": "UILocalizedText", "fields": {"term": "UI/RefineryMeltdownTip"}}, {"type": "TriggerStandard"}], active=False))
     melt["children"].append(node("Attract", [rect((0, 0), (1, 1)), image([1, 0.8, 0.3, 0.3]), {"type": "ShopIconFX"}]))
     return screen("Refinery", "UIGemCrafting2", fields, 38, [
-        node("Backdrop", [rect((0, 0), (1, 1)), image(BG, True)]),
+        backdrop(),
         *counters,
         node("Scroll", [at(60, 140, 880, 520), image([0.1, 0.12, 0.18, 1], True),
                         {"type": "ScrollRect", "fields": {"content": local("Content", "RectTransform"),

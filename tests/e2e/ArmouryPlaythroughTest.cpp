@@ -11,6 +11,7 @@
 #include "e2e/LevelSceneStart.h"
 #include "e2e/LevelZeroDriver.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
 #include "items/CraftedGem.h"

@@ -1,6 +1,7 @@
 // The map's talent and gem screens from their templates, headless: the switcher, the message box, the
 // talent screen with its reset popups, the talents tab with the tab bar and the stranger overlay, the
-// refinery with its result popup, over a fresh save with the four characters' defaults and the map gamepad.
+// refinery with its result popup, the gem meltdown over the gem inventory, over a fresh save with the four
+// characters' defaults and the map gamepad.
 #pragma once
 
 #include <string>
@@ -22,11 +23,14 @@
 #include "save/SaveControl.h"
 #include "shops/gems/UIGemCrafting2.h"
 #include "shops/gems/UIRecipe.h"
+#include "shops/gems/UITransitionGemRefund.h"
 #include "shops/info/UIInfoNavBar.h"
 #include "shops/powers/UIPowerNotices.h"
 #include "shops/talents/UIPerkSummary.h"
 #include "shops/talents/UIResetPerks.h"
+#include "shops/talents/UITalentTerminal.h"
 #include "shops/talents/UITransitionPerks.h"
+#include "shops/weapons/UIItemInventory.h"
 #include "support/GameWorldFixture.h"
 #include "ui/input/GamepadInputManagerMap.h"
 #include "ui/screens/UIButtonSimpleTintSwap.h"
@@ -47,11 +51,16 @@ protected:
         perks = Make<game::UITransitionPerks>("Prefabs/UI/Talents");
         reset = Make<game::UIResetPerks>("Prefabs/UI/ResetPerks");
         resetDone = Make<game::UIResetPerksDone>("Prefabs/UI/ResetPerksDone");
+        terminal = Make<game::UITalentTerminal>("Prefabs/UI/TalentTerminal");
         bar = Make<game::UIInfoNavBar>("Prefabs/UI/InfoNavBar");
         summary = Make<game::UIPerkSummary>("Prefabs/UI/PerkSummary");
         unavailable = Make<game::UITransitionUnavailable>("Prefabs/UI/Unavailable");
         refinery = Make<game::UIGemCrafting2>("Prefabs/UI/Refinery");
         result = Make<game::UIGemCraftingResult2>("Prefabs/UI/RefineryResult");
+        inventory = Make<game::UIItemInventory>("Prefabs/UI/ItemInventory");
+        meltdown = Make<game::UITransitionGemRefund>("Prefabs/UI/GemMeltdown");
+        confirm = Make<game::UITransitionGemRefundConfirm>("Prefabs/UI/GemMeltdownConfirm");
+        melted = Make<game::UITransitionGemRefundResult>("Prefabs/UI/GemMeltdownResult");
         Step();
         if (engine::Analytics::Recording()) engine::Analytics::Recording()->Clear();
     }
@@ -108,11 +117,16 @@ protected:
     game::UITransitionPerks* perks = nullptr;
     game::UIResetPerks* reset = nullptr;
     game::UIResetPerksDone* resetDone = nullptr;
+    game::UITalentTerminal* terminal = nullptr;
     game::UIInfoNavBar* bar = nullptr;
     game::UIPerkSummary* summary = nullptr;
     game::UITransitionUnavailable* unavailable = nullptr;
     game::UIGemCrafting2* refinery = nullptr;
     game::UIGemCraftingResult2* result = nullptr;
+    game::UIItemInventory* inventory = nullptr;
+    game::UITransitionGemRefund* meltdown = nullptr;
+    game::UITransitionGemRefundConfirm* confirm = nullptr;
+    game::UITransitionGemRefundResult* melted = nullptr;
 };
 
 }  // namespace talent_gem_screens_test

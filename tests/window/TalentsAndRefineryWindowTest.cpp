@@ -22,6 +22,7 @@
 #include "shops/gems/UIRecipe.h"
 #include "shops/talents/UITransitionPerks.h"
 #include "ui/input/GamepadInputManagerMap.h"
+#include "ui/screens/UIButtonSimpleTintSwap.h"
 #include "window/GameTextsWindowTest.h"
 
 using namespace engine;

@@ -15,10 +15,7 @@
 #include "save/SaveControl.h"
 #include "shops/UITransitionCash.h"
 #include "shops/gems/UIGemCrafting2.h"
-#if __has_include("shops/weapons/UIItemInventory.h")
 #include "shops/weapons/UIItemInventory.h"
-#define VQZ_HAS_ITEM_INVENTORY 1
-#endif
 #include "ui/screens/UIButtonSimple.h"
 #include "ui/screens/UIButtonSimpleTintSwap.h"
 
@@ -39,14 +36,12 @@ int HeldLoose(const std::string& id) {
 }
 
 void Cover(bool on) {
-#ifdef VQZ_HAS_ITEM_INVENTORY
     if (UIItemInventory* inventory = UIItemInventory::instance()) {
         if (on)
             inventory->FadeScreenAndDisable();
         else
             inventory->UnFadeScreenAndEnable();
     }
-#endif
 }
 }  // namespace
 
@@ -75,7 +70,6 @@ void UITransitionGemRefund::Activate() {
     UITransition::Activate();
     UpdateCashDisplay();
     if (engine::Text* t = refundCostLabel.get()) t->SetText(std::to_string(cost));
-#ifdef VQZ_HAS_ITEM_INVENTORY
     if (UIItemInventory* inventory = UIItemInventory::instance())
         inventory->ActivateForGemMeltdown(
             this, [this](UIItem* item) { UIItemClickedForGemMeltdown(item); },
@@ -84,15 +78,12 @@ void UITransitionGemRefund::Activate() {
             });
     else
         engine::Log::Warning("Gem meltdown: no item inventory in the scene");
-#endif
 }
 
 void UITransitionGemRefund::Deactivate() {
-#ifdef VQZ_HAS_ITEM_INVENTORY
     if (UIItemInventory* inventory = UIItemInventory::instance();
         inventory && inventory->isActivated() && inventory->gameObject()->activeInHierarchy())
         inventory->Deactivate();
-#endif
     UITransition::Deactivate();
 }
 
@@ -101,13 +92,11 @@ void UITransitionGemRefund::UpdateCashDisplay() {
 }
 
 void UITransitionGemRefund::UIItemClickedForGemMeltdown(UIItem* item) {
-#ifdef VQZ_HAS_ITEM_INVENTORY
     const CraftedGem* gem = item ? item->itemRef.get() : nullptr;
     if (!gem) return;
     const std::string id = gem->itemID.empty() ? gem->gameObject()->name : gem->itemID;
     const engine::Image* icon = item->icon.get();
     MeltItem(id, item->currentQuantity(), icon ? icon->sprite : nullptr);
-#endif
 }
 
 void UITransitionGemRefund::MeltItem(const std::string& itemId, int heldQuantity,
@@ -159,9 +148,7 @@ engine::Routine UITransitionGemRefund::ClickedGemForMeltdownRoutine(std::string 
     } else {
         engine::Log::Warning("Gem meltdown: {} is no longer held, or the credits no longer cover it", itemId);
     }
-#ifdef VQZ_HAS_ITEM_INVENTORY
     if (UIItemInventory* inventory = UIItemInventory::instance()) inventory->Populate();
-#endif
     if (melted && recipe)
         if (UITransitionGemRefundResult* result = UITransitionGemRefundResult::instance()) {
             result->Activate(*recipe);

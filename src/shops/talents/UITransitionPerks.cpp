@@ -42,12 +42,16 @@ void SetLabel(const engine::Ref<engine::Text>& label, const std::string& text) {
     if (engine::Text* t = label.get()) t->SetText(text);
 }
 
+// The panel's two states share one place: the one not shown is switched off, not just faded.
 void SetElement(const engine::Ref<UITransitionElement>& element, bool on) {
     if (UITransitionElement* e = element.get()) {
-        if (on)
+        if (on) {
+            e->gameObject()->SetActive(true);
             e->Activate();
-        else
+        } else {
             e->Deactivate();
+            e->gameObject()->SetActive(false);
+        }
     }
 }
 
