@@ -158,6 +158,16 @@ def gem_icons():
 
 
 # ---- Screens ----
+def centred(x, y, w, h):
+    """As at(), with the pivot in the middle: marks moved onto a socket's position then sit around it."""
+    return rect((0, 1), (0, 1), (x + w / 2, -(y + h / 2)), (w, h), (0.5, 0.5))
+
+
+def backdrop():
+    """The screen's back, below the map's character switcher bar (the top 80 pixels), which stays in reach."""
+    return node("Backdrop", [rect((0, 0), (1, 1), (0, -40), (0, -80)), image(BG, True)])
+
+
 def slot_mark(i):
     return node("Slot%d" % i, [at(230 + i * 30, 96, 24, 24), image([1, 1, 1, 1])])
 
@@ -218,10 +228,10 @@ def armoury():
               "weaponButtonTemplate": ref("Panel/Shop/Grid/Tile", "UIShopWeapon"),
               "visibilityCheckGamepad": ref("Panel/Shop/Grid", "RectTransform")}
     return screen("WeaponShop", "UIWeaponShop", fields, 38, [
-        node("Backdrop", [rect((0, 0), (1, 1)), image(BG, True)]),
+        backdrop(),
         node("Stock", [{"type": "WeaponResourceControl", "fields": dict(STOCK)}]),
-        label("Heading", at(60, 76, 600, 40), "", 28, bold=True, colour=ACCENT, loc="UI/Armoury"),
-        node("Coins", [at(900, 76, 320, 40), {"type": "UITransitionElement"}], [
+        label("Heading", at(60, 86, 600, 40), "", 28, bold=True, colour=ACCENT, loc="UI/Armoury"),
+        node("Coins", [at(900, 86, 320, 40), {"type": "UITransitionElement"}], [
             label("CoinsTitle", at(0, 0, 150, 40), "", 18, colour=GREY, loc="UI/Credits"),
             node("Balance", [at(150, 0, 170, 40), text("0", 24, bold=True, colour=ACCENT), {"type": "TriggerStandard"}])]),
         node("Shop", [at(0, 0, 1280, 720), {"type": "UITransitionElement"}], [
@@ -280,13 +290,15 @@ def weapon_tab():
                            {"type": "UIButtonSimpleRaw", "fields": {"sfxClick": "UI_Click"}},
                            {"type": "UIWeapon", "fields": {
                                "weapon": local("Icon", "Image"), "background": local("", "Image"),
-                               "selectedWeaponTick": local("Tick"), "button": local("", "UIButtonSimpleRaw")}}],
+                               "selectedWeaponTick": local("Tick"), "button": local("", "UIButtonSimpleRaw"),
+                               "nameText": local("Name", "Text")}}],
                  [node("Icon", [at(6, 5, 44, 44), image([0.35, 0.35, 0.4, 1])]),
+                  label("Name", at(58, 5, 204, 44), "", 17, bold=True),
                   node("Tick", [at(268, 15, 24, 24), image([0.3, 0.95, 0.45, 1])], active=False)])
     names = []
     sockets, lines = [], []
     for i in range(3):
-        sockets.append(socket("Socket%d" % i, at(20 + i * 80, 230, 64, 64), True))
+        sockets.append(socket("Socket%d" % i, centred(20 + i * 80, 230, 64, 64), True))
         lines.append(node("EffectBack%d" % i, [at(20, 310 + i * 40, 600, 34), image([0.2, 0.24, 0.34, 1])],
                           active=False))
         lines.append(label("Effect%d" % i, at(30, 310 + i * 40, 590, 34), "", 15, colour=GREY))
@@ -301,11 +313,12 @@ def weapon_tab():
             label("MaxTitle", at(20, 180, 140, 28), "", 16, colour=GREY, loc="UI/MaxDamage"),
             label("MaxDamage", at(170, 180, 80, 28), "-", 17),
             label("SocketsTitle", at(280, 240, 200, 30), "", 16, colour=GREY, loc="UI/Sockets"),
-            *sockets, *lines,
-            node("Indicator", [at(16, 226, 72, 72), image([1, 1, 1, 0.35]), {"type": "TriggerStandard"},
+            # The marks sit behind the sockets and show as a frame around the one they mark.
+            node("Indicator", [centred(14, 224, 76, 76), image([1, 1, 1, 0.6]), {"type": "TriggerStandard"},
                                {"type": "TargetVisibility"}]),
-            node("GemChanged", [at(16, 226, 72, 72), image(ACCENT), {"type": "TriggerStandard"},
-                                {"type": "TargetVisibility"}])]
+            node("GemChanged", [centred(14, 224, 76, 76), image([1, 0.9, 0.5, 0.8]), {"type": "TriggerStandard"},
+                                {"type": "TargetVisibility"}]),
+            *sockets, *lines]
     fields = {"referenceWeapon": ref(f + "List/Entry"), "weaponInventoryRoot": ref(f + "List"),
               "weaponNameLabel": ref(f + "Info/Name", "Text"), "weaponDescriptionLabel": ref(f + "Info/Description", "Text"),
               "weaponBaseDamageLabel": ref(f + "Info/Damage", "Text"), "weaponRangeLabel": ref(f + "Info/Range", "Text"),
@@ -318,7 +331,7 @@ def weapon_tab():
               "gemChangedOn": ref(f + "Info/GemChanged", "TriggerStandard"),
               "invisibleButtonOnWeapon": ref(f + "Info/Image", "UIButtonSimpleRaw"), "entrySpacing": 60}
     return screen("WeaponInfo", "UIWeaponInfo", fields, 38, [
-        node("Backdrop", [rect((0, 0), (1, 1)), image(BG, True)]),
+        backdrop(),
         node("List", [at(60, 130, 300, 540)], [entry]),
         node("Info", [at(390, 130, 640, 440), image(PANEL)], info)])
 
@@ -343,8 +356,8 @@ def inventory():
         "fadeScreenElement": ref("Panel/Fade", "Image"),
         "dismissButton": ref("Panel/Frame/Dismiss", "UIButtonSimpleTintSwap"),
         "viewport": ref("Panel/Frame/Grid", "RectTransform")}, 43, [
-        node("Shade", [rect((0, 0), (1, 1)), image([0, 0, 0, 0.5], True)]),
-        node("Frame", [at(110, 70, 1060, 620), image(BG)], [
+        node("Shade", [rect((0, 0), (1, 1), (0, -40), (0, -80)), image([0, 0, 0, 0.5], True)]),
+        node("Frame", [at(110, 90, 1060, 610), image(BG)], [
             label("Heading", at(20, 10, 700, 36), "", 24, bold=True, colour=ACCENT, loc="UI/GemInventory"),
             button("Dismiss", at(900, 10, 140, 40), RED, "UI/Back", size=18),
             node("Grid", [at(15, 56, 1030, 550), {"type": "GridLayoutGroup", "fields": {

@@ -12,6 +12,7 @@
 #include "e2e/LevelZeroDriver.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
+#include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
 #include "items/CraftedGem.h"
@@ -59,23 +60,41 @@ protected:
         return count ? *count : 0;
     }
     // The map with its hub settled and no box over it.
-    void OpenMap() {
+    void OpenMap(bool firstVisit) {
         ASSERT_TRUE(world().LoadScene("Map"));
-        ASSERT_TRUE(pointer.ClickThroughPages());
-        ASSERT_TRUE(StepUntil(
-            [] {
-                UIMapMessages* box = testing_support::BootIntroDriver::Box();
-                UITransitionMapNavigation* hub = UITransitionMapNavigation::instance();
-                return testing_support::BootIntroDriver::LocationOf("Level0") != nullptr &&
-                       !(box && box->currentState() != UITransition::State::Off) && hub &&
-                       hub->currentState() == UITransition::State::On && hub->clickTimerLeft() <= 0;
-            },
-            64 * 12));
+        if (firstVisit) {
+            ASSERT_TRUE(pointer.ClickThroughPages());
+        } else {
+            // After the first win the hub's chat and replay buttons fly in, then the next mission shows.
+            ASSERT_TRUE(StepUntil(
+                [] { return SaveControl::instance()->GetBool("Outskirts_ActivityCompleted_HubButtons"); },
+                64 * 8));
+            ASSERT_TRUE(StepUntil(
+                [] { return testing_support::BootIntroDriver::LocationOf("Level1") != nullptr; }, 64 * 10));
+            Step(64);
+        }
+        testing_support::LevelZeroDriver reader([this] { Step(); });
+        bool settled = false;
+        for (int frame = 0; frame < 64 * 20 && !settled; ++frame) {
+            if (reader.ReadConversation()) continue;
+            UIMapMessages* box = testing_support::BootIntroDriver::Box();
+            if (!firstVisit && box && box->currentState() == UITransition::State::On) {
+                pointer.Click(testing_support::BootIntroDriver::OkPoint());
+                continue;
+            }
+            UITransitionMapNavigation* hub = UITransitionMapNavigation::instance();
+            settled = (!firstVisit || testing_support::BootIntroDriver::LocationOf("Level0") != nullptr) &&
+                      !(box && box->currentState() != UITransition::State::Off) && hub &&
+                      hub->currentState() == UITransition::State::On && hub->clickTimerLeft() <= 0;
+            Step();
+        }
+        ASSERT_TRUE(settled) << "the map's hub is up with nothing over it";
     }
     template <typename T>
     void WaitOn(T* screen) {
         ASSERT_TRUE(screen);
-        ASSERT_TRUE(StepUntil([screen] { return screen->currentState() == UITransition::State::On; }, 120));
+        ASSERT_TRUE(StepUntil([screen] { return screen->currentState() == UITransition::State::On; }, 120))
+            << screen->gameObject()->name;
         Step(20);
     }
     UIShopWeapon* Tile(UIWeaponShop* armoury, const std::string& name) {
@@ -99,7 +118,7 @@ TEST_F(ArmouryPlaythroughTest, ABoughtWeaponCarriesItsSocketedGemIntoALevelAndSe
     gems.Set(kGem, 1);
     InventoryKeys::SaveCraftedItems(save(), gems, false);
     save().Save();
-    OpenMap();
+    OpenMap(true);
     if (HasFatalFailure()) return;
     const int price = WeaponResourceControl().GetWeaponResource(kWeapon)->cost;
     InventoryKeys::SetMoney(save(), price);
@@ -167,16 +186,9 @@ TEST_F(ArmouryPlaythroughTest, ABoughtWeaponCarriesItsSocketedGemIntoALevelAndSe
     const int gemBonus = CraftedGem::LoadCraftedGem(kGem)->baseDamageBonus;
     ASSERT_GT(gemBonus, 0);
     EXPECT_EQ(weapon->GetWeaponAttackStrength(), weapon->baseAttackStength + gemBonus);
+    const int expectedBase = weapon->baseAttackStength + gemBonus + rose->AttackStatBonus();
+    // The base of Rose's attack score (weapon strength and stat bonus) when she strikes.
     int attackBase = -1;
-    for (CharacterStateControl* other : testing_support::LevelZeroDriver::Hostiles(rose))
-        other->receiveDamageEvents.Add([&, rose](CharacterStateControl*, engine::Component* source, int) {
-            if (source == rose->weapon.get() && attackBase < 0) {
-                int base = 0, bonus = 0;
-                bool overcharge = false;
-                rose->CalculateCurrentAttackStrength(base, bonus, overcharge);
-                attackBase = base;
-            }
-        });
     testing_support::LevelZeroDriver driver([this] { Step(); });
     int idleFrames = 0;
     for (int frame = 0; frame < 64 * 600 && !master->levelEnded(); ++frame) {
@@ -186,20 +198,29 @@ TEST_F(ArmouryPlaythroughTest, ABoughtWeaponCarriesItsSocketedGemIntoALevelAndSe
             Step();
             continue;
         }
-        if (driver.Act(player))
+        const size_t before = driver.journal.size();
+        if (driver.Act(player)) {
             idleFrames = 0;
-        else if (++idleFrames == 1)
+            if (player == rose && attackBase < 0 && driver.journal.size() > before &&
+                driver.journal.back().rfind("attack", 0) == 0) {
+                int base = 0, bonus = 0;
+                bool overcharge = false;
+                rose->CalculateCurrentAttackStrength(base, bonus, overcharge);
+                attackBase = base;
+            }
+        } else if (++idleFrames == 1) {
             engine::ScriptedInput::KeyTap(engine::KeyCode::E);
+        }
         Step();
     }
     ASSERT_TRUE(master->levelEnded());
     ASSERT_EQ(master->currLevelControl->CheckLevelStatus(), LevelControl::LevelStatus::LevelCompleted);
     ASSERT_GE(attackBase, 0) << "Rose struck with the sabre";
-    EXPECT_GE(attackBase, weapon->baseAttackStength + gemBonus) << "the gem's bonus is in her attack";
+    EXPECT_EQ(attackBase, expectedBase) << "the gem's bonus is in her attack";
     ASSERT_TRUE(StepUntil([this] { return save().GetLevelComplete("Level0"); }, 64 * 20));
 
     // Back on the map: the sabre is sold for its full price and the gem is back in the inventory.
-    OpenMap();
+    OpenMap(false);
     if (HasFatalFailure()) return;
     const int creditsBefore = InventoryKeys::GetMoney(save());
     hub = UITransitionMapNavigation::instance();

@@ -94,10 +94,13 @@ void UIWeapon::SetContent(const WeaponInfo* info) {
     weaponSprite = WeaponSprite(*tpl);
     weaponRange = tpl->weaponRange;
     weaponInfo = *info;
+    // A starting weapon's record may name the weapon only; its sockets are the template's.
+    weaponInfo.numItemSlots = tpl->numItemSlots;
     hasInfo = true;
     weaponDamage = tpl->baseAttackStength;
     weaponMaxDamage = tpl->maxDamage;
     if (engine::Image* i = weapon.get()) i->SetSprite(weaponSprite);
+    if (engine::Text* t = nameText.get()) t->SetText(weaponName);
 }
 
 void UIWeapon::Select(bool selected) {
@@ -125,7 +128,7 @@ void UIWeapon::Clicked() {
 }
 
 VQZ_COMPONENT(UIWeapon, engine::Component) {
-    VQZ_FIELDS(r, weapon, background, selectedWeaponTick, button, colBackgroundSelected,
+    VQZ_FIELDS(r, weapon, background, selectedWeaponTick, button, nameText, colBackgroundSelected,
                colBackgroundPassive);
 }
 
@@ -224,6 +227,9 @@ void UIWeaponInfo::UpdatePlayer() {
                     uiWeapons.emplace_back(entry);
                 }
             }
+            // The new entries fade with the tab: gather its graphics again, in the tab's present state.
+            RebuildRenderReferences();
+            SetGraphicsEnabled(isActivated());
             if (auto equipped = CharacterKeys::GetWeaponInfoFor(*save, player, stats->weaponName))
                 currentWeapon = *equipped;
             else
@@ -432,7 +438,14 @@ void UIWeaponInfo::InsertGem(UIItem* tile, bool replacing) {
         if (TriggerStandard* fx = gemChangedOn.get()) {
             fx->transform().SetPosition(socket->transform().position());
             fx->Activate();
+            // The flash marks the change and goes again, leaving the new gem in view.
+            StartRoutine(FlashOff(gemChangedOn, 0.5f), "GemChangedOff");
         }
+}
+
+engine::Routine UIWeaponInfo::FlashOff(engine::Ref<TriggerStandard> flash, float seconds) {
+    co_await engine::WaitSeconds{seconds};
+    if (TriggerStandard* fx = flash.get()) fx->Deactivate();
 }
 
 void UIWeaponInfo::UIItemClicked(UIItem* tile) {
@@ -582,5 +595,7 @@ VQZ_COMPONENT(UIWeaponInfo, UITransition) {
                gemChangedOn, tutorialSocketsIndicator, tutorialClickAGemInfo, tutorialItemSocketInfo,
                invisibleButtonOnWeapon, entrySpacing, noGemTextColour);
 }
+
+VQZ_COMPONENT(UIWeaponInfoLegacy, UITransition) {}
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/core/SceneSingleton.h"
 #include "save/WeaponInfo.h"
 #include "ui/screens/UITransition.h"
@@ -44,6 +45,8 @@ public:
     engine::Ref<engine::Image> weapon, background;
     engine::Ref<engine::SceneObject> selectedWeaponTick;
     engine::Ref<UIButtonSimpleRaw> button;
+    // The weapon's name on the entry, when it has a label (the content has no weapon pictures yet).
+    engine::Ref<engine::Text> nameText;
     engine::Color colBackgroundSelected{0.35f, 0.45f, 0.65f, 1.0f};
     engine::Color colBackgroundPassive{0.2f, 0.22f, 0.3f, 1.0f};
     bool isSelected = false;
@@ -133,6 +136,10 @@ private:
     // Saves the counts and the current weapon's gem list with one write of the file.
     void SaveSocketing();
     void InsertGem(UIItem* tile, bool replacing);
+    engine::Routine FlashOff(engine::Ref<TriggerStandard> flash, float seconds);
 };
+
+// The earlier weapon screen's place in old scenes: a screen with nothing of its own.
+class UIWeaponInfoLegacy : public UITransition {};
 
 }  // namespace game

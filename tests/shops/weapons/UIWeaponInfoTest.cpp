@@ -148,4 +148,22 @@ TEST_F(UIWeaponInfoTest, TheInventoryHasATilePerRecipeMostHeldFirstAndEmptiesFad
     EXPECT_FLOAT_EQ(second->opacity(), UIItem::kEmptyOpacity) << "the last one taken";
 }
 
+TEST_F(UIWeaponInfoTest, TheWeaponsTabOpensItAndTheSwitchersBackClosesItWithTheInventory) {
+    switcher->Activate(PlayerType::Rose, UITransitionCharacterSwitcher::CharacterBackground::General);
+    bar->Activate();
+    bar->ClickWeapons();
+    Step(10);
+    EXPECT_TRUE(tab->isActivated());
+    bar->ClickSummary();
+    EXPECT_FALSE(tab->isActivated());
+    EXPECT_TRUE(summary->isActivated());
+    bar->ClickWeapons();
+    Step(10);
+    Socket(0)->Click();
+    ASSERT_TRUE(inventory->isActivated());
+    switcher->ClickedBackButton();
+    EXPECT_FALSE(tab->isActivated());
+    EXPECT_FALSE(inventory->isActivated());
+}
+
 }  // namespace
