@@ -1,6 +1,6 @@
 // The talent screen and the refinery in a real window under a private Xvfb: Rose's tree with an open, a
 // bought and a locked talent in their colours, and the refinery's full ingredient bar in its gem colour
-// beside an empty one.
+// beside an empty one, and its refine button in the clickable look.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -95,22 +95,22 @@ TEST_F(TalentsAndRefineryWindowTest, TheTreeShowsItsTalentStatesAndTheRefineryIt
 
     perks->Deactivate();
     world.Run(30);
-    game::InventoryKeys::AddGemShards(*save, game::GemColour::Yellow, 3, false);
-    game::InventoryKeys::AddGemShards(*save, game::GemColour::Red, 1, false);
+    // The list's first recipe, an orange ward, is covered exactly.
+    game::InventoryKeys::AddGemShards(*save, game::GemColour::Orange, 4, false);
+    game::InventoryKeys::AddGemShards(*save, game::GemColour::White, 1, false);
     refinery->Activate();
     world.Run(120);
     shot = Shot("refinery");
     ASSERT_TRUE(shot);
-    game::UIRecipe* row = nullptr;
-    for (const auto& ref : refinery->uiRecipes())
-        if (ref && ref->recipeRef() && ref->recipeRef()->gemResourceName == "KineticBoost1") row = ref.get();
-    ASSERT_TRUE(row);
+    game::UIRecipe* row = refinery->uiRecipes().front().get();
+    ASSERT_TRUE(row && row->recipeRef());
+    ASSERT_EQ(row->recipeRef()->ingredients.front().color, game::GemColour::Orange);
     ASSERT_TRUE(row->gameObject()->activeInHierarchy());
-    const Color yellow = game::VQZColors::instance()->GetGemColor(game::GemColour::Yellow, false);
-    EXPECT_GT(CountPixels(*shot, ScreenRectOf(row->scrollBars[0]->gameObject(), "yellow bar"), Near(yellow)),
+    const Color orange = game::VQZColors::instance()->GetGemColor(game::GemColour::Orange, false);
+    EXPECT_GT(CountPixels(*shot, ScreenRectOf(row->scrollBars[0]->gameObject(), "orange bar"), Near(orange)),
               500)
-        << "the yellow shards fill their bar";
-    EXPECT_EQ(CountPixels(*shot, ScreenRectOf(row->scrollBars[2]->gameObject(), "empty bar"), Near(yellow)),
+        << "the orange shards fill their bar";
+    EXPECT_EQ(CountPixels(*shot, ScreenRectOf(row->scrollBars[2]->gameObject(), "empty bar"), Near(orange)),
               0)
         << "the recipe's third bar is empty";
     EXPECT_GT(CountPixels(*shot, ScreenRectOf(row->refineButton->gameObject(), "refine"),
