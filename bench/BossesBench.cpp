@@ -1,5 +1,6 @@
-// Bosses: Malady's search for a safe teleport tile, and Zero's search for a pole beside him and his route to
-// a recharge tile, on a 40 x 40 board with 60 characters and a collectible on every other tile.
+// Bosses: Malady's search for a safe teleport tile, Zero's search for a pole beside him and his route to a
+// recharge tile, an engine avatar's beam scan and a malware spike's marking, on a 40 x 40 board with 60
+// characters and a collectible on every other tile.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -18,8 +19,10 @@
 #include "characters/CharacterVision.h"
 #include "characters/PlayerStateControl.h"
 #include "combat/WeaponRanged.h"
+#include "enemies/EnemyEngineAvatarStateControl.h"
 #include "enemies/EnemyMaladyStateControl.h"
 #include "enemies/EnemyPathFinder.h"
+#include "enemies/MalwareSpikeStateControl.h"
 #include "enemies/ReactorPoleStateControl.h"
 #include "enemies/ZeroBossControl.h"
 #include "engine/content/TemplateLoader.h"
@@ -45,6 +48,8 @@ struct BossWorld {
     game::TurnLoop* loop = nullptr;
     game::EnemyMaladyStateControl* malady = nullptr;
     game::ZeroBossControl* zero = nullptr;
+    game::EnemyEngineAvatarStateControl* avatar = nullptr;
+    game::MalwareSpikeStateControl* spike = nullptr;
 
     template <typename Logic, typename Avatar>
     Logic* PlaceOn(FieldElement* tile, const std::string& name) {
@@ -81,12 +86,23 @@ struct BossWorld {
         board->Init();
         board->LoadLevelFile("Levels/Bosses40");
 
-        std::set<std::pair<int, int>> used{{20, 20}, {21, 21}, {5, 5}};
+        std::set<std::pair<int, int>> used{{20, 20}, {21, 21}, {5, 5}, {15, 25}, {30, 12}};
         malady = PlaceOn<game::EnemyMaladyStateControl, game::Enemy>(board->GetElement(5, 5), "Malady");
         zero = PlaceOn<game::ZeroBossControl, game::Enemy>(board->GetElement(20, 20), "Zero");
         zero->gameObject()->AddComponent<game::EnemyPathFinder>();
         zero->enemyPathFinder = zero->GetComponent<game::EnemyPathFinder>();
         PlaceOn<game::ReactorPoleStateControl, game::ReactorPole>(board->GetElement(21, 21), "Pole");
+        avatar =
+            PlaceOn<game::EnemyEngineAvatarStateControl, game::Enemy>(board->GetElement(15, 25), "Avatar");
+        avatar->characterType = game::CharacterType::Engine_Avatar;
+        spike = PlaceOn<game::MalwareSpikeStateControl, game::Enemy>(board->GetElement(30, 12), "Spike");
+        // Five patterns, the last marking the whole 9 x 9 square: the marking's worst case comes round.
+        for (int p = 0; p < 5; ++p) {
+            spike->AddNewPatternData();
+            for (int col = 0; col < 9; ++col)
+                for (int row = 0; row < 9; ++row)
+                    if (p == 4 || (col + row + p) % 3 == 0) spike->SetPatternValue(true, p, col, row);
+        }
         std::mt19937 rng(11);
         int heroes = 0;
         while (static_cast<int>(used.size()) < kCharacters) {
@@ -150,5 +166,29 @@ void BM_ZeroRouteToRecharge(benchmark::State& state) {
     state.counters["path"] = static_cast<double>(length);
 }
 BENCHMARK(BM_ZeroRouteToRecharge)->Unit(benchmark::kMicrosecond);
+
+void BM_EngineAvatarBeamScan(benchmark::State& state) {
+    BossWorld& w = Shared();
+    std::vector<game::CharacterStateControl*> struck;
+    bool ortho = true;
+    for (auto _ : state) {
+        w.avatar->BeamTargetsInto(w.avatar->BeamTiles(ortho), struck);
+        benchmark::DoNotOptimize(struck.data());
+        ortho = !ortho;
+    }
+    state.counters["struck"] = static_cast<double>(struck.size());
+}
+BENCHMARK(BM_EngineAvatarBeamScan)->Unit(benchmark::kMicrosecond);
+
+void BM_MalwareSpikeMarking(benchmark::State& state) {
+    BossWorld& w = Shared();
+    std::vector<FieldElement*> marked;
+    for (auto _ : state) {
+        w.spike->MarkNextPatternInto(marked);
+        benchmark::DoNotOptimize(marked.data());
+    }
+    state.counters["marked"] = static_cast<double>(marked.size());
+}
+BENCHMARK(BM_MalwareSpikeMarking)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

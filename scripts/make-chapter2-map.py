@@ -33,13 +33,21 @@ levels = [  # level, location name, English, German, French
     ("Lab02", "KurtzWard", "Kurtz's Ward", "Kurtz' Station", "Service de Kurtz"),
     ("Duel01", "DuelGround", "Duel Ground", "Duellplatz", "Terrain du duel"),
     ("Yard01", "SpikesYard", "Spike's Yard", "Spikes Hof", "Cour de Spike"),
+    ("Hideout01", "Hideout", "Hideout", "Versteck", "Planque"),
+    ("Pit01", "DogPit", "Dog Pit", "Hundegrube", "Fosse aux chiens"),
+    ("Colony01", "Colony", "Silent Colony", "Stille Kolonie", "Colonie silencieuse"),
+    ("Gunline01", "GunLine", "Gun Line", "Schusslinie", "Ligne de tir"),
+    ("EngineCore01", "EngineHeart", "Engine's Heart", "Maschinenherz", "Cœur du moteur"),
+    ("Arena01", "Arena", "Arena", "Arena", "Arène"),
+    ("ServitorHall01", "ServitorHall", "Servitor's Hall", "Dienerhalle", "Salle du serviteur"),
+    ("Workshop01", "ScrapWorkshop", "Scrap Workshop", "Schrottwerkstatt", "Atelier de ferraille"),
 ]
 out = copy.deepcopy(src)
 out['name'] = 'Chapter2Group'
 for c in out['components']:
     if c['type'] == 'MapChapterGroup':
         c['fields'] = {"chapter": "Chapter2", "ensureTheseCharactersAreKnown": ["Rose", "Wolf", "Doc", "Seven"]}
-    # The second chapter's map brings its own armoury stock, not the first chapter's unlocks.
+    # The second chapter's map brings its own armoury stock, not the first chapter's shop unlocks.
     if c['type'] == 'ChapterResourceUnlocker':
         c['fields'] = {"weaponsAvailable": ["RoseWardenGreatsword"]}
 children = [copy.deepcopy(by['Ground'])]

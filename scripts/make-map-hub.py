@@ -175,6 +175,12 @@ colors = {
     "colorTopDorudo": [0.1, 0.55, 0.6, 1], "colorBottomDorudo": [0.02, 0.1, 0.14, 1],
     "colorTopRefinery": [0.75, 0.6, 0.15, 1], "colorBottomRefinery": [0.16, 0.1, 0.02, 1],
 }
+# The switcher's backdrop lies under the screens it leads (replays, shops, information); its carousel, figures
+# and back button lie over them, under the shops' popups.
+def over_screens():
+    return {"type": "Canvas", "fields": {"overrideSorting": True, "sortingOrder": 40}}
+
+
 switcher = obj(SW, [rect(stretch=True), {"type": "Canvas", "fields": {"sortingOrder": 8}},
                     {"type": "CanvasScaler", "fields": {"uiScaleMode": "ScaleWithScreenSize",
                                                         "referenceResolution": [1280, 720]}},
@@ -204,7 +210,7 @@ switcher = obj(SW, [rect(stretch=True), {"type": "Canvas", "fields": {"sortingOr
         for n, c in (("Justice", (0.2, 0.3, 0.6, 0.35)), ("Armoury", (0.5, 0.3, 0.2, 0.35)),
                      ("Solar", (0.9, 0.7, 0.2, 0.25)), ("Comms", (0.3, 0.7, 0.6, 0.3)),
                      ("General", (0.5, 0.5, 0.55, 0.25)))]),
-    obj("Carousel", [rect((0.5, 1), (0, -70), (520, 120)), scale_element()], [
+    obj("Carousel", [rect((0.5, 1), (0, -70), (520, 120)), over_screens(), scale_element()], [
         obj("Name", [rect((0.5, 0.5), (0, 20), (300, 40)), text("", 30, bold=True)]),
         outline_button(f"{SW}/Carousel/Left", "Left", (-220, 10), (56, 56), "MapHub/Switcher/Left"),
         outline_button(f"{SW}/Carousel/Right", "Right", (220, 10), (56, 56), "MapHub/Switcher/Right"),
@@ -219,12 +225,14 @@ switcher = obj(SW, [rect(stretch=True), {"type": "Canvas", "fields": {"sortingOr
                              **{f"portrait{n}": ref(f"{SW}/Carousel/Portrait/{n}", "Image") for n in PORTRAITS}}}],
             [obj(n, [rect(stretch=True), image(c)]) for n, c in PORTRAITS.items()]),
     ]),
-    obj("Crystal", [rect((0.5, 1), (0, -70), (90, 90)), image((0.4, 0.95, 1.0, 0.9)), scale_element(skip=True)],
+    obj("Crystal", [rect((0.5, 1), (0, -70), (90, 90)), over_screens(), image((0.4, 0.95, 1.0, 0.9)),
+                    scale_element(skip=True)],
         [obj("Label", [rect((0.5, 0), (0, -18), (260, 30)), text("", 20, bold=True), term("MapHub/Switcher/Crystal")])]),
-    obj("Servitor", [rect((0.5, 1), (0, -70), (90, 90)), image((1.0, 0.6, 0.2, 0.9)), scale_element(skip=True)],
+    obj("Servitor", [rect((0.5, 1), (0, -70), (90, 90)), over_screens(), image((1.0, 0.6, 0.2, 0.9)),
+                     scale_element(skip=True)],
         [obj("Label", [rect((0.5, 0), (0, -18), (260, 30)), text("", 20, bold=True), term("MapHub/Switcher/Servitor")])]),
     outline_button(f"{SW}/Back", "Back", (90, -40), (140, 44), "MapHub/Button/Back", anchor=(0, 1),
-                   extra=[scale_element()]),
+                   extra=[over_screens(), scale_element()]),
 ])
 
 # --- replay list -----------------------------------------------------------------------------------------
@@ -270,8 +278,8 @@ replays = obj(RP, [rect(stretch=True), {"type": "Canvas", "fields": {"sortingOrd
                                                        "referenceResolution": [1280, 720]}},
                    {"type": "UIReplayMissions", "fields": {
                        "activateDelay": 0, "missionButton": ref(ROW, "UIReplayMissionButton"),
-                       # Chapter 1's levels are named Level0 to Level2.
-                       "filterCh1": "Level",
+                       # Chapter 1's levels are named Level0 to Level2, chapter 2's end in a two-digit number.
+                       "filterCh1": "Level", "filterCh2": "01|02|03",
                        "tokensCollected": ref(f"{RP}/Frame/Tokens/Collected", "Text"),
                        "tokensTotal": ref(f"{RP}/Frame/Tokens/Total", "Text"),
                        "mapAreaName": ref(f"{RP}/Frame/Area", "Text"), "loadingScreen": ref(f"{RP}/Frame/Cover", "CanvasGroup"),

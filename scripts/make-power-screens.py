@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Writes the map's power and information screens: the character switcher, the power shop with its
 purchase popup, the loadout, the justice terminal, the information tab bar, the summary tab, the stranger
-overlay and the two map shortcuts, as templates under data/Prefabs/UI/."""
+overlay and the new-power notice, as templates under data/Prefabs/UI/."""
 import json
 import os
 
@@ -382,20 +382,17 @@ def unavailable():
               "UI/CharacterUnknown")])
 
 
-def shortcuts():
-    return screen("MapPowerShortcuts", "MapPowerShortcuts", {
-        "justiceButton": ref("Panel/Justice", "UIButtonSimpleTintSwap"),
-        "infoButton": ref("Panel/Info", "UIButtonSimpleTintSwap")}, 30, [
-        # Bottom left: the hub's map-info button holds the bottom right corner.
-        button("Justice", rect((0, 0), (0, 0), (16, 16), (150, 48), (0, 0)), [0.98, 0.8, 0.3, 1], "UI/Powers",
-               size=18),
-        button("Info", rect((0, 0), (0, 0), (176, 16), (150, 48), (0, 0)), [0.55, 0.78, 1.0, 1], "UI/Characters",
-               size=18)], fade=False)
+def new_power():
+    # A banner at the top while the hub's Justice button flashes; it takes no clicks.
+    return screen("NewPowerAvailable", "UINewPowerAvailable", {}, 41, [
+        node("Banner", [rect((0.5, 1), (0.5, 1), (0, -150), (640, 84)), image(BG)], [
+            label("Title", rect((0, 0.5), (1, 1)), "", 26, "MiddleCenter", ACCENT, True, "UI/NewPowersTitle"),
+            label("Text", rect((0, 0), (1, 0.5)), "", 18, "MiddleCenter", TEXT, loc="UI/NewPowersText")])])
 
 
 def main():
     for tpl in [switcher(), shop(), purchased(), loadout(), terminal(), nav_bar(), general_info(), unavailable(),
-                shortcuts()]:
+                new_power()]:
         for child in tpl.get("children", []):
             resolve(child, "")
         with open(os.path.join(ROOT, tpl["name"] + ".json"), "w") as out:

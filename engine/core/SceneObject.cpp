@@ -19,7 +19,8 @@ const SceneObject* SceneObject::top() const {
 }
 
 void SceneObject::TreeChanged() {
-    const_cast<SceneObject*>(top())->shapeVersion = ++lastShapeVersion;
+    const uint64_t version = ++lastShapeVersion;
+    for (SceneObject* o = this; o; o = o->parentObject) o->shapeVersion = version;
 }
 
 SceneObject::~SceneObject() = default;

@@ -41,12 +41,13 @@ public:
     bool IsDormant() const { return dormant; }
     // The object at the top of this object's tree.
     const SceneObject* top() const;
-    // Changes whenever the shape of this object's tree changes: objects added, moved, reordered, switched
-    // on or off or destroyed, components added or destroyed. Walks repeated every frame keep what they found
-    // while it holds. Never the same for two trees, nor for a tree before and after a change.
-    uint64_t treeVersion() const { return top()->shapeVersion; }
-    // Records a change of the tree's shape (the world and the transform do; code that only edits fields has
-    // no need to).
+    // Changes whenever the shape of the tree below and including this object changes: objects added,
+    // moved, reordered, switched on or off or destroyed, components added or destroyed. Walks repeated every
+    // frame keep what they found while it holds, so a change elsewhere in the scene leaves them be. Never
+    // the same for two subtrees, nor for one before and after a change.
+    uint64_t treeVersion() const { return shapeVersion; }
+    // Records a change of the shape at this object, for it and every object above it (the world and the
+    // transform do; code that only edits fields has no need to).
     void TreeChanged();
 
     template <typename T>
@@ -131,7 +132,7 @@ private:
     uint32_t queryOrder = 0;               // and number them in scene order
     mutable uint64_t activeCheckedIn = 0;  // activeInHierarchy, kept for one read-only stretch
     mutable bool activeCached = false;
-    uint64_t shapeVersion;  // treeVersion, kept on the top object
+    uint64_t shapeVersion;  // treeVersion
     bool active = true;
     bool dormant = false;
     bool destroying = false;

@@ -25,7 +25,7 @@ std::vector<CanvasUpdate::Layer>& TheLayers() {
 }
 
 // The active part of a root canvas's tree, depth first with each object before its children, kept while the
-// shape of the scene tree it is in holds (SceneObject::treeVersion): what the passes below need of each
+// shape of the canvas's own subtree holds (SceneObject::treeVersion): what the passes below need of each
 // object, so a frame walks arrays instead of the tree. Whether a component is enabled is read at each use.
 struct TreeWalk {
     struct Node {
@@ -55,7 +55,7 @@ struct TreeWalk {
         controllers.clear();
         Add(root, -1);
         top = root->top();
-        version = top->treeVersion();
+        version = root->treeVersion();
     }
 
 private:
@@ -91,7 +91,7 @@ TreeWalk& WalkOf(Canvas* root) {
     TreeWalk& w = walks.byRoot[root];
     w.usedInRun = walks.run;
     const SceneObject* top = root->gameObject()->top();
-    if (w.top != top || w.version != top->treeVersion()) w.Build(root->gameObject());
+    if (w.top != top || w.version != root->gameObject()->treeVersion()) w.Build(root->gameObject());
     return w;
 }
 

@@ -49,6 +49,11 @@ void EngineAvatar::FireWeaponFX(int weaponLevel) {
     Fire(WeaponTriggerForLevel(weaponLevel));
 }
 
+void EngineAvatar::StopWeaponFX() {
+    for (TriggerStandard* fx : {weaponTriggerSmall.get(), weaponTriggerMed.get(), weaponTriggerLarge.get()})
+        Stop(fx);
+}
+
 engine::Routine EngineAvatar::MovementBegin(std::vector<engine::Ref<FieldElement>>) {
     Fire(scanFX.get());
     co_return;

@@ -45,6 +45,7 @@ public:
     void SetRenderState(bool on);
     bool renderState() const { return shown; }
     void FireWeaponFX(int weaponLevel) override;
+    void StopWeaponFX() override;
     TriggerStandard* WeaponTriggerForLevel(int weaponLevel) const;
 
 private:

@@ -53,6 +53,11 @@ public:
     // Flashes the board's grid for `time` seconds, unless the level has switched the grid flash off.
     virtual void ActivateFieldFlash(float time) {}
 
+    // The collision planes under a line effect: with `stopEarly` they stand at `stopAt` facing `origin`, so
+    // the effect's particles end there; otherwise they go far below the board, out of the way.
+    virtual void PlaceParticleCollisionPlanes(engine::SceneObject* effect, bool stopEarly,
+                                              engine::Vec3 origin, engine::Vec3 stopAt) {}
+
     TriggerStandard* GetTargetIndicator();
     TriggerStandard* GetTileSelectedFX();
     TriggerStandard* GetLaserImpactFX();

@@ -75,17 +75,22 @@ int RoundShare(double fraction, int value) {
 
 namespace game::enemy_kinds {
 
-void FacingGridDirection(const CharacterStateControl* c, int& colDirection, int& rowDirection) {
+void GridDirectionOf(engine::Vec3 direction, int& colDirection, int& rowDirection) {
     colDirection = rowDirection = 0;
-    CharacterView* model = c ? c->characterModelRef.get() : nullptr;
-    if (!model) return;
-    const engine::Vec3 f = model->transform().forward();
-    const float angle = std::atan2(f.z, f.x);
+    if (direction.x == 0.0f && direction.z == 0.0f) return;
+    const float angle = std::atan2(direction.z, direction.x);
     const double octant = std::round(angle / (M_PI / 4.0));
     const double snapped = octant * M_PI / 4.0;
     const double cx = std::cos(snapped), cz = std::sin(snapped);
     colDirection = cx > 0.3 ? 1 : cx < -0.3 ? -1 : 0;
     rowDirection = cz > 0.3 ? 1 : cz < -0.3 ? -1 : 0;
+}
+
+void FacingGridDirection(const CharacterStateControl* c, int& colDirection, int& rowDirection) {
+    colDirection = rowDirection = 0;
+    CharacterView* model = c ? c->characterModelRef.get() : nullptr;
+    if (!model) return;
+    GridDirectionOf(model->transform().forward(), colDirection, rowDirection);
 }
 
 bool TargetOrNothingAhead(CharacterStateControl* shooter) {

@@ -46,6 +46,9 @@ namespace game::enemy_kinds {
 // The facing of the character's avatar reduced to one of the eight board directions (each part -1, 0 or
 // +1); none (0, 0) without an avatar.
 void FacingGridDirection(const CharacterStateControl* c, int& colDirection, int& rowDirection);
+// A direction in the ground plane snapped to the nearest of the eight board directions (x gives the column
+// step, z the row step); (0, 0) for none.
+void GridDirectionOf(engine::Vec3 direction, int& colDirection, int& rowDirection);
 
 // Whether a shot straight along the avatar's facing is worth taking: the line holds a hostile, a barrier or a
 // beater anywhere (an ally or a logic gate in front does not hide it), or no character at all.

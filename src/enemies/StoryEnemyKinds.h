@@ -1,32 +1,9 @@
 // The story and tutorial enemy kinds the population strategies recognise and configure: the engine
-// avatar and the malware spike (their own behaviours are the ordinary enemy's for now), Kurtz, and the
-// gobblers.
+// avatar, the malware spike, Kurtz and the gobblers.
 #pragma once
 
-#include <string>
-
 #include "characters/EnemyStateControl.h"
+#include "enemies/EnemyEngineAvatarStateControl.h"
 #include "enemies/EnemyGobblerStateControl.h"
 #include "enemies/EnemyKurtzStateControl.h"
-
-namespace game {
-
-class EnemyEngineAvatarStateControl : public EnemyStateControl {
-public:
-    bool patrolMode = false;
-    bool attackMode = false;
-    // Out of attack mode.
-    void SetPatrolMode() {
-        patrolMode = true;
-        attackMode = false;
-    }
-    // Into attack mode: the avatar turns to face the nearest foe.
-    void SetAttackMode();
-
-private:
-    engine::Routine AlertRoutine();
-};
-
-class MalwareSpikeStateControl : public EnemyStateControl {};
-
-}  // namespace game
+#include "enemies/MalwareSpikeStateControl.h"

@@ -1,9 +1,11 @@
 // StoryEnemyViews: what the bosses' and story enemies' behaviours ask of their own avatars: the engine
 // avatar's shots, Kurtz's syringe, idle turn and drawn-out death, Malady's console hack and chaos shield, the
-// malware spike's pooled effects, Zero's energy beam and the servitor's laser eyes. The avatars implement
+// malware spike's pooled effects, Zero's energy beam, the servitor's laser eyes, the
+// confessor's eye beam and the ghost gunner's turn on the spot. The avatars implement
 // them; the rules find them with KindView and skip the step when the avatar has none.
 #pragma once
 
+#include "engine/core/Math.h"
 #include "engine/core/Routine.h"
 
 namespace engine {
@@ -18,6 +20,8 @@ public:
     // Fires the shot effect of the weapon level: the small one up to level 1, the large one above 3, else
     // the medium one.
     virtual void FireWeaponFX(int weaponLevel) = 0;
+    // The beam is over: the shot effects go out.
+    virtual void StopWeaponFX() {}
 };
 
 namespace kurtz_detail {
@@ -78,6 +82,21 @@ public:
     virtual ~MadDogView() = default;
     // Where the vomit weapon hangs; none without one in the template.
     virtual engine::SceneObject* VomitAttachmentPoint() const = 0;
+};
+
+class InitiateConfessorView {
+public:
+    virtual ~InitiateConfessorView() = default;
+    // The power-up sound and the attack pose, then the eye beam drawn along the direction after the delay;
+    // finishes once the beam has been shown.
+    virtual engine::Routine ActivateBeamFX(engine::Vec3 lookDirection, float fxDelay) = 0;
+};
+
+class GhostGunnerView {
+public:
+    virtual ~GhostGunnerView() = default;
+    // Turns on the spot until the avatar faces the direction.
+    virtual engine::Routine TurnInPlace(engine::Vec3 direction) = 0;
 };
 
 }  // namespace game

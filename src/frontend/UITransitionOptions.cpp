@@ -30,6 +30,7 @@
 #include "scripting/TutorialControl.h"
 #include "ui/SceneChange.h"
 #include "ui/input/UILongPressButtonSimpleAnim.h"
+#include "ui/screens/ARPlacementScreen.h"
 #include "ui/screens/ScaleRectTransformForWidth.h"
 #include "ui/screens/UIButtonSimple.h"
 
@@ -231,8 +232,20 @@ void UITransitionOptions::SetupAR() {
     Deactivate();
     if (SaveControl* save = SaveControl::instance()) save->Save();
     ZQPlayerPrefs::Save();
-    // The AR placement screen is not part of this build yet: the level goes on as after a resume.
-    engine::Log::Info("AR placement is not available in this build");
+    StartRoutine(PlaceARBoard(), "PlaceARBoard");
+}
+
+engine::Routine UITransitionOptions::PlaceARBoard() {
+    // The game stays paused while the board is placed; the level goes on once it stands.
+    if (ARPlacementScreen* placement = ARPlacementScreen::Current()) {
+        placement->StartPlacement(false);
+        co_await engine::NextFrame{};
+        while ((placement = ARPlacementScreen::Current()) && placement->isPlacementInProgress())
+            co_await engine::NextFrame{};
+    } else {
+        engine::Log::Warning("{}: no AR placement screen in this scene; the level goes on",
+                             gameObject()->name);
+    }
     if (MasterControl* master = MasterControl::instance()) master->OptionsClosed();
 }
 

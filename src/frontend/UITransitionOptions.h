@@ -65,7 +65,8 @@ public:
     void CloseOptions();
     void RestartGame();
     void QuitToMap();
-    // Refused during a tutorial; else the screen closes and the AR placement begins.
+    // Refused during a tutorial; else the screen closes and the AR placement begins; the level goes on when
+    // the board stands.
     void SetupAR();
     void ClickZoomHelpButton();
     void ClickFastForwardHelpButton();
@@ -103,6 +104,8 @@ private:
     // While the screen opens: the first row fits its texts; a later row fits both only when both are too
     // wide, else both keep their base scale.
     engine::Routine YieldAndUpdateScale();
+    // Starts the scene's AR placement and waits for it, then gives the level back.
+    engine::Routine PlaceARBoard();
     void StoreVolumes();
     // What restart and quit share before they leave the level.
     void LeaveLevel(MasterControl::LevelEndType why);

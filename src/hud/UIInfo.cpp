@@ -3,11 +3,13 @@
 
 #include "avatars/Character.h"
 #include "avatars/HealthBarDisplay.h"
+#include "board/triggers/TriggerPool.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/loc/Localization.h"
 #include "engine/render/TextMesh.h"
+#include "hud/TriggerUILockToObject.h"
 #include "hud/UICharacterInfoText.h"
 #include "hud/UIHealthBar.h"
 #include "hud/UILockToWorldTransform.h"
@@ -40,17 +42,17 @@ UICharacterInfoText* UIInfo::CreateTextInfo(Character* character) {
     return widget;
 }
 
-engine::TextMesh* UIInfo::FreeLabel() {
-    for (const auto& ref : labels)
-        if (engine::TextMesh* label = ref.get(); label && !label->gameObject()->activeSelf()) return label;
-    // All in use: the pool grows by one.
-    engine::SceneObject* object = engine::SceneObject::Create("PrimaryObjectiveLabel", gameObject());
-    object->AddComponent<UILockToWorldTransform>();
-    auto* mesh = object->AddComponent<engine::TextMesh>();
-    mesh->characterSize = 0.07f;
-    mesh->color = {1.0f, 0.85f, 0.3f, 1.0f};
-    labels.emplace_back(mesh);
-    return mesh;
+TriggerPool* UIInfo::LabelPool() {
+    if (!primaryObjectiveUIPool) {
+        engine::SceneObject* holder = engine::SceneObject::Create("PrimaryObjectiveUIPool", gameObject());
+        holder->SetActive(false);
+        auto* pool = holder->AddComponent<TriggerPool>();
+        pool->initialInstanceCount = 0;
+        pool->Init(kPrimaryObjectiveLabel);
+        holder->SetActive(true);
+        primaryObjectiveUIPool = pool;
+    }
+    return primaryObjectiveUIPool.get();
 }
 
 void UIInfo::ShowPrimaryObjectiveUI(engine::SceneObject* target, float delay, engine::Vec3 offset,
@@ -64,27 +66,42 @@ engine::Routine UIInfo::PrimaryObjectiveLabel(engine::Ref<engine::SceneObject> t
                                               engine::Vec3 offset, std::string message) {
     co_await engine::WaitSeconds{delay};
     engine::SceneObject* over = target.get();
-    if (!over) co_return;
-    engine::Ref<engine::TextMesh> label(FreeLabel());
-    label->text = message.empty() ? engine::Localization::Get("UI/PrimaryObjectiveLabel") : message;
-    label->gameObject()->SetActive(true);
-    if (auto* lock = label->gameObject()->GetComponent<UILockToWorldTransform>()) lock->Init(over, offset);
+    TriggerPool* pool = LabelPool();
+    if (!over || !pool) co_return;
+    // Another kind of trigger from the pool shows nothing.
+    engine::Ref<TriggerPrimaryObjective> label(dynamic_cast<TriggerPrimaryObjective*>(pool->GetTrigger()));
+    if (!label) co_return;
+    // The label's own text, in the player's language.
+    if (std::string ownText;
+        engine::Localization::TryGet("UI/PrimaryObjectiveLabel", ownText) && !ownText.empty())
+        label->defaultText = ownText;
+    label->ActivateAndSetText(over, offset, message);
+    shownLabels.push_back(label);
     co_await engine::WaitSeconds{kLabelSeconds};
-    if (engine::TextMesh* shown = label.get()) shown->gameObject()->SetActive(false);
+    std::erase(shownLabels, label);
+    if (TriggerPrimaryObjective* shown = label.get()) shown->Deactivate();
 }
 
 void UIInfo::DeactivatePrimaryObjectiveUI() {
-    for (const auto& ref : labels)
-        if (engine::TextMesh* label = ref.get()) label->gameObject()->SetActive(false);
+    for (const auto& ref : shownLabels)
+        if (TriggerPrimaryObjective* label = ref.get()) label->Deactivate();
+    shownLabels.clear();
 }
 
 int UIInfo::primaryObjectiveLabelsShown() const {
     int shown = 0;
-    for (const auto& ref : labels)
-        if (const engine::TextMesh* label = ref.get(); label && label->gameObject()->activeSelf()) ++shown;
+    for (const auto& ref : shownLabels)
+        if (ref) ++shown;
     return shown;
 }
 
-VQZ_COMPONENT(UIInfo, engine::Component) {}
+int UIInfo::primaryObjectiveLabelsMade() const {
+    const TriggerPool* pool = primaryObjectiveUIPool.get();
+    return pool ? static_cast<int>(pool->triggerList.size()) : 0;
+}
+
+VQZ_COMPONENT(UIInfo, engine::Component) {
+    VQZ_FIELDS(r, primaryObjectiveUIPool);
+}
 
 }  // namespace game

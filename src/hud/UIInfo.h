@@ -20,11 +20,17 @@ class TextMesh;
 namespace game {
 
 class Character;
+class TriggerPool;
+class TriggerPrimaryObjective;
 class UICharacterInfoText;
 class UIHealthBar;
 
 class UIInfo : public engine::Component, public engine::SceneSingleton<UIInfo> {
 public:
+    static constexpr const char* kPrimaryObjectiveLabel = "Prefabs/UI/PrimaryObjectiveLabel";
+    // The objective labels; made under this object from the label template when the scene gives none.
+    engine::Ref<TriggerPool> primaryObjectiveUIPool;
+
     void OnEnable() override { RegisterInstance(this); }
     void OnDisable() override { ClearInstance(this); }
 
@@ -39,15 +45,16 @@ public:
                                 const std::string& overrideMessage);
     void DeactivatePrimaryObjectiveUI();
     int primaryObjectiveLabelsShown() const;
-    int primaryObjectiveLabelsMade() const { return static_cast<int>(labels.size()); }
+    int primaryObjectiveLabelsMade() const;
     static constexpr float kLabelSeconds = 3.0f;
 
 private:
     engine::Routine PrimaryObjectiveLabel(engine::Ref<engine::SceneObject> target, float delay,
                                           engine::Vec3 offset, std::string message);
-    engine::TextMesh* FreeLabel();
+    TriggerPool* LabelPool();
 
-    std::vector<engine::Ref<engine::TextMesh>> labels;
+    // The labels a routine shows now.
+    std::vector<engine::Ref<TriggerPrimaryObjective>> shownLabels;
     int made = 0;
 };
 

@@ -26,6 +26,7 @@
 #include "scene/CameraAnimControl.h"
 #include "scene/ExplodeLaserController.h"
 #include "scene/FieldGridFlash.h"
+#include "scene/effects/GameplayEffects.h"
 
 namespace game {
 
@@ -148,6 +149,18 @@ void EnvironmentControl::SwitchToBaseLevelRender() {
 void EnvironmentControl::ActivateFieldFlash(float time) {
     if (disableFieldGridFlash || !fieldGridFlash) return;
     fieldGridFlash->Activate(time);
+}
+
+void EnvironmentControl::PlaceParticleCollisionPlanes(engine::SceneObject* effect, bool stopEarly,
+                                                      engine::Vec3 origin, engine::Vec3 stopAt) {
+    if (!effect) return;
+    for (ParticleCollisionPlane* plane : effect->GetComponentsInChildren<ParticleCollisionPlane>(true)) {
+        if (stopEarly)
+            plane->SetIntoPosition(origin, stopAt);
+        else
+            plane->SetIntoPosition(origin + engine::Vec3(0.0f, -kPlanesOutOfTheWay, 0.0f),
+                                   engine::Quat::identity());
+    }
 }
 
 bool EnvironmentControl::ShowLaserExplode(engine::Vec3 positionOfKiller, CharacterStateControl* target) {

@@ -35,6 +35,8 @@ class TriggerStandard;
 class EnvironmentControl : public EnvironmentEffects, public engine::SceneSingleton<EnvironmentControl> {
 public:
     static constexpr const char* kShadowColorProperty = "_ShadowColor";
+    // How far below the effect a free line effect's collision planes go.
+    static constexpr float kPlanesOutOfTheWay = 50.0f;
 
     engine::Ref<LevelRender> levelRender;  // the scenery now shown
     engine::Ref<LevelRender> levelRenderBase;
@@ -62,6 +64,8 @@ public:
     void SwitchToBaseLevelRender();
 
     void ActivateFieldFlash(float time) override;
+    void PlaceParticleCollisionPlanes(engine::SceneObject* effect, bool stopEarly, engine::Vec3 origin,
+                                      engine::Vec3 stopAt) override;
     bool ShowLaserExplode(engine::Vec3 positionOfKiller, CharacterStateControl* target) override;
     void ShowTargetFXOnCharacter(Character* targetCharacter);
 

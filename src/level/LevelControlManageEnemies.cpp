@@ -65,7 +65,9 @@ bool LevelControlManageEnemies::TrySpawn(LevelEnemyTypes& entry) {
     FieldElement* tile = field ? field->FindFieldElementForEnemy(entry.enemyType, entry.spawnAtTag) : nullptr;
     if (!tile) return false;
     --entry.totalToSpawn;
-    if (EnemyStateControl* enemy = InstantiateEnemy(entry.enemyType)) {
+    if (EnemyStateControl* enemy = entry.enemyTemplate.empty()
+                                       ? InstantiateEnemy(entry.enemyType)
+                                       : InstantiateEnemyFrom(entry.enemyTemplate, entry.enemyType)) {
         enemy->preSpawned = isInitialSpawn && entry.preSpawned;
         enemy->Init(tile);
         if (enemy->preSpawned && enemy->characterModelRef) {

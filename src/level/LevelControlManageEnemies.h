@@ -23,6 +23,8 @@ public:
         bool useSpawnLimitCounter = false;
         int turnsToWaitBeforeRespawn = 0;
         int turnLimitCounter = 0;
+        // A template of the kind's own (a boss in another form) in place of the kind's usual one.
+        std::string enemyTemplate = {};
     };
 
     std::vector<LevelEnemyTypes> levelEnemyTypes;
@@ -47,4 +49,4 @@ private:
 
 VQZ_STRUCT(game::LevelControlManageEnemies::LevelEnemyTypes, enemyType, totalToSpawn, totalInLevelAtOnce,
            chanceToSpawn, activateWhen, spawnAtTag, preSpawned, useSpawnLimitCounter,
-           turnsToWaitBeforeRespawn, turnLimitCounter)
+           turnsToWaitBeforeRespawn, turnLimitCounter, enemyTemplate)

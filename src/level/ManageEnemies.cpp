@@ -6,10 +6,12 @@
 #include "board/FieldElement.h"
 #include "board/GameField.h"
 #include "characters/EnemyStateControl.h"
+#include "enemies/EnemyEngineAvatarStateControl.h"
 #include "engine/content/Reflection.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "level/LevelControlSpecialData.h"
 #include "level/TurnLoop.h"
 
 namespace game {
@@ -197,7 +199,10 @@ std::string ManageEnemies::EnemyResourceString(CharacterType enemyType) {
 }
 
 EnemyStateControl* ManageEnemies::InstantiateEnemy(CharacterType enemyType) {
-    std::string path = EnemyResourceString(enemyType);
+    return InstantiateEnemyFrom(EnemyResourceString(enemyType), enemyType);
+}
+
+EnemyStateControl* ManageEnemies::InstantiateEnemyFrom(const std::string& path, CharacterType enemyType) {
     engine::SceneObject* tpl = path.empty() ? nullptr : engine::TemplateLoader::Load(path);
     if (!tpl) {
         engine::Log::Error("Couldn't instantiate enemy: {} with resource path: {}",
@@ -243,6 +248,11 @@ EnemyStateControl* ManageEnemies::SpawnEnemyOn(FieldElement* tile, CharacterType
     if (!enemy) return nullptr;
     if (preSpawned) enemy->preSpawned = *preSpawned;
     enemy->Init(tile);
+    // A level whose avatars arrive passive keeps them on patrol until its scripting alerts them.
+    if (auto* avatar = dynamic_cast<EnemyEngineAvatarStateControl*>(enemy))
+        if (TurnLoop* loop = TurnLoop::instance())
+            if (auto* data = loop->GetComponent<LevelControlSpecialData>(); data && data->avatarsSpawnPassive)
+                avatar->SetPatrolMode();
     return enemy;
 }
 

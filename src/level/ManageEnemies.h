@@ -23,6 +23,8 @@ public:
 
     // Created, not yet initialised or placed; none (logged) when the template gives no enemy.
     static EnemyStateControl* InstantiateEnemy(CharacterType enemyType);
+    // The same from a template path (`enemyType` names the kind in the log).
+    static EnemyStateControl* InstantiateEnemyFrom(const std::string& path, CharacterType enemyType);
     // "" (logged) for a kind without a template.
     static std::string EnemyResourceString(CharacterType enemyType);
 

@@ -2,6 +2,7 @@
 // notices and questions to the level definition.
 #include "level/TurnLoop.h"
 
+#include "characters/PlayerStateControl.h"
 #include "dialogue/DialogueController2.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/Transform.h"
@@ -16,6 +17,8 @@
 #include "level/LevelRender.h"
 #include "level/ManageEnemies.h"
 #include "level/SessionSettings.h"
+#include "scene/CameraControl.h"
+#include "scene/iPhoneX_CameraAdjuster.h"
 #include "scripting/MissionObjective.h"
 
 namespace game {
@@ -30,8 +33,22 @@ void TurnLoop::OnDisable() {
     LevelSession::OnDisable();
 }
 
+namespace {
+// On a notch-shaped screen the camera tilts when a player starts waiting under the home bar (the turn start
+// also untilts; this only tilts).
+void TiltForNotchIfNeeded(CharacterStateControl* waiting) {
+    CameraControl* rig = CameraControl::instance();
+    if (!rig || !rig->iPhoneXCameraAdjuster) return;
+    SessionSettings* settings = SessionSettings::instance();
+    rig->iPhoneXCameraAdjuster->ActivateCameraForiPhoneXIfNeeded(waiting,
+                                                                 settings && settings->appleiPhoneXDisplay);
+}
+}  // namespace
+
 void TurnLoop::CharacterInstantiated(CharacterStateControl* character) {
     if (character) CharacterHudListeners::ListenTo(*character);
+    if (auto* player = dynamic_cast<PlayerStateControl*>(character))
+        player->waitingForInputEvents.Add(static_cast<const engine::Object*>(this), &TiltForNotchIfNeeded);
     if (LevelControl* level = currLevelControl.get()) level->CharacterInstantiated(character);
 }
 

@@ -333,6 +333,9 @@ void SpecialWaveBlade::ActivateParticleEffect(bool doStopParticles, engine::Vec3
     if (doStopParticles)
         fx->transform().localScale.z = (earlyStopPos - model->transform().position()).magnitude();
     fx->Activate();
+    if (EnvironmentEffects* environment = EnvironmentEffects::instance())
+        environment->PlaceParticleCollisionPlanes(fx->gameObject(), doStopParticles,
+                                                  fx->transform().position(), earlyStopPos);
 }
 
 engine::Routine SpecialWaveBlade::CharacterPowerActivated() {

@@ -12,6 +12,7 @@
 #include "campaign/hub/MapInfoOverlay.h"
 #include "campaign/hub/UIMapSelectPartyIcon.h"
 #include "campaign/hub/UIReplayMissions.h"
+#include "campaign/hub/UITransitionCharacterSwitcher.h"
 #include "campaign/hub/UITransitionMapIconPickerGamepad.h"
 #include "campaign/hub/UITransitionMapMissionSummary.h"
 #include "campaign/hub/UITransitionMapNavigation.h"
@@ -29,8 +30,13 @@
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
 #include "level/SessionSettings.h"
+#include "save/CharacterKeys.h"
 #include "save/SaveControl.h"
+#include "shops/powers/UIJusticeTerminal.h"
+#include "shops/powers/UIPowerNotices.h"
+#include "shops/powers/UIPowerShop.h"
 #include "ui/screens/UIButtonOutlineColor.h"
+#include "ui/screens/UITransitionElement.h"
 
 using namespace game;
 using engine::KeyCode;
@@ -157,16 +163,17 @@ TEST_F(CampaignMapPlaythroughTest, TheFirstChapterFromTheTitleToItsCompletion) {
     WinAndReturn(driver);
     if (HasFatalFailure()) return;
 
-    // Won: the branch offers both missions beside the relay mast's call, and Level0's key is set the first
-    // time the map sees the win.
+    // Won: the branch offers both missions beside the relay mast's call and the justice station, and Level0's
+    // key is set the first time the map sees the win.
     ASSERT_TRUE(MapSettled("Level1"));
     EXPECT_TRUE(Shown("Level2"));
     EXPECT_FALSE(Offered("Level0"));
     EXPECT_TRUE(Save().GetBool("Outskirts_ActivityCompleted_Level0"));
     EXPECT_EQ(Save().GetLevelCompleteHistory(), std::vector<std::string>{"Level0"});
     EXPECT_EQ(Save().GetString("MapState"),
-              R"({"activeMapLocations":["PumpHouse","Cistern","Mast"],"activeMapLocationsIconType":[1,1,3],)"
-              R"("activeMapLocationsMissionName":["Level1","Level2","Tower"]})");
+              R"({"activeMapLocations":["Station","PumpHouse","Cistern","Mast"],)"
+              R"("activeMapLocationsIconType":[4,1,1,3],)"
+              R"("activeMapLocationsMissionName":["Station","Level1","Level2","Tower"]})");
 
     // Level1's briefing, cancelled: the branch follows it, so Level2 leaves the map.
     pointer.Click(BootIntroDriver::MissionPoint("Level1"));
@@ -178,8 +185,8 @@ TEST_F(CampaignMapPlaythroughTest, TheFirstChapterFromTheTitleToItsCompletion) {
     ASSERT_TRUE(MapSettled("Level1")) << "cancelling gives the map back";
     EXPECT_FALSE(Offered("Level2")) << "a cancelled briefing counts as the branch taken";
     EXPECT_EQ(Save().GetString("MapState"),
-              R"({"activeMapLocations":["PumpHouse","Mast"],"activeMapLocationsIconType":[1,3],)"
-              R"("activeMapLocationsMissionName":["Level1","Tower"]})");
+              R"({"activeMapLocations":["Station","PumpHouse","Mast"],"activeMapLocationsIconType":[4,1,3],)"
+              R"("activeMapLocationsMissionName":["Station","Level1","Tower"]})");
 
     // Level1 again: Begin opens the party screen; Doc joins Rose.
     ASSERT_TRUE(pointer.LaunchFromMap("Level1"));
@@ -250,13 +257,26 @@ TEST_F(CampaignMapPlaythroughTest, TheHubOpensTheChatTheReplaysTheOverlayAndTheP
         [] { return SaveControl::instance()->GetBool("Outskirts_ActivityCompleted_HubButtons"); }, 64 * 8));
     EXPECT_TRUE(Save().GetMapConversationsUnlocked());
     EXPECT_TRUE(Save().GetReplayUnlocked());
+    // Then the Justice station and the info button, and the notice of new powers while Justice flashes.
+    UINewPowerAvailable* notice = UINewPowerAvailable::instance();
+    ASSERT_TRUE(notice);
+    ASSERT_TRUE(StepUntil([notice] { return notice->isActivated(); }, 64 * 8));
+    EXPECT_TRUE(Save().GetJusticeStationUnlocked());
+    EXPECT_EQ(CharacterKeys::GetNewPowers(Save()),
+              (std::vector<std::string>{"SpecialNerveStrike", "SpecialLuckyShot"}));
+    ASSERT_TRUE(StepUntil([notice] { return !notice->isActivated(); }, 64 * 4));
     ASSERT_TRUE(MapSettled("Level1"));
+    // The hub stays open under the overlay, which only folds its bar away: its buttons take clicks once the
+    // bar has grown back, not while they still move under the pointer.
     auto hubReady = [&hub] {
-        return hub->currentState() == UITransition::State::On && hub->clickTimerLeft() <= 0;
+        return hub->currentState() == UITransition::State::On && hub->clickTimerLeft() <= 0 &&
+               !hub->shopLocationButtons->inTransition;
     };
     ASSERT_TRUE(StepUntil(hubReady, 64 * 3));
     EXPECT_TRUE(hub->conversationButton->gameObject()->activeInHierarchy());
     EXPECT_TRUE(hub->replayButton->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(hub->justiceButton->gameObject()->activeInHierarchy());
+    EXPECT_TRUE(hub->infoButton->gameObject()->activeInHierarchy());
 
     // The chat: its tutorial on the first opening, then Wolf's new conversation.
     pointer.Click(BootIntroDriver::CentreOf(hub->conversationButton->gameObject()));
@@ -304,10 +324,40 @@ TEST_F(CampaignMapPlaythroughTest, TheHubOpensTheChatTheReplaysTheOverlayAndTheP
     ASSERT_TRUE(StepUntil([overlay] { return !overlay->IsOverlayEnabled(); }, 64 * 2));
     ASSERT_TRUE(StepUntil(hubReady, 64 * 3));
 
+    // The justice station: its terminal, the shop from there, and back twice to the map.
+    MapLocation* station = nullptr;
+    for (const auto& ref : MapMasterControl::instance()->chapterSequence->mapLocations)
+        if (ref && ref->gameObject()->name == "Station") station = ref.get();
+    ASSERT_TRUE(station && station->buttonJusticeStation);
+    ASSERT_TRUE(StepUntil(
+        [station] {
+            return station->buttonJusticeStation->gameObject()->activeInHierarchy() &&
+                   station->buttonJusticeStation->interactable() && !station->locationInTransition();
+        },
+        64 * 3));
+    pointer.Click(BootIntroDriver::CentreOf(station->buttonJusticeStation->gameObject()));
+    UIJusticeTerminal* terminal = UIJusticeTerminal::instance();
+    ASSERT_TRUE(terminal);
+    auto terminalOn = [terminal] { return terminal->currentState() == UITransition::State::On; };
+    ASSERT_TRUE(StepUntil(terminalOn, 64 * 3));
+    Step(30);
+    pointer.Click(BootIntroDriver::CentreOf(terminal->buttonShop->gameObject()));
+    UIPowerShop* shop = UIPowerShop::instance();
+    ASSERT_TRUE(shop);
+    ASSERT_TRUE(StepUntil([shop] { return shop->currentState() == UITransition::State::On; }, 64 * 3));
+    Step(30);
+    UITransitionCharacterSwitcher* switcher = UITransitionCharacterSwitcher::instance();
+    ASSERT_TRUE(switcher);
+    pointer.Click(BootIntroDriver::CentreOf(switcher->backButton->gameObject()));
+    ASSERT_TRUE(StepUntil(terminalOn, 64 * 3)) << "back from the shop is the terminal";
+    EXPECT_FALSE(shop->isActivated());
+    Step(30);
+    pointer.Click(BootIntroDriver::CentreOf(switcher->backButton->gameObject()));
+    ASSERT_TRUE(StepUntil(hubReady, 64 * 3)) << "back on the terminal is the map";
+    EXPECT_FALSE(terminal->isActivated());
+
     // Level0 again, from the replay list.
-    // The handler the replay button runs: a headless pointer click on that button did not open the list
-    // here (left to the hub's owner).
-    hub->ReplayButtonClicked();
+    pointer.Click(BootIntroDriver::CentreOf(hub->replayButton->gameObject()));
     UIReplayMissions* replays = UIReplayMissions::instance();
     ASSERT_TRUE(replays);
     // Its first opening tells what replays are for.

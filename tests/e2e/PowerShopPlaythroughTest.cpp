@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "campaign/hub/UITransitionCharacterSwitcher.h"
+#include "campaign/hub/UITransitionMapNavigation.h"
 #include "characters/PlayerStateControl.h"
 #include "e2e/BootIntroDriver.h"
 #include "e2e/LevelSceneStart.h"
@@ -21,16 +22,18 @@
 #include "save/CharacterKeys.h"
 #include "save/InventoryKeys.h"
 #include "save/SaveControl.h"
-#include "shops/MapPowerShortcuts.h"
+#include "shops/info/UIGeneralInfo.h"
 #include "shops/info/UIInfoNavBar.h"
 #include "shops/powers/UIPowerNotices.h"
 #include "shops/powers/UIPowerShop.h"
 #include "shops/powers/UIPowerWidgets.h"
 #include "shops/powers/UISelectPowers.h"
 #include "support/GameWorldFixture.h"
+#include "ui/screens/UIButtonOutlineColor.h"
 #include "ui/screens/UIButtonSimple.h"
 #include "ui/screens/UIButtonSimpleAnim.h"
 #include "ui/screens/UIButtonSimpleTintSwap.h"
+#include "ui/screens/UITransitionElement.h"
 
 using namespace game;
 
@@ -77,6 +80,8 @@ TEST_F(PowerShopPlaythroughTest, ABoughtAndEquippedPowerAndWolfsLoadoutChoiceRea
     engine::LogCapture log;
     // The chapter's intro conversation has been read: this test is about the shops.
     save().SetBool("Outskirts_ActivityCompleted_Intro", true);
+    // ... and the story has reached the Justice station.
+    save().UnlockShopLocation(ShopType::Justice, false);
     ASSERT_TRUE(world().LoadScene("Map"));
     ASSERT_TRUE(pointer.ClickThroughPages());
     // The intro's message box fades out over the map first; a click meanwhile would land on it.
@@ -94,15 +99,21 @@ TEST_F(PowerShopPlaythroughTest, ABoughtAndEquippedPowerAndWolfsLoadoutChoiceRea
         SessionSettings::instance()->GetPower(PlayerType::Wolf, "SpecialIronDart")->goldCost;
     InventoryKeys::SetMoney(save(), healPrice + dartPrice);
 
-    // The map's power button opens the shop on Rose.
-    auto* shortcuts = engine::World::Current().FindObjectOfType<MapPowerShortcuts>();
-    ASSERT_TRUE(shortcuts);
-    Click(shortcuts->justiceButton);
+    // The hub bar's Powers button opens the shop on Rose.
+    UITransitionMapNavigation* hub = UITransitionMapNavigation::instance();
+    ASSERT_TRUE(hub && hub->justiceButton);
+    ASSERT_TRUE(StepUntil(
+        [hub] {
+            return hub->currentState() == UITransition::State::On && hub->clickTimerLeft() <= 0 &&
+                   hub->justiceButton->gameObject()->activeInHierarchy();
+        },
+        120))
+        << "the story unlocked the Justice station";
+    Click(hub->justiceButton);
     UIPowerShop* shop = UIPowerShop::instance();
     UITransitionCharacterSwitcher* switcher = UITransitionCharacterSwitcher::instance();
     ASSERT_TRUE(StepUntil([shop] { return shop->currentState() == UITransition::State::On; }, 120))
-        << "shortcuts " << shortcuts->isActivated() << " shop " << static_cast<int>(shop->currentState())
-        << " " << Dump(log);
+        << "shop " << static_cast<int>(shop->currentState()) << " " << Dump(log);
     Step(60);
     ASSERT_EQ(switcher->currentPlayerType, PlayerType::Rose);
 
@@ -150,9 +161,24 @@ TEST_F(PowerShopPlaythroughTest, ABoughtAndEquippedPowerAndWolfsLoadoutChoiceRea
     Click(choice->gameObject());
     Click(loadout->doneButton);
     EXPECT_EQ(CharacterKeys::GetPlayerSpecialPower(save(), PlayerType::Wolf, 1), "SpecialIronDart");
-    switcher->KeyCancel();
+    Click(switcher->backButton);
     Step(30);
     EXPECT_FALSE(switcher->isActivated());
+
+    // Back on the map, the hub bar's info button opens Rose's summary; the switcher's back closes it.
+    auto hubReady = [hub] {
+        return hub->currentState() == UITransition::State::On && hub->clickTimerLeft() <= 0 &&
+               !hub->shopLocationButtons->inTransition;
+    };
+    ASSERT_TRUE(StepUntil(hubReady, 120));
+    Click(hub->infoButton);
+    UIGeneralInfo* summary = UIGeneralInfo::instance();
+    ASSERT_TRUE(summary);
+    ASSERT_TRUE(StepUntil([summary] { return summary->currentState() == UITransition::State::On; }, 120));
+    Step(30);
+    Click(switcher->backButton);
+    ASSERT_TRUE(StepUntil(hubReady, 120)) << "the summary closed and the hub came back";
+    EXPECT_FALSE(summary->isActivated());
 
     // The next level: Rose and Wolf carry the chosen powers on their buttons.
     ASSERT_TRUE(testing_support::StartLevel("Prefabs/LevelData/Level1", [this] { Step(); }));

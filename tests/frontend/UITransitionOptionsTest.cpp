@@ -41,6 +41,7 @@
 #include "ui/input/GamepadInputManagerMap.h"
 #include "ui/input/InputMethodDetector.h"
 #include "ui/input/KeyboardInputManager.h"
+#include "ui/screens/ARPlacementScreen.h"
 #include "ui/screens/UIButtonSimple.h"
 
 using namespace game;
@@ -286,6 +287,57 @@ TEST_F(UITransitionOptionsLevelTest, TheRowsShowTheLevelsObjectivesAndACompleted
     for (int row : {0, 1, 2}) EXPECT_TRUE(shown(options->objectiveTitles[row])) << row;
     EXPECT_FALSE(shown(options->objectiveTitles[3]));
     EXPECT_FALSE(shown(options->objectiveProgress[3]));
+}
+
+// A placement screen that stands in for the AR one: it records its start and finishes when told.
+class FakePlacement : public ARPlacementScreen {
+public:
+    FakePlacement() { Register(this); }
+    ~FakePlacement() override { Unregister(this); }
+    void StartPlacement(bool quitOnCancel) override {
+        ++starts;
+        quits = quitOnCancel;
+        inProgress = true;
+    }
+    bool isPlacementInProgress() const override { return inProgress; }
+    int starts = 0;
+    bool quits = true;
+    bool inProgress = false;
+};
+
+TEST_F(UITransitionOptionsLevelTest, TheARSetUpKeepsTheGamePausedUntilTheBoardIsPlacedThenGivesTheLevelBack) {
+    harness = std::make_unique<testing_support::LevelHarness>(saveFolder());
+    const std::string hero = testing_support::RegisterScriptedPlayer("Hero", 10, PlayerType::Rose);
+    worldPtr.reset();
+    worldPtr = std::make_unique<engine::World>();
+    engine::EnsureMediaSystems(world());
+    MasterControl* m = harness->LoadPuzzle("...\n", {{hero, 0, 0}});
+    ASSERT_TRUE(m);
+    Step(2);
+    auto* options = dynamic_cast<UITransitionOptions*>(m->uiTransitionOptions.get());
+    ASSERT_TRUE(options && options->buttonSetupAR);
+    int closedEvents = 0;
+    m->OptionsClosedEvents()->Add([&closedEvents] { ++closedEvents; });
+    engine::ScopedService<engine::ARSession, engine::FakeARSession> ar;
+    FakePlacement placement;
+
+    m->OptionsOpened();
+    Step(30);
+    ASSERT_TRUE(options->isActivated());
+    ASSERT_TRUE(options->buttonSetupAR->gameObject()->activeSelf());
+    options->buttonSetupAR->clickEvents.Invoke();
+    Step(5);
+    EXPECT_EQ(placement.starts, 1);
+    EXPECT_FALSE(placement.quits) << "a cancelled placement returns to the level";
+    EXPECT_FALSE(options->isActivated());
+    EXPECT_EQ(engine::Time::timeScale(), 0.0f) << "paused while the board is placed";
+    EXPECT_EQ(closedEvents, 0);
+    placement.inProgress = false;
+    Step(2);
+    EXPECT_EQ(closedEvents, 1) << "the level is given back once";
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    Step(5);
+    EXPECT_EQ(closedEvents, 1);
 }
 
 }  // namespace

@@ -1,11 +1,17 @@
 // UIInfo: an avatar without a bar anchor gets no bar and no text; with one, both hang under the widget
-// parent, follow the anchor, take the avatar's name, and go when the avatar goes.
+// parent, follow the anchor, take the avatar's name, and go when the avatar goes; objective labels come from
+// a pool of label triggers.
 #include "hud/UIInfo.h"
 
 #include "avatars/AvatarTestSupport.h"
 #include "avatars/Enemy.h"
+#include "board/triggers/TriggerPool.h"
+#include "board/triggers/TriggerStandard.h"
 #include "engine/core/World.h"
+#include "engine/loc/Localization.h"
 #include "engine/render/Camera.h"
+#include "engine/render/TextMesh.h"
+#include "hud/TriggerUILockToObject.h"
 #include "hud/UICharacterInfoText.h"
 #include "hud/UIHealthBar.h"
 
@@ -81,4 +87,46 @@ TEST_F(UIInfoTest, AnObjectiveLabelShowsAfterItsDelayForThreeSecondsAndASecondCa
     EXPECT_EQ(info->primaryObjectiveLabelsMade(), 2) << "idle labels are reused";
     info->DeactivatePrimaryObjectiveUI();
     EXPECT_EQ(info->primaryObjectiveLabelsShown(), 0);
+}
+
+TEST_F(UIInfoTest, TheLabelsComeFromThePoolShowTheirTextAndAnotherKindOfTriggerShowsNothing) {
+    engine::SceneObject* crate = engine::SceneObject::Create("Crate");
+    info->ShowPrimaryObjectiveUI(crate, 0.0f, {0, 1, 0}, "Break it");
+    Step();
+    game::TriggerPool* pool = info->primaryObjectiveUIPool.get();
+    ASSERT_TRUE(pool) << "made from the label template";
+    ASSERT_EQ(pool->triggerList.size(), 1u);
+    auto* label = dynamic_cast<game::TriggerPrimaryObjective*>(pool->triggerList[0].get());
+    ASSERT_TRUE(label && label->textComponent);
+    EXPECT_TRUE(label->isActivated);
+    EXPECT_EQ(label->textComponent->text, "Break it");
+    info->DeactivatePrimaryObjectiveUI();
+    Step(3);
+    info->ShowPrimaryObjectiveUI(crate, 0.0f, {0, 1, 0}, "");
+    Step();
+    EXPECT_EQ(label->textComponent->text, "PRIMARY\nOBJECTIVE") << "the label's own text";
+    info->DeactivatePrimaryObjectiveUI();
+    Step(3);
+    ASSERT_TRUE(engine::Localization::LoadTable(
+        "Term,English,German,French\nUI/PrimaryObjectiveLabel,Objective,Ziel,Objectif\n", "test"));
+    engine::Localization::SetLanguage("German");
+    info->ShowPrimaryObjectiveUI(crate, 0.0f, {0, 1, 0}, "");
+    Step();
+    EXPECT_EQ(label->textComponent->text, "Ziel") << "in the player's language";
+    engine::Localization::SetLanguage("English");
+    info->DeactivatePrimaryObjectiveUI();
+
+    // A scene whose pool hands out plain triggers gets no label.
+    auto* plain = engine::SceneObject::Create("Plain")->AddComponent<game::TriggerStandard>();
+    engine::SceneObject* holder = engine::SceneObject::Create("OtherPool");
+    holder->SetActive(false);
+    auto* other = holder->AddComponent<game::TriggerPool>();
+    other->initialInstanceCount = 0;
+    other->Init(plain);
+    holder->SetActive(true);
+    info->primaryObjectiveUIPool = other;
+    info->ShowPrimaryObjectiveUI(crate, 0.0f, {0, 1, 0}, "Break it");
+    Step(2);
+    EXPECT_EQ(info->primaryObjectiveLabelsShown(), 0);
+    EXPECT_EQ(other->triggerList.size(), 1u) << "the pool was asked";
 }

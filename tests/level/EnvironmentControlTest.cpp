@@ -21,6 +21,7 @@
 #include "level/LevelControl.h"
 #include "level/LevelRender.h"
 #include "scene/CameraAnimControl.h"
+#include "scene/effects/GameplayEffects.h"
 #include "support/WorldFixture.h"
 
 using namespace game;
@@ -175,6 +176,20 @@ TEST_F(EnvironmentControlTest, QuickTargetEffectsTakeTheirOwnIndicatorsAndEndASe
     EXPECT_TRUE(triggers[1]->isActivated);
     Step(40);
     EXPECT_FALSE(triggers[1]->isActivated);
+}
+
+TEST_F(EnvironmentControlTest, ALineEffectsPlanesStandAtItsStopFacingBackOrGoFarBelow) {
+    SceneObject* effect = SceneObject::Create("Wave");
+    auto* plane = SceneObject::Create("StopPlane", effect)->AddComponent<ParticleCollisionPlane>();
+    const engine::Vec3 origin{0, 0, 0}, stop{3, 0, 4};
+    environment->PlaceParticleCollisionPlanes(effect, true, origin, stop);
+    EXPECT_EQ(plane->transform().position(), stop);
+    const engine::Vec3 facing = plane->transform().forward();
+    EXPECT_NEAR(facing.x, -0.6f, 1e-4f) << "towards the caster";
+    EXPECT_NEAR(facing.z, -0.8f, 1e-4f);
+
+    environment->PlaceParticleCollisionPlanes(effect, false, origin, stop);
+    EXPECT_LT(plane->transform().position().y, -40.0f) << "out of the wave's way";
 }
 
 TEST_F(EnvironmentControlTest, AnUnknownDetonationColourHasNoEffect) {

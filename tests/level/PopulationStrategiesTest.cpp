@@ -190,7 +190,7 @@ TEST_F(PopulationTest, PillarAvatarsComeInBatchesOfTwoFourSixAndSixOnceTheLastBa
             s->PopulateEnemies(false);
             EXPECT_EQ(Count(CharacterType::Engine_Avatar), 2) << "no batch while one lives";
         }
-        for (const auto& a : s->avatars) EXPECT_TRUE(a->patrolMode);
+        for (const auto& a : s->avatars) EXPECT_FALSE(a->isInAttackMode);
         KillAll(CharacterType::Engine_Avatar);
     }
     EXPECT_EQ(batches, (std::vector<int>{2, 4, 6, 6}));

@@ -2,7 +2,9 @@
 // berserk charge's run, through the real choice routine, the board's lines and the damage routine.
 #include <gtest/gtest.h>
 
+#include "board/EnvironmentEffects.h"
 #include "board/FieldElement.h"
+#include "board/triggers/TriggerStandard.h"
 #include "characters/EnemyStateControl.h"
 #include "characters/PlayerStateControl.h"
 #include "enemies/DestructibleBarrierStateControl.h"
@@ -180,6 +182,45 @@ TEST_F(SpecialLinePowersTest, TheWaveHitsHostilesByRaceUntilABarrierAndSparesAll
     EXPECT_EQ(barrier->currHealth, barrierHostile ? 30 - 8 : 30) << "a living hostile barrier is hit";
     EXPECT_EQ(behind->currHealth, 30) << "the barrier stops the wave";
     EXPECT_TRUE(blade->LastWaveStopped());
+}
+
+// Records where the level was asked to stand a line effect's collision planes.
+class PlaneRecorder : public EnvironmentEffects {
+public:
+    void PlaceParticleCollisionPlanes(engine::SceneObject* effect, bool stopEarly, engine::Vec3 origin,
+                                      engine::Vec3 stopAt) override {
+        calls.push_back({effect, stopEarly, stopAt});
+    }
+    struct Call {
+        engine::SceneObject* effect;
+        bool stopEarly;
+        engine::Vec3 stopAt;
+    };
+    std::vector<Call> calls;
+};
+
+TEST_F(SpecialLinePowersTest, TheWavesPlanesStandAtTheBarrierThatStopsItAndOtherwiseGoOutOfTheWay) {
+    auto* planes = engine::SceneObject::Create("Environment")->AddComponent<PlaneRecorder>();
+    auto* hero = Place<PlayerStateControl>("Hero", 0, 2);
+    auto* barrier = Place<DestructibleBarrierStateControl>("Crate", 3, 2, 30);
+    barrier->characterType = CharacterType::Barrier;
+    barrier->characterRace = CharacterRace::OBSTACLE;
+    auto* blade = Give<SpecialWaveBlade>(hero);
+    auto* wave = engine::SceneObject::Create("Wave")->AddComponent<TriggerStandard>();
+    blade->waveBladeTrigger = wave;
+    for (Dir direction : {Dir::Right, Dir::Down}) {
+        blade->SetReadyInstantly();
+        bool done = false;
+        Start(blade->CharacterPowerActivated(), hero, done);
+        UntilWaiting(blade);
+        blade->arrowRef->ChooseArrow(direction);
+        ASSERT_TRUE(StepUntil([&] { return done; }, 600));
+    }
+    ASSERT_EQ(planes->calls.size(), 2u);
+    EXPECT_EQ(planes->calls[0].effect, wave->gameObject());
+    EXPECT_TRUE(planes->calls[0].stopEarly);
+    EXPECT_EQ(planes->calls[0].stopAt, barrier->characterModelRef->transform().position());
+    EXPECT_FALSE(planes->calls[1].stopEarly) << "nothing stops the wave down the column";
 }
 
 TEST_F(SpecialLinePowersTest, TheWaveDamageByRace) {

@@ -142,7 +142,7 @@ TEST_F(MissionObjectiveTest, CachedKindNamesFollowALanguageChange) {
               engine::Localization::Translation("CharacterName/Turret", "German"));
     EXPECT_EQ(MissionObjective::GetNameOfCharacter(CharacterType::Undefined, true),
               engine::Localization::Get("Things/Enemies"));
-    EXPECT_EQ(MissionObjective::GetNameOfCharacter(CharacterType::Engine_Avatar, false),
+    EXPECT_EQ(MissionObjective::GetNameOfCharacter(CharacterType::Logic_Gate, false),
               engine::Localization::Get("Things/Enemy"))
         << "a kind without a template reads as an enemy";
 }

@@ -13,6 +13,7 @@
 #include "powers/SpecialPowerResourceControl.h"
 #include "save/CharacterKeys.h"
 #include "save/SaveControl.h"
+#include "shops/powers/UIPowerNotices.h"
 #include "ui/screens/UIMapMessages.h"
 
 namespace game {
@@ -68,7 +69,13 @@ void MapActivityNewPowersAvailable::LaunchActivity() {
 
 engine::Routine MapActivityNewPowersAvailable::ShowPopupThenEvaluateMap() {
     co_await engine::WaitSeconds{0.5f};
-    // seam: the new-power popup opens here and the map waits while it is up
+    if (UINewPowerAvailable* popup = UINewPowerAvailable::instance()) {
+        popup->Activate();
+        while (UINewPowerAvailable* shown = UINewPowerAvailable::instance()) {
+            if (!shown->isActivated()) break;
+            co_await engine::NextFrame{};
+        }
+    }
     if (MapMissionSequence* sequence = MapSequence()) sequence->EvaluateMap();
 }
 

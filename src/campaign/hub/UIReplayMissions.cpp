@@ -332,12 +332,23 @@ engine::Routine UIReplayMissions::DeactivateRoutine() {
     co_await engine::NextFrame{};
 }
 
+bool UIReplayMissions::MatchesFilter(std::string_view name, std::string_view levelFilter) {
+    if (levelFilter.empty()) return true;
+    for (size_t start = 0; start <= levelFilter.size();) {
+        const size_t bar = std::min(levelFilter.find('|', start), levelFilter.size());
+        const std::string_view fragment = levelFilter.substr(start, bar - start);
+        if (!fragment.empty() && name.find(fragment) != std::string_view::npos) return true;
+        start = bar + 1;
+    }
+    return false;
+}
+
 std::vector<std::string> UIReplayMissions::ListedMissionNames(const std::string& levelFilter) {
     std::vector<std::string> names;
     const SaveControl* save = SaveControl::instance();
     if (!save) return names;
     auto take = [&](const std::string& name) {
-        if (!levelFilter.empty() && name.find(levelFilter) == std::string::npos) return;
+        if (!MatchesFilter(name, levelFilter)) return;
         // A level both won and skipped is one mission: it is listed once.
         if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
     };
@@ -421,6 +432,8 @@ void UIReplayMissions::ClickFilter(int chapter) {
     if (!tab || !tab->gameObject()->activeInHierarchy()) return;
     SetNameFilter(Filter(chapter));
     SetActiveButton(chapter);
+    // Our filters name level fragments, not chapters: the tab names its own area.
+    SetAreaText(chapter);
 }
 
 void UIReplayMissions::SetNameFilter(const std::string& filter) {

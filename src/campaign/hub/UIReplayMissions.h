@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
@@ -86,6 +87,8 @@ public:
     engine::Ref<engine::Text> tokensCollected, tokensTotal;
     engine::Ref<engine::Text> mapAreaName;
     engine::Ref<engine::CanvasGroup> loadingScreen;
+    // A chapter's filter: the fragments of level names that belong to it, separated by '|' (our level names
+    // carry no chapter tag).
     std::string filterCh1 = "Ch1", filterCh2 = "Ch2", filterCh3 = "Ch3", filterCh4 = "Ch4";
     std::string currentFilter;
     engine::Ref<UIButtonSimpleTintSwap> ch1FilterButton, ch2FilterButton, ch3FilterButton, ch4FilterButton;
@@ -109,6 +112,8 @@ public:
     // The names the list shows for a filter: won missions that are not AR versions, then skipped ones, each
     // level once, sorted.
     static std::vector<std::string> ListedMissionNames(const std::string& levelFilter);
+    // Whether a level name contains one of the filter's '|'-separated fragments; an empty filter takes all.
+    static bool MatchesFilter(std::string_view name, std::string_view levelFilter);
     // Fills the rows for a filter at once (the list's build without its waits and cover).
     void BuildList(const std::string& levelFilter);
     static std::string FormatInt(int index);

@@ -6,6 +6,7 @@
 #include "board/triggers/TriggerStandard.h"
 #include "campaign/MapMasterControl.h"
 #include "campaign/hub/MapInfoOverlay.h"
+#include "campaign/hub/MapScreens.h"
 #include "campaign/hub/MapShopScreens.h"
 #include "campaign/hub/UIReplayMissions.h"
 #include "campaign/hub/UITransitionCharacterSwitcher.h"
@@ -60,10 +61,14 @@ void UITransitionMapNavigation::Awake() {
 }
 
 void UITransitionMapNavigation::Start() {
+    if (GamepadInputManagerMap* pad = GamepadInputManagerMap::instance()) {
+        pad->gamepadEnabledEvents.Add(this, &Self::GamepadModeOn);
+        pad->gamepadDisabledEvents.Add(this, &Self::GamepadModeOff);
+    }
     RefreshShopButtons();
     // The screen does not open the reminders; they start closed and pop up one by one.
-    for (UITransitionElement* reminder :
-         {powerReminder.get(), weaponReminder.get(), talentsReminder.get(), replayReminder.get(), gemsReminder.get()})
+    for (UITransitionElement* reminder : {powerReminder.get(), weaponReminder.get(), talentsReminder.get(),
+                                          replayReminder.get(), gemsReminder.get()})
         if (reminder && !reminder->isActive()) reminder->transform().localScale = {0, 0, 1};
     const MapMasterControl* master = MapMasterControl::instance();
     if (engine::Text* location = locationText.get())
@@ -250,6 +255,31 @@ void UITransitionMapNavigation::ClickedMapInfoButton() {
         if (screen) screen->Activate();
         overlay->Show();
     }
+}
+
+void UITransitionMapNavigation::GamepadModeOn() {
+    if (const UIMasterMap* root = UIMasterMap::instance())
+        for (const auto& object : root->enableGameObjectsAtRuntime)
+            if (UITransition* screen = object ? object->GetComponent<UITransition>() : nullptr;
+                screen && screen != this) {
+                screen->LoseGamepadFocus();
+                if (screen->isActivated()) screen->Deactivate();
+            }
+    if (!isActivated()) {
+        // A shop or briefing still up hands the hub back when it closes; opening it now would cover that.
+        if (!AnyScreenUp()) Activate();
+        return;
+    }
+    // Already open for the pointer: it takes the pad now, marker and all, rather than at its next opening.
+    const UITransitionMapIconPickerGamepad* picker = UITransitionMapIconPickerGamepad::instance();
+    if (!picker || !picker->isActivated()) TakeGamepadFocus();
+}
+
+void UITransitionMapNavigation::GamepadModeOff() {
+    if (UITransitionMapIconPickerGamepad* picker = UITransitionMapIconPickerGamepad::instance();
+        picker && picker->isActivated())
+        picker->Deactivate();
+    if (isActivated()) LoseGamepadFocus();
 }
 
 void UITransitionMapNavigation::MapInfoOverlayButtonEnabled(bool enabled) {

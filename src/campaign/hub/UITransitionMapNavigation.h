@@ -82,6 +82,10 @@ public:
     void ConversationButtonClicked() { ShopClicked(ShopType::Conversation); }
     void ReplayButtonClicked() { ShopClicked(ShopType::Replay); }
     void ClickedMapInfoButton();
+    // The map pad's mode switched: with a pad the hub comes up (when nothing else is) and carries the focus
+    // marker; back to the pointer, the picker closes and the hub drops the pad.
+    void GamepadModeOn();
+    void GamepadModeOff();
 
     void SetupForInfo();
     void ResetFromInfo();

@@ -7,8 +7,6 @@
 #include <ctime>
 #include <optional>
 
-#include <algorithm>
-#include <optional>
 #include "board/FieldElement.h"
 #include "characters/PlayerStateControl.h"
 #include "dialogue/DialogueController2.h"
@@ -23,8 +21,12 @@
 #include "engine/input/Input.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/EventSystem.h"
+#include "hud/UITransitionGame.h"
 #include "items/Pickup.h"
 #include "items/PickupControl.h"
+#include "powers/SpecialPower.h"
+#include "powers/SpecialPowerControl.h"
+#include "powers/SpecialPowerResourceControl.h"
 #include "save/CharacterKeys.h"
 #include "save/InventoryKeys.h"
 #include "ui/screens/EaserManaged.h"
@@ -43,6 +45,10 @@ VQZ_COMPONENT(CheatSetter, engine::Component) {
 }
 VQZ_COMPONENT(DebugGiveTokens, engine::Component) {
     VQZ_FIELDS(r, giveTokensKey, numberOfTokens);
+}
+VQZ_COMPONENT(TestPowerHelper, engine::Component) {
+    VQZ_FIELDS(r, playerType, playerStateControl, keypress, currentPowerIndex);
+    r.Operation("GetNextPowers", &TestPowerHelper::GetNextPowers);
 }
 VQZ_COMPONENT(DebugGiveCoins, engine::Component) {
     VQZ_FIELDS(r, giveTokensKey, numberOfCoins);
@@ -91,10 +97,54 @@ void CheatEnablerIOSOnly::Start() {
 }
 
 void DebugGiveTokens::Update() {
-    if (!engine::Input::GetKeyDown(giveTokensKey)) return;
-    if (SaveControl* save = SaveControl::instance())
-        for (PlayerType hero : {PlayerType::Rose, PlayerType::Wolf, PlayerType::Doc, PlayerType::Seven})
-            CharacterKeys::AddTokensForPlayer(*save, hero, numberOfTokens, true);
+    if (engine::Input::GetKeyDown(giveTokensKey)) GiveTokens();
+}
+
+void DebugGiveTokens::GiveTokens() {
+    SaveControl* save = SaveControl::instance();
+    if (!save) return;
+    for (PlayerType hero : {PlayerType::Rose, PlayerType::Wolf, PlayerType::Doc, PlayerType::Seven})
+        CharacterKeys::AddTokensForPlayer(*save, hero, numberOfTokens, true);
+    engine::World* world = engine::World::CurrentOrNull();
+    if (!world) return;
+    std::vector<engine::Component*> shown;
+    world->Visit([&shown](engine::SceneObject& object) {
+        for (engine::Component* c : object.GetComponents<engine::Component>())
+            if (c->Type() && c->Type()->FindOperation(kRefreshOperation)) shown.push_back(c);
+        return true;
+    });
+    for (engine::Component* c : shown) engine::CallOperation(*c, kRefreshOperation);
+}
+
+void TestPowerHelper::Update() {
+    if (playerType == PlayerType::Undefined)
+        if (PlayerStateControl* player = playerStateControl.get()) playerType = player->playerType;
+    if (engine::Input::GetKeyUp(keypress)) GetNextPowers();
+}
+
+void TestPowerHelper::GetNextPowers() {
+    if (pressedBefore) currentPowerIndex += 4;
+    pressedBefore = true;
+    SpecialPowerResourceControl* catalogue = SpecialPowerResourceControl::instance();
+    SaveControl* save = SaveControl::instance();
+    const std::vector<std::string> names =
+        catalogue ? catalogue->GetPowerResourcePaths(playerType, false) : std::vector<std::string>{};
+    for (int slot = 0; slot < 4; ++slot) {
+        const std::size_t index = static_cast<std::size_t>(std::max(0, currentPowerIndex + slot));
+        if (index < names.size()) {
+            if (save) CharacterKeys::SetPlayerSpecialPower(*save, playerType, slot, names[index], true);
+        } else {
+            engine::Log::Info("At end of powers");
+        }
+    }
+    PlayerStateControl* player = playerStateControl.get();
+    SpecialPowerControl* holder = player ? player->specialPowerControl.get() : nullptr;
+    if (!holder) return;
+    holder->InstantiatePowers(player);
+    holder->Init(player);
+    if (UITransitionGame* hud = UITransitionGame::instance()) hud->ActivatePlayerCharacterUI(player);
+    if (engine::World* world = engine::World::CurrentOrNull())
+        for (SpecialPower* power : world->FindObjectsOfType<SpecialPower>()) power->SetReadyInstantly();
 }
 
 void DebugGiveCoins::Update() {

@@ -30,6 +30,7 @@ class SceneObject;
 namespace game {
 
 class EaserManaged;
+class PlayerStateControl;
 class UITransition;
 
 // Hides its own object when it starts.
@@ -53,11 +54,15 @@ public:
     void Awake() override { CheatsAreEnabled = EnableCheats; }
 };
 
+// The talent screen's token count follows: every component of the scene that offers the operation below
+// (the talent screen does) is asked to show the new counts.
 class DebugGiveTokens : public engine::Component {
 public:
+    static constexpr const char* kRefreshOperation = "RefereshTokensDisplayed";
     engine::KeyCode giveTokensKey = engine::KeyCode::T;
     int numberOfTokens = 10;
     void Update() override;
+    void GiveTokens();
 };
 
 class DebugGiveCoins : public engine::Component {
@@ -184,6 +189,21 @@ public:
 class DebugGraphicFocus : public engine::Component {
 public:
     void Update() override;
+};
+
+// On release of its key, the character's four colour slots take the next four powers of its catalogue list
+// (saved), the powers are made again, the HUD shows the character and every power is charged.
+class TestPowerHelper : public engine::Component {
+public:
+    PlayerType playerType = PlayerType::Undefined;
+    engine::Ref<PlayerStateControl> playerStateControl;
+    engine::KeyCode keypress = engine::KeyCode::T;
+    int currentPowerIndex = 0;
+    void Update() override;
+    void GetNextPowers();
+
+private:
+    bool pressedBefore = false;
 };
 
 // Space eases the object a unit forward, Return turns it to (90, 0, 0), P scales it to a random size, each

@@ -2,6 +2,7 @@
 #include "shops/powers/UIPowerNotices.h"
 
 #include "campaign/hub/UITransitionCharacterSwitcher.h"
+#include "campaign/hub/UITransitionMapNavigation.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/Log.h"
 #include "engine/services/Analytics.h"
@@ -10,6 +11,7 @@
 #include "level/CachedSpecialPowerInformation.h"
 #include "save/CharacterKeys.h"
 #include "save/SaveControl.h"
+#include "scene/effects/GameplayEffects.h"
 #include "shops/powers/UIPowerShop.h"
 #include "shops/powers/UIPowerWidgets.h"
 #include "ui/input/GamepadInputManagerMap.h"
@@ -128,7 +130,9 @@ void UINewPowerAvailable::Activate() {
 
 engine::Routine UINewPowerAvailable::ShowRoutine() {
     co_await engine::WaitSeconds{pauseBeforeShopFlash};
-    // seam: the map hub's Justice shop button plays its reveal effect here
+    // The hub's Justice button flashes while the notice tells of the new powers.
+    if (UITransitionMapNavigation* hub = UITransitionMapNavigation::instance())
+        if (ShopIconFX* effect = hub->GetShopButtonFX(ShopType::Justice)) effect->RevealButton();
     co_await engine::WaitSeconds{showScreenForSeconds};
     UITransition::Deactivate();
     co_await engine::WaitSeconds{0.25f};

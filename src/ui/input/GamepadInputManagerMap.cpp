@@ -90,12 +90,13 @@ void GamepadInputManagerMap::Update() {
 }
 
 void GamepadInputManagerMap::OnGamepadEnabled() {
-    // The map scene's return to its navigation hub joins here once the map hub exists.
     gamepadInputEnabled = true;
+    gamepadEnabledEvents.Invoke();
 }
 
 void GamepadInputManagerMap::OnGamepadDisabled() {
     gamepadInputEnabled = false;
+    gamepadDisabledEvents.Invoke();
 }
 
 void GamepadInputManagerMap::ClearEvents() {

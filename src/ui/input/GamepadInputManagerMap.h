@@ -26,6 +26,8 @@ public:
     GamePadInput bumperLeftEvent, bumperRightEvent;
     GamePadInput optionsEvent, backEvent, yEvent;
     GamePadInput dPadLeftEvent, dPadRightEvent, dPadUpEvent, dPadDownEvent;
+    // Raised after the mode switched: the map's screens above this floor hand the focus round on them.
+    GamePadInput gamepadEnabledEvents, gamepadDisabledEvents;
 
     void Awake() override { RegisterInstance(this); }
     void OnEnable() override { RegisterInstance(this); }

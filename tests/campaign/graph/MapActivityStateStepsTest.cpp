@@ -6,7 +6,14 @@
 #include <algorithm>
 
 #include "campaign/MapFixture.h"
+#include "campaign/hub/UITransitionMapNavigation.h"
+#include "engine/content/TemplateLoader.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
 #include "save/CharacterKeys.h"
+#include "scene/effects/GameplayEffects.h"
+#include "shops/powers/UIPowerNotices.h"
+#include "ui/screens/UIButtonOutlineColor.h"
 
 using namespace game;
 using campaign_test::TestAutoActivity;
@@ -31,6 +38,37 @@ TEST_F(MapActivityStateStepsTest, OnePowerForTwoPlayersIsListedOnceAndUnlockedFo
     EXPECT_TRUE(powers->IsCompleted());
     EXPECT_EQ(next->launches, 0) << "the map moves on half a second later";
     Step(33);
+    EXPECT_EQ(next->launches, 1);
+}
+
+// The notice of new powers opens half a second in, flashes the hub's Justice button while it shows, and
+// the map moves on only once it has closed.
+TEST_F(MapActivityStateStepsTest, TheNewPowerNoticeFlashesTheJusticeButtonAndHoldsTheMapUntilItCloses) {
+    engine::SceneObject* hubRoot = engine::Instantiate(engine::TemplateLoader::Load("Prefabs/UI/MapHub"));
+    engine::SceneObject* noticeRoot =
+        engine::Instantiate(engine::TemplateLoader::Load("Prefabs/UI/NewPowerAvailable"));
+    ASSERT_TRUE(hubRoot && noticeRoot);
+    auto* hub = hubRoot->GetComponentInChildren<UITransitionMapNavigation>(true);
+    auto* notice = noticeRoot->GetComponentInChildren<UINewPowerAvailable>(true);
+    ASSERT_TRUE(hub && notice);
+    Step();
+    ShopIconFX* flash = hub->GetShopButtonFX(ShopType::Justice);
+    ASSERT_TRUE(flash);
+    flash->SetupForReveal();
+    auto* image = hub->justiceButton->GetComponent<engine::Image>();
+    ASSERT_FALSE(image->enabled());
+
+    auto* powers = Add<MapActivityNewPowersAvailable>("Powers");
+    powers->newPowers = {{{PlayerType::Rose}, "SpecialNerveStrike"}};
+    auto* next = Add<TestAutoActivity>("Next", powers);
+    Open(powers);
+    Step(34);
+    EXPECT_TRUE(notice->isActivated());
+    Step(24);
+    EXPECT_TRUE(image->enabled()) << "the Justice button flashed";
+    EXPECT_EQ(next->launches, 0) << "the map waits for the notice";
+    ASSERT_TRUE(StepUntil([notice] { return !notice->isActivated(); }, 64 * 3));
+    Step(2);
     EXPECT_EQ(next->launches, 1);
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "board/triggers/TriggerStandard.h"
+#include "campaign/MapMasterControl.h"
+#include "campaign/graph/MapActivityLevel.h"
 #include "campaign/hub/MapHubFixture.h"
 #include "campaign/hub/UITransitionMapMissionSummary.h"
 #include "engine/ui/Text.h"
@@ -61,6 +63,32 @@ TEST_F(UIReplayMissionsTest, PlayedMissionsAreListedOnceSortedAndWithoutTheirARV
 
     const std::pair<int, const char*> numbers[] = {{0, "00"}, {7, "07"}, {10, "10"}, {123, "123"}};
     for (const auto& [value, text] : numbers) EXPECT_EQ(UIReplayMissions::FormatInt(value), text);
+}
+
+// The chapter tabs' filters as shipped take each level we ship under the tab of the chapter map it stands on,
+// and under no other tab; a filter lists its fragments separated by '|'.
+TEST_F(UIReplayMissionsTest, EachShippedLevelIsListedUnderTheTabOfItsOwnChapter) {
+    EXPECT_TRUE(UIReplayMissions::MatchesFilter("Depot02", "01|02"));
+    EXPECT_FALSE(UIReplayMissions::MatchesFilter("Level0", "01|02"));
+    EXPECT_FALSE(UIReplayMissions::MatchesFilter("Level0", "|"));
+    for (Chapter chapter : {Chapter::Chapter1, Chapter::Chapter2}) {
+        engine::SceneObject* holder = engine::SceneObject::Create("Holder");
+        holder->SetActive(false);
+        engine::SceneObject* group = engine::Instantiate(
+            engine::TemplateLoader::Load(MapMasterControl::ChapterResourceName(chapter)), holder);
+        ASSERT_TRUE(group);
+        const std::vector<MapActivityLevel*> missions =
+            group->GetComponentsInChildren<MapActivityLevel>(true);
+        ASSERT_FALSE(missions.empty());
+        for (MapActivityLevel* mission : missions) {
+            const std::string name = MapActivityLevel::LevelNameOf(mission->levelResource);
+            for (int tab = 1; tab <= 2; ++tab) {
+                const std::string& filter = tab == 1 ? replays->filterCh1 : replays->filterCh2;
+                EXPECT_EQ(UIReplayMissions::MatchesFilter(name, filter), tab == static_cast<int>(chapter))
+                    << name << " under tab " << tab;
+            }
+        }
+    }
 }
 
 TEST_F(UIReplayMissionsTest, TokensCountTheStoryPrimaryAsOneAndTheOptionalsByTheirRewards) {

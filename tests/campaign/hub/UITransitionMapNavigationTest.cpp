@@ -178,3 +178,38 @@ TEST_F(UITransitionMapNavigationTest,
 }
 
 }  // namespace
+
+namespace {
+
+// A pad first touched while the hub is already open for the pointer: the hub takes it at once, marker on
+// the info button; back to the pointer, the marker goes and the pad's keys no longer reach the hub. A
+// closed hub with nothing else up opens for the pad.
+TEST_F(UITransitionMapNavigationTest, APadTouchedWhileTheHubIsOpenTakesTheFocusAtOnce) {
+    save->SetJusticeStationUnlocked();
+    hub->RefreshShopButtons();
+    hub->Activate();
+    Step(40);
+    ASSERT_FALSE(pad->gamepadInputEnabled);
+    EXPECT_FALSE(hub->currentButtonIndicator->activeSelf());
+
+    pad->OnGamepadEnabled();
+    Step(2);
+    EXPECT_TRUE(hub->currentButtonIndicator->activeSelf());
+    EXPECT_EQ(hub->gamepadButton(), hub->infoButton.get());
+    pad->downEvent.Invoke();
+    EXPECT_EQ(hub->gamepadButton(), hub->justiceButton.get());
+
+    pad->OnGamepadDisabled();
+    EXPECT_FALSE(hub->currentButtonIndicator->activeSelf());
+    pad->upEvent.Invoke();
+    EXPECT_EQ(hub->gamepadButton(), hub->justiceButton.get()) << "the hub dropped the pad";
+
+    hub->Deactivate();
+    Step(40);
+    ASSERT_FALSE(hub->isActivated());
+    pad->OnGamepadEnabled();
+    EXPECT_TRUE(hub->isActivated());
+    EXPECT_TRUE(hub->currentButtonIndicator->activeSelf());
+}
+
+}  // namespace

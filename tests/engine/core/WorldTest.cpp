@@ -180,10 +180,10 @@ TEST_F(WorldTest, QueriesByTypeFindClassesThatAppearAfterTheQuery) {
     EXPECT_EQ(world().FindObjectOfType<QueryBase>(), again);
 }
 
-// The tree version changes with every change of a tree's shape, for the tree it happens in only, and not
-// when fields are written; a tree that joins another and leaves it again is not taken for what it was
-// before, since it may have changed while it was away.
-TEST_F(WorldTest, ATreeVersionChangesWithTheShapeOfItsTreeOnly) {
+// A tree version changes with every change of the shape below and at an object, for that object and those
+// above it only, and not when fields are written; a subtree that joins another and leaves it again is not
+// taken for what it was before, since it may have changed while it was away.
+TEST_F(WorldTest, ATreeVersionChangesWithTheShapeOfItsSubtreeOnly) {
     SceneObject* a = SceneObject::Create("A");
     SceneObject* child = SceneObject::Create("Child", a);
     SceneObject* second = SceneObject::Create("Second", a);
@@ -210,8 +210,13 @@ TEST_F(WorldTest, ATreeVersionChangesWithTheShapeOfItsTreeOnly) {
         c.make();
         EXPECT_NE(seen->treeVersion(), seenBefore) << c.what;
         EXPECT_EQ(other->treeVersion(), otherBefore) << c.what;
-        EXPECT_EQ(child->treeVersion(), a->treeVersion()) << "one version for the whole tree";
     }
+    // A change in one branch leaves its sibling branch's walks be: the canvases of a scene keep theirs while
+    // the board beside them changes.
+    const uint64_t childBefore = child->treeVersion(), aBefore = a->treeVersion();
+    SceneObject::Create("UnderSecond", second);
+    EXPECT_EQ(child->treeVersion(), childBefore);
+    EXPECT_NE(a->treeVersion(), aBefore);
     const uint64_t still = a->treeVersion();
     child->transform().localPosition = {1, 2, 3};
     child->name = "Renamed";
