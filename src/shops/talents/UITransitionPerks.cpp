@@ -463,6 +463,8 @@ VQZ_COMPONENT(UITransitionPerks, UITransition) {
                infoElementIntro, infoElementPurchase, purchaseButton, resetButton, purchaseCostText,
                purchaseButtonText, tokensText, leftArrowTip, rightArrowTip, currentPerkIndicator,
                visibilityCheckRect, gamepadScrollSpeed);
+    // The developer's token grant refreshes the count by this name.
+    r.Operation("RefereshTokensDisplayed", &UITransitionPerks::RefereshTokensDisplayed);
 }
 
 }  // namespace game
