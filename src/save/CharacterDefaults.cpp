@@ -150,7 +150,15 @@ void CharacterDefaults::SetupDefaultCharacterStats(SaveControl& save, PlayerType
     if (doSave) save.Save();
 }
 
-void CharacterDefaults::RespecCharacter(SaveControl& save, PlayerType playerType, bool doSave) {
+bool CharacterDefaults::RespecCharacter(SaveControl& save, PlayerType playerType, bool doSave) {
+    // Checked before anything changes: a half reset would take the perks and weapons and give back defaults
+    // it never read.
+    const auto tpl = LoadTemplate(playerType);
+    if (!tpl) {
+        engine::Log::Error("SaveControl.RespecCharacter: could not initialise default player stats for {}",
+                           engine::EnumName(playerType));
+        return false;
+    }
     int tokens = 0;
     std::vector<std::string> levels = save.GetLevelCompleteHistory();
     for (const std::string& level : save.GetLevelSkippedHistory()) levels.push_back(level);
@@ -177,16 +185,13 @@ void CharacterDefaults::RespecCharacter(SaveControl& save, PlayerType playerType
     }
 
     CharacterKeys::SetPlayerPurchasedPerks(save, playerType, "", false);
-    if (auto tpl = LoadTemplate(playerType)) {
+    {
         auto info = tpl->info.value_or(CharacterInfo{});
         info.weaponName = defaultWeapon;
         info.playerType = tpl->playerType;
         info.ZeroAllPerks();
         if (Easy(save)) info.AdjustPerDifficulty(true);
         CharacterKeys::SavePlayerStats(save, info, false);
-    } else {
-        engine::Log::Error("SaveControl.RespecCharacter: could not initialise default player stats for {}",
-                           engine::EnumName(playerType));
     }
 
     if (IsPartyMember(playerType)) {
@@ -201,6 +206,7 @@ void CharacterDefaults::RespecCharacter(SaveControl& save, PlayerType playerType
     CharacterKeys::SetTokenCount(save, playerType, tokens, false);
     InventoryKeys::AddMoney(save, refund);
     if (doSave) save.Save();
+    return true;
 }
 
 void CharacterDefaults::RefreshEquippedWeaponStats(SaveControl& save, PlayerType player) {

@@ -29,7 +29,9 @@ public:
     // Resets one party member's stats, weapons, perks and powers to its template's defaults.
     static void SetupDefaultCharacterStats(SaveControl& save, PlayerType player, bool doSave);
     // Resets one character's stats and perks and refunds its tokens, gems and bought weapons; powers stay.
-    static void RespecCharacter(SaveControl& save, PlayerType playerType, bool doSave);
+    // False, with nothing changed, when the character's template cannot be read (the caller must not charge
+    // for a reset that did not happen).
+    static bool RespecCharacter(SaveControl& save, PlayerType playerType, bool doSave);
     // Rebuilds one character's weapon records from their templates (no save).
     static void RefreshEquippedWeaponStats(SaveControl& save, PlayerType player);
     // A fresh record from the template of `oldWeaponInfo`'s weapon, keeping as many of its gems as fit.

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "shops/powers/UIJusticeTerminal.h"
+#include "shops/talents/UITalentTerminal.h"
 
 namespace game {
 
@@ -23,6 +24,16 @@ bool MapActivityJusticeStation::OpenScreen() {
     engine::Ref<MapActivityJusticeStation> self(this);
     terminal->Activate([self] {
         if (MapActivityJusticeStation* station = self.get()) station->JusticeStationClosed();
+    });
+    return true;
+}
+
+bool MapActivityTalentTerminal::OpenScreen() {
+    UITalentTerminal* terminal = UITalentTerminal::instance();
+    if (!terminal) return false;
+    engine::Ref<MapActivityTalentTerminal> self(this);
+    terminal->Activate([self] {
+        if (MapActivityTalentTerminal* station = self.get()) station->TalentTerminalClosed();
     });
     return true;
 }

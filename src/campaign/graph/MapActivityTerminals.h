@@ -33,6 +33,10 @@ class MapActivityTalentTerminal : public MapActivityTerminal {
 public:
     ActivityIconType activityIconType() const override { return ActivityIconType::TalentTerminal; }
     void TalentTerminalClosed() { ScreenClosed(); }
+
+protected:
+    // The talent terminal, which runs TalentTerminalClosed when the player leaves it for the map.
+    bool OpenScreen() override;
 };
 
 class MapActivityArmoury : public MapActivityTerminal {

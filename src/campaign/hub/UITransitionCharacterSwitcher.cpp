@@ -16,6 +16,7 @@
 #include "shops/powers/UIPowerNotices.h"
 #include "shops/powers/UIPowerShop.h"
 #include "shops/powers/UISelectPowers.h"
+#include "shops/talents/UIPerkSummary.h"
 #include "shops/weapons/UIItemInventory.h"
 #include "shops/weapons/UIWeaponInfo.h"
 #include "ui/input/GamepadInputManagerMap.h"
@@ -186,7 +187,8 @@ void UITransitionCharacterSwitcher::ClickedBackButton() {
     // The information hub's bar and panels and the stranger overlay close with the shops.
     for (UITransition* screen : std::initializer_list<UITransition*>{
              UIInfoNavBar::instance(), UIGeneralInfo::instance(), UISelectPowers::instance(),
-             UIPowerShop::instance(), UIWeaponInfo::instance(), UIItemInventory::instance()})
+             UIPowerShop::instance(), UIWeaponInfo::instance(), UIItemInventory::instance(),
+             UIPerkSummary::instance()})
         if (screen && screen->isActivated()) screen->Deactivate();
     if (UITransitionUnavailable* unavailable = UITransitionUnavailable::instance();
         unavailable && unavailable->isActivated())

@@ -5,6 +5,7 @@
 #include "engine/render/Sprite.h"
 #include "shops/info/UIGeneralInfo.h"
 #include "shops/powers/UISelectPowers.h"
+#include "shops/talents/UIPerkSummary.h"
 #include "shops/weapons/UIWeaponInfo.h"
 #include "ui/input/GamepadInputManagerMap.h"
 #include "ui/screens/UIButtonSimpleTintSwap.h"
@@ -114,10 +115,12 @@ void UIInfoNavBar::ClosePanelsBut(Button keep) {
     if (UISelectPowers* loadout = UISelectPowers::instance();
         keep != Button::Powers && loadout && loadout->isActivated())
         loadout->Deactivate();
+    if (UIPerkSummary* perks = UIPerkSummary::instance();
+        keep != Button::Perks && perks && perks->isActivated())
+        perks->Deactivate();
     if (UIWeaponInfo* weapons = UIWeaponInfo::instance();
         keep != Button::Weapons && weapons && weapons->isActivated())
         weapons->Deactivate();
-    // seam: the talent summary closes here once the map holds it
 }
 
 void UIInfoNavBar::ClickSummary() {
@@ -136,7 +139,7 @@ void UIInfoNavBar::ClickPowers() {
 
 void UIInfoNavBar::ClickPerks() {
     ClosePanelsBut(Button::Perks);
-    // seam: the talent summary opens here once the map holds it
+    if (UIPerkSummary* perks = UIPerkSummary::instance(); perks && !perks->isActivated()) perks->Activate();
     SwitchToButton(Button::Perks, false);
 }
 

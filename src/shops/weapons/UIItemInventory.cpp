@@ -111,8 +111,9 @@ void UIItemInventory::Awake() {
     RegisterInstance(this);
     if (UIButtonSimpleTintSwap* b = dismissButton.get())
         b->clickEvents.Add(this, [this] {
-            if (dismissAction)
-                dismissAction();
+            // Run a copy: the meltdown's action clears dismissAction, which would free the closure it runs.
+            if (std::function<void()> action = dismissAction)
+                action();
             else
                 ClickDismissButton();
         });
