@@ -111,6 +111,9 @@ TEST_F(ArmouryPlaythroughTest, ABoughtWeaponCarriesItsSocketedGemIntoALevelAndSe
     engine::LogCapture log;
     // A player who has read the chapter's intro, has the hub's shops and has crafted one gem.
     save().SetBool("Outskirts_ActivityCompleted_Intro", true);
+    // The justice lessons after the first win are another test's subject.
+    save().SetBool("Outskirts_ActivityCompleted_JusticeTutorial", true);
+    save().SetBool("Outskirts_ActivityCompleted_InsideJusticeEngine", true);
     save().UnlockShopLocation(ShopType::Armoury, false);
     save().UnlockShopLocation(ShopType::Info, false);
     CharacterKeys::SetWeaponSocketsEnabled(save(), true, false);
