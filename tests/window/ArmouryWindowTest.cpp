@@ -26,17 +26,12 @@
 using namespace engine;
 using testing_support::CountPixels;
 using testing_support::ScreenRectOf;
+using testing_support::Shot;
 
 namespace {
 
 class ArmouryWindowTest : public testing_support::GameTextsWindowTest {
 protected:
-    static std::shared_ptr<Texture> Shot(const char* name) {
-        auto shot = ScreenCapture::CaptureScreenshotAsTexture();
-        if (const char* dump = std::getenv("VQZ_DUMP_SHOTS"); dump && shot)
-            shot->WritePNG(std::string(dump) + "/" + name + ".png");
-        return shot;
-    }
     static std::function<bool(Color32)> Near(Color32 want) {
         return [want](Color32 p) {
             return std::abs(p.r - want.r) < 16 && std::abs(p.g - want.g) < 16 && std::abs(p.b - want.b) < 16;

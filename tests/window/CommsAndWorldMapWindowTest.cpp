@@ -20,17 +20,12 @@
 using namespace engine;
 using testing_support::CountPixels;
 using testing_support::ScreenRectOf;
+using testing_support::Shot;
 
 namespace {
 
 class CommsAndWorldMapWindowTest : public testing_support::GameTextsWindowTest {
 protected:
-    static std::shared_ptr<Texture> Shot(const char* name) {
-        auto shot = ScreenCapture::CaptureScreenshotAsTexture();
-        if (const char* dump = std::getenv("VQZ_DUMP_SHOTS"); dump && shot)
-            shot->WritePNG(std::string(dump) + "/" + name + ".png");
-        return shot;
-    }
     static std::function<bool(Color32)> Near(Color c, int tolerance = 14) {
         const Color32 want = Color32::From(c);
         return [want, tolerance](Color32 p) {

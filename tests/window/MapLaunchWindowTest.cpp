@@ -29,6 +29,7 @@
 using namespace engine;
 using testing_support::CountPixels;
 using testing_support::ScreenRectOf;
+using testing_support::Shot;
 
 namespace {
 
@@ -42,12 +43,6 @@ protected:
         world.Run(1);
         ScriptedInput::MouseUp(0, at);
         world.Run(1);
-    }
-    static std::shared_ptr<Texture> Shot(const char* name) {
-        auto shot = ScreenCapture::CaptureScreenshotAsTexture();
-        if (const char* dump = std::getenv("VQZ_DUMP_SHOTS"); dump && shot)
-            shot->WritePNG(std::string(dump) + "/" + name + ".png");
-        return shot;
     }
     // Pixels near a template colour (the frame's fades have ended, so colours are as authored).
     static std::function<bool(Color32)> Near(Color c) {

@@ -27,24 +27,14 @@
 
 using namespace engine;
 using testing_support::CountPixels;
+using testing_support::Near;
 using testing_support::ScreenRectOf;
+using testing_support::Shot;
 
 namespace {
 
 class TalentsAndRefineryWindowTest : public testing_support::GameTextsWindowTest {
 protected:
-    static std::shared_ptr<Texture> Shot(const char* name) {
-        auto shot = ScreenCapture::CaptureScreenshotAsTexture();
-        if (const char* dump = std::getenv("VQZ_DUMP_SHOTS"); dump && shot)
-            shot->WritePNG(std::string(dump) + "/" + name + ".png");
-        return shot;
-    }
-    static std::function<bool(Color32)> Near(Color c) {
-        const Color32 want = Color32::From(c);
-        return [want](Color32 p) {
-            return std::abs(p.r - want.r) < 14 && std::abs(p.g - want.g) < 14 && std::abs(p.b - want.b) < 14;
-        };
-    }
     template <typename T>
     static T* Make(const char* path) {
         SceneObject* made = Instantiate(TemplateLoader::Load(path));

@@ -15,6 +15,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RectTransform.h"
 #include "window/XServer.h"
@@ -98,6 +99,23 @@ inline std::filesystem::path VqzExecutable() {
     for (const std::filesystem::path& p : {self / "vqz", self.parent_path() / "vqz"})
         if (std::filesystem::exists(p)) return p;
     return {};
+}
+
+// A screenshot of the window; with VQZ_DUMP_SHOTS set it is also written there as `name`.png, to look at.
+inline std::shared_ptr<engine::Texture> Shot(const char* name) {
+    auto shot = engine::ScreenCapture::CaptureScreenshotAsTexture();
+    if (const char* dump = std::getenv("VQZ_DUMP_SHOTS"); dump && shot)
+        shot->WritePNG(std::string(dump) + "/" + name + ".png");
+    return shot;
+}
+
+// Matches a pixel within `tolerance` of the colour in each channel.
+inline std::function<bool(engine::Color32)> Near(engine::Color c, int tolerance = 14) {
+    const engine::Color32 want = engine::Color32::From(c);
+    return [want, tolerance](engine::Color32 p) {
+        return std::abs(p.r - want.r) < tolerance && std::abs(p.g - want.g) < tolerance &&
+               std::abs(p.b - want.b) < tolerance;
+    };
 }
 
 }  // namespace testing_support
