@@ -19,6 +19,7 @@
 #include "save/CharacterKeys.h"
 #include "save/InventoryKeys.h"
 #include "save/SaveControl.h"
+#include "shops/MapScreensFixture.h"
 #include "shops/info/UIGeneralInfo.h"
 #include "shops/info/UIInfoNavBar.h"
 #include "shops/powers/UIJusticeTerminal.h"
@@ -26,22 +27,16 @@
 #include "shops/powers/UIPowerShop.h"
 #include "shops/powers/UIPowerWidgets.h"
 #include "shops/powers/UISelectPowers.h"
-#include "support/GameWorldFixture.h"
 #include "ui/input/GamepadInputManagerMap.h"
 #include "ui/screens/UIButtonSimpleTintSwap.h"
 #include "ui/screens/UITransitionElement.h"
 
 namespace power_screens_test {
 
-class PowerScreensFixture : public testing_support::GameWorldFixture {
+class PowerScreensFixture : public map_screens_test::MapScreensFixture {
 protected:
     void SetUp() override {
-        GameWorldFixture::SetUp();
-        pad = engine::SceneObject::Create("Pad")->AddComponent<game::GamepadInputManagerMap>();
-        save().SetupDefaultCharacterStatsIfNecessary();
-        // As on the chapter-1 map: Rose and Wolf are known, Doc and Seven not yet.
-        save().SetPlayerIsKnownToUser(game::PlayerType::Wolf, true, false);
-        switcher = Make<game::UITransitionCharacterSwitcher>("Prefabs/UI/CharacterSwitcher");
+        MapScreensFixture::SetUp();
         shop = Make<game::UIPowerShop>("Prefabs/UI/PowerShop");
         popup = Make<game::UIPowerPurchased>("Prefabs/UI/PowerPurchased");
         loadout = Make<game::UISelectPowers>("Prefabs/UI/PowerLoadout");
@@ -51,22 +46,6 @@ protected:
         unavailable = Make<game::UITransitionUnavailable>("Prefabs/UI/Unavailable");
         Step();
         if (engine::Analytics::Recording()) engine::Analytics::Recording()->Clear();
-    }
-
-    template <typename T>
-    T* Make(const char* path) {
-        engine::SceneObject* made = engine::Instantiate(engine::TemplateLoader::Load(path));
-        T* component = made ? made->GetComponentInChildren<T>(true) : nullptr;
-        EXPECT_TRUE(component) << path;
-        return component;
-    }
-
-    game::SaveControl& save() { return *game::SaveControl::instance(); }
-    const engine::AnalyticsEvent* Event(const std::string& name) {
-        return engine::Analytics::Recording() ? engine::Analytics::Recording()->Find(name) : nullptr;
-    }
-    static std::string Text(const engine::Ref<engine::Text>& label) {
-        return label ? label->text : std::string("<no label>");
     }
 
     // The shown shop button of a power, or none.
@@ -89,11 +68,6 @@ protected:
         EXPECT_TRUE(info) << power;
         return info ? info->goldCost : 0;
     }
-    // The switcher turns to a character as its arrows do.
-    void PickCharacter(game::PlayerType player) {
-        switcher->currentPlayerType = player;
-        switcher->UpdateCharacterDetails(false, false);
-    }
     // Opens the shop on a character and lets its reveal finish.
     void OpenShopOn(game::PlayerType player) {
         switcher->Activate(player, game::UITransitionCharacterSwitcher::CharacterBackground::Justice);
@@ -101,9 +75,6 @@ protected:
         Step(60);
     }
 
-    engine::LogCapture log;
-    game::GamepadInputManagerMap* pad = nullptr;
-    game::UITransitionCharacterSwitcher* switcher = nullptr;
     game::UIPowerShop* shop = nullptr;
     game::UIPowerPurchased* popup = nullptr;
     game::UISelectPowers* loadout = nullptr;

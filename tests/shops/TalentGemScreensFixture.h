@@ -21,6 +21,7 @@
 #include "save/CharacterKeys.h"
 #include "save/InventoryKeys.h"
 #include "save/SaveControl.h"
+#include "shops/MapScreensFixture.h"
 #include "shops/gems/UIGemCrafting2.h"
 #include "shops/gems/UIRecipe.h"
 #include "shops/gems/UITransitionGemRefund.h"
@@ -31,22 +32,16 @@
 #include "shops/talents/UITalentTerminal.h"
 #include "shops/talents/UITransitionPerks.h"
 #include "shops/weapons/UIItemInventory.h"
-#include "support/GameWorldFixture.h"
 #include "ui/input/GamepadInputManagerMap.h"
 #include "ui/screens/UIButtonSimpleTintSwap.h"
 #include "ui/screens/UIMapMessages.h"
 
 namespace talent_gem_screens_test {
 
-class TalentGemScreensFixture : public testing_support::GameWorldFixture {
+class TalentGemScreensFixture : public map_screens_test::MapScreensFixture {
 protected:
     void SetUp() override {
-        GameWorldFixture::SetUp();
-        pad = engine::SceneObject::Create("Pad")->AddComponent<game::GamepadInputManagerMap>();
-        save().SetupDefaultCharacterStatsIfNecessary();
-        // As on the chapter-1 map: Rose and Wolf are known, Doc and Seven not yet.
-        save().SetPlayerIsKnownToUser(game::PlayerType::Wolf, true, false);
-        switcher = Make<game::UITransitionCharacterSwitcher>("Prefabs/UI/CharacterSwitcher");
+        MapScreensFixture::SetUp();
         messages = Make<game::UIMapMessages>("Prefabs/UI/MessageBox");
         perks = Make<game::UITransitionPerks>("Prefabs/UI/Talents");
         reset = Make<game::UIResetPerks>("Prefabs/UI/ResetPerks");
@@ -65,21 +60,6 @@ protected:
         if (engine::Analytics::Recording()) engine::Analytics::Recording()->Clear();
     }
 
-    template <typename T>
-    T* Make(const char* path) {
-        engine::SceneObject* made = engine::Instantiate(engine::TemplateLoader::Load(path));
-        T* component = made ? made->GetComponentInChildren<T>(true) : nullptr;
-        EXPECT_TRUE(component) << path;
-        return component;
-    }
-
-    game::SaveControl& save() { return *game::SaveControl::instance(); }
-    const engine::AnalyticsEvent* Event(const std::string& name) {
-        return engine::Analytics::Recording() ? engine::Analytics::Recording()->Find(name) : nullptr;
-    }
-    static std::string Text(const engine::Ref<engine::Text>& label) {
-        return label ? label->text : std::string("<no label>");
-    }
     int Tokens(game::PlayerType p) { return game::CharacterKeys::GetTokenCount(save(), p); }
     void SetTokens(game::PlayerType p, int n) { game::CharacterKeys::SetTokenCount(save(), p, n, false); }
     int Shards(game::GemColour c) { return game::InventoryKeys::GetGemShards(save(), c); }
@@ -110,9 +90,6 @@ protected:
         return nullptr;
     }
 
-    engine::LogCapture log;
-    game::GamepadInputManagerMap* pad = nullptr;
-    game::UITransitionCharacterSwitcher* switcher = nullptr;
     game::UIMapMessages* messages = nullptr;
     game::UITransitionPerks* perks = nullptr;
     game::UIResetPerks* reset = nullptr;
