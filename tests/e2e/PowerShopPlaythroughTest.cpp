@@ -9,6 +9,7 @@
 #include "e2e/BootIntroDriver.h"
 #include "e2e/LevelSceneStart.h"
 #include "e2e/LevelZeroDriver.h"
+#include "e2e/MapPointerFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
@@ -39,41 +40,18 @@ using namespace game;
 
 namespace {
 
-class PowerShopPlaythroughTest : public testing_support::GameWorldFixture {
+class PowerShopPlaythroughTest : public testing_support::MapPointerFixture {
 protected:
-    void Click(engine::SceneObject* object) {
-        ASSERT_TRUE(object);
-        pointer.Click(testing_support::BootIntroDriver::CentreOf(object));
-        Step(2);
-    }
-    template <typename T>
-    void Click(const engine::Ref<T>& component) {
-        ASSERT_TRUE(component.get());
-        if constexpr (std::is_same_v<T, engine::SceneObject>)
-            Click(component.get());
-        else
-            Click(component->gameObject());
-    }
-    static UIPower* ShownButton(const std::vector<engine::Ref<UIPower>>& pool, const std::string& power) {
-        for (const auto& ref : pool)
-            if (UIPower* b = ref.get(); b && b->gameObject()->activeInHierarchy() && b->powerRef() &&
-                                        b->powerRef()->transformName == power)
-                return b;
-        return nullptr;
-    }
     static PlayerStateControl* Hero(PlayerType type) {
         for (const auto& c : MasterControl::instance()->characterTurnList)
             if (auto* p = dynamic_cast<PlayerStateControl*>(c.get()); p && p->playerType == type) return p;
         return nullptr;
     }
-    SaveControl& save() { return *SaveControl::instance(); }
     static std::string Dump(const engine::LogCapture& log) {
         std::string out;
         for (const auto& m : log.Messages()) out += m.text + "\n";
         return out;
     }
-
-    testing_support::BootIntroDriver pointer{[this] { Step(); }};
 };
 
 TEST_F(PowerShopPlaythroughTest, ABoughtAndEquippedPowerAndWolfsLoadoutChoiceReachTheLevelsPowerButtons) {

@@ -17,6 +17,7 @@
 #include "e2e/BootIntroDriver.h"
 #include "e2e/LevelSceneStart.h"
 #include "e2e/LevelZeroDriver.h"
+#include "e2e/MapPointerFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
@@ -47,29 +48,8 @@ namespace {
 
 constexpr int kRangedSlot = 1;
 
-class WorkshopLaserPlaythroughTest : public testing_support::GameWorldFixture {
+class WorkshopLaserPlaythroughTest : public testing_support::MapPointerFixture {
 protected:
-    void Click(engine::SceneObject* object) {
-        ASSERT_TRUE(object);
-        pointer.Click(testing_support::BootIntroDriver::CentreOf(object));
-        Step(2);
-    }
-    template <typename T>
-    void Click(const engine::Ref<T>& component) {
-        ASSERT_TRUE(component.get());
-        if constexpr (std::is_same_v<T, engine::SceneObject>)
-            Click(component.get());
-        else
-            Click(component->gameObject());
-    }
-    static UIPower* ShownButton(const std::vector<engine::Ref<UIPower>>& pool, const std::string& power) {
-        for (const auto& ref : pool)
-            if (UIPower* b = ref.get(); b && b->gameObject()->activeInHierarchy() && b->powerRef() &&
-                                        b->powerRef()->transformName == power)
-                return b;
-        return nullptr;
-    }
-    SaveControl& save() { return *SaveControl::instance(); }
     // Buys the shown power of the shop's current character and equips it from the popup.
     void BuyAndEquip(UIPowerShop* shop, const std::string& power) {
         UIPower* button = ShownButton(shop->uiPowers, power);
@@ -118,7 +98,6 @@ protected:
         Step(16);
     }
 
-    testing_support::BootIntroDriver pointer{[this] { Step(); }};
     testing_support::LevelZeroDriver board{[this] { Step(); }};
 };
 
