@@ -4,6 +4,8 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build ccache g++ clang pkg-config python3
+  # links the shared game library and the test programs in a fraction of the default linker's time
+  lld
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev libsdl2-image-dev libepoxy-dev
   nlohmann-json3-dev libglm-dev libfmt-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
