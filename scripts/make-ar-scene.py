@@ -27,10 +27,10 @@ BOARD_SIZE = float(GRID)
 
 
 # The PNG writer of the armoury screens' script, so the game's pictures are written one way.
-_spec = importlib.util.spec_from_file_location(
+_found = importlib.util.spec_from_file_location(
     "armoury_screens", pathlib.Path(__file__).resolve().parent / "make-armoury-screens.py")
-_armoury = importlib.util.module_from_spec(_spec)
-_spec.loader.exec_module(_armoury)
+_armoury = importlib.util.module_from_spec(_found)
+_found.loader.exec_module(_armoury)
 png = _armoury.png
 
 
