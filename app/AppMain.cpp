@@ -24,6 +24,9 @@
 #include "frontend/settings/DisplaySettings.h"
 #include "frontend/title/TitleDialogs.h"
 #include "save/ZQPlayerPrefs.h"
+#ifdef VQZ_DEVELOPER_BUILD
+#include "engine/ar/FakeARSession.h"
+#endif
 #ifdef VQZ_HAVE_SDL
 #include "engine/backend/sdl/SdlBackend.h"
 #endif
@@ -51,6 +54,10 @@ int RunApp(int argc, char** argv) {
     if (o.seed) engine::Random::Seed(*o.seed);
     if (!o.saveDir.empty()) engine::Files::SetAppDataFolder(o.saveDir);
     engine::PlatformFlags::Set(mobile, mobile);
+#ifdef VQZ_DEVELOPER_BUILD
+    // The title's AR entry, the options' AR setup and the placement in "Puzzle_AR" then work on desktop.
+    if (o.fakeAR) engine::ARSession::Install(engine::FakeARSession::MakeTableTop());
+#endif
     if (std::filesystem::is_directory(engine::Assets::ContentRoot() / "Localization"))
         engine::Localization::LoadFolder(engine::Assets::ContentRoot() / "Localization");
     if (!o.lang.empty() && !engine::Localization::SetLanguage(o.lang)) {

@@ -56,6 +56,9 @@ ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args) {
     app.add_option("--screenshot", o.screenshot, "Write the last frame to this PNG file");
     app.add_option("--seed", seed, "Random seed");
     app.add_flag("--mobile", o.mobile, "Use the phone/tablet platform flags");
+#ifdef VQZ_DEVELOPER_BUILD
+    app.add_flag("--fake-ar", o.fakeAR, "Developer builds: a scripted AR session with a table top in view");
+#endif
 
     // CLI11 takes the arguments last first.
     std::vector<std::string> reversed(args.rbegin(), args.rend());

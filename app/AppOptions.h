@@ -25,6 +25,10 @@ struct AppOptions {
     std::optional<int64_t> frames;
     std::string screenshot;
     std::optional<uint32_t> seed;
+#ifdef VQZ_DEVELOPER_BUILD
+    // Plays with the scripted AR session (a table top before the device), so the AR scene can be tried.
+    bool fakeAR = false;
+#endif
 };
 
 struct ParsedCommandLine {

@@ -23,12 +23,17 @@ def main():
     with open(readme, encoding="utf-8") as f:
         rows = [line for line in f if line.startswith("| `")]
     listed = set()
+    # Flags of the developer build only: a player's build does not print them, and needs not.
+    developer_only = set()
     for row in rows:
         first = row.split("|")[1]
-        listed.update(re.findall(r"`(--[a-z][a-z-]*)", first))
+        found = re.findall(r"`(--[a-z][a-z-]*)", first)
+        listed.update(found)
+        if "developer build" in row.split("|")[2]:
+            developer_only.update(found)
     problems = [f"README.md: the flag table lacks {flag}" for flag in sorted(printed - listed)]
     problems += [f"README.md: the flag table lists {flag}, which --help does not print"
-                 for flag in sorted(listed - printed)]
+                 for flag in sorted(listed - printed - developer_only)]
     for p in problems:
         print(p)
     return 1 if problems else 0

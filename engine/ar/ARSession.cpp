@@ -67,6 +67,14 @@ void FakeARSession::AddHorizontalPlane(Vec3 center, Vec2 extent, std::string id)
     planes.push_back({std::move(id), center, 0.0f, extent});
 }
 
+std::unique_ptr<FakeARSession> FakeARSession::MakeTableTop() {
+    auto session = std::make_unique<FakeARSession>();
+    session->cameraPosition = {0.0f, 0.6f, 0.0f};
+    session->cameraRotation = Quat::Euler(50, 0, 0);
+    session->AddHorizontalPlane({0.0f, 0.0f, 0.5f}, {1.2f, 0.8f}, "table");
+    return session;
+}
+
 void FakeARSession::Run(const ARWorldTrackingConfiguration& configuration) {
     // A run that only changes plane detection keeps tracking; a first run starts it.
     if (!isRunning()) frames = 0;

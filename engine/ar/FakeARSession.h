@@ -3,6 +3,7 @@
 // few frames after Run.
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "engine/ar/ARSession.h"
@@ -29,6 +30,9 @@ public:
     std::optional<ARTrackingState> forcedTracking;
 
     void AddHorizontalPlane(Vec3 center, Vec2 extent, std::string id = "plane-0");
+    // A device held 0.6 m above a table top, looking down at it 50 degrees: the screen centre meets the
+    // table within reach. For trying the AR scene on desktop and for its tests.
+    static std::unique_ptr<FakeARSession> MakeTableTop();
     void Run(const ARWorldTrackingConfiguration& configuration) override;
     bool IsSupported() const override { return true; }
     std::vector<ARHitTestResult> HitTest(Vec2 viewportPoint, uint32_t resultTypes) const override;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "engine/ar/ARSession.h"
 #include "engine/content/Reflection.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
@@ -36,6 +37,10 @@ void SessionSettings::ResetAll() {
     cheatUnlockAll = false;
 #endif
     currentChapter = Chapter::Chapter1;
+}
+
+bool SessionSettings::isARSupported() const {
+    return engine::ARSession::Current().IsSupported();
 }
 
 std::string SessionSettings::GetAsyncLevelAndClear() {

@@ -58,9 +58,8 @@ public:
         ClearInstance(this);
     }
 
-    bool isARSupported() const {
-        return false;
-    }
+    // Whether the installed AR session can run here (the desktop one cannot).
+    bool isARSupported() const;
     void ResetAll();
     std::string GetAsyncLevelAndClear();
 

@@ -15,7 +15,8 @@
 namespace testing_support {
 
 // The running level's MasterControl, or none when the level, the card or the turn loop never came.
-inline game::MasterControl* StartLevel(const std::string& levelResource, const std::function<void()>& step) {
+inline game::MasterControl* StartLevel(const std::string& levelResource, const std::function<void()>& step,
+                                      const std::string& scene = "Puzzle") {
     auto until = [&](const std::function<bool()>& done, int frames) {
         for (int i = 0; i < frames; ++i) {
             if (done()) return true;
@@ -23,7 +24,7 @@ inline game::MasterControl* StartLevel(const std::string& levelResource, const s
         }
         return done();
     };
-    if (!PlayLevel(levelResource)) return nullptr;
+    if (!PlayLevel(levelResource, scene)) return nullptr;
     BootIntroDriver pointer(step);
     bool opened = until(
         [] {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "board/VQZColors.h"
+#include "engine/ar/FakeARSession.h"
+#include "engine/services/ServiceLocator.h"
 #include "engine/content/Reflection.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
@@ -136,6 +138,11 @@ TEST_F(SessionSettingsTest, TheSettingsObjectOutlivesSceneChanges) {
     ASSERT_NE(settings, nullptr);
     EXPECT_EQ(settings->gameObject()->scene(), &world().KeptScene());
     EXPECT_EQ(settings->currentChapter, Chapter::Chapter1) << "from its template";
+    EXPECT_FALSE(settings->isARSupported()) << "the desktop session runs no AR";
+    {
+        engine::ScopedService<engine::ARSession, engine::FakeARSession> ar;
+        EXPECT_TRUE(settings->isARSupported()) << "the installed session decides";
+    }
     EXPECT_FALSE(settings->isARSupported());
     settings->aSyncLevelLoad = "Puzzle";
     EXPECT_EQ(settings->GetAsyncLevelAndClear(), "Puzzle");

@@ -29,9 +29,9 @@ inline std::vector<game::PlayerType> DefaultParty(const game::LevelControl& leve
     return party;
 }
 
-// Writes the level and its default party into the save and loads the level scene; false when the level
-// template or the scene does not load.
-inline bool PlayLevel(const std::string& levelResource) {
+// Writes the level and its default party into the save and loads the level scene ("Puzzle", or the AR
+// one); false when the level template or the scene does not load.
+inline bool PlayLevel(const std::string& levelResource, const std::string& scene = "Puzzle") {
     engine::SceneObject* tpl = engine::TemplateLoader::Load(levelResource);
     game::LevelControl* level = tpl ? tpl->GetComponent<game::LevelControl>() : nullptr;
     game::SaveControl* save = game::SaveControl::instance();
@@ -39,7 +39,7 @@ inline bool PlayLevel(const std::string& levelResource) {
     if (!level || !save || !world) return false;
     save->SetCurrentLevelControlResource(levelResource);
     save->SetCurrentLevelRoster(DefaultParty(*level));
-    return world->LoadScene("Puzzle");
+    return world->LoadScene(scene);
 }
 
 }  // namespace testing_support
