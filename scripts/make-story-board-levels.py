@@ -63,10 +63,6 @@ with open('data/Localization/StoryBoardLevels.csv', 'w', encoding='utf-8', newli
     w.writerow(["Term", "English", "German", "French"])
     w.writerows(terms)
 
-def conversation_child(name, file):
-    return {"name": name, "components": [{"type": "LevelActivityConversation",
-                                          "fields": {"conversationFile": "Comic/" + file, "delay": 0.5}}]}
-
 def level(name, comment, text, enemies, objective, mid, children, extra=()):
     with open('data/Levels/%s.txt' % name, 'w') as f:
         f.write(text)
@@ -76,7 +72,6 @@ def level(name, comment, text, enemies, objective, mid, children, extra=()):
         "justiceCoinAllocation": 1, "levelTextResource": "Levels/" + name,
         "levelRenderResource": "Prefabs/LevelRender/Level0Yard", "allowedCharacters": ["Rose", "Wolf"],
         "partyMaxSize": 2, "mandatoryCharacter": "Rose",
-        "preLevelActivities": [{"ref": "Intro#LevelActivityConversation"}] if name == "Bridge01" else [],
         "midLevelActivities": mid}},
         {"type": "LevelControlManageEnemies", "fields": {"spawnInitialEnemiesInBlock": True,
                                                           "levelEnemyTypes": enemies}},
@@ -95,12 +90,13 @@ def enemy(kind, count, template=None):
 
 level("Bridge01", "Malady's bridge: at her floor she flees and leaves four advanced decoys; break them all.",
       "########\n#..E...#\n#......#\n#.#..#.#\n#......#\n#.P..P.#\n########\n",
-      [enemy("Malady", 1), enemy("GhostThug", 1)],
+      [enemy("Malady", 1)],
       {"type": "MissionObjectiveTriggerFromActivity", "fields": {
           "missionID": "Bridge01-Malady", "isPrimaryObjective": True, "rewardTokens": 1,
           "optionalCustomMissionNameKey": "Bridge01CatchMalady"}},
-      [{"ref": "Flight#LevelActivityMaladyBossBridge"}],
-      [conversation_child("Intro", "Bridge01/Intro"),
+      [{"ref": "Intro#LevelActivityConversationOnTurn"}, {"ref": "Flight#LevelActivityMaladyBossBridge"}],
+      [{"name": "Intro", "components": [{"type": "LevelActivityConversationOnTurn", "fields": {
+           "activateOnTurn": 0, "conversation": "Comic/Bridge01/Intro"}}]},
        {"name": "Flight", "components": [{"type": "LevelActivityMaladyBossBridge", "fields": {
            "conversationAfterAlert": "Comic/Bridge01/Alert",
            "missionObjectiveTriggerFromActivity": {"ref": "#MissionObjectiveTriggerFromActivity"}}}]}])
