@@ -13,22 +13,11 @@
 
 namespace game {
 
-namespace {
-engine::Routine ConversationIfNamed(std::string conversation) {
-    if (!conversation.empty()) co_await story::ConversationStep(std::move(conversation));
-}
-}  // namespace
-
 engine::Routine LevelActivityZeroKilled::StartActivity() {
     engine::Ref<LevelActivityZeroKilled> self(this);
     const std::string before = conversationFileName, after = conversationPostBeamOut;
     engine::Ref<EnemyStateControl> boss(zeroChapter1Control.get());
-    co_await engine::WaitSeconds{1.0f};
-    co_await ConversationIfNamed(before);
-    co_await engine::WaitSeconds{0.5f};
-    co_await story::BossDespawn(boss, "LevelActivityZeroKilled");
-    co_await engine::WaitSeconds{0.25f};
-    co_await ConversationIfNamed(after);
+    co_await story::BossExitTalk(boss, before, after, "LevelActivityZeroKilled");
     if (!self) co_return;
     if (story::StoryLevel* level = story::CurrentStoryLevel()) level->CloseFirstEnemyWave();
     co_await story::NewPrimaryStep(self->newPrimaryObjective);
@@ -42,12 +31,7 @@ engine::Routine LevelActivitySpikeKilled::StartActivity() {
     engine::Ref<LevelActivitySpikeKilled> self(this);
     const std::string before = conversationFileName, after = conversationPostBeamOut;
     engine::Ref<EnemyStateControl> boss(spikeControl.get());
-    co_await engine::WaitSeconds{1.0f};
-    if (!before.empty()) co_await story::ConversationStep(before);
-    co_await engine::WaitSeconds{0.5f};
-    co_await story::BossDespawn(boss, "LevelActivitySpikeKilled");
-    co_await engine::WaitSeconds{0.25f};
-    if (!after.empty()) co_await story::ConversationStep(after);
+    co_await story::BossExitTalk(boss, before, after, "LevelActivitySpikeKilled");
     co_await engine::WaitSeconds{0.5f};
     if (!self || !self->newPrimaryObjective) co_return;
     engine::Ref<MissionObjectiveKillEnemies> objective = self->newPrimaryObjective;

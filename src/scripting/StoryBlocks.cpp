@@ -29,6 +29,24 @@ StoryLevel* CurrentStoryLevel() {
     return LevelSession::instance() ? storyLevel : nullptr;
 }
 
+const std::vector<engine::Ref<CharacterStateControl>>& TurnList() {
+    static const std::vector<engine::Ref<CharacterStateControl>> none;
+    LevelSession* session = LevelSession::instance();
+    return session ? session->characterTurnList : none;
+}
+
+const std::vector<engine::Ref<CharacterStateControl>>& KilledList() {
+    static const std::vector<engine::Ref<CharacterStateControl>> none;
+    LevelSession* session = LevelSession::instance();
+    return session ? session->charactersKilled : none;
+}
+
+bool EveryoneOnTheBoard() {
+    for (const auto& c : TurnList())
+        if (c && !c->isSpawned) return false;
+    return true;
+}
+
 engine::Routine ConversationStep(std::string conversation) {
     co_await LevelActivity::PlayConversationAndWait(std::move(conversation), 0.0f);
 }
@@ -96,6 +114,16 @@ engine::Routine BossDespawn(engine::Ref<EnemyStateControl> boss, std::string act
         co_return;
     }
     co_await leaving->Despawn();
+}
+
+engine::Routine BossExitTalk(engine::Ref<EnemyStateControl> boss, std::string before, std::string after,
+                             std::string activity) {
+    co_await engine::WaitSeconds{1.0f};
+    if (!before.empty()) co_await ConversationStep(before);
+    co_await engine::WaitSeconds{0.5f};
+    co_await BossDespawn(boss, std::move(activity));
+    co_await engine::WaitSeconds{0.25f};
+    if (!after.empty()) co_await ConversationStep(after);
 }
 
 void BeamOut(CharacterStateControl* character) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "board/Enumerations.h"
 #include "engine/core/Ref.h"
@@ -36,6 +37,12 @@ public:
 void SetStoryLevel(StoryLevel* level);
 StoryLevel* CurrentStoryLevel();
 
+// The level's turn list and its killed list (empty without a level).
+const std::vector<engine::Ref<CharacterStateControl>>& TurnList();
+const std::vector<engine::Ref<CharacterStateControl>>& KilledList();
+// Every character of the turn list has come onto the board (also when the list is empty).
+bool EveryoneOnTheBoard();
+
 // Plays the conversation with no background and waits for its end; passes in the same step where the level
 // shows none (the table-top demonstration) or has no conversation player.
 engine::Routine ConversationStep(std::string conversation);
@@ -61,6 +68,10 @@ void SceneTrigger();
 // The boss's own Despawn, awaited by whoever awaits this; logged and at once for a character that is no
 // leaving boss.
 engine::Routine BossDespawn(engine::Ref<EnemyStateControl> boss, std::string activity);
+// The talk around a boss's departure: 1 s, the conversation before (when named), 0.5 s, the despawn
+// awaited, 0.25 s, the conversation after (when named).
+engine::Routine BossExitTalk(engine::Ref<EnemyStateControl> boss, std::string before, std::string after,
+                             std::string activity);
 void BeamOut(CharacterStateControl* character);
 // An enemy of the kind made on the level's spawner and set up on a tile found for it (with the tag); none
 // when no tile or template is found.

@@ -74,12 +74,7 @@ void LevelActivitySpawnBridgeTurrets::SpawnTurrets() {
 }
 
 bool LevelActivityMadDogIntro::CheckMidLevelActivation() {
-    if (wasActivated) return false;
-    LevelSession* session = LevelSession::instance();
-    if (!session) return false;
-    for (const auto& c : session->characterTurnList)
-        if (c && !c->isSpawned) return false;
-    return true;
+    return !wasActivated && LevelSession::instance() && story::EveryoneOnTheBoard();
 }
 
 engine::Routine LevelActivityMadDogIntro::StartActivity() {

@@ -31,17 +31,8 @@ namespace {
 
 constexpr const char* kNoConversationFile = "Conversation Level Activity does not have a conversation file.";
 
-const std::vector<engine::Ref<CharacterStateControl>>& TurnList() {
-    static const std::vector<engine::Ref<CharacterStateControl>> none;
-    LevelSession* session = LevelSession::instance();
-    return session ? session->characterTurnList : none;
-}
-
-const std::vector<engine::Ref<CharacterStateControl>>& Killed() {
-    static const std::vector<engine::Ref<CharacterStateControl>> none;
-    LevelSession* session = LevelSession::instance();
-    return session ? session->charactersKilled : none;
-}
+using story::KilledList;
+using story::TurnList;
 
 bool TypeNameContains(CharacterType type, const char* part) {
     std::string name(engine::EnumName(type));
@@ -92,7 +83,7 @@ engine::Routine LevelActivityLazbotHunting::StartActivity() {
 
 void LevelActivityReactorDeathConvo::CheckForCharactersAlive(bool& sevenDead, bool& docDead) const {
     sevenDead = docDead = false;
-    for (const auto& c : Killed())
+    for (const auto& c : KilledList())
         if (auto* player = dynamic_cast<PlayerStateControl*>(c.get())) {
             if (player->playerType == PlayerType::Seven) sevenDead = true;
             if (player->playerType == PlayerType::Doc) docDead = true;
@@ -122,7 +113,7 @@ engine::Routine LevelActivityReactorDeathConvo::StartActivity() {
 
 bool LevelActivityRoseFirstKill::CheckMidLevelActivation() {
     if (hasBeenRun) return false;
-    for (const auto& c : Killed())
+    for (const auto& c : KilledList())
         if (c && TypeNameContains(c->characterType, "jackal")) {
             hasBeenRun = true;
             return true;
@@ -207,13 +198,8 @@ engine::Routine LevelActivityMaladyKilledRunsAway::StartActivity() {
     hasBeenRun = true;
     engine::Ref<LevelActivityMaladyKilledRunsAway> self(this);
     const std::string pre = convoFilePre, post = convoFilePost;
-    engine::Ref<EnemyStateControl> malady(maladyControl.get());
-    co_await engine::WaitSeconds{1.0f};
-    co_await ConversationIfNamed(pre);
-    co_await engine::WaitSeconds{0.5f};
-    co_await story::BossDespawn(malady, "LevelActivityMaladyKilledRunsAway");
-    co_await engine::WaitSeconds{0.25f};
-    co_await ConversationIfNamed(post);
+    co_await story::BossExitTalk(engine::Ref<EnemyStateControl>(maladyControl.get()), pre, post,
+                                 "LevelActivityMaladyKilledRunsAway");
 }
 
 // ---- Showdowns lost ----
@@ -253,12 +239,7 @@ engine::Routine LevelActivitySixKilled::StartActivity() {
             }
     engine::Ref<EnemyStateControl> six(BossOrFirst(sixControl));
     const std::string pre = convoFilePre, post = convoFilePost;
-    co_await engine::WaitSeconds{1.0f};
-    co_await ConversationIfNamed(pre);
-    co_await engine::WaitSeconds{0.5f};
-    co_await story::BossDespawn(six, "LevelActivitySixKilled");
-    co_await engine::WaitSeconds{0.25f};
-    co_await ConversationIfNamed(post);
+    co_await story::BossExitTalk(six, pre, post, "LevelActivitySixKilled");
 }
 
 engine::Routine LevelActivityGhostGunnerBossDespawns::StartActivity() {

@@ -6,6 +6,7 @@
 
 #include "characters/LevelSession.h"
 #include "enemies/EnemyEngineAvatarStateControl.h"
+#include "enemies/InitiateConfessorControl.h"
 #include "engine/content/Enum.h"
 #include "engine/content/Reflection.h"
 #include "hud/UITransitionGame.h"
@@ -20,11 +21,22 @@
 
 namespace game {
 
+using story::TurnList;
+
 namespace {
-const std::vector<engine::Ref<CharacterStateControl>>& TurnList() {
-    static const std::vector<engine::Ref<CharacterStateControl>> none;
-    LevelSession* session = LevelSession::instance();
-    return session ? session->characterTurnList : none;
+// The enemies left become the target: the conversation (when named), the swap, the spawner stopped, the
+// banner; nothing when none is left.
+engine::Routine KillTheRest(engine::Ref<MissionObjectiveKillEnemies> objective, std::string dialogue,
+                            engine::Ref<LevelControlManageEnemies> spawner) {
+    const int count = story::EnemyCount();
+    if (count == 0 || !objective) co_return;
+    if (!dialogue.empty()) co_await story::ConversationStep(dialogue);
+    if (!objective) co_return;
+    objective->targetKillCount = count;
+    story::ObjectiveSwap(objective.get());
+    if (spawner) spawner->StopAllEnemiesSpawning();
+    story::Banner(objective.get());
+    co_await story::BannerWait();
 }
 }  // namespace
 
@@ -52,6 +64,49 @@ engine::Routine LevelActivityBeatersDestroyed::StartActivity() {
     co_await story::BannerWait();
 }
 
+engine::Routine LevelActivityCanalWardDestroyed::StartActivity() {
+    engine::Ref<LevelActivityCanalWardDestroyed> self(this);
+    engine::Ref<EnemyStateControl> six;
+    for (const auto& c : TurnList())
+        if (auto* found = dynamic_cast<InitiateConfessorControl*>(c.get())) {
+            six = found;
+            break;
+        }
+    if (six) {
+        if (!sixLeavesPreDialogue.empty()) {
+            co_await story::ConversationStep(sixLeavesPreDialogue);
+            co_await engine::WaitSeconds{1.0f};
+        }
+        // Six's departure runs beside the rest.
+        if (self && six) self->StartRoutine(story::BossDespawn(six, "LevelActivityCanalWardDestroyed"), "SixLeaves");
+        co_await engine::WaitSeconds{2.0f};
+        if (self && !self->sixLeavesPostDialogue.empty()) co_await story::ConversationStep(self->sixLeavesPostDialogue);
+    }
+    if (!self) co_return;
+    co_await KillTheRest(self->newPrimaryObjective, self->killRemainingEnemiesDialogue,
+                         self->levelControlManageEnemies);
+}
+
+engine::Routine LevelActivityDocMeetsSevenReinforcements::StartActivity() {
+    engine::Ref<LevelActivityDocMeetsSevenReinforcements> self(this);
+    co_await story::ConversationStep(conversationResource);
+    co_await engine::WaitSeconds{0.5f};
+    if (!self) co_return;
+    if (LevelControlManageEnemiesWaves* waves = self->levelControlManageEnemies.get()) {
+        waves->StopSpawningWave(0);
+        waves->ForceToWave(1, true, true);
+    }
+    co_await engine::WaitSeconds{2.0f};
+    if (!self || !self->newPrimary) co_return;
+    // Every board character that is not a hero counts, board objects too.
+    int count = 0;
+    for (const auto& c : TurnList())
+        if (c && c->characterType != CharacterType::Player_Char) ++count;
+    self->newPrimary->targetKillCount = count;
+    co_await story::NewPrimaryStep(engine::Ref<MissionObjective>(self->newPrimary.get()));
+    co_await engine::NextFrame{};
+}
+
 engine::Routine LevelActivityDestroyExposedPowerCore::StartActivity() {
     story::ExitLock();
     co_await engine::WaitSeconds{1.0f};
@@ -65,16 +120,9 @@ engine::Routine LevelActivityEngineLobbyDoors::StartActivity() {
     co_await engine::WaitSeconds{0.5f};
     story::SceneTrigger();
     co_await engine::WaitSeconds{2.0f};
-    const int count = story::EnemyCount();
-    if (count == 0 || !self || !self->newPrimaryObjective) co_return;
-    if (!self->killRemainingEnemiesDialogue.empty())
-        co_await story::ConversationStep(self->killRemainingEnemiesDialogue);
-    if (!self || !self->newPrimaryObjective) co_return;
-    self->newPrimaryObjective->targetKillCount = count;
-    story::ObjectiveSwap(self->newPrimaryObjective.get());
-    if (self->levelControlManageEnemies) self->levelControlManageEnemies->StopAllEnemiesSpawning();
-    story::Banner(self->newPrimaryObjective.get());
-    co_await story::BannerWait();
+    if (!self) co_return;
+    co_await KillTheRest(self->newPrimaryObjective, self->killRemainingEnemiesDialogue,
+                         self->levelControlManageEnemies);
 }
 
 engine::Routine LevelActivityEvidenceCollected::StartActivity() {
@@ -173,6 +221,13 @@ engine::Routine LevelActivitySpikeBossKilled::StartActivity() {
 VQZ_COMPONENT(LevelActivityBeatersDestroyed, game::LevelActivity) {
     VQZ_FIELDS(r, newPrimaryObjective, killRoachesDialogueName, levelControlManageEnemies,
                alsoIncludeTheseEnemyTypes);
+}
+VQZ_COMPONENT(LevelActivityCanalWardDestroyed, game::LevelActivity) {
+    VQZ_FIELDS(r, newPrimaryObjective, killRemainingEnemiesDialogue, sixLeavesPreDialogue, sixLeavesPostDialogue,
+               levelControlManageEnemies);
+}
+VQZ_COMPONENT(LevelActivityDocMeetsSevenReinforcements, game::LevelActivity) {
+    VQZ_FIELDS(r, conversationResource, newPrimary, levelControlManageEnemies);
 }
 VQZ_COMPONENT(LevelActivityDestroyExposedPowerCore, game::LevelActivity) {
     VQZ_FIELDS(r, newPrimary);

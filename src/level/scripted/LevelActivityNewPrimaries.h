@@ -1,5 +1,6 @@
 // Story activities that mark a turn of a level's story with a conversation and then make a new primary
-// objective the level's goal, announced by the new-primary banner: the gobblers' nest broken, the evidence
+// objective the level's goal, announced by the new-primary banner: the gobblers' nest broken, the canal ward
+// fallen (Six leaves), Doc meeting Seven's reinforcements, the evidence
 // found, the engine lobby's doors opened, the malware destroyed, the jackal boss come and gone, the exposed
 // power core, the wolf outnumbered.
 #pragma once
@@ -25,6 +26,24 @@ public:
     std::string killRoachesDialogueName;
     engine::Ref<LevelControlManageEnemies> levelControlManageEnemies;
     std::vector<CharacterType> alsoIncludeTheseEnemyTypes;
+
+    engine::Routine StartActivity() override;
+};
+
+class LevelActivityCanalWardDestroyed : public LevelActivity {
+public:
+    engine::Ref<MissionObjectiveKillEnemies> newPrimaryObjective;
+    std::string killRemainingEnemiesDialogue, sixLeavesPreDialogue, sixLeavesPostDialogue;
+    engine::Ref<LevelControlManageEnemies> levelControlManageEnemies;
+
+    engine::Routine StartActivity() override;
+};
+
+class LevelActivityDocMeetsSevenReinforcements : public LevelActivity {
+public:
+    std::string conversationResource;
+    engine::Ref<MissionObjectiveKillEnemies> newPrimary;
+    engine::Ref<LevelControlManageEnemiesWaves> levelControlManageEnemies;
 
     engine::Routine StartActivity() override;
 };
