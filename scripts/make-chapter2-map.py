@@ -41,6 +41,8 @@ levels = [  # level, location name, English, German, French
     ("Arena01", "Arena", "Arena", "Arena", "Arène"),
     ("ServitorHall01", "ServitorHall", "Servitor's Hall", "Dienerhalle", "Salle du serviteur"),
     ("Workshop01", "ScrapWorkshop", "Scrap Workshop", "Schrottwerkstatt", "Atelier de ferraille"),
+    ("Bridge01", "MaladysBridge", "Malady's Bridge", "Maladys Brücke", "Pont de Malady"),
+    ("Interior01", "MadDogsDen", "Mad Dog's Den", "Mad Dogs Bau", "Repaire de Mad Dog"),
 ]
 out = copy.deepcopy(src)
 out['name'] = 'Chapter2Group'

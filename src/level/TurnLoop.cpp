@@ -20,6 +20,7 @@
 #include "scene/CameraControl.h"
 #include "scene/iPhoneX_CameraAdjuster.h"
 #include "scripting/MissionObjective.h"
+#include "scripting/StoryBlocks.h"
 
 namespace game {
 
@@ -192,6 +193,42 @@ void TurnLoop::StopAllEnemiesSpawning() {
     if (auto* enemies = dynamic_cast<LevelControlManageEnemies*>(level->levelControlManageEnemies.get()))
         enemies->StopAllEnemiesSpawning();
 }
+
+namespace {
+// The story steps' side of the level that only the session floor can reach: the level's spawner and its
+// definition's object.
+class TurnLoopStoryLevel : public story::StoryLevel {
+public:
+    void StopEnemySpawning(CharacterType type) override {
+        if (auto* enemies = dynamic_cast<LevelControlManageEnemies*>(Spawner())) enemies->StopEnemySpawning(type);
+    }
+    void StopAllWaveSpawning() override {
+        if (auto* waves = dynamic_cast<LevelControlManageEnemiesWaves*>(Spawner())) waves->StopAllSpawning();
+    }
+    void CloseFirstEnemyWave() override {
+        auto* waves = dynamic_cast<LevelControlManageEnemiesWaves*>(Spawner());
+        if (!waves || waves->enemyWaves.empty()) return;
+        waves->StopSpawningWave(0);
+        waves->enemyWaves.front().nextWaveStartsBeforeEnemiesKilled = true;
+    }
+    engine::SceneObject* LevelDefinitionObject() const override {
+        LevelControl* level = Level();
+        return level ? level->gameObject() : nullptr;
+    }
+
+private:
+    static LevelControl* Level() {
+        TurnLoop* loop = TurnLoop::instance();
+        return loop ? loop->currLevelControl.get() : nullptr;
+    }
+    static ManageEnemies* Spawner() {
+        LevelControl* level = Level();
+        return level ? level->levelControlManageEnemies.get() : nullptr;
+    }
+};
+TurnLoopStoryLevel storyLevel;
+[[maybe_unused]] const bool storyLevelRegistered = (story::SetStoryLevel(&storyLevel), true);
+}  // namespace
 
 void TurnLoop::ShowObjectivePopUp(const std::string& text) {
     if (UISpecialInfo* info = UISpecialInfo::instance())

@@ -1,4 +1,4 @@
-// The bosses' least exits: each runs its boss's Despawn once.
+// The bosses' story exits: the conversations around the despawn and the objective that follows it.
 #include "scripting/LevelActivityBossExits.h"
 
 #include "characters/EnemyStateControl.h"
@@ -8,23 +8,19 @@
 #include "enemies/ZeroChapter1Control.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/Log.h"
+#include "scripting/MissionObjectiveKillEnemies.h"
+#include "scripting/StoryBlocks.h"
 
 namespace game {
 
-namespace {
-engine::Routine DespawnBoss(engine::Ref<EnemyStateControl> boss, const char* activity) {
-    auto* leaving = dynamic_cast<DespawningBoss*>(boss.get());
-    if (!leaving) {
-        engine::Log::Warning("{}: no boss to take off the board", activity);
-        co_return;
-    }
-    co_await leaving->Despawn();
-}
-}  // namespace
-
 engine::Routine LevelActivityZeroKilled::StartActivity() {
-    co_await DespawnBoss(engine::Ref<EnemyStateControl>(zeroChapter1Control.get()),
-                         "LevelActivityZeroKilled");
+    engine::Ref<LevelActivityZeroKilled> self(this);
+    const std::string before = conversationFileName, after = conversationPostBeamOut;
+    engine::Ref<EnemyStateControl> boss(zeroChapter1Control.get());
+    co_await story::BossExitTalk(boss, before, after, "LevelActivityZeroKilled");
+    if (!self) co_return;
+    if (story::StoryLevel* level = story::CurrentStoryLevel()) level->CloseFirstEnemyWave();
+    co_await story::NewPrimaryStep(self->newPrimaryObjective);
 }
 
 void LevelActivitySpikeKilled::Init(JackalThugBossStateControl* boss) {
@@ -32,7 +28,24 @@ void LevelActivitySpikeKilled::Init(JackalThugBossStateControl* boss) {
 }
 
 engine::Routine LevelActivitySpikeKilled::StartActivity() {
-    co_await DespawnBoss(engine::Ref<EnemyStateControl>(spikeControl.get()), "LevelActivitySpikeKilled");
+    engine::Ref<LevelActivitySpikeKilled> self(this);
+    const std::string before = conversationFileName, after = conversationPostBeamOut;
+    engine::Ref<EnemyStateControl> boss(spikeControl.get());
+    co_await story::BossExitTalk(boss, before, after, "LevelActivitySpikeKilled");
+    co_await engine::WaitSeconds{0.5f};
+    if (!self || !self->newPrimaryObjective) co_return;
+    engine::Ref<MissionObjectiveKillEnemies> objective = self->newPrimaryObjective;
+    objective->targetKillCount = story::EnemyCount();
+    story::StopAllWaveSpawning();
+    LevelSession* session = LevelSession::instance();
+    story::StoryLevel* storyLevel = story::CurrentStoryLevel();
+    if (engine::SceneObject* level = storyLevel ? storyLevel->LevelDefinitionObject() : nullptr)
+        objective->gameObject()->transform().SetParent(level, true);
+    if (session && session->InARDemoLevel()) objective->rewardTokens = 0;
+    story::Banner(objective.get());
+    co_await story::BannerWait();
+    // The boss fight's objective stays in force until the banner has closed.
+    if (objective) story::ObjectiveSwap(objective.get());
 }
 
 void LevelActivityBossDespawn::CharacterInstantiated(CharacterStateControl* character) {
@@ -60,14 +73,14 @@ bool LevelActivityBossDespawn::CheckMidLevelActivation() {
 engine::Routine LevelActivityBossDespawn::StartActivity() {
     hasBeenRun = true;
     Boss();
-    co_await DespawnBoss(boss, "LevelActivityBossDespawn");
+    co_await story::BossDespawn(boss, "LevelActivityBossDespawn");
 }
 
 VQZ_COMPONENT(LevelActivityZeroKilled, game::LevelActivity) {
-    VQZ_FIELDS(r, zeroChapter1Control);
+    VQZ_FIELDS(r, conversationFileName, conversationPostBeamOut, newPrimaryObjective, zeroChapter1Control);
 }
 VQZ_COMPONENT(LevelActivitySpikeKilled, game::LevelActivity) {
-    VQZ_FIELDS(r, spikeControl);
+    VQZ_FIELDS(r, conversationFileName, conversationPostBeamOut, newPrimaryObjective, spikeControl);
 }
 VQZ_COMPONENT(LevelActivityBossDespawn, game::LevelActivity) {
     VQZ_FIELDS(r, bossType, boss);

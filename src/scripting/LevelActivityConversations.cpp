@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "items/Pickup.h"
 #include "items/PickupControl.h"
+#include "scripting/StoryBlocks.h"
 
 namespace game {
 
@@ -21,11 +22,7 @@ namespace {
 
 constexpr const char* kNoConversationFile = "Conversation Level Activity does not have a conversation file.";
 
-const std::vector<engine::Ref<CharacterStateControl>>& TurnList() {
-    static const std::vector<engine::Ref<CharacterStateControl>> none;
-    LevelSession* session = LevelSession::instance();
-    return session ? session->characterTurnList : none;
-}
+using story::TurnList;
 
 bool IsPlayer(const CharacterStateControl* c) {
     return dynamic_cast<const PlayerStateControl*>(c) != nullptr;

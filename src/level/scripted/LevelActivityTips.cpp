@@ -15,6 +15,7 @@
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
 #include "save/SaveControl.h"
+#include "scripting/StoryBlocks.h"
 
 namespace game {
 
@@ -50,12 +51,7 @@ engine::Routine LevelActivityShowGameTip::StartActivity() {
 }
 
 bool LevelActivityShowPrimaryOnCharacter::CheckMidLevelActivation() {
-    if (wasActivated) return false;
-    LevelSession* session = LevelSession::instance();
-    if (!session) return false;
-    for (const auto& c : session->characterTurnList)
-        if (c && !c->isSpawned) return false;
-    return true;
+    return !wasActivated && LevelSession::instance() && story::EveryoneOnTheBoard();
 }
 
 engine::Routine LevelActivityShowPrimaryOnCharacter::StartActivity() {

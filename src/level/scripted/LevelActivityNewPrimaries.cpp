@@ -1,0 +1,254 @@
+// The new-primary story activities: what each counts, stops and says before its banner.
+#include "level/scripted/LevelActivityNewPrimaries.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "characters/LevelSession.h"
+#include "enemies/EnemyEngineAvatarStateControl.h"
+#include "enemies/InitiateConfessorControl.h"
+#include "engine/content/Enum.h"
+#include "engine/content/Reflection.h"
+#include "hud/UITransitionGame.h"
+#include "items/PickupControl.h"
+#include "level/LevelControl.h"
+#include "level/LevelControlManageEnemies.h"
+#include "level/LevelControlManageEnemiesStory.h"
+#include "level/LevelControlManageEnemiesWaves.h"
+#include "level/TurnLoop.h"
+#include "scripting/MissionObjectiveKillEnemies.h"
+#include "scripting/StoryBlocks.h"
+
+namespace game {
+
+using story::TurnList;
+
+namespace {
+// The enemies left become the target: the conversation (when named), the swap, the spawner stopped, the
+// banner; nothing when none is left.
+engine::Routine KillTheRest(engine::Ref<MissionObjectiveKillEnemies> objective, std::string dialogue,
+                            engine::Ref<LevelControlManageEnemies> spawner) {
+    const int count = story::EnemyCount();
+    if (count == 0 || !objective) co_return;
+    if (!dialogue.empty()) co_await story::ConversationStep(dialogue);
+    if (!objective) co_return;
+    objective->targetKillCount = count;
+    story::ObjectiveSwap(objective.get());
+    if (spawner) spawner->StopAllEnemiesSpawning();
+    story::Banner(objective.get());
+    co_await story::BannerWait();
+}
+}  // namespace
+
+engine::Routine LevelActivityBeatersDestroyed::StartActivity() {
+    static constexpr CharacterType kGobblers[] = {CharacterType::Gobbler, CharacterType::Gobbler_RangedOnly,
+                                                  CharacterType::Gobbler_MeleeOnly, CharacterType::Gobbler_Toxic};
+    engine::Ref<LevelActivityBeatersDestroyed> self(this);
+    int count = 0;
+    for (const auto& c : TurnList()) {
+        if (!c) continue;
+        const bool gobbler = std::find(std::begin(kGobblers), std::end(kGobblers), c->characterType) != std::end(kGobblers);
+        const bool extra = std::find(alsoIncludeTheseEnemyTypes.begin(), alsoIncludeTheseEnemyTypes.end(),
+                                     c->characterType) != alsoIncludeTheseEnemyTypes.end();
+        if (gobbler || extra) ++count;
+    }
+    if (count == 0 || !newPrimaryObjective) co_return;
+    if (!killRoachesDialogueName.empty()) co_await story::ConversationStep(killRoachesDialogueName);
+    if (!self || !self->newPrimaryObjective) co_return;
+    self->newPrimaryObjective->targetKillCount = count;
+    story::ObjectiveSwap(self->newPrimaryObjective.get());
+    // The extra kinds keep spawning: only the gobblers' nest is broken.
+    if (LevelControlManageEnemies* spawner = self->levelControlManageEnemies.get())
+        for (CharacterType type : kGobblers) spawner->StopEnemySpawning(type);
+    story::Banner(self->newPrimaryObjective.get());
+    co_await story::BannerWait();
+}
+
+engine::Routine LevelActivityCanalWardDestroyed::StartActivity() {
+    engine::Ref<LevelActivityCanalWardDestroyed> self(this);
+    engine::Ref<EnemyStateControl> six;
+    for (const auto& c : TurnList())
+        if (auto* found = dynamic_cast<InitiateConfessorControl*>(c.get())) {
+            six = found;
+            break;
+        }
+    if (six) {
+        if (!sixLeavesPreDialogue.empty()) {
+            co_await story::ConversationStep(sixLeavesPreDialogue);
+            co_await engine::WaitSeconds{1.0f};
+        }
+        // Six's departure runs beside the rest.
+        if (self && six) self->StartRoutine(story::BossDespawn(six, "LevelActivityCanalWardDestroyed"), "SixLeaves");
+        co_await engine::WaitSeconds{2.0f};
+        if (self && !self->sixLeavesPostDialogue.empty()) co_await story::ConversationStep(self->sixLeavesPostDialogue);
+    }
+    if (!self) co_return;
+    co_await KillTheRest(self->newPrimaryObjective, self->killRemainingEnemiesDialogue,
+                         self->levelControlManageEnemies);
+}
+
+engine::Routine LevelActivityDocMeetsSevenReinforcements::StartActivity() {
+    engine::Ref<LevelActivityDocMeetsSevenReinforcements> self(this);
+    co_await story::ConversationStep(conversationResource);
+    co_await engine::WaitSeconds{0.5f};
+    if (!self) co_return;
+    if (LevelControlManageEnemiesWaves* waves = self->levelControlManageEnemies.get()) {
+        waves->StopSpawningWave(0);
+        waves->ForceToWave(1, true, true);
+    }
+    co_await engine::WaitSeconds{2.0f};
+    if (!self || !self->newPrimary) co_return;
+    // Every board character that is not a hero counts, board objects too.
+    int count = 0;
+    for (const auto& c : TurnList())
+        if (c && c->characterType != CharacterType::Player_Char) ++count;
+    self->newPrimary->targetKillCount = count;
+    co_await story::NewPrimaryStep(engine::Ref<MissionObjective>(self->newPrimary.get()));
+    co_await engine::NextFrame{};
+}
+
+engine::Routine LevelActivityDestroyExposedPowerCore::StartActivity() {
+    story::ExitLock();
+    co_await engine::WaitSeconds{1.0f};
+    co_await story::NewPrimaryStep(newPrimary);
+    co_await engine::NextFrame{};
+}
+
+engine::Routine LevelActivityEngineLobbyDoors::StartActivity() {
+    engine::Ref<LevelActivityEngineLobbyDoors> self(this);
+    if (UITransitionGame* hud = UITransitionGame::instance()) hud->Deactivate();
+    co_await engine::WaitSeconds{0.5f};
+    story::SceneTrigger();
+    co_await engine::WaitSeconds{2.0f};
+    if (!self) co_return;
+    co_await KillTheRest(self->newPrimaryObjective, self->killRemainingEnemiesDialogue,
+                         self->levelControlManageEnemies);
+}
+
+engine::Routine LevelActivityEvidenceCollected::StartActivity() {
+    engine::Ref<LevelActivityEvidenceCollected> self(this);
+    int count = 0;
+    for (const auto& c : TurnList())
+        if (c && c->characterType != CharacterType::Player_Char && c->characterType != CharacterType::Barrier &&
+            c->state != CharacterStateControl::State::Killed)
+            ++count;
+    if (newPrimaryObjective) newPrimaryObjective->targetKillCount = count;
+    if (auto* turnLoop = TurnLoop::instance(); turnLoop && turnLoop->currLevelControl)
+        if (auto* spawner = turnLoop->currLevelControl->GetComponent<LevelControlManageEnemies>())
+            spawner->StopAllEnemiesSpawning();
+    if (PickupControl* pickups = PickupControl::instance()) pickups->EvidenceWeight = 0;
+    co_await engine::WaitSeconds{1.0f};
+    if (!self) co_return;
+    co_await story::NewPrimaryStep(engine::Ref<MissionObjective>(self->newPrimaryObjective.get()));
+    co_await engine::WaitSeconds{1.0f};
+}
+
+engine::Routine LevelActivityJailbreakWolfOutnumbered::StartActivity() {
+    engine::Ref<LevelActivityJailbreakWolfOutnumbered> self(this);
+    engine::Ref<MissionObjective> objective = newPrimaryObjective;
+    if (!conversationFile.empty()) {
+        if (!HasConversationPlayer()) {
+            co_await engine::WaitSeconds{0.5f};
+        } else {
+            const std::string talk = conversationFile;
+            co_await engine::WaitSeconds{0.25f};
+            co_await story::ConversationStep(talk);
+            co_await engine::WaitSeconds{0.5f};
+        }
+    }
+    story::Banner(objective.get());
+    co_await story::BannerWait();
+    // The wolf's old objective stays in force until the banner has closed.
+    story::ObjectiveSwap(objective.get());
+    co_await engine::WaitSeconds{0.5f};
+    story::ExitUnlock();
+}
+
+engine::Routine LevelActivityMalwareDestroyed::StartActivity() {
+    engine::Ref<LevelActivityMalwareDestroyed> self(this);
+    engine::Ref<LevelControlManageEnemiesJusticePillars> spawner = levelControlManageEnemies;
+    if (spawner) spawner->disableAllSpawning = true;
+    const auto list = TurnList();
+    for (auto it = list.rbegin(); it != list.rend(); ++it)
+        if (auto* avatar = dynamic_cast<EnemyEngineAvatarStateControl*>(it->get())) story::BeamOut(avatar);
+    int total = 0;
+    for (const auto& c : TurnList())
+        if (dynamic_cast<EnemyStateControl*>(c.get()) && !dynamic_cast<EnemyEngineAvatarStateControl*>(c.get())) ++total;
+    if (spawner) total += spawner->GetNumberOfEnemiesInSecondGroup();
+    if (total == 0) co_return;
+    co_await story::ConversationStep(dialogueToPlay);
+    if (!self || !self->newPrimaryObjective) co_return;
+    self->newPrimaryObjective->targetKillCount = total;
+    co_await story::NewPrimaryStep(engine::Ref<MissionObjective>(self->newPrimaryObjective.get()));
+}
+
+bool LevelActivitySpikeBossSpawned::CheckMidLevelActivation() {
+    if (hasBeenRun) return false;
+    for (const auto& c : TurnList()) {
+        if (!c) continue;
+        std::string name(engine::EnumName(c->characterType));
+        std::transform(name.begin(), name.end(), name.begin(), [](unsigned char ch) { return std::tolower(ch); });
+        if (name.find("jackalthug_boss") != std::string::npos) {
+            hasBeenRun = true;
+            return true;
+        }
+    }
+    return false;
+}
+
+engine::Routine LevelActivitySpikeBossSpawned::StartActivity() {
+    engine::Ref<LevelActivitySpikeBossSpawned> self(this);
+    co_await engine::WaitSeconds{2.0f};
+    if (!self) co_return;
+    if (!self->conversationFileName.empty()) co_await story::ConversationStep(self->conversationFileName);
+    co_await engine::WaitSeconds{1.0f};
+    if (!self) co_return;
+    co_await story::NewPrimaryStep(self->newPrimary);
+    co_await engine::NextFrame{};
+}
+
+engine::Routine LevelActivitySpikeBossKilled::StartActivity() {
+    engine::Ref<LevelActivitySpikeBossKilled> self(this);
+    const int count = story::EnemyCount();
+    if (count == 0) co_return;
+    if (levelControlManageEnemies) levelControlManageEnemies->StopAllSpawning();
+    co_await story::ConversationStep(dialogueToPlay);
+    if (!self || !self->newPrimaryObjective) co_return;
+    self->newPrimaryObjective->targetKillCount = count;
+    co_await story::NewPrimaryStep(engine::Ref<MissionObjective>(self->newPrimaryObjective.get()));
+}
+
+VQZ_COMPONENT(LevelActivityBeatersDestroyed, game::LevelActivity) {
+    VQZ_FIELDS(r, newPrimaryObjective, killRoachesDialogueName, levelControlManageEnemies,
+               alsoIncludeTheseEnemyTypes);
+}
+VQZ_COMPONENT(LevelActivityCanalWardDestroyed, game::LevelActivity) {
+    VQZ_FIELDS(r, newPrimaryObjective, killRemainingEnemiesDialogue, sixLeavesPreDialogue, sixLeavesPostDialogue,
+               levelControlManageEnemies);
+}
+VQZ_COMPONENT(LevelActivityDocMeetsSevenReinforcements, game::LevelActivity) {
+    VQZ_FIELDS(r, conversationResource, newPrimary, levelControlManageEnemies);
+}
+VQZ_COMPONENT(LevelActivityDestroyExposedPowerCore, game::LevelActivity) {
+    VQZ_FIELDS(r, newPrimary);
+}
+VQZ_COMPONENT(LevelActivityEngineLobbyDoors, game::LevelActivity) {
+    VQZ_FIELDS(r, killRemainingEnemiesDialogue, newPrimaryObjective, levelControlManageEnemies);
+}
+VQZ_COMPONENT(LevelActivityEvidenceCollected, game::LevelActivity) {
+    VQZ_FIELDS(r, newPrimaryObjective);
+}
+VQZ_COMPONENT(LevelActivityJailbreakWolfOutnumbered, game::LevelActivity) {
+    VQZ_FIELDS(r, newPrimaryObjective, conversationFile);
+}
+VQZ_COMPONENT(LevelActivityMalwareDestroyed, game::LevelActivity) {
+    VQZ_FIELDS(r, newPrimaryObjective, dialogueToPlay, levelControlManageEnemies);
+}
+VQZ_COMPONENT(LevelActivitySpikeBossSpawned, game::LevelActivity) {
+    VQZ_FIELDS(r, newPrimary, conversationFileName, hasBeenRun);
+}
+VQZ_COMPONENT(LevelActivitySpikeBossKilled, game::LevelActivity) {
+    VQZ_FIELDS(r, newPrimaryObjective, dialogueToPlay, levelControlManageEnemies);
+}
+
+}  // namespace game

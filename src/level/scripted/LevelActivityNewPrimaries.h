@@ -1,0 +1,110 @@
+// Story activities that mark a turn of a level's story with a conversation and then make a new primary
+// objective the level's goal, announced by the new-primary banner: the gobblers' nest broken, the canal ward
+// fallen (Six leaves), Doc meeting Seven's reinforcements, the evidence
+// found, the engine lobby's doors opened, the malware destroyed, the jackal boss come and gone, the exposed
+// power core, the wolf outnumbered.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "board/Enumerations.h"
+#include "engine/core/Ref.h"
+#include "scripting/LevelActivity.h"
+
+namespace game {
+
+class LevelControlManageEnemies;
+class LevelControlManageEnemiesJusticePillars;
+class LevelControlManageEnemiesWaves;
+class MissionObjective;
+class MissionObjectiveKillEnemies;
+
+class LevelActivityBeatersDestroyed : public LevelActivity {
+public:
+    engine::Ref<MissionObjectiveKillEnemies> newPrimaryObjective;
+    std::string killRoachesDialogueName;
+    engine::Ref<LevelControlManageEnemies> levelControlManageEnemies;
+    std::vector<CharacterType> alsoIncludeTheseEnemyTypes;
+
+    engine::Routine StartActivity() override;
+};
+
+class LevelActivityCanalWardDestroyed : public LevelActivity {
+public:
+    engine::Ref<MissionObjectiveKillEnemies> newPrimaryObjective;
+    std::string killRemainingEnemiesDialogue, sixLeavesPreDialogue, sixLeavesPostDialogue;
+    engine::Ref<LevelControlManageEnemies> levelControlManageEnemies;
+
+    engine::Routine StartActivity() override;
+};
+
+class LevelActivityDocMeetsSevenReinforcements : public LevelActivity {
+public:
+    std::string conversationResource;
+    engine::Ref<MissionObjectiveKillEnemies> newPrimary;
+    engine::Ref<LevelControlManageEnemiesWaves> levelControlManageEnemies;
+
+    engine::Routine StartActivity() override;
+};
+
+class LevelActivityDestroyExposedPowerCore : public LevelActivity {
+public:
+    engine::Ref<MissionObjective> newPrimary;
+
+    engine::Routine StartActivity() override;
+};
+
+class LevelActivityEngineLobbyDoors : public LevelActivity {
+public:
+    std::string killRemainingEnemiesDialogue;
+    engine::Ref<MissionObjectiveKillEnemies> newPrimaryObjective;
+    engine::Ref<LevelControlManageEnemies> levelControlManageEnemies;
+
+    engine::Routine StartActivity() override;
+};
+
+class LevelActivityEvidenceCollected : public LevelActivity {
+public:
+    engine::Ref<MissionObjectiveKillEnemies> newPrimaryObjective;
+
+    engine::Routine StartActivity() override;
+};
+
+class LevelActivityJailbreakWolfOutnumbered : public LevelActivity {
+public:
+    engine::Ref<MissionObjective> newPrimaryObjective;
+    std::string conversationFile;
+
+    engine::Routine StartActivity() override;
+};
+
+class LevelActivityMalwareDestroyed : public LevelActivity {
+public:
+    engine::Ref<MissionObjectiveKillEnemies> newPrimaryObjective;
+    std::string dialogueToPlay;
+    engine::Ref<LevelControlManageEnemiesJusticePillars> levelControlManageEnemies;
+
+    engine::Routine StartActivity() override;
+};
+
+class LevelActivitySpikeBossSpawned : public LevelActivity {
+public:
+    engine::Ref<MissionObjective> newPrimary;
+    std::string conversationFileName;
+    bool hasBeenRun = false;
+
+    bool CheckMidLevelActivation() override;
+    engine::Routine StartActivity() override;
+};
+
+class LevelActivitySpikeBossKilled : public LevelActivity {
+public:
+    engine::Ref<MissionObjectiveKillEnemies> newPrimaryObjective;
+    std::string dialogueToPlay;
+    engine::Ref<LevelControlManageEnemiesWaves> levelControlManageEnemies;
+
+    engine::Routine StartActivity() override;
+};
+
+}  // namespace game
