@@ -41,6 +41,7 @@ levels = [  # level, location name, English, German, French
     ("Arena01", "Arena", "Arena", "Arena", "Arène"),
     ("ServitorHall01", "ServitorHall", "Servitor's Hall", "Dienerhalle", "Salle du serviteur"),
     ("Workshop01", "ScrapWorkshop", "Scrap Workshop", "Schrottwerkstatt", "Atelier de ferraille"),
+    ("Plant01", "SortingPlant", "Sorting Plant", "Sortieranlage", "Centre de tri"),
 ]
 out = copy.deepcopy(src)
 out['name'] = 'Chapter2Group'

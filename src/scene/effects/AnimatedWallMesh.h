@@ -1,0 +1,32 @@
+// AnimatedWallMesh: the earlier, simpler wall: a ready-made grid mesh of identical blocks whose blocks are
+// pushed out one after another, a test arrangement for block meshes that nothing else uses.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/core/Routine.h"
+#include "engine/render/Mesh.h"
+
+namespace game {
+
+class AnimatedWallMesh : public engine::Component {
+public:
+    std::shared_ptr<engine::Mesh> blockTemplate;  // one block; only its vertex count is read
+    int rowLength = 8;
+    int colLength = 8;
+
+    void Start() override;
+    void MoveCollectible(int col, int row, engine::Vec3 offset);
+    const std::vector<int>& blockVertices(int col, int row) const;
+
+private:
+    engine::Routine PushBlocks();
+    engine::Mesh* wallMesh = nullptr;  // the MeshFilter's own mesh on this object
+    std::vector<std::vector<std::vector<int>>> vertexDataIndex;  // [col][row]
+    std::vector<engine::Vec3> sourceVertexData, modifiedVertexData;
+};
+
+}  // namespace game
