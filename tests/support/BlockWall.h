@@ -1,4 +1,5 @@
-// BlockWall: a wall of unit cubes with its merged-mesh object, ready to merge, for the wall tests and benchmark.
+// BlockWall: a wall of unit cubes with its merged-mesh object, ready to merge, for the wall tests and
+// benchmark.
 #pragma once
 
 #include "engine/core/SceneObject.h"
@@ -23,7 +24,8 @@ inline game::AnimatedWall* MakeBlockWall(int count, int perRow, int stride = 1) 
         const int i = (k * stride) % count;
         engine::SceneObject* b = engine::SceneObject::Create("Block", root);
         b->transform().localPosition = {static_cast<float>(i % perRow), static_cast<float>(i / perRow), 0};
-        b->AddComponent<engine::MeshFilter>()->sharedMesh = engine::Mesh::Primitive(engine::PrimitiveType::Cube);
+        b->AddComponent<engine::MeshFilter>()->sharedMesh =
+            engine::Mesh::Primitive(engine::PrimitiveType::Cube);
         if (i == 0) top = b;
     }
     auto* wall = root->AddComponent<game::AnimatedWall>();

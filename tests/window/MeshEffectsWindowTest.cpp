@@ -86,7 +86,8 @@ TEST_F(MeshEffectsWindowTest, OutlineShadowAndSkewDrawWhereTheirCopiesAndCorners
     EXPECT_EQ(CountAround(*shot, {b.x - 6, b.yMax() + 6}, 2, bluish), 0) << "none above left";
 
     const Rect c = testing_support::ScreenRectOf(skewed->gameObject(), "skewed");
-    EXPECT_GT(CountAround(*shot, {c.xMax() + 20, c.yMax() - 3}, 2, Near(kWhite)), 10) << "the top right moved";
+    EXPECT_GT(CountAround(*shot, {c.xMax() + 20, c.yMax() - 3}, 2, Near(kWhite)), 10)
+        << "the top right moved";
     EXPECT_EQ(CountAround(*shot, {c.xMax() + 20, c.y + 3}, 2, Near(kWhite)), 0) << "the bottom right stayed";
     EXPECT_GT(CountAround(*shot, {c.x + 3, c.yMax() - 3}, 2, Near(kWhite)), 10) << "the top left stayed";
 }

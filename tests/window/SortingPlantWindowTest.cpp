@@ -39,7 +39,6 @@ int Changed(const Texture& a, const Texture& b, Rect r) {
     return n;
 }
 
-
 TEST_F(SortingPlantWindowTest, TheBackWallIsDrawnBehindTheBoardAndItsBlocksSlide) {
     auto backend = testing_support::OpenWindow();
     ASSERT_TRUE(backend);
@@ -68,10 +67,12 @@ TEST_F(SortingPlantWindowTest, TheBackWallIsDrawnBehindTheBoardAndItsBlocksSlide
         const auto& idx = side->blockVertices(row, col);
         Vec3 centre{};
         for (int i : idx) centre = centre + side->sourceVertices()[i];
-        const Vec3 s = camera->WorldToScreenPoint(meshSpace.TransformPoint(centre * (1.0f / float(idx.size()))));
+        const Vec3 s =
+            camera->WorldToScreenPoint(meshSpace.TransformPoint(centre * (1.0f / float(idx.size()))));
         return Vec2{s.x, s.y};
     };
-    const Vec2 corners[] = {onScreen(0, 0), onScreen(0, side->gridSizeCol - 1), onScreen(side->rowCount() - 1, 0),
+    const Vec2 corners[] = {onScreen(0, 0), onScreen(0, side->gridSizeCol - 1),
+                            onScreen(side->rowCount() - 1, 0),
                             onScreen(side->rowCount() - 1, side->gridSizeCol - 1)};
     Rect box{1e9f, 1e9f, 0, 0};
     float right = -1e9f, top = -1e9f;

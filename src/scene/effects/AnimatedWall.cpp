@@ -25,7 +25,8 @@ void SortBy(std::vector<Block>& blocks, engine::Vec3 mask, engine::Vec3 origin) 
         b.key = (AnimatedWall::MultiplyVector(b.object->transform().position(), mask) -
                  AnimatedWall::MultiplyVector(origin, mask))
                     .magnitude();
-    std::stable_sort(blocks.begin(), blocks.end(), [](const Block& a, const Block& b) { return a.key < b.key; });
+    std::stable_sort(blocks.begin(), blocks.end(),
+                     [](const Block& a, const Block& b) { return a.key < b.key; });
 }
 
 }  // namespace
@@ -98,7 +99,8 @@ void AnimatedWall::CreateMesh() {
     combinedMesh->name = gameObject()->name;
     combinedMesh->SetVertices(verts);
     combinedMesh->SetSubMeshCount(std::max<int>(1, static_cast<int>(subs.size())));
-    for (size_t s = 0; s < subs.size(); ++s) combinedMesh->SetTriangles(std::move(subs[s]), static_cast<int>(s));
+    for (size_t s = 0; s < subs.size(); ++s)
+        combinedMesh->SetTriangles(std::move(subs[s]), static_cast<int>(s));
     combinedMesh->SetUVs(0, std::move(uv0));
     combinedMesh->SetUVs(1, std::move(uv1));
     combinedMesh->RecalculateBounds();

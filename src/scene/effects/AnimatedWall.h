@@ -42,7 +42,9 @@ public:
     void OffsetWall(int row, int col, engine::Vec3 offset);
     void OffsetWall(int row, int col, int offset);
     void OffsetWallForLerp(int row, int col, int targetOffset, int previousOffset, float lerpTime);
-    static engine::Vec3 MultiplyVector(engine::Vec3 a, engine::Vec3 b) { return {a.x * b.x, a.y * b.y, a.z * b.z}; }
+    static engine::Vec3 MultiplyVector(engine::Vec3 a, engine::Vec3 b) {
+        return {a.x * b.x, a.y * b.y, a.z * b.z};
+    }
 
     // Block moves only rewrite the working copy; this hands it to the mesh (done at the latest before the
     // frame is drawn), so a whole pattern costs one upload however many blocks it moves.

@@ -32,7 +32,8 @@ AnimatedWallAnimData::AnimatedData AnimatedWallAnimData::AnimatedData::CreateEmp
 
 void AnimatedWallAnimData::Start() {
     if (animationSequence.empty()) {
-        engine::Log::Warning("AnimatedWallAnimData '{}' has no steps; its wall stays at rest", gameObject()->name);
+        engine::Log::Warning("AnimatedWallAnimData '{}' has no steps; its wall stays at rest",
+                             gameObject()->name);
         return;
     }
     if (!HasStep(startSequenceIndex)) {
@@ -89,8 +90,8 @@ engine::Routine AnimatedWallAnimData::Glide(int index) {
                        : 1.0f;
         for (int r = 0; r < wall->rowCount(); ++r)
             for (int c = 0; c < wall->gridSizeCol; ++c)
-                wall->OffsetWallForLerp(r, c, GetValue(index, c, r), GetOffsetForPreviousSequence(index, c, r),
-                                        progress);
+                wall->OffsetWallForLerp(r, c, GetValue(index, c, r),
+                                        GetOffsetForPreviousSequence(index, c, r), progress);
         if (progress >= 1.0f) co_return;
         co_await engine::NextFrame{};
         if (!self) co_return;
@@ -197,7 +198,8 @@ void AnimatedWallAnimData::RandomizeGrid(int index) {
 }
 
 void AnimatedWallAnimData::PasteFromData(int targetIndex) {
-    if (!copiedData.empty() && HasStep(targetIndex)) CopyBetweenData(copiedData.front(), animationSequence[targetIndex]);
+    if (!copiedData.empty() && HasStep(targetIndex))
+        CopyBetweenData(copiedData.front(), animationSequence[targetIndex]);
 }
 
 void AnimatedWallAnimData::OffsetDataHor(int targetIndex) {

@@ -1,6 +1,6 @@
-// AnimatedWallAnimData: a looping sequence of block patterns played on an AnimatedWall, either on its own timing
-// or one step each time another sequence (or a scene event) lets it continue. Each pattern says how many steps
-// every block stands out; blocks glide from the previous pattern into the next.
+// AnimatedWallAnimData: a looping sequence of block patterns played on an AnimatedWall, either on its own
+// timing or one step each time another sequence (or a scene event) lets it continue. Each pattern says how
+// many steps every block stands out; blocks glide from the previous pattern into the next.
 #pragma once
 
 #include <vector>
@@ -21,8 +21,8 @@ public:
         std::vector<int> animDataRows;  // one offset (in steps, may be negative) per row
     };
     struct AnimatedData {
-        float animTransitionTime = 1.0f;  // seconds of the glide into this step
-        float postAnimDelay = 0.0f;       // seconds held after the glide (time-driven sequences)
+        float animTransitionTime = 1.0f;        // seconds of the glide into this step
+        float postAnimDelay = 0.0f;             // seconds held after the glide (time-driven sequences)
         std::vector<NestedArray> animDataCols;  // one per column
         engine::Ref<AnimatedWallAnimData> sendReadyEventOnStart;
 

@@ -24,7 +24,7 @@ public:
 
 private:
     engine::Routine PushBlocks();
-    engine::Mesh* wallMesh = nullptr;  // the MeshFilter's own mesh on this object
+    engine::Mesh* wallMesh = nullptr;                            // the MeshFilter's own mesh on this object
     std::vector<std::vector<std::vector<int>>> vertexDataIndex;  // [col][row]
     std::vector<engine::Vec3> sourceVertexData, modifiedVertexData;
 };

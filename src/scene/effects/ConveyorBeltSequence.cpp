@@ -22,7 +22,8 @@ void ConveyorBeltSequence::Awake() {
     if (getAllChildrenAsTargets) {
         targets.clear();
         for (int i = 0; i < belt.childCount(); ++i)
-            if (engine::SceneObject* o = belt.GetChild(i)->gameObject(); o->activeSelf()) targets.emplace_back(o);
+            if (engine::SceneObject* o = belt.GetChild(i)->gameObject(); o->activeSelf())
+                targets.emplace_back(o);
     }
     const engine::Vec3 origin = belt.position();
     const engine::Plane start(origin, origin + engine::Vec3::up(), origin + belt.right());
@@ -39,7 +40,8 @@ void ConveyorBeltSequence::Awake() {
     targetStatus.assign(targets.size(), scaleInOut ? TargetStatus::Scale : TargetStatus::Moving);
     targetSpeedMultipliers.clear();
     for (size_t i = 0; i < targets.size(); ++i)
-        targetSpeedMultipliers.push_back(engine::Random::Range(randomSpeedMultiplierMin, randomSpeedMultiplierMax));
+        targetSpeedMultipliers.push_back(
+            engine::Random::Range(randomSpeedMultiplierMin, randomSpeedMultiplierMax));
 }
 
 void ConveyorBeltSequence::OnEnable() {
@@ -51,8 +53,9 @@ void ConveyorBeltSequence::OnEnable() {
 }
 
 engine::Vec3 ConveyorBeltSequence::restartPosition(int index) const {
-    return index >= 0 && index < static_cast<int>(targetDefaultPositions.size()) ? targetDefaultPositions[index]
-                                                                                 : transform().position();
+    return index >= 0 && index < static_cast<int>(targetDefaultPositions.size())
+               ? targetDefaultPositions[index]
+               : transform().position();
 }
 
 void ConveyorBeltSequence::Update() {
@@ -110,8 +113,8 @@ engine::Routine ConveyorBeltSequence::ScaleTargetInOut(int index) {
 }
 
 VQZ_COMPONENT(ConveyorBeltSequence, engine::Component) {
-    VQZ_FIELDS(r, getAllChildrenAsTargets, targets, distance, speed, speedMultiplier, randomSpeedMultiplierMin,
-               randomSpeedMultiplierMax, scaleInOut, whooshSFX, whooshDelay);
+    VQZ_FIELDS(r, getAllChildrenAsTargets, targets, distance, speed, speedMultiplier,
+               randomSpeedMultiplierMin, randomSpeedMultiplierMax, scaleInOut, whooshSFX, whooshDelay);
 }
 
 }  // namespace game

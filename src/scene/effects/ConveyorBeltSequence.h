@@ -1,5 +1,6 @@
-// ConveyorBeltSequence: carries a set of objects along the belt's direction and brings each back to the belt's
-// start plane once it has gone far enough, either at once or by shrinking away and growing back. Decoration.
+// ConveyorBeltSequence: carries a set of objects along the belt's direction and brings each back to the
+// belt's start plane once it has gone far enough, either at once or by shrinking away and growing back.
+// Decoration.
 #pragma once
 
 #include <string>
@@ -29,7 +30,7 @@ public:
 
     bool getAllChildrenAsTargets = true;
     std::vector<engine::Ref<engine::SceneObject>> targets;
-    float distance = 1.0f;  // how far from the belt's origin an object may travel
+    float distance = 1.0f;         // how far from the belt's origin an object may travel
     engine::AnimationCurve speed;  // units per second over elapsed seconds
     float speedMultiplier = 1.0f;
     float randomSpeedMultiplierMin = 1.0f, randomSpeedMultiplierMax = 1.0f;

@@ -76,9 +76,10 @@ bool FallingDebrisController::IsLatestDrop(const engine::Ref<engine::Rigidbody>&
     return false;
 }
 
-// A piece dropped again before its removal ran (few pieces, short pauses) belongs to its newer drop: the older
-// removal must not shrink or hide it mid-fall.
-engine::Routine FallingDebrisController::RemoveItemAfterSeconds(engine::Ref<engine::Rigidbody> body, int drop) {
+// A piece dropped again before its removal ran (few pieces, short pauses) belongs to its newer drop: the
+// older removal must not shrink or hide it mid-fall.
+engine::Routine FallingDebrisController::RemoveItemAfterSeconds(engine::Ref<engine::Rigidbody> body,
+                                                                int drop) {
     engine::Ref<FallingDebrisController> self(this);
     co_await engine::WaitSeconds{kLieSeconds};
     for (float shrink = 0.0f; shrink < 1.0f;) {

@@ -28,7 +28,7 @@ public:
     static constexpr float kShrinkSeconds = 1.0f;
 
     std::vector<engine::Ref<engine::Rigidbody>> itemRigidBodies;
-    float minTime = 2.0f, maxTime = 10.0f;  // seconds of the pause before each drop
+    float minTime = 2.0f, maxTime = 10.0f;         // seconds of the pause before each drop
     engine::Ref<engine::Collider> groundCollider;  // the floor the pieces land on; on only while active
 
     void Awake() override;

@@ -44,7 +44,8 @@ engine::Routine HologramProjector::MoveTo(engine::Ref<engine::SceneObject> targe
 
 engine::Routine HologramProjector::RotateMe() {
     engine::Ref<HologramProjector> self(this);
-    const engine::Quat target = transform().localRotation * engine::Quat::AngleAxis(90.0f, engine::Vec3::up());
+    const engine::Quat target =
+        transform().localRotation * engine::Quat::AngleAxis(90.0f, engine::Vec3::up());
     for (;;) {
         co_await engine::NextFrame{};
         if (!self) co_return;
@@ -102,8 +103,8 @@ engine::Routine HologramProjector::HologramBehaviour() {
             }
         }
         if (!spot.offscreenposition) continue;
-        look = engine::Quat::LookRotation(transform().position() - spot.offscreenposition->transform().position(),
-                                          engine::Vec3::up());
+        look = engine::Quat::LookRotation(
+            transform().position() - spot.offscreenposition->transform().position(), engine::Vec3::up());
         CrossFade("HologramProjectorMove");
         co_await MoveTo(spot.offscreenposition, look);
         if (!self) co_return;
@@ -126,8 +127,8 @@ void HologramProjector::DebugUpdateCurrentPosition() {
 }
 
 VQZ_COMPONENT(HologramProjector, engine::Component) {
-    VQZ_FIELDS(r, positions, positionsIndex, deactivateThisWhileInactive, wifiFX, animator, doMovementRotation,
-               movementSpeed, debugPosition);
+    VQZ_FIELDS(r, positions, positionsIndex, deactivateThisWhileInactive, wifiFX, animator,
+               doMovementRotation, movementSpeed, debugPosition);
 }
 
 }  // namespace game

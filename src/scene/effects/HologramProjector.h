@@ -22,9 +22,9 @@ class TriggerStandard;
 class HologramProjector : public engine::Component {
 public:
     struct HologramPosition {
-        engine::Ref<engine::SceneObject> startPosition;     // where a visit begins
-        engine::Ref<engine::SceneObject> onScreenPosition;  // where the projector stops and shows itself
-        engine::Ref<engine::SceneObject> offscreenposition; // where it leaves to
+        engine::Ref<engine::SceneObject> startPosition;      // where a visit begins
+        engine::Ref<engine::SceneObject> onScreenPosition;   // where the projector stops and shows itself
+        engine::Ref<engine::SceneObject> offscreenposition;  // where it leaves to
     };
 
     static constexpr float kTurnDegreesPerSecond = 200.0f;

@@ -16,10 +16,14 @@ void BetterOutlineGeneric::ModifyMesh(engine::VertexHelper& vh) {
     const float dx = effectDistance.x, dy = effectDistance.y;
     // 0.707 puts the diagonal copies on the circle through the straight ones.
     constexpr float kDiagonal = 0.707f;
-    const engine::Vec2 offsets[8] = {
-        {-dx * kDiagonal, -dy * kDiagonal}, {-dx * kDiagonal, dy * kDiagonal}, {dx * kDiagonal, -dy * kDiagonal},
-        {dx * kDiagonal, dy * kDiagonal},   {-dx, 0},                          {dx, 0},
-        {0, -dy},                           {0, dy}};
+    const engine::Vec2 offsets[8] = {{-dx * kDiagonal, -dy * kDiagonal},
+                                     {-dx * kDiagonal, dy * kDiagonal},
+                                     {dx * kDiagonal, -dy * kDiagonal},
+                                     {dx * kDiagonal, dy * kDiagonal},
+                                     {-dx, 0},
+                                     {dx, 0},
+                                     {0, -dy},
+                                     {0, dy}};
     // Each copy shadows the newest n vertices: the graphic, which the copy before moved to the end.
     int start = 0;
     for (const engine::Vec2& o : offsets) {

@@ -11,7 +11,8 @@
 namespace game {
 
 VQZ_COMPONENT(SkewEffectGeneric, engine::BaseMeshEffect) {
-    VQZ_FIELDS(r, m_UpperLeftOffset, m_UpperRightOffset, m_LowerLeftOffset, m_LowerRightOffset, m_UseFullRect);
+    VQZ_FIELDS(r, m_UpperLeftOffset, m_UpperRightOffset, m_LowerLeftOffset, m_LowerRightOffset,
+               m_UseFullRect);
 }
 
 void SkewEffectGeneric::SetUpperLeftOffset(engine::Vec2 v) {

@@ -1,5 +1,5 @@
-// SoftShadowGeneric: a blurred drop shadow for UI graphics: nine quarter-alpha copies spread around the shadow
-// offset, the graphic on top.
+// SoftShadowGeneric: a blurred drop shadow for UI graphics: nine quarter-alpha copies spread around the
+// shadow offset, the graphic on top.
 #pragma once
 
 #include "engine/ui/Shadow.h"

@@ -23,7 +23,8 @@ namespace {
 class AnimatedWallTest : public testing_support::WorldFixture {
 protected:
     AnimatedWall* MakeWall(int count, int perRow) {
-        AnimatedWall* wall = testing_support::MakeBlockWall(count, perRow, 5);  // 5 is prime to every count here
+        AnimatedWall* wall =
+            testing_support::MakeBlockWall(count, perRow, 5);  // 5 is prime to every count here
         wall->offsetUnitSize = {0, 0, -0.5f};
         wall->gameObject()->SetActive(true);
         return wall;

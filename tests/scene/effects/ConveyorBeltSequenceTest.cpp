@@ -19,18 +19,17 @@ protected:
     ConveyorBeltSequence* MakeBelt(std::initializer_list<engine::Vec3> crates, bool scale = false) {
         engine::SceneObject* belt = engine::SceneObject::Create("Belt");
         belt->SetActive(false);
-        for (engine::Vec3 p : crates) engine::SceneObject::Create("Crate", belt)->transform().localPosition = p;
+        for (engine::Vec3 p : crates)
+            engine::SceneObject::Create("Crate", belt)->transform().localPosition = p;
         auto* c = belt->AddComponent<ConveyorBeltSequence>();
         c->distance = 4;
         c->speed.keys = {{0, 1}};
         c->scaleInOut = scale;
-        
+
         belt->SetActive(true);
         return c;
     }
-    static engine::Vec3 At(ConveyorBeltSequence* c, int i) {
-        return c->targets[i]->transform().position();
-    }
+    static engine::Vec3 At(ConveyorBeltSequence* c, int i) { return c->targets[i]->transform().position(); }
 };
 
 TEST_F(ConveyorBeltSequenceTest, ObjectsRideAndRestartOnTheStartPlaneKeepingHeightAndSide) {

@@ -54,8 +54,7 @@ TEST_F(HologramProjectorTest, VisitsItsSpotAfterTheStartCardTurningAQuarterAtATi
     const float yaw = p->transform().localEulerAngles().y;
     Step(64);
     Step(28);
-    EXPECT_LT(engine::Quat::Angle(p->transform().localRotation,
-                                  engine::Quat::Euler(0, yaw + 90, 0)), 10.0f);
+    EXPECT_LT(engine::Quat::Angle(p->transform().localRotation, engine::Quat::Euler(0, yaw + 90, 0)), 10.0f);
     EXPECT_GT(engine::Quat::Angle(p->transform().localRotation, engine::Quat::Euler(0, yaw + 90, 0)), 0.0f);
     Step(3);
     EXPECT_NEAR(engine::Quat::Angle(p->transform().localRotation, engine::Quat::Euler(0, yaw + 90, 0)), 0.0f,
@@ -65,7 +64,11 @@ TEST_F(HologramProjectorTest, VisitsItsSpotAfterTheStartCardTurningAQuarterAtATi
     EXPECT_EQ(p->transform().position(), (engine::Vec3{4, 2, 0}));
     EXPECT_FALSE(hologram->activeSelf()) << "hidden while resting";
     ASSERT_TRUE(StepUntil([&] { return hologram->activeSelf(); }, 64 * 21)) << "back within 20 s";
-    EXPECT_TRUE(StepUntil([&] { return p->transform().position() == engine::Vec3{0, 2, 0}; }, 64))
+    EXPECT_TRUE(StepUntil(
+        [&] {
+            return p->transform().position() == engine::Vec3{0, 2, 0};
+        },
+        64))
         << "the same and only spot";
 }
 

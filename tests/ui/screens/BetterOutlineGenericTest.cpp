@@ -21,8 +21,9 @@ using MeshEffectTest = testing_support::WorldFixture;
 engine::VertexHelper Quad(uint8_t alpha = 255) {
     engine::VertexHelper vh;
     const engine::Color32 c{255, 255, 255, alpha};
-    engine::UIVertex q[4] = {engine::UIVertex::Make({0, 0}, c, {0, 0}), engine::UIVertex::Make({0, 10}, c, {0, 1}),
-                             engine::UIVertex::Make({10, 10}, c, {1, 1}), engine::UIVertex::Make({10, 0}, c, {1, 0})};
+    engine::UIVertex q[4] = {
+        engine::UIVertex::Make({0, 0}, c, {0, 0}), engine::UIVertex::Make({0, 10}, c, {0, 1}),
+        engine::UIVertex::Make({10, 10}, c, {1, 1}), engine::UIVertex::Make({10, 0}, c, {1, 0})};
     vh.AddUIVertexQuad(q);
     return vh;
 }
@@ -42,8 +43,14 @@ TEST_F(MeshEffectTest, AnOutlineOfTwoPutsDiagonalCopiesOnTheCircleAndTheGraphicL
     const std::vector<engine::UIVertex> s = StreamOf(vh);
     ASSERT_EQ(s.size(), 9u * 6u);
     // The first vertex of the quad sits at (0, 0); each copy's first vertex shows its offset.
-    const engine::Vec2 expected[8] = {{-1.414f, -1.414f}, {-1.414f, 1.414f}, {1.414f, -1.414f}, {1.414f, 1.414f},
-                                      {-2, 0},            {2, 0},            {0, -2},          {0, 2}};
+    const engine::Vec2 expected[8] = {{-1.414f, -1.414f},
+                                      {-1.414f, 1.414f},
+                                      {1.414f, -1.414f},
+                                      {1.414f, 1.414f},
+                                      {-2, 0},
+                                      {2, 0},
+                                      {0, -2},
+                                      {0, 2}};
     for (int copy = 0; copy < 8; ++copy) {
         SCOPED_TRACE(copy);
         EXPECT_NEAR(s[copy * 6].position.x, expected[copy].x, 1e-4f);

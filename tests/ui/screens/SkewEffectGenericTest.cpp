@@ -19,8 +19,9 @@ using SkewEffectGenericTest = testing_support::WorldFixture;
 engine::VertexHelper Box(float x0, float y0, float x1, float y1) {
     engine::VertexHelper vh;
     const engine::Color32 c{255, 255, 255, 255};
-    engine::UIVertex q[4] = {engine::UIVertex::Make({x0, y0}, c, {0, 0}), engine::UIVertex::Make({x0, y1}, c, {0, 1}),
-                             engine::UIVertex::Make({x1, y1}, c, {1, 1}), engine::UIVertex::Make({x1, y0}, c, {1, 0})};
+    engine::UIVertex q[4] = {
+        engine::UIVertex::Make({x0, y0}, c, {0, 0}), engine::UIVertex::Make({x0, y1}, c, {0, 1}),
+        engine::UIVertex::Make({x1, y1}, c, {1, 1}), engine::UIVertex::Make({x1, y0}, c, {1, 0})};
     vh.AddUIVertexQuad(q);
     return vh;
 }
