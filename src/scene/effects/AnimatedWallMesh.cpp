@@ -10,14 +10,14 @@ namespace game {
 
 void AnimatedWallMesh::Start() {
     auto* filter = GetComponent<engine::MeshFilter>();
-    wallMesh = filter && filter->sharedMesh ? filter->mesh() : nullptr;
+    wallMesh = filter && filter->sharedMesh ? filter : nullptr;
     const int perBlock = blockTemplate ? blockTemplate->vertexCount() : 0;
     if (!wallMesh || perBlock <= 0) {
         engine::Log::Warning("AnimatedWallMesh '{}' needs a mesh and a blockTemplate with vertices",
                              gameObject()->name);
         return;
     }
-    sourceVertexData = wallMesh->vertices();
+    sourceVertexData = wallMesh->mesh()->vertices();
     modifiedVertexData = sourceVertexData;
     // Blocks the mesh does not hold vertices for stay empty instead of reading past its end.
     const int total = static_cast<int>(sourceVertexData.size());
@@ -41,9 +41,10 @@ const std::vector<int>& AnimatedWallMesh::blockVertices(int col, int row) const 
 }
 
 void AnimatedWallMesh::MoveCollectible(int col, int row, engine::Vec3 offset) {
-    if (!wallMesh) return;
+    engine::MeshFilter* filter = wallMesh.get();
+    if (!filter) return;
     for (int i : blockVertices(col, row)) modifiedVertexData[i] = sourceVertexData[i] + offset;
-    wallMesh->SetVertices(modifiedVertexData);
+    filter->mesh()->SetVertices(modifiedVertexData);
 }
 
 engine::Routine AnimatedWallMesh::PushBlocks() {

@@ -7,8 +7,13 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/render/Mesh.h"
+
+namespace engine {
+class MeshFilter;
+}
 
 namespace game {
 
@@ -24,7 +29,8 @@ public:
 
 private:
     engine::Routine PushBlocks();
-    engine::Mesh* wallMesh = nullptr;                            // the MeshFilter's own mesh on this object
+    // The mesh filter on this object, whose own mesh is the wall; kept as a reference across the routine.
+    engine::Ref<engine::MeshFilter> wallMesh;
     std::vector<std::vector<std::vector<int>>> vertexDataIndex;  // [col][row]
     std::vector<engine::Vec3> sourceVertexData, modifiedVertexData;
 };
