@@ -45,13 +45,8 @@ TEST_F(SortingPlantWindowTest, TheBackWallIsDrawnBehindTheBoardAndItsBlocksSlide
     World world(std::move(backend));
     EnsureMediaSystems(world);
     testing_support::LevelHarness harness(temp.path());
-    std::string board;
-    for (int row = 0; row < 8; ++row) board += ".......\n";
-    game::MasterControl* master =
-        harness.LoadPuzzle(board, {{"Prefabs/PlayerControl/RosePlayerControl", 1, 1}});
-    ASSERT_TRUE(master);
-    harness.level->levelRenderResource = "Prefabs/LevelRender/Plant01Works";
-    ASSERT_TRUE(StepUntilAPlayerWaits(world, master));
+    ASSERT_TRUE(
+        StartSceneryLevel(world, harness, 7, 8, "Prefabs/LevelRender/Plant01Works"));  // the plant's size
     world.Run(32);
 
     std::vector<game::AnimatedWall*> walls = world.FindObjectsOfType<game::AnimatedWall>();
