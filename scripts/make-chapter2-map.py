@@ -43,6 +43,7 @@ levels = [  # level, location name, English, German, French
     ("Workshop01", "ScrapWorkshop", "Scrap Workshop", "Schrottwerkstatt", "Atelier de ferraille"),
     ("Bridge01", "MaladysBridge", "Malady's Bridge", "Maladys Brücke", "Pont de Malady"),
     ("Interior01", "MadDogsDen", "Mad Dog's Den", "Mad Dogs Bau", "Repaire de Mad Dog"),
+    ("Plant01", "SortingPlant", "Sorting Plant", "Sortieranlage", "Centre de tri"),
 ]
 out = copy.deepcopy(src)
 out['name'] = 'Chapter2Group'
@@ -63,11 +64,15 @@ def retarget(o, old, new):
     return json.loads(s)
 
 seq_children = []
+columns = 9
+assert len(levels) <= 6 * columns, 'the map holds six rows of locations'
 for i, (level, loc, en, de, fr) in enumerate(levels):
-    col, row = i % 6, i // 6
+    col, row = i % columns, i // columns
     l = retarget(copy.deepcopy(by['Yard']), 'Yard', loc)
     l['name'] = loc
-    l['components'][0]['fields']['anchoredPosition'] = [-525 + col * 210, 150 - row * 190]
+    l['components'][0]['fields']['anchoredPosition'] = [-512 + col * 128, 215 - row * 100]
+    # chapter 1's locations are drawn for a map of a few; shrunk, six rows of nine fit the 1280 x 720 view
+    l['transform'] = {"scale": [0.62, 0.62, 1]}
     for ch in l['children']:
         if ch['name'] == 'Label':
             for c in ch['components']:

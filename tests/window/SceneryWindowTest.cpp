@@ -40,13 +40,7 @@ TEST_F(SceneryWindowTest, TheMarketsLampsFogAndLightShowInTheWindow) {
     EnsureMediaSystems(world);
     testing_support::LevelHarness harness(temp.path());
     // A board of the market's size, so the camera frames it as in the market.
-    std::string board;
-    for (int row = 0; row < 9; ++row) board += "...........\n";
-    game::MasterControl* master =
-        harness.LoadPuzzle(board, {{"Prefabs/PlayerControl/RosePlayerControl", 1, 1}});
-    ASSERT_TRUE(master);
-    harness.level->levelRenderResource = "Prefabs/LevelRender/Market01Stalls";
-    ASSERT_TRUE(StepUntilAPlayerWaits(world, master));
+    ASSERT_TRUE(StartSceneryLevel(world, harness, 11, 9, "Prefabs/LevelRender/Market01Stalls"));
     world.Run(64);
 
     game::EnvironmentControl* environment = game::EnvironmentControl::instance();
