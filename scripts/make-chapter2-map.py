@@ -41,6 +41,9 @@ levels = [  # level, location name, English, German, French
     ("Arena01", "Arena", "Arena", "Arena", "Arène"),
     ("ServitorHall01", "ServitorHall", "Servitor's Hall", "Dienerhalle", "Salle du serviteur"),
     ("Workshop01", "ScrapWorkshop", "Scrap Workshop", "Schrottwerkstatt", "Atelier de ferraille"),
+    ("Courtyard01", "BeaconCourtyard", "Beacon Courtyard", "Leuchtfeuerhof", "Cour de la balise"),
+    ("Lobby01", "GlassLobby", "Glass Lobby", "Glashalle", "Hall de verre"),
+    ("FreeFall01", "FallingWard", "Falling Ward", "Fallende Station", "Service en chute"),
 ]
 out = copy.deepcopy(src)
 out['name'] = 'Chapter2Group'
