@@ -27,6 +27,8 @@ def spot(name, x, z, turn=0):
 
 
 def path(name, points):
+    # A path object with fewer than two way points has none.
+    assert len(points) >= 2, name
     return {"name": name, "components": [{"type": "WayPointPath"}],
             "children": [dict(spot("WayPoint%d" % i, x, z), components=[{"type": "WayPoint"}])
                          for i, (x, z) in enumerate(points)]}
@@ -119,6 +121,14 @@ CONVERSATIONS = {
              "Alors on continue ensemble. L'ascenseur est par là.")],
     },
     "FreeFall01": {
+        "BeamIn": [
+            (ROSE, "Doc's beacon is on the ward. Beam us over before it drops out of reach.",
+             "Docs Leuchtfeuer ist auf der Station. Beam uns hinüber, bevor sie außer Reichweite fällt.",
+             "La balise de Doc est sur le service. Téléporte-nous avant qu'il ne tombe hors de portée.")],
+        "Aboard": [
+            (SEVEN, "We are aboard, and the whole floor is falling.",
+             "Wir sind an Bord, und der ganze Boden fällt.",
+             "Nous sommes à bord, et tout le sol tombe.")],
         "SevenArrives": [
             (SEVEN, "The floor is falling with us. Let me look over the edge.",
              "Der Boden fällt mit uns. Lass mich über den Rand sehen.",
@@ -265,8 +275,8 @@ def lobby():
                 "characterWaypoints1": [ref("Regroup/HeroOut"), ref("Regroup/HeroOut"), ref("Regroup/WolfOut"),
                                         ref("Regroup/SevenOut"), ref("Regroup/DocOut")]}}],
              "children": [figure("Wolf", -6.0, 1.0, 90), figure("Seven", -6.0, 2.0, 90), figure("Doc", -6.0, 3.0, 90),
-                          path("HeroIn", [(0.0, 1.0)]), path("WolfIn", [(-2.0, 1.0)]),
-                          path("SevenIn", [(-2.0, 2.0)]), path("DocIn", [(-2.0, 3.0)]),
+                          path("HeroIn", [(0.0, 0.0), (0.0, 1.0)]), path("WolfIn", [(-4.0, 1.0), (-2.0, 1.0)]),
+                          path("SevenIn", [(-4.0, 2.0), (-2.0, 2.0)]), path("DocIn", [(-4.0, 3.0), (-2.0, 3.0)]),
                           path("HeroOut", [(0.0, 6.0), (0.0, 8.0)]), path("WolfOut", [(-1.0, 6.0), (-1.0, 8.0)]),
                           path("SevenOut", [(-2.0, 6.0), (-2.0, 8.0)]), path("DocOut", [(-3.0, 6.0), (-3.0, 8.0)])]},
         ]}
@@ -276,9 +286,10 @@ def free_fall():
     c = lambda n: convo("FreeFall01", n)
     return {"name": "FreeFall01", "components": [
         {"type": "AmbienceHelper", "fields": {"id": "FreeFall01", "ambience": ["Ambience_Wind"]}},
-        level_control("FreeFall01", "The free fall: Seven looks over the edge and loses his worm hole, Kurtz "
+        level_control("FreeFall01", "The free fall: the party beams aboard, Seven looks over the edge and loses his worm hole, Kurtz "
                       "arrives for his patients, and when the floor is cleared the exposed core explodes.",
                       "Levels/FreeFall01", ["Seven", "Rose"], "Seven", enemyPreview="Kurtz_Boss",
+                      preLevelActivities=[ref("Fall#LevelActivityTeleportArriveShip")],
                       midLevelActivities=[ref("Fall#LevelActivityFreeFall")],
                       preVictoryLevelActivities=[ref("Fall#LevelActivityFreeFallComplete")]),
         enemies(("Kurtz_Boss", 1, 1, "KurtzSpawn"), ("Zozezi", 3, 2, "FallMutant")),
@@ -294,6 +305,8 @@ def free_fall():
                     "kurtzSpawnsID": c("KurtzArrives"), "sixSpawnsID": c("SixArrives"),
                     "hostileSevenSpawnsID": c("HostileSevenArrives"), "sevenDeathDialogue": c("SevenFalls"),
                     "navigateToEdge": ref("Fall/ToTheEdge"), "navigateBackToStart": ref("Fall/BackAgain")}},
+                {"type": "LevelActivityTeleportArriveShip", "fields": {
+                    "preTeleportConvo": c("BeamIn"), "postTeleportConvo": c("Aboard")}},
                 {"type": "LevelActivityFreeFallComplete", "fields": {
                     "sevenRunPath": ref("Fall/SevenOff"), "sevenVictoryDialogueID": c("SevenVictory")}}],
              "children": [path("ToTheEdge", [(-3.0, -2.5), (-4.5, -3.5)]), path("BackAgain", [(-3.0, -2.5), (-2.0, -2.5)]),
