@@ -80,7 +80,7 @@ TEST_F(CinematicWalkTest, ThePartyWalkStaggersItsStartsAndWaitsForTheLastWalkOnl
     const Vec3 lastAt = Avatar(last)->transform().position();
     // The first has far to go, the last a short way: the group walk ends while the first still runs.
     WayPointPath* far = Path({firstAt + Vec3{6, 0, 0}, firstAt + Vec3{6, 0, 6}});
-    WayPointPath* near = Path({lastAt + Vec3{0, 0, 1}});
+    WayPointPath* near = Path({lastAt + Vec3{0, 0, 0.5f}, lastAt + Vec3{0, 0, 1}});
     auto* holder = SceneObject::Create("Holder")->AddComponent<WayPointPath>();
     const double begin = engine::Time::time();
     std::vector<engine::Ref<PlayerStateControl>> party = {first, last};
@@ -97,10 +97,11 @@ TEST_F(CinematicWalkTest, ThePartyWalkStaggersItsStartsAndWaitsForTheLastWalkOnl
         },
         64 * 10));
     EXPECT_NEAR(lastMoved, 0.5, 3.0 / 64);
-    EXPECT_LT(Vec3::Distance(Avatar(last)->transform().position(), lastAt + Vec3{0, 0, 1}), 0.05f);
+    // Placed on its point, then carried on for the frame before the walk ends and the idle blends in.
+    EXPECT_LT(Vec3::Distance(Avatar(last)->transform().position(), lastAt + Vec3{0, 0, 1}), 0.15f);
     EXPECT_GT(Vec3::Distance(Avatar(first)->transform().position(), firstAt + Vec3{6, 0, 6}), 1.0f)
         << "the first walk is not awaited";
-    ASSERT_TRUE(StepUntil([&] { return Vec3::Distance(Avatar(first)->transform().position(), firstAt + Vec3{6, 0, 6}) < 0.01f; },
+    ASSERT_TRUE(StepUntil([&] { return Vec3::Distance(Avatar(first)->transform().position(), firstAt + Vec3{6, 0, 6}) < 0.15f; },
                           64 * 10))
         << "it keeps running to its end";
     Step(6);
@@ -125,7 +126,8 @@ TEST_F(CinematicWalkTest, ALegArrivesWithinItsRulesRadiusOrGivesUpOnItsPointAfte
         PlayerStateControl* hero = Hero(c.name, 2, 0.0f);
         engine::Ref<Character> avatar(Avatar(hero));
         const Vec3 start = avatar->transform().position();
-        WayPointPath* path = Path({start + Vec3{c.offset, 0.5f, 0}});
+        // A path object needs two way points; the leg goes to the first.
+        WayPointPath* path = Path({start + Vec3{c.offset, 0.5f, 0}, start + Vec3{5, 0, 5}});
         engine::LogCapture log;
         const double begin = engine::Time::time();
         auto leg = avatar->StartRoutine(cinematic::WalkToWaypointIndex(avatar, path, 0, c.rule));

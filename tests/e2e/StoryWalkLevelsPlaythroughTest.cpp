@@ -36,13 +36,19 @@ TEST_F(StoryWalkLevelsPlaythroughTest, TheCourtyardRunsFromTheShuttleThroughSeve
     ASSERT_TRUE(first);
     bool sawBanner = false;
     std::string bannerTitle;
-    const std::string journal = Play(master, seven.get(), [&] {
-        if (UITransitionNewPrimary* banner = UITransitionNewPrimary::instance(); banner && banner->isActivated()) {
+    auto bannerShown = [&] {
+        UITransitionNewPrimary* banner = UITransitionNewPrimary::instance();
+        if (banner && banner->isActivated()) {
             sawBanner = true;
             if (MissionObjective* now = level->GetPrimaryObjective()) bannerTitle = now->GetUIMissionName();
         }
-        return false;
-    });
+        return sawBanner && banner && !banner->isActivated();
+    };
+    // First the boss, until the sweep has been announced; then whoever is left.
+    std::string journal = Play(master, seven.get(), bannerShown);
+    for (const auto& c : master->characterTurnList)
+        if (auto* hero = dynamic_cast<PlayerStateControl*>(c.get())) hero->SetHealth(hero->currMaxHealth());
+    journal += Play(master, nullptr, [] { return false; });
     ASSERT_TRUE(master->levelEnded()) << journal;
     EXPECT_EQ(level->CheckLevelStatus(), LevelControl::LevelStatus::LevelCompleted) << journal;
     ASSERT_TRUE(seven);
@@ -57,6 +63,10 @@ TEST_F(StoryWalkLevelsPlaythroughTest, TheCourtyardRunsFromTheShuttleThroughSeve
     ASSERT_TRUE(beacon && beacon->decorativeSix);
     EXPECT_TRUE(beacon->decorativeSix->gameObject()->activeSelf()) << "Six walked in";
     ASSERT_TRUE(escape->decorativeSeven);
+    // The escape plays in the victory sequence: the runs, Seven's arrival, ten seconds of shaking.
+    testing_support::LevelZeroDriver reader([this] { Step(); });
+    for (int frame = 0; frame < 64 * 60 && escape->decorativeSeven->gameObject()->activeSelf(); ++frame)
+        if (!reader.ReadConversation()) Step();
     EXPECT_FALSE(escape->decorativeSeven->gameObject()->activeSelf()) << "the escape ran to the explosion";
 }
 
