@@ -44,6 +44,9 @@ levels = [  # level, location name, English, German, French
     ("Bridge01", "MaladysBridge", "Malady's Bridge", "Maladys Brücke", "Pont de Malady"),
     ("Interior01", "MadDogsDen", "Mad Dog's Den", "Mad Dogs Bau", "Repaire de Mad Dog"),
     ("Plant01", "SortingPlant", "Sorting Plant", "Sortieranlage", "Centre de tri"),
+    ("Courtyard01", "BeaconCourtyard", "Beacon Courtyard", "Leuchtfeuerhof", "Cour de la balise"),
+    ("Lobby01", "GlassLobby", "Glass Lobby", "Glashalle", "Hall de verre"),
+    ("FreeFall01", "FallingWard", "Falling Ward", "Fallende Station", "Service en chute"),
 ]
 out = copy.deepcopy(src)
 out['name'] = 'Chapter2Group'

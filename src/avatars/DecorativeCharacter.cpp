@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "board/WayPoint.h"
+#include "avatars/CinematicWalk.h"
 #include "board/WayPointPath.h"
 #include "engine/anim/Animator.h"
 #include "engine/content/Reflection.h"
@@ -23,10 +23,6 @@ float FrameTime() {
     return static_cast<float>(engine::Time::deltaTime());
 }
 
-Vec3 WayPointPosition(const WayPointPath* path, int index) {
-    const WayPoint* point = path->waypoints[static_cast<size_t>(index)].get();
-    return point ? point->position() : path->transform().position();
-}
 }  // namespace
 
 void DecorativeCharacter::Awake() {
@@ -77,67 +73,16 @@ engine::Routine DecorativeCharacter::ScaleDownRoutine() {
 engine::Routine DecorativeCharacter::WalkAlongWaypoint(engine::Ref<WayPointPath> waypointPath,
                                                        std::string movementAnimName,
                                                        std::string completeAnimName, bool snapToStart) {
-    engine::Ref<DecorativeCharacter> self(this);
     useRootMotion = true;
-    if (animator) animator->CrossFade(movementAnimName, 0.05f);
     rootMotionState = RootMotionState::Free;
-    if (!waypointPath) {
-        engine::Log::Warning("{}: asked to walk without a way-point path", gameObject()->name);
-        co_return;
-    }
-    const int count = static_cast<int>(waypointPath->waypoints.size());
-    int first = 0;
-    if (snapToStart && count > 0) {
-        transform().SetPosition(WayPointPosition(waypointPath.get(), 0));
-        // Standing on way point 0 gives no direction of its own: face the first leg of the walk.
-        if (count > 1) {
-            Vec3 ahead = WayPointPosition(waypointPath.get(), 1) - transform().position();
-            ahead.y = 0.0f;
-            if (ahead.sqrMagnitude() > 0.0f) transform().SetRotation(Quat::LookRotation(ahead.normalized()));
-        }
-        first = 1;
-    }
-    for (int index = first; index < count; ++index) {
-        co_await WalkToWaypointIndex(waypointPath, index);
-        if (!self || !waypointPath) co_return;
-    }
-    if (animator) animator->CrossFade(completeAnimName, 0.05f);
+    co_await cinematic::WalkAlongWaypoint(engine::Ref<Character>(this), waypointPath, std::move(movementAnimName),
+                                          std::move(completeAnimName), snapToStart,
+                                          {kArriveSqrDistance, maxSecondsPerWaypoint});
 }
 
 engine::Routine DecorativeCharacter::WalkToWaypointIndex(engine::Ref<WayPointPath> waypointPath, int index) {
-    engine::Ref<DecorativeCharacter> self(this);
-    if (!waypointPath || index < 0 || index >= static_cast<int>(waypointPath->waypoints.size())) co_return;
-    const Vec3 destination = WayPointPosition(waypointPath.get(), index);
-    float turnRate = kStartTurnRate;
-    float walked = 0.0f;
-    while (true) {
-        float dt = FrameTime();
-        Vec3 delta = destination - transform().position();
-        delta.y = 0.0f;
-        turnRate += kTurnRateGrowth * dt;
-        if (delta.sqrMagnitude() > 0.0f)
-            transform().SetRotation(Quat::Slerp(transform().rotation(),
-                                                Quat::LookRotation(delta.normalized()),
-                                                std::min(1.0f, dt * turnRate)));
-        Vec3 position = transform().position();
-        position.y = waypointPath->ClosestPointOnWaypoint(position, false).y;
-        transform().SetPosition(position);
-        if (delta.sqrMagnitude() < kArriveSqrDistance) {
-            transform().SetPosition(destination);
-            break;
-        }
-        if (walked >= maxSecondsPerWaypoint) {
-            engine::Log::Warning("{}: did not reach way point {} of {} within {} s; placed on it",
-                                 gameObject()->name, index, waypointPath->gameObject()->name,
-                                 maxSecondsPerWaypoint);
-            transform().SetPosition(destination);
-            break;
-        }
-        co_await engine::NextFrame{};
-        if (!self || !waypointPath) co_return;
-        walked += FrameTime();
-    }
-    co_await engine::NextFrame{};
+    co_await cinematic::WalkToWaypointIndex(engine::Ref<Character>(this), waypointPath, index,
+                                            {kArriveSqrDistance, maxSecondsPerWaypoint});
 }
 
 void DecorativeJackalGangster::Awake() {

@@ -15,12 +15,10 @@ class DecorativeCharacter : public Character {
 public:
     static constexpr float kScaleSeconds = 1.0f;
     static constexpr float kArriveSqrDistance = 0.1f;
-    static constexpr float kStartTurnRate = 5.0f;
-    static constexpr float kTurnRateGrowth = 180.0f;
 
     engine::Vec3 baseScale = engine::Vec3::one();
     // A leg whose walk never brings the figure to its way point ends after this long, on the way point.
-    float maxSecondsPerWaypoint = 12.0f;
+    float maxSecondsPerWaypoint = 5.0f;
 
     void Awake() override;
 
