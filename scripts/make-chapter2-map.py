@@ -41,6 +41,9 @@ levels = [  # level, location name, English, German, French
     ("Arena01", "Arena", "Arena", "Arena", "Arène"),
     ("ServitorHall01", "ServitorHall", "Servitor's Hall", "Dienerhalle", "Salle du serviteur"),
     ("Workshop01", "ScrapWorkshop", "Scrap Workshop", "Schrottwerkstatt", "Atelier de ferraille"),
+    ("PowerCore01", "CoreRoom", "Core Room", "Kernraum", "Salle du cœur"),
+    ("EngineEntry01", "EngineEntry", "Engine Entry", "Maschineneingang", "Entrée du moteur"),
+    ("Terminal01", "JusticeTerminal", "Justice Terminal", "Gerechtigkeitsterminal", "Terminal de justice"),
 ]
 out = copy.deepcopy(src)
 out['name'] = 'Chapter2Group'
