@@ -43,6 +43,7 @@ levels = [  # level, location name, English, German, French
     ("Workshop01", "ScrapWorkshop", "Scrap Workshop", "Schrottwerkstatt", "Atelier de ferraille"),
     ("PowerCore01", "CoreRoom", "Core Room", "Kernraum", "Salle du cœur"),
     ("EngineEntry01", "EngineEntry", "Engine Entry", "Maschineneingang", "Entrée du moteur"),
+    ("CoreEntry01", "CoreEntry", "Core Entry", "Kernzugang", "Accès au cœur"),
     ("Terminal01", "JusticeTerminal", "Justice Terminal", "Gerechtigkeitsterminal", "Terminal de justice"),
 ]
 out = copy.deepcopy(src)

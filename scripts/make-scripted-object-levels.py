@@ -70,6 +70,16 @@ CONVERSATIONS = {
          "Wie immer spät, Seven. Willkommen.",
          "En retard comme toujours, Seven. Bienvenue."),
     ],
+    "CoreEntry01/Intro": [
+        (WOLF, "Serious", "These platforms hang on nothing but rust. Clear the guards fast.",
+         "Diese Plattformen hängen nur noch am Rost. Schnell die Wachen erledigen.",
+         "Ces plateformes ne tiennent que par la rouille. Éliminez vite les gardes."),
+    ],
+    "CoreEntry01/Collapse": [
+        (ROSE, "Hurt", "The floor is going! Hold on to something!",
+         "Der Boden gibt nach! Haltet euch fest!",
+         "Le sol cède ! Accrochez-vous !"),
+    ],
     "Reactor01/PolesWake": [
         (WOLF, "Serious", "He is waking the poles. Watch the floor between them.",
          "Er weckt die Masten. Pass auf den Boden zwischen ihnen auf.",
@@ -212,10 +222,59 @@ Seven comes through the crystal here
         "crystalTrigger": {"ref": "Crystal/Glow#TriggerStandard"}, "roundAppears": 1, "roundDisappears": 2}}],
         "children": [{"name": "Glow", "components": [{"type": "TriggerStandard"}]}]}])
 
+    write_level("CoreEntry01", """#########
+#E..E..E#
+#.......#
+#.......#
+#.......#
+#.P...P.#
+#########
+""", [
+        level_control("CoreEntry01", "The core's entry: rusting platforms over the shaft; clear the guards and "
+                      "the platforms give way under everyone.", "Story", "GhostThug", "CoreEntry01",
+                      render="Prefabs/LevelRender/CoreEntry01Platforms",
+                      preLevelActivities=[{"ref": "Intro#LevelActivityConversation"}]),
+        enemies("GhostThug", 3),
+        {"type": "MissionObjectiveKillEnemies", "fields": {
+            "missionID": "CoreEntry01-Clear", "isPrimaryObjective": True, "rewardTokens": 1,
+            "targetKillCount": 3, "requiredEnemyType": "GhostThug",
+            "completeLevelActivies": [{"ref": "Collapse#LevelActivityConversation"},
+                                      {"ref": "Fall#LevelActivityCollapsePlatform"}]}},
+        bucket(),
+    ], [conversation("CoreEntry01/Intro", 0.5), conversation("CoreEntry01/Collapse"),
+        {"name": "Fall", "components": [{"type": "LevelActivityCollapsePlatform"}]}])
+
+
+def write_core_entry_render():
+    # The core entry's scenery: the yard's look, with two platforms (left and right of the board's middle)
+    # that the characters standing on them fall with.
+    with open("data/Prefabs/LevelRender/Level0Yard.json") as f:
+        look = json.load(f)
+    look["name"] = "CoreEntry01Platforms"
+    fields = dict(look["components"][0]["fields"])
+    fields.update({"collapsePlatformFXTrigger": {"ref": "CollapseFX#TriggerStandard"},
+                   "deactivateOnCollapse": [{"ref": "CollectibleGrid"}],
+                   "platformObjects": [{"ref": "PlatformLeft"}, {"ref": "PlatformRight"}],
+                   "platformBoundaries": [{"ref": "BoundaryLeft#WayPointPath"},
+                                          {"ref": "BoundaryRight#WayPointPath"}]})
+    look["components"][0] = {"type": "LevelRenderCoreEntryExplode", "fields": fields}
+
+    def boundary(name, x0, x1):
+        corners = [(x0, -20), (x1, -20), (x1, 20), (x0, 20)]
+        return {"name": name, "components": [{"type": "WayPointPath"}], "children": [
+            {"name": "WayPoint%d" % i, "transform": {"position": [x, 0, z]},
+             "components": [{"type": "WayPoint"}]} for i, (x, z) in enumerate(corners)]}
+    look["children"] += [{"name": "CollapseFX", "components": [{"type": "TriggerStandard"}]},
+                         {"name": "PlatformLeft"}, {"name": "PlatformRight"},
+                         boundary("BoundaryLeft", -20, 0), boundary("BoundaryRight", 0, 20)]
+    with open("data/Prefabs/LevelRender/CoreEntry01Platforms.json", "w") as f:
+        json.dump(look, f, indent=1, ensure_ascii=False)
+
 
 TERMS = [
     ("LevelName/Terminal01", "The Justice Terminal", "Das Gerechtigkeitsterminal", "Le Terminal de justice"),
     ("LevelName/PowerCore01", "The Core Room", "Der Kernraum", "La Salle du cœur"),
+    ("LevelName/CoreEntry01", "The Core's Entry", "Der Zugang zum Kern", "L'Accès au cœur"),
     ("LevelName/EngineEntry01", "The Engine's Entry", "Der Eingang der Maschine", "L'Entrée du moteur"),
     ("CustomObjectiveName/TerminalHackTheGenerator", "Hack the generator", "Hacke den Generator",
      "Piratez le générateur"),
@@ -243,5 +302,6 @@ def write_terms():
 
 
 write_conversations()
+write_core_entry_render()
 write_levels()
 write_terms()

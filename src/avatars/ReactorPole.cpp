@@ -30,4 +30,6 @@ void ReactorPole::FireDamageFX() {
 
 using game::ReactorPole;
 
-VQZ_COMPONENT(ReactorPole, game::DestructibleBarrier) { VQZ_FIELDS(r, electricLine, crystalLit); }
+VQZ_COMPONENT(ReactorPole, game::DestructibleBarrier) {
+    VQZ_FIELDS(r, electricLine, crystalLit);
+}

@@ -41,8 +41,9 @@ void JusticeEngineGeneratorStateControl::KillCharacter(const KillOptions& option
     LevelSession* session = LevelSession::instance();
     EnemyStateControl* turret = session ? session->InstantiateEnemy(CharacterType::Turret) : nullptr;
     if (!turret) {
-        engine::Log::Warning("{}: no turret could be made to take the generator's place; the tile stays empty.",
-                             gameObject()->name);
+        engine::Log::Warning(
+            "{}: no turret could be made to take the generator's place; the tile stays empty.",
+            gameObject()->name);
     } else if (tile) {
         turret->preSpawned = true;
         turret->Init(tile.get());

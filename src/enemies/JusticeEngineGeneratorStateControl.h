@@ -3,8 +3,8 @@
 // tile.
 #pragma once
 
-#include "engine/core/Ref.h"
 #include "enemies/DestructibleBarrierStateControl.h"
+#include "engine/core/Ref.h"
 
 namespace game {
 

@@ -18,13 +18,16 @@ namespace game {
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
 void ReactorPoleStateControl::Init(FieldElement* spawnFieldElement) {
     DestructibleBarrierStateControl::Init(spawnFieldElement);
-    if (gameObject()->activeInHierarchy()) StartRoutine(SetupDependentsNextFrame(), "SetupDependentsNextFrame");
+    if (gameObject()->activeInHierarchy())
+        StartRoutine(SetupDependentsNextFrame(), "SetupDependentsNextFrame");
 }
 
 ReactorPoleView* ReactorPoleStateControl::reactorPole() const {
@@ -88,7 +91,9 @@ void ReactorPoleStateControl::SetupDependents() {
     effectors.clear();
     GameField* field = GameField::instance();
     engine::SceneObject* tpl = engine::TemplateLoader::Load(kElectrocuteTemplate);
-    if (!tpl) engine::Log::Error("{}: no electric field template at '{}'", gameObject()->name, kElectrocuteTemplate);
+    if (!tpl)
+        engine::Log::Error("{}: no electric field template at '{}'", gameObject()->name,
+                           kElectrocuteTemplate);
     if (field && tpl) {
         for (FieldElement* tile : field->GetAllFieldElementsWithTag("Tile" + std::to_string(index))) {
             engine::SceneObject* made = engine::Instantiate(tpl, tile->gameObject());
@@ -151,12 +156,13 @@ engine::Routine ReactorPoleStateControl::EvaluateTurnPhaseCoroutine() {
 bool ReactorPoleStateControl::SpecialCaseHandlingForKnockedBy(CharacterStateControl* hitByCharacter) {
     if (ReactorPoleView* view = reactorPole()) view->FireDamageFX();
     if (hitByCharacter) {
-        const engine::Vec3 from = characterModelRef ? characterModelRef->transform().position()
-                                                    : transform().position();
+        const engine::Vec3 from =
+            characterModelRef ? characterModelRef->transform().position() : transform().position();
         DamageOptions options;
         options.useArmour = true;
         hitByCharacter->StartRoutine(
-            hitByCharacter->ReceiveDamage(this, from, kKnockedIntoDamage, std::move(options)), "ReceiveDamage");
+            hitByCharacter->ReceiveDamage(this, from, kKnockedIntoDamage, std::move(options)),
+            "ReceiveDamage");
     }
     return true;
 }

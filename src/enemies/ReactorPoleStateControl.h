@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Ref.h"
 #include "enemies/DestructibleBarrierStateControl.h"
+#include "engine/core/Ref.h"
 
 namespace engine {
 class SceneObject;

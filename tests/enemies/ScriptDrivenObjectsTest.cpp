@@ -4,37 +4,24 @@
 #include <gtest/gtest.h>
 
 #include "board/FloorPiece.h"
-#include "enemies/EnemyBoard.h"
 #include "enemies/JusticeEngineGeneratorStateControl.h"
 #include "enemies/PowerCoreStateControl.h"
+#include "enemies/TerrainObjectBoard.h"
 #include "enemies/TrainControlsStateControl.h"
 #include "engine/core/Log.h"
-#include "save/SaveControl.h"
 #include "scripting/LevelActivityJusticeTerminalAttacked.h"
 
 namespace enemy_tests {
 namespace {
 
-class ScriptDrivenObjectsTest : public EnemyBoard {
+class ScriptDrivenObjectsTest : public TerrainObjectBoard {
 protected:
-    void SetUp() override {
-        EnemyBoard::SetUp();
-        SaveControl::instance()->SetDifficulty(SaveControl::Difficulty::Normal);
-    }
-    // A board of the game's tile codes; its objects exist after one frame and are set up as the turn loop
-    // does once the board is complete.
+    // The objects set up as the turn loop does once the board is complete.
     void Build(const std::string& text) {
-        board = CreateBoard(text);
-        loop = engine::SceneObject::Create("Loop")->AddComponent<TurnLoop>();
-        Step();
+        TerrainObjectBoard::Build(text);
         std::vector<engine::Ref<CharacterStateControl>> list = loop->characterTurnList;
         for (const auto& c : list)
             if (c) c->InitAfterGrid();
-    }
-    template <typename T>
-    T* ObjectAt(int col, int row) const {
-        CharacterView* view = CharacterView::On(Tile(col, row));
-        return view ? dynamic_cast<T*>(view->CharacterLogic()) : nullptr;
     }
     // A hit of `amount`, waited for; returns how many damage events the victim raised.
     int Hit(CharacterStateControl* victim, int amount, engine::Component* source = nullptr) {
@@ -104,7 +91,8 @@ TEST_F(ScriptDrivenObjectsTest, TheGeneratorLosesNothingWaitsASecondAndTellsTheL
     Build("J.\n..");
     auto* generator = ObjectAt<JusticeEngineGeneratorStateControl>(0, 1);
     ASSERT_TRUE(generator);
-    auto* listener = engine::SceneObject::Create("Listener")->AddComponent<LevelActivityJusticeTerminalAttacked>();
+    auto* listener =
+        engine::SceneObject::Create("Listener")->AddComponent<LevelActivityJusticeTerminalAttacked>();
     generator->justiceAttackedActivity = listener;
     PlayerStateControl* rose = PlacePlayer("Rose", 1, 0);
     rose->playerType = PlayerType::Rose;

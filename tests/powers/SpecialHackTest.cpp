@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/loc/Localization.h"
 #include "enemies/JusticeEngineGeneratorStateControl.h"
+#include "engine/loc/Localization.h"
 #include "powers/FriendlyPowerFixture.h"
 #include "save/SaveControl.h"
 
@@ -91,7 +91,8 @@ TEST_F(SpecialHackTest, EachHackLeavesATurretAndPlaysTheNextConversationTillTheF
         Run(hack, generator);
         EXPECT_FALSE(generator->IsAlive()) << "hack " << i + 1;
         ASSERT_EQ(turrets.size(), static_cast<size_t>(i + 1));
-        EXPECT_EQ(turrets.back()->characterFieldElement.get(), tile) << "the turret takes the generator's tile";
+        EXPECT_EQ(turrets.back()->characterFieldElement.get(), tile)
+            << "the turret takes the generator's tile";
         EXPECT_FALSE(figure->activeSelf()) << "the generator's figure has gone";
         EXPECT_TRUE(save->GetJusticeTerminalTutorialComplete()) << "hack " << i + 1;
     }

@@ -26,7 +26,8 @@ protected:
         listener->conversationFilePrime = "Prime";
     }
     Weapon* WeaponOf(PlayerType type) {
-        auto* hero = SceneObject::Create(std::string(engine::EnumName(type)))->AddComponent<PlayerStateControl>();
+        auto* hero =
+            SceneObject::Create(std::string(engine::EnumName(type)))->AddComponent<PlayerStateControl>();
         hero->playerType = type;
         auto* weapon = hero->gameObject()->AddComponent<Weapon>();
         weapon->characterControl = hero;

@@ -31,7 +31,8 @@ namespace {
 
 void SceneTrigger() {
     LevelSession* session = LevelSession::instance();
-    if (TriggerStandard* trigger = session ? session->LevelRenderCustomTrigger() : nullptr) trigger->Activate();
+    if (TriggerStandard* trigger = session ? session->LevelRenderCustomTrigger() : nullptr)
+        trigger->Activate();
 }
 
 LevelRender* CurrentLevelRender() {
@@ -92,13 +93,15 @@ engine::Routine LevelActivityEngineEntryCrystal::SpawnSeven() {
                 sevenStateControl = session->InstantiatePlayer(PlayerType::Seven);
         if (PlayerStateControl* seven = sevenStateControl.get()) {
             seven->gameObject()->SetActive(true);
-            co_await PlaceArrivingPlayer(engine::Ref<PlayerStateControl>(seven), engine::Ref<FieldElement>(tile));
+            co_await PlaceArrivingPlayer(engine::Ref<PlayerStateControl>(seven),
+                                         engine::Ref<FieldElement>(tile));
         } else {
             engine::Log::Warning("{}: Seven has no template to join from; the party stays as it is.",
                                  gameObject()->name);
         }
     } else {
-        engine::Log::Warning("{}: no tile for Seven to join on; the party stays as it is.", gameObject()->name);
+        engine::Log::Warning("{}: no tile for Seven to join on; the party stays as it is.",
+                             gameObject()->name);
     }
     if (!self) co_return;
     co_await engine::WaitSeconds{5.0f};
@@ -197,12 +200,15 @@ engine::Routine LevelActivityActivateForceField::StartActivity() {
 }
 
 VQZ_COMPONENT(LevelActivityEngineEntryCrystal, game::LevelActivity) {
-    VQZ_FIELDS(r, cystalSpawnID, sevenSpawnID, crystalTrigger, roundAppears, roundDisappears, sevenStateControl);
+    VQZ_FIELDS(r, cystalSpawnID, sevenSpawnID, crystalTrigger, roundAppears, roundDisappears,
+               sevenStateControl);
 }
 VQZ_COMPONENT(LevelActivityCollapsePlatform, game::LevelActivity) {}
 VQZ_COMPONENT(LevelActivityReactorIntro, game::LevelActivityOnTurn) {
     VQZ_FIELDS(r, conversationPreFX, conversationPostFX);
 }
-VQZ_COMPONENT(LevelActivityActivateForceField, game::LevelActivity) { VQZ_FIELDS(r, convoPre, convoPost); }
+VQZ_COMPONENT(LevelActivityActivateForceField, game::LevelActivity) {
+    VQZ_FIELDS(r, convoPre, convoPost);
+}
 
 }  // namespace game
