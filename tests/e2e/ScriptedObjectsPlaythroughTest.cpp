@@ -2,7 +2,8 @@
 // input: at the justice terminal Rose strikes the generator (it shrugs the blow off and she says so), walks
 // up to it and hacks it through her justice button: a turret takes its tile, the first hack conversation
 // plays, the level is won and the save records the terminal as done; at the engine's entry the crystal
-// shows and Seven joins the next round; at the core's entry the platforms give way once the guards fall.
+// shows and Seven joins the next round; at the core's entry the platforms give way once the guards fall; in
+// the core room the core is exposed, then falls.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,7 @@
 #include "e2e/LevelSceneStart.h"
 #include "e2e/LevelZeroDriver.h"
 #include "enemies/JusticeEngineGeneratorStateControl.h"
+#include "enemies/PowerCoreStateControl.h"
 #include "engine/input/ScriptedInput.h"
 #include "hud/UISpecialPower.h"
 #include "hud/UITransitionGame.h"
@@ -193,6 +195,32 @@ TEST_F(ScriptedObjectsPlaythroughTest, OnceTheCoreEntrysGuardsFallThePlatformsGi
     for (const auto& c : master->characterTurnList)
         if (c && c->characterModelRef)
             EXPECT_FALSE(c->characterModelRef->rotatesWhenMoving) << c->gameObject()->name;
+}
+
+TEST_F(ScriptedObjectsPlaythroughTest, TheCoreRoomsCoreShowsItsBarOnlyOnceExposedAndFallsToTheFirstBlow) {
+    MasterControl* master = Start("PowerCore01");
+    ASSERT_TRUE(master) << "the level never started";
+    LevelControl* level = master->currLevelControl.get();
+    engine::Ref<PowerCoreStateControl> core;
+    for (const auto& c : master->characterTurnList)
+        if (auto* k = dynamic_cast<PowerCoreStateControl*>(c.get())) core = k;
+    ASSERT_TRUE(core);
+    EXPECT_TRUE(core->showHealthBar);
+    EXPECT_EQ(core->currHealth, 1);
+    EXPECT_TRUE(core->disableUIInfoMessages);
+    LevelZeroDriver driver([this] { Step(); });
+    bool exposedBeforeItFell = false;
+    const std::string journal = Play(
+        master, driver,
+        [&](PlayerStateControl*) {
+            exposedBeforeItFell = exposedBeforeItFell || (core && core->isHostile);
+            return false;
+        },
+        [] { return false; });
+    ASSERT_TRUE(master->levelEnded()) << journal;
+    EXPECT_EQ(level->CheckLevelStatus(), LevelControl::LevelStatus::LevelCompleted) << journal;
+    EXPECT_TRUE(exposedBeforeItFell) << journal;
+    EXPECT_NE(journal.find("read Comic/PowerCore01/Exposed"), std::string::npos) << journal;
 }
 
 }  // namespace
