@@ -7,6 +7,8 @@
 #include "avatars/ReactorPole.h"
 #include "board/FieldElementEffectorElectrocute.h"
 #include "enemies/ReactorPoleStateControl.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/LineRenderer.h"
 #include "save/SaveControl.h"
 
 namespace enemy_tests {
@@ -102,7 +104,13 @@ TEST_F(ReactorPoleTest, DamageSwitchesOffTheTwoFieldsTouchingAPoleUntilItIsFullA
     EXPECT_EQ(poles[1]->HealthUIInfoText(5, ""), "+5 HP!");
     poles[1]->SetHealth(poles[1]->currMaxHealth() - 1);
     EXPECT_FALSE(poles[0]->electricsOn()) << "a full pole with a damaged successor keeps its field off";
+    auto* avatar = dynamic_cast<ReactorPole*>(poles[1]->reactorPole());
+    ASSERT_TRUE(avatar && avatar->crystalLit && avatar->electricLine);
+    EXPECT_FALSE(avatar->crystalLit->activeSelf()) << "the crystal is dark below full health";
+    EXPECT_FALSE(avatar->electricLine->gameObject()->activeSelf());
     poles[1]->SetHealth(poles[1]->currMaxHealth());
+    EXPECT_TRUE(avatar->crystalLit->activeSelf());
+    EXPECT_TRUE(avatar->electricLine->gameObject()->activeSelf()) << "its line reaches the next pole again";
     EXPECT_TRUE(poles[0]->electricsOn());
     EXPECT_TRUE(poles[1]->electricsOn());
     EXPECT_TRUE(active(0) && active(1));
