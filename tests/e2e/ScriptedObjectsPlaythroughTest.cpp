@@ -14,6 +14,7 @@
 #include "characters/CharacterView.h"
 #include "characters/PlayerStateControl.h"
 #include "dialogue/DialogueController2.h"
+#include "e2e/BossLevelPlay.h"
 #include "e2e/LevelSceneStart.h"
 #include "e2e/LevelZeroDriver.h"
 #include "enemies/JusticeEngineGeneratorStateControl.h"
@@ -36,7 +37,8 @@ using testing_support::LevelZeroDriver;
 
 namespace {
 
-class ScriptedObjectsPlaythroughTest : public testing_support::GameWorldFixture {
+// On the boss levels' fixture for its turn-list look-up; Start and Play here read the opening conversation.
+class ScriptedObjectsPlaythroughTest : public testing_support::BossLevelPlay {
 protected:
     static constexpr int kJusticeSlot = 4;
 
@@ -97,9 +99,8 @@ TEST_F(ScriptedObjectsPlaythroughTest, TheHackOpensTheGeneratorAndTheTerminalIsR
     MasterControl* master = Start("Terminal01");
     ASSERT_TRUE(master) << "the level never started";
     LevelControl* level = master->currLevelControl.get();
-    engine::Ref<JusticeEngineGeneratorStateControl> generator;
-    for (const auto& c : master->characterTurnList)
-        if (auto* g = dynamic_cast<JusticeEngineGeneratorStateControl*>(c.get())) generator = g;
+    engine::Ref<JusticeEngineGeneratorStateControl> generator =
+        Find<JusticeEngineGeneratorStateControl>(master);
     ASSERT_TRUE(generator);
     ASSERT_TRUE(generator->justiceAttackedActivity) << "the generator found the level's listener";
     engine::Ref<FieldElement> tile = generator->characterFieldElement;
@@ -201,9 +202,7 @@ TEST_F(ScriptedObjectsPlaythroughTest, TheCoreRoomsCoreShowsItsBarOnlyOnceExpose
     MasterControl* master = Start("PowerCore01");
     ASSERT_TRUE(master) << "the level never started";
     LevelControl* level = master->currLevelControl.get();
-    engine::Ref<PowerCoreStateControl> core;
-    for (const auto& c : master->characterTurnList)
-        if (auto* k = dynamic_cast<PowerCoreStateControl*>(c.get())) core = k;
+    engine::Ref<PowerCoreStateControl> core = Find<PowerCoreStateControl>(master);
     ASSERT_TRUE(core);
     EXPECT_TRUE(core->showHealthBar);
     EXPECT_EQ(core->currHealth, 1);
