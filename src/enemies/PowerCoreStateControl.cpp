@@ -3,6 +3,7 @@
 
 #include "board/FieldElement.h"
 #include "board/FloorPiece.h"
+#include "characters/BoardObjectView.h"
 #include "characters/CharacterView.h"
 #include "characters/PlayerStateControl.h"
 #include "engine/content/Reflection.h"
@@ -10,6 +11,10 @@
 namespace game {
 
 namespace {
+
+BoardObjectView* ObjectView(CharacterStateControl* c) {
+    return c ? dynamic_cast<BoardObjectView*>(c->characterModelRef.get()) : nullptr;
+}
 
 void HideItemIndicator(FieldElement* tile, bool hide) {
     if (FloorPiece* floor = tile ? tile->floorPieceRef.get() : nullptr) floor->SetHideItemOnMeIndicator(hide);
@@ -26,6 +31,7 @@ void PowerCoreStateControl::InitAfterGrid() {
             if (core && core != this && core->showHealthBar) another = true;
         }
     showHealthBar = !another;
+    if (BoardObjectView* looks = ObjectView(this)) looks->PlaceHealthBarAnchor(kHealthBarAnchor);
     if (CharacterView* view = characterModelRef.get()) view->HealthBarDeactivate();
     disableUIInfoMessages = true;
     HideItemIndicator(characterFieldElement.get(), true);

@@ -12,6 +12,8 @@ public:
     // The floor piece keeps its item marker hidden this long after the core is exposed, while the
     // exposure effects play.
     static constexpr float kShowFloorPieceDelaySeconds = 4.0f;
+    // Where the shared bar hangs over the room, whichever core carries it.
+    static constexpr engine::Vec3 kHealthBarAnchor{-0.5f, 1.75f, -0.5f};
 
     bool isHostile = false;
     // Several cores share one health bar: only the first one set up carries it.

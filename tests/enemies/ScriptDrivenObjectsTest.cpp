@@ -3,6 +3,7 @@
 // justice engine's generator (no blow harms it; the listener hears of each).
 #include <gtest/gtest.h>
 
+#include "avatars/Character.h"
 #include "board/FloorPiece.h"
 #include "enemies/JusticeEngineGeneratorStateControl.h"
 #include "enemies/PowerCoreStateControl.h"
@@ -77,6 +78,11 @@ TEST_F(ScriptDrivenObjectsTest, OnlyTheFirstCoreSetUpCarriesTheSharedHealthBar) 
     ASSERT_EQ(loop->characterTurnList.front().get(), first);
     EXPECT_TRUE(first->showHealthBar);
     EXPECT_FALSE(second->showHealthBar);
+    auto* avatar = dynamic_cast<Character*>(first->characterModelRef.get());
+    ASSERT_TRUE(avatar && avatar->uiHealthBarPosition);
+    const engine::Vec3 anchor = avatar->uiHealthBarPosition->transform().position();
+    EXPECT_NEAR(engine::Vec3::Distance(anchor, PowerCoreStateControl::kHealthBarAnchor), 0.0f, 1e-4f)
+        << "the shared bar hangs over the room";
     // The item marker under a core stays hidden until 4 s after its release.
     first->SetAsHostile();
     ASSERT_TRUE(Tile(0, 0)->floorPieceRef);
