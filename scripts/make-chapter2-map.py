@@ -47,6 +47,10 @@ levels = [  # level, location name, English, German, French
     ("Courtyard01", "BeaconCourtyard", "Beacon Courtyard", "Leuchtfeuerhof", "Cour de la balise"),
     ("Lobby01", "GlassLobby", "Glass Lobby", "Glashalle", "Hall de verre"),
     ("FreeFall01", "FallingWard", "Falling Ward", "Fallende Station", "Service en chute"),
+    ("PowerCore01", "CoreRoom", "Core Room", "Kernraum", "Salle du cœur"),
+    ("EngineEntry01", "EngineEntry", "Engine Entry", "Maschineneingang", "Entrée du moteur"),
+    ("CoreEntry01", "CoreEntry", "Core Entry", "Kernzugang", "Accès au cœur"),
+    ("Terminal01", "JusticeTerminal", "Justice Terminal", "Gerechtigkeitsterminal", "Terminal de justice"),
 ]
 out = copy.deepcopy(src)
 out['name'] = 'Chapter2Group'

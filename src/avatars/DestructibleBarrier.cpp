@@ -52,6 +52,10 @@ void DestructibleBarrier::Killed(engine::Vec3, SpecialDeathType) {
     gameObject()->SetActive(false);
 }
 
+void DestructibleBarrier::PlaceHealthBarAnchor(engine::Vec3 worldPoint) {
+    if (engine::SceneObject* anchor = uiHealthBarPosition.get()) anchor->transform().SetPosition(worldPoint);
+}
+
 void HoverMine::Spawn(Callback callback) {
     DestructibleBarrier::Spawn(std::move(callback));
     if (fxOn) fxOn->Activate();

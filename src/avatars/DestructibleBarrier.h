@@ -29,6 +29,7 @@ public:
 
     engine::Routine Damaged(engine::Vec3 damageDealerPosition, bool rotateTowardsDamageDealer) override;
     void Killed(engine::Vec3 positionOfKiller, SpecialDeathType specialDeathType) override;
+    void PlaceHealthBarAnchor(engine::Vec3 worldPoint) override;
 
 protected:
     void ShowDamageBands();

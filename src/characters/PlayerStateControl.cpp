@@ -3,6 +3,7 @@
 #include "enemies/DestructibleBarrierStateControl.h"
 #include "enemies/DestructibleBeaterStateControl.h"
 #include "enemies/PowerCoreStateControl.h"
+#include "enemies/TrainControlsStateControl.h"
 
 #include "board/BoardContext.h"
 #include "characters/CharacterVision.h"
@@ -182,7 +183,9 @@ bool PlayerStateControl::IsHostile(CharacterStateControl* other) {
     // Every breakable board object counts as a foe; the pot plant is scenery.
     if (!other) return false;
     // The shielded reactor core is no foe until it is exposed.
-    if (auto* core = dynamic_cast<PowerCoreStateControl*>(other)) return core->isHostileTarget();
+    if (auto* core = dynamic_cast<PowerCoreStateControl*>(other)) return core->IsHostile(this);
+    // The train controls are no foe until the script makes them vulnerable.
+    if (auto* controls = dynamic_cast<TrainControlsStateControl*>(other)) return controls->GetVulnerable();
     return dynamic_cast<EnemyStateControl*>(other) != nullptr ||
            dynamic_cast<DestructibleBarrierStateControl*>(other) != nullptr ||
            dynamic_cast<DestructibleBeaterStateControl*>(other) != nullptr;

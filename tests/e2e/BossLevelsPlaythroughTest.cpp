@@ -4,6 +4,11 @@
 // real turn loop, the heroes' drags and clicks and the boss's own turns.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
+#include "dialogue/DialogueController2.h"
+
 #include "e2e/BossLevelPlay.h"
 #include "enemies/EnemyKurtzStateControl.h"
 #include "enemies/EnemyMaladyStateControl.h"
@@ -27,6 +32,16 @@ TEST_F(BossLevelsPlaythroughTest, TheReactorHallHasItsRingOfPolesAndZeroFallsThe
         poles += dynamic_cast<ReactorPoleStateControl*>(c.get()) ? 1 : 0;
     EXPECT_EQ(poles, 3);
     PlayToTheFall<ZeroBossControl>("Reactor01", master);
+    // The ring closed over the three poles, each with its field's tiles, and the intro switched them on.
+    std::vector<size_t> fieldTiles;
+    for (const auto& c : master->characterTurnList)
+        if (auto* pole = dynamic_cast<ReactorPoleStateControl*>(c.get())) {
+            EXPECT_TRUE(pole->nextReactor() && pole->nextReactor() != pole);
+            fieldTiles.push_back(pole->electricEffectors().size());
+        }
+    EXPECT_EQ(fieldTiles, (std::vector<size_t>{3, 2, 2}));
+    const auto& played = DialogueController2::instance()->playedDialogues();
+    EXPECT_NE(std::find(played.begin(), played.end(), "Comic/Reactor01/FieldsLive"), played.end());
 }
 
 TEST_F(BossLevelsPlaythroughTest, InTheAmbushZeroBeamsAwayAtHisFloor) {

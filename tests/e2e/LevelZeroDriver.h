@@ -205,6 +205,17 @@ public:
         return true;
     }
 
+    // After the waiting player's try: an action resets the idle count; a player that has done nothing for a
+    // second of frames (the first idle frame included) ends its turn with the end-turn key.
+    void EndTurnWhenIdle(bool acted, int& idleFrames) {
+        if (acted) {
+            idleFrames = 0;
+        } else if (++idleFrames % 64 == 1) {
+            journal.push_back("end turn");
+            engine::ScriptedInput::KeyTap(engine::KeyCode::E);
+        }
+    }
+
     // Off: the player only moves, never attacks.
     bool attack = true;
     int drags = 0;

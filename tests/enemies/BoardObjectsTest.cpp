@@ -14,6 +14,7 @@
 #include "enemies/HoverMineStateControl.h"
 #include "enemies/PotPlantStateControl.h"
 #include "enemies/PsychicWardStateControl.h"
+#include "enemies/TerrainObjectBoard.h"
 #include "engine/core/Log.h"
 #include "items/PickupControl.h"
 #include "save/SaveControl.h"
@@ -21,29 +22,7 @@
 namespace enemy_tests {
 namespace {
 
-class BoardObjectsTest : public EnemyBoard {
-protected:
-    void SetUp() override {
-        EnemyBoard::SetUp();
-        SaveControl::instance()->SetDifficulty(SaveControl::Difficulty::Normal);
-    }
-    // A board from a level text of the game's tile codes, with a turn list; its objects exist after one
-    // frame.
-    void Build(const std::string& text) {
-        board = CreateBoard(text);
-        loop = engine::SceneObject::Create("Loop")->AddComponent<TurnLoop>();
-        Step();
-    }
-    void MoveTo(CharacterStateControl* c, int col, int row) {
-        c->characterFieldElement->RemoveObject();
-        StandOn(c, Tile(col, row));
-    }
-    template <typename T>
-    T* ObjectAt(int col, int row) const {
-        CharacterView* view = CharacterView::On(Tile(col, row));
-        return view ? dynamic_cast<T*>(view->CharacterLogic()) : nullptr;
-    }
-};
+class BoardObjectsTest : public TerrainObjectBoard {};
 
 TEST_F(BoardObjectsTest, TerrainObjectsAppearAtTheEndOfTheBuildFrameOnTheTurnListTurnedWhereTheKindSaysSo) {
     board = CreateBoard("G.W\n.M.");
