@@ -10,6 +10,7 @@
 
 #include "campaign/hub/BulletinControl.h"
 #include "engine/content/Assets.h"
+#include "engine/content/SourceDataDir.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"

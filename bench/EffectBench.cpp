@@ -14,6 +14,7 @@
 #include "characters/CharacterView.h"
 #include "characters/PersistentStateControl.h"
 #include "engine/content/Assets.h"
+#include "engine/content/SourceDataDir.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"

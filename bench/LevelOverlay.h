@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/content/Assets.h"
+#include "engine/content/SourceDataDir.h"
 
 namespace bench_support {
 

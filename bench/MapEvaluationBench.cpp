@@ -17,6 +17,7 @@
 #include "campaign/graph/MapChapterGroup.h"
 #include "campaign/graph/MapLocation.h"
 #include "engine/content/Assets.h"
+#include "engine/content/SourceDataDir.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

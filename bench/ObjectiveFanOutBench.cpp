@@ -8,6 +8,7 @@
 #include "characters/EnemyStateControl.h"
 #include "characters/PlayerStateControl.h"
 #include "engine/content/Assets.h"
+#include "engine/content/SourceDataDir.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/content/Assets.h"
+#include "engine/content/SourceDataDir.h"
 #include "save/SavePacking.h"
 #include "save/ZQPlayerPrefs.h"
 

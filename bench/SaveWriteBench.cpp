@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "engine/content/Assets.h"
+#include "engine/content/SourceDataDir.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/storage/Files.h"

@@ -12,6 +12,7 @@
 #include "enemies/EnemyMaladyStateControl.h"
 #include "enemies/ZeroBossControl.h"
 #include "engine/content/Assets.h"
+#include "engine/content/SourceDataDir.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/content/Assets.h"
+#include "engine/content/SourceDataDir.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "engine/content/Assets.h"
+#include "engine/content/SourceDataDir.h"
 #include "engine/core/Log.h"
 #include "save/ZQPlayerPrefs.h"
 #include "save/ZQPlayerPrefsData.h"

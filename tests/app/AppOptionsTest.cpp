@@ -1,5 +1,6 @@
 // Tests of the command line: each value is checked before the game starts and a refusal names what was given.
 #include "app/AppOptions.h"
+#include "engine/content/SourceDataDir.h"
 
 #include <gtest/gtest.h>
 

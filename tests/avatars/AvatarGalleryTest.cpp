@@ -19,6 +19,7 @@
 #include "combat/Weapon.h"
 #include "combat/WeaponRenderKinds.h"
 #include "engine/anim/Animator.h"
+#include "engine/content/SourceDataDir.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/loc/Localization.h"

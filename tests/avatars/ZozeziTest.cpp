@@ -16,6 +16,7 @@
 #include "characters/PlayerStateControl.h"
 #include "combat/Projectile.h"
 #include "enemies/ZozeziRangedStateControl.h"
+#include "engine/content/SourceDataDir.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Text.h"

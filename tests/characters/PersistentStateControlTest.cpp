@@ -9,6 +9,7 @@
 
 #include "combat/PersistentTargetedEffect.h"
 #include "engine/content/Reflection.h"
+#include "engine/content/SourceDataDir.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"

@@ -12,6 +12,7 @@
 #include "characters/PersistentStateControl.h"
 #include "combat/PersistentVisualFXControl.h"
 #include "engine/content/Reflection.h"
+#include "engine/content/SourceDataDir.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"

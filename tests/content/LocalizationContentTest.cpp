@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/content/Assets.h"
+#include "engine/content/SourceDataDir.h"
 #include "engine/loc/Localization.h"
 
 using namespace engine;

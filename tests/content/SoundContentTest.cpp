@@ -12,6 +12,7 @@
 #include "engine/audio/SoundGroups.h"
 #include "engine/content/Assets.h"
 #include "engine/content/Reflection.h"
+#include "engine/content/SourceDataDir.h"
 
 using namespace engine;
 

@@ -10,6 +10,7 @@
 #include "dialogue/DialogueController2.h"
 #include "dialogue/DialoguePanel.h"
 #include "engine/content/Assets.h"
+#include "engine/content/SourceDataDir.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"

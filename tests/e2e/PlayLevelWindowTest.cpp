@@ -20,6 +20,7 @@
 #include "e2e/LevelZeroDriver.h"
 #include "e2e/XPointer.h"
 #include "engine/content/Assets.h"
+#include "engine/content/SourceDataDir.h"
 #include "engine/core/Random.h"
 #include "engine/render/MediaSystems.h"
 #include "engine/render/Screen.h"

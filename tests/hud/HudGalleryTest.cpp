@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/content/SourceDataDir.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/loc/Localization.h"

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "engine/content/TemplateLoader.h"
+#include "engine/content/SourceDataDir.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/loc/Localization.h"

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "board/HealthText.h"
+#include "engine/content/SourceDataDir.h"
 #include "engine/core/SceneObject.h"
 #include "engine/loc/Localization.h"
 #include "support/WorldFixture.h"

@@ -15,6 +15,7 @@
 #include "characters/PersistentStateControl.h"
 #include "characters/PlayerStateControl.h"
 #include "engine/content/Reflection.h"
+#include "engine/content/SourceDataDir.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "characters/PlayerStateControl.h"
+#include "engine/content/SourceDataDir.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"

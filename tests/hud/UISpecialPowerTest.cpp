@@ -5,6 +5,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/RecordingAudioDevice.h"
+#include "engine/content/SourceDataDir.h"
 #include "engine/services/Analytics.h"
 #include "engine/services/RecordingAnalyticsSink.h"
 #include "engine/ui/RectTransform.h"

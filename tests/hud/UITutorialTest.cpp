@@ -7,6 +7,7 @@
 
 #include "characters/LevelSession.h"
 #include "engine/content/Reflection.h"
+#include "engine/content/SourceDataDir.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Event.h"
 #include "engine/core/SceneObject.h"

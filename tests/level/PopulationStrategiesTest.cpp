@@ -11,6 +11,7 @@
 #include "characters/PersistentStateControl.h"
 #include "enemies/EnemyBoard.h"
 #include "enemies/StoryEnemyKinds.h"
+#include "engine/content/SourceDataDir.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
 #include "level/LevelControlManageEnemies.h"

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "engine/core/Routine.h"
+#include "engine/content/SourceDataDir.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/loc/Localization.h"

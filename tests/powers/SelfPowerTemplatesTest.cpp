@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/content/TemplateLoader.h"
+#include "engine/content/SourceDataDir.h"
 #include "engine/core/SceneObject.h"
 #include "engine/loc/Localization.h"
 #include "powers/SpecialIncomingDamage.h"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/content/Reflection.h"
+#include "engine/content/SourceDataDir.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Transform.h"
 #include "engine/loc/Localization.h"

@@ -16,6 +16,7 @@
 #include "characters/PlayerStateControl.h"
 #include "combat/PersistentTargetedEffect.h"
 #include "engine/content/Reflection.h"
+#include "engine/content/SourceDataDir.h"
 #include "engine/core/SceneObject.h"
 #include "engine/loc/Localization.h"
 #include "items/Collectible.h"

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "enemies/DestructibleBarrierStateControl.h"
+#include "engine/content/SourceDataDir.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/loc/Localization.h"
 #include "powers/AbilityFixture.h"

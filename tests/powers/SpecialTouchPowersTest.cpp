@@ -11,6 +11,7 @@
 
 #include "combat/PersistentTargetedEffect.h"
 #include "combat/PersistentTargetedEffectData.h"
+#include "engine/content/SourceDataDir.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/loc/Localization.h"
 #include "powers/AbilityFixture.h"

@@ -10,6 +10,7 @@
 
 #include "board/FieldElement.h"
 #include "board/GameField.h"
+#include "engine/content/SourceDataDir.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MediaSystems.h"

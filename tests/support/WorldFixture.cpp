@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "engine/content/Assets.h"
+#include "engine/content/SourceDataDir.h"
 #include "engine/core/Random.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/StoredSettings.h"

@@ -8,6 +8,7 @@
 #include "characters/PlayerStateControl.h"
 #include "enemies/ZeroChapter1Control.h"
 #include "engine/content/Assets.h"
+#include "engine/content/SourceDataDir.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/loc/Localization.h"

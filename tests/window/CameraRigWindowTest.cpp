@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/backend/sdl/SdlBackend.h"
+#include "engine/content/SourceDataDir.h"
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"

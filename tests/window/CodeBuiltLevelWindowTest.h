@@ -8,6 +8,7 @@
 
 #include "e2e/LevelZeroDriver.h"
 #include "engine/content/Assets.h"
+#include "engine/content/SourceDataDir.h"
 #include "engine/core/World.h"
 #include "hud/UITransitionGameBeginsTokens.h"
 #include "level/LevelControl.h"

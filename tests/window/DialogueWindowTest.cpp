@@ -10,6 +10,7 @@
 #include "dialogue/DialoguePanel.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/content/Assets.h"
+#include "engine/content/SourceDataDir.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/World.h"
 #include "engine/loc/Localization.h"

@@ -9,6 +9,7 @@
 #include "characters/PlayerStateControl.h"
 #include "enemies/EnemyEngineAvatarStateControl.h"
 #include "engine/content/Assets.h"
+#include "engine/content/SourceDataDir.h"
 #include "engine/core/World.h"
 #include "engine/loc/Localization.h"
 #include "engine/render/ScreenCapture.h"

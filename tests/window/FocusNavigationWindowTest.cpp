@@ -8,6 +8,7 @@
 
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/content/Assets.h"
+#include "engine/content/SourceDataDir.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"

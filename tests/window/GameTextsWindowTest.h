@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "engine/content/Assets.h"
+#include "engine/content/SourceDataDir.h"
 #include "engine/core/World.h"
 #include "engine/loc/Localization.h"
 #include "support/FreshSave.h"

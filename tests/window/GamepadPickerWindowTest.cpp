@@ -9,6 +9,7 @@
 #include "characters/PlayerStateControl.h"
 #include "e2e/BootIntroDriver.h"
 #include "engine/content/Assets.h"
+#include "engine/content/SourceDataDir.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"

@@ -10,6 +10,7 @@
 #include "board/FieldElement.h"
 #include "characters/PlayerStateControl.h"
 #include "engine/content/Assets.h"
+#include "engine/content/SourceDataDir.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/loc/Localization.h"

@@ -9,6 +9,7 @@
 #include "e2e/BootIntroDriver.h"
 #include "e2e/XPointer.h"
 #include "engine/content/Assets.h"
+#include "engine/content/SourceDataDir.h"
 #include "engine/core/World.h"
 #include "engine/loc/Localization.h"
 #include "level/MasterControl.h"

@@ -9,6 +9,7 @@
 #include "characters/PersistentStateControl.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/content/Assets.h"
+#include "engine/content/SourceDataDir.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/World.h"
 #include "engine/loc/Localization.h"

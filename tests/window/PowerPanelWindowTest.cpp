@@ -11,6 +11,7 @@
 #include "e2e/BootIntroDriver.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/content/Assets.h"
+#include "engine/content/SourceDataDir.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/loc/Localization.h"

@@ -11,6 +11,7 @@
 #include "characters/PlayerStateControl.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/content/Assets.h"
+#include "engine/content/SourceDataDir.h"
 #include "engine/core/World.h"
 #include "engine/loc/Localization.h"
 #include "engine/render/Camera.h"

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/backend/sdl/SdlBackend.h"
+#include "engine/content/SourceDataDir.h"
 #include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/content/Assets.h"
+#include "engine/content/SourceDataDir.h"
 #include "engine/core/World.h"
 #include "engine/loc/Localization.h"
 #include "engine/render/MediaSystems.h"

@@ -14,6 +14,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "support/TestDataDir.h"
 #include "support/WorldFixture.h"
 #include "window/WindowTest.h"
 

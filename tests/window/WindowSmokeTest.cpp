@@ -16,6 +16,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/TextMesh.h"
+#include "support/TestDataDir.h"
 #include "support/WorldFixture.h"
 #include "window/WindowTest.h"
 

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "engine/content/Assets.h"
+#include "engine/content/SourceDataDir.h"
+#include "support/TestDataDir.h"
 #include "support/WorldFixture.h"
 
 using namespace engine;

@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "engine/content/Assets.h"
+#include "engine/content/SourceDataDir.h"
 #include "engine/content/TemplateLoader.h"
+#include "support/TestDataDir.h"
 #include "support/WorldFixture.h"
 
 using namespace engine;
