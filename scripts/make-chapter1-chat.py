@@ -5,13 +5,11 @@ in English, German and French (the German and French files carry the ".de" / ".f
 Each conversation is a list of lines: (speaker, emotion, English, German, French). Run it again after
 changing a line; the output is deterministic.
 """
-import json
 import os
 
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "Dialogues", "Comic", "Ch1")
+from conversation_files import DIALOGUES, write_conversation
 
-SIDE = {"Rose": "LeftBattle", "Wolf": "RightBattle", "Doc": "RightBattle"}
-SLIDE = {"Rose": "SlightLeft", "Wolf": "SlightRight", "Doc": "SlightRight"}
+ROOT = os.path.join(DIALOGUES, "Comic", "Ch1")
 
 CONVERSATIONS = {
     # Plays by itself on the first visit of the outskirts map.
@@ -80,22 +78,5 @@ CONVERSATIONS = {
 }
 
 
-def write(name, lines):
-    path = os.path.join(ROOT, name + ".json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(lines, f, ensure_ascii=False, indent=1)
-        f.write("\n")
-
-
 for name, (background, lines) in CONVERSATIONS.items():
-    for suffix, column in (("", 2), (".de", 3), (".fr", 4)):
-        write(name + suffix, [{
-            "Animation": SLIDE[line[0]],
-            "Background": background,
-            "PanelStyle": SIDE[line[0]],
-            "CharacterPortrait": line[0] + "FullBody",
-            "CharacterName": line[0],
-            "CharacterEmotion": line[1],
-            "Dialogue": line[column],
-        } for line in lines])
+    write_conversation(ROOT, name, background, lines)

@@ -86,8 +86,11 @@ def party_objectives():
                 label("Text", rect((0, 0), (1, 1)), "", 20, "MiddleCenter", TEXT)]),
             label("TeamSize", at(20, 330, 600, 36), "", 20, "MiddleCenter", TEXT, True)] + buttons + [
             node("Launch", [at(200, 400, 240, 70), image([0.98, 0.8, 0.3, 1], True),
-                            {"type": "UIButtonRectAnim", "fields": {"sfxClick": "UI_Click",
-                                                                    "tintTarget": ref(p + "Launch", "Image")}}],
+                            {"type": "UIButtonRectAnim", "fields": {
+                                # Absolute sizes: left at their (1, 1) default, a press shrinks the
+                                # button away from under the pointer and the release misses it.
+                                "sfxClick": "UI_Click", "rectScaleEnter": [250, 74], "rectScaleClick": [232, 66],
+                                "tintTarget": ref(p + "Launch", "Image")}}],
                  [label("Label", rect((0, 0), (1, 1)), "", 24, "MiddleCenter", [0.08, 0.08, 0.1, 1], True,
                         "Map/Demo/Launch")]),
             node("Close", [at(580, 10, 50, 50), image([0.8, 0.3, 0.3, 1], True),

@@ -1,12 +1,7 @@
 #!/usr/bin/env python3
 """Writes the conversations of the first chapter's justice tutorial (the guided loadout at the justice
 terminal and the visit inside the justice engine) in English, German and French under data/Dialogues/."""
-import json
-import os
-
-ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "Dialogues")
-SIDE = {"Rose": "LeftBattle", "Wolf": "RightBattle"}
-SLIDE = {"Rose": "SlightLeft", "Wolf": "SlightRight"}
+from conversation_files import DIALOGUES, write_conversation
 
 CONVERSATIONS = {
     "Comic/Ch1/1.03.C2": [
@@ -61,22 +56,5 @@ CONVERSATIONS = {
 }
 
 
-def write(name, lines):
-    path = os.path.join(ROOT, name + ".json")
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8") as f:
-        json.dump(lines, f, ensure_ascii=False, indent=1)
-        f.write("\n")
-
-
 for name, lines in CONVERSATIONS.items():
-    for suffix, column in (("", 2), (".de", 3), (".fr", 4)):
-        write(name + suffix, [{
-            "Animation": SLIDE[line[0]],
-            "Background": "Plain",
-            "PanelStyle": SIDE[line[0]],
-            "CharacterPortrait": line[0] + "FullBody",
-            "CharacterName": line[0],
-            "CharacterEmotion": line[1],
-            "Dialogue": line[column],
-        } for line in lines])
+    write_conversation(DIALOGUES, name, "Plain", lines)

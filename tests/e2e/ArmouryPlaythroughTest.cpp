@@ -111,9 +111,10 @@ TEST_F(ArmouryPlaythroughTest, ABoughtWeaponCarriesItsSocketedGemIntoALevelAndSe
     engine::LogCapture log;
     // A player who has read the chapter's intro, has the hub's shops and has crafted one gem.
     save().SetBool("Outskirts_ActivityCompleted_Intro", true);
-    // The justice lessons after the first win are another test's subject.
+    // The justice and armoury lessons after the first win are other tests' subject.
     save().SetBool("Outskirts_ActivityCompleted_JusticeTutorial", true);
     save().SetBool("Outskirts_ActivityCompleted_InsideJusticeEngine", true);
+    save().SetBool("Outskirts_ActivityCompleted_ArmouryTutorial", true);
     save().UnlockShopLocation(ShopType::Armoury, false);
     save().UnlockShopLocation(ShopType::Info, false);
     CharacterKeys::SetWeaponSocketsEnabled(save(), true, false);

@@ -137,10 +137,12 @@ protected:
         ASSERT_TRUE(PlayMapStandIn()) << "the intro pages of the run's first map visit";
     }
 
-    // The justice tutorials after the yard are walked by their own playthrough; here they count as taken.
+    // The justice and armoury lessons after the yard are walked by their own playthroughs; here they count
+    // as taken.
     static void TakeJusticeTutorials() {
         Save().SetBool("Outskirts_ActivityCompleted_JusticeTutorial", true);
         Save().SetBool("Outskirts_ActivityCompleted_InsideJusticeEngine", true);
+        Save().SetBool("Outskirts_ActivityCompleted_ArmouryTutorial", true);
     }
 
     static bool LevelZeroDriverWaiting() {
@@ -170,17 +172,18 @@ TEST_F(CampaignMapPlaythroughTest, TheFirstChapterFromTheTitleToItsCompletion) {
     WinAndReturn(driver);
     if (HasFatalFailure()) return;
 
-    // Won: the branch offers both missions beside the relay mast's call and the justice station, and Level0's
-    // key is set the first time the map sees the win.
+    // Won: the branch offers both missions beside the relay mast's call, the justice station and the
+    // refinery and talent lessons, and Level0's key is set the first time the map sees the win.
     ASSERT_TRUE(MapSettled("Level1"));
     EXPECT_TRUE(Shown("Level2"));
     EXPECT_FALSE(Offered("Level0"));
     EXPECT_TRUE(Save().GetBool("Outskirts_ActivityCompleted_Level0"));
     EXPECT_EQ(Save().GetLevelCompleteHistory(), std::vector<std::string>{"Level0"});
     EXPECT_EQ(Save().GetString("MapState"),
-              R"({"activeMapLocations":["Station","PumpHouse","Cistern","Mast"],)"
-              R"("activeMapLocationsIconType":[4,1,1,3],)"
-              R"("activeMapLocationsMissionName":["Station","Level1","Level2","Tower"]})");
+              R"({"activeMapLocations":["Refinery","TalentHall","Station","PumpHouse","Cistern","Mast"],)"
+              R"("activeMapLocationsIconType":[8,7,4,1,1,3],)"
+              R"("activeMapLocationsMissionName":["GemTutorial","TalentTutorial","Station","Level1","Level2",)"
+              R"("Tower"]})");
 
     // Level1's briefing, cancelled: the branch follows it, so Level2 leaves the map.
     pointer.Click(BootIntroDriver::MissionPoint("Level1"));
@@ -192,8 +195,9 @@ TEST_F(CampaignMapPlaythroughTest, TheFirstChapterFromTheTitleToItsCompletion) {
     ASSERT_TRUE(MapSettled("Level1")) << "cancelling gives the map back";
     EXPECT_FALSE(Offered("Level2")) << "a cancelled briefing counts as the branch taken";
     EXPECT_EQ(Save().GetString("MapState"),
-              R"({"activeMapLocations":["Station","PumpHouse","Mast"],"activeMapLocationsIconType":[4,1,3],)"
-              R"("activeMapLocationsMissionName":["Station","Level1","Tower"]})");
+              R"({"activeMapLocations":["Refinery","TalentHall","Station","PumpHouse","Mast"],)"
+              R"("activeMapLocationsIconType":[8,7,4,1,3],)"
+              R"("activeMapLocationsMissionName":["GemTutorial","TalentTutorial","Station","Level1","Tower"]})");
 
     // Level1 again: Begin opens the party screen; Doc joins Rose.
     ASSERT_TRUE(pointer.LaunchFromMap("Level1"));

@@ -1,19 +1,26 @@
 // The map after the yard is won, played headless by pointer: the justice tutorial walks through the loadout
 // one school at a time (a conversation for each first power), the engine room flashes white, and the save
 // holds Rose's powers and both completions; then the comms menu lists the bulletins the yard brought and one
-// is read. The world map picks a chapter; the chapter-2 prologue runs on the fixed clock; the demo map's
+// is read. The armoury lesson opens the shop by itself and the armoury for good once it is left; the
+// refinery lesson at its place refines a gem from the shards it gives and sets it into Doc's socket, and Doc
+// gets his default talents; the talent lesson tops Rose's tokens up and ends with a talent bought. The
+// world map picks a chapter; the chapter-2 prologue runs on the fixed clock; the demo map's
 // attract video starts after its idle time and a click ends it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "campaign/MapMasterControl.h"
+#include "campaign/MapMissionSequence.h"
 #include "campaign/graph/MapChapterGroupDemoAttractMode.h"
 #include "campaign/graph/WorldMap.h"
 #include "campaign/graph/WorldMapControl.h"
 #include "campaign/hub/BulletinControl.h"
 #include "campaign/hub/UIBulletinScreens.h"
+#include "campaign/graph/MapLocation.h"
+#include "campaign/hub/UIButtonSimpleMapCharacter.h"
 #include "campaign/hub/UITransitionCharacterSwitcher.h"
+#include "campaign/hub/UITransitionMapNavigation.h"
 #include "campaign/hub/UITransitionPartyObjectives.h"
 #include "dialogue/DialogueController2.h"
 #include "e2e/BootIntroDriver.h"
@@ -25,14 +32,26 @@
 #include "engine/ui/Text.h"
 #include "engine/video/VideoPlayer.h"
 #include "frontend/UITransitionLevelLoad.h"
+#include "items/Perk.h"
+#include "items/PerkControl.h"
+#include "items/Recipe.h"
 #include "level/SessionSettings.h"
 #include "save/CharacterKeys.h"
+#include "save/InventoryKeys.h"
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
+#include "shops/gems/UIGemCrafting2.h"
+#include "shops/gems/UIRecipe.h"
 #include "shops/powers/UIPowerWidgets.h"
 #include "shops/powers/UISelectPowers.h"
+#include "shops/talents/UITransitionPerks.h"
+#include "shops/weapons/UIItemInventory.h"
+#include "shops/weapons/UIItemSocket.h"
+#include "shops/weapons/UIWeaponInfo.h"
+#include "shops/weapons/UIWeaponShop.h"
 #include "ui/screens/UIButtonRectAnim.h"
 #include "ui/screens/UIButtonSimple.h"
+#include "ui/screens/UIButtonSimpleTintSwap.h"
 
 using namespace game;
 using testing_support::BootIntroDriver;
@@ -82,6 +101,26 @@ protected:
         return nullptr;
     }
     std::string Slot(int n) { return CharacterKeys::GetPlayerSpecialPower(save(), PlayerType::Rose, n); }
+    template <typename T>
+    bool WaitOn(T* screen, int frames = 64 * 5) {
+        return StepUntil([screen] { return screen && screen->currentState() == UITransition::State::On; },
+                         frames);
+    }
+    // The map place of that name once its lesson's icon takes clicks and the hub is back; null until then.
+    static MapLocation* Place(const std::string& name) {
+        MapMissionSequence* sequence = MapMasterControl::instance()->chapterSequence.get();
+        const UITransitionMapNavigation* hub = UITransitionMapNavigation::instance();
+        for (const auto& ref : sequence->mapLocations)
+            if (MapLocation* place = ref.get(); place && place->gameObject()->name == name) {
+                auto* icon = place->buttonCharacterIcon.get();
+                const bool ready = icon && icon->gameObject()->activeInHierarchy() && icon->interactable() &&
+                                   !place->locationInTransition() && hub &&
+                                   hub->currentState() == UITransition::State::On;
+                return ready ? place : nullptr;
+            }
+        return nullptr;
+    }
+    bool Done(const std::string& activity) { return save().GetBool("Outskirts_ActivityCompleted_" + activity); }
 
     BootIntroDriver pointer{[this] { Step(); }};
 };
@@ -90,6 +129,8 @@ TEST_F(MapTutorialsAndCommsPlaythroughTest, TheJusticeTutorialThenABulletinReadF
     engine::LogCapture log;
     save().SetBool("Outskirts_ActivityCompleted_Intro", true);
     save().SetLevelComplete("Level0", true);
+    // The armoury lesson that follows has its own playthrough below.
+    save().SetBool("Outskirts_ActivityCompleted_ArmouryTutorial", true);
     // Rose comes to the terminal with no power chosen, school by school.
     save().SetupDefaultCharacterStatsIfNecessary();
     for (int slot = 0; slot < 4; ++slot)
@@ -186,6 +227,110 @@ TEST_F(MapTutorialsAndCommsPlaythroughTest, TheJusticeTutorialThenABulletinReadF
     for (const auto& m : log.Messages()) EXPECT_NE(m.level, engine::LogLevel::Error) << m.text;
 }
 
+TEST_F(MapTutorialsAndCommsPlaythroughTest, TheArmouryRefineryAndTalentLessonsByPointer) {
+    engine::LogCapture log;
+    // The yard won and the justice lessons taken; Rose holds 1 talent token, Doc the yard's 7.
+    save().SetBool("Outskirts_ActivityCompleted_Intro", true);
+    save().SetLevelComplete("Level0", true);
+    save().SetBool("Outskirts_ActivityCompleted_JusticeTutorial", true);
+    save().SetBool("Outskirts_ActivityCompleted_InsideJusticeEngine", true);
+    save().SetupDefaultCharacterStatsIfNecessary();
+    CharacterKeys::SetTokenCount(save(), PlayerType::Rose, 1, false);
+    CharacterKeys::SetTokenCount(save(), PlayerType::Doc, 7, false);
+    save().Save();
+    ASSERT_TRUE(world().LoadScene("Map"));
+    ASSERT_TRUE(pointer.ClickThroughPages());
+    UITransitionCharacterSwitcher* switcher = UITransitionCharacterSwitcher::instance();
+
+    // The armoury: it opens by itself, explains itself, and opens for good once the player leaves it.
+    UIWeaponShop* armoury = UIWeaponShop::instance();
+    ASSERT_TRUE(WaitOn(armoury, 64 * 20)) << "the armoury lesson starts without a click";
+    EXPECT_FALSE(save().GetArmouryUnlocked());
+    EXPECT_EQ(ReadConversations(), std::vector<std::string>{"Comic/Ch1/1.04.A"});
+    Step(30);
+    EXPECT_FALSE(save().GetArmouryUnlocked()) << "not while the shop is open";
+    ASSERT_TRUE(StepUntil([&] { return switcher->backButton->gameObject()->activeInHierarchy(); }, 64));
+    Click(switcher->backButton->gameObject());
+    ASSERT_TRUE(StepUntil([&] { return Done("ArmouryTutorial"); }, 64 * 3));
+    EXPECT_TRUE(save().GetArmouryUnlocked());
+    EXPECT_FALSE(armoury->isActivated());
+
+    // The refinery lesson at its place: five red shards, the refine button waits for the lesson.
+    const int redBefore = InventoryKeys::GetGemShards(save(), GemColour::Red);
+    ASSERT_TRUE(StepUntil([] { return Place("Refinery") != nullptr; }, 64 * 10));
+    Click(Place("Refinery")->buttonCharacterIcon->gameObject());
+    const std::vector<std::string> refineryTalk{"Comic/Ch1/1.05.A", "Comic/Ch1/1.05.B", "Comic/Ch1/1.05.C"};
+    EXPECT_EQ(ReadConversations(), refineryTalk);
+    EXPECT_EQ(InventoryKeys::GetGemShards(save(), GemColour::Red), redBefore + 5);
+    UIGemCrafting2* refinery = UIGemCrafting2::instance();
+    ASSERT_TRUE(refinery->isActivated());
+    UIRecipe* row = nullptr;
+    for (const auto& ref : refinery->uiRecipes())
+        if (ref && ref->recipeRef() && ref->recipeRef()->gemResourceName == "CoagulantBoost1") row = ref.get();
+    ASSERT_TRUE(row && row->refineButton->interactable());
+    Click(row->refineButton->gameObject());
+    UIGemCraftingResult2* result = UIGemCraftingResult2::instance();
+    ASSERT_TRUE(WaitOn(result));
+    Step(64 * 2);
+    EXPECT_TRUE(refinery->isActivated()) << "the lesson waits for OK on the result";
+    EXPECT_FALSE(save().GetIsPlayerKnownToUser(PlayerType::Doc));
+    Click(result->okButton->gameObject());
+
+    // Doc's weapon tab: the gem goes into the gloves' socket from the inventory.
+    UIWeaponInfo* weapons = UIWeaponInfo::instance();
+    ASSERT_TRUE(WaitOn(weapons, 64 * 4));
+    EXPECT_FALSE(refinery->isActivated());
+    EXPECT_TRUE(save().GetIsPlayerKnownToUser(PlayerType::Doc));
+    EXPECT_TRUE(CharacterKeys::GetWeaponSocketsEnabled(save()));
+    EXPECT_EQ(switcher->currentPlayerType, PlayerType::Doc);
+    EXPECT_EQ(ReadConversations(), std::vector<std::string>{"Comic/Ch1/1.05.D"});
+    Click(weapons->itemSockets[0]->gameObject());
+    UIItemInventory* inventory = UIItemInventory::instance();
+    ASSERT_TRUE(WaitOn(inventory));
+    UIItem* tile = inventory->GetUIItemFor("CoagulantBoost1");
+    ASSERT_TRUE(tile);
+    Click(tile->gameObject());
+    ASSERT_TRUE(StepUntil([&] { return !inventory->isActivated(); }, 64 * 2));
+    EXPECT_EQ(ReadConversations(), std::vector<std::string>{"Comic/Ch1/1.05.E"});
+    ASSERT_TRUE(StepUntil([&] { return Done("GemTutorial"); }, 64 * 2));
+    const auto gloves = CharacterKeys::GetWeaponInfoFor(save(), PlayerType::Doc, "DocTuffGloves");
+    ASSERT_TRUE(gloves);
+    EXPECT_NE(std::find(gloves->itemIDs.begin(), gloves->itemIDs.end(), "CoagulantBoost1"), gloves->itemIDs.end());
+    EXPECT_FALSE(InventoryKeys::GetGemMeltdownUnlocked(save())) << "not before the lesson is left";
+    ASSERT_TRUE(StepUntil([&] { return switcher->backButton->gameObject()->activeInHierarchy(); }, 64));
+    Click(switcher->backButton->gameObject());
+    ASSERT_TRUE(StepUntil([&] { return Done("DocTalents"); }, 64 * 3));
+    EXPECT_TRUE(InventoryKeys::GetGemMeltdownUnlocked(save()));
+    const std::string docTalents = CharacterKeys::GetPlayerPurchasedPerks(save(), PlayerType::Doc);
+    EXPECT_EQ(docTalents, "GRID HEALING I*HP BOOST I*") << "the third costs more than the 1 token left";
+    EXPECT_EQ(CharacterKeys::GetTokenCount(save(), PlayerType::Doc), 1);
+
+    // The talent lesson: Rose topped up to 4 tokens, one talent bought through the screen.
+    ASSERT_TRUE(StepUntil([] { return Place("TalentHall") != nullptr; }, 64 * 10));
+    Click(Place("TalentHall")->buttonCharacterIcon->gameObject());
+    const std::vector<std::string> talentTalk{"Comic/Ch1/1.07.C", "Comic/Ch1/1.07.D", "Comic/Ch1/1.07.P1",
+                                              "Comic/Ch1/1.07.P2"};
+    EXPECT_EQ(ReadConversations(), talentTalk);
+    EXPECT_EQ(CharacterKeys::GetTokenCount(save(), PlayerType::Rose), 4);
+    UITransitionPerks* perks = UITransitionPerks::instance();
+    ASSERT_TRUE(perks->isActivated());
+    Perk* hp = perks->GetPerkControl(PlayerType::Rose)->GetPerk(Perk::PerkType::HP, 1);
+    ASSERT_TRUE(hp);
+    Click(hp->gameObject());
+    Click(perks->purchaseButton->gameObject());
+    EXPECT_TRUE(hp->purchased);
+    EXPECT_EQ(ReadConversations(), std::vector<std::string>{"Comic/Ch1/1.07.E"});
+    EXPECT_FALSE(Done("TalentTutorial")) << "not before the screens are left";
+    ASSERT_TRUE(StepUntil([&] { return switcher->backButton->gameObject()->activeInHierarchy(); }, 64));
+    Click(switcher->backButton->gameObject());
+    ASSERT_TRUE(StepUntil([&] { return Done("TalentTutorial"); }, 64 * 3));
+    EXPECT_EQ(CharacterKeys::GetTokenCount(save(), PlayerType::Rose), 1);
+    EXPECT_EQ(CharacterKeys::GetPlayerPurchasedPerks(save(), PlayerType::Rose), "HP BOOST I*");
+    EXPECT_TRUE(save().GetBool("Outskirts_ActivityGranted_GemTutorial"));
+    EXPECT_TRUE(save().GetBool("Outskirts_ActivityGranted_TalentTutorial"));
+    for (const auto& m : log.Messages()) EXPECT_NE(m.level, engine::LogLevel::Error) << m.text;
+}
+
 TEST_F(MapTutorialsAndCommsPlaythroughTest, TheWorldMapPicksAChapterAndThePrologueRunsOnTheClock) {
     engine::LogCapture log;
     save().SetChapterUnlocked(Chapter::Chapter2);
@@ -244,9 +389,8 @@ TEST_F(MapTutorialsAndCommsPlaythroughTest, TheDemoMapPlaysItsAttractVideoAndLau
     ASSERT_TRUE(StepUntil([&] { return party->currentState() == UITransition::State::On; }, 64));
     EXPECT_EQ(party->teamSize->text, "Ready to launch");
     Step(20);
-    // The launch button is hit by the pointer but does not raise its click in this headless run (noted for a
-    // look); its click is raised as the button raises it.
-    party->launchButton->clickEvents.Invoke();
+    // The button grows while hovered and shrinks while pressed, yet stays under the pointer for the release.
+    Click(party->launchButton->gameObject());
     EXPECT_TRUE(party->loadingLevel()) << "the launch counts down";
     ASSERT_TRUE(WaitForScene("Puzzle", 64 * 5));
     EXPECT_EQ(save().currentLevelControlResource(), "Prefabs/LevelData/Level0");

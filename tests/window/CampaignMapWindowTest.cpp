@@ -73,9 +73,10 @@ TEST_F(CampaignMapWindowTest, TheMissionIconsAreDrawnWhereTheGraphPutsThem) {
 
     // Level0 won (as the level scene records it): the next visit swaps the icons.
     game::SaveControl::instance()->SetLevelComplete("Level0", true);
-    // The justice tutorials after the yard have their own playthrough; here they count as taken.
+    // The justice and armoury lessons after the yard have their own playthroughs; here they count as taken.
     game::SaveControl::instance()->SetBool("Outskirts_ActivityCompleted_JusticeTutorial", true);
     game::SaveControl::instance()->SetBool("Outskirts_ActivityCompleted_InsideJusticeEngine", true);
+    game::SaveControl::instance()->SetBool("Outskirts_ActivityCompleted_ArmouryTutorial", true);
     ASSERT_TRUE(world.LoadScene("Map"));
     ASSERT_TRUE(RunUntil(
         world,

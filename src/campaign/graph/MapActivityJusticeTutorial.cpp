@@ -2,9 +2,9 @@
 #include "campaign/graph/MapActivityJusticeTutorial.h"
 
 #include "campaign/MapMissionSequence.h"
+#include "campaign/graph/MapLessonSteps.h"
 #include "campaign/hub/MapScreens.h"
 #include "campaign/hub/UITransitionCharacterSwitcher.h"
-#include "dialogue/DialogueController2.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -17,23 +17,6 @@
 namespace game {
 
 namespace {
-
-struct ConversationDone {
-    bool done = false;
-};
-
-// Plays a conversation; `flag` is set when it ends (at once when the map has no conversation player).
-void Play(const std::string& name, std::shared_ptr<engine::Sprite> background, bool fastStart, bool allowSkip,
-          const std::shared_ptr<ConversationDone>& flag) {
-    DialogueController2* dialogue = DialogueController2::instance();
-    if (!dialogue) {
-        engine::Log::Error("Justice tutorial: no conversation player in the scene for '{}'", name);
-        flag->done = true;
-        return;
-    }
-    dialogue->LoadDialogue(
-        name, [flag] { flag->done = true; }, std::move(background), 0.0f, false, fastStart, allowSkip);
-}
 
 UISelectPowers* Loadout() {
     return UISelectPowers::instance();
@@ -98,11 +81,7 @@ void MapActivityJusticeTutorial::LaunchActivity() {
 }
 
 engine::Routine MapActivityJusticeTutorial::PlayAndWait(std::string name, bool allowSkip) {
-    auto flag = std::make_shared<ConversationDone>();
-    Play(name, nullptr, false, allowSkip, flag);
-    co_await engine::WaitSeconds{0.5f};
-    engine::WaitUntil conversationEnded{[flag] { return flag->done; }};
-    co_await conversationEnded;
+    co_await PlayTutorialConversationAndWait(std::move(name), nullptr, allowSkip, 0.5f);
 }
 
 engine::Routine MapActivityJusticeTutorial::RunTutorial() {
@@ -195,13 +174,13 @@ void MapActivityInsideJusticeEngine::LaunchActivity() {
 }
 
 engine::Routine MapActivityInsideJusticeEngine::JusticeTutorial() {
-    auto talked = std::make_shared<ConversationDone>();
-    Play(conversationName, conversationBackground, true, true, talked);
+    auto talked = std::make_shared<TutorialConversationDone>();
+    PlayTutorialConversation(conversationName, conversationBackground, true, true, talked);
     engine::WaitUntil engineRoomTalked{[talked] { return talked->done; }};
     co_await engineRoomTalked;
     UITransitionWhiteFlash* flash = UITransitionWhiteFlash::instance();
     if (flash && flash->gameObject()->activeInHierarchy()) {
-        auto flashed = std::make_shared<ConversationDone>();
+        auto flashed = std::make_shared<TutorialConversationDone>();
         flash->completeEvents.Assign([flashed](UITransition::CompletionType type) {
             if (type == UITransition::CompletionType::CompletedActivate) flashed->done = true;
         });
