@@ -91,7 +91,12 @@ seq = {"name": "Sequence", "components": [{"type": "MapMissionSequence", "fields
     "mapAreaName": "City", "localisedNameKey": "Map/Chapter2Area",
     "seedActivity": {"ref": "Sequence/Missions#MapActivityGroup"}, "music": "Theme"}}],
     "children": [{"name": "Missions", "components": [{"type": "MapActivityGroup", "fields": {
-        "groupActivities": [{"ref": "Sequence/%s#MapActivityLevel" % l[0]} for l in levels]}}]}] + seq_children}
+        "groupActivities": [{"ref": "Sequence/%s#MapActivityLevel" % l[0]} for l in levels],
+        "childActivities": [{"ref": "Sequence/ChapterDone#MapActivityChapterComplete"}]}}]}] + seq_children}
+# Every mission won ends the chapter; as the last chapter there is, its story ends in the credits and the
+# title follows them.
+seq['children'].append({"name": "ChapterDone", "components": [{"type": "MapActivityChapterComplete", "fields": {
+    "chapter": "Chapter2", "sceneToLoadAfterCredits": "Start"}}]})
 children.append(seq)
 out['children'] = children
 json.dump(out, open('data/Prefabs/ChapterGroups/Chapter2Group.json', 'w'), indent=2, ensure_ascii=False)

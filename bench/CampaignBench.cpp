@@ -1,0 +1,101 @@
+// The whole campaign played headless by the auto-player, from an empty save on the first scene to the
+// credits: CPU time per level and per player turn, and the peak memory of the run. It writes the run's
+// summary (turns, kills, credits and time per level, and the levels it could not win) as JSON to the file
+// named by VQZ_CAMPAIGN_SUMMARY, else "campaign-summary.json" in the working folder, and prints the levels
+// whose CPU per turn is highest. A tool, not a test: it runs minutes, not seconds.
+#include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "e2e/CampaignAutoPlayer.h"
+#include "engine/content/Assets.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/World.h"
+#include "engine/loc/Localization.h"
+#include "engine/render/MediaSystems.h"
+#include "engine/storage/Files.h"
+#include "engine/storage/StoredSettings.h"
+#include "save/SaveControl.h"
+#include "save/ZQPlayerPrefs.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testing_support::CampaignAutoPlayer;
+
+CampaignAutoPlayer::Run PlayCampaign() {
+    engine::Log::SetPrintLevel(engine::LogLevel::Error);
+    const fs::path folder = fs::temp_directory_path() / ("vqz-campaign-bench-" + std::to_string(::getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    engine::Assets::SetContentRoot(VQZ_SOURCE_DATA_DIR);
+    engine::Layers::LoadFile(engine::Assets::ContentRoot() / "Physics" / "Layers.json");
+    if (!engine::Localization::HasTerm("Start/Title/Begin"))
+        engine::Localization::LoadFolder(engine::Assets::ContentRoot() / "Localization");
+    engine::Random::Seed(1234);
+    engine::Files::SetAppDataFolder(folder);
+    engine::StoredSettings::SetStore(nullptr);
+    game::ZQPlayerPrefs::Unload();
+    game::SaveControl::SelectedPlayerProfile.clear();
+    CampaignAutoPlayer::Run run;
+    {
+        engine::World world;
+        engine::EnsureMediaSystems(world);
+        run = CampaignAutoPlayer(world).Play();
+    }
+    game::ZQPlayerPrefs::Unload();
+    engine::StoredSettings::SetStore(nullptr);
+    engine::Files::SetAppDataFolder({});
+    fs::remove_all(folder);
+    return run;
+}
+
+double CpuMsPerTurn(const CampaignAutoPlayer::LevelRecord& l) {
+    return l.turns > 0 ? l.cpuSeconds * 1000.0 / l.turns : l.cpuSeconds * 1000.0;
+}
+
+void BM_CampaignHeadless(benchmark::State& state) {
+    CampaignAutoPlayer::Run run;
+    for (auto _ : state) run = PlayCampaign();
+    const char* file = std::getenv("VQZ_CAMPAIGN_SUMMARY");
+    std::ofstream(file ? file : "campaign-summary.json") << CampaignAutoPlayer::SummaryJson(run);
+
+    std::vector<CampaignAutoPlayer::LevelRecord> levels = run.levels;
+    std::sort(levels.begin(), levels.end(),
+              [](const auto& a, const auto& b) { return CpuMsPerTurn(a) > CpuMsPerTurn(b); });
+    int won = 0;
+    double cpu = 0;
+    for (const auto& l : run.levels) {
+        won += l.won;
+        cpu += l.cpuSeconds;
+    }
+    std::fprintf(stderr, "levels %zu, won %d, credits %s, stopped at: %s\n", run.levels.size(), won,
+                 run.reachedCredits ? "reached" : "not reached", run.stoppedAt.c_str());
+    for (size_t i = 0; i < levels.size(); ++i) {
+        const auto& l = levels[i];
+        std::fprintf(stderr, "%-10s %-16s %s turns %3d kills %3d cpu %7.1f ms  %6.1f ms/turn %s\n",
+                     l.chapter.c_str(), l.level.c_str(), l.won ? "won " : "LOST", l.turns, l.kills,
+                     l.cpuSeconds * 1000.0, CpuMsPerTurn(l), l.problem.c_str());
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    state.counters["levels"] = double(run.levels.size());
+    state.counters["won"] = won;
+    state.counters["credits"] = run.reachedCredits ? 1 : 0;
+    state.counters["cpu_s"] = cpu;
+    state.counters["worst_ms_per_turn"] = levels.empty() ? 0 : CpuMsPerTurn(levels.front());
+    state.counters["peak_MiB"] = double(usage.ru_maxrss) / 1024.0;
+    if (!run.stoppedAt.empty()) state.SetLabel("stopped at " + run.stoppedAt);
+}
+BENCHMARK(BM_CampaignHeadless)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+}  // namespace

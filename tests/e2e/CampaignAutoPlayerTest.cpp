@@ -1,0 +1,96 @@
+// The auto-player's short road: from an empty save on the first scene through the title on Easy, the map, the
+// briefings and the party screen into the first levels, each won. The whole campaign is the benchmark's
+// (bench/CampaignBench.cpp). Beside it, the end of the story: the last chapter present, won through, plays
+// the credits, and the title follows them.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iostream>
+
+#include "campaign/MapMasterControl.h"
+#include "campaign/MapMissionSequence.h"
+#include "campaign/graph/MapActivityChapterComplete.h"
+#include "campaign/graph/MapActivityLevel.h"
+#include "e2e/CampaignAutoPlayer.h"
+#include "e2e/StartUpDriver.h"
+#include "engine/content/TemplateLoader.h"
+#include "engine/core/SceneObject.h"
+#include "level/SessionSettings.h"
+#include "save/SaveControl.h"
+
+using namespace game;
+using testing_support::CampaignAutoPlayer;
+
+namespace {
+
+class CampaignAutoPlayerTest : public testing_support::StartUpFixture {
+protected:
+    static std::string Errors(const engine::LogCapture& log) {
+        std::string errors;
+        for (const auto& m : log.Messages())
+            if (m.level == engine::LogLevel::Error) errors += m.text + "\n";
+        return errors;
+    }
+};
+
+TEST_F(CampaignAutoPlayerTest, TheShortRoadGoesFromTheTitleThroughTheMapAndThePartyIntoLevelsOnEasy) {
+    engine::LogCapture log;
+    CampaignAutoPlayer player(world(), 2);
+    CampaignAutoPlayer::Run run = player.Play();
+    // The figure for bench/README.md: the short road's wall time, reported, never asserted.
+    std::cout << CampaignAutoPlayer::SummaryJson(run);
+    EXPECT_EQ(run.stoppedAt, "");
+    EXPECT_TRUE(run.lost.empty()) << run.lost.front() << " was lost on Easy";
+    ASSERT_EQ(run.levels.size(), 2u);
+    for (const auto& level : run.levels) {
+        EXPECT_TRUE(level.won) << level.level << ": " << level.problem;
+        EXPECT_GT(level.turns, 0) << level.level;
+        EXPECT_GT(level.kills, 0) << level.level;
+    }
+    EXPECT_EQ(run.levels.front().level, "Level0") << "the campaign opens on the map's first mission";
+    EXPECT_EQ(run.chapters.front(), "Chapter1");
+    SaveControl* save = SaveControl::instance();
+    ASSERT_TRUE(save);
+    EXPECT_EQ(save->GetDifficulty(), SaveControl::Difficulty::Easy);
+    for (const auto& level : run.levels) EXPECT_TRUE(save->GetLevelComplete(level.level)) << level.level;
+    EXPECT_EQ(Errors(log), "");
+}
+
+// The last chapter group there is, every mission won: its completion plays the credits, which roll by
+// themselves, and the title follows.
+TEST_F(CampaignAutoPlayerTest, TheLastChapterWonThroughPlaysTheCreditsAndThenTheTitle) {
+    Chapter last = Chapter::Chapter1;
+    for (Chapter c : {Chapter::Chapter2, Chapter::Chapter3, Chapter::Chapter4})
+        if (engine::TemplateLoader::Exists(MapMasterControl::ChapterResourceName(c))) last = c;
+    engine::SceneObject* group = engine::TemplateLoader::Load(MapMasterControl::ChapterResourceName(last));
+    ASSERT_TRUE(group);
+    ASSERT_TRUE(world().LoadScene("Start"));
+    Step(2);
+    SaveControl* save = SaveControl::instance();
+    ASSERT_TRUE(save);
+    for (MapActivityLevel* level : group->GetComponentsInChildren<MapActivityLevel>(true))
+        save->SetLevelComplete(MapActivityLevel::LevelNameOf(level->levelResource), false);
+    save->Save();
+    SessionSettings::instance()->currentChapter = last;
+
+    engine::LogCapture log;
+    ASSERT_TRUE(world().LoadScene("Map"));
+    ASSERT_TRUE(WaitForScene(MapActivityChapterComplete::kCreditsScene, 64 * 60))
+        << "the map of " << engine::EnumName(last) << " ends in the credits";
+    EXPECT_TRUE(save->GetChapterCompletedStory(last));
+    ASSERT_TRUE(WaitForScene("Start", 64 * 60)) << "the credits end on the title";
+    EXPECT_EQ(Errors(log), "");
+}
+
+// Skipped, the credits leave at once for the scene their caller asked for.
+TEST_F(CampaignAutoPlayerTest, CancelLeavesTheCreditsForTheSceneAskedFor) {
+    ASSERT_TRUE(world().LoadScene("Start"));
+    Step(2);
+    SessionSettings::instance()->sceneToLoadAfterMovie = "Map";
+    ASSERT_TRUE(world().LoadScene(MapActivityChapterComplete::kCreditsScene));
+    Step(30);
+    Press(engine::KeyCode::Escape, 2);
+    EXPECT_TRUE(WaitForScene("Map", 64 * 4));
+}
+
+}  // namespace
