@@ -16,6 +16,7 @@
 
 #include "e2e/CampaignAutoPlayer.h"
 #include "engine/content/Assets.h"
+#include "engine/content/SourceDataDir.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"

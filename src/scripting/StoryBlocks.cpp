@@ -107,10 +107,16 @@ void SceneTrigger() {
     if (TriggerStandard* trigger = session ? session->LevelRenderCustomTrigger() : nullptr) trigger->Activate();
 }
 
+void SceneTriggerOff() {
+    LevelSession* session = LevelSession::instance();
+    if (TriggerStandard* trigger = session ? session->LevelRenderCustomTrigger() : nullptr) trigger->Deactivate();
+}
+
 engine::Routine BossDespawn(engine::Ref<EnemyStateControl> boss, std::string activity) {
     auto* leaving = dynamic_cast<DespawningBoss*>(boss.get());
     if (!leaving) {
-        engine::Log::Warning("{}: no boss to take off the board", activity);
+        engine::Log::Warning("{}: {} is no boss that leaves the board; its departure is skipped", activity,
+                             boss ? boss->gameObject()->name : std::string("none"));
         co_return;
     }
     co_await leaving->Despawn();

@@ -63,8 +63,9 @@ void StopAllWaveSpawning();
 // Locks every open exit of the scene, or unlocks every locked one with "Get to the exit".
 void ExitLock();
 void ExitUnlock();
-// Fires the level look's designer-wired effect, when it has one.
+// Fires (or takes back) the level look's designer-wired effect, when it has one.
 void SceneTrigger();
+void SceneTriggerOff();
 // The boss's own Despawn, awaited by whoever awaits this; logged and at once for a character that is no
 // leaving boss.
 engine::Routine BossDespawn(engine::Ref<EnemyStateControl> boss, std::string activity);

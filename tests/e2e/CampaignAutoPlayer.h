@@ -17,6 +17,7 @@
 #include "campaign/MapMissionSequence.h"
 #include "campaign/graph/MapActivityChapterComplete.h"
 #include "campaign/graph/MapActivityJusticeTutorial.h"
+#include "campaign/graph/MapActivityShopTutorials.h"
 #include "campaign/graph/MapActivityLevel.h"
 #include "campaign/graph/MapLocation.h"
 #include "campaign/graph/WorldMap.h"
@@ -295,7 +296,8 @@ private:
         return Stop("the map of " + chapter + " offers nothing" + (run.lost.empty() ? "" : " but lost levels"));
     }
 
-    // The justice tutorials walk the shop screens, which their own playthroughs do; here they count as taken.
+    // The justice and armoury lessons walk the shop screens, which their own playthroughs do; here they count
+    // as taken. (The refinery and talent lessons are places of their own that the road passes by.)
     void TakeJusticeTutorials() {
         game::MapMasterControl* map = game::MapMasterControl::instance();
         game::SaveControl* save = game::SaveControl::instance();
@@ -304,6 +306,8 @@ private:
         std::vector<game::MapActivity*> tutorials;
         for (auto* a : graph->GetComponentsInChildren<game::MapActivityJusticeTutorial>(true)) tutorials.push_back(a);
         for (auto* a : graph->GetComponentsInChildren<game::MapActivityInsideJusticeEngine>(true))
+            tutorials.push_back(a);
+        for (auto* a : graph->GetComponentsInChildren<game::MapActivityLocationArmouryTutorial>(true))
             tutorials.push_back(a);
         for (game::MapActivity* a : tutorials)
             if (!save->GetMapActivityComplete(a)) {

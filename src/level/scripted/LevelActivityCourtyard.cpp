@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "level/scripted/StoryCinematicSteps.h"
+#include "scripting/StoryBlocks.h"
 
 namespace game {
 
@@ -48,13 +49,13 @@ engine::Routine LevelActivityBeaconSevenOrKansaKilled::StartActivity() {
     engine::Ref<EnemyStateControl> madDog(world.FindObjectOfType<EnemyMadDogControl>());
     engine::Ref<EnemyStateControl> seven(world.FindObjectOfType<EnemySevenStateControl>());
     if (madDog) {
-        co_await story_steps::BossDespawn(madDog, "LevelActivityBeaconSevenOrKansaKilled");
+        co_await story::BossDespawn(madDog, "LevelActivityBeaconSevenOrKansaKilled");
         if (!self) co_return;
         co_await engine::WaitSeconds{0.25f};
         if (!self) co_return;
     }
     if (seven) {
-        co_await story_steps::BossDespawn(seven, "LevelActivityBeaconSevenOrKansaKilled");
+        co_await story::BossDespawn(seven, "LevelActivityBeaconSevenOrKansaKilled");
         if (!self) co_return;
         co_await engine::WaitSeconds{1.0f};
         if (!self) co_return;

@@ -24,16 +24,11 @@
 #include "level/MasterControl.h"
 #include "level/scripted/LevelActivityArrivals.h"
 #include "level/scripted/LevelActivityOffscreenSniper.h"
+#include "scripting/StoryBlocks.h"
 
 namespace game {
 
 namespace {
-
-void SceneTrigger() {
-    LevelSession* session = LevelSession::instance();
-    if (TriggerStandard* trigger = session ? session->LevelRenderCustomTrigger() : nullptr)
-        trigger->Activate();
-}
 
 LevelRender* CurrentLevelRender() {
     EnvironmentControl* environment = EnvironmentControl::instance();
@@ -80,7 +75,7 @@ engine::Routine LevelActivityEngineEntryCrystal::ShowCrystal() {
 
 engine::Routine LevelActivityEngineEntryCrystal::SpawnSeven() {
     engine::Ref<LevelActivityEngineEntryCrystal> self(this);
-    SceneTrigger();
+    story::SceneTrigger();
     co_await engine::WaitSeconds{0.1f};
     if (!self) co_return;
     if (TriggerStandard* crystal = crystalTrigger.get()) crystal->Deactivate();
@@ -166,7 +161,7 @@ engine::Routine LevelActivityReactorIntro::StartActivity() {
     if (!self) co_return;
     co_await engine::WaitSeconds{1.0f};
     if (!self) co_return;
-    SceneTrigger();
+    story::SceneTrigger();
     if (LevelSession* session = LevelSession::instance())
         for (const auto& c : session->characterTurnList)
             if (auto* pole = dynamic_cast<ReactorPoleStateControl*>(c.get())) pole->ElectricFieldOn();

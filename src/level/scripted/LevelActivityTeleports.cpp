@@ -18,6 +18,7 @@
 #include "items/CollectibleControl.h"
 #include "level/ManageEnemies.h"
 #include "level/scripted/StoryCinematicSteps.h"
+#include "scripting/StoryBlocks.h"
 
 namespace game {
 
@@ -50,7 +51,7 @@ engine::Routine LevelActivityTeleportArriveShip::StartActivity() {
     }
     co_await engine::WaitSeconds{1.0f};
     if (!self) co_return;
-    story_steps::ActivateSceneTrigger();
+    story::SceneTrigger();
     co_await PlayConversationAndWait(preTeleportConvo, 0.0f);
     if (!self) co_return;
     co_await engine::WaitSeconds{0.5f};
@@ -63,7 +64,7 @@ engine::Routine LevelActivityTeleportArriveShip::StartActivity() {
         if (player) ShowAvatar(player.get(), true);
     co_await engine::WaitSeconds{0.1f};
     if (!self) co_return;
-    story_steps::DeactivateSceneTrigger();
+    story::SceneTriggerOff();
     co_await engine::WaitSeconds{0.5f};
     if (!self) co_return;
     co_await PlayConversationAndWait(postTeleportConvo, 0.0f);
@@ -129,7 +130,7 @@ engine::Routine LevelActivityTeleportToSpaceShip::StartActivity() {
     if (!self) co_return;
     co_await engine::WaitSeconds{0.5f};
     if (!self) co_return;
-    story_steps::ActivateSceneTrigger();
+    story::SceneTrigger();
     for (const auto& player : party)
         if (player) BeamAt(player->characterModelRef.get());
     co_await engine::WaitSeconds{0.1f};
@@ -138,7 +139,7 @@ engine::Routine LevelActivityTeleportToSpaceShip::StartActivity() {
         if (player) ShowAvatar(player.get(), false);
     co_await engine::WaitSeconds{1.5f};
     if (!self) co_return;
-    story_steps::DeactivateSceneTrigger();
+    story::SceneTriggerOff();
     co_await engine::WaitSeconds{2.0f};
     engine::Log::Info("Complete");
 }

@@ -15,6 +15,7 @@
 #include "items/CollectibleStaticMeshControl.h"
 #include "items/PickupControl.h"
 #include "scene/CameraAnimControl.h"
+#include "scripting/StoryBlocks.h"
 
 namespace game::story_steps {
 
@@ -26,30 +27,10 @@ std::vector<engine::Ref<PlayerStateControl>> Party() {
     return TurnListOf<PlayerStateControl>();
 }
 
-void ActivateSceneTrigger() {
-    LevelSession* session = LevelSession::instance();
-    if (TriggerStandard* trigger = session ? session->LevelRenderCustomTrigger() : nullptr) trigger->Activate();
-}
-
-void DeactivateSceneTrigger() {
-    LevelSession* session = LevelSession::instance();
-    if (TriggerStandard* trigger = session ? session->LevelRenderCustomTrigger() : nullptr) trigger->Deactivate();
-}
-
-engine::Routine BossDespawn(engine::Ref<EnemyStateControl> boss, const char* activity) {
-    auto* leaving = dynamic_cast<DespawningBoss*>(boss.get());
-    if (!leaving) {
-        engine::Log::Warning("{}: {} is no boss that leaves the board; its departure is skipped", activity,
-                             boss ? boss->gameObject()->name : std::string("none"));
-        co_return;
-    }
-    co_await leaving->Despawn();
-}
-
 engine::Routine PowerCoreShake(engine::Ref<Character> gesturer) {
     if (gesturer && gesturer->animator) gesturer->animator->CrossFadeInFixedTime("Special", 0.05f);
     co_await engine::WaitSeconds{1.0f};
-    ActivateSceneTrigger();
+    story::SceneTrigger();
     if (CameraAnimControl* camera = CameraAnimControl::instance()) {
         camera->ActivateAnimation("CameraShakeStrong");
         camera->StartJitter();

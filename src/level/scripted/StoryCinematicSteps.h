@@ -31,11 +31,6 @@ std::vector<engine::Ref<T>> TurnListOf() {
 // The party: every player character of the turn list, in turn-list order.
 std::vector<engine::Ref<PlayerStateControl>> Party();
 
-// Fires the level look's custom trigger, if it has one.
-void ActivateSceneTrigger();
-void DeactivateSceneTrigger();
-// Runs the boss's own Despawn and waits for it; a character that is no leaving boss is logged and skipped.
-engine::Routine BossDespawn(engine::Ref<EnemyStateControl> boss, const char* activity);
 // The gesture ("Special"), a second, the scene trigger with the strong shake and the jitter, the core's
 // crackle, then ten seconds.
 engine::Routine PowerCoreShake(engine::Ref<Character> gesturer);
