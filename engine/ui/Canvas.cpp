@@ -51,6 +51,15 @@ float Canvas::referencePixelsPerUnit() const {
     return s && s->enabled() ? s->referencePixelsPerUnit : 100.0f;
 }
 
+uint32_t Canvas::overlayLayerMask = ~0u;
+
+bool Canvas::isShownOverlay() const {
+    const Canvas* root = rootCanvas();
+    if (root->mappingCamera()) return true;
+    const int layer = root->gameObject()->layer;
+    return layer < 0 || layer >= 32 || (overlayLayerMask & (1u << layer)) != 0;
+}
+
 Camera* Canvas::mappingCamera() const {
     const Canvas* root = rootCanvas();
     switch (root->renderMode) {

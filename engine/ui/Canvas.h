@@ -39,6 +39,13 @@ public:
 
     // The camera that maps this canvas to the screen; none for an overlay.
     Camera* mappingCamera() const;
+
+    // The layers whose overlay canvases are drawn and hit. An overlay has no camera whose culling mask could
+    // leave it out, so a scene that shows only some of its interface (the AR placement shows its guide alone)
+    // narrows this instead; everything by default.
+    static uint32_t overlayLayerMask;
+    // Drawn and hit at all: a root that is no overlay, or an overlay on a layer of the mask above.
+    bool isShownOverlay() const;
     // Screen pixels of a world point of this canvas's tree.
     Vec2 WorldToScreenPoint(Vec3 world) const;
     // Where the screen point meets the plane of `rect`, in rect's local space; false when it misses.

@@ -193,7 +193,7 @@ void CanvasUpdate::Run() {
     ++walks.run;
     std::vector<Canvas*> roots;
     for (Canvas* c : world->FindObjectsOfType<Canvas>())
-        if (c->isRootCanvas()) roots.push_back(c);
+        if (c->isRootCanvas() && c->isShownOverlay()) roots.push_back(c);
     std::vector<PendingLayer> pending;
     for (Canvas* root : roots) {
         root->UpdatePlacement();

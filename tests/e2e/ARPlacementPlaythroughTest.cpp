@@ -4,14 +4,19 @@
 // floating. Without AR the same scene plays as a normal level.
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "e2e/LevelSceneStart.h"
 #include "e2e/LevelZeroDriver.h"
 #include "engine/ar/FakeARSession.h"
+#include "engine/core/Layers.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Camera.h"
 #include "engine/services/ServiceLocator.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasUpdate.h"
 #include "frontend/UITransitionOptions.h"
 #include "frontend/ar/UITransitionARPlacementHelp.h"
 #include "level/EnvironmentControl.h"
@@ -73,11 +78,22 @@ TEST_F(ARPlacementPlaythroughTest, PlaceConfirmPlayATurnThenPlaceAgainFromTheOpt
 
     ASSERT_TRUE(help->isPlacementInProgress()) << "the guide opens with the level";
     EXPECT_EQ(target->cullingMask, 0u) << "the board stays hidden until placed";
+    // What the interface draws (and hits): the guide's layer alone while placing, the HUD too after.
+    const int arui = engine::Layers::NameToLayer("ARUI");
+    auto drawnLayers = [] {
+        engine::CanvasUpdate::Run();
+        std::set<int> layers;
+        for (const engine::CanvasUpdate::Layer& l : engine::CanvasUpdate::Layers())
+            if (l.canvas) layers.insert(l.canvas->rootCanvas()->gameObject()->layer);
+        return layers;
+    };
+    EXPECT_EQ(drawnLayers(), std::set<int>{arui}) << "only the AR guide shows while the board is placed";
     ASSERT_TRUE(StepUntilTheButtonEnables(help)) << "tracking turns normal after the session's first frames";
     ASSERT_TRUE(StepUntil([placer] { return placer->currentlyPlacedOnSurface; }, 64 * 3));
     ClickPlace(help);
     EXPECT_FALSE(help->isPlacementInProgress());
     EXPECT_NE(target->cullingMask, 0u) << "the board is shown through the target camera";
+    EXPECT_GT(drawnLayers().size(), 1u) << "the level's interface is back";
     EnvironmentControl* environment = EnvironmentControl::instance();
     ASSERT_TRUE(environment);
     EXPECT_EQ(environment->levelRender.get(), environment->levelRenderBase.get()) << "placed on a surface";

@@ -123,7 +123,10 @@ void UITransitionARPlacementHelp::CancelPlacement() {
     if (manager && placer) {
         engine::Log::Info("Cancel Placement...");
         placer->ShowPlacementBox(ARBoxPlacer::ShowPlacementBoxMode::Hide);
-        if (!quitOnCancelRequested) manager->ShowTargetCamera(true);
+        if (!quitOnCancelRequested)
+            manager->ShowTargetCamera(true);
+        else
+            manager->ShowInterface();  // the way out (fade, loading screen) is drawn with the board still hidden
     }
     EndPlacement();
     if (quitOnCancelRequested)

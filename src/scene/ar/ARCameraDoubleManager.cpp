@@ -11,6 +11,7 @@
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 
 namespace game {
 
@@ -68,6 +69,19 @@ void ARCameraDoubleManager::ShowTargetCamera(bool show) {
     if (engine::Camera* target = m_targetCamera.get()) target->cullingMask = show ? m_targetCameraCullingMask : 0u;
     if (engine::Camera* ui = m_uiCamera.get())
         ui->cullingMask = show ? m_uiCameraCullingMask : m_uiCameraCullingMask_AROnly;
+    // The level's interface lies on overlay canvases, which no camera's mask leaves out: while the board is
+    // hidden only the AR guide is drawn and takes clicks, as the UI camera's mask says.
+    const bool narrow = !show && m_uiCamera && m_uiCameraCullingMask_AROnly != 0;
+    engine::Canvas::overlayLayerMask = narrow ? m_uiCameraCullingMask_AROnly : ~0u;
+}
+
+void ARCameraDoubleManager::ShowInterface() {
+    engine::Canvas::overlayLayerMask = ~0u;
+}
+
+void ARCameraDoubleManager::OnDestroy() {
+    // A scene left mid-placement must not take the next scene's interface with it.
+    ShowInterface();
 }
 
 void ARCameraDoubleManager::EnablePlaneDetection(bool enable) {

@@ -42,8 +42,11 @@ public:
 
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
     void ShowTargetCamera(bool show);
+    // The overlays of every layer again, the board left as it is.
+    void ShowInterface();
     void EnablePlaneDetection(bool enable);
     void AlignTargetToPlacedObject(engine::Transform* placedTransform);
     void SetCamera(engine::Camera* newCamera);
