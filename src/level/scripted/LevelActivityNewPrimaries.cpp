@@ -6,6 +6,16 @@
 
 #include "characters/LevelSession.h"
 #include "enemies/EnemyEngineAvatarStateControl.h"
+#include "characters/CharacterView.h"
+#include "enemies/EnemyKindViews.h"
+#include "enemies/EnemyKurtzStateControl.h"
+#include "enemies/StoryEnemyViews.h"
+#include "enemies/TrainControlsStateControl.h"
+#include "engine/audio/Audio.h"
+#include "hud/UIInfo.h"
+#include "level/EnvironmentControl.h"
+#include "level/LevelRenderVariants.h"
+#include "scene/CameraAnimControl.h"
 #include "enemies/InitiateConfessorControl.h"
 #include "engine/content/Enum.h"
 #include "engine/content/Reflection.h"
@@ -17,6 +27,7 @@
 #include "level/LevelControlManageEnemiesWaves.h"
 #include "level/TurnLoop.h"
 #include "scripting/MissionObjectiveKillEnemies.h"
+#include "scripting/MissionObjectiveKillKinds.h"
 #include "scripting/StoryBlocks.h"
 
 namespace game {
@@ -164,6 +175,40 @@ engine::Routine LevelActivityJailbreakWolfOutnumbered::StartActivity() {
     story::ExitUnlock();
 }
 
+engine::Routine LevelActivityKurtzKilledTrain::StartActivity() {
+    engine::Ref<LevelActivityKurtzKilledTrain> self(this);
+    co_await story::ConversationStep(conversation);
+    co_await engine::WaitSeconds{0.5f};
+    if (!self) co_return;
+    // His fall was held back for the talk: now the heart drops and the body goes.
+    const auto killed = story::KilledList();
+    for (const auto& c : killed)
+        if (auto* kurtz = dynamic_cast<EnemyKurtzStateControl*>(c.get()))
+            if (KurtzView* view = KindView<KurtzView>(kurtz)) view->DeathComplete();
+    co_await engine::WaitSeconds{2.0f};
+    if (!self) co_return;
+    if (EnvironmentControl* environment = EnvironmentControl::instance())
+        if (auto* cockpit = dynamic_cast<LevelRenderTrainCockpit*>(environment->levelRender.get()))
+            cockpit->ActivateDangerFX();
+    if (CameraAnimControl* camera = CameraAnimControl::instance()) camera->PlayLongShakesDuringEnemyTurns(true);
+    story::ObjectiveSwap(self->newPrimary.get());
+    if (!self->newMusic.empty()) engine::Audio::TriggerPlaylistClip(self->newMusic);
+    story::Banner(self->newPrimary.get());
+    co_await story::BannerWait();
+    if (!self) co_return;
+    float delay = kFirstMarkerDelay;
+    const auto list = TurnList();
+    for (const auto& c : list) {
+        auto* controls = dynamic_cast<TrainControlsStateControl*>(c.get());
+        if (!controls) continue;
+        controls->SetVulnerable();
+        if (UIInfo* info = UIInfo::instance(); info && controls->characterModelRef)
+            info->ShowPrimaryObjectiveUI(controls->characterModelRef->gameObject(), delay, {0.0f, 1.0f, 0.0f}, "");
+        delay += kMarkerStagger;
+    }
+    co_await engine::NextFrame{};
+}
+
 engine::Routine LevelActivityMalwareDestroyed::StartActivity() {
     engine::Ref<LevelActivityMalwareDestroyed> self(this);
     engine::Ref<LevelControlManageEnemiesJusticePillars> spawner = levelControlManageEnemies;
@@ -240,6 +285,9 @@ VQZ_COMPONENT(LevelActivityEvidenceCollected, game::LevelActivity) {
 }
 VQZ_COMPONENT(LevelActivityJailbreakWolfOutnumbered, game::LevelActivity) {
     VQZ_FIELDS(r, newPrimaryObjective, conversationFile);
+}
+VQZ_COMPONENT(LevelActivityKurtzKilledTrain, game::LevelActivity) {
+    VQZ_FIELDS(r, newPrimary, conversation, newMusic);
 }
 VQZ_COMPONENT(LevelActivityMalwareDestroyed, game::LevelActivity) {
     VQZ_FIELDS(r, newPrimaryObjective, dialogueToPlay, levelControlManageEnemies);

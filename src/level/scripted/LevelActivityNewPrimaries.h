@@ -2,7 +2,7 @@
 // objective the level's goal, announced by the new-primary banner: the gobblers' nest broken, the canal ward
 // fallen (Six leaves), Doc meeting Seven's reinforcements, the evidence
 // found, the engine lobby's doors opened, the malware destroyed, the jackal boss come and gone, the exposed
-// power core, the wolf outnumbered.
+// power core, the wolf outnumbered, Kurtz beaten on the train.
 #pragma once
 
 #include <string>
@@ -19,6 +19,7 @@ class LevelControlManageEnemiesJusticePillars;
 class LevelControlManageEnemiesWaves;
 class MissionObjective;
 class MissionObjectiveKillEnemies;
+class MissionObjectiveKillEnemiesTimed;
 
 class LevelActivityBeatersDestroyed : public LevelActivity {
 public:
@@ -75,6 +76,19 @@ class LevelActivityJailbreakWolfOutnumbered : public LevelActivity {
 public:
     engine::Ref<MissionObjective> newPrimaryObjective;
     std::string conversationFile;
+
+    engine::Routine StartActivity() override;
+};
+
+class LevelActivityKurtzKilledTrain : public LevelActivity {
+public:
+    // The controls' markers: the first after this long, each next one a little later, so the eye follows.
+    static constexpr float kFirstMarkerDelay = 2.5f;
+    static constexpr float kMarkerStagger = 0.2f;
+
+    engine::Ref<MissionObjectiveKillEnemiesTimed> newPrimary;
+    std::string conversation;
+    std::string newMusic;
 
     engine::Routine StartActivity() override;
 };

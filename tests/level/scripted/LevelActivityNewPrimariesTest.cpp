@@ -1,13 +1,18 @@
 // The new-primary activities: the canal ward without Six goes straight to the count and swaps in "kill the
 // rest"; Doc meeting Seven's reinforcements counts every board character that is not a hero; the gobblers'
-// nest counts only the gobbler kinds and, with none left, changes nothing.
+// nest counts only the gobbler kinds and, with none left, changes nothing; Kurtz beaten on the train releases
+// the controls and marks them one after the other.
 #include "level/scripted/LevelActivityNewPrimaries.h"
 
 #include <gtest/gtest.h>
 
 #include "characters/EnemyStateControl.h"
 #include "characters/PlayerStateControl.h"
+#include "enemies/TrainControlsStateControl.h"
 #include "engine/core/SceneObject.h"
+#include "hud/UIInfo.h"
+#include "scripting/MissionObjectiveKillKinds.h"
+#include "support/NullCharacterView.h"
 #include "scripting/MissionObjectiveKillEnemies.h"
 #include "support/ObjectiveSession.h"
 #include "support/WorldFixture.h"
@@ -72,6 +77,43 @@ TEST_F(LevelActivityNewPrimariesTest, EachCountsItsOwnTargetsBeforeTheSwap) {
     empty->newPrimaryObjective = empty->gameObject()->AddComponent<MissionObjectiveKillEnemies>();
     Run(empty);
     EXPECT_EQ(session->primary.get(), roaches) << "no gobbler left: nothing changes";
+}
+
+TEST_F(LevelActivityNewPrimariesTest, KurtzBeatenReleasesTheTrainControlsAndMarksThemAtTwoAndAHalfSecondsOnePerFifthOfASecond) {
+    auto* info = SceneObject::Create("Info")->AddComponent<UIInfo>();
+    OnTurnList<PlayerStateControl>(CharacterType::Player_Char);
+    std::vector<TrainControlsStateControl*> controls;
+    for (int i = 0; i < 3; ++i) {
+        auto* c = OnTurnList<TrainControlsStateControl>(CharacterType::Barrier);
+        c->characterModelRef = SceneObject::Create("Model", c->gameObject())
+                                   ->AddComponent<testing_support::NullCharacterView>();
+        controls.push_back(c);
+    }
+    auto* train = SceneObject::Create("Train")->AddComponent<LevelActivityKurtzKilledTrain>();
+    auto* timed = train->gameObject()->AddComponent<MissionObjectiveKillEnemiesTimed>();
+    train->newPrimary = timed;
+    train->conversation = "Dialogues/Comic/Train01/KurtzBeaten";
+
+    engine::RoutineHandle run = train->StartRoutine(train->StartActivity());
+    int frames = 0;
+    while (!controls.back()->GetVulnerable() && frames++ < 64 * 10) {
+        session->bannerOpen = false;
+        Step();
+    }
+    ASSERT_TRUE(controls[0]->GetVulnerable() && controls[1]->GetVulnerable() && controls[2]->GetVulnerable());
+    EXPECT_EQ(session->primary.get(), timed) << "the timed objective is the goal before the controls are released";
+    EXPECT_GE(frames, static_cast<int>(2.5f * 64)) << "the talk's 0.5 s and the 2 s before the danger";
+
+    // Frames from the release until each further marker shows (64 frames a second).
+    std::vector<int> shownAt;
+    for (int f = 1; f <= 64 * 4 && shownAt.size() < 3; ++f) {
+        Step();
+        while (info->primaryObjectiveLabelsShown() > static_cast<int>(shownAt.size())) shownAt.push_back(f);
+    }
+    ASSERT_EQ(shownAt.size(), 3u);
+    const float expected[] = {2.5f, 2.7f, 2.9f};
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(shownAt[i] / 64.0f, expected[i], 2.0f / 64) << "marker " << i;
+    EXPECT_FALSE(run.IsRunning());
 }
 
 }  // namespace
