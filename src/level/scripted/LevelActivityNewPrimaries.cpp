@@ -4,28 +4,38 @@
 #include <algorithm>
 #include <cctype>
 
-#include "characters/LevelSession.h"
-#include "enemies/EnemyEngineAvatarStateControl.h"
+#include "avatars/Character.h"
+#include "board/FieldElement.h"
+#include "board/GameField.h"
 #include "characters/CharacterView.h"
+#include "characters/LevelSession.h"
+#include "characters/PlayerStateControl.h"
+#include "enemies/EnemyEngineAvatarStateControl.h"
 #include "enemies/EnemyKindViews.h"
 #include "enemies/EnemyKurtzStateControl.h"
+#include "enemies/InitiateConfessorControl.h"
 #include "enemies/StoryEnemyViews.h"
 #include "enemies/TrainControlsStateControl.h"
 #include "engine/audio/Audio.h"
-#include "hud/UIInfo.h"
-#include "level/EnvironmentControl.h"
-#include "level/LevelRenderVariants.h"
-#include "scene/CameraAnimControl.h"
-#include "enemies/InitiateConfessorControl.h"
 #include "engine/content/Enum.h"
 #include "engine/content/Reflection.h"
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/loc/Localization.h"
+#include "hud/UIInfo.h"
+#include "hud/UIPowerInfoSwipe.h"
 #include "hud/UITransitionGame.h"
 #include "items/PickupControl.h"
+#include "level/EnvironmentControl.h"
 #include "level/LevelControl.h"
 #include "level/LevelControlManageEnemies.h"
 #include "level/LevelControlManageEnemiesStory.h"
 #include "level/LevelControlManageEnemiesWaves.h"
+#include "level/LevelRenderVariants.h"
 #include "level/TurnLoop.h"
+#include "level/scripted/LevelActivityArrivals.h"
+#include "level/scripted/MissionObjectivePowerCorePrimary.h"
+#include "scene/CameraAnimControl.h"
 #include "scripting/MissionObjectiveKillEnemies.h"
 #include "scripting/MissionObjectiveKillKinds.h"
 #include "scripting/StoryBlocks.h"
@@ -209,6 +219,88 @@ engine::Routine LevelActivityKurtzKilledTrain::StartActivity() {
     co_await engine::NextFrame{};
 }
 
+engine::Routine LevelActivityPowerCoreWeakened::StartActivity() {
+    engine::Ref<LevelActivityPowerCoreWeakened> self(this);
+    co_await engine::WaitSeconds{4.0f};
+    if (!self) co_return;
+    co_await story::ConversationStep(self->exitNowDialogueName);
+    if (!self) co_return;
+    engine::Audio::TriggerPlaylistClip(kMusicClip);
+    std::vector<engine::Ref<PlayerStateControl>> players;
+    for (const auto& c : TurnList())
+        if (auto* player = dynamic_cast<PlayerStateControl*>(c.get())) players.emplace_back(player);
+    bool docInParty = false;
+    for (const auto& player : players) {
+        if (!player) continue;
+        if (player->playerType == PlayerType::Doc) docInParty = true;
+        if ((player->playerType == PlayerType::Rose || player->playerType == PlayerType::Wolf) &&
+            player->state != CharacterStateControl::State::Killed) {
+            story::BeamOut(player.get());
+            co_await engine::WaitSeconds{1.0f};
+            if (!self) co_return;
+        }
+    }
+    co_await engine::WaitSeconds{1.5f};
+    if (!self) co_return;
+    // The objective stays: the banner names its second phase.
+    story::Banner(self->missionObjectivePowerCorePrimary.get());
+    co_await story::BannerWait();
+    if (!self) co_return;
+    if (!docInParty) co_await self->RespawnDoc();
+    if (!self) co_return;
+    co_await engine::WaitSeconds{0.5f};
+}
+
+int LevelActivityPowerCoreWeakened::ReturningHealth(int maxHealth) {
+    // Halves go to the even number (12.5 is 12, 13.5 is 14).
+    const int half = maxHealth / 2;
+    if (maxHealth % 2 == 0) return half;
+    return half % 2 == 0 ? half : half + 1;
+}
+
+engine::Routine LevelActivityPowerCoreWeakened::RespawnDoc() {
+    engine::Ref<LevelActivityPowerCoreWeakened> self(this);
+    GameField* board = GameField::instance();
+    FieldElement* tile = board ? board->FindFieldElementForPlayer() : nullptr;
+    if (!tile && board) tile = board->GetRandomEmptyFieldElement();
+    LevelSession* session = LevelSession::instance();
+    PlayerStateControl* doc = tile && session ? session->InstantiatePlayer(PlayerType::Doc) : nullptr;
+    if (!doc) {
+        engine::Log::Warning("{}: Doc cannot return ({}); the level goes on without her", gameObject()->name,
+                             tile ? "no template" : "no free tile");
+        co_return;
+    }
+    respawnedDoc = doc;
+    engine::Ref<PlayerStateControl> docRef(doc);
+    co_await PlaceArrivingPlayer(docRef, engine::Ref<FieldElement>(tile));
+    if (!self || !docRef) co_return;
+    auto* avatar = dynamic_cast<Character*>(docRef->characterModelRef.get());
+    engine::Ref<Character> avatarRef(avatar);
+    if (avatar) co_await avatar->ForceSpawn(nullptr);
+    if (!self || !docRef) co_return;
+    docRef->SetHealth(ReturningHealth(docRef->currMaxHealth()));
+    float waited = 0.0f;
+    while (avatarRef && !avatarRef->hasAlreadyPlayedSpawnAnims) {
+        if (waited >= kMaxArrivalSeconds) {
+            engine::Log::Warning("{}: Doc's arrival did not finish in {} s; going on", gameObject()->name,
+                                 kMaxArrivalSeconds);
+            break;
+        }
+        co_await engine::NextFrame{};
+        if (!self) co_return;
+        waited += static_cast<float>(engine::Time::deltaTime());
+    }
+    co_await engine::WaitSeconds{1.0f};
+    if (!self) co_return;
+    if (UIPowerInfoSwipe* swipe = UIPowerInfoSwipe::instance(); swipe && avatarRef) {
+        std::string text = engine::Localization::Get("UI/Injured");
+        std::transform(text.begin(), text.end(), text.begin(), [](unsigned char ch) { return std::toupper(ch); });
+        swipe->ActivateOnCharacter(avatarRef.get(), text, false);
+    }
+    co_await engine::WaitSeconds{0.25f};
+    co_await engine::NextFrame{};
+}
+
 engine::Routine LevelActivityMalwareDestroyed::StartActivity() {
     engine::Ref<LevelActivityMalwareDestroyed> self(this);
     engine::Ref<LevelControlManageEnemiesJusticePillars> spawner = levelControlManageEnemies;
@@ -288,6 +380,9 @@ VQZ_COMPONENT(LevelActivityJailbreakWolfOutnumbered, game::LevelActivity) {
 }
 VQZ_COMPONENT(LevelActivityKurtzKilledTrain, game::LevelActivity) {
     VQZ_FIELDS(r, newPrimary, conversation, newMusic);
+}
+VQZ_COMPONENT(LevelActivityPowerCoreWeakened, game::LevelActivity) {
+    VQZ_FIELDS(r, exitNowDialogueName, missionObjectivePowerCorePrimary);
 }
 VQZ_COMPONENT(LevelActivityMalwareDestroyed, game::LevelActivity) {
     VQZ_FIELDS(r, newPrimaryObjective, dialogueToPlay, levelControlManageEnemies);

@@ -2,7 +2,8 @@
 // objective the level's goal, announced by the new-primary banner: the gobblers' nest broken, the canal ward
 // fallen (Six leaves), Doc meeting Seven's reinforcements, the evidence
 // found, the engine lobby's doors opened, the malware destroyed, the jackal boss come and gone, the exposed
-// power core, the wolf outnumbered, Kurtz beaten on the train.
+// power core, the wolf outnumbered, Kurtz beaten on the train; and the weakened core, which sends Rose and Wolf
+// away and brings Doc back hurt.
 #pragma once
 
 #include <string>
@@ -20,6 +21,8 @@ class LevelControlManageEnemiesWaves;
 class MissionObjective;
 class MissionObjectiveKillEnemies;
 class MissionObjectiveKillEnemiesTimed;
+class MissionObjectivePowerCorePrimary;
+class PlayerStateControl;
 
 class LevelActivityBeatersDestroyed : public LevelActivity {
 public:
@@ -91,6 +94,24 @@ public:
     std::string newMusic;
 
     engine::Routine StartActivity() override;
+};
+
+class LevelActivityPowerCoreWeakened : public LevelActivity {
+public:
+    static constexpr const char* kMusicClip = "PuzzleSeven";
+    // The returning Doc's arrival is awaited this long at most: an avatar that never finishes it must not
+    // hold the level.
+    static constexpr float kMaxArrivalSeconds = 10.0f;
+
+    std::string exitNowDialogueName;
+    engine::Ref<MissionObjectivePowerCorePrimary> missionObjectivePowerCorePrimary;
+
+    engine::Routine StartActivity() override;
+    // Half of the maximum, halves to the even number.
+    static int ReturningHealth(int maxHealth);
+    // Doc back on a free tile with half her health; none when she cannot be made or placed.
+    engine::Routine RespawnDoc();
+    engine::Ref<PlayerStateControl> respawnedDoc;
 };
 
 class LevelActivityMalwareDestroyed : public LevelActivity {

@@ -1,32 +1,55 @@
 // The new-primary activities: the canal ward without Six goes straight to the count and swaps in "kill the
 // rest"; Doc meeting Seven's reinforcements counts every board character that is not a hero; the gobblers'
 // nest counts only the gobbler kinds and, with none left, changes nothing; Kurtz beaten on the train releases
-// the controls and marks them one after the other.
+// the controls and marks them one after the other; the weakened core sends Rose and Wolf away and brings
+// Doc back with half her health only when she is not in the party.
 #include "level/scripted/LevelActivityNewPrimaries.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 #include "characters/EnemyStateControl.h"
 #include "characters/PlayerStateControl.h"
 #include "enemies/TrainControlsStateControl.h"
+#include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
 #include "hud/UIInfo.h"
+#include "level/scripted/MissionObjectivePowerCorePrimary.h"
 #include "scripting/MissionObjectiveKillKinds.h"
+#include "support/BoardFixture.h"
 #include "support/NullCharacterView.h"
 #include "scripting/MissionObjectiveKillEnemies.h"
 #include "support/ObjectiveSession.h"
 #include "support/WorldFixture.h"
+
+namespace new_primaries_test {
+// A session that makes the heroes the test hands it.
+class HeroSession : public testing_support::ObjectiveSession {
+public:
+    std::function<game::PlayerStateControl*(game::PlayerType)> make;
+    int made = 0;
+    game::PlayerStateControl* InstantiatePlayer(game::PlayerType type) override {
+        ++made;
+        return make ? make(type) : nullptr;
+    }
+};
+}  // namespace new_primaries_test
+using new_primaries_test::HeroSession;
+VQZ_COMPONENT(HeroSession, testing_support::ObjectiveSession) {}
 
 using namespace game;
 using engine::SceneObject;
 
 namespace {
 
-class LevelActivityNewPrimariesTest : public testing_support::WorldFixture {
+class LevelActivityNewPrimariesTest : public testing_support::BoardFixture {
 protected:
     void SetUp() override {
-        WorldFixture::SetUp();
-        session = SceneObject::Create("Session")->AddComponent<testing_support::ObjectiveSession>();
+        BoardFixture::SetUp();
+        heroes = SceneObject::Create("Session")->AddComponent<HeroSession>();
+        session = heroes;
     }
     template <typename T>
     T* OnTurnList(CharacterType type) {
@@ -44,6 +67,7 @@ protected:
         ASSERT_FALSE(run.IsRunning());
     }
     testing_support::ObjectiveSession* session = nullptr;
+    HeroSession* heroes = nullptr;
 };
 
 TEST_F(LevelActivityNewPrimariesTest, EachCountsItsOwnTargetsBeforeTheSwap) {
@@ -114,6 +138,41 @@ TEST_F(LevelActivityNewPrimariesTest, KurtzBeatenReleasesTheTrainControlsAndMark
     const float expected[] = {2.5f, 2.7f, 2.9f};
     for (int i = 0; i < 3; ++i) EXPECT_NEAR(shownAt[i] / 64.0f, expected[i], 2.0f / 64) << "marker " << i;
     EXPECT_FALSE(run.IsRunning());
+}
+
+TEST_F(LevelActivityNewPrimariesTest, TheWeakenedCoreSendsRoseAndWolfAwayAndBringsDocBackHalfHurtOnlyWhenSheIsGone) {
+    CreateBoard("P..\n...");
+    auto hero = [this](PlayerType type, const std::string& name) {
+        auto* p = CreateCharacter<PlayerStateControl, testing_support::NullCharacterView>(name, true, 25);
+        p->playerType = type;
+        p->characterType = CharacterType::Player_Char;
+        return p;
+    };
+    heroes->make = [&](PlayerType type) { return type == PlayerType::Doc ? hero(type, "Doc") : nullptr; };
+    auto* rose = hero(PlayerType::Rose, "Rose");
+    auto* wolf = hero(PlayerType::Wolf, "Wolf");
+    session->characterTurnList.emplace_back(rose);
+    session->characterTurnList.emplace_back(wolf);
+    auto* weakened = SceneObject::Create("Weakened")->AddComponent<LevelActivityPowerCoreWeakened>();
+    weakened->missionObjectivePowerCorePrimary =
+        weakened->gameObject()->AddComponent<MissionObjectivePowerCorePrimary>();
+    weakened->exitNowDialogueName = "Comic/PowerCore01/ExitNow";
+    Run(weakened);
+    EXPECT_TRUE(rose->HasLeftBoard() && wolf->HasLeftBoard()) << "both beamed out";
+    ASSERT_TRUE(weakened->respawnedDoc) << "Doc was not in the party: she returns";
+    PlayerStateControl* doc = weakened->respawnedDoc.get();
+    EXPECT_EQ(doc->currHealth, doc->currMaxHealth() / 2) << "half of her maximum (" << doc->currMaxHealth() << ")";
+    EXPECT_TRUE(doc->characterFieldElement);
+
+    heroes->made = 0;
+    auto* again = SceneObject::Create("Again")->AddComponent<LevelActivityPowerCoreWeakened>();
+    session->characterTurnList.emplace_back(hero(PlayerType::Doc, "DocInParty"));
+    Run(again);
+    EXPECT_EQ(heroes->made, 0) << "Doc in the party: no second Doc";
+    EXPECT_FALSE(again->respawnedDoc);
+
+    for (auto [max, half] : {std::pair{24, 12}, {25, 12}, {27, 14}, {1, 0}, {3, 2}})
+        EXPECT_EQ(LevelActivityPowerCoreWeakened::ReturningHealth(max), half) << max;
 }
 
 }  // namespace
