@@ -57,6 +57,9 @@ CONVERSATIONS = {
         (WOLF, "Grin", "Shield is down. One good hit and it blows.",
          "Der Schild ist weg. Ein guter Treffer und er fliegt in die Luft.",
          "Le bouclier est tombé. Un bon coup et il saute."),
+        (ROSE, "Determined", "We are being pulled out. Doc, you take the last swing.",
+         "Wir werden rausgeholt. Doc, du führst den letzten Schlag.",
+         "On nous rappelle. Doc, à toi de porter le dernier coup."),
     ],
     "Train01/Intro": [
         (KURTZ, "Default", "Welcome aboard. This train has one destination, and you will not like it.",
@@ -208,12 +211,16 @@ the justice engine's generator, which only the hack opens
         enemies("GhostThug", 2),
         {"type": "MissionObjectivePowerCorePrimary", "fields": {
             "missionID": "PowerCore01-BlowTheCore", "isPrimaryObjective": True, "rewardTokens": 1,
-            "destroyedWeakSpotsActivity": {"ref": "Exposed#LevelActivityConversation"}}},
+            "destroyedWeakSpotsActivity": {"ref": "Exposed#LevelActivityPowerCoreWeakened"}}},
         {"type": "MissionObjectiveKillEnemies", "fields": {
             "missionID": "PowerCore01-Guards", "rewardTokens": 1, "rewardCredits": 100, "targetKillCount": 2,
             "requiredEnemyType": "GhostThug"}},
         bucket(),
-    ], [conversation("PowerCore01/Intro", 0.5), conversation("PowerCore01/Exposed")])
+    ], [conversation("PowerCore01/Intro", 0.5),
+        # The shield down, Rose and Wolf are called away and Doc comes back, hurt, for the last blow.
+        {"name": "Exposed", "components": [{"type": "LevelActivityPowerCoreWeakened", "fields": {
+            "exitNowDialogueName": "Comic/PowerCore01/Exposed",
+            "missionObjectivePowerCorePrimary": {"ref": "#MissionObjectivePowerCorePrimary"}}}]}])
 
     write_level("Train01", """#########
 #K..K..K#

@@ -3,7 +3,7 @@
 // up to it and hacks it through her justice button: a turret takes its tile, the first hack conversation
 // plays, the level is won and the save records the terminal as done; at the engine's entry the crystal
 // shows and Seven joins the next round; at the core's entry the platforms give way once the guards fall; in
-// the core room the core is exposed, then falls; on the train Kurtz falls first, and only then the three
+// the core room the core is exposed, Rose and Wolf are called away and Doc returns hurt to blow it; on the train Kurtz falls first, and only then the three
 // controls can be broken, under the timed goal.
 #include <gtest/gtest.h>
 
@@ -224,6 +224,15 @@ TEST_F(ScriptedObjectsPlaythroughTest, TheCoreRoomsCoreShowsItsBarOnlyOnceExpose
     EXPECT_EQ(level->CheckLevelStatus(), LevelControl::LevelStatus::LevelCompleted) << journal;
     EXPECT_TRUE(exposedBeforeItFell) << journal;
     EXPECT_NE(journal.find("read Comic/PowerCore01/Exposed"), std::string::npos) << journal;
+    // The weakened core called Rose and Wolf away and Doc came back, hurt, for the last blow.
+    const PlayerStateControl* doc = nullptr;
+    for (const auto& c : master->characterTurnList)
+        if (auto* player = dynamic_cast<PlayerStateControl*>(c.get())) {
+            if (player->playerType == PlayerType::Doc) doc = player;
+            else EXPECT_TRUE(player->HasLeftBoard()) << player->gameObject()->name;
+        }
+    ASSERT_TRUE(doc) << journal;
+    EXPECT_LE(doc->currHealth, (doc->currMaxHealth() + 1) / 2);
 }
 
 TEST_F(ScriptedObjectsPlaythroughTest, OnTheTrainTheControlsOpenOnlyOnceKurtzIsBeatenAndBreakingThemWins) {
