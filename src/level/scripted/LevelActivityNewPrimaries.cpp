@@ -25,13 +25,16 @@
 #include "hud/UIInfo.h"
 #include "hud/UIPowerInfoSwipe.h"
 #include "hud/UITransitionGame.h"
+#include "hud/UISpecialPower.h"
 #include "items/PickupControl.h"
+#include "save/SaveControl.h"
 #include "level/EnvironmentControl.h"
 #include "level/LevelControl.h"
 #include "level/LevelControlManageEnemies.h"
 #include "level/LevelControlManageEnemiesStory.h"
 #include "level/LevelControlManageEnemiesWaves.h"
 #include "level/LevelRenderVariants.h"
+#include "level/SessionSettings.h"
 #include "level/TurnLoop.h"
 #include "level/scripted/LevelActivityArrivals.h"
 #include "level/scripted/MissionObjectivePowerCorePrimary.h"
@@ -301,6 +304,66 @@ engine::Routine LevelActivityPowerCoreWeakened::RespawnDoc() {
     co_await engine::NextFrame{};
 }
 
+engine::Routine LevelActivityJusticePowerTutorial::StartActivity() {
+    engine::Ref<LevelActivityJusticePowerTutorial> self(this);
+    SaveControl* save = SaveControl::instance();
+    story::StoryLevel* level = story::CurrentStoryLevel();
+    engine::SceneObject* definition = level ? level->LevelDefinitionObject() : nullptr;
+    SessionSettings* settings = SessionSettings::instance();
+    hasDoneThisBefore = save && definition && save->GetLevelComplete(definition->name) &&
+                        !(settings && settings->demoBuild);
+    std::string talk = hasDoneThisBefore ? conversationFileSubsequent : conversationFile;
+    if (!hasDoneThisBefore && save) save->SetCanNagJusticeCharged(false);
+    if (HasConversationPlayer()) {
+        if (talk.empty())
+            engine::Log::Warning("{}", kNoConversation);
+        else
+            co_await PlayConversationAndWait(talk, delay);
+        if (!self) co_return;
+    }
+    engine::Ref<MissionObjective> objective = self->newPrimaryObjective;
+    story::Banner(objective.get());
+    co_await story::BannerWait();
+    if (!self) co_return;
+    story::ObjectiveSwap(objective.get());
+    EnemyStateControl* last = nullptr;
+    for (int i = 0; i < kZozeziCount; ++i)
+        if (EnemyStateControl* made = story::EnemySpawn(CharacterType::Zozezi)) last = made;
+    if (!self->hasDoneThisBefore && last)
+        self->StartRoutine(self->WaitTillSpawnThenResume(engine::Ref<CharacterStateControl>(last)), "JusticeCoins");
+    co_await engine::NextFrame{};
+}
+
+engine::Routine LevelActivityJusticePowerTutorial::WaitTillSpawnThenResume(engine::Ref<CharacterStateControl> enemy) {
+    engine::Ref<LevelActivityJusticePowerTutorial> self(this);
+    auto current = [] {
+        LevelSession* session = LevelSession::instance();
+        return session ? dynamic_cast<PlayerStateControl*>(session->CurrentTurnCharacter()) : nullptr;
+    };
+    while (enemy && !enemy->isSpawned) {
+        co_await engine::NextFrame{};
+        if (!self) co_return;
+    }
+    if (!enemy) co_return;
+    while (!current()) {
+        co_await engine::NextFrame{};
+        if (!self) co_return;
+    }
+    co_await engine::WaitSeconds{0.5f};
+    co_await engine::WaitSeconds{0.5f};
+    if (!self) co_return;
+    // The turn may have passed to an enemy in the second: then nobody is given the coins.
+    if (PlayerStateControl* player = current())
+        for (int i = 0; i < self->setJusticeCoinsTo; ++i) player->JusticeCoinCollected();
+    co_await engine::WaitSeconds{0.1f};
+    if (!self) co_return;
+    if (UITransitionGame* hud = UITransitionGame::instance();
+        hud && static_cast<int>(hud->uiSpecialPowers.size()) > kJusticeSlot && hud->uiSpecialPowers[kJusticeSlot])
+        hud->uiSpecialPowers[kJusticeSlot]->ForceActivateReadyFX(0.5f);
+    co_await engine::WaitSeconds{0.5f};
+    co_await engine::NextFrame{};
+}
+
 engine::Routine LevelActivityMalwareDestroyed::StartActivity() {
     engine::Ref<LevelActivityMalwareDestroyed> self(this);
     engine::Ref<LevelControlManageEnemiesJusticePillars> spawner = levelControlManageEnemies;
@@ -383,6 +446,10 @@ VQZ_COMPONENT(LevelActivityKurtzKilledTrain, game::LevelActivity) {
 }
 VQZ_COMPONENT(LevelActivityPowerCoreWeakened, game::LevelActivity) {
     VQZ_FIELDS(r, exitNowDialogueName, missionObjectivePowerCorePrimary);
+}
+VQZ_COMPONENT(LevelActivityJusticePowerTutorial, game::LevelActivity) {
+    VQZ_FIELDS(r, conversationFile, conversationFileSubsequent, optionalConversationBackground, delay,
+               dontDeactivateBackground, setJusticeCoinsTo, newPrimaryObjective, hasDoneThisBefore);
 }
 VQZ_COMPONENT(LevelActivityMalwareDestroyed, game::LevelActivity) {
     VQZ_FIELDS(r, newPrimaryObjective, dialogueToPlay, levelControlManageEnemies);

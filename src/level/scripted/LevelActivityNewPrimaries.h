@@ -3,7 +3,8 @@
 // fallen (Six leaves), Doc meeting Seven's reinforcements, the evidence
 // found, the engine lobby's doors opened, the malware destroyed, the jackal boss come and gone, the exposed
 // power core, the wolf outnumbered, Kurtz beaten on the train; and the weakened core, which sends Rose and Wolf
-// away and brings Doc back hurt.
+// away and brings Doc back hurt; the justice power's lesson, with four zozezis and, the first time, a charged
+// justice power.
 #pragma once
 
 #include <string>
@@ -112,6 +113,25 @@ public:
     // Doc back on a free tile with half her health; none when she cannot be made or placed.
     engine::Routine RespawnDoc();
     engine::Ref<PlayerStateControl> respawnedDoc;
+};
+
+class LevelActivityJusticePowerTutorial : public LevelActivity {
+public:
+    static constexpr int kZozeziCount = 4;
+    static constexpr int kJusticeSlot = 4;
+    static constexpr const char* kNoConversation = "Conversation Level Activity does not have a conversation file.";
+
+    std::string conversationFile, conversationFileSubsequent;
+    std::string optionalConversationBackground;
+    float delay = 0.0f;
+    bool dontDeactivateBackground = false;
+    int setJusticeCoinsTo = 10;
+    engine::Ref<MissionObjective> newPrimaryObjective;
+    bool hasDoneThisBefore = false;
+
+    engine::Routine StartActivity() override;
+    // Once the enemy is on the board and a hero's turn has come, that hero is given the coins.
+    engine::Routine WaitTillSpawnThenResume(engine::Ref<CharacterStateControl> enemy);
 };
 
 class LevelActivityMalwareDestroyed : public LevelActivity {

@@ -2,7 +2,8 @@
 // rest"; Doc meeting Seven's reinforcements counts every board character that is not a hero; the gobblers'
 // nest counts only the gobbler kinds and, with none left, changes nothing; Kurtz beaten on the train releases
 // the controls and marks them one after the other; the weakened core sends Rose and Wolf away and brings
-// Doc back with half her health only when she is not in the party.
+// Doc back with half her health only when she is not in the party; the justice lesson gives its coins and
+// clears the nag only the first time, and brings four zozezis either way.
 #include "level/scripted/LevelActivityNewPrimaries.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,9 @@
 #include "engine/core/SceneObject.h"
 #include "hud/UIInfo.h"
 #include "level/scripted/MissionObjectivePowerCorePrimary.h"
+#include "save/SaveControl.h"
 #include "scripting/MissionObjectiveKillKinds.h"
+#include "scripting/StoryBlocks.h"
 #include "support/BoardFixture.h"
 #include "support/NullCharacterView.h"
 #include "scripting/MissionObjectiveKillEnemies.h"
@@ -29,11 +32,24 @@ namespace new_primaries_test {
 class HeroSession : public testing_support::ObjectiveSession {
 public:
     std::function<game::PlayerStateControl*(game::PlayerType)> make;
+    std::function<game::EnemyStateControl*(game::CharacterType)> makeEnemy;
     int made = 0;
+    game::EnemyStateControl* InstantiateEnemy(game::CharacterType type) override {
+        return makeEnemy ? makeEnemy(type) : nullptr;
+    }
     game::PlayerStateControl* InstantiatePlayer(game::PlayerType type) override {
         ++made;
         return make ? make(type) : nullptr;
     }
+};
+// The level's definition object, by which the save knows the level.
+class DefinitionLevel : public game::story::StoryLevel {
+public:
+    engine::SceneObject* definition = nullptr;
+    void StopEnemySpawning(game::CharacterType) override {}
+    void StopAllWaveSpawning() override {}
+    void CloseFirstEnemyWave() override {}
+    engine::SceneObject* LevelDefinitionObject() const override { return definition; }
 };
 }  // namespace new_primaries_test
 using new_primaries_test::HeroSession;
@@ -173,6 +189,61 @@ TEST_F(LevelActivityNewPrimariesTest, TheWeakenedCoreSendsRoseAndWolfAwayAndBrin
 
     for (auto [max, half] : {std::pair{24, 12}, {25, 12}, {27, 14}, {1, 0}, {3, 2}})
         EXPECT_EQ(LevelActivityPowerCoreWeakened::ReturningHealth(max), half) << max;
+}
+
+TEST_F(LevelActivityNewPrimariesTest, TheJusticeLessonGivesItsCoinsOnlyTheFirstTimeAndBringsFourZozezisEitherWay) {
+    CreateBoard("PEEEE\n.EEEE");
+    SaveControl* save = SaveControl::instance();
+    ASSERT_TRUE(save);
+    new_primaries_test::DefinitionLevel level;
+    level.definition = SceneObject::Create("Lesson01");
+    story::SetStoryLevel(&level);
+    session->conversationPlayer = true;
+    std::vector<EnemyStateControl*> zozezis;
+    heroes->makeEnemy = [&](CharacterType type) -> EnemyStateControl* {
+        if (type != CharacterType::Zozezi) return nullptr;
+        auto* z = CreateCharacter<EnemyStateControl, testing_support::NullCharacterView>("Zozezi");
+        z->characterType = type;
+        zozezis.push_back(z);
+        return z;
+    };
+    auto* rose = CreateCharacter<PlayerStateControl, testing_support::NullCharacterView>("Rose");
+    session->current = rose;
+
+    struct Case {
+        bool replay;
+        const char* talk;
+        bool nagAfter;
+        int coins;
+    };
+    for (const Case& c : {Case{false, "talk First", false, 3}, Case{true, "talk Again", true, 0}}) {
+        SCOPED_TRACE(c.replay ? "replay" : "first time");
+        save->SetLevelComplete("Lesson01", false, c.replay);
+        save->SetCanNagJusticeCharged(true);
+        zozezis.clear();
+        session->journal.clear();
+        rose->roundJusticeCoins = 0;
+        auto* lesson = SceneObject::Create("Lesson")->AddComponent<LevelActivityJusticePowerTutorial>();
+        lesson->conversationFile = "First";
+        lesson->conversationFileSubsequent = "Again";
+        lesson->setJusticeCoinsTo = 3;
+        lesson->newPrimaryObjective = lesson->gameObject()->AddComponent<MissionObjectiveKillEnemies>();
+        engine::RoutineHandle run = lesson->StartRoutine(lesson->StartActivity());
+        for (int i = 0; i < 64 * 5; ++i) {
+            session->EndConversation();
+            session->bannerOpen = false;
+            Step();
+        }
+        EXPECT_FALSE(run.IsRunning());
+        EXPECT_EQ(lesson->hasDoneThisBefore, c.replay);
+        ASSERT_FALSE(session->journal.empty());
+        EXPECT_EQ(session->journal.front(), c.talk);
+        EXPECT_EQ(session->primary.get(), lesson->newPrimaryObjective.get());
+        EXPECT_EQ(save->GetCanNagJusticeCharged(), c.nagAfter);
+        EXPECT_EQ(zozezis.size(), 4u);
+        EXPECT_EQ(rose->roundJusticeCoins, c.coins);
+    }
+    story::SetStoryLevel(nullptr);
 }
 
 }  // namespace
