@@ -51,6 +51,7 @@ levels = [  # level, location name, English, German, French
     ("EngineEntry01", "EngineEntry", "Engine Entry", "Maschineneingang", "Entrée du moteur"),
     ("CoreEntry01", "CoreEntry", "Core Entry", "Kernzugang", "Accès au cœur"),
     ("Terminal01", "JusticeTerminal", "Justice Terminal", "Gerechtigkeitsterminal", "Terminal de justice"),
+    ("Train01", "RunawayTrain", "Runaway Train", "Führerloser Zug", "Train fou"),
 ]
 out = copy.deepcopy(src)
 out['name'] = 'Chapter2Group'

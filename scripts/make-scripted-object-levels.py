@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 # Writes the levels of the script-driven board objects (the justice terminal with its generator, the power
-# core, the engine entry's crystal, the reactor hall's poles): their level texts, level templates,
+# core, the engine entry's crystal, the reactor hall's poles, the train's controls): their level texts, level templates,
 # conversations in English, German and French, and their terms (data/Localization/ScriptedObjects.csv).
 # Run from the repository's top after changing a level; then re-run scripts/make-chapter2-map.py.
 import json, os
@@ -8,6 +8,7 @@ import json, os
 ROSE = ("RoseFullBody", "Rose", "LeftBattle", "SlightLeft")
 WOLF = ("WolfFullBody", "Wolf", "RightBattle", "SlightRight")
 SEVEN = ("SevenFullBody", "Seven", "RightBattle", "SlightRight")
+KURTZ = ("", "Kurtz", "RightBattle", "SlightRight")
 
 # name: [(speaker, emotion, English, German, French)]
 CONVERSATIONS = {
@@ -56,6 +57,25 @@ CONVERSATIONS = {
         (WOLF, "Grin", "Shield is down. One good hit and it blows.",
          "Der Schild ist weg. Ein guter Treffer und er fliegt in die Luft.",
          "Le bouclier est tombé. Un bon coup et il saute."),
+        (ROSE, "Determined", "We are being pulled out. Doc, you take the last swing.",
+         "Wir werden rausgeholt. Doc, du führst den letzten Schlag.",
+         "On nous rappelle. Doc, à toi de porter le dernier coup."),
+    ],
+    "Train01/Intro": [
+        (KURTZ, "Default", "Welcome aboard. This train has one destination, and you will not like it.",
+         "Willkommen an Bord. Dieser Zug hat nur ein Ziel, und es wird euch nicht gefallen.",
+         "Bienvenue à bord. Ce train n'a qu'une destination, et elle ne vous plaira pas."),
+        (ROSE, "Determined", "Then we stop you first, and the train after.",
+         "Dann halten wir zuerst dich auf und danach den Zug.",
+         "Alors on t'arrête d'abord, et le train ensuite."),
+    ],
+    "Train01/KurtzBeaten": [
+        (WOLF, "Grin", "The doctor is out. Nobody is driving this thing now.",
+         "Der Doktor ist erledigt. Jetzt fährt niemand mehr dieses Ding.",
+         "Le docteur est hors jeu. Plus personne ne conduit ce truc."),
+        (ROSE, "Determined", "It is speeding up. Smash the controls before it jumps the rails.",
+         "Er wird schneller. Zerschlagt die Steuerung, bevor er entgleist.",
+         "Il accélère. Brisez les commandes avant qu'il ne déraille."),
     ],
     "EngineEntry01/Crystal": [
         (ROSE, "Determined", "Look at the floor. A crystal, glowing like it is breathing.",
@@ -191,12 +211,51 @@ the justice engine's generator, which only the hack opens
         enemies("GhostThug", 2),
         {"type": "MissionObjectivePowerCorePrimary", "fields": {
             "missionID": "PowerCore01-BlowTheCore", "isPrimaryObjective": True, "rewardTokens": 1,
-            "destroyedWeakSpotsActivity": {"ref": "Exposed#LevelActivityConversation"}}},
+            "destroyedWeakSpotsActivity": {"ref": "Exposed#LevelActivityPowerCoreWeakened"}}},
         {"type": "MissionObjectiveKillEnemies", "fields": {
             "missionID": "PowerCore01-Guards", "rewardTokens": 1, "rewardCredits": 100, "targetKillCount": 2,
             "requiredEnemyType": "GhostThug"}},
         bucket(),
-    ], [conversation("PowerCore01/Intro", 0.5), conversation("PowerCore01/Exposed")])
+    ], [conversation("PowerCore01/Intro", 0.5),
+        # The shield down, Rose and Wolf are called away and Doc comes back, hurt, for the last blow.
+        {"name": "Exposed", "components": [{"type": "LevelActivityPowerCoreWeakened", "fields": {
+            "exitNowDialogueName": "Comic/PowerCore01/Exposed",
+            "missionObjectivePowerCorePrimary": {"ref": "#MissionObjectivePowerCorePrimary"}}}]}])
+
+    write_level("Train01", """#########
+#K..K..K#
+#.......#
+#...E...#
+#.......#
+#.P...P.#
+#########
+FOOTER
+Kurtz stands here
+31,TAG:KurtzSpawn
+""", [
+        level_control("Train01", "The train: Kurtz holds the cockpit; once he is beaten the train runs wild and "
+                      "its three controls must be broken within a few rounds.", "Story", "Kurtz", "Train01",
+                      preLevelActivities=[{"ref": "Intro#LevelActivityConversation"}]),
+        {"type": "LevelControlManageEnemies", "fields": {"spawnInitialEnemiesInBlock": True, "levelEnemyTypes": [
+            {"enemyType": "Kurtz", "totalToSpawn": 1, "totalInLevelAtOnce": 1, "chanceToSpawn": 1,
+             "activateWhen": 0, "spawnAtTag": "KurtzSpawn", "preSpawned": True}]}},
+        # The first goal only names the fight; the beaten Kurtz swaps in the timed one.
+        {"type": "MissionObjectiveTriggerFromActivity", "fields": {
+            "missionID": "Train01-Kurtz", "isPrimaryObjective": True,
+            "optionalCustomMissionNameKey": "Train01StopKurtz"}},
+        {"type": "MissionObjectiveKillEnemies", "fields": {
+            "missionID": "Train01-BeatKurtz", "rewardTokens": 1, "rewardCredits": 100, "targetKillCount": 1,
+            "requiredEnemyType": "Kurtz", "targetIsOneNamedEnemy": True,
+            "completeLevelActivies": [{"ref": "Beaten#LevelActivityKurtzKilledTrain"}]}},
+        bucket(),
+    ], [conversation("Train01/Intro", 0.5),
+        # The timed goal waits off the level's list (its rounds count from the swap on).
+        {"name": "Beaten", "components": [{"type": "LevelActivityKurtzKilledTrain", "fields": {
+            "newPrimary": {"ref": "Beaten/Controls#MissionObjectiveKillEnemiesTimed"},
+            "conversation": "Comic/Train01/KurtzBeaten"}}],
+         "children": [{"name": "Controls", "components": [{"type": "MissionObjectiveKillEnemiesTimed", "fields": {
+             "missionID": "Train01-Controls", "isPrimaryObjective": True, "rewardTokens": 1, "targetKillCount": 3,
+             "requiredEnemyType": "TrainControls", "turnLimit": 8}}]}]}])
 
     write_level("EngineEntry01", """#########
 #E.....E#
@@ -275,6 +334,8 @@ TERMS = [
     ("LevelName/Terminal01", "The Justice Terminal", "Das Gerechtigkeitsterminal", "Le Terminal de justice"),
     ("LevelName/PowerCore01", "The Core Room", "Der Kernraum", "La Salle du cœur"),
     ("LevelName/CoreEntry01", "The Core's Entry", "Der Zugang zum Kern", "L'Accès au cœur"),
+    ("LevelName/Train01", "The Runaway Train", "Der führerlose Zug", "Le Train fou"),
+    ("CustomObjectiveName/Train01StopKurtz", "Stop Kurtz", "Haltet Kurtz auf", "Arrêtez Kurtz"),
     ("LevelName/EngineEntry01", "The Engine's Entry", "Der Eingang der Maschine", "L'Entrée du moteur"),
     ("CustomObjectiveName/TerminalHackTheGenerator", "Hack the generator", "Hacke den Generator",
      "Piratez le générateur"),

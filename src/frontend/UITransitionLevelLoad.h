@@ -13,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneSingleton.h"
+#include "level/ScreenFade.h"
 
 namespace engine {
 class Camera;
@@ -23,7 +24,9 @@ class Text;
 
 namespace game {
 
-class UITransitionLevelLoad : public engine::Component, public engine::SceneSingleton<UITransitionLevelLoad> {
+class UITransitionLevelLoad : public engine::Component,
+                              public engine::SceneSingleton<UITransitionLevelLoad>,
+                              public ScreenFade {
 public:
     static constexpr const char* kInstanceTemplate = "Prefabs/UIObjects/UITransitionLevelLoad";
     static constexpr const char* kLoadingScene = "LoadingScene";
@@ -51,8 +54,19 @@ public:
     engine::Ref<engine::Text> autoCloudSaveText;
 
     void Awake() override;
-    void OnEnable() override { RegisterInstance(this); }
-    void OnDisable() override { ClearInstance(this); }
+    void OnEnable() override {
+        RegisterInstance(this);
+        ScreenFade::Register(this);
+    }
+    void OnDisable() override {
+        ClearInstance(this);
+        ScreenFade::Unregister(this);
+    }
+    void FadeWithAction(std::function<void()> actionWhenFaded, float fadeTime, float fadeTimePause,
+                        float revealTime) override {
+        StartRoutine(FadeInThenOutWithAction(std::move(actionWhenFaded), fadeTime, fadeTimePause, revealTime),
+                     "FadeWithAction");
+    }
 
     // Ignored while a change is running: the first target wins.
     void Activate(const std::string& levelName, bool doCloudAutoSave);

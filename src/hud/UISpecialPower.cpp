@@ -174,6 +174,15 @@ void UISpecialPower::ClickedImage() {
     if (UITurnTarget* marker = UITurnTarget::instance()) marker->DeactivateIfActive();
 }
 
+void UISpecialPower::ForceActivateReadyFX(float delay) { StartRoutine(ReadyFXAfter(delay), "ForceReadyFX"); }
+
+engine::Routine UISpecialPower::ReadyFXAfter(float delay) {
+    engine::Ref<UISpecialPower> self(this);
+    co_await engine::WaitSeconds{delay};
+    if (!self) co_return;
+    if (engine::SceneObject* fx = readyFX.get()) fx->SetActive(true);
+}
+
 VQZ_COMPONENT(UISpecialPower, UITransitionTween) {
     VQZ_FIELDS(r, fillImage, fillBackground, iconImage, nameText, imageButton, visual, readyFX,
                specialPowerIndex, inputName);

@@ -8,6 +8,7 @@
 
 #include "engine/core/Event.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "ui/screens/UITransitionTween.h"
 
 namespace engine {
@@ -52,6 +53,9 @@ public:
     void Activate() override;
     void Deactivate() override;
     void SetButtonInteractable(bool isInteractable);
+    // Lights the ready effect after `delay` game seconds whatever the charge, to draw the eye to the button
+    // (a story's gift of a charged justice power).
+    void ForceActivateReadyFX(float delay);
     void PickupCollected(Collectible* collectible);
     void ClickedImage();
 
@@ -65,6 +69,7 @@ public:
 
 private:
     void Refresh(bool first);
+    engine::Routine ReadyFXAfter(float delay);
     void Unsubscribe();
 
     engine::Ref<PlayerStateControl> player;

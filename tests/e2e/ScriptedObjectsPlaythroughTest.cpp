@@ -3,7 +3,8 @@
 // up to it and hacks it through her justice button: a turret takes its tile, the first hack conversation
 // plays, the level is won and the save records the terminal as done; at the engine's entry the crystal
 // shows and Seven joins the next round; at the core's entry the platforms give way once the guards fall; in
-// the core room the core is exposed, then falls.
+// the core room the core is exposed, Rose and Wolf are called away and Doc returns hurt to blow it; on the train Kurtz falls first, and only then the three
+// controls can be broken, under the timed goal.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,6 +20,8 @@
 #include "e2e/LevelZeroDriver.h"
 #include "enemies/JusticeEngineGeneratorStateControl.h"
 #include "enemies/PowerCoreStateControl.h"
+#include "enemies/TrainControlsStateControl.h"
+#include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
 #include "hud/UISpecialPower.h"
 #include "hud/UITransitionGame.h"
@@ -30,6 +33,7 @@
 #include "powers/SpecialPowerControl.h"
 #include "save/SaveControl.h"
 #include "scripting/LevelActivityJusticeTerminalAttacked.h"
+#include "scripting/MissionObjectiveKillKinds.h"
 #include "support/GameWorldFixture.h"
 
 using namespace game;
@@ -220,6 +224,50 @@ TEST_F(ScriptedObjectsPlaythroughTest, TheCoreRoomsCoreShowsItsBarOnlyOnceExpose
     EXPECT_EQ(level->CheckLevelStatus(), LevelControl::LevelStatus::LevelCompleted) << journal;
     EXPECT_TRUE(exposedBeforeItFell) << journal;
     EXPECT_NE(journal.find("read Comic/PowerCore01/Exposed"), std::string::npos) << journal;
+    // The weakened core called Rose and Wolf away and Doc came back, hurt, for the last blow.
+    const PlayerStateControl* doc = nullptr;
+    for (const auto& c : master->characterTurnList)
+        if (auto* player = dynamic_cast<PlayerStateControl*>(c.get())) {
+            if (player->playerType == PlayerType::Doc) doc = player;
+            else EXPECT_TRUE(player->HasLeftBoard()) << player->gameObject()->name;
+        }
+    ASSERT_TRUE(doc) << journal;
+    EXPECT_LE(doc->currHealth, (doc->currMaxHealth() + 1) / 2);
+}
+
+TEST_F(ScriptedObjectsPlaythroughTest, OnTheTrainTheControlsOpenOnlyOnceKurtzIsBeatenAndBreakingThemWins) {
+    MasterControl* master = Start("Train01");
+    ASSERT_TRUE(master) << "the level never started";
+    LevelControl* level = master->currLevelControl.get();
+    std::vector<engine::Ref<TrainControlsStateControl>> controls;
+    for (const auto& c : master->characterTurnList)
+        if (auto* found = dynamic_cast<TrainControlsStateControl*>(c.get())) controls.emplace_back(found);
+    ASSERT_EQ(controls.size(), 3u);
+    LevelZeroDriver driver([this] { Step(); });
+    bool openedWhileKurtzStood = false;
+    const std::string journal = Play(
+        master, driver,
+        [&](PlayerStateControl*) {
+            bool kurtzStands = false;
+            for (const auto& c : master->characterTurnList)
+                if (c && c->characterType == CharacterType::Kurtz && c->state != CharacterStateControl::State::Killed)
+                    kurtzStands = true;
+            for (const auto& c : controls)
+                if (c && c->GetVulnerable() && kurtzStands) openedWhileKurtzStood = true;
+            return false;
+        },
+        [] { return false; });
+    ASSERT_TRUE(master->levelEnded()) << journal;
+    EXPECT_EQ(level->CheckLevelStatus(), LevelControl::LevelStatus::LevelCompleted) << journal;
+    EXPECT_FALSE(openedWhileKurtzStood) << journal;
+    EXPECT_NE(journal.find("read Comic/Train01/KurtzBeaten"), std::string::npos) << journal;
+    for (const auto& c : controls) EXPECT_TRUE(!c || c->state == CharacterStateControl::State::Killed);
+    // The rounds fought against Kurtz do not count against the timed goal.
+    auto* timed = engine::World::Current().FindObjectOfType<MissionObjectiveKillEnemiesTimed>();
+    ASSERT_TRUE(timed);
+    EXPECT_EQ(level->GetPrimaryObjective(), timed);
+    EXPECT_EQ(timed->currentKillCount, 3);
+    EXPECT_LT(timed->turnCount, timed->turnLimit);
 }
 
 }  // namespace

@@ -171,6 +171,20 @@ TEST_F(UISpecialPowerTest, AReadyPowerPlaysItsReadyEffectOnlyOnceTheButtonHasSli
     EXPECT_TRUE(heart->readyFX->activeSelf());
 }
 
+TEST_F(UISpecialPowerTest, AForcedReadyEffectLightsAfterItsDelayThoughThePowerIsNotCharged) {
+    Give(2, SpecialType::Health, 6);
+    heart->Activate(player);
+    ASSERT_TRUE(StepUntil([&] { return !heart->inTransition; }, 64));
+    heart->ForceActivateReadyFX(0.5f);
+    Step(28);
+    EXPECT_FALSE(heart->readyFX->activeSelf()) << "not before its half second";
+    Step(8);
+    EXPECT_TRUE(heart->readyFX->activeSelf());
+    EXPECT_FALSE(heart->readyShown()) << "the charge itself is untouched";
+    Step(10);
+    EXPECT_TRUE(heart->readyFX->activeSelf()) << "and it stays lit";
+}
+
 TEST_F(UISpecialPowerTest, ATileTrailFliesFromTheBoardToItsButtonAndPopsThereFromAPool) {
     Give(0, SpecialType::Melee, 5);
     Give(2, SpecialType::Health, 5);

@@ -21,6 +21,7 @@
 #include "level/LevelControl.h"
 #include "level/LevelControlSpecialData.h"
 #include "level/LevelRenderVariants.h"
+#include "level/ScreenFade.h"
 #include "level/TurnLoop.h"
 #include "scene/FlashFXControl.h"
 #include "scripting/StoryBlocks.h"
@@ -265,6 +266,31 @@ engine::Routine LevelActivityTrainRoofSurvived::StartActivity() {
     co_await story::ConversationStep(talk);
 }
 
+engine::Routine LevelActivityReturnToGardenWrapUp::StartActivity() {
+    engine::Ref<LevelActivityReturnToGardenWrapUp> self(this);
+    co_await story::ConversationStep(preCleanupConversation);
+    if (!self) co_return;
+    if (ScreenFade* fade = ScreenFade::Current()) {
+        fade->FadeWithAction([self] { if (self) self->SwitchLevelToBurntNotBurning(); }, kFadeSeconds,
+                             kFadePauseSeconds, kRevealSeconds);
+    } else {
+        engine::Log::Info("{}: no screen overlay to fade behind; the fire goes out in plain sight",
+                          gameObject()->name);
+        SwitchLevelToBurntNotBurning();
+    }
+    co_await engine::WaitSeconds{kWaitSeconds};
+    if (!self) co_return;
+    co_await story::ConversationStep(self->postCleanupConversation);
+}
+
+void LevelActivityReturnToGardenWrapUp::SwitchLevelToBurntNotBurning() {
+    EnvironmentControl* environment = EnvironmentControl::instance();
+    if (auto* garden = environment ? dynamic_cast<LevelRenderRoseGardenFire*>(environment->levelRender.get()) : nullptr)
+        garden->ExtinguishFlames();
+    else
+        engine::Log::Warning("{}: the level look is no burning garden; nothing to put out", gameObject()->name);
+}
+
 engine::Routine LevelActivityColonyBridgeStops::StartActivity() {
     const std::string almost = convoNameAlmostThere, complete = convoNameComplete;
     co_await story::ConversationStep(almost);
@@ -311,6 +337,9 @@ VQZ_COMPONENT(LevelActivityGhostGunnerBossDespawns, game::LevelActivity) {
 }
 VQZ_COMPONENT(LevelActivityTrainRoofSurvived, game::LevelActivity) {
     VQZ_FIELDS(r, completedLevelConvo);
+}
+VQZ_COMPONENT(LevelActivityReturnToGardenWrapUp, game::LevelActivity) {
+    VQZ_FIELDS(r, preCleanupConversation, postCleanupConversation);
 }
 VQZ_COMPONENT(LevelActivityColonyBridgeStops, game::LevelActivity) {
     VQZ_FIELDS(r, convoNameAlmostThere, convoNameComplete);

@@ -119,6 +119,18 @@ public:
     engine::Routine StartActivity() override;
 };
 
+// The garden's fire is put out behind a fade between two conversations.
+class LevelActivityReturnToGardenWrapUp : public LevelActivity {
+public:
+    static constexpr float kFadeSeconds = 1.0f, kFadePauseSeconds = 0.3f, kRevealSeconds = 1.0f;
+    static constexpr float kWaitSeconds = 3.3f;
+
+    std::string preCleanupConversation, postCleanupConversation;
+
+    engine::Routine StartActivity() override;
+    void SwitchLevelToBurntNotBurning();
+};
+
 class LevelActivityColonyBridgeStops : public LevelActivity {
 public:
     std::string convoNameAlmostThere = "4.05.E";

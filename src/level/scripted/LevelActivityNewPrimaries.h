@@ -2,7 +2,9 @@
 // objective the level's goal, announced by the new-primary banner: the gobblers' nest broken, the canal ward
 // fallen (Six leaves), Doc meeting Seven's reinforcements, the evidence
 // found, the engine lobby's doors opened, the malware destroyed, the jackal boss come and gone, the exposed
-// power core, the wolf outnumbered.
+// power core, the wolf outnumbered, Kurtz beaten on the train; and the weakened core, which sends Rose and Wolf
+// away and brings Doc back hurt; the justice power's lesson, with four zozezis and, the first time, a charged
+// justice power.
 #pragma once
 
 #include <string>
@@ -19,6 +21,9 @@ class LevelControlManageEnemiesJusticePillars;
 class LevelControlManageEnemiesWaves;
 class MissionObjective;
 class MissionObjectiveKillEnemies;
+class MissionObjectiveKillEnemiesTimed;
+class MissionObjectivePowerCorePrimary;
+class PlayerStateControl;
 
 class LevelActivityBeatersDestroyed : public LevelActivity {
 public:
@@ -77,6 +82,56 @@ public:
     std::string conversationFile;
 
     engine::Routine StartActivity() override;
+};
+
+class LevelActivityKurtzKilledTrain : public LevelActivity {
+public:
+    // The controls' markers: the first after this long, each next one a little later, so the eye follows.
+    static constexpr float kFirstMarkerDelay = 2.5f;
+    static constexpr float kMarkerStagger = 0.2f;
+
+    engine::Ref<MissionObjectiveKillEnemiesTimed> newPrimary;
+    std::string conversation;
+    std::string newMusic;
+
+    engine::Routine StartActivity() override;
+};
+
+class LevelActivityPowerCoreWeakened : public LevelActivity {
+public:
+    static constexpr const char* kMusicClip = "PuzzleSeven";
+    // The returning Doc's arrival is awaited this long at most: an avatar that never finishes it must not
+    // hold the level.
+    static constexpr float kMaxArrivalSeconds = 10.0f;
+
+    std::string exitNowDialogueName;
+    engine::Ref<MissionObjectivePowerCorePrimary> missionObjectivePowerCorePrimary;
+
+    engine::Routine StartActivity() override;
+    // Half of the maximum, halves to the even number.
+    static int ReturningHealth(int maxHealth);
+    // Doc back on a free tile with half her health; none when she cannot be made or placed.
+    engine::Routine RespawnDoc();
+    engine::Ref<PlayerStateControl> respawnedDoc;
+};
+
+class LevelActivityJusticePowerTutorial : public LevelActivity {
+public:
+    static constexpr int kZozeziCount = 4;
+    static constexpr int kJusticeSlot = 4;
+    static constexpr const char* kNoConversation = "Conversation Level Activity does not have a conversation file.";
+
+    std::string conversationFile, conversationFileSubsequent;
+    std::string optionalConversationBackground;
+    float delay = 0.0f;
+    bool dontDeactivateBackground = false;
+    int setJusticeCoinsTo = 10;
+    engine::Ref<MissionObjective> newPrimaryObjective;
+    bool hasDoneThisBefore = false;
+
+    engine::Routine StartActivity() override;
+    // Once the enemy is on the board and a hero's turn has come, that hero is given the coins.
+    engine::Routine WaitTillSpawnThenResume(engine::Ref<CharacterStateControl> enemy);
 };
 
 class LevelActivityMalwareDestroyed : public LevelActivity {

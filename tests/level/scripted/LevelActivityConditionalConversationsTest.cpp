@@ -1,11 +1,17 @@
 // Conversations on a condition: two logic gates in one turn raise both pillars and play both
-// conversations at that turn's end, a third does neither; Malady's flight is taken care of once.
+// conversations at that turn's end, a third does neither; Malady's flight is taken care of once; the
+// garden's wrap-up puts the fire out behind the overlay's fade between its two conversations.
 #include "level/scripted/LevelActivityConditionalConversations.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "enemies/EnemyMaladyStateControl.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "level/ScreenFade.h"
 #include "level/scripted/LevelActivityLogicGateDestroyed.h"
 #include "scene/effects/GameplayEffects.h"
 #include "support/ObjectiveSession.h"
@@ -80,6 +86,52 @@ TEST_F(LevelActivityConditionalConversationsTest, MaladysFlightIsTakenCareOfOnce
     RunTalking(flight);
     EXPECT_EQ(session->journal, (std::vector<std::string>{"talk Pre"}));
     EXPECT_FALSE(flight->CheckMidLevelActivation()) << "the next turn end asks again: no second run";
+}
+
+// An overlay that notes the fade asked of it and runs the action when the test says so.
+class NotedFade : public ScreenFade {
+public:
+    std::vector<float> times;
+    std::function<void()> action;
+    void FadeWithAction(std::function<void()> whenFaded, float fade, float pause, float reveal) override {
+        times = {fade, pause, reveal};
+        action = std::move(whenFaded);
+    }
+};
+
+TEST_F(LevelActivityConditionalConversationsTest, TheGardenWrapUpFadesBetweenItsConversationsAndWithoutAnOverlayStillGoesOn) {
+    NotedFade fade;
+    ScreenFade::Register(&fade);
+    auto* wrapUp = SceneObject::Create("WrapUp")->AddComponent<LevelActivityReturnToGardenWrapUp>();
+    wrapUp->preCleanupConversation = "Before";
+    wrapUp->postCleanupConversation = "After";
+    engine::RoutineHandle run = wrapUp->StartRoutine(wrapUp->StartActivity());
+    Step();
+    EXPECT_EQ(session->journal, (std::vector<std::string>{"talk Before"}));
+    EXPECT_TRUE(fade.times.empty()) << "the fade waits for the first conversation";
+    session->EndConversation();
+    Step(2);
+    EXPECT_EQ(fade.times, (std::vector<float>{1.0f, 0.3f, 1.0f}));
+    Step(static_cast<int>(3.2f * 64));
+    EXPECT_EQ(session->journal.size(), 1u) << "3.3 s pass before the second conversation";
+    Step(12);
+    EXPECT_EQ(session->journal, (std::vector<std::string>{"talk Before", "talk After"}));
+    {
+        engine::LogCapture log;
+        ASSERT_TRUE(fade.action);
+        fade.action();
+        EXPECT_TRUE(log.ContainsSubstring("no burning garden")) << "a look without the fire is told, not crashed";
+    }
+    session->EndConversation();
+    Step();
+    EXPECT_FALSE(run.IsRunning());
+    ScreenFade::Unregister(&fade);
+
+    session->journal.clear();
+    engine::LogCapture log;
+    RunTalking(wrapUp);
+    EXPECT_TRUE(log.ContainsSubstring("plain sight"));
+    EXPECT_EQ(session->journal, (std::vector<std::string>{"talk Before", "talk After"}));
 }
 
 }  // namespace
