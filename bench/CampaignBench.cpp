@@ -15,8 +15,8 @@
 #include <string>
 
 #include "e2e/CampaignAutoPlayer.h"
+#include "FreshProfile.h"
 #include "engine/content/Assets.h"
-#include "engine/content/SourceDataDir.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -34,19 +34,8 @@ namespace fs = std::filesystem;
 using testing_support::CampaignAutoPlayer;
 
 CampaignAutoPlayer::Run PlayCampaign() {
-    engine::Log::SetPrintLevel(engine::LogLevel::Error);
-    const fs::path folder = fs::temp_directory_path() / ("vqz-campaign-bench-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    engine::Assets::SetContentRoot(VQZ_SOURCE_DATA_DIR);
-    engine::Layers::LoadFile(engine::Assets::ContentRoot() / "Physics" / "Layers.json");
-    if (!engine::Localization::HasTerm("Start/Title/Begin"))
-        engine::Localization::LoadFolder(engine::Assets::ContentRoot() / "Localization");
+    const fs::path folder = bench_support::StartWithAFreshProfile("campaign");
     engine::Random::Seed(1234);
-    engine::Files::SetAppDataFolder(folder);
-    engine::StoredSettings::SetStore(nullptr);
-    game::ZQPlayerPrefs::Unload();
-    game::SaveControl::SelectedPlayerProfile.clear();
     CampaignAutoPlayer::Run run;
     {
         engine::World world;

@@ -13,8 +13,8 @@
 
 #include "e2e/StartUpDriver.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "FreshProfile.h"
 #include "engine/content/Assets.h"
-#include "engine/content/SourceDataDir.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
@@ -40,18 +40,7 @@ struct StartUp {
 };
 
 StartUp RunStartUp(std::unique_ptr<engine::Backend> backend) {
-    engine::Log::SetPrintLevel(engine::LogLevel::Error);
-    const fs::path folder = fs::temp_directory_path() / ("vqz-startup-bench-" + std::to_string(::getpid()));
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    engine::Assets::SetContentRoot(VQZ_SOURCE_DATA_DIR);
-    engine::Layers::LoadFile(engine::Assets::ContentRoot() / "Physics" / "Layers.json");
-    if (!engine::Localization::HasTerm("Start/Title/Begin"))
-        engine::Localization::LoadFolder(engine::Assets::ContentRoot() / "Localization");
-    engine::Files::SetAppDataFolder(folder);
-    engine::StoredSettings::SetStore(nullptr);
-    game::ZQPlayerPrefs::Unload();
-    game::SaveControl::SelectedPlayerProfile.clear();
+    const fs::path folder = bench_support::StartWithAFreshProfile("startup");
     // A device that has seen the prologue: the splash goes straight to the title.
     game::SaveControl::SetFirstPlayHappened();
     StartUp result;
