@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -74,6 +75,17 @@ protected:
         EXPECT_LT(c.dominantShare, 0.97) << name << ": one colour covers the screen";
         EXPECT_GT(c.colours, 12u) << name << ": hardly anything is drawn";
     }
+    // Keeps a shot every quarter second until `shown` holds of it, for at most `frames`; the last shot.
+    std::shared_ptr<Texture> KeepOnce(World& world, const std::string& name, int frames,
+                                      const std::function<bool(const Texture&)>& shown) {
+        std::shared_ptr<Texture> shot;
+        for (int frame = 0; frame < frames; frame += 16) {
+            world.Run(16);
+            shot = Keep(name);
+            if (shot && shown(*shot)) break;
+        }
+        return shot;
+    }
     // The first level mission of a chapter group, in the order its template lists them.
     static std::string FirstLevelOf(const std::string& groupPath) {
         SceneObject* tpl = TemplateLoader::Load(groupPath);
@@ -102,15 +114,12 @@ TEST_F(CampaignShotsWindowTest, TheTitleEachChaptersMapAndFirstLevelAndTheCredit
 
     // The title, as a player meets it after the splash.
     ASSERT_TRUE(world.LoadScene("Start"));
-    std::shared_ptr<Texture> title;
-    for (int frame = 0; frame < kFps * 8; frame += 16) {
-        world.Run(16);
-        title = Keep("title");
-        if (title && CountPixels(*title, {340, 560, 600, 120}, Gold) > 400) break;
-    }
+    const Rect nameBand{340, 560, 600, 120};
+    auto title = KeepOnce(world, "title", kFps * 8,
+                          [&](const Texture& t) { return CountPixels(t, nameBand, Gold) > 400; });
     ASSERT_TRUE(title);
     ExpectDrawn(*title, "title");
-    EXPECT_GT(CountPixels(*title, {340, 560, 600, 120}, Gold), 400) << "the game's name in gold";
+    EXPECT_GT(CountPixels(*title, nameBand, Gold), 400) << "the game's name in gold";
 
     // Each story chapter the game ships: its map, then the first level it offers.
     int chapters = 0;
@@ -151,14 +160,11 @@ TEST_F(CampaignShotsWindowTest, TheTitleEachChaptersMapAndFirstLevelAndTheCredit
 
     // The credits roll by themselves; their first page comes up a few seconds in.
     ASSERT_TRUE(world.LoadScene("CutScene-Credits"));
-    std::shared_ptr<Texture> credits;
-    for (int frame = 0; frame < kFps * 10; frame += 16) {
-        world.Run(16);
-        credits = Keep("credits");
-        if (credits && CountPixels(*credits, {0, 0, 1280, 720}, CreditsText) > 500) break;
-    }
+    const Rect page{0, 0, 1280, 720};
+    auto credits = KeepOnce(world, "credits", kFps * 10,
+                            [&](const Texture& t) { return CountPixels(t, page, CreditsText) > 500; });
     ASSERT_TRUE(credits);
-    EXPECT_GT(CountPixels(*credits, {0, 0, 1280, 720}, CreditsText), 500) << "the credits' words";
+    EXPECT_GT(CountPixels(*credits, page, CreditsText), 500) << "the credits' words";
     EXPECT_GT(Measure(*credits).colours, 3u);
 }
 
