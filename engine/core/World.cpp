@@ -416,6 +416,13 @@ void World::OnActiveChanged(SceneObject& object, bool wasActive) {
 }
 
 void World::StopRoutinesOf(SceneObject& object) {
+    // Most objects destroyed (a board's tiles) own no routine: a walk without hooks tells, and only then is
+    // the subtree walked again with its lists copied, since stopping a routine may run code.
+    bool anyRoutine = false;
+    PreOrderNoHooks(object, [&](SceneObject& o) {
+        for (const auto& c : o.Components()) anyRoutine = anyRoutine || c->routineCount > 0;
+    });
+    if (!anyRoutine) return;
     PreOrder(object, [&](SceneObject& o) {
         for (const auto& c : o.Components()) scheduler.StopAllOf(c.get());
     });
