@@ -126,7 +126,7 @@ const std::set<std::string>& AwaitingALevel() {
         "MissionObjectiveEscapeSequence",
         "MissionObjectiveFullHealth",
         "MissionObjectiveGetToExitWithItem",
-        "MissionObjectiveJusticePowersUsed",
+
         "MissionObjectiveKillAllWaves",
         "MissionObjectiveKillEnemiesOr",
         "MissionObjectiveKillEnemiesOverRounds",
@@ -150,12 +150,12 @@ const std::set<std::string>& AwaitingALevel() {
         "LevelActivityColonyBridgeStops",
         "LevelActivityDestroyExposedPowerCore",
         "LevelActivityDocMeetsSevenReinforcements",
-        "LevelActivityEngineEntryIntro",
+
         "LevelActivityEngineLobbyDoors",
         "LevelActivityEvidenceCollected",
         "LevelActivityGhostGunnerBossDespawns",
         "LevelActivityJailbreakWolfOutnumbered",
-        "LevelActivityJusticePowerTutorial",
+
         "LevelActivityKurtzKilledRunsAway",
         "LevelActivityKurtzShowdownFail",
         "LevelActivityLazbotHunting",
@@ -169,15 +169,14 @@ const std::set<std::string>& AwaitingALevel() {
         "LevelActivityReactorDeathConvo",
         "LevelActivityReturnToGardenWrapUp",
         "LevelActivityRoseFirstKill",
-        "LevelActivitySevenCuresDoc",
-        "LevelActivitySevenRunsOnScreen",
+
         "LevelActivitySixKilled",
         "LevelActivitySixMemorialFallen",
         "LevelActivitySpawnBridgeTurrets",
-        "LevelActivitySpawnSubjectFive",
+
         "LevelActivitySpikeBossKilled",
         "LevelActivitySpikeBossSpawned",
-        "LevelActivityTeleportToSpaceShip",
+
         "LevelActivityTrainRoofSurvived",
         "LevelActivityZeroTakesDrugs",
         "LevelActivityZeroZerididBarriers",

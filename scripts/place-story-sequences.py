@@ -1,0 +1,266 @@
+#!/usr/bin/env python3
+# Places the one-off story sequences, the board objects and the objective kinds that no level had yet into
+# the level templates whose story they belong to, with their conversations in English, German and French
+# and their terms in data/Localization/StorySequences.csv. Each placement lives in one child object of the
+# level (its name starts with "Story") and in the level lists that name it, so running this again replaces
+# what it placed before and leaves the rest of the level alone. Run from the repository's top after the
+# level generators (make-scripted-object-levels.py and the others), since they rewrite whole levels.
+import csv, json, os
+
+LEVELS = "data/Prefabs/LevelData"
+FIGURE = "Prefabs/Avatars/DecorativeScavengerAvatar"
+
+ROSE = ("Rose", "RoseFullBody", "LeftBattle")
+WOLF = ("Wolf", "WolfFullBody", "RightBattle")
+SEVEN = ("Seven", "SevenFullBody", "RightBattle")
+DOC = ("Doc", "DocFullBody", "LeftBattle")
+
+# (level, name): [(speaker, English, German, French)]
+CONVERSATIONS = {
+    ("EngineEntry01", "Arrival"): [
+        (ROSE, "So this is the engine's door. Something inside is still awake.",
+         "Das ist also das Tor der Maschine. Drinnen ist noch etwas wach.",
+         "Voilà donc la porte du moteur. Quelque chose à l'intérieur veille encore."),
+        (WOLF, "A servitor is walking out to meet us. Stay close, Rose.",
+         "Ein Diener kommt uns entgegen. Bleib dicht bei mir, Rose.",
+         "Un serviteur vient à notre rencontre. Reste près de moi, Rose.")],
+    ("EngineEntry01", "FloorLights"): [
+        (ROSE, "The floor lights up under our feet. The engine has seen us.",
+         "Der Boden leuchtet unter unseren Füßen. Die Maschine hat uns gesehen.",
+         "Le sol s'allume sous nos pieds. Le moteur nous a vus.")],
+    ("Lab01", "DocCured"): [
+        (DOC, "I was sure that was the end of me. What did you do, Seven?",
+         "Ich dachte, das wäre mein Ende. Was hast du getan, Sieben?",
+         "J'étais sûr que c'était ma fin. Qu'as-tu fait, Sept ?"),
+        (SEVEN, "What the voices taught me. Get up, Doc, the lab is not empty.",
+         "Was die Stimmen mich gelehrt haben. Steh auf, Doc, das Labor ist nicht leer.",
+         "Ce que les voix m'ont appris. Debout, Doc, le labo n'est pas vide.")],
+    ("Train01", "SubjectsArrive"): [
+        (ROSE, "Kurtz is down, but his last subject is beaming aboard!",
+         "Kurtz liegt am Boden, aber seine letzte Versuchsperson beamt an Bord!",
+         "Kurtz est à terre, mais son dernier sujet se téléporte à bord !")],
+    ("Train01", "SubjectsAboard"): [
+        (WOLF, "Only the one. Leave it be and break those controls!",
+         "Nur die eine. Lass sie und zerschlag die Steuerung!",
+         "Un seul. Laisse-le et brise ces commandes !")],
+    ("Training01", "JusticeLesson"): [
+        (DOC, "The drill is done. Now the justice power: I have filled your coins, use them on the mutants.",
+         "Die Übung ist vorbei. Jetzt die Macht der Gerechtigkeit: Eure Münzen sind voll, nutzt sie gegen "
+         "die Mutanten.",
+         "L'exercice est fini. Maintenant le pouvoir de justice : vos pièces sont pleines, utilisez-les "
+         "contre les mutants.")],
+    ("Training01", "JusticeAgain"): [
+        (DOC, "Four mutants again. You know how the justice power works.",
+         "Wieder vier Mutanten. Ihr wisst, wie die Macht der Gerechtigkeit wirkt.",
+         "Encore quatre mutants. Vous savez comment marche le pouvoir de justice.")],
+}
+
+TERMS = [
+    ("CustomObjectiveName/Training01JusticeLesson", "Beat the mutants with the justice power",
+     "Besiege die Mutanten mit der Macht der Gerechtigkeit", "Battez les mutants avec le pouvoir de justice"),
+    ("CustomObjectiveName/Training01UseJustice", "Use a justice power", "Setze eine Macht der Gerechtigkeit ein",
+     "Utilisez un pouvoir de justice"),
+]
+
+
+def ref(path):
+    return {"ref": path}
+
+
+def spot(name, x, z, turn=0):
+    return {"name": name, "transform": {"position": [x, 0, z], "rotation": [0, turn, 0]}}
+
+
+def figure(name, x, z, turn=0):
+    return {"template": FIGURE, "name": name, "transform": {"position": [x, 0, z], "rotation": [0, turn, 0]}}
+
+
+def path(name, points):
+    assert len(points) >= 2, name
+    return {"name": name, "components": [{"type": "WayPointPath"}],
+            "children": [dict(spot("WayPoint%d" % i, x, z), components=[{"type": "WayPoint"}])
+                         for i, (x, z) in enumerate(points)]}
+
+
+def convo(level, name):
+    assert (level, name) in CONVERSATIONS, (level, name)
+    return "Comic/%s/%s" % (level, name)
+
+
+def component(obj, kind):
+    for c in obj.get("components", []):
+        if c.get("type") == kind:
+            return c
+    raise KeyError(kind)
+
+
+def level_fields(level):
+    return component(level, "LevelControl")["fields"]
+
+
+def is_ours(value):
+    return isinstance(value, dict) and isinstance(value.get("ref"), str) and value["ref"].startswith("Story")
+
+
+def strip(level):
+    """Takes out everything an earlier run placed: Story children and every reference to them."""
+    level["children"] = [c for c in level.get("children", []) if not c.get("name", "").startswith("Story")]
+
+    def clean(j):
+        if isinstance(j, dict):
+            for k in list(j):
+                v = j[k]
+                if isinstance(v, list):
+                    j[k] = [x for x in v if not is_ours(x)]
+                    for x in j[k]:
+                        clean(x)
+                elif is_ours(v):
+                    del j[k]
+                else:
+                    clean(v)
+        elif isinstance(j, list):
+            for x in j:
+                clean(x)
+    clean(level["components"])
+    level["components"] = [c for c in level["components"]
+                           if c.get("fields", {}).get("missionID") not in OUR_OBJECTIVES]
+
+
+# Side objectives sit on the level's own object, where the level reads its objectives; their mission IDs
+# mark them as placed here, so that a later run takes them out first.
+OUR_OBJECTIVES = {"Training01-UseJustice"}
+
+
+def add_objective(level, objective):
+    assert objective["fields"]["missionID"] in OUR_OBJECTIVES, objective
+    # Before the pickup controller, beside the level's other objectives.
+    kinds = [c.get("type", "") for c in level["components"]]
+    at = max(i for i, k in enumerate(kinds) if k.startswith("Mission")) + 1
+    level["components"].insert(at, objective)
+
+
+def add_to_list(level, field, *refs):
+    level_fields(level).setdefault(field, []).extend(refs)
+
+
+# ---- The placements, one per level ----
+
+def engine_entry(level):
+    # The arrival at the engine: the grid waits for the intro, which lights it after Rose and a servitor walk
+    # in.
+    c = lambda n: convo("EngineEntry01", n)
+    level_fields(level)["manualSpawnCollectibleGrid"] = True
+    add_to_list(level, "preLevelActivities", ref("StoryArrival#LevelActivityEngineEntryIntro"))
+    level["children"].append({"name": "StoryArrival", "components": [{"type": "LevelActivityEngineEntryIntro", "fields": {
+        "introConvo": c("Arrival"), "afterGridSpawnConvo": c("FloorLights"),
+        "decorativeRose": ref("StoryArrival/Rose#DecorativeCharacter"),
+        "decorativeServitor": ref("StoryArrival/Servitor#DecorativeCharacter"),
+        "rosePath": ref("StoryArrival/RoseIn#WayPointPath"),
+        "servitorPath": ref("StoryArrival/ServitorIn#WayPointPath")}}],
+        "children": [figure("Rose", -5.5, -3.0, 90), figure("Servitor", 5.5, 3.0, -90),
+                     path("RoseIn", [(-5.5, -3.0), (-4.5, -3.0)]),
+                     path("ServitorIn", [(5.5, 3.0), (4.5, 3.0)])]})
+
+
+def lab(level):
+    # Seven finds Doc wounded among the vats: he runs in from the corridor, cures him, and they fight on.
+    fields = level_fields(level)
+    fields.update({"allowedCharacters": ["Seven", "Doc"], "partyMaxSize": 2, "mandatoryCharacter": "Seven",
+                   "comment": "The abandoned lab: Seven runs in to Doc, who lies wounded, and cures him; then a "
+                              "floaty freak drifting over the vats and an elevated human at its console."})
+    add_to_list(level, "preLevelActivities", ref("StoryCure#LevelActivitySevenRunsOnScreen"),
+                ref("StoryCure#LevelActivitySevenCuresDoc"))
+    level["children"].append({"name": "StoryCure", "components": [
+        {"type": "LevelActivitySevenRunsOnScreen", "fields": {"runFromTransform": ref("StoryCure/Corridor"),
+                                                              "speedInSeconds": 2}},
+        {"type": "LevelActivitySevenCuresDoc", "fields": {"postCureConvo": convo("Lab01", "DocCured"),
+                                                          "healthFX": ref("StoryCure/Glow#TriggerStandard")}}],
+        "children": [spot("Corridor", -7.0, -3.0, 90),
+                     {"name": "Glow", "components": [{"type": "TriggerStandard"}]}]})
+
+
+def power_core(level):
+    # The core is gone: the party runs to the relay marks and beams up to the ship, where the free fall begins.
+    add_to_list(level, "preVictoryLevelActivities", ref("StoryBeamUp#LevelActivityTeleportToSpaceShip"))
+    level["children"].append({"name": "StoryBeamUp", "components": [{"type": "LevelActivityTeleportToSpaceShip", "fields": {
+        "position0": ref("StoryBeamUp/Mark0"), "position1": ref("StoryBeamUp/Mark1"),
+        "position2": ref("StoryBeamUp/Mark2"), "position3": ref("StoryBeamUp/Mark3")}}],
+        "children": [spot("Mark0", -2.0, -2.0), spot("Mark1", 2.0, -2.0), spot("Mark2", -2.0, 1.0),
+                     spot("Mark3", 2.0, 1.0)]})
+
+
+def train(level):
+    # Kurtz's last subject beams aboard once he falls; the controls still decide the level.
+    c = lambda n: convo("Train01", n)
+    add_to_list(level, "midLevelActivities", ref("StorySubjects#LevelActivitySpawnSubjectFive"))
+    # One more foe on the board: the timed goal gives back the rounds it costs.
+    beaten = next(c for c in level["children"] if c.get("name") == "Beaten")
+    controls = next(c for c in beaten["children"] if c.get("name") == "Controls")
+    component(controls, "MissionObjectiveKillEnemiesTimed")["fields"]["turnLimit"] = 11
+    level["children"].append({"name": "StorySubjects", "components": [{"type": "LevelActivitySpawnSubjectFive", "fields": {
+        "spawnDialogue": c("SubjectsArrive"), "hasSpawnedDialogue": c("SubjectsAboard"),
+        "enemyManager": ref("#LevelControlManageEnemies"), "numFreaksToSpawn": 1}}]})
+
+
+def training(level):
+    # After the drill, Doc's justice lesson: coins for the justice power and four mutants to use it on.
+    c = lambda n: convo("Training01", n)
+    drill = component(level, "MissionObjectiveKillEnemies")["fields"]
+    drill.setdefault("completeLevelActivies", []).append(ref("StoryJustice#LevelActivityJusticePowerTutorial"))
+    fields = level_fields(level)
+    fields["comment"] = ("Training yard: the four heroes drill their aimed powers on four raiders; then Doc's "
+                         "justice lesson brings four mutants to beat with the justice power.")
+    level["children"].append({"name": "StoryJustice", "components": [
+        {"type": "LevelActivityJusticePowerTutorial", "fields": {
+            "conversationFile": c("JusticeLesson"), "conversationFileSubsequent": c("JusticeAgain"),
+            "setJusticeCoinsTo": 10, "newPrimaryObjective": ref("StoryJustice/Mutants#MissionObjectiveKillEnemies")}}],
+        "children": [{"name": "Mutants", "components": [
+            # Marked primary already: the swap puts it at the head of the level's objectives as it stands.
+            {"type": "MissionObjectiveKillEnemies", "fields": {
+                "missionID": "Training01-Justice", "optionalCustomMissionNameKey": "Training01JusticeLesson",
+                "isPrimaryObjective": True, "rewardTokens": 1, "targetKillCount": 4,
+                "requiredEnemyType": "Zozezi"}}]}]})
+    # A side goal the level keeps from the start, since the level reads its objectives off its own object.
+    add_objective(level, {"type": "MissionObjectiveJusticePowersUsed", "fields": {
+        "missionID": "Training01-UseJustice", "optionalCustomMissionNameKey": "Training01UseJustice",
+        "rewardTokens": 0, "rewardCredits": 25}})
+
+
+PLACEMENTS = {"EngineEntry01": engine_entry, "Lab01": lab, "PowerCore01": power_core, "Train01": train,
+              "Training01": training}
+
+
+def write_conversations():
+    for (level, name), lines in CONVERSATIONS.items():
+        folder = os.path.join("data", "Dialogues", "Comic", level)
+        os.makedirs(folder, exist_ok=True)
+        for lang, suffix in ((0, ""), (1, ".de"), (2, ".fr")):
+            panels = [{"Animation": "SlightLeft" if side.startswith("Left") else "SlightRight",
+                       "Background": "Dusk", "PanelStyle": side, "CharacterPortrait": portrait,
+                       "CharacterName": speaker, "CharacterEmotion": "Default", "Dialogue": texts[lang]}
+                      for (speaker, portrait, side), *texts in lines]
+            with open(os.path.join(folder, name + suffix + ".json"), "w") as f:
+                json.dump(panels, f, indent=1, ensure_ascii=False)
+                f.write("\n")
+
+
+def main():
+    for name, place in PLACEMENTS.items():
+        file = os.path.join(LEVELS, name + ".json")
+        with open(file) as f:
+            level = json.load(f)
+        strip(level)
+        level.setdefault("children", [])
+        place(level)
+        with open(file, "w") as f:
+            json.dump(level, f, indent=1, ensure_ascii=False)
+            f.write("\n")
+    write_conversations()
+    with open("data/Localization/StorySequences.csv", "w", newline="") as f:
+        w = csv.writer(f, lineterminator="\n")
+        w.writerow(["Term", "English", "German", "French"])
+        w.writerows(TERMS)
+
+
+if __name__ == "__main__":
+    main()

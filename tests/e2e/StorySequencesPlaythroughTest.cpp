@@ -1,0 +1,108 @@
+// Story sequences in the levels they belong to, played headless from the level's start by scripted input: in
+// the abandoned lab Seven runs in to the wounded Doc and cures him before the fight; in the training yard the
+// drill's end starts Doc's justice lesson, which fills the justice coins, swaps in the mutants' objective and
+// brings four mutants, and the level is won on them.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+#include <string>
+
+#include "characters/LevelSession.h"
+#include "characters/PlayerStateControl.h"
+#include "dialogue/DialogueController2.h"
+#include "e2e/BossLevelPlay.h"
+#include "e2e/LevelSceneStart.h"
+#include "e2e/LevelZeroDriver.h"
+#include "level/LevelControl.h"
+#include "level/MasterControl.h"
+#include "scripting/MissionObjective.h"
+#include "support/GameWorldFixture.h"
+
+using namespace game;
+using testing_support::LevelZeroDriver;
+
+namespace {
+
+class StorySequencesPlaythroughTest : public testing_support::BossLevelPlay {
+protected:
+    // Pre-level sequences play before the start card: their conversations are read on the way in.
+    MasterControl* StartReading(const std::string& level) {
+        LevelZeroDriver reader([this] { Step(); });
+        MasterControl* master = testing_support::StartLevel("Prefabs/LevelData/" + level, [this, &reader] {
+            if (!reader.ReadConversation()) Step();
+        });
+        LevelControl* loaded = master ? master->currLevelControl.get() : nullptr;
+        return loaded && loaded->gameObject()->name == level ? master : nullptr;
+    }
+
+    static bool Played(const std::string& conversation) {
+        const auto& played = DialogueController2::instance()->playedDialogues();
+        return std::find(played.begin(), played.end(), conversation) != played.end();
+    }
+
+    static PlayerStateControl* Hero(MasterControl* master, PlayerType type) {
+        for (const auto& c : master->characterTurnList)
+            if (auto* p = dynamic_cast<PlayerStateControl*>(c.get()); p && p->playerType == type) return p;
+        return nullptr;
+    }
+
+    // Plays with the driver's own moves until the level ends or `done` holds; returns the journal.
+    std::string Play(MasterControl* master, const std::function<bool()>& done) {
+        LevelZeroDriver driver([this] { Step(); });
+        int idle = 0;
+        for (int frame = 0; frame < 64 * 900 && !master->levelEnded() && !done(); ++frame) {
+            if (driver.ReadConversation()) continue;
+            if (PlayerStateControl* player = LevelZeroDriver::WaitingPlayer())
+                driver.EndTurnWhenIdle(driver.Act(player), idle);
+            else
+                idle = 0;
+            Step();
+        }
+        std::string journal;
+        for (const std::string& line : driver.journal) journal += line + "; ";
+        return journal;
+    }
+};
+
+TEST_F(StorySequencesPlaythroughTest, InTheLabSevenRunsInToTheWoundedDocAndCuresHimBeforeTheFight) {
+    MasterControl* master = StartReading("Lab01");
+    ASSERT_TRUE(master) << "the lab never started";
+    PlayerStateControl* seven = Hero(master, PlayerType::Seven);
+    PlayerStateControl* doc = Hero(master, PlayerType::Doc);
+    ASSERT_TRUE(seven && doc);
+    EXPECT_TRUE(Played("Comic/Lab01/DocCured"));
+    // Seven's run ended on his own tile.
+    ASSERT_TRUE(seven->characterModelRef && seven->characterFieldElement);
+    engine::Vec3 at = seven->characterModelRef->transform().position();
+    engine::Vec3 tile = seven->characterFieldElement->transform().position();
+    EXPECT_NEAR(at.x, tile.x, 0.05f);
+    EXPECT_NEAR(at.z, tile.z, 0.05f);
+    EXPECT_TRUE(doc->IsAlive());
+}
+
+TEST_F(StorySequencesPlaythroughTest, TheDrillsEndStartsTheJusticeLessonAndItsMutantsDecideTheLevel) {
+    MasterControl* master = StartReading("Training01");
+    ASSERT_TRUE(master) << "the training yard never started";
+    LevelControl* level = master->currLevelControl.get();
+    // The drill's four raiders, then the lesson's four more.
+    std::set<const CharacterStateControl*> mutants;
+    auto count = [&] {
+        for (const auto* list : {&master->characterTurnList, &LevelSession::instance()->charactersKilled})
+            for (const auto& c : *list)
+                if (c && c->characterType == CharacterType::Zozezi) mutants.insert(c.get());
+        return mutants.size();
+    };
+    ASSERT_EQ(count(), 4u);
+    const std::string journal = Play(master, [&] { return count() == 8; });
+    ASSERT_EQ(count(), 8u) << journal;
+    EXPECT_NE(journal.find("read Comic/Training01/JusticeLesson"), std::string::npos) << journal;
+    MissionObjective* primary = level->GetPrimaryObjective();
+    ASSERT_TRUE(primary);
+    EXPECT_EQ(primary->missionID, "Training01-Justice");
+    const std::string rest = Play(master, [] { return false; });
+    ASSERT_TRUE(master->levelEnded()) << rest;
+    EXPECT_EQ(level->CheckLevelStatus(), LevelControl::LevelStatus::LevelCompleted) << rest;
+}
+
+}  // namespace
