@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-# Places the one-off story sequences, the board objects and the objective kinds that no level had yet into
-# the level templates whose story they belong to, with their conversations in English, German and French
+# Places the one-off story sequences and the objective kinds that no level had yet into the level templates
+# whose story they belong to, with their conversations in English, German and French
 # and their terms in data/Localization/StorySequences.csv. Each placement lives in one child object of the
 # level (its name starts with "Story") and in the level lists that name it, so running this again replaces
 # what it placed before and leaves the rest of the level alone. Run from the repository's top after the
@@ -28,6 +28,20 @@ CONVERSATIONS = {
         (ROSE, "The floor lights up under our feet. The engine has seen us.",
          "Der Boden leuchtet unter unseren Füßen. Die Maschine hat uns gesehen.",
          "Le sol s'allume sous nos pieds. Le moteur nous a vus.")],
+    ("Gunline01", "GunnerBeamsOut"): [
+        (("Gunner", "", "RightBattle"), "You hit harder than they told me. This line is yours - for today.",
+         "Ihr schlagt härter zu, als man mir sagte. Die Linie gehört euch - für heute.",
+         "Vous frappez plus fort qu'on ne me l'avait dit. La ligne est à vous - pour aujourd'hui."),
+        (ROSE, "It's beaming out again. Let it run, the gun line is clear.",
+         "Er beamt sich wieder fort. Lass ihn laufen, die Linie ist frei.",
+         "Il se téléporte encore. Laisse-le filer, la ligne est libre.")],
+    ("Yard01", "SpikeArrives"): [
+        (("Spike", "", "RightBattle"), "My yard, my rules. Burn them, boys!",
+         "Mein Hof, meine Regeln. Brennt sie nieder, Jungs!",
+         "Ma cour, mes règles. Brûlez-les, les gars !"),
+        (WOLF, "That's Spike himself. Drive him off and the gang breaks.",
+         "Das ist Spike selbst. Vertreib ihn und die Bande zerfällt.",
+         "C'est Spike en personne. Chasse-le et le gang se disperse.")],
     ("Lab01", "DocCured"): [
         (DOC, "I was sure that was the end of me. What did you do, Seven?",
          "Ich dachte, das wäre mein Ende. Was hast du getan, Sieben?",
@@ -56,6 +70,9 @@ CONVERSATIONS = {
 }
 
 TERMS = [
+    ("CharacterName/Generator", "Generator", "Generator", "Générateur"),
+    ("CharacterName/ZerididBox", "Zeridid Crate", "Zeridid-Kiste", "Caisse de zeridid"),
+    ("CharacterName/LifeSupport", "Life Support Unit", "Lebenserhaltung", "Unité de survie"),
     ("CustomObjectiveName/Training01JusticeLesson", "Beat the mutants with the justice power",
      "Besiege die Mutanten mit der Macht der Gerechtigkeit", "Battez les mutants avec le pouvoir de justice"),
     ("CustomObjectiveName/Training01UseJustice", "Use a justice power", "Setze eine Macht der Gerechtigkeit ein",
@@ -126,9 +143,48 @@ def strip(level):
                            if c.get("fields", {}).get("missionID") not in OUR_OBJECTIVES]
 
 
+# Side goals of every kind the levels lacked, each where the level's story gives it a point: (kind, fields).
+SIDE_OBJECTIVES = {
+    "Alley01": [("MissionObjectiveKillMultipleEnemies", {"targetKillCount": 2, "requiredEnemyType": "GhostThug"})],
+    "Docks01": [("MissionObjectiveKillEnemiesType", {"targetKillCount": 2,
+                                                     "requiredEnemyTypes": ["JackalThug", "JackalBomber"]}),
+                ("MissionObjectiveKillEnemiesOr", {"targetEnemyTypes": ["JackalLieutenant", "JackalCollector"]})],
+    "Chapel01": [("MissionObjectiveNoPowersUsed", {})],
+    "Foundry01": [("MissionObjectiveKillMultipleEnemiesRound", {"targetKillCount": 2,
+                                                                "requiredEnemyType": "MortarBot"})],
+    "Sewer01": [("MissionObjectiveCollectTiles", {"targetTiles": "Health", "targetNumber": 12})],
+    "Clinic01": [("MissionObjectiveAllPlayersSurvive", {})],
+    "Lab02": [("MissionObjectiveFullHealth", {})],
+    "Lab01": [("MissionObjectiveCompletePrimaryAndProtect", {"protectType": "Player_Char", "numAllowedToDie": 0,
+                                                             "characterNameLocKey": "CharacterName/Doc"})],
+    "Duel01": [("MissionObjectiveNoShields", {})],
+    "Finale01": [("MissionObjectiveNoJusticePowersUsed", {})],
+    "Arena01": [("MissionObjectiveTurnCountIsBelow", {"targetTurnCount": 10})],
+    "Gunline01": [("MissionObjectiveMakeLongMove", {"moveLength": 6})],
+    "Workshop01": [("MissionObjectivePowerUsed", {"powerID": "SpecialEMPRound", "requiredUses": 1}),
+                   ("MissionObjectiveKillWithPowerClass", {"powerType": "Ranged", "targetNumberOfKills": 1})],
+    "Training01": [("MissionObjectiveAllPowerColoursUsed", {})],
+    "Colony01": [("MissionObjectiveSpecifiedPlayersUsed", {"playersNeeded": ["Rose", "Wolf"]})],
+    "Depot01": [("MissionObjectiveKillAllWaves", {})],
+    "Yard01": [("MissionObjectiveKillEnemiesOverRounds", {})],
+    "Street01": [("MissionObjectiveProtectAndKillEnemies", {
+        "protectCharacterType": "Player_Char", "playerToProtect": "Doc", "numberAllowedToDie": 0,
+        "friendNameKey": "CharacterName/Doc", "killEnemyType": "Zozezi", "requiredKillCount": 2})],
+    "Escape01": [("MissionObjectiveEscapeSequence", {"exitsOpenOnRounds": [3, 6]})],
+    "Rooftop01": [("MisionObjectiveGetNamedPlayersToExitTimed", {"playersToEscape": ["Rose"], "turnLimit": 10}),
+                  ("MissionObjectiveGetToExitWithItem", {"numberItemsRequired": 1, "typeofItem": "Coin"})],
+}
+
 # Side objectives sit on the level's own object, where the level reads its objectives; their mission IDs
 # mark them as placed here, so that a later run takes them out first.
-OUR_OBJECTIVES = {"Training01-UseJustice"}
+OUR_OBJECTIVES = {"Training01-UseJustice"} | {
+    "%s-%s" % (level, kind) for level, goals in SIDE_OBJECTIVES.items() for kind, _ in goals}
+
+
+def side_objectives(level):
+    for kind, fields in SIDE_OBJECTIVES.get(level["name"], []):
+        add_objective(level, {"type": kind, "fields": dict(
+            {"missionID": "%s-%s" % (level["name"], kind), "rewardTokens": 0, "rewardCredits": 40}, **fields)})
 
 
 def add_objective(level, objective):
@@ -226,8 +282,20 @@ def training(level):
         "rewardTokens": 0, "rewardCredits": 25}})
 
 
+def yard(level):
+    # Spike's entrance in his yard: a word from him, then driving him off is announced as the goal.
+    add_to_list(level, "midLevelActivities", ref("StorySpike#LevelActivitySpikeBossSpawned"))
+    level["children"].append({"name": "StorySpike", "components": [{"type": "LevelActivitySpikeBossSpawned", "fields": {
+        "conversationFileName": convo("Yard01", "SpikeArrives"),
+        "newPrimary": ref("StorySpike/DriveOff#MissionObjectiveKillEnemies")}}],
+        "children": [{"name": "DriveOff", "components": [{"type": "MissionObjectiveKillEnemies", "fields": {
+            "missionID": "Yard01-Boss", "isPrimaryObjective": True, "rewardTokens": 1, "targetKillCount": 1,
+            "requiredEnemyType": "JackalThug_Boss", "targetIsOneNamedEnemy": True,
+            "optionalCustomMissionNameKey": "YardDriveOffSpike"}}]}]})
+
+
 PLACEMENTS = {"EngineEntry01": engine_entry, "Lab01": lab, "PowerCore01": power_core, "Train01": train,
-              "Training01": training}
+              "Training01": training, "Yard01": yard}
 
 
 def write_conversations():
@@ -245,13 +313,15 @@ def write_conversations():
 
 
 def main():
-    for name, place in PLACEMENTS.items():
+    for name in sorted(set(PLACEMENTS) | set(SIDE_OBJECTIVES)):
         file = os.path.join(LEVELS, name + ".json")
         with open(file) as f:
             level = json.load(f)
         strip(level)
         level.setdefault("children", [])
-        place(level)
+        if name in PLACEMENTS:
+            PLACEMENTS[name](level)
+        side_objectives(level)
         with open(file, "w") as f:
             json.dump(level, f, indent=1, ensure_ascii=False)
             f.write("\n")

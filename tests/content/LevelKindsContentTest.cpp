@@ -115,33 +115,6 @@ const std::set<std::string>& FrameworkActivities() {
 // Kinds whose level is still to be built. The list only shrinks: a kind that gets placed must leave it.
 const std::set<std::string>& AwaitingALevel() {
     static const std::set<std::string> kinds = {
-        "DestructibleLifeSupportControl",
-        "DestructibleZerididBoxStateControl",
-        "GeneratorStateControl",
-        "MisionObjectiveGetNamedPlayersToExitTimed",
-        "MissionObjectiveAllPlayersSurvive",
-        "MissionObjectiveAllPowerColoursUsed",
-        "MissionObjectiveCollectTiles",
-        "MissionObjectiveCompletePrimaryAndProtect",
-        "MissionObjectiveEscapeSequence",
-        "MissionObjectiveFullHealth",
-        "MissionObjectiveGetToExitWithItem",
-
-        "MissionObjectiveKillAllWaves",
-        "MissionObjectiveKillEnemiesOr",
-        "MissionObjectiveKillEnemiesOverRounds",
-        "MissionObjectiveKillEnemiesType",
-        "MissionObjectiveKillMultipleEnemies",
-        "MissionObjectiveKillMultipleEnemiesRound",
-        "MissionObjectiveKillWithPowerClass",
-        "MissionObjectiveMakeLongMove",
-        "MissionObjectiveNoJusticePowersUsed",
-        "MissionObjectiveNoPowersUsed",
-        "MissionObjectiveNoShields",
-        "MissionObjectivePowerUsed",
-        "MissionObjectiveProtectAndKillEnemies",
-        "MissionObjectiveSpecifiedPlayersUsed",
-        "MissionObjectiveTurnCountIsBelow",
         "LevelActivityActivateColonyBridge",
         "LevelActivityActivateForceField",
         "LevelActivityBeatersDestroyed",
@@ -150,12 +123,9 @@ const std::set<std::string>& AwaitingALevel() {
         "LevelActivityColonyBridgeStops",
         "LevelActivityDestroyExposedPowerCore",
         "LevelActivityDocMeetsSevenReinforcements",
-
         "LevelActivityEngineLobbyDoors",
         "LevelActivityEvidenceCollected",
-        "LevelActivityGhostGunnerBossDespawns",
         "LevelActivityJailbreakWolfOutnumbered",
-
         "LevelActivityKurtzKilledRunsAway",
         "LevelActivityKurtzShowdownFail",
         "LevelActivityLazbotHunting",
@@ -169,14 +139,10 @@ const std::set<std::string>& AwaitingALevel() {
         "LevelActivityReactorDeathConvo",
         "LevelActivityReturnToGardenWrapUp",
         "LevelActivityRoseFirstKill",
-
         "LevelActivitySixKilled",
         "LevelActivitySixMemorialFallen",
         "LevelActivitySpawnBridgeTurrets",
-
         "LevelActivitySpikeBossKilled",
-        "LevelActivitySpikeBossSpawned",
-
         "LevelActivityTrainRoofSurvived",
         "LevelActivityZeroTakesDrugs",
         "LevelActivityZeroZerididBarriers",

@@ -66,6 +66,9 @@ TEST_F(BossLevelsPlaythroughTest, InTheDuelSevenIsReportedAtHerFloorAndLeaves) {
 
 TEST_F(BossLevelsPlaythroughTest, InHisYardSpikeBeamsAwayAtHisFloor) {
     PlayToTheExit<JackalThugBossStateControl>("Yard01");
+    // His entrance was announced, and driving him off became the goal.
+    const auto& played = DialogueController2::instance()->playedDialogues();
+    EXPECT_NE(std::find(played.begin(), played.end(), "Comic/Yard01/SpikeArrives"), played.end());
 }
 
 }  // namespace

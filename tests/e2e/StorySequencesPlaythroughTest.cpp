@@ -1,7 +1,8 @@
 // Story sequences in the levels they belong to, played headless from the level's start by scripted input: in
 // the abandoned lab Seven runs in to the wounded Doc and cures him before the fight; in the training yard the
 // drill's end starts Doc's justice lesson, which fills the justice coins, swaps in the mutants' objective and
-// brings four mutants, and the level is won on them.
+// brings four mutants, and the level is won on them; the air plant's generator and life support unit and
+// the colony's zeridid crate stand on their board tiles.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "e2e/BossLevelPlay.h"
 #include "e2e/LevelSceneStart.h"
 #include "e2e/LevelZeroDriver.h"
+#include "enemies/DestructibleBarrierKinds.h"
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
 #include "scripting/MissionObjective.h"
@@ -103,6 +105,32 @@ TEST_F(StorySequencesPlaythroughTest, TheDrillsEndStartsTheJusticeLessonAndItsMu
     const std::string rest = Play(master, [] { return false; });
     ASSERT_TRUE(master->levelEnded()) << rest;
     EXPECT_EQ(level->CheckLevelStatus(), LevelControl::LevelStatus::LevelCompleted) << rest;
+}
+
+TEST_F(StorySequencesPlaythroughTest, TheBoardObjectsOfTheAirPlantAndTheColonyStandOnTheirTiles) {
+    struct Case {
+        const char* level;
+        std::function<bool(CharacterStateControl*)> is;
+        char tile;
+    };
+    const Case cases[] = {
+        {"Holdout01", [](CharacterStateControl* c) { return dynamic_cast<GeneratorStateControl*>(c); }, 'g'},
+        {"Holdout01",
+         [](CharacterStateControl* c) { return dynamic_cast<DestructibleLifeSupportControl*>(c); }, 'L'},
+        {"Colony01",
+         [](CharacterStateControl* c) { return dynamic_cast<DestructibleZerididBoxStateControl*>(c); }, 'z'},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.level) + " '" + k.tile + "'");
+        MasterControl* master = Start(k.level);
+        ASSERT_TRUE(master);
+        CharacterStateControl* found = nullptr;
+        for (const auto& c : master->characterTurnList)
+            if (c && k.is(c.get())) found = c.get();
+        ASSERT_TRUE(found);
+        ASSERT_TRUE(found->characterFieldElement);
+        EXPECT_EQ(found->characterFieldElement->TileCharacter, std::string(1, k.tile));
+    }
 }
 
 }  // namespace
