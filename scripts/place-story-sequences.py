@@ -42,6 +42,29 @@ CONVERSATIONS = {
         (WOLF, "That's Spike himself. Drive him off and the gang breaks.",
          "Das ist Spike selbst. Vertreib ihn und die Bande zerfällt.",
          "C'est Spike en personne. Chasse-le et le gang se disperse.")],
+    ("Docks01", "FirstJackal"): [
+        (ROSE, "One jackal down. The rest of the pack will not forget his face... or mine.",
+         "Ein Schakal weniger. Der Rest des Rudels wird sein Gesicht nicht vergessen... und meins auch nicht.",
+         "Un chacal de moins. Le reste de la meute n'oubliera pas son visage... ni le mien.")],
+    ("Clinic01", "HunterHunts"): [
+        (WOLF, "That zozezi has our scent. It is hunting now - keep moving!",
+         "Der Zozezi hat unsere Witterung. Jetzt jagt er - bleibt in Bewegung!",
+         "Ce zozezi a flairé notre piste. Il chasse maintenant - restez en mouvement !")],
+    ("Reactor01", "ZeroTakesMeds"): [
+        (("Zero", "", "RightBattle"), "You think a few cuts will stop me? One dose and the pain is gone.",
+         "Ihr glaubt, ein paar Schnitte halten mich auf? Eine Dosis und der Schmerz ist weg.",
+         "Vous croyez que quelques coupures m'arrêteront ? Une dose et la douleur s'en va."),
+        (ROSE, "He is faster now. Break his charge before he gets away from us.",
+         "Er ist jetzt schneller. Brecht seine Ladung, bevor er uns entkommt.",
+         "Il est plus rapide. Brisez sa charge avant qu'il ne nous échappe.")],
+    ("Reactor01", "SevenDown"): [
+        (DOC, "Seven! No... the reactor takes the strongest of us first.",
+         "Sieben! Nein... der Reaktor holt sich zuerst die Stärksten.",
+         "Sept ! Non... le réacteur emporte d'abord les plus forts.")],
+    ("Reactor01", "DocDown"): [
+        (SEVEN, "Doc is down. Finish this for him.",
+         "Doc ist gefallen. Bringt das für ihn zu Ende.",
+         "Doc est tombé. Finissez ça pour lui.")],
     ("Lab01", "DocCured"): [
         (DOC, "I was sure that was the end of me. What did you do, Seven?",
          "Ich dachte, das wäre mein Ende. Was hast du getan, Sieben?",
@@ -294,8 +317,33 @@ def yard(level):
             "optionalCustomMissionNameKey": "YardDriveOffSpike"}}]}]})
 
 
+def docks(level):
+    # Rose's word over the first jackal she and Wolf bring down.
+    add_to_list(level, "midLevelActivities", ref("StoryFirstKill#LevelActivityRoseFirstKill"))
+    level["children"].append({"name": "StoryFirstKill", "components": [{"type": "LevelActivityRoseFirstKill", "fields": {
+        "conversationFileName": convo("Docks01", "FirstJackal")}}]})
+
+
+def clinic(level):
+    # Wolf's warning when the hunter zozezi starts its hunt.
+    add_to_list(level, "midLevelActivities", ref("StoryHunt#LevelActivityLazbotHunting"))
+    level["children"].append({"name": "StoryHunt", "components": [{"type": "LevelActivityLazbotHunting", "fields": {
+        "conversationFile": convo("Clinic01", "HunterHunts")}}]})
+
+
+def reactor(level):
+    # Below half health Zero doses himself; a fallen Seven or Doc is mourned.
+    c = lambda n: convo("Reactor01", n)
+    add_to_list(level, "midLevelActivities", ref("StoryReactor#LevelActivityZeroTakesDrugs"),
+                ref("StoryReactor#LevelActivityReactorDeathConvo"))
+    level["children"].append({"name": "StoryReactor", "components": [
+        {"type": "LevelActivityZeroTakesDrugs", "fields": {"hpThreshold": 0.5, "takesMedsConvo": c("ZeroTakesMeds")}},
+        {"type": "LevelActivityReactorDeathConvo", "fields": {"sevenIsDeadConvo": c("SevenDown"),
+                                                              "docIsDeadConvo": c("DocDown")}}]})
+
+
 PLACEMENTS = {"EngineEntry01": engine_entry, "Lab01": lab, "PowerCore01": power_core, "Train01": train,
-              "Training01": training, "Yard01": yard}
+              "Training01": training, "Yard01": yard, "Docks01": docks, "Clinic01": clinic, "Reactor01": reactor}
 
 
 def write_conversations():

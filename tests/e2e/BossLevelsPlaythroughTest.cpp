@@ -42,6 +42,8 @@ TEST_F(BossLevelsPlaythroughTest, TheReactorHallHasItsRingOfPolesAndZeroFallsThe
     EXPECT_EQ(fieldTiles, (std::vector<size_t>{3, 2, 2}));
     const auto& played = DialogueController2::instance()->playedDialogues();
     EXPECT_NE(std::find(played.begin(), played.end(), "Comic/Reactor01/FieldsLive"), played.end());
+    // Brought below half his health, he dosed himself first.
+    EXPECT_NE(std::find(played.begin(), played.end(), "Comic/Reactor01/ZeroTakesMeds"), played.end());
 }
 
 TEST_F(BossLevelsPlaythroughTest, InTheAmbushZeroBeamsAwayAtHisFloor) {

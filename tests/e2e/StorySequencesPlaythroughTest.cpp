@@ -2,7 +2,8 @@
 // the abandoned lab Seven runs in to the wounded Doc and cures him before the fight; in the training yard the
 // drill's end starts Doc's justice lesson, which fills the justice coins, swaps in the mutants' objective and
 // brings four mutants, and the level is won on them; the air plant's generator and life support unit and
-// the colony's zeridid crate stand on their board tiles.
+// the colony's zeridid crate stand on their board tiles; on the docks the first jackal down and in the
+// clinic the hunter's hunt each have their word.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -130,6 +131,17 @@ TEST_F(StorySequencesPlaythroughTest, TheBoardObjectsOfTheAirPlantAndTheColonySt
         ASSERT_TRUE(found);
         ASSERT_TRUE(found->characterFieldElement);
         EXPECT_EQ(found->characterFieldElement->TileCharacter, std::string(1, k.tile));
+    }
+}
+
+TEST_F(StorySequencesPlaythroughTest, TheFirstJackalDownAndTheHuntersHuntEachHaveTheirWord) {
+    for (const auto& [level, conversation] : {std::pair{"Docks01", "Comic/Docks01/FirstJackal"},
+                                              std::pair{"Clinic01", "Comic/Clinic01/HunterHunts"}}) {
+        SCOPED_TRACE(level);
+        MasterControl* master = Start(level);
+        ASSERT_TRUE(master);
+        const std::string journal = Play(master, [&] { return Played(conversation); });
+        EXPECT_TRUE(Played(conversation)) << journal;
     }
 }
 
