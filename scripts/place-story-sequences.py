@@ -65,6 +65,25 @@ CONVERSATIONS = {
         (SEVEN, "Doc is down. Finish this for him.",
          "Doc ist gefallen. Bringt das für ihn zu Ende.",
          "Doc est tombé. Finissez ça pour lui.")],
+    ("EngineCore01", "SphereLocks"): [
+        (SEVEN, "The engine's heart is still. Now the sphere will try to keep us in it.",
+         "Das Herz der Maschine steht still. Jetzt will die Kugel uns darin festhalten.",
+         "Le cœur du moteur s'est tu. Maintenant la sphère va vouloir nous y garder.")],
+    ("EngineCore01", "SphereLocked"): [
+        (ROSE, "A force field, all around us. Wolf, find the ship's frequency and get us out.",
+         "Ein Kraftfeld, rings um uns. Wolf, such die Frequenz des Schiffs und hol uns raus.",
+         "Un champ de force tout autour de nous. Wolf, trouve la fréquence du vaisseau et sors-nous de là.")],
+    ("Finale01", "HomeAgain"): [
+        (ROSE, "Zero is finished. Take me home - the garden is still burning.",
+         "Zero ist erledigt. Bring mich nach Hause - der Garten brennt noch.",
+         "Zero est fini. Ramène-moi chez moi - le jardin brûle encore.")],
+    ("Finale01", "FireOut"): [
+        (WOLF, "The fire is out. It will grow back, Rose. So will we.",
+         "Das Feuer ist aus. Es wächst wieder nach, Rose. Wir auch.",
+         "Le feu est éteint. Il repoussera, Rose. Nous aussi."),
+        (ROSE, "Then let it grow. We have earned a quiet season.",
+         "Dann soll es wachsen. Wir haben uns eine ruhige Zeit verdient.",
+         "Alors qu'il repousse. Nous avons mérité une saison tranquille.")],
     ("Lab01", "DocCured"): [
         (DOC, "I was sure that was the end of me. What did you do, Seven?",
          "Ich dachte, das wäre mein Ende. Was hast du getan, Sieben?",
@@ -342,8 +361,76 @@ def reactor(level):
                                                               "docIsDeadConvo": c("DocDown")}}]})
 
 
+def engine_core(level):
+    # Once the engine's heart is beaten the sphere around it locks with a force field.
+    c = lambda n: convo("EngineCore01", n)
+    level_fields(level)["levelRenderResource"] = "Prefabs/LevelRender/EngineSphere"
+    add_to_list(level, "postLevelActivities", ref("StorySphere#LevelActivityActivateForceField"))
+    level["children"].append({"name": "StorySphere", "components": [
+        {"type": "LevelActivityActivateForceField", "fields": {"convoPre": c("SphereLocks"),
+                                                               "convoPost": c("SphereLocked")}},
+        {"type": "LevelRenderLockedSphereLink", "fields": {"forceFieldIsOn": False}}]})
+
+
+def finale(level):
+    # After the last stand the party is back in Rose's burning garden, and the fire is put out.
+    c = lambda n: convo("Finale01", n)
+    level_fields(level)["levelRenderResource"] = "Prefabs/LevelRender/RoseGarden"
+    add_to_list(level, "postLevelActivities", ref("StoryGarden#LevelActivityReturnToGardenWrapUp"))
+    level["children"].append({"name": "StoryGarden", "components": [{"type": "LevelActivityReturnToGardenWrapUp", "fields": {
+        "preCleanupConversation": c("HomeAgain"), "postCleanupConversation": c("FireOut")}}]})
+
+
+def glow(name, colour, scale, active=True):
+    return {"name": name, "active": active, "transform": {"position": [0, 1, 0], "scale": [scale] * 3},
+            "components": [{"type": "MeshFilter", "fields": {"mesh": "Sphere"}},
+                           {"type": "MeshRenderer", "fields": {"materials": [{"shader": "Unlit", "color": colour}]}}]}
+
+
+def write_level_looks():
+    """The two looks these sequences need, made from the looks their levels had."""
+    def load(name):
+        with open("data/Prefabs/LevelRender/%s.json" % name) as f:
+            return json.load(f)
+
+    def save(look):
+        with open("data/Prefabs/LevelRender/%s.json" % look["name"], "w") as f:
+            json.dump(look, f, indent=1, ensure_ascii=False)
+            f.write("\n")
+
+    base_fields = ("shadowColor", "jitterCamera", "playShakesDuringEnemyTurn", "ambientColor", "ambientSkyColor",
+                   "ambientEquatorColor", "ambientGroundColor", "useLinearFog", "fogColor", "fogStart", "fogEnd",
+                   "useHeightFogIfDesktop", "height", "heightDensity", "environmentFX", "environmentFXPaths",
+                   "realtimeLight", "customTrigger")
+    sphere = load("Core01Reactor")
+    fields = {k: v for k, v in sphere["components"][0]["fields"].items() if k in base_fields}
+    fields.update({"objectsWhenForceFieldIsOn": [ref("Field/On")], "objectsWhenForceFieldIsOff": [ref("Field/Off")],
+                   "activateForceFieldTrigger": ref("Field#TriggerStandard")})
+    sphere.update({"name": "EngineSphere", "components": [{"type": "LevelRenderLockedSphere", "fields": fields}]})
+    sphere["children"] = [c for c in sphere["children"] if c.get("name") != "Couplings"] + [
+        {"name": "Field", "components": [{"type": "TriggerStandard"}],
+         "children": [glow("On", [0.45, 0.8, 1.0, 0.35], 9.0, active=False), glow("Off", [0.2, 0.25, 0.3, 1], 0.6)]}]
+    save(sphere)
+
+    garden = load("Level0Yard")
+    fields = {k: v for k, v in garden["components"][0]["fields"].items() if k in base_fields}
+    # The flames burn among the yard's own effects, which the level lights at its start; putting the fire
+    # out switches them off with it.
+    fields.update({"fireFX": ref("EnvironmentFX#TriggerStandard"), "postFireFogColor": [0.42, 0.45, 0.5, 1],
+                   "postFireFogNear": 20, "postFireFogFar": 80})
+    garden.update({"name": "RoseGarden", "components": [{"type": "LevelRenderRoseGardenFire", "fields": fields}]})
+    for child in garden["children"]:
+        if child.get("name") == "EnvironmentFX":
+            flames = glow("Flames", [1.0, 0.45, 0.1, 1], 0.8)
+            flames["transform"]["position"] = [-5.5, 0.4, 4.0]
+            flames["components"].append({"type": "TargetVisibility"})
+            child.setdefault("children", []).append(flames)
+    save(garden)
+
+
 PLACEMENTS = {"EngineEntry01": engine_entry, "Lab01": lab, "PowerCore01": power_core, "Train01": train,
-              "Training01": training, "Yard01": yard, "Docks01": docks, "Clinic01": clinic, "Reactor01": reactor}
+              "Training01": training, "Yard01": yard, "Docks01": docks, "Clinic01": clinic, "Reactor01": reactor,
+              "EngineCore01": engine_core, "Finale01": finale}
 
 
 def write_conversations():
@@ -374,6 +461,7 @@ def main():
             json.dump(level, f, indent=1, ensure_ascii=False)
             f.write("\n")
     write_conversations()
+    write_level_looks()
     with open("data/Localization/StorySequences.csv", "w", newline="") as f:
         w = csv.writer(f, lineterminator="\n")
         w.writerow(["Term", "English", "German", "French"])

@@ -117,7 +117,6 @@ const std::set<std::string>& FrameworkActivities() {
 const std::set<std::string>& AwaitingALevel() {
     static const std::set<std::string> kinds = {
         "LevelActivityActivateColonyBridge",
-        "LevelActivityActivateForceField",
         "LevelActivityBeatersDestroyed",
         "LevelActivityBridgeBarrier",
         "LevelActivityCanalWardDestroyed",
@@ -135,7 +134,6 @@ const std::set<std::string>& AwaitingALevel() {
         "LevelActivityMaladyBossEscapePods",
         "LevelActivityMaladyKilledRunsAway",
         "LevelActivityMalwareDestroyed",
-        "LevelActivityReturnToGardenWrapUp",
         "LevelActivitySixKilled",
         "LevelActivitySixMemorialFallen",
         "LevelActivitySpawnBridgeTurrets",

@@ -3,7 +3,8 @@
 // drill's end starts Doc's justice lesson, which fills the justice coins, swaps in the mutants' objective and
 // brings four mutants, and the level is won on them; the air plant's generator and life support unit and
 // the colony's zeridid crate stand on their board tiles; on the docks the first jackal down and in the
-// clinic the hunter's hunt each have their word.
+// clinic the hunter's hunt each have their word; after their levels are won the engine's sphere locks with
+// its force field and the fire in Rose's garden is put out.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -17,8 +18,13 @@
 #include "e2e/LevelSceneStart.h"
 #include "e2e/LevelZeroDriver.h"
 #include "enemies/DestructibleBarrierKinds.h"
+#include "engine/render/RenderSettings.h"
+#include "level/EnvironmentControl.h"
 #include "level/LevelControl.h"
+#include "level/LevelRenderVariants.h"
 #include "level/MasterControl.h"
+#include "level/scripted/LevelActivityConditionalConversations.h"
+#include "level/scripted/LevelActivitySceneChanges.h"
 #include "scripting/MissionObjective.h"
 #include "support/GameWorldFixture.h"
 
@@ -142,6 +148,48 @@ TEST_F(StorySequencesPlaythroughTest, TheFirstJackalDownAndTheHuntersHuntEachHav
         ASSERT_TRUE(master);
         const std::string journal = Play(master, [&] { return Played(conversation); });
         EXPECT_TRUE(Played(conversation)) << journal;
+    }
+}
+
+// The closing sequences run from the won level's end list; here each is started as that list starts it.
+template <typename Activity>
+static engine::Ref<Activity> StartClosing(MasterControl* master) {
+    engine::Ref<Activity> activity =
+        master->currLevelControl->gameObject()->template GetComponentInChildren<Activity>(true);
+    if (activity) activity->StartRoutine(activity->StartActivity());
+    return activity;
+}
+
+TEST_F(StorySequencesPlaythroughTest, AfterTheirLevelsTheSphereLocksAndTheGardenFireIsPutOut) {
+    {
+        MasterControl* master = Start("EngineCore01");
+        ASSERT_TRUE(master);
+        auto* sphere =
+            dynamic_cast<LevelRenderLockedSphere*>(EnvironmentControl::instance()->levelRender.get());
+        ASSERT_TRUE(sphere) << "the engine's heart is a locked sphere";
+        ASSERT_EQ(sphere->objectsWhenForceFieldIsOn.size(), 1u);
+        engine::Ref<engine::SceneObject> field = sphere->objectsWhenForceFieldIsOn[0];
+        ASSERT_TRUE(field && !field->activeSelf());
+        ASSERT_TRUE(StartClosing<LevelActivityActivateForceField>(master));
+        LevelZeroDriver reader([this] { Step(); });
+        for (int frame = 0; frame < 64 * 30 && !Played("Comic/EngineCore01/SphereLocked"); ++frame)
+            if (!reader.ReadConversation()) Step();
+        EXPECT_TRUE(Played("Comic/EngineCore01/SphereLocks"));
+        EXPECT_TRUE(Played("Comic/EngineCore01/SphereLocked"));
+        EXPECT_TRUE(field && field->activeSelf()) << "the force field is on";
+    }
+    {
+        MasterControl* master = Start("Finale01");
+        ASSERT_TRUE(master);
+        ASSERT_TRUE(
+            dynamic_cast<LevelRenderRoseGardenFire*>(EnvironmentControl::instance()->levelRender.get()));
+        ASSERT_TRUE(StartClosing<LevelActivityReturnToGardenWrapUp>(master));
+        LevelZeroDriver reader([this] { Step(); });
+        for (int frame = 0; frame < 64 * 30 && !Played("Comic/Finale01/FireOut"); ++frame)
+            if (!reader.ReadConversation()) Step();
+        EXPECT_TRUE(Played("Comic/Finale01/HomeAgain"));
+        EXPECT_TRUE(Played("Comic/Finale01/FireOut"));
+        EXPECT_FLOAT_EQ(engine::RenderSettings::Current().fogStartDistance, 20.0f) << "the after-fire fog";
     }
 }
 
