@@ -5,7 +5,9 @@
 # level (its name starts with "Story") and in the level lists that name it, so running this again replaces
 # what it placed before and leaves the rest of the level alone. Run from the repository's top after the
 # level generators (make-scripted-object-levels.py and the others), since they rewrite whole levels.
-import csv, json, os
+import json, os
+
+from conversation_files import write_comic_panels, write_terms
 
 LEVELS = "data/Prefabs/LevelData"
 FIGURE = "Prefabs/Avatars/DecorativeScavengerAvatar"
@@ -84,6 +86,10 @@ CONVERSATIONS = {
         (ROSE, "Then let it grow. We have earned a quiet season.",
          "Dann soll es wachsen. Wir haben uns eine ruhige Zeit verdient.",
          "Alors qu'il repousse. Nous avons mérité une saison tranquille.")],
+    ("Lab02", "ShowdownLost"): [
+        (("Kurtz", "", "RightBattle"), "Lie still. My ward has room for every one of you.",
+         "Liegt still. Meine Station hat Platz für jeden von euch.",
+         "Restez allongés. Mon service a de la place pour chacun de vous.")],
     ("Lab01", "DocCured"): [
         (DOC, "I was sure that was the end of me. What did you do, Seven?",
          "Ich dachte, das wäre mein Ende. Was hast du getan, Sieben?",
@@ -112,6 +118,7 @@ CONVERSATIONS = {
 }
 
 TERMS = [
+    ("ObjectiveDataFriendName/Doc", "Doc", "Doc", "Doc"),
     ("CharacterName/Generator", "Generator", "Generator", "Générateur"),
     ("CharacterName/ZerididBox", "Zeridid Crate", "Zeridid-Kiste", "Caisse de zeridid"),
     ("CharacterName/LifeSupport", "Life Support Unit", "Lebenserhaltung", "Unité de survie"),
@@ -198,7 +205,7 @@ SIDE_OBJECTIVES = {
     "Clinic01": [("MissionObjectiveAllPlayersSurvive", {})],
     "Lab02": [("MissionObjectiveFullHealth", {})],
     "Lab01": [("MissionObjectiveCompletePrimaryAndProtect", {"protectType": "Player_Char", "numAllowedToDie": 0,
-                                                             "characterNameLocKey": "CharacterName/Doc"})],
+                                                             "characterNameLocKey": "Doc"})],
     "Duel01": [("MissionObjectiveNoShields", {})],
     "Finale01": [("MissionObjectiveNoJusticePowersUsed", {})],
     "Arena01": [("MissionObjectiveTurnCountIsBelow", {"targetTurnCount": 10})],
@@ -211,7 +218,7 @@ SIDE_OBJECTIVES = {
     "Yard01": [("MissionObjectiveKillEnemiesOverRounds", {})],
     "Street01": [("MissionObjectiveProtectAndKillEnemies", {
         "protectCharacterType": "Player_Char", "playerToProtect": "Doc", "numberAllowedToDie": 0,
-        "friendNameKey": "CharacterName/Doc", "killEnemyType": "Zozezi", "requiredKillCount": 2})],
+        "friendNameKey": "Doc", "killEnemyType": "Zozezi", "requiredKillCount": 2})],
     "Escape01": [("MissionObjectiveEscapeSequence", {"exitsOpenOnRounds": [3, 6]})],
     "Rooftop01": [("MisionObjectiveGetNamedPlayersToExitTimed", {"playersToEscape": ["Rose"], "turnLimit": 10}),
                   ("MissionObjectiveGetToExitWithItem", {"numberItemsRequired": 1, "typeofItem": "Coin"})],
@@ -428,23 +435,27 @@ def write_level_looks():
     save(garden)
 
 
+def ward(level):
+    # Losing to Kurtz in his ward: his word over the fallen, under a white flash.
+    add_to_list(level, "postLevelFailActivities", ref("StoryShowdown#LevelActivityKurtzShowdownFail"))
+    level["children"].append({"name": "StoryShowdown", "components": [{"type": "LevelActivityKurtzShowdownFail", "fields": {
+        "failDialogue": convo("Lab02", "ShowdownLost")}}]})
+
+
+def pit(level):
+    # Losing in the dog pit ends under Mad Dog's white-out.
+    add_to_list(level, "postLevelFailActivities", ref("StoryWhiteOut#LevelActivityMadDogFailed"))
+    level["children"].append({"name": "StoryWhiteOut", "components": [{"type": "LevelActivityMadDogFailed"}]})
+
+
 PLACEMENTS = {"EngineEntry01": engine_entry, "Lab01": lab, "PowerCore01": power_core, "Train01": train,
               "Training01": training, "Yard01": yard, "Docks01": docks, "Clinic01": clinic, "Reactor01": reactor,
-              "EngineCore01": engine_core, "Finale01": finale}
+              "EngineCore01": engine_core, "Finale01": finale, "Lab02": ward, "Pit01": pit}
 
 
 def write_conversations():
     for (level, name), lines in CONVERSATIONS.items():
-        folder = os.path.join("data", "Dialogues", "Comic", level)
-        os.makedirs(folder, exist_ok=True)
-        for lang, suffix in ((0, ""), (1, ".de"), (2, ".fr")):
-            panels = [{"Animation": "SlightLeft" if side.startswith("Left") else "SlightRight",
-                       "Background": "Dusk", "PanelStyle": side, "CharacterPortrait": portrait,
-                       "CharacterName": speaker, "CharacterEmotion": "Default", "Dialogue": texts[lang]}
-                      for (speaker, portrait, side), *texts in lines]
-            with open(os.path.join(folder, name + suffix + ".json"), "w") as f:
-                json.dump(panels, f, indent=1, ensure_ascii=False)
-                f.write("\n")
+        write_comic_panels(level, name, lines)
 
 
 def main():
@@ -462,10 +473,7 @@ def main():
             f.write("\n")
     write_conversations()
     write_level_looks()
-    with open("data/Localization/StorySequences.csv", "w", newline="") as f:
-        w = csv.writer(f, lineterminator="\n")
-        w.writerow(["Term", "English", "German", "French"])
-        w.writerows(TERMS)
+    write_terms("data/Localization/StorySequences.csv", TERMS)
 
 
 if __name__ == "__main__":

@@ -4,7 +4,8 @@
 // brings four mutants, and the level is won on them; the air plant's generator and life support unit and
 // the colony's zeridid crate stand on their board tiles; on the docks the first jackal down and in the
 // clinic the hunter's hunt each have their word; after their levels are won the engine's sphere locks with
-// its force field and the fire in Rose's garden is put out.
+// its force field and the fire in Rose's garden is put out; a lost ward ends with Kurtz's word and a lost
+// dog pit under Mad Dog's white-out.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +26,7 @@
 #include "level/MasterControl.h"
 #include "level/scripted/LevelActivityConditionalConversations.h"
 #include "level/scripted/LevelActivitySceneChanges.h"
+#include "scene/FlashFXControl.h"
 #include "scripting/MissionObjective.h"
 #include "support/GameWorldFixture.h"
 
@@ -190,6 +192,29 @@ TEST_F(StorySequencesPlaythroughTest, AfterTheirLevelsTheSphereLocksAndTheGarden
         EXPECT_TRUE(Played("Comic/Finale01/HomeAgain"));
         EXPECT_TRUE(Played("Comic/Finale01/FireOut"));
         EXPECT_FLOAT_EQ(engine::RenderSettings::Current().fogStartDistance, 20.0f) << "the after-fire fog";
+    }
+}
+
+TEST_F(StorySequencesPlaythroughTest, ALostWardEndsWithKurtzsWordAndALostPitUnderTheWhiteOut) {
+    {
+        MasterControl* master = Start("Lab02");
+        ASSERT_TRUE(master);
+        ASSERT_TRUE(StartClosing<LevelActivityKurtzShowdownFail>(master));
+        LevelZeroDriver reader([this] { Step(); });
+        for (int frame = 0; frame < 64 * 10 && !Played("Comic/Lab02/ShowdownLost"); ++frame)
+            if (!reader.ReadConversation()) Step();
+        EXPECT_TRUE(Played("Comic/Lab02/ShowdownLost"));
+    }
+    {
+        MasterControl* master = Start("Pit01");
+        ASSERT_TRUE(master);
+        engine::Ref<LevelActivityMadDogFailed> whiteOut = StartClosing<LevelActivityMadDogFailed>(master);
+        ASSERT_TRUE(whiteOut);
+        Step(64 * 4);
+        FlashFXControl* flash = FlashFXControl::instance();
+        ASSERT_TRUE(flash);
+        EXPECT_TRUE(flash->effectShown()) << "the white stays";
+        EXPECT_NEAR(flash->currentColor().g, 1.0f, 0.01f);
     }
 }
 
