@@ -154,17 +154,35 @@ void Animator::ApplyPose() {
     if (bones.empty()) return;
 
     const size_t n = bones.size();
-    std::vector<Vec3> pos(n);
-    std::vector<Quat> rot(n);
+    // Scratch kept between calls (every animator runs this every frame); each list starts as a fresh one
+    // would. Nothing called from here samples another animator.
+    static struct {
+        std::vector<Vec3> pos, lp, sp;
+        std::vector<Quat> rot, lr, sr;
+        std::vector<float> lpw, lrw;
+        std::vector<char> hasPos, hasRot, gotPos, gotRot;
+    } scratch;
+    auto& pos = scratch.pos;
+    auto& rot = scratch.rot;
+    pos.assign(n, Vec3{});
+    rot.assign(n, Quat{});
     for (size_t b = 0; b < n; ++b) {
         pos[b] = bones[b].bindPosition;
         rot[b] = bones[b].bindRotation;
     }
     // Per layer: each channel blends the layer's clips; a clip without that channel holds the bind pose.
-    std::vector<Vec3> lp(n);
-    std::vector<Quat> lr(n);
-    std::vector<float> lpw(n), lrw(n);
-    std::vector<char> hasPos(n), hasRot(n);
+    auto& lp = scratch.lp;
+    auto& lr = scratch.lr;
+    auto& lpw = scratch.lpw;
+    auto& lrw = scratch.lrw;
+    auto& hasPos = scratch.hasPos;
+    auto& hasRot = scratch.hasRot;
+    lp.assign(n, Vec3{});
+    lr.assign(n, Quat{});
+    lpw.assign(n, 0.0f);
+    lrw.assign(n, 0.0f);
+    hasPos.assign(n, 0);
+    hasRot.assign(n, 0);
     for (int li = 0; li < static_cast<int>(layers.size()); ++li) {
         const LayerRun& run = layers[li];
         const AnimatorLayerData& data = ctrl->layers[li];
@@ -179,9 +197,14 @@ void Animator::ApplyPose() {
             const AnimationClip* clip = ctrl->Clip(clipIndex);
             if (!clip) return;
             float t = ClipTime(*clip, s.time);
-            std::vector<Vec3> sp(n);
-            std::vector<Quat> sr(n);
-            std::vector<char> gotPos(n), gotRot(n);
+            auto& sp = scratch.sp;
+            auto& sr = scratch.sr;
+            auto& gotPos = scratch.gotPos;
+            auto& gotRot = scratch.gotRot;
+            sp.assign(n, Vec3{});
+            sr.assign(n, Quat{});
+            gotPos.assign(n, 0);
+            gotRot.assign(n, 0);
             for (size_t k = 0; k < clip->tracks.size(); ++k) {
                 int b = trackBones[clipIndex][k];
                 if (b < 0) continue;

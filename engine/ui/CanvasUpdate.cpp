@@ -201,10 +201,9 @@ void CanvasUpdate::Run() {
         // would follow no change is left out (it would give the same).
         UpdateElements(root, CanvasUpdateStage::PreLayout);
         SyncTree(root);
-        if (AnyLayoutController(root)) {
-            LayoutRebuilder::RebuildTree(*root->gameObject());
-            SyncTree(root);
-        }
+        // The layout pass leaves every rectangle of the active tree synced to its final parent (it syncs the
+        // children of each object after that object's controllers), so it needs no sync after it.
+        if (AnyLayoutController(root)) LayoutRebuilder::RebuildTree(*root->gameObject());
         if (AnyElementFor(root, CanvasUpdateStage::PostLayout)) {
             UpdateElements(root, CanvasUpdateStage::PostLayout);
             SyncTree(root);
