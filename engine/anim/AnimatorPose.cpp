@@ -281,6 +281,8 @@ void Animator::ComputeRootMotion(float dt) {
 // IK
 
 void Animator::BeginIK() {
+    // Only reads: the limbs share most of their ancestors, each checked once.
+    Transform::ReadOnlyStretch poses;
     for (int g = 0; g < 4; ++g) {
         Transform* end = GetBoneTransform(kLimbs[g].end);
         ikGoals[g] = IKGoalState{end ? end->position() : transform().position(),
