@@ -156,11 +156,22 @@ void Animator::ApplyPose() {
     const size_t n = bones.size();
     // Scratch kept between calls (every animator runs this every frame); each list starts as a fresh one
     // would. Nothing called from here samples another animator.
+    struct Channels {
+        std::vector<Vec3> pos;
+        std::vector<Quat> rot;
+        std::vector<char> hasPos, hasRot;
+        void Reset(size_t count) {
+            pos.assign(count, Vec3{});
+            rot.assign(count, Quat{});
+            hasPos.assign(count, 0);
+            hasRot.assign(count, 0);
+        }
+    };
     static struct {
-        std::vector<Vec3> pos, lp, sp;
-        std::vector<Quat> rot, lr, sr;
+        std::vector<Vec3> pos;
+        std::vector<Quat> rot;
+        Channels layer, clip;
         std::vector<float> lpw, lrw;
-        std::vector<char> hasPos, hasRot, gotPos, gotRot;
     } scratch;
     auto& pos = scratch.pos;
     auto& rot = scratch.rot;
@@ -171,18 +182,15 @@ void Animator::ApplyPose() {
         rot[b] = bones[b].bindRotation;
     }
     // Per layer: each channel blends the layer's clips; a clip without that channel holds the bind pose.
-    auto& lp = scratch.lp;
-    auto& lr = scratch.lr;
+    scratch.layer.Reset(n);
+    auto& lp = scratch.layer.pos;
+    auto& lr = scratch.layer.rot;
+    auto& hasPos = scratch.layer.hasPos;
+    auto& hasRot = scratch.layer.hasRot;
     auto& lpw = scratch.lpw;
     auto& lrw = scratch.lrw;
-    auto& hasPos = scratch.hasPos;
-    auto& hasRot = scratch.hasRot;
-    lp.assign(n, Vec3{});
-    lr.assign(n, Quat{});
     lpw.assign(n, 0.0f);
     lrw.assign(n, 0.0f);
-    hasPos.assign(n, 0);
-    hasRot.assign(n, 0);
     for (int li = 0; li < static_cast<int>(layers.size()); ++li) {
         const LayerRun& run = layers[li];
         const AnimatorLayerData& data = ctrl->layers[li];
@@ -197,14 +205,11 @@ void Animator::ApplyPose() {
             const AnimationClip* clip = ctrl->Clip(clipIndex);
             if (!clip) return;
             float t = ClipTime(*clip, s.time);
-            auto& sp = scratch.sp;
-            auto& sr = scratch.sr;
-            auto& gotPos = scratch.gotPos;
-            auto& gotRot = scratch.gotRot;
-            sp.assign(n, Vec3{});
-            sr.assign(n, Quat{});
-            gotPos.assign(n, 0);
-            gotRot.assign(n, 0);
+            scratch.clip.Reset(n);
+            auto& sp = scratch.clip.pos;
+            auto& sr = scratch.clip.rot;
+            auto& gotPos = scratch.clip.hasPos;
+            auto& gotRot = scratch.clip.hasRot;
             for (size_t k = 0; k < clip->tracks.size(); ++k) {
                 int b = trackBones[clipIndex][k];
                 if (b < 0) continue;
