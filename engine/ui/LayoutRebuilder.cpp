@@ -57,9 +57,9 @@ void SetLayouts(SceneObject& o, int axis, Rect parentRect, std::vector<LayoutCon
     for (const auto& c : o.children()) SetLayouts(*c, axis, ownRect, controllers);
 }
 
-}  // namespace
-
-void LayoutRebuilder::RebuildTree(SceneObject& root) {
+// Both axes: `inputs(axis)` asks the tree's reporters for their sizes, then the rectangles are set.
+template <typename Inputs>
+void Rebuild(SceneObject& root, Inputs&& inputs) {
     // Trees without groups or fitters (most of them) have nothing to do.
     if (!AnyController(root)) return;
     Rect aboveRoot{};
@@ -67,9 +67,22 @@ void LayoutRebuilder::RebuildTree(SceneObject& root) {
         if (RectTransform* prt = p->GetComponent<RectTransform>()) aboveRoot = prt->rect();
     static std::vector<LayoutController*> controllers;
     for (int axis = 0; axis < 2; ++axis) {
-        CalculateInputs(root, axis);
+        inputs(axis);
         SetLayouts(root, axis, aboveRoot, controllers);
     }
+}
+
+}  // namespace
+
+void LayoutRebuilder::RebuildTree(SceneObject& root) {
+    Rebuild(root, [&](int axis) { CalculateInputs(root, axis); });
+}
+
+void LayoutRebuilder::RebuildTree(SceneObject& root, const std::vector<Input>& childrenFirst) {
+    Rebuild(root, [&](int axis) {
+        for (const Input& in : childrenFirst)
+            if (in.component->IsAlive() && in.component->enabled()) in.provider->CalculateLayoutInput(axis);
+    });
 }
 
 }  // namespace engine
