@@ -94,8 +94,8 @@ public:
     std::function<void(const LevelRecord&)> onLevel;
     // A level not over in three minutes of game time, or after this many player turns in a row without a
     // kill, counts as lost: the road goes on instead of circling a board it cannot finish.
-    static constexpr int kLevelFrames = kFps * 180;
-    static constexpr int kTurnsWithoutKill = 40;
+    int levelFrames = kFps * 180;
+    int turnsWithoutKill = 40;
     // `maxLevels` > 0 ends the run on the map after that many levels (the short road of the test suite).
     explicit CampaignAutoPlayer(engine::World& world, int maxLevels = 0) : world(world), maxLevels(maxLevels) {}
 
@@ -103,6 +103,15 @@ public:
         const auto start = std::chrono::steady_clock::now();
         run = Run{};
         if (Boot()) Campaign();
+        run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return run;
+    }
+
+    // The road on from the scene the world shows now (a map, say), without the title.
+    Run Continue() {
+        const auto start = std::chrono::steady_clock::now();
+        run = Run{};
+        Campaign();
         run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         return run;
     }
@@ -546,7 +555,7 @@ private:
         bool gaveUp = false;
         engine::Ref<game::CharacterStateControl> turnOf;
         int roundOf = -1;
-        for (int frame = 0; master && frame < kLevelFrames && !master->levelEnded(); ++frame) {
+        for (int frame = 0; master && frame < levelFrames && !master->levelEnded(); ++frame) {
             // A player turn is counted as it begins (a character's, or a new round's): a turn may take several
             // drags and clicks.
             game::CharacterStateControl* current = master->currCharacter();
@@ -558,7 +567,7 @@ private:
                     const int kills = Kills();
                     turnsSinceKill = kills > killsSeen ? 0 : turnsSinceKill + 1;
                     killsSeen = kills;
-                    if (turnsSinceKill > kTurnsWithoutKill) {
+                    if (turnsSinceKill > turnsWithoutKill) {
                         gaveUp = true;
                         break;
                     }
@@ -587,8 +596,9 @@ private:
         record.won = master && master->levelEnded() && master->currLevelControl &&
                      master->currLevelControl->CheckLevelStatus() == game::LevelControl::LevelStatus::LevelCompleted;
         if (!master) record.problem = "no turn loop";
-        else if (gaveUp) record.problem = std::to_string(kTurnsWithoutKill) + " turns without a kill";
-        else if (!master->levelEnded()) record.problem = "not finished in 3 minutes of game time";
+        else if (gaveUp) record.problem = std::to_string(turnsWithoutKill) + " turns without a kill";
+        else if (!master->levelEnded())
+            record.problem = "not finished in " + std::to_string(levelFrames / kFps) + " s of game time";
         else if (!record.won) record.problem = "lost";
         if (master && !master->levelEnded()) QuitToMap();
         record.cpuSeconds = CpuNow() - cpuStart;
