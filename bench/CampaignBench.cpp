@@ -70,6 +70,9 @@ CampaignAutoPlayer::Run PlayCampaign(bool everyLevel) {
 double CpuMsPerTurn(const CampaignAutoPlayer::LevelRecord& l) {
     return l.turns > 0 ? l.cpuSeconds * 1000.0 / l.turns : l.cpuSeconds * 1000.0;
 }
+double CpuMsPerCharacterTurn(const CampaignAutoPlayer::LevelRecord& l) {
+    return l.characterTurns > 0 ? l.cpuSeconds * 1000.0 / l.characterTurns : l.cpuSeconds * 1000.0;
+}
 
 void Report(benchmark::State& state, const CampaignAutoPlayer::Run& run) {
     const char* file = std::getenv("VQZ_CAMPAIGN_SUMMARY");
@@ -86,12 +89,15 @@ void Report(benchmark::State& state, const CampaignAutoPlayer::Run& run) {
     }
     std::fprintf(stderr, "levels %zu, won %d, credits %s, stopped at: %s\n", run.levels.size(), won,
                  run.reachedCredits ? "reached" : "not reached", run.stoppedAt.c_str());
+    std::fprintf(stderr,
+                 "| Chapter | Level | Result | Player turns | All turns | Kills | Credits | Wall s | CPU s | "
+                 "CPU ms / player turn | CPU ms / turn | Problem |\n|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     for (size_t i = 0; i < levels.size(); ++i) {
         const auto& l = levels[i];
-        std::fprintf(stderr, "%-10s %-16s %s turns %3d kills %3d credits %4d wall %6.1f s cpu %7.1f ms %6.1f ms/turn %s\n",
-                     l.chapter.c_str(), l.level.c_str(), l.won ? "won " : "LOST", l.turns, l.kills, l.credits,
-                     l.wallSeconds,
-                     l.cpuSeconds * 1000.0, CpuMsPerTurn(l), l.problem.c_str());
+        std::fprintf(stderr, "| %s | %s | %s | %d | %d | %d | %d | %.1f | %.2f | %.0f | %.0f | %s |\n",
+                     l.chapter.c_str(), l.level.c_str(), l.won ? "won" : "LOST", l.turns, l.characterTurns,
+                     l.kills, l.credits, l.wallSeconds, l.cpuSeconds, CpuMsPerTurn(l), CpuMsPerCharacterTurn(l),
+                     l.problem.c_str());
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -100,6 +106,9 @@ void Report(benchmark::State& state, const CampaignAutoPlayer::Run& run) {
     state.counters["credits"] = run.reachedCredits ? 1 : 0;
     state.counters["cpu_s"] = cpu;
     state.counters["worst_ms_per_turn"] = levels.empty() ? 0 : CpuMsPerTurn(levels.front());
+    double worstAll = 0;
+    for (const auto& l : run.levels) worstAll = std::max(worstAll, CpuMsPerCharacterTurn(l));
+    state.counters["worst_ms_per_character_turn"] = worstAll;
     state.counters["peak_MiB"] = double(usage.ru_maxrss) / 1024.0;
     if (!run.stoppedAt.empty()) state.SetLabel("stopped at " + run.stoppedAt);
 }

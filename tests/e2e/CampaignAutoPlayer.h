@@ -33,6 +33,7 @@
 #include "characters/SelectionControl.h"
 #include "dialogue/DialogueController2.h"
 #include "e2e/BootIntroDriver.h"
+#include "e2e/LessonSteps.h"
 #include "e2e/LevelZeroDriver.h"
 #include "e2e/StartUpDriver.h"
 #include "engine/content/Assets.h"
@@ -69,7 +70,8 @@ public:
     struct LevelRecord {
         std::string chapter, level;
         bool won = false;
-        int turns = 0, rounds = 0, kills = 0, credits = 0, frames = 0;
+        // `turns`: player turns; `characterTurns`: every turn the turn loop gave, the enemies' too.
+        int turns = 0, characterTurns = 0, rounds = 0, kills = 0, credits = 0, frames = 0;
         double wallSeconds = 0, cpuSeconds = 0;
         // Why the level was not won, when it was not.
         std::string problem;
@@ -153,10 +155,13 @@ public:
             const LevelRecord& l = r.levels[i];
             out += std::string(i ? "," : "") + "\n    {\"chapter\": \"" + l.chapter + "\", \"level\": \"" + l.level +
                    "\", \"won\": " + Bool(l.won) + ", \"turns\": " + std::to_string(l.turns) +
+                   ", \"characterTurns\": " + std::to_string(l.characterTurns) +
                    ", \"rounds\": " + std::to_string(l.rounds) + ", \"kills\": " + std::to_string(l.kills) +
                    ", \"credits\": " + std::to_string(l.credits) + ", \"wallSeconds\": " + Num(l.wallSeconds) +
                    ", \"frames\": " + std::to_string(l.frames) + ", \"cpuSeconds\": " + Num(l.cpuSeconds) +
-                   ", \"cpuMsPerTurn\": " + Num(l.turns > 0 ? l.cpuSeconds * 1000.0 / l.turns : 0) + ", \"problem\": \"" + l.problem + "\"}";
+                   ", \"cpuMsPerTurn\": " + Num(l.turns > 0 ? l.cpuSeconds * 1000.0 / l.turns : 0) +
+                   ", \"cpuMsPerCharacterTurn\": " +
+                   Num(l.characterTurns > 0 ? l.cpuSeconds * 1000.0 / l.characterTurns : 0) + ", \"problem\": \"" + l.problem + "\"}";
         }
         return out + "\n  ]\n}\n";
     }
@@ -377,7 +382,15 @@ private:
                 continue;
             }
             Step(kFps);  // the icons settle before a click
-            if (!pointer.LaunchFromMap(level)) {
+            const bool launched = pointer.LaunchFromMap(level);
+            if (!launched && retried.insert(level).second) {
+                // A screen the map opened by itself (a shop its unlock shows, say) lies over the missions:
+                // Escape closes it, as it would for a player, and the mission is tried once more.
+                Press(engine::KeyCode::Escape, 30);
+                Press(engine::KeyCode::Escape, 30);
+                continue;
+            }
+            if (!launched) {
                 // A mission whose click opens no briefing (another icon over it, say) is reported and passed
                 // by; tried again and again, it would hold the road on this map for good.
                 LevelRecord record;
@@ -416,26 +429,9 @@ private:
             }
     }
 
-    // The waiting player's move: a lesson's lit path or chosen target while a lesson leads; the nearest open
-    // exit while the level asks to leave by one; else the driver's fight. False when there is none.
+    // The waiting player's own move (no lesson leads): the nearest open exit while the level asks to leave by
+    // one; else the driver's fight. False when there is none.
     static bool Act(LevelZeroDriver& driver, game::PlayerStateControl* player) {
-        if (game::TutorialControl* lesson = game::TutorialControl::instance()) {
-            using State = game::TutorialControl::TutorialState;
-            if (lesson->currentState == State::AWAITING_PATH) {
-                if (const auto* path = lesson->GetTutorialPath(lesson->currentTutorialPath)) {
-                    std::vector<game::FieldElement*> tiles;
-                    for (const auto& tile : *path) tiles.push_back(tile.get());
-                    if (tiles.size() >= 2 && tiles.front() == player->characterFieldElement.get()) {
-                        driver.Drag(tiles);
-                        return true;
-                    }
-                }
-            } else if (lesson->currentState == State::AWAITING_ATTACK && !lesson->canAdvanceTutorial &&
-                       lesson->currentTutorialTarget && lesson->currentTutorialTarget->characterFieldElement) {
-                driver.Click(lesson->currentTutorialTarget->characterFieldElement.get());
-                return true;
-            }
-        }
         if (game::FieldElement* exit = OpenExitToSeek(player)) {
             std::vector<game::FieldElement*> path = LevelZeroDriver::PathToTile(player, exit, 7);
             if (path.size() >= 2) {
@@ -551,7 +547,7 @@ private:
             if (!driver.ReadConversation()) Step();
         }
         game::MasterControl* master = game::MasterControl::instance();
-        int idle = 0, turnsSinceKill = 0, killsSeen = 0;
+        int idle = 0, turnsSinceKill = 0, killsSeen = 0, lessonQuiet = 0;
         bool gaveUp = false;
         engine::Ref<game::CharacterStateControl> turnOf;
         int roundOf = -1;
@@ -562,6 +558,7 @@ private:
             if (current != turnOf.get() || master->roundCount != roundOf) {
                 turnOf = engine::Ref<game::CharacterStateControl>(current);
                 roundOf = master->roundCount;
+                if (current) ++record.characterTurns;
                 if (dynamic_cast<game::PlayerStateControl*>(current)) {
                     ++record.turns;
                     const int kills = Kills();
@@ -574,13 +571,18 @@ private:
                 }
             }
             if (driver.ReadConversation()) continue;
-            if (game::UITutorial* boxes = game::UITutorial::instance(); boxes && boxes->waitingForClick()) {
-                pointer.Click({engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f});
-                continue;
-            }
             game::PlayerStateControl* player = LevelZeroDriver::WaitingPlayer();
-            auto* selection = player ? player->GetComponent<game::SelectionControl>() : nullptr;
-            if (selection && selection->disablePlayerInput) player = nullptr;
+            const LessonStep lesson = FollowLesson(driver, pointer, player);
+            if (lesson == LessonStep::Box) continue;
+            if (lesson != LessonStep::None) {
+                player = nullptr;
+                lessonQuiet = 0;
+            } else if (game::TutorialControl* t = game::TutorialControl::instance();
+                       player && t && t->tutorialBegun() && !t->GetTutorialCompleted() && ++lessonQuiet < kFps * 3) {
+                // Between two of its steps a lesson asks nothing for a moment; a move of the player's own
+                // then would take its next step away. Only a lesson quiet for longer has let go.
+                player = nullptr;
+            }
             if (player) {
                 if (Act(driver, player)) {
                     idle = 0;
@@ -625,6 +627,7 @@ private:
 
     engine::World& world;
     int maxLevels = 0;
+    std::set<std::string> retried;
     Run run;
     BootIntroDriver pointer{[this] { Step(); }};
     LevelZeroDriver reader{[this] { Step(); }};
