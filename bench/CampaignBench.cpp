@@ -54,9 +54,9 @@ CampaignAutoPlayer::Run PlayCampaign(bool everyLevel) {
             }
         }
         player.onLevel = [](const CampaignAutoPlayer::LevelRecord& l) {
-            std::fprintf(stderr, "played %s %s: %s, %d turns, %d kills, %.1f s cpu %s\n", l.chapter.c_str(),
-                         l.level.c_str(), l.won ? "won" : "lost", l.turns, l.kills, l.cpuSeconds,
-                         l.problem.c_str());
+            std::fprintf(stderr, "played %s %s: %s, %d turns, %d kills, %.1f s cpu (%.1f s path search) %s\n",
+                         l.chapter.c_str(), l.level.c_str(), l.won ? "won" : "lost", l.turns, l.kills, l.cpuSeconds,
+                         l.driverCpuSeconds, l.problem.c_str());
         };
         run = everyLevel ? player.PlayEveryLevel() : player.Play();
     }

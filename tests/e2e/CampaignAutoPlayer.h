@@ -27,6 +27,7 @@
 #include "campaign/graph/WorldMap.h"
 #include "campaign/hub/UIMapSelectPartyIcon.h"
 #include "campaign/hub/UITransitionMapMissionSummary.h"
+#include "campaign/hub/UITransitionMapNavigation.h"
 #include "campaign/hub/UITransitionMapSelectParty.h"
 #include "characters/LevelSession.h"
 #include "characters/PlayerStateControl.h"
@@ -47,6 +48,7 @@
 #include "frontend/HubMasterControlCutscene.h"
 #include "frontend/UITransitionOptions.h"
 #include "frontend/title/UIDifficulty.h"
+#include "hud/TutorialGameTip.h"
 #include "hud/UITransitionGameBeginsTokens.h"
 #include "hud/UITransitionGameCompleteTokens.h"
 #include "hud/UITransitionRewards.h"
@@ -72,7 +74,8 @@ public:
         bool won = false;
         // `turns`: player turns; `characterTurns`: every turn the turn loop gave, the enemies' too.
         int turns = 0, characterTurns = 0, rounds = 0, kills = 0, credits = 0, frames = 0;
-        double wallSeconds = 0, cpuSeconds = 0;
+        // `cpuSeconds` is the level's, the auto-player's own path search (`driverCpuSeconds`) taken out.
+        double wallSeconds = 0, cpuSeconds = 0, driverCpuSeconds = 0;
         // Why the level was not won, when it was not.
         std::string problem;
     };
@@ -159,6 +162,7 @@ public:
                    ", \"rounds\": " + std::to_string(l.rounds) + ", \"kills\": " + std::to_string(l.kills) +
                    ", \"credits\": " + std::to_string(l.credits) + ", \"wallSeconds\": " + Num(l.wallSeconds) +
                    ", \"frames\": " + std::to_string(l.frames) + ", \"cpuSeconds\": " + Num(l.cpuSeconds) +
+                   ", \"driverCpuSeconds\": " + Num(l.driverCpuSeconds) +
                    ", \"cpuMsPerTurn\": " + Num(l.turns > 0 ? l.cpuSeconds * 1000.0 / l.turns : 0) +
                    ", \"cpuMsPerCharacterTurn\": " +
                    Num(l.characterTurns > 0 ? l.cpuSeconds * 1000.0 / l.characterTurns : 0) + ", \"problem\": \"" + l.problem + "\"}";
@@ -384,10 +388,13 @@ private:
             Step(kFps);  // the icons settle before a click
             const bool launched = pointer.LaunchFromMap(level);
             if (!launched && retried.insert(level).second) {
-                // A screen the map opened by itself (a shop its unlock shows, say) lies over the missions:
-                // Escape closes it, as it would for a player, and the mission is tried once more.
-                Press(engine::KeyCode::Escape, 30);
-                Press(engine::KeyCode::Escape, 30);
+                // A hub screen lies over the missions (a shop opened by a click that went through the end of
+                // a conversation, say): its Back closes it, as it would for a player, and the mission is
+                // tried once more.
+                auto* hub = game::UITransitionMapNavigation::instance();
+                if (hub && hub->backButton && hub->backButton->gameObject()->activeInHierarchy())
+                    pointer.Click(BootIntroDriver::CentreOf(hub->backButton->gameObject()));
+                Step(kFps);
                 continue;
             }
             if (!launched) {
@@ -571,6 +578,13 @@ private:
                 }
             }
             if (driver.ReadConversation()) continue;
+            // A game tip waits for its OK.
+            if (game::TutorialGameTip* tip = game::TutorialGameTip::instance();
+                tip && tip->transition && tip->transition->currentState() == game::UITransition::State::On &&
+                tip->buttonOK) {
+                pointer.Click(BootIntroDriver::CentreOf(tip->buttonOK->gameObject()));
+                continue;
+            }
             game::PlayerStateControl* player = LevelZeroDriver::WaitingPlayer();
             const LessonStep lesson = FollowLesson(driver, pointer, player);
             if (lesson == LessonStep::Box) continue;
@@ -584,7 +598,10 @@ private:
                 player = nullptr;
             }
             if (player) {
-                if (Act(driver, player)) {
+                const double searchStart = CpuNow();
+                const bool acted = Act(driver, player);
+                record.driverCpuSeconds += CpuNow() - searchStart;
+                if (acted) {
                     idle = 0;
                 } else if (++idle % (kFps * 2) == 1) {
                     // Nothing to reach: end the turn.
@@ -603,7 +620,7 @@ private:
             record.problem = "not finished in " + std::to_string(levelFrames / kFps) + " s of game time";
         else if (!record.won) record.problem = "lost";
         if (master && !master->levelEnded()) QuitToMap();
-        record.cpuSeconds = CpuNow() - cpuStart;
+        record.cpuSeconds = CpuNow() - cpuStart - record.driverCpuSeconds;
         record.frames = static_cast<int>(engine::Time::frameCount()) - frameStart;
         // The cards of the end, clicked away until the next scene.
         for (int frame = 0; frame < kFps * 60 && Scene() == "Puzzle"; ++frame) {
