@@ -99,6 +99,7 @@ public:
     std::function<void(const LevelRecord&)> onLevel;
     // A level not over in three minutes of game time, or after this many player turns in a row without a
     // kill, counts as lost: the road goes on instead of circling a board it cannot finish.
+    static constexpr int kActsPerTurn = 12;
     int levelFrames = kFps * 180;
     int turnsWithoutKill = 40;
     // `maxLevels` > 0 ends the run on the map after that many levels (the short road of the test suite).
@@ -554,7 +555,7 @@ private:
             if (!driver.ReadConversation()) Step();
         }
         game::MasterControl* master = game::MasterControl::instance();
-        int idle = 0, turnsSinceKill = 0, killsSeen = 0, lessonQuiet = 0;
+        int idle = 0, turnsSinceKill = 0, killsSeen = 0, lessonQuiet = 0, actsThisTurn = 0;
         bool gaveUp = false;
         engine::Ref<game::CharacterStateControl> turnOf;
         int roundOf = -1;
@@ -566,6 +567,7 @@ private:
                 turnOf = engine::Ref<game::CharacterStateControl>(current);
                 roundOf = master->roundCount;
                 if (current) ++record.characterTurns;
+                actsThisTurn = 0;
                 if (dynamic_cast<game::PlayerStateControl*>(current)) {
                     ++record.turns;
                     const int kills = Kills();
@@ -598,8 +600,10 @@ private:
                 player = nullptr;
             }
             if (player) {
+                // A turn takes a few actions; one still waiting after many has had a drag refused again and
+                // again (a path the board will not take): the turn is ended instead of tried for good.
                 const double searchStart = CpuNow();
-                const bool acted = Act(driver, player);
+                const bool acted = ++actsThisTurn <= kActsPerTurn && Act(driver, player);
                 record.driverCpuSeconds += CpuNow() - searchStart;
                 if (acted) {
                     idle = 0;
