@@ -106,20 +106,14 @@ public:
     explicit CampaignAutoPlayer(engine::World& world, int maxLevels = 0) : world(world), maxLevels(maxLevels) {}
 
     Run Play() {
-        const auto start = std::chrono::steady_clock::now();
-        run = Run{};
-        if (Boot()) Campaign();
-        run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        return run;
+        return Timed([this] {
+            if (Boot()) Campaign();
+        });
     }
 
     // The road on from the scene the world shows now (a map, say), without the title.
     Run Continue() {
-        const auto start = std::chrono::steady_clock::now();
-        run = Run{};
-        Campaign();
-        run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        return run;
+        return Timed([this] { Campaign(); });
     }
 
     // Every level on Easy, whatever the maps offer: after the title, each level mission of each chapter group
@@ -127,11 +121,9 @@ public:
     // every one once, started as the party screen leaves the save. The figures cover every level so, while
     // the chapter graphs change.
     Run PlayEveryLevel() {
-        const auto start = std::chrono::steady_clock::now();
-        run = Run{};
-        if (Boot()) EveryLevel();
-        run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        return run;
+        return Timed([this] {
+            if (Boot()) EveryLevel();
+        });
     }
 
     // The level resources of a chapter group's missions, in the group's order, each once.
@@ -172,6 +164,15 @@ public:
     }
 
 private:
+    // A fresh run through `play`, with its wall time.
+    Run Timed(const std::function<void()>& play) {
+        const auto start = std::chrono::steady_clock::now();
+        run = Run{};
+        play();
+        run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return run;
+    }
+
     static std::string Bool(bool b) { return b ? "true" : "false"; }
     static std::string Num(double d) { return std::to_string(d); }
     static double CpuNow() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
