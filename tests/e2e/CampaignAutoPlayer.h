@@ -405,6 +405,9 @@ private:
                 save->SetMapActivityComplete(a, true, true);
                 ++run.tutorialsTaken;
             }
+        // The tutorial levels that open chapter 1 are scripted lessons that the road does not win from the map
+        // yet; they count as taken too.
+        run.tutorialsTaken += BootIntroDriver::TakeTheTutorialLevels();
     }
 
     // The waiting player's move: a lesson's lit path or chosen target while a lesson leads; the nearest open
