@@ -52,6 +52,14 @@ protected:
         return engine::Instantiate(tpl, holder);
     }
 
+    // The group of a chapter, made as above, when its root names that chapter; else null, with a failure.
+    static engine::SceneObject* MakeGroupOf(Chapter chapter) {
+        engine::SceneObject* made = Make(chapter);
+        auto* group = made ? made->GetComponent<MapChapterGroup>() : nullptr;
+        EXPECT_TRUE(group && group->chapter == chapter) << "no chapter group of this chapter";
+        return group && group->chapter == chapter ? made : nullptr;
+    }
+
     static std::vector<MapActivity*> Children(MapActivity* a) {
         std::vector<MapActivity*> out;
         for (int type = 0; type < a->numberOfChildrenTypes(); ++type)
@@ -137,10 +145,8 @@ TEST_F(ChapterGroupsContentTest, EveryLevelWeShipIsAMissionAtALocationOfAChapter
     for (Chapter chapter : kStory) {
         SCOPED_TRACE(engine::EnumName(chapter));
         engine::LogCapture log;
-        engine::SceneObject* made = Make(chapter);
+        engine::SceneObject* made = MakeGroupOf(chapter);
         ASSERT_TRUE(made);
-        ASSERT_TRUE(made->GetComponent<MapChapterGroup>());
-        EXPECT_EQ(made->GetComponent<MapChapterGroup>()->chapter, chapter);
         for (MapActivityLevel* mission : made->GetComponentsInChildren<MapActivityLevel>(true)) {
             SCOPED_TRACE(mission->levelResource);
             engine::SceneObject* level = engine::TemplateLoader::Load(mission->levelResource);
@@ -261,10 +267,8 @@ TEST_F(ChapterGroupsContentTest, TheDemoAndArMapsOfferAFewOfTheStorysLevels) {
          {Chapter::DemoEp3Preview, Chapter::DemoEp4Preview, Chapter::AR, Chapter::iOSRetailDemo}) {
         SCOPED_TRACE(engine::EnumName(chapter));
         engine::LogCapture log;
-        engine::SceneObject* made = Make(chapter);
+        engine::SceneObject* made = MakeGroupOf(chapter);
         ASSERT_TRUE(made);
-        ASSERT_TRUE(made->GetComponent<MapChapterGroup>());
-        EXPECT_EQ(made->GetComponent<MapChapterGroup>()->chapter, chapter);
         const std::vector<MapActivityLevel*> missions = made->GetComponentsInChildren<MapActivityLevel>(true);
         EXPECT_GE(missions.size(), 2u);
         EXPECT_LE(missions.size(), 4u);
