@@ -95,6 +95,11 @@ TEST_F(CampaignAutoPlayerTest, TheLastChapterWonThroughPlaysTheCreditsAndThenThe
     ASSERT_TRUE(save);
     for (MapActivityLevel* level : group->GetComponentsInChildren<MapActivityLevel>(true))
         save->SetLevelComplete(MapActivityLevel::LevelNameOf(level->levelResource), false);
+    // Its conversations and hub steps are through as well: only the completion is left.
+    const std::string area = group->GetComponentInChildren<MapMissionSequence>(true)->mapAreaName;
+    for (MapActivity* activity : group->GetComponentsInChildren<MapActivity>(true))
+        if (!dynamic_cast<MapActivityChapterComplete*>(activity))
+            save->SetBool(area + "_ActivityCompleted_" + activity->gameObject()->name, true);
     save->Save();
     SessionSettings::instance()->currentChapter = last;
 
