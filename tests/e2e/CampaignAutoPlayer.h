@@ -436,9 +436,6 @@ private:
                 save->SetMapActivityComplete(a, true, true);
                 ++run.tutorialsTaken;
             }
-        // The tutorial levels that open chapter 1 are scripted lessons that the road does not win from the map
-        // yet; they count as taken too.
-        run.tutorialsTaken += BootIntroDriver::TakeTheTutorialLevels();
     }
 
     // The waiting player's own move (no lesson leads): the nearest open exit while the level asks to leave by

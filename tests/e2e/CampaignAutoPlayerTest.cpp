@@ -47,7 +47,8 @@ TEST_F(CampaignAutoPlayerTest, TheShortRoadGoesFromTheTitleThroughTheMapAndThePa
         EXPECT_GT(level.turns, 0) << level.level;
         EXPECT_GT(level.kills, 0) << level.level;
     }
-    EXPECT_EQ(run.levels.front().level, "Level0") << "the campaign opens on the map's first mission";
+    EXPECT_EQ(run.levels.front().level, "Tutorial01")
+        << "the campaign opens on the map's first mission, the first lesson";
     EXPECT_EQ(run.chapters.front(), "Chapter1");
     SaveControl* save = SaveControl::instance();
     ASSERT_TRUE(save);
@@ -57,10 +58,17 @@ TEST_F(CampaignAutoPlayerTest, TheShortRoadGoesFromTheTitleThroughTheMapAndThePa
 }
 
 // A level not won in its time is given up as a player would (the options' quit) and counted lost; the map
-// it returns to (chapter 2's, where many missions are open at once) still opens the next mission.
+// it returns to still opens the next mission. Chapter 2 is taken past its intro and its first two missions,
+// where a mission and a branch stand open at once.
 TEST_F(CampaignAutoPlayerTest, ALevelGivenUpIsLeftForTheMapWhichStillOpensTheNextMission) {
     ASSERT_TRUE(world().LoadScene("Start"));
     Step(2);
+    SaveControl* started = SaveControl::instance();
+    ASSERT_TRUE(started);
+    for (const char* done : {"Intro", "Joins", "Training01", "Market01"})
+        started->SetBool(std::string("City_ActivityCompleted_") + done, true);
+    for (const char* level : {"Training01", "Market01"}) started->SetLevelComplete(level, false);
+    started->Save();
     SessionSettings::instance()->currentChapter = Chapter::Chapter2;
     ASSERT_TRUE(world().LoadScene("Map"));
     engine::LogCapture log;
