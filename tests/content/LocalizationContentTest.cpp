@@ -1,48 +1,115 @@
-// Every localisation term has all three languages, and every term the code names exists.
+// The game reads in English, German and French: the tables load without a repeated term or a split text,
+// every term has all three languages with the same placeholders, and every term the code names exists.
+// Terms that templates and scenes name are checked with the rest of their references (CampaignContentTest),
+// conversations by ConversationContentTest.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <sstream>
 
-#include "engine/content/Assets.h"
 #include "engine/content/SourceDataDir.h"
+#include "engine/core/Log.h"
 #include "engine/loc/Localization.h"
 
 using namespace engine;
 
 namespace {
 
-TEST(LocalizationContent, EveryTermHasEnglishGermanAndFrench) {
-    ASSERT_TRUE(Localization::LoadFolder(std::filesystem::path(VQZ_SOURCE_DATA_DIR) / "Localization"));
-    ASSERT_FALSE(Localization::Terms().empty());
-    for (const auto& term : Localization::Terms())
-        for (const char* lang : {"English", "German", "French"})
-            EXPECT_FALSE(Localization::Translation(term, lang).empty()) << term << " has no " << lang << " text";
+const std::filesystem::path kData(VQZ_SOURCE_DATA_DIR);
+
+void LoadTables() {
+    ASSERT_TRUE(Localization::LoadFolder(kData / "Localization"));
 }
 
-// Whole literal terms passed to the localisation lookups in the game's sources (built-up terms are checked by their own tests).
-TEST(LocalizationContent, EveryTermNamedInTheCodeExists) {
-    ASSERT_TRUE(Localization::LoadFolder(std::filesystem::path(VQZ_SOURCE_DATA_DIR) / "Localization"));
-    std::filesystem::path src = std::filesystem::path(VQZ_SOURCE_DATA_DIR).parent_path() / "src";
-    std::regex call(R"re((?:Localization::Get|Localization::HasTerm|LocTerm)\(\s*"([^"]+)"\s*\))re");
-    std::set<std::string> missing;
-    for (const auto& e : std::filesystem::recursive_directory_iterator(src)) {
-        if (!e.is_regular_file()) continue;
-        auto ext = e.path().extension();
-        if (ext != ".cpp" && ext != ".h") continue;
-        std::ifstream in(e.path());
-        std::stringstream ss;
-        ss << in.rdbuf();
-        std::string text = ss.str();
-        for (std::sregex_iterator it(text.begin(), text.end(), call), end; it != end; ++it) {
-            std::string term = (*it)[1];
-            if (!Localization::HasTerm(term)) missing.insert(term + " (" + e.path().filename().string() + ")");
+// A repeated term or an unquoted comma is reported by the loader; either would show the wrong text.
+TEST(LocalizationContent, TheTablesLoadWithoutARepeatedTermOrASplitText) {
+    LogCapture log;
+    LoadTables();
+    for (const auto& m : log.Messages()) ADD_FAILURE() << m.text;
+}
+
+// The markers that the code fills in: "<NUM>", "<Enemy>", "#". The possessive "<PLAYERS>" may become
+// "<PLAYER>" where a language says "of <PLAYER>" instead.
+std::multiset<std::string> Placeholders(const std::string& text) {
+    static const std::regex marker(R"re(<[A-Za-z_]+>|#)re");
+    std::multiset<std::string> out;
+    for (std::sregex_iterator it(text.begin(), text.end(), marker), end; it != end; ++it)
+        out.insert(it->str() == "<PLAYERS>" ? "<PLAYER>" : it->str());
+    return out;
+}
+
+TEST(LocalizationContent, EveryTermHasEnglishGermanAndFrenchWithTheSamePlaceholders) {
+    LoadTables();
+    ASSERT_FALSE(Localization::Terms().empty());
+    for (const auto& term : Localization::Terms()) {
+        const std::string english = Localization::Translation(term, "English");
+        for (const char* lang : Localization::languages) {
+            const std::string text = Localization::Translation(term, lang);
+            EXPECT_FALSE(text.empty()) << term << " has no " << lang << " text";
+            if (!text.empty())
+                EXPECT_EQ(Placeholders(text), Placeholders(english))
+                    << term << ": the " << lang << " text \"" << text << "\" has other placeholders than \""
+                    << english << "\"";
         }
     }
-    for (const auto& m : missing) ADD_FAILURE() << "missing term " << m;
+}
+
+TEST(LocalizationContent, PlaceholdersAreCountedWithThePossessiveAsTheName) {
+    EXPECT_EQ(Placeholders("<PLAYERS> powers # <NUM></color>"), Placeholders("de <PLAYER>: <NUM> #"));
+    EXPECT_NE(Placeholders("<NUM> of <NUM>"), Placeholders("<NUM>"));
+    EXPECT_NE(Placeholders("Defeat <Enemy>"), Placeholders("Besiege <Feind>"));
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+    std::ifstream in(path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+// Every string literal of the game's sources that has the shape of a whole term in one of the tables'
+// categories ("UI/EndTurn", "Combat/Forced Mutation"), wherever it stands: a lookup, a ternary, a constant or
+// a table of terms. A literal that begins a longer term ("Perk/ChannelWill" of "Perk/ChannelWill/Desc") is a
+// stem the code builds on; built-up terms are checked by their own tests.
+std::map<std::string, std::set<std::string>> TermsNamedInTheCode(const std::filesystem::path& src) {
+    std::set<std::string> categories, stems;
+    for (const std::string& term : Localization::Terms()) {
+        categories.insert(term.substr(0, term.find('/')));
+        for (size_t slash = term.find('/'); slash != std::string::npos; slash = term.find('/', slash + 1))
+            stems.insert(term.substr(0, slash));
+    }
+    static const std::regex literal(R"re("([A-Za-z]+/[^"\\<>{}%]*[^"\\<>{}%/ ])")re");
+    std::map<std::string, std::set<std::string>> named;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(src)) {
+        auto ext = e.path().extension();
+        if (!e.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+        const std::string text = ReadFile(e.path());
+        for (std::sregex_iterator it(text.begin(), text.end(), literal), end; it != end; ++it) {
+            std::string value = (*it)[1];
+            if (!categories.count(value.substr(0, value.find('/'))) || stems.count(value)) continue;
+            named[value].insert(std::filesystem::relative(e.path(), src).generic_string());
+        }
+    }
+    return named;
+}
+
+TEST(LocalizationContent, EveryTermNamedInTheCodeExists) {
+    LoadTables();
+    std::map<std::string, std::set<std::string>> named = TermsNamedInTheCode(kData.parent_path() / "src");
+    // The search sees lookups, ternaries and tables of terms alike.
+    for (const char* known : {"Combat/Forced Mutation", "UI/ENABLED", "UI/DISABLED",
+                              "Start/GooglePlay/Connected", "ObjectiveName/LearnTheBasics"})
+        EXPECT_TRUE(named.count(known)) << known;
+    for (const auto& [term, files] : named) {
+        if (Localization::HasTerm(term)) continue;
+        std::string where;
+        for (const std::string& f : files) where += (where.empty() ? "" : ", ") + f;
+        ADD_FAILURE() << "missing term " << term << " (" << where << ")";
+    }
 }
 
 }  // namespace

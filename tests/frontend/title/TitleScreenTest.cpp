@@ -10,6 +10,7 @@
 #include "frontend/title/StartSceneBackdrop.h"
 #include "frontend/title/TitleDialogs.h"
 #include "level/SessionSettings.h"
+#include "ui/input/ButtonNavigationHelper.h"
 #include "ui/input/GamepadInputManagerMap.h"
 
 using namespace game;
@@ -159,6 +160,29 @@ TEST_F(TitleScreenTest, TheDesktopBeginOpensTheProfilesWithoutBackUnlessOneWasCh
         }
         EXPECT_FALSE(title->startButtons.front()->interactable);
     }
+}
+
+// The desktop buttons offer the credits between the movies and the exit; skipped, they end on the title.
+TEST_F(TitleScreenTest, TheDesktopCreditsButtonPlaysTheCreditsAndTheTitleFollows) {
+    TitleScreen* title = OpenTitle();
+    SessionSettings::instance()->playerProfileIsSelected = true;
+    ASSERT_TRUE(StepUntil([] { return testing_support::StartUpDriver::BeginAccepted(); }, 64 * 3));
+    title->HandleBegin();
+    ASSERT_TRUE(StepUntil([] { return testing_support::StartUpDriver::DesktopButtonsOpen(); }, 64 * 3));
+    ASSERT_TRUE(title->pcCreditsButton);
+    auto* nav = title->pcCreditsButton->gameObject()->GetComponent<ButtonNavigationHelper>();
+    ASSERT_TRUE(nav);
+    EXPECT_EQ(nav->up->name, "Movies");
+    EXPECT_EQ(nav->down->name, "Exit");
+    EXPECT_EQ(title->creditsScene, "CutScene-Credits");
+
+    title->pcCreditsButton->clickEvents.Invoke();
+    EXPECT_EQ(title->sceneChosen(), "CutScene-Credits");
+    EXPECT_EQ(SessionSettings::instance()->sceneToLoadAfterMovie, "Start");
+    ASSERT_TRUE(WaitForScene("CutScene-Credits"));
+    Step(30);
+    Press(engine::KeyCode::Escape, 2);
+    EXPECT_TRUE(WaitForScene("Start"));
 }
 
 TEST_F(TitleScreenTest, EachChapterShowsItsBackdropAndTitle) {
