@@ -32,10 +32,11 @@ TEST(LocalizationContent, TheTablesLoadWithoutARepeatedTermOrASplitText) {
     for (const auto& m : log.Messages()) ADD_FAILURE() << m.text;
 }
 
-// The markers that the code fills in: "<NUM>", "<Enemy>", "#". The possessive "<PLAYERS>" may become
-// "<PLAYER>" where a language says "of <PLAYER>" instead.
+// The markers that the code fills in ("<NUM>", "<Enemy>", "#") and the text's colour tags, which a lost
+// "</color>" would spill over the rest of a line. The possessive "<PLAYERS>" may become "<PLAYER>" where a
+// language says "of <PLAYER>" instead.
 std::multiset<std::string> Placeholders(const std::string& text) {
-    static const std::regex marker(R"re(<[A-Za-z_]+>|#)re");
+    static const std::regex marker(R"re(</?[A-Za-z_]+(?:=[^>]*)?>|#)re");
     std::multiset<std::string> out;
     for (std::sregex_iterator it(text.begin(), text.end(), marker), end; it != end; ++it)
         out.insert(it->str() == "<PLAYERS>" ? "<PLAYER>" : it->str());
@@ -59,9 +60,10 @@ TEST(LocalizationContent, EveryTermHasEnglishGermanAndFrenchWithTheSamePlacehold
 }
 
 TEST(LocalizationContent, PlaceholdersAreCountedWithThePossessiveAsTheName) {
-    EXPECT_EQ(Placeholders("<PLAYERS> powers # <NUM></color>"), Placeholders("de <PLAYER>: <NUM> #"));
+    EXPECT_EQ(Placeholders("<PLAYERS> powers # <NUM></color>"), Placeholders("de <PLAYER>: <NUM></color> #"));
     EXPECT_NE(Placeholders("<NUM> of <NUM>"), Placeholders("<NUM>"));
     EXPECT_NE(Placeholders("Defeat <Enemy>"), Placeholders("Besiege <Feind>"));
+    EXPECT_NE(Placeholders("<color=#ff0>Hot</color> tile"), Placeholders("<color=#ff0>Heißes Feld"));
 }
 
 std::string ReadFile(const std::filesystem::path& path) {
