@@ -87,8 +87,8 @@ CONVERSATIONS = {
          "Der Kristall war eine Tür. Ich bin hindurchgekommen. Lasst mich helfen.",
          "Le cristal était une porte. Je l'ai franchie. Laissez-moi aider."),
         (ROSE, "Smile", "Late as always, Seven. Welcome in.",
-         "Wie immer spät, Seven. Willkommen.",
-         "En retard comme toujours, Seven. Bienvenue."),
+         "Wie immer spät, Sieben. Willkommen.",
+         "En retard comme toujours, Sept. Bienvenue."),
     ],
     "CoreEntry01/Intro": [
         (WOLF, "Serious", "These platforms hang on nothing but rust. Clear the guards fast.",
