@@ -1,8 +1,11 @@
-// Which fields of templates and scenes hold a localisation term, and the term each one names: the content
-// tests check through this one table that every term a screen, a level or the map asks for is there.
+// What the content tests share about the game's words: which fields of templates and scenes hold a
+// localisation term and the term each one names (one table, so that every term a screen, a level or the map
+// asks for is checked), and how a translation left in English is told.
 #pragma once
 
+#include <iterator>
 #include <optional>
+#include <regex>
 #include <string>
 #include <string_view>
 
@@ -52,6 +55,13 @@ inline std::optional<std::string> TermNamedByField(std::string_view key, std::st
     for (const Prefixed& p : prefixed)
         if (p.key == key) return std::string(p.category) + std::string(value);
     return std::nullopt;
+}
+
+// A sentence left in English in another language's text; names and short labels may well be the same.
+inline bool LeftInEnglish(const std::string& english, const std::string& text) {
+    static const std::regex word(R"re([A-Za-z]{3,})re");
+    return text == english &&
+           std::distance(std::sregex_iterator(text.begin(), text.end(), word), std::sregex_iterator()) >= 4;
 }
 
 }  // namespace content_terms

@@ -11,10 +11,12 @@
 #include <set>
 #include <sstream>
 
+#include "ContentTerms.h"
 #include "engine/content/SourceDataDir.h"
 #include "engine/core/Log.h"
 #include "engine/loc/Localization.h"
 
+using content_terms::LeftInEnglish;
 using namespace engine;
 
 namespace {
@@ -51,12 +53,21 @@ TEST(LocalizationContent, EveryTermHasEnglishGermanAndFrenchWithTheSamePlacehold
         for (const char* lang : Localization::languages) {
             const std::string text = Localization::Translation(term, lang);
             EXPECT_FALSE(text.empty()) << term << " has no " << lang << " text";
-            if (!text.empty())
-                EXPECT_EQ(Placeholders(text), Placeholders(english))
-                    << term << ": the " << lang << " text \"" << text << "\" has other placeholders than \""
-                    << english << "\"";
+            if (text.empty()) continue;
+            if (lang != std::string("English"))
+                EXPECT_FALSE(LeftInEnglish(english, text))
+                    << term << ": the " << lang << " text is the English one";
+            EXPECT_EQ(Placeholders(text), Placeholders(english))
+                << term << ": the " << lang << " text \"" << text << "\" has other placeholders than \""
+                << english << "\"";
         }
     }
+}
+
+TEST(LocalizationContent, ASentenceLeftInEnglishIsToldFromANameOrALabel) {
+    EXPECT_TRUE(LeftInEnglish("Hold the yard behind the barricades", "Hold the yard behind the barricades"));
+    EXPECT_FALSE(LeftInEnglish("Lantern Yard Studio", "Lantern Yard Studio"));
+    EXPECT_FALSE(LeftInEnglish("Hold the yard behind the barricades", "Halte den Hof hinter den Barrikaden"));
 }
 
 TEST(LocalizationContent, PlaceholdersAreCountedWithThePossessiveAsTheName) {
