@@ -6,6 +6,8 @@
 # data/Localization/StoryWalkLevels.csv. Run from the repository's top after changing anything here.
 import csv, json, os
 
+from conversation_files import speaker as speaker_name
+
 SCAVENGER = "Prefabs/Avatars/DecorativeScavengerAvatar"
 
 
@@ -162,6 +164,7 @@ CONVERSATIONS = {
 
 TERMS = [
     ("LevelName/Courtyard01", "The Beacon Courtyard", "Der Leuchtfeuerhof", "La Cour de la balise"),
+    ("CharacterName/Six", "Six", "Sechs", "Six"),
     ("CustomObjectiveName/Courtyard01Beacon", "Take the beacon from Seven", "Nimm Sieben das Leuchtfeuer ab",
      "Reprenez la balise à Sept"),
     ("CustomObjectiveName/Courtyard01Sweep", "Clear the courtyard", "Räume den Hof", "Nettoyez la cour"),
@@ -181,8 +184,9 @@ def write_conversations():
             for lang, suffix in ((0, ""), (1, ".de"), (2, ".fr")):
                 panels = [{"Animation": "SlightLeft" if side.startswith("Left") else "SlightRight",
                            "Background": "Dusk", "PanelStyle": side, "CharacterPortrait": portrait,
-                           "CharacterName": speaker, "CharacterEmotion": "Default", "Dialogue": texts[lang]}
-                          for (speaker, portrait, side), *texts in lines]
+                           "CharacterName": speaker_name(who, suffix), "CharacterEmotion": "Default",
+                           "Dialogue": texts[lang]}
+                          for (who, portrait, side), *texts in lines]
                 with open(os.path.join(folder, name + suffix + ".json"), "w") as f:
                     json.dump(panels, f, indent=1, ensure_ascii=False)
                     f.write("\n")

@@ -13,6 +13,7 @@
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/loc/Localization.h"
 #include "support/WorldFixture.h"
 
 using game::DialogueFiles;
@@ -32,6 +33,7 @@ TEST_F(ConversationContentTest, EveryConversationReadsInThreeLanguagesAndUsesOnl
                                            "SlightUp", "SlightDown", "GentleLeft", "GentleRight",
                                            "GentleUp", "GentleDown", "EntryLeft",  "EntryRight"};
     const std::filesystem::path root = engine::Assets::ContentRoot() / "Dialogues";
+    ASSERT_TRUE(engine::Localization::LoadFolder(engine::Assets::ContentRoot() / "Localization"));
     int conversations = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
         std::string file = entry.path().filename().string();
@@ -68,8 +70,15 @@ TEST_F(ConversationContentTest, EveryConversationReadsInThreeLanguagesAndUsesOnl
                 EXPECT_TRUE(staging(other) == staging(line))
                     << "line " << i << " is staged otherwise in " << (l == 1 ? "German" : "French");
                 EXPECT_EQ(other.Dialogue.empty(), line.Dialogue.empty()) << "line " << i;
+                const char* language = l == 1 ? "German" : "French";
                 EXPECT_FALSE(content_terms::LeftInEnglish(line.Dialogue, other.Dialogue))
-                    << "line " << i << " is left in English in " << (l == 1 ? "German" : "French");
+                    << "line " << i << " is left in English in " << language;
+                // The bubble shows the speaker as written: the name the tables give the character, so that
+                // the German label says "Sieben" where the German lines do.
+                std::string named =
+                    engine::Localization::Translation("CharacterName/" + line.CharacterName, language);
+                EXPECT_EQ(other.CharacterName, named.empty() ? line.CharacterName : named)
+                    << "line " << i << ": the speaker's name in " << language;
             }
             auto it = panels.find(line.PanelStyle);
             ASSERT_NE(it, panels.end()) << "line " << i << " panel " << line.PanelStyle;
