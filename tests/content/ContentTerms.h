@@ -48,6 +48,7 @@ inline std::optional<std::string> TermNamedByField(std::string_view key, std::st
         {"characterProTipKey", "EnemyTip/"},
         {"friendNameKey", "ObjectiveDataFriendName/"},
         {"titleKey", "Map/InfoOverlay/LocationName/"},
+        {"achievementID", "Achievements/"},
         {"bodyKey", "Map/InfoOverlay/LocationText/"},
     };
     for (std::string_view k : whole)
