@@ -5,7 +5,6 @@ import json
 import os
 
 DIALOGUES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "Dialogues")
-LOCALIZATION = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "Localization")
 SIDE = {"Rose": "LeftBattle", "Wolf": "RightBattle", "Doc": "RightBattle"}
 SLIDE = {"Rose": "SlightLeft", "Wolf": "SlightRight", "Doc": "SlightRight"}
 
@@ -32,6 +31,7 @@ def write_conversation(root, name, background, lines):
         } for line in lines])
 
 
+LOCALIZATION = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "Localization")
 _NAMES = {}
 
 
