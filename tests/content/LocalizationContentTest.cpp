@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "ContentTerms.h"
+#include "engine/content/Reflection.h"
 #include "engine/content/SourceDataDir.h"
 #include "engine/core/Log.h"
 #include "engine/loc/Localization.h"
@@ -123,6 +124,51 @@ TEST(LocalizationContent, EveryTermNamedInTheCodeExists) {
         for (const std::string& f : files) where += (where.empty() ? "" : ", ") + f;
         ADD_FAILURE() << "missing term " << term << " (" << where << ")";
     }
+}
+
+// The words a template or scene writes into a text box itself, where no term replaces them: they would read
+// in English whatever the language. Reported as "<file>: <object path>: "<text>"".
+void WordsShownWithoutATerm(const Json& j, const std::string& at, std::vector<std::string>& out) {
+    static const std::regex word(R"re([A-Za-z]{3,})re");
+    if (j.is_object()) {
+        std::string here = at;
+        if (j.contains("components") && j["components"].is_array()) {
+            here = at + "/" + j.value("name", j.value("template", std::string("?")));
+            bool localised = false;
+            std::string shown;
+            for (const Json& c : j["components"]) {
+                if (!c.is_object()) continue;
+                const std::string type = c.value("type", std::string());
+                localised |= type == "UILocalizedText";
+                if (type == "Text" && c.contains("fields") && c["fields"].is_object() &&
+                    c["fields"].contains("text") && c["fields"]["text"].is_string())
+                    shown = c["fields"]["text"].get<std::string>();
+            }
+            if (!localised && std::regex_search(shown, word)) out.push_back(here + ": \"" + shown + "\"");
+        }
+        for (auto it = j.begin(); it != j.end(); ++it)
+            if (it.key() != "components") WordsShownWithoutATerm(*it, here, out);
+    } else if (j.is_array()) {
+        for (const Json& item : j) WordsShownWithoutATerm(item, at, out);
+    }
+}
+
+TEST(LocalizationContent, EveryWordATemplateOrSceneShowsIsATerm) {
+    // The travel clock's stand-in until the world map writes its hours, which stay English as they stand.
+    const std::set<std::string> writtenByTheCode = {
+        "Scenes/CutScene-Ch2-0-WorldMap.json: /PrologueUI/Clock/Hours: \"0 hrs\""};
+    int files = 0;
+    for (const char* folder : {"Prefabs", "Scenes"})
+        for (const auto& e : std::filesystem::recursive_directory_iterator(kData / folder)) {
+            if (!e.is_regular_file() || e.path().extension() != ".json") continue;
+            ++files;
+            const std::string file = std::filesystem::relative(e.path(), kData).generic_string();
+            std::vector<std::string> shown;
+            WordsShownWithoutATerm(Json::parse(ReadFile(e.path()), nullptr, false), "", shown);
+            for (const std::string& s : shown)
+                if (!writtenByTheCode.count(file + ": " + s)) ADD_FAILURE() << file << ": " << s;
+        }
+    EXPECT_GT(files, 100);
 }
 
 }  // namespace
