@@ -5,8 +5,8 @@ import json
 import os
 
 DIALOGUES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "Dialogues")
-SIDE = {"Rose": "LeftBattle", "Wolf": "RightBattle", "Doc": "RightBattle"}
-SLIDE = {"Rose": "SlightLeft", "Wolf": "SlightRight", "Doc": "SlightRight"}
+SIDE = {"Rose": "LeftBattle", "Wolf": "RightBattle", "Doc": "RightBattle", "Seven": "RightBattle"}
+SLIDE = {"Rose": "SlightLeft", "Wolf": "SlightRight", "Doc": "SlightRight", "Seven": "SlightRight"}
 
 
 def write(root, name, lines):

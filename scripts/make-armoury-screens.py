@@ -5,8 +5,7 @@ under data/Prefabs/WeaponObjects/, and the crafted gems' icons under data/Sprite
 import importlib.util
 import json
 import os
-import struct
-import zlib
+from png_files import png
 
 HERE = os.path.dirname(__file__)
 spec = importlib.util.spec_from_file_location("power_screens", os.path.join(HERE, "make-power-screens.py"))
@@ -118,16 +117,6 @@ GEM_COLOURS = {"AntiCombustion": (240, 140, 50), "AntidoteBoost": (90, 200, 110)
                "Burn": (250, 110, 30), "CoagulantBoost": (210, 70, 90), "KineticBoost": (240, 210, 70),
                "KineticDampening": (120, 150, 230), "LifeBoost": (230, 90, 120), "LifeLeech": (150, 60, 170),
                "MentalFortitude": (140, 110, 230), "PhysicalFortitude": (170, 170, 180), "Poison": (110, 190, 60)}
-
-
-def png(path, w, h, pixel):
-    rows = b"".join(b"\x00" + b"".join(bytes(pixel(x, y)) for x in range(w)) for y in range(h))
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xffffffff)
-    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)) + \
-        chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
-    with open(path, "wb") as out:
-        out.write(data)
 
 
 def gem_icons():

@@ -6,8 +6,7 @@ data/Bulletins/, and their pictures under data/Sprites/Bulletins/."""
 import importlib.util
 import json
 import os
-import struct
-import zlib
+from png_files import png
 
 HERE = os.path.dirname(__file__)
 DATA = os.path.join(HERE, '..', 'data')
@@ -147,14 +146,6 @@ def comms():
 def white_flash():
     return screen("WhiteFlash", "UITransitionWhiteFlash", {}, 60, [
         node("White", [rect((0, 0), (1, 1)), image([1, 1, 1, 1], True)])])
-
-
-def png(path, w, h, pixel):
-    raw = b''.join(b'\x00' + b''.join(bytes(pixel(x, y)) for x in range(w)) for y in range(h))
-    chunk = lambda t, d: struct.pack('>I', len(d)) + t + d + struct.pack('>I', zlib.crc32(t + d) & 0xffffffff)
-    with open(path, 'wb') as out:
-        out.write(b'\x89PNG\r\n\x1a\n' + chunk(b'IHDR', struct.pack('>IIBBBBB', w, h, 8, 6, 0, 0, 0)) +
-                  chunk(b'IDAT', zlib.compress(raw, 9)) + chunk(b'IEND', b''))
 
 
 def mugshot(skin, coat, back):

@@ -6,8 +6,7 @@ shard pictures under data/Sprites/Gems/ (the crafted gems' own pictures come fro
 import importlib.util
 import json
 import os
-import struct
-import zlib
+from png_files import png
 
 HERE = os.path.dirname(__file__)
 _spec = importlib.util.spec_from_file_location("power_screens", os.path.join(HERE, "make-power-screens.py"))
@@ -302,15 +301,6 @@ def meltdown_result():
             label("Title", at(20, 16, 480, 40), "", 22, "MiddleCenter", ACCENT, True, "UI/MeltdownDone"),
             *kids,
             button("OK", at(170, 160, 180, 56), BLUE, "UI/OK")])])
-
-
-def png(path, w, h, pixel):
-    rows = b"".join(b"\x00" + b"".join(bytes(pixel(x, y)) for x in range(w)) for y in range(h))
-    def chunk(kind, data):
-        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xffffffff)
-    with open(path, "wb") as out:
-        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", w, h, 8, 6, 0, 0, 0)) +
-                  chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b""))
 
 
 def shard_pixel(rgb):

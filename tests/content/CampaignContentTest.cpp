@@ -8,7 +8,6 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iostream>
 #include <set>
 #include <sstream>
 
@@ -90,8 +89,6 @@ public:
         Walk(j, "");
         return problems;
     }
-    // Pictures that the screens already do without, waited for rather than failed.
-    const std::vector<std::string>& Awaited() const { return awaited; }
 
 private:
     void Report(const std::string& field, const std::string& what) {
@@ -127,11 +124,7 @@ private:
         } else if (value.starts_with("Prefabs/") || value.starts_with("Portraits/")) {
             if (!TemplateLoader::Exists(value)) Report(field, "template \"" + value + "\" is missing");
         } else if (path) {
-            if (AssetExists(value)) return;
-            if (IsAwaited(value))
-                awaited.push_back(file + ": " + field + ": \"" + value + "\"");
-            else
-                Report(field, "asset \"" + value + "\" is missing");
+            if (!AssetExists(value)) Report(field, "asset \"" + value + "\" is missing");
         } else if (value.starts_with("Comic/")) {
             if (!ConversationExists(value)) Report(field, "conversation \"" + value + "\" is missing");
         } else if (value.starts_with("Levels/")) {
@@ -174,12 +167,9 @@ private:
         }
     }
 
-    // The armoury's weapon pictures are not drawn yet; the shop and the HUD show a weapon without one.
-    static bool IsAwaited(const std::string& value) { return value.starts_with("Sprites/Weapons/"); }
-
     const ContentIndex& index;
     std::string file;
-    std::vector<std::string> problems, awaited;
+    std::vector<std::string> problems;
 };
 
 std::vector<std::filesystem::path> JsonFilesUnder(const std::string& folder) {
@@ -197,13 +187,9 @@ protected:
         if (!Localization::HasTerm("Start/Title/Begin"))
             Localization::LoadFolder(Assets::ContentRoot() / "Localization");
     }
-    static std::vector<std::string> Problems(const Json& j, const std::string& file,
-                                             std::vector<std::string>* awaited = nullptr) {
+    static std::vector<std::string> Problems(const Json& j, const std::string& file) {
         static const ContentIndex index = ContentIndex::Build();
-        ReferenceChecker checker(index, file);
-        std::vector<std::string> problems = checker.Check(j);
-        if (awaited) awaited->insert(awaited->end(), checker.Awaited().begin(), checker.Awaited().end());
-        return problems;
+        return ReferenceChecker(index, file).Check(j);
     }
 };
 
@@ -218,7 +204,8 @@ TEST_F(CampaignContentTest, ABrokenReferenceNamesItsFileAndField) {
           "levelTextResource": "Levels/NoSuchText", "levelRenderResource": "Prefabs/LevelRender/Level0Yard" } } ],
       "children": [ { "name": "Panel", "components": [
         { "type": "Image", "fields": { "sprite": { "asset": "Sprites/Gems/NoSuchGem" } } },
-        { "type": "Weapon", "fields": { "animatorAttackStateName": "Pirouette" } },
+        { "type": "Weapon", "fields": { "animatorAttackStateName": "Pirouette",
+                                         "weaponSprite": "Sprites/Weapons/NoSuchBlade" } },
         { "type": "MapActivityConversation", "fields": { "conversationName": "Comic/NoSuch" } },
         { "type": "AmbienceHelper", "fields": { "ambience": ["Ambience_Wind", "Ambience_None"] } },
         { "type": "PowerControl", "fields": { "found": "Prefabs/SpecialPower/", "lost": "Prefabs/NoSuchFolder/" } } ],
@@ -239,6 +226,8 @@ TEST_F(CampaignContentTest, ABrokenReferenceNamesItsFileAndField) {
         "Scenes/Fixture.json: Root/Panel/Image.fields.sprite.asset: asset \"Sprites/Gems/NoSuchGem\" is missing",
         "Scenes/Fixture.json: Root/Panel/Weapon.fields.animatorAttackStateName: no animation controller has the "
         "state \"Pirouette\"",
+        "Scenes/Fixture.json: Root/Panel/Weapon.fields.weaponSprite: asset \"Sprites/Weapons/NoSuchBlade\" is "
+        "missing",
         "Scenes/Fixture.json: Root/Panel/MapActivityConversation.fields.conversationName: conversation "
         "\"Comic/NoSuch\" is missing",
         "Scenes/Fixture.json: Root/Panel/AmbienceHelper.fields.ambience[1]: sound group \"Ambience_None\" is "
@@ -250,7 +239,7 @@ TEST_F(CampaignContentTest, ABrokenReferenceNamesItsFileAndField) {
 }
 
 TEST_F(CampaignContentTest, EveryReferenceOfEveryTemplateAndSceneResolves) {
-    std::vector<std::string> problems, awaited;
+    std::vector<std::string> problems;
     int files = 0;
     for (const char* folder : {"Prefabs", "Scenes"})
         for (const auto& path : JsonFilesUnder(folder)) {
@@ -261,11 +250,10 @@ TEST_F(CampaignContentTest, EveryReferenceOfEveryTemplateAndSceneResolves) {
                 problems.push_back(file + ": is not valid JSON");
                 continue;
             }
-            for (std::string& p : Problems(j, file, &awaited)) problems.push_back(std::move(p));
+            for (std::string& p : Problems(j, file)) problems.push_back(std::move(p));
         }
     EXPECT_GT(files, 100);
     for (const auto& p : problems) ADD_FAILURE() << p;
-    for (const auto& a : awaited) std::cout << "awaited picture: " << a << "\n";
 }
 
 // Every shipped bulletin reads, and what it shows (title, body, custom texts, pictures) exists.

@@ -1,5 +1,6 @@
-// Every conversation of the game reads cleanly in all three languages, with the same lines in each, and
-// names only panels, bubbles, presets, backgrounds, motions and portraits the conversation screen has.
+// Every conversation of the game reads cleanly in all three languages, with the same lines in each, names
+// only panels, bubbles, presets, backgrounds, motions and portraits the conversation screen has, and fits
+// its speech bubble in every language.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/loc/Localization.h"
+#include "engine/ui/Text.h"
 #include "support/WorldFixture.h"
 
 using game::DialogueFiles;
@@ -84,7 +86,16 @@ TEST_F(ConversationContentTest, EveryConversationReadsInThreeLanguagesAndUsesOnl
             ASSERT_NE(it, panels.end()) << "line " << i << " panel " << line.PanelStyle;
             const game::DialoguePanel* panel = it->second;
             if (!line.Dialogue.empty()) {
-                EXPECT_TRUE(panel->GetSpeechBubbleFromLookup(line.BubbleStyle)) << "line " << i;
+                game::SpeechBubble* bubble = panel->GetSpeechBubbleFromLookup(line.BubbleStyle);
+                EXPECT_TRUE(bubble) << "line " << i;
+                // The bubble cuts off what does not fit; every language's text must show whole.
+                engine::Text* box = bubble ? bubble->dialogueText.get() : nullptr;
+                for (size_t l = 0; box && l < languages.size(); ++l) {
+                    box->text = languages[l][i].Dialogue;
+                    box->ForceLayout();
+                    EXPECT_EQ(box->visibleCharacterCount(), box->characterCount())
+                        << "line " << i << " language " << l << " is cut off: " << box->text;
+                }
             }
             bool preset = false;
             for (const auto& p : panel->portraitPositions) preset |= p.id == line.ZoomPreset;

@@ -152,6 +152,10 @@ TEST_F(ExpandedPlayerInfoTest, StatisticsAreColouredAgainstTheirBaseAndTheSubCar
     EXPECT_EQ(weaponCard->weaponNameText->text, "Stick") << "an untranslated weapon keeps its own name";
     EXPECT_EQ(weaponCard->weaponDamageText->text, std::to_string(weapon->GetWeaponAttackStrength()));
     EXPECT_FALSE(weaponCard->weaponIcon->gameObject()->activeSelf()) << "no picture, no icon";
+    weapon->weaponSprite = "Sprites/Weapons/RoseRivetSabre";
+    weaponCard->Activate(hero);
+    EXPECT_TRUE(weaponCard->weaponIcon->gameObject()->activeSelf()) << "a party weapon's picture shows";
+    EXPECT_TRUE(weaponCard->weaponIcon->sprite);
     UITransitionStatus* status = card->statusTransition.get();
     EXPECT_EQ(status->statusAreaStatusText->text, "Normal");
     EXPECT_EQ(status->statusAreaEffectText->text, "No status effects.");

@@ -1,6 +1,6 @@
 // The armoury and the Weapons tab in a real window under a private Xvfb: the armoury's tiles laid out apart
-// with the equipped weapon's own background, and the tab's sockets showing a set gem, an empty socket and
-// the no-slot mark of a socket the weapon lacks.
+// with the equipped weapon's own background and each weapon's picture, and the tab's sockets showing a set
+// gem, an empty socket and the no-slot mark of a socket the weapon lacks.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -91,6 +91,11 @@ TEST_F(ArmouryWindowTest, TheArmourysTilesAndTheWeaponTabsSocketsShow) {
         << "the equipped weapon's background";
     EXPECT_EQ(CountPixels(*shot, b, Near(equipped->backgroundColorEquipped)), 0);
     EXPECT_GT(CountPixels(*shot, b, Near(other->backgroundColorNormal)), 2000);
+    // Each tile shows its weapon's own picture: the gold of a blade's guard inside the picture's frame.
+    ASSERT_TRUE(other->weaponImage.get() && other->weaponImage->sprite);
+    EXPECT_GT(CountPixels(*shot, ScreenRectOf(other->weaponImage->gameObject(), "weapon picture"),
+                          Near(Color32{200, 170, 80, 255})),
+              20);
 
     armoury->Deactivate();
     switcher->Activate(game::PlayerType::Rose,
@@ -100,6 +105,10 @@ TEST_F(ArmouryWindowTest, TheArmourysTilesAndTheWeaponTabsSocketsShow) {
     world.Run(90);
     shot = Shot("weapon-sockets");
     ASSERT_TRUE(shot);
+    EXPECT_GT(CountPixels(*shot, ScreenRectOf(tab->weaponImage->gameObject(), "tab picture"),
+                          Near(Color32{200, 170, 80, 255})),
+              20)
+        << "the equipped weapon's picture in its own colours";
     // The gem icon's yellow in the first socket, the empty look in the second, the no-slot grey in the third.
     EXPECT_GT(CountPixels(*shot, ScreenRectOf(tab->itemSockets[0]->image->gameObject(), "gem"),
                           Near(Color32{240, 210, 70, 255})),

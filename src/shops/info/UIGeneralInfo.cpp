@@ -32,6 +32,7 @@
 #include "shops/powers/UISelectPowers.h"
 #include "shops/weapons/UIItemSocket.h"
 #include "shops/weapons/UIWeaponInfo.h"
+#include "shops/weapons/UIWeaponShop.h"
 #include "ui/screens/UIButtonSimple.h"
 
 namespace game {
@@ -145,11 +146,7 @@ void UIGeneralInfo::ShowScreenFor(PlayerType player) {
             SetLabel(weaponRangeLabel, std::to_string(static_cast<int>(std::floor(weapon->weaponRange))));
             SetLabel(weaponMaxDamageLabel, std::to_string(weapon->maxDamage));
             // A weapon without art shows the plain frame rather than the missing-texture check.
-            if (engine::Image* image = weaponImage.get())
-                image->SetSprite(weapon->weaponSprite.empty() ||
-                                         !engine::Assets::Exists(weapon->weaponSprite, ".png")
-                                     ? nullptr
-                                     : engine::Assets::Get<engine::Sprite>(weapon->weaponSprite));
+            ShowWeaponPicture(weaponImage.get(), WeaponSprite(*weapon));
         }
         PopulateGemEffectsSummary(wInfo);
         SetLabel(statStrengthLabel, std::to_string(stats->str));

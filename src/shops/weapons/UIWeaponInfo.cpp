@@ -99,7 +99,7 @@ void UIWeapon::SetContent(const WeaponInfo* info) {
     hasInfo = true;
     weaponDamage = tpl->baseAttackStength;
     weaponMaxDamage = tpl->maxDamage;
-    if (engine::Image* i = weapon.get()) i->SetSprite(weaponSprite);
+    ShowWeaponPicture(weapon.get(), weaponSprite);
     if (engine::Text* t = nameText.get()) t->SetText(weaponName);
 }
 
@@ -288,7 +288,7 @@ void UIWeaponInfo::RefreshInfo(UIWeapon* entry) {
     SetLabel(weaponDescriptionLabel, entry->weaponDescription);
     SetLabel(weaponBaseDamageLabel, std::to_string(entry->weaponDamage));
     SetLabel(weaponRangeLabel, std::to_string(static_cast<int>(std::floor(entry->weaponRange))));
-    if (engine::Image* i = weaponImage.get()) i->SetSprite(entry->weaponSprite);
+    ShowWeaponPicture(weaponImage.get(), entry->weaponSprite);
     PopulateGemEffectsSummary(&entry->weaponInfo);
     if (engine::Text* heading = itemSocketsLabel.get())
         heading->gameObject()->SetActive(entry->weaponInfo.numItemSlots > 0 && SocketsEnabled());

@@ -53,7 +53,7 @@ void UIWeaponSell::Activate(Weapon* weapon, PlayerType player, const std::string
     playerRef = player;
     if (weapon) {
         if (engine::Text* t = weaponNameLabel.get()) t->SetText(weapon->GetLocalizedName());
-        if (engine::Image* icon = weaponIcon.get()) icon->SetSprite(WeaponSprite(*weapon));
+        ShowWeaponPicture(weaponIcon.get(), WeaponSprite(*weapon));
         if (engine::Text* t = refundAmountLabel.get()) t->SetText(std::to_string(weapon->cost));
     }
     if (engine::Text* t = descriptionText.get())

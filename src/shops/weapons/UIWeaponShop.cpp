@@ -80,6 +80,16 @@ std::shared_ptr<engine::Sprite> WeaponSprite(const Weapon& weapon) {
     return engine::Assets::Get<engine::Sprite>(weapon.weaponSprite);
 }
 
+void ShowWeaponPicture(engine::Image* image, const std::shared_ptr<engine::Sprite>& sprite) {
+    if (!image) return;
+    // The screens' templates tint the picture grey so that an empty frame reads as one; a drawn picture
+    // must not be darkened by that tint.
+    static const engine::Color plainFrame{0.3f, 0.3f, 0.35f, 1};
+    image->SetSprite(sprite);
+    image->color = sprite ? engine::Color::white() : plainFrame;
+    image->SetVerticesDirty();
+}
+
 void ArmouryLosesPad() {
     if (UIWeaponShop* shop = UIWeaponShop::instance()) shop->LoseGamepadFocus();
     if (UITransitionCharacterSwitcher* switcher = UITransitionCharacterSwitcher::instance())
@@ -121,7 +131,7 @@ void UIShopWeapon::SetContent(Weapon* weapon, bool, const std::string& refName) 
     SetLabel(baseDamage, std::to_string(weapon->GetWeaponAttackStrength()));
     SetLabel(range, weapon->GetWeaponRangeText());
     SetLabel(maxDamage, std::to_string(weapon->maxDamage));
-    if (engine::Image* i = weaponImage.get()) i->SetSprite(WeaponSprite(*weapon));
+    ShowWeaponPicture(weaponImage.get(), WeaponSprite(*weapon));
     UpdatePurchaseButton();
     DrawSlots(*weapon);
 }
@@ -637,7 +647,7 @@ void UIWeaponPurchased::Activate(Weapon* weapon, PlayerType player) {
     playerRef = player;
     if (weapon) {
         SetLabel(weaponNameLabel, weapon->GetLocalizedName());
-        if (engine::Image* icon = weaponIcon.get()) icon->SetSprite(WeaponSprite(*weapon));
+        ShowWeaponPicture(weaponIcon.get(), WeaponSprite(*weapon));
     }
     UITransition::Activate();
 }

@@ -183,6 +183,8 @@ public:
 
 // The sprite of a weapon's template, or none when it has no art (a plain frame shows instead).
 std::shared_ptr<engine::Sprite> WeaponSprite(const Weapon& weapon);
+// Shows a weapon's picture in its own colours, or the plain grey frame when there is none.
+void ShowWeaponPicture(engine::Image* image, const std::shared_ptr<engine::Sprite>& sprite);
 // The armoury and the switcher give the pad to a popup and take it back when it closes.
 void ArmouryLosesPad();
 void ArmouryTakesPad();
