@@ -17,25 +17,11 @@ def write(root, name, lines):
         f.write("\n")
 
 
-def write_conversation(root, name, background, lines):
-    """`lines` holds (speaker, emotion, English, German, French)."""
-    for suffix, column in (("", 2), (".de", 3), (".fr", 4)):
-        write(root, name + suffix, [{
-            "Animation": SLIDE[line[0]],
-            "Background": background,
-            "PanelStyle": SIDE[line[0]],
-            "CharacterPortrait": line[0] + "FullBody",
-            "CharacterName": speaker(line[0], suffix),
-            "CharacterEmotion": line[1],
-            "Dialogue": line[column],
-        } for line in lines])
-
-
 LOCALIZATION = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "Localization")
 _NAMES = {}
 
 
-def speaker(name, suffix):
+def speaker_name(name, suffix):
     """The speaker's name as the bubble shows it in the language of `suffix` ("", ".de" or ".fr"): the name
     the tables give the character ("CharacterName/Seven" is "Sieben" in German), else as written."""
     if not _NAMES:
@@ -49,3 +35,17 @@ def speaker(name, suffix):
     if suffix == "" or name not in _NAMES:
         return name
     return _NAMES[name][suffix] or name
+
+
+def write_conversation(root, name, background, lines):
+    """`lines` holds (speaker, emotion, English, German, French)."""
+    for suffix, column in (("", 2), (".de", 3), (".fr", 4)):
+        write(root, name + suffix, [{
+            "Animation": SLIDE[line[0]],
+            "Background": background,
+            "PanelStyle": SIDE[line[0]],
+            "CharacterPortrait": line[0] + "FullBody",
+            "CharacterName": speaker_name(line[0], suffix),
+            "CharacterEmotion": line[1],
+            "Dialogue": line[column],
+        } for line in lines])

@@ -5,7 +5,7 @@
 # Run from the repository's top after changing a level; then re-run scripts/make-chapter2-map.py.
 import json, os
 
-from conversation_files import speaker
+from conversation_files import speaker_name
 
 ROSE = ("RoseFullBody", "Rose", "LeftBattle", "SlightLeft")
 WOLF = ("WolfFullBody", "Wolf", "RightBattle", "SlightRight")
@@ -124,7 +124,7 @@ def write_conversations():
             for line in lines:
                 (portrait, who, style, anim), emotion = line[0], line[1]
                 panels.append({"Animation": anim, "Background": "Plain", "PanelStyle": style,
-                               "CharacterPortrait": portrait, "CharacterName": speaker(who, lang),
+                               "CharacterPortrait": portrait, "CharacterName": speaker_name(who, lang),
                                "CharacterEmotion": emotion, "Dialogue": line[column]})
             with open(path + lang + ".json", "w") as f:
                 json.dump(panels, f, indent=1, ensure_ascii=False)

@@ -5,7 +5,7 @@
 # Run from the repository's top after changing anything here.
 import csv, io, json, os
 
-from conversation_files import speaker
+from conversation_files import speaker_name
 
 def dump(path, obj):
     os.makedirs(os.path.dirname(path), exist_ok=True)
@@ -16,7 +16,7 @@ def dump(path, obj):
 def line(who, text, left=True, suffix=''):
     return {"Animation": "EntryLeft" if left else "EntryRight", "Background": "Plain",
             "PanelStyle": "LeftBattle" if left else "RightBattle", "CharacterPortrait": who + "FullBody",
-            "CharacterName": speaker(who, suffix), "CharacterEmotion": "Determined" if who == "Rose" else "Serious",
+            "CharacterName": speaker_name(who, suffix), "CharacterEmotion": "Determined" if who == "Rose" else "Serious",
             "Dialogue": text}
 
 # name -> [(speaker, left, en, de, fr)]

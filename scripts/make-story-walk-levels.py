@@ -6,7 +6,7 @@
 # data/Localization/StoryWalkLevels.csv. Run from the repository's top after changing anything here.
 import csv, json, os
 
-from conversation_files import speaker as speaker_name
+from conversation_files import speaker_name
 
 SCAVENGER = "Prefabs/Avatars/DecorativeScavengerAvatar"
 
