@@ -5,7 +5,7 @@
 // BM_Level0WindowFramePanelOpen the same with the power panel or the character card open.
 // BM_WindowStartToFirstFrame: the game started in a window with a fresh save and quit after its first drawn
 // frame, as a process of its own. BM_Level0WindowPeakMemory: the game played in a window into Level0 and on
-// to its first turns; the counter is the process's peak resident memory.
+// to its first turns; the counter is the game process's own peak resident memory.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -16,9 +16,12 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "characters/EnemyStateControl.h"
@@ -233,8 +236,20 @@ fs::path VqzExecutable() {
     return {};
 }
 
+// The peak resident memory of a running process's own memory (VmHWM), in KiB; 0 once it is gone.
+long PeakKiBOf(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::atol(line.c_str() + 6);
+    return 0;
+}
+
 // Runs vqz in a window on the private X server with a fresh save folder; false when it could not run.
-bool RunVqz(const std::vector<std::string>& flags, rusage& usage, std::string& why) {
+// `peakKiB` is the game's own peak resident memory, read while it runs: the child's `ru_maxrss` also counts
+// this benchmark process as it was when the child was spawned (it shares its memory until the exec), so it
+// grows with whatever benchmark ran before.
+bool RunVqz(const std::vector<std::string>& flags, rusage& usage, std::string& why, long* peakKiB = nullptr) {
     auto& x = testing_support::XServer::Get();
     if (!x.ok()) {
         why = "no X server: " + x.reason;
@@ -268,7 +283,15 @@ bool RunVqz(const std::vector<std::string>& flags, rusage& usage, std::string& w
         return false;
     }
     int status = 0;
-    wait4(pid, &status, 0, &usage);
+    if (peakKiB) {
+        *peakKiB = 0;
+        while (wait4(pid, &status, WNOHANG, &usage) == 0) {
+            *peakKiB = std::max(*peakKiB, PeakKiBOf(pid));
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    } else {
+        wait4(pid, &status, 0, &usage);
+    }
     std::error_code ec;
     fs::remove_all(saves, ec);
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
@@ -298,11 +321,12 @@ void BM_Level0WindowPeakMemory(benchmark::State& state) {
     for (auto _ : state) {
         rusage usage{};
         std::string why;
-        if (!RunVqz({"--frames", "1200"}, usage, why)) {
+        long peakKiB = 0;
+        if (!RunVqz({"--frames", "1200"}, usage, why, &peakKiB)) {
             state.SkipWithError(why.c_str());
             return;
         }
-        peak = std::max(peak, double(usage.ru_maxrss) / 1024.0);  // ru_maxrss is in KiB
+        peak = std::max(peak, double(peakKiB) / 1024.0);
     }
     state.counters["peak_MiB"] = peak;
 }

@@ -82,14 +82,28 @@ int TreeHeight(const SceneObject& root) {
     return height;
 }
 
+// The fields of a type and all its bases, gathered at the type's first copy (every type has registered by
+// then) instead of walking the base chain for each component of each copy; a board copies thousands.
+const std::vector<const FieldInfo*>& FieldsOf(const TypeInfo& type) {
+    static std::vector<std::unique_ptr<std::vector<const FieldInfo*>>> byId;
+    const auto id = static_cast<size_t>(type.id);
+    if (id >= byId.size()) byId.resize(id + 1);
+    if (!byId[id]) {
+        auto fields = std::make_unique<std::vector<const FieldInfo*>>();
+        for (const TypeInfo* t = &type; t; t = t->base())
+            for (const auto& f : t->fields) fields->push_back(&f);
+        byId[id] = std::move(fields);
+    }
+    return *byId[id];
+}
+
 void CopyFields(Component& dst, const Component& src, const TypeInfo* type) {
-    for (const TypeInfo* t = type; t; t = t->base())
-        for (const auto& f : t->fields) f.copy(dst, src);
+    for (const FieldInfo* f : FieldsOf(*type)) f->copy(dst, src);
 }
 
 void RemapFields(Component& c, const RefRemap& map) {
-    for (const TypeInfo* t = c.Type(); t; t = t->base())
-        for (const auto& f : t->fields) f.remap(c, map);
+    if (const TypeInfo* t = c.Type())
+        for (const FieldInfo* f : FieldsOf(*t)) f->remap(c, map);
 }
 
 std::unique_ptr<SceneObject> CloneObject(const SceneObject& src, RefRemap& map, std::vector<Component*>& made,
@@ -153,7 +167,7 @@ std::unique_ptr<SceneObject> TemplateLoader::Clone(const SceneObject& source, bo
                    maxObjectDepth);
     map.Seal();
     for (Component* c : made) RemapFields(*c, map);
-    MarkDormant(*copy, dormant);
+    if (!dormant) MarkDormant(*copy, false);  // every copied object starts dormant
     if (shared) sharedInUse = false;
     return copy;
 }

@@ -2,6 +2,7 @@
 #include "engine/core/SceneObject.h"
 
 #include "engine/core/Log.h"
+#include "engine/core/TreeChanges.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -21,6 +22,10 @@ const SceneObject* SceneObject::top() const {
 void SceneObject::TreeChanged() {
     const uint64_t version = ++lastShapeVersion;
     for (SceneObject* o = this; o; o = o->parentObject) o->shapeVersion = version;
+}
+
+uint64_t LastTreeChange() {
+    return lastShapeVersion;
 }
 
 SceneObject::~SceneObject() = default;

@@ -10,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
+#include "engine/core/TreeChanges.h"
 
 namespace engine {
 namespace {
@@ -57,6 +58,13 @@ template <typename F>
 void PreOrder(SceneObject& o, F&& f) {
     f(o);
     for (SceneObject* k : Snapshot<SceneObject>(o.children())) PreOrder(*k, f);
+}
+
+// For walks that run no hooks, so nothing can change the tree under them.
+template <typename F>
+void PreOrderNoHooks(SceneObject& o, F&& f) {
+    f(o);
+    for (const auto& k : o.children()) PreOrderNoHooks(*k, f);
 }
 
 Snapshot<Component> SnapshotComponents(const SceneObject& o) {
@@ -338,15 +346,40 @@ void World::OnEnabledChanged(Component& c) {
     }
 }
 
+namespace {
+// Whether an object is active in its hierarchy, asked again only after some tree has changed: the hooks
+// between two questions mostly change nothing, and each question walks up to the root.
+class ActivityWatch {
+public:
+    explicit ActivityWatch(const SceneObject& o)
+        : object(o), checkedAt(LastTreeChange()), active(o.activeInHierarchy()) {}
+    bool Active() {
+        const uint64_t now = LastTreeChange();
+        if (now != checkedAt) {
+            checkedAt = now;
+            active = object.activeInHierarchy();
+        }
+        return active;
+    }
+
+private:
+    const SceneObject& object;
+    uint64_t checkedAt;
+    bool active;
+};
+}  // namespace
+
 void World::Activate(SceneObject& object) {
-    if (object.dormant || !object.IsAlive() || !object.activeInHierarchy()) return;
+    if (object.dormant || !object.IsAlive()) return;
+    ActivityWatch watch(object);
+    if (!watch.Active()) return;
     for (Component* c : SnapshotComponents(object)) {
-        if (!c->IsAlive() || !object.activeInHierarchy()) continue;
+        if (!c->IsAlive() || !watch.Active()) continue;
         if (!c->awoken) {
             c->awoken = true;
             c->Awake();
         }
-        if (c->IsAlive() && c->enabledFlag && !c->enableCalled && object.activeInHierarchy()) {
+        if (c->IsAlive() && c->enabledFlag && !c->enableCalled && watch.Active()) {
             c->enableCalled = true;
             c->OnEnable();
         }
@@ -383,6 +416,13 @@ void World::OnActiveChanged(SceneObject& object, bool wasActive) {
 }
 
 void World::StopRoutinesOf(SceneObject& object) {
+    // Most objects destroyed (a board's tiles) own no routine: a walk without hooks tells, and only then is
+    // the subtree walked again with its lists copied, since stopping a routine may run code.
+    bool anyRoutine = false;
+    PreOrderNoHooks(object, [&](SceneObject& o) {
+        for (const auto& c : o.Components()) anyRoutine = anyRoutine || c->routineCount > 0;
+    });
+    if (!anyRoutine) return;
     PreOrder(object, [&](SceneObject& o) {
         for (const auto& c : o.Components()) scheduler.StopAllOf(c.get());
     });
@@ -393,7 +433,6 @@ void World::StopRoutinesOf(SceneObject& object) {
 
 void World::Attach(std::unique_ptr<SceneObject> object, SceneObject* parent, Scene* scene) {
     SceneObject* raw = object.get();
-    PreOrder(*raw, [](SceneObject& o) { o.dormant = false; });
     if (parent) {
         raw->parentObject = parent;
         raw->rootScene = nullptr;
@@ -406,10 +445,11 @@ void World::Attach(std::unique_ptr<SceneObject> object, SceneObject* parent, Sce
     }
     raw->TreeChanged();
     if (parent && parent->dormant) {
-        PreOrder(*raw, [](SceneObject& o) { o.dormant = true; });
+        PreOrderNoHooks(*raw, [](SceneObject& o) { o.dormant = true; });
         return;
     }
-    PreOrder(*raw, [&](SceneObject& o) {
+    PreOrderNoHooks(*raw, [&](SceneObject& o) {
+        o.dormant = false;
         for (const auto& c : o.Components()) RegisterUpdate(*c);
     });
     Activate(*raw);
@@ -503,7 +543,7 @@ void World::DestroyHooks(SceneObject& object, bool wasActive) {
 }
 
 void World::MarkDead(SceneObject& object) {
-    PreOrder(object, [&](SceneObject& o) {
+    PreOrderNoHooks(object, [&](SceneObject& o) {
         for (const auto& c : o.Components()) {
             RemoveFromUpdateLists(*c);
             RemoveFromTypeList(*c);
@@ -519,7 +559,7 @@ void World::Destroy(SceneObject* object) {
         Log::Error("Destroy of '{}' refused: it belongs to a template", object->name);
         return;
     }
-    PreOrder(*object, [](SceneObject& o) { o.destroying = true; });
+    PreOrderNoHooks(*object, [](SceneObject& o) { o.destroying = true; });
     bool wasActive = object->activeInHierarchy();
     DestroyHooks(*object, wasActive);
     StopRoutinesOf(*object);

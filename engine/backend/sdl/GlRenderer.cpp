@@ -3,6 +3,7 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
 #include <glm/gtc/type_ptr.hpp>
 #include <list>
 #include <map>
@@ -105,7 +106,15 @@ struct GlRenderer::Impl {
     GLuint scene = 0, overlay = 0;
     GLuint overlayVao = 0, overlayVbo = 0, overlayEbo = 0;
     GLuint white = 0;
-    GlTarget frame;
+    // Under a software rasteriser the frame is drawn straight into the window's back buffer (`window`,
+    // frame buffer 0): copying a whole frame costs it a full-screen pass on the CPU, and its swap copies
+    // the back buffer to the window and keeps it, so a capture after the swap still reads the frame. A
+    // frame with a camera's image effects (they read back what the cameras before them drew), and every
+    // frame of a driver whose swap may hand over another buffer, is drawn off screen (`frame`) and copied
+    // to the window. `drawn` is the one of the last frame.
+    GlTarget window, frame;
+    GlTarget* drawn = &window;
+    bool directToWindow = false;
     // Camera image effects: the camera's own picture, the temporary buffers (reused from frame to frame)
     // and the image programs by name and pass.
     GlTarget effectPicture;
@@ -114,7 +123,10 @@ struct GlRenderer::Impl {
         bool used = false;
     };
     std::list<Temporary> temporaries;
+    // Built on first use (most frames run no effect), one program per distinct fragment source.
     std::map<std::string, GLuint, std::less<>> imagePrograms;
+    std::map<const char*, GLuint> imageProgramsBySource;
+    GLuint ImageProgram(const std::string& key);
     GLuint imageVao = 0;
     GlTarget* redirect = nullptr;  // a camera with effects draws its picture here instead of the frame
     struct {
@@ -258,7 +270,7 @@ void GlRenderer::Release() {
     glDeleteVertexArrays(1, &impl->overlayVao);
     glDeleteBuffers(1, &impl->overlayVbo);
     glDeleteBuffers(1, &impl->overlayEbo);
-    for (auto& [name, program] : impl->imagePrograms) glDeleteProgram(program);
+    for (auto& [source, program] : impl->imageProgramsBySource) glDeleteProgram(program);
     glDeleteVertexArrays(1, &impl->imageVao);
     auto drop = [](GlTarget& t) {
         if (!t.fbo) return;
@@ -279,14 +291,9 @@ bool GlRenderer::Init() {
     impl->scene = Link(gl::kSceneVertex, gl::kSceneFragment);
     impl->overlay = Link(gl::kOverlayVertex, gl::kOverlayFragment);
     if (!impl->scene || !impl->overlay) return false;
-    const std::pair<const char*, const char*> images[] = {
-        {"Copy0", gl::kImageCopy},     {"Tint0", gl::kImageTint},     {"Blur0", gl::kImageCopy},
-        {"Blur1", gl::kImageBlurLine}, {"Blur2", gl::kImageBlurLine}, {"Blur3", gl::kImageBlurComposite}};
-    for (auto [name, source] : images) {
-        GLuint program = Link(gl::kImageVertex, source);
-        if (!program) return false;
-        impl->imagePrograms[name] = program;
-    }
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = renderer ? renderer : "";
+    impl->directToWindow = name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
     glGenVertexArrays(1, &impl->imageVao);
     auto& u = impl->u;
     GLuint p = impl->scene;
@@ -328,7 +335,7 @@ bool GlRenderer::Init() {
 }
 
 void GlRenderer::Impl::DrawCamera(World& world, RenderSystem& rs, Camera& cam, std::vector<DrawItem>& items) {
-    int tw = frame.w, th = frame.h;
+    int tw = drawn->w, th = drawn->h;
     if (cam.targetTexture) {
         TextureId(cam.targetTexture.get());
         auto* g = &static_cast<Held<GlTarget>*>(cam.targetTexture->gpu.data.get())->value;
@@ -336,7 +343,7 @@ void GlRenderer::Impl::DrawCamera(World& world, RenderSystem& rs, Camera& cam, s
         tw = g->w;
         th = g->h;
     } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, redirect ? redirect->fbo : frame.fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, redirect ? redirect->fbo : drawn->fbo);
     }
     Rect r = cam.pixelRect();
     if (!cam.targetTexture)
@@ -546,16 +553,32 @@ private:
 };
 }  // namespace
 
+GLuint GlRenderer::Impl::ImageProgram(const std::string& key) {
+    if (auto found = imagePrograms.find(key); found != imagePrograms.end()) return found->second;
+    static const std::map<std::string, const char*, std::less<>> sources = {
+        {"Copy0", gl::kImageCopy},     {"Tint0", gl::kImageTint},     {"Blur0", gl::kImageCopy},
+        {"Blur1", gl::kImageBlurLine}, {"Blur2", gl::kImageBlurLine}, {"Blur3", gl::kImageBlurComposite}};
+    auto source = sources.find(key);
+    if (source == sources.end()) {
+        Log::Warning("No image program '{}'; the picture is copied unchanged", key);
+        source = sources.find("Copy0");
+    }
+    GLuint& program = imageProgramsBySource[source->second];
+    if (!program) {
+        program = Link(gl::kImageVertex, source->second);
+        if (!program) Log::Error("The image program '{}' could not be built; its pass is left out", key);
+    }
+    // A failed build is remembered too, so it is reported once.
+    imagePrograms[key] = program;
+    return program;
+}
+
 void GlRenderer::Impl::RunPass(const GlTarget& from, const GlTarget& to, const Material* material,
                                std::string_view program, int pass,
                                const std::vector<std::pair<std::string, GLuint>>& bind) {
     std::string key = std::string(program) + std::to_string(pass);
-    auto found = imagePrograms.find(key);
-    if (found == imagePrograms.end()) {
-        Log::Warning("No image program '{}' pass {}; the picture is copied unchanged", program, pass);
-        found = imagePrograms.find("Copy0");
-    }
-    GLuint p = found->second;
+    GLuint p = ImageProgram(key);
+    if (!p) return;
     glBindFramebuffer(GL_FRAMEBUFFER, to.fbo);
     glViewport(0, 0, to.w, to.h);
     glDisable(GL_DEPTH_TEST);
@@ -610,7 +633,7 @@ void GlRenderer::Impl::DrawCameraWithEffects(World& world, RenderSystem& rs, Cam
 void GlRenderer::Impl::DrawOverlay(int w, int h) {
     auto batches = OverlayBatches::Collect(w, h);
     if (batches.empty()) return;
-    glBindFramebuffer(GL_FRAMEBUFFER, frame.fbo);
+    glBindFramebuffer(GL_FRAMEBUFFER, drawn->fbo);
     glViewport(0, 0, w, h);
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
@@ -649,14 +672,24 @@ void GlRenderer::Impl::DrawOverlay(int w, int h) {
 void GlRenderer::Render(World& world, int width, int height) {
     width = std::max(width, 1);
     height = std::max(height, 1);
-    MakeTarget(impl->frame, width, height);
     RenderSystem& rs = RenderSystem::Of(world);
     rs.BeginRender(world);
-    glBindFramebuffer(GL_FRAMEBUFFER, impl->frame.fbo);
+    std::vector<Camera*> cameras = rs.CamerasInOrder(world);
+    const bool effects = std::any_of(cameras.begin(), cameras.end(), [](const Camera* c) {
+        return !c->targetTexture && ImageEffect::HasEffects(*c);
+    });
+    impl->window.w = width;
+    impl->window.h = height;
+    if (effects || !impl->directToWindow) {
+        MakeTarget(impl->frame, width, height);
+        impl->drawn = &impl->frame;
+    } else {
+        impl->drawn = &impl->window;
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, impl->drawn->fbo);
     glViewport(0, 0, width, height);
     glDisable(GL_SCISSOR_TEST);
     glDepthMask(GL_TRUE);
-    std::vector<Camera*> cameras = rs.CamerasInOrder(world);
     // A first camera that clears the whole frame leaves nothing of this clear to be seen.
     bool coveredByFirst = false;
     if (!cameras.empty()) {
@@ -681,19 +714,24 @@ void GlRenderer::Render(World& world, int width, int height) {
     }
     impl->DrawOverlay(width, height);
     rs.MarkRendered();
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, impl->frame.fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    if (impl->drawn == &impl->frame) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, impl->frame.fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 std::shared_ptr<Texture> GlRenderer::ReadFrame() {
-    if (!impl || !impl->frame.fbo) return nullptr;
-    auto t = std::make_shared<Texture>(impl->frame.w, impl->frame.h);
+    if (!impl || impl->drawn->w <= 0 || impl->drawn->h <= 0) return nullptr;
+    const GlTarget& from = *impl->drawn;
+    auto t = std::make_shared<Texture>(from.w, from.h);
     t->name = "ScreenCapture";
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, impl->frame.fbo);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from.fbo);
+    // The window's frame is in its back buffer, also once swapped: only a renderer whose swap copies the
+    // back buffer to the window (and keeps it) draws straight into the window.
     glPixelStorei(GL_PACK_ALIGNMENT, 1);
-    glReadPixels(0, 0, impl->frame.w, impl->frame.h, GL_RGBA, GL_UNSIGNED_BYTE, t->MutablePixels().data());
+    glReadPixels(0, 0, from.w, from.h, GL_RGBA, GL_UNSIGNED_BYTE, t->MutablePixels().data());
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     for (Color32& c : t->MutablePixels()) c.a = 255;
     t->Apply();

@@ -1,5 +1,6 @@
 // GlRenderer: draws each camera's draw list (from the RenderSystem) and then the overlay batches with
-// OpenGL 3.3 core into an off-screen frame, which is shown and kept for screen captures.
+// OpenGL 3.3 core into the window's back buffer (first into an off-screen frame where it must be), and
+// reads the last frame back for screen captures.
 #pragma once
 
 #include <memory>
@@ -25,7 +26,8 @@ public:
     GlRenderer& operator=(const GlRenderer&) = delete;
     // Releases the GL objects while the context still exists.
     void Release();
-    // Draws a frame of `width` x `height` pixels and copies it to the default frame buffer.
+    // Draws a frame of `width` x `height` pixels into the default frame buffer's back buffer, for the
+    // caller to swap.
     void Render(World& world, int width, int height);
     // The last frame, read back (row 0 at the bottom).
     std::shared_ptr<Texture> ReadFrame();
