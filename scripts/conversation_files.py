@@ -49,3 +49,24 @@ def write_conversation(root, name, background, lines):
             "CharacterEmotion": line[1],
             "Dialogue": line[column],
         } for line in lines])
+
+
+def write_comic_panels(level, name, lines, background="Dusk"):
+    """One conversation of a level under Comic/<level>/: `lines` holds ((speaker, portrait, panel style),
+    English, German, French); a left-hand panel slides in from the left."""
+    for suffix, column in (("", 0), (".de", 1), (".fr", 2)):
+        write(os.path.join(DIALOGUES, "Comic", level), name + suffix, [{
+            "Animation": "SlightLeft" if side.startswith("Left") else "SlightRight",
+            "Background": background, "PanelStyle": side, "CharacterPortrait": portrait,
+            "CharacterName": speaker_name(speaker, suffix), "CharacterEmotion": "Default",
+            "Dialogue": texts[column],
+        } for (speaker, portrait, side), *texts in lines])
+
+
+def write_terms(path, rows):
+    """A localisation table: the header, then (term, English, German, French) rows."""
+    import csv
+    with open(path, "w", newline="", encoding="utf-8") as f:
+        w = csv.writer(f, lineterminator="\n")
+        w.writerow(["Term", "English", "German", "French"])
+        w.writerows(rows)

@@ -288,6 +288,11 @@ def player_controller():
         {"name": "Special", "transitions": [back_to("Idle")]},
         {"name": "Sick", "clip": "SickRetch", "transitions": [back_to("Idle", 0.95, 0.15)]},
         STUNNED_STATE,
+        # Seven's cure of Doc in the lab: Doc lies where he fell until he stands up again, and Seven's
+        # laying on of hands borrows the special gesture.
+        {"name": "DocLieDown", "clip": "DeathCrumple"},
+        {"name": "DocStandUp", "clip": "RunBegins", "transitions": [back_to("Idle", 0.95, 0.3)]},
+        {"name": "SevenCuresDoc", "clip": "Special", "transitions": [back_to("Idle", 0.95, 0.2)]},
     ]
     overlay = [
         {"name": "AdditiveIdle"},

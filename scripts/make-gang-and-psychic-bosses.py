@@ -166,8 +166,11 @@ def gunner_enemy(name, kind_type, **more):
     children = [{"template": "Prefabs/WeaponObjects/GhostGunnerDrumGun", "name": "GhostGunnerDrumGun"},
                 fx("Out", CYAN)]
     if kind_type == "GhostGunner_Despawns":
-        children.append(exit_activity(kind_type))
-        more["levelActivityOnMinimumHealth"] = {"ref": "Exit#LevelActivityBossDespawn"}
+        # The gun line's gunner has a word for the heroes before it beams out (its lines are written by
+        # scripts/place-story-sequences.py with the gun line's other story).
+        children.append({"name": "Exit", "components": [{"type": "LevelActivityGhostGunnerBossDespawns", "fields": {
+            "conversation": "Comic/Gunline01/GunnerBeamsOut"}}]})
+        more["levelActivityOnMinimumHealth"] = {"ref": "Exit#LevelActivityGhostGunnerBossDespawns"}
     return enemy(name, "GhostGunnerStateControl", stats(kind_type, "GhostGunner", "GhostGunnerAvatar", 45,
                                                         teleportFXOut=ref("Out"), **more),
                  finder="EnemyPathFinder", children=children)

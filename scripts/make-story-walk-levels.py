@@ -4,9 +4,9 @@
 # data/Prefabs/LevelData/, their boards under data/Levels/, their conversations under
 # data/Dialogues/Comic/<Level>/ in English, German and French, and their terms in
 # data/Localization/StoryWalkLevels.csv. Run from the repository's top after changing anything here.
-import csv, json, os
+import json, os
 
-from conversation_files import speaker_name
+from conversation_files import write_comic_panels, write_terms
 
 SCAVENGER = "Prefabs/Avatars/DecorativeScavengerAvatar"
 
@@ -178,18 +178,8 @@ TERMS = [
 
 def write_conversations():
     for level, convos in CONVERSATIONS.items():
-        folder = os.path.join("data", "Dialogues", "Comic", level)
-        os.makedirs(folder, exist_ok=True)
         for name, lines in convos.items():
-            for lang, suffix in ((0, ""), (1, ".de"), (2, ".fr")):
-                panels = [{"Animation": "SlightLeft" if side.startswith("Left") else "SlightRight",
-                           "Background": "Dusk", "PanelStyle": side, "CharacterPortrait": portrait,
-                           "CharacterName": speaker_name(who, suffix), "CharacterEmotion": "Default",
-                           "Dialogue": texts[lang]}
-                          for (who, portrait, side), *texts in lines]
-                with open(os.path.join(folder, name + suffix + ".json"), "w") as f:
-                    json.dump(panels, f, indent=1, ensure_ascii=False)
-                    f.write("\n")
+            write_comic_panels(level, name, lines)
 
 
 def convo(level, name):
@@ -341,10 +331,7 @@ def main():
         with open("data/Levels/%s.txt" % name, "w") as f:
             f.write(board + "FOOTER\n" + "\n".join(footer) + "\n")
     write_conversations()
-    with open("data/Localization/StoryWalkLevels.csv", "w", newline="") as f:
-        w = csv.writer(f, lineterminator="\n")
-        w.writerow(["Term", "English", "German", "French"])
-        w.writerows(TERMS)
+    write_terms("data/Localization/StoryWalkLevels.csv", TERMS)
 
 
 if __name__ == "__main__":

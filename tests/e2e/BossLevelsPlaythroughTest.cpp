@@ -42,6 +42,8 @@ TEST_F(BossLevelsPlaythroughTest, TheReactorHallHasItsRingOfPolesAndZeroFallsThe
     EXPECT_EQ(fieldTiles, (std::vector<size_t>{3, 2, 2}));
     const auto& played = DialogueController2::instance()->playedDialogues();
     EXPECT_NE(std::find(played.begin(), played.end(), "Comic/Reactor01/FieldsLive"), played.end());
+    // Brought below half his health, he dosed himself first.
+    EXPECT_NE(std::find(played.begin(), played.end(), "Comic/Reactor01/ZeroTakesMeds"), played.end());
 }
 
 TEST_F(BossLevelsPlaythroughTest, InTheAmbushZeroBeamsAwayAtHisFloor) {
@@ -66,6 +68,9 @@ TEST_F(BossLevelsPlaythroughTest, InTheDuelSevenIsReportedAtHerFloorAndLeaves) {
 
 TEST_F(BossLevelsPlaythroughTest, InHisYardSpikeBeamsAwayAtHisFloor) {
     PlayToTheExit<JackalThugBossStateControl>("Yard01");
+    // His entrance was announced, and driving him off became the goal.
+    const auto& played = DialogueController2::instance()->playedDialogues();
+    EXPECT_NE(std::find(played.begin(), played.end(), "Comic/Yard01/SpikeArrives"), played.end());
 }
 
 }  // namespace

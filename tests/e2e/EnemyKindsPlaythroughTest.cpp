@@ -16,6 +16,7 @@
 
 #include "characters/PlayerStateControl.h"
 #include "e2e/BootIntroDriver.h"
+#include "e2e/LevelSceneStart.h"
 #include "e2e/LevelZeroDriver.h"
 #include "enemies/BombBotStateControl.h"
 #include "enemies/EnemyClawBotStateControl.h"
@@ -51,24 +52,14 @@ namespace {
 
 class EnemyKindsPlaythroughTest : public testing_support::GameWorldFixture {
 protected:
-    // Loads the scene, clicks the mission card away and waits for the first turn.
-    MasterControl* Start(const std::string& scene, const std::string& level) {
-        if (!testing_support::PlayLevel("Prefabs/LevelData/" + level)) return nullptr;
-        testing_support::BootIntroDriver pointer([this] { Step(); });
-        if (!StepUntil([] {
-                auto* card = engine::World::Current().FindObjectOfType<UITransitionGameBeginsTokens>();
-                if (card && card->isActivated()) card->displaySeconds = 600;
-                return card && card->currentState() == UITransition::State::On && card->acceptsClick();
-            }))
-            return nullptr;
-        auto* card = engine::World::Current().FindObjectOfType<UITransitionGameBeginsTokens>();
-        pointer.Click(testing_support::BootIntroDriver::CentreOf(card->continueButton.get()));
-        if (!StepUntil(
-                [] { return MasterControl::instance() && MasterControl::instance()->turnLoopRunning(); },
-                64 * 60))
-            return nullptr;
-        MasterControl* master = MasterControl::instance();
-        LevelControl* loaded = master->currLevelControl.get();
+    // Loads the scene, reads what plays before the mission card (the lab's cure), clicks the card away and
+    // waits for the first turn.
+    MasterControl* Start(const std::string& /*scene*/, const std::string& level) {
+        LevelZeroDriver reader([this] { Step(); });
+        MasterControl* master = testing_support::StartLevel("Prefabs/LevelData/" + level, [this, &reader] {
+            if (!reader.ReadConversation()) Step();
+        });
+        LevelControl* loaded = master ? master->currLevelControl.get() : nullptr;
         return loaded && loaded->gameObject()->name == level ? master : nullptr;
     }
 

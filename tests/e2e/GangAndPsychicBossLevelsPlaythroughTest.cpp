@@ -5,6 +5,9 @@
 // heroes' input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "dialogue/DialogueController2.h"
 #include "e2e/BossLevelPlay.h"
 #include "enemies/EnemyMadDogControl.h"
 #include "enemies/GhostGunnerStateControl.h"
@@ -26,6 +29,9 @@ TEST_F(GangAndPsychicBossLevelsPlaythroughTest, InTheDogPitMadDogsBossFormIsRepo
 
 TEST_F(GangAndPsychicBossLevelsPlaythroughTest, OnTheGunLineTheGhostGunnerBeamsOutAtItsFloor) {
     PlayToTheExit<GhostGunnerStateControl>("Gunline01");
+    // Its exit had a word for the heroes first.
+    const auto& played = DialogueController2::instance()->playedDialogues();
+    EXPECT_NE(std::find(played.begin(), played.end(), "Comic/Gunline01/GunnerBeamsOut"), played.end());
 }
 
 TEST_F(GangAndPsychicBossLevelsPlaythroughTest, InTheColonyTheConfessorFallsAndTakesTheFiveWithIt) {

@@ -2,17 +2,20 @@
 // input: at the justice terminal Rose strikes the generator (it shrugs the blow off and she says so), walks
 // up to it and hacks it through her justice button: a turret takes its tile, the first hack conversation
 // plays, the level is won and the save records the terminal as done; at the engine's entry the crystal
-// shows and Seven joins the next round; at the core's entry the platforms give way once the guards fall; in
-// the core room the core is exposed, Rose and Wolf are called away and Doc returns hurt to blow it; on the train Kurtz falls first, and only then the three
-// controls can be broken, under the timed goal.
+// shows and Seven joins the next round, after the arrival that lit the grid; at the core's entry the
+// platforms give way once the guards fall; in the core room the core is exposed, Rose and Wolf are called
+// away and Doc returns hurt to blow it and beams up to the ship; on the train Kurtz falls first, his last
+// subject beams aboard, and only then the three controls can be broken, under the timed goal.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <string>
 
 #include "board/FieldElement.h"
 #include "characters/CharacterView.h"
+#include "characters/LevelSession.h"
 #include "characters/PlayerStateControl.h"
 #include "dialogue/DialogueController2.h"
 #include "e2e/BossLevelPlay.h"
@@ -166,6 +169,11 @@ TEST_F(ScriptedObjectsPlaythroughTest, AtTheEnginesEntryTheCrystalShowsAndSevenC
         return nullptr;
     };
     ASSERT_FALSE(seven());
+    // The arrival walked Rose and the servitor in and lit the grid, which waited for it.
+    const auto& opening = DialogueController2::instance()->playedDialogues();
+    EXPECT_NE(std::find(opening.begin(), opening.end(), "Comic/EngineEntry01/Arrival"), opening.end());
+    EXPECT_NE(std::find(opening.begin(), opening.end(), "Comic/EngineEntry01/FloorLights"), opening.end());
+    EXPECT_FALSE(master->currLevelControl->manualSpawnCollectibleGrid) << "the arrival lit the grid";
     LevelZeroDriver driver([this] { Step(); });
     const std::string journal = Play(
         master, driver, [](PlayerStateControl*) { return false; }, [&] { return seven() != nullptr; });
@@ -228,11 +236,18 @@ TEST_F(ScriptedObjectsPlaythroughTest, TheCoreRoomsCoreShowsItsBarOnlyOnceExpose
     const PlayerStateControl* doc = nullptr;
     for (const auto& c : master->characterTurnList)
         if (auto* player = dynamic_cast<PlayerStateControl*>(c.get())) {
-            if (player->playerType == PlayerType::Doc) doc = player;
-            else EXPECT_TRUE(player->HasLeftBoard()) << player->gameObject()->name;
+            if (player->playerType == PlayerType::Doc)
+                doc = player;
+            else
+                EXPECT_TRUE(player->HasLeftBoard()) << player->gameObject()->name;
         }
     ASSERT_TRUE(doc) << journal;
     EXPECT_LE(doc->currHealth, (doc->currMaxHealth() + 1) / 2);
+    // Doc ran to a relay mark and beamed up to the ship before the victory.
+    engine::Ref<CharacterView> docAvatar = doc->characterModelRef;
+    ASSERT_TRUE(docAvatar);
+    EXPECT_TRUE(StepUntil([&] { return !docAvatar || !docAvatar->gameObject()->activeSelf(); }, 64 * 20))
+        << journal;
 }
 
 TEST_F(ScriptedObjectsPlaythroughTest, OnTheTrainTheControlsOpenOnlyOnceKurtzIsBeatenAndBreakingThemWins) {
@@ -250,7 +265,8 @@ TEST_F(ScriptedObjectsPlaythroughTest, OnTheTrainTheControlsOpenOnlyOnceKurtzIsB
         [&](PlayerStateControl*) {
             bool kurtzStands = false;
             for (const auto& c : master->characterTurnList)
-                if (c && c->characterType == CharacterType::Kurtz && c->state != CharacterStateControl::State::Killed)
+                if (c && c->characterType == CharacterType::Kurtz &&
+                    c->state != CharacterStateControl::State::Killed)
                     kurtzStands = true;
             for (const auto& c : controls)
                 if (c && c->GetVulnerable() && kurtzStands) openedWhileKurtzStood = true;
@@ -261,6 +277,13 @@ TEST_F(ScriptedObjectsPlaythroughTest, OnTheTrainTheControlsOpenOnlyOnceKurtzIsB
     EXPECT_EQ(level->CheckLevelStatus(), LevelControl::LevelStatus::LevelCompleted) << journal;
     EXPECT_FALSE(openedWhileKurtzStood) << journal;
     EXPECT_NE(journal.find("read Comic/Train01/KurtzBeaten"), std::string::npos) << journal;
+    // Kurtz's fall beamed his last subject aboard.
+    EXPECT_NE(journal.find("read Comic/Train01/SubjectsArrive"), std::string::npos) << journal;
+    std::set<const CharacterStateControl*> subjects;
+    for (const auto* list : {&master->characterTurnList, &LevelSession::instance()->charactersKilled})
+        for (const auto& c : *list)
+            if (c && c->characterType == CharacterType::Elevated) subjects.insert(c.get());
+    EXPECT_EQ(subjects.size(), 1u) << journal;
     for (const auto& c : controls) EXPECT_TRUE(!c || c->state == CharacterStateControl::State::Killed);
     // The rounds fought against Kurtz do not count against the timed goal.
     auto* timed = engine::World::Current().FindObjectOfType<MissionObjectiveKillEnemiesTimed>();

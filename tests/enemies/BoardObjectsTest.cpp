@@ -42,13 +42,14 @@ TEST_F(BoardObjectsTest, TerrainObjectsAppearAtTheEndOfTheBuildFrameOnTheTurnLis
 
 TEST_F(BoardObjectsTest, AMissingBoardObjectTemplateIsReportedWithItsPathAndTileAndTheTileStaysEmpty) {
     engine::LogCapture log;
-    const std::string boardPath = RegisterBoardTemplate("Prefabs/Test/GeneratorBoard", "g");
-    // The code 'g' is registered with the generator's terrain, whose template the game does not ship.
+    const std::string boardPath = RegisterBoardTemplate("Prefabs/Test/MooringBoard", "m");
+    // The code 'm' is registered with the barge mooring's terrain, whose template the game does not ship.
     engine::TemplateLoader::Load<GameField>(boardPath)->FieldElementPrefabs.front()->terrain =
-        FieldElement::TerrainType::Generator;
-    board = CreateBoard("g", boardPath);
+        FieldElement::TerrainType::BargeMooring;
+    board = CreateBoard("m", boardPath);
     Step();
-    EXPECT_TRUE(log.ContainsSubstring("no board object template at 'Prefabs/Terrain/GeneratorStateControl'"));
+    EXPECT_TRUE(
+        log.ContainsSubstring("no board object template at 'Prefabs/Terrain/BargeMooringStateControl'"));
     EXPECT_TRUE(log.ContainsSubstring("(0, 0)"));
     EXPECT_EQ(Tile(0, 0)->GetObject(), nullptr);
 }
