@@ -1,8 +1,11 @@
-// The whole campaign played headless by the auto-player, from an empty save on the first scene to the
-// credits: CPU time per level and per player turn, and the peak memory of the run. It writes the run's
-// summary (turns, kills, credits and time per level, and the levels it could not win) as JSON to the file
-// named by VQZ_CAMPAIGN_SUMMARY, else "campaign-summary.json" in the working folder, and prints the levels
-// whose CPU per turn is highest. A tool, not a test: it runs minutes, not seconds.
+// The whole campaign played headless by the auto-player from an empty save on the first scene: CPU time per
+// level and per player turn, and the peak memory of the run. BM_CampaignHeadless plays every level of every
+// chapter group on Easy, each once (so the figures cover every level whatever the maps offer first);
+// BM_CampaignRoad follows the maps from the title to the credits. Each writes the run's summary (turns, kills,
+// credits and time per level, and the levels it could not win) as JSON to the file named by
+// VQZ_CAMPAIGN_SUMMARY, else "campaign-summary.json" in the working folder, and prints the levels whose CPU
+// per turn is highest. Peak memory is the process's: run one benchmark per process (--benchmark_filter).
+// A tool, not a test: it runs minutes, not seconds.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
 #include <unistd.h>
@@ -33,14 +36,29 @@ namespace {
 namespace fs = std::filesystem;
 using testing_support::CampaignAutoPlayer;
 
-CampaignAutoPlayer::Run PlayCampaign() {
+CampaignAutoPlayer::Run PlayCampaign(bool everyLevel) {
     const fs::path folder = bench_support::StartWithAFreshProfile("campaign");
     engine::Random::Seed(1234);
     CampaignAutoPlayer::Run run;
     {
         engine::World world;
         engine::EnsureMediaSystems(world);
-        run = CampaignAutoPlayer(world).Play();
+        CampaignAutoPlayer player(world);
+        // VQZ_CAMPAIGN_ONLY: level names, comma-separated, to play alone (every level otherwise).
+        if (const char* only = std::getenv("VQZ_CAMPAIGN_ONLY")) {
+            std::string names = only;
+            for (size_t at = 0; at <= names.size();) {
+                size_t comma = std::min(names.find(',', at), names.size());
+                if (comma > at) player.only.insert(names.substr(at, comma - at));
+                at = comma + 1;
+            }
+        }
+        player.onLevel = [](const CampaignAutoPlayer::LevelRecord& l) {
+            std::fprintf(stderr, "played %s %s: %s, %d turns, %d kills, %.1f s cpu (%.1f s path search) %s\n",
+                         l.chapter.c_str(), l.level.c_str(), l.won ? "won" : "lost", l.turns, l.kills, l.cpuSeconds,
+                         l.driverCpuSeconds, l.problem.c_str());
+        };
+        run = everyLevel ? player.PlayEveryLevel() : player.Play();
     }
     game::ZQPlayerPrefs::Unload();
     engine::StoredSettings::SetStore(nullptr);
@@ -52,10 +70,11 @@ CampaignAutoPlayer::Run PlayCampaign() {
 double CpuMsPerTurn(const CampaignAutoPlayer::LevelRecord& l) {
     return l.turns > 0 ? l.cpuSeconds * 1000.0 / l.turns : l.cpuSeconds * 1000.0;
 }
+double CpuMsPerCharacterTurn(const CampaignAutoPlayer::LevelRecord& l) {
+    return l.characterTurns > 0 ? l.cpuSeconds * 1000.0 / l.characterTurns : l.cpuSeconds * 1000.0;
+}
 
-void BM_CampaignHeadless(benchmark::State& state) {
-    CampaignAutoPlayer::Run run;
-    for (auto _ : state) run = PlayCampaign();
+void Report(benchmark::State& state, const CampaignAutoPlayer::Run& run) {
     const char* file = std::getenv("VQZ_CAMPAIGN_SUMMARY");
     std::ofstream(file ? file : "campaign-summary.json") << CampaignAutoPlayer::SummaryJson(run);
 
@@ -70,11 +89,15 @@ void BM_CampaignHeadless(benchmark::State& state) {
     }
     std::fprintf(stderr, "levels %zu, won %d, credits %s, stopped at: %s\n", run.levels.size(), won,
                  run.reachedCredits ? "reached" : "not reached", run.stoppedAt.c_str());
+    std::fprintf(stderr,
+                 "| Chapter | Level | Result | Player turns | All turns | Kills | Credits | Wall s | CPU s | "
+                 "CPU ms / player turn | CPU ms / turn | Problem |\n|---|---|---|---|---|---|---|---|---|---|---|---|\n");
     for (size_t i = 0; i < levels.size(); ++i) {
         const auto& l = levels[i];
-        std::fprintf(stderr, "%-10s %-16s %s turns %3d kills %3d cpu %7.1f ms  %6.1f ms/turn %s\n",
-                     l.chapter.c_str(), l.level.c_str(), l.won ? "won " : "LOST", l.turns, l.kills,
-                     l.cpuSeconds * 1000.0, CpuMsPerTurn(l), l.problem.c_str());
+        std::fprintf(stderr, "| %s | %s | %s | %d | %d | %d | %d | %.1f | %.2f | %.0f | %.0f | %s |\n",
+                     l.chapter.c_str(), l.level.c_str(), l.won ? "won" : "LOST", l.turns, l.characterTurns,
+                     l.kills, l.credits, l.wallSeconds, l.cpuSeconds, CpuMsPerTurn(l), CpuMsPerCharacterTurn(l),
+                     l.problem.c_str());
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -83,9 +106,25 @@ void BM_CampaignHeadless(benchmark::State& state) {
     state.counters["credits"] = run.reachedCredits ? 1 : 0;
     state.counters["cpu_s"] = cpu;
     state.counters["worst_ms_per_turn"] = levels.empty() ? 0 : CpuMsPerTurn(levels.front());
+    double worstAll = 0;
+    for (const auto& l : run.levels) worstAll = std::max(worstAll, CpuMsPerCharacterTurn(l));
+    state.counters["worst_ms_per_character_turn"] = worstAll;
     state.counters["peak_MiB"] = double(usage.ru_maxrss) / 1024.0;
     if (!run.stoppedAt.empty()) state.SetLabel("stopped at " + run.stoppedAt);
 }
+
+void BM_CampaignHeadless(benchmark::State& state) {
+    CampaignAutoPlayer::Run run;
+    for (auto _ : state) run = PlayCampaign(true);
+    Report(state, run);
+}
 BENCHMARK(BM_CampaignHeadless)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+void BM_CampaignRoad(benchmark::State& state) {
+    CampaignAutoPlayer::Run run;
+    for (auto _ : state) run = PlayCampaign(false);
+    Report(state, run);
+}
+BENCHMARK(BM_CampaignRoad)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
 
 }  // namespace

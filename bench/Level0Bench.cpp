@@ -1,6 +1,7 @@
 // The first level, headless and in a window. BM_Level0EnemyTurns: 100 enemy turns of Level0 started from
 // the scene "Map", the players driven by pointer input (they only move, and are too sturdy to fall, so the
-// level lasts); one iteration is the 100 turns, the counters give the time per frame and per enemy turn.
+// level lasts); one iteration is the 100 turns, the counters give the time per frame and per enemy turn
+// (BM_Level0TenEnemyTurns: the first ten, once, for counting instructions).
 // BM_Level0WindowFrame: one frame of the level at its first player's turn, in a window under a private Xvfb;
 // BM_Level0WindowFramePanelOpen the same with the power panel or the character card open.
 // BM_WindowStartToFirstFrame: the game started in a window with a fresh save and quit after its first drawn
@@ -100,8 +101,8 @@ struct LevelZeroWorld {
     }
 };
 
-void BM_Level0EnemyTurns(benchmark::State& state) {
-    constexpr int kEnemyTurns = 100;
+// `turns` enemy turns per iteration.
+void EnemyTurns(benchmark::State& state, const int turns) {
     double frames = 0, enemyFrames = 0, seconds = 0, enemySeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
@@ -133,7 +134,7 @@ void BM_Level0EnemyTurns(benchmark::State& state) {
         LevelZeroDriver driver(step);
         driver.attack = false;
         state.ResumeTiming();
-        for (int guard = 0; enemyTurns < kEnemyTurns && guard < 64 * 3600 && !level->master->levelEnded();
+        for (int guard = 0; enemyTurns < turns && guard < 64 * 3600 && !level->master->levelEnded();
              ++guard) {
             // Conversations (first gem, a hero's death) are read as a player would.
             if (driver.ReadConversation()) continue;
@@ -143,7 +144,7 @@ void BM_Level0EnemyTurns(benchmark::State& state) {
             step();
         }
         state.PauseTiming();
-        if (enemyTurns < kEnemyTurns) state.SkipWithError("the level stopped before 100 enemy turns");
+        if (enemyTurns < turns) state.SkipWithError("the level stopped before its enemy turns");
         level.reset();
         state.ResumeTiming();
     }
@@ -152,9 +153,19 @@ void BM_Level0EnemyTurns(benchmark::State& state) {
     state.counters["enemy_frames"] = enemyFrames / n;
     state.counters["us_per_frame"] = frames > 0 ? seconds / frames * 1e6 : 0;
     state.counters["us_per_enemy_frame"] = enemyFrames > 0 ? enemySeconds / enemyFrames * 1e6 : 0;
-    state.counters["ms_per_enemy_turn"] = enemySeconds / (n * kEnemyTurns) * 1e3;
+    state.counters["ms_per_enemy_turn"] = enemySeconds / (n * turns) * 1e3;
+}
+void BM_Level0EnemyTurns(benchmark::State& state) {
+    EnemyTurns(state, 100);
 }
 BENCHMARK(BM_Level0EnemyTurns)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+// The first ten of those turns once: short enough to count its instructions under callgrind
+// (--toggle-collect='engine::World::Step*'), which a loaded machine's wall clock cannot tell apart.
+void BM_Level0TenEnemyTurns(benchmark::State& state) {
+    EnemyTurns(state, 10);
+}
+BENCHMARK(BM_Level0TenEnemyTurns)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 // A 1280 x 720 window on the private X screen that draws as fast as it can; null, with the benchmark
 // skipped and the reason given, without one.

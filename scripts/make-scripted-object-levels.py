@@ -2,7 +2,7 @@
 # Writes the levels of the script-driven board objects (the justice terminal with its generator, the power
 # core, the engine entry's crystal, the reactor hall's poles, the train's controls): their level texts, level templates,
 # conversations in English, German and French, and their terms (data/Localization/ScriptedObjects.csv).
-# Run from the repository's top after changing a level; then re-run scripts/make-chapter2-map.py and
+# Run from the repository's top after changing a level; then re-run scripts/make-campaign-maps.py and
 # scripts/place-story-sequences.py, which adds the story sequences to some of these levels.
 import json, os
 

@@ -336,10 +336,20 @@ void Animator::Step(float dt) {
         t.SetPosition(t.position() + lastDeltaPosition);
         t.SetRotation(lastDeltaRotation * t.rotation());
     }
-    std::vector<Ref<Component>> hooks;
-    for (const auto& c : gameObject()->Components()) hooks.emplace_back(c.get());
-    for (auto& ref : hooks)
-        if (Component* c = ref.get(); c && c->enabled()) c->OnAnimatorMove();
+    // The hooks' checked references live on one stack shared by all animators (a hook may step another
+    // one, which uses the part above this step's), instead of a list made for each animator each frame.
+    static std::vector<Ref<Component>> hookStack;
+    struct Frame {
+        size_t first;
+        ~Frame() { hookStack.resize(first); }
+    } frame{hookStack.size()};
+    for (const auto& c : gameObject()->Components()) hookStack.emplace_back(c.get());
+    const size_t hooksEnd = hookStack.size();
+    auto eachHook = [&](auto&& call) {
+        for (size_t h = frame.first; h < hooksEnd; ++h)
+            if (Component* c = hookStack[h].get(); c && c->enabled()) call(*c);
+    };
+    eachHook([](Component& c) { c.OnAnimatorMove(); });
     if (!self) return;
 
     // IK pass: goals and look-at recorded by the hooks of each IK layer, then solved on the bones.
@@ -348,8 +358,7 @@ void Animator::Step(float dt) {
         if (!ctrl->layers[i].ikPass) continue;
         if (!anyIK) BeginIK();
         anyIK = true;
-        for (auto& ref : hooks)
-            if (Component* c = ref.get(); c && c->enabled()) c->OnAnimatorIK(i);
+        eachHook([i](Component& c) { c.OnAnimatorIK(i); });
         if (!self) return;
     }
     if (anyIK) SolveIK();

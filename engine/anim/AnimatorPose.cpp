@@ -154,17 +154,43 @@ void Animator::ApplyPose() {
     if (bones.empty()) return;
 
     const size_t n = bones.size();
-    std::vector<Vec3> pos(n);
-    std::vector<Quat> rot(n);
+    // Scratch kept between calls (every animator runs this every frame); each list starts as a fresh one
+    // would. Nothing called from here samples another animator.
+    struct Channels {
+        std::vector<Vec3> pos;
+        std::vector<Quat> rot;
+        std::vector<char> hasPos, hasRot;
+        void Reset(size_t count) {
+            pos.assign(count, Vec3{});
+            rot.assign(count, Quat{});
+            hasPos.assign(count, 0);
+            hasRot.assign(count, 0);
+        }
+    };
+    static struct {
+        std::vector<Vec3> pos;
+        std::vector<Quat> rot;
+        Channels layer, clip;
+        std::vector<float> lpw, lrw;
+    } scratch;
+    auto& pos = scratch.pos;
+    auto& rot = scratch.rot;
+    pos.assign(n, Vec3{});
+    rot.assign(n, Quat{});
     for (size_t b = 0; b < n; ++b) {
         pos[b] = bones[b].bindPosition;
         rot[b] = bones[b].bindRotation;
     }
     // Per layer: each channel blends the layer's clips; a clip without that channel holds the bind pose.
-    std::vector<Vec3> lp(n);
-    std::vector<Quat> lr(n);
-    std::vector<float> lpw(n), lrw(n);
-    std::vector<char> hasPos(n), hasRot(n);
+    scratch.layer.Reset(n);
+    auto& lp = scratch.layer.pos;
+    auto& lr = scratch.layer.rot;
+    auto& hasPos = scratch.layer.hasPos;
+    auto& hasRot = scratch.layer.hasRot;
+    auto& lpw = scratch.lpw;
+    auto& lrw = scratch.lrw;
+    lpw.assign(n, 0.0f);
+    lrw.assign(n, 0.0f);
     for (int li = 0; li < static_cast<int>(layers.size()); ++li) {
         const LayerRun& run = layers[li];
         const AnimatorLayerData& data = ctrl->layers[li];
@@ -179,9 +205,11 @@ void Animator::ApplyPose() {
             const AnimationClip* clip = ctrl->Clip(clipIndex);
             if (!clip) return;
             float t = ClipTime(*clip, s.time);
-            std::vector<Vec3> sp(n);
-            std::vector<Quat> sr(n);
-            std::vector<char> gotPos(n), gotRot(n);
+            scratch.clip.Reset(n);
+            auto& sp = scratch.clip.pos;
+            auto& sr = scratch.clip.rot;
+            auto& gotPos = scratch.clip.hasPos;
+            auto& gotRot = scratch.clip.hasRot;
             for (size_t k = 0; k < clip->tracks.size(); ++k) {
                 int b = trackBones[clipIndex][k];
                 if (b < 0) continue;
@@ -258,6 +286,8 @@ void Animator::ComputeRootMotion(float dt) {
 // IK
 
 void Animator::BeginIK() {
+    // Only reads: the limbs share most of their ancestors, each checked once.
+    Transform::ReadOnlyStretch poses;
     for (int g = 0; g < 4; ++g) {
         Transform* end = GetBoneTransform(kLimbs[g].end);
         ikGoals[g] = IKGoalState{end ? end->position() : transform().position(),

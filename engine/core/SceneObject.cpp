@@ -37,12 +37,18 @@ bool SceneObject::activeInHierarchy() const {
             if (!o->active) return false;
         return true;
     }
-    // Nothing changes during a read-only stretch, so each object's answer is worked out once.
-    if (activeCheckedIn != stretch) {
-        activeCached = active && (!parentObject || parentObject->activeInHierarchy());
-        activeCheckedIn = stretch;
-    }
-    return activeCached;
+    // Nothing changes during a read-only stretch, so each object's answer is worked out once. The climb
+    // stays inside this file (an exported member called for each ancestor goes through the symbol table).
+    struct Climb {
+        static bool Up(const SceneObject* o, uint64_t stretch) {
+            if (o->activeCheckedIn != stretch) {
+                o->activeCached = o->active && (!o->parentObject || Up(o->parentObject, stretch));
+                o->activeCheckedIn = stretch;
+            }
+            return o->activeCached;
+        }
+    };
+    return Climb::Up(this, stretch);
 }
 
 void SceneObject::SetActive(bool value) {

@@ -118,28 +118,36 @@ uint64_t Transform::CurrentReadOnlyStretch() {
 }
 
 const Transform::WorldPose& Transform::Pose() const {
-    if (currentStretch && pose.checkedIn == currentStretch) return pose;
-    const Transform* p = parent();
-    const WorldPose* pp = p ? &p->Pose() : nullptr;
-    uint64_t pv = pp ? pp->version : 0;
-    WorldPose& c = pose;
-    // Bitwise comparison: the pose is rebuilt from exactly the values it would be computed from.
-    c.checkedIn = currentStretch;
-    if (c.version != 0 && c.parent == p && c.parentVersion == pv &&
-        SameBits(c.localPosition, localPosition) && SameBits(c.localRotation, localRotation) &&
-        SameBits(c.localScale, localScale))
-        return c;
-    c.localPosition = localPosition;
-    c.localRotation = localRotation;
-    c.localScale = localScale;
-    c.parent = p;
-    c.parentVersion = pv;
-    Matrix4x4 local = Matrix4x4::TRS(localPosition, localRotation, localScale);
-    c.matrix = pp ? pp->matrix * local : local;
-    c.rotation = pp ? pp->rotation * localRotation : localRotation;
-    c.lossyScale = pp ? Vec3::Scale(pp->lossyScale, localScale) : localScale;
-    c.version = ++lastPoseVersion;
-    return c;
+    // The climb to the root stays inside this file: an exported member of the shared library calls itself
+    // and its neighbours through the symbol table, and this runs for every ancestor of every pose read.
+    struct Climb {
+        static const WorldPose& Up(const Transform& t) {
+            WorldPose& c = t.pose;
+            if (currentStretch && c.checkedIn == currentStretch) return c;
+            const SceneObject* po = t.owner->parentObject;
+            const Transform* p = po ? &po->xform : nullptr;
+            const WorldPose* pp = p ? &Up(*p) : nullptr;
+            uint64_t pv = pp ? pp->version : 0;
+            // Bitwise comparison: the pose is rebuilt from exactly the values it would be computed from.
+            c.checkedIn = currentStretch;
+            if (c.version != 0 && c.parent == p && c.parentVersion == pv &&
+                SameBits(c.localPosition, t.localPosition) && SameBits(c.localRotation, t.localRotation) &&
+                SameBits(c.localScale, t.localScale))
+                return c;
+            c.localPosition = t.localPosition;
+            c.localRotation = t.localRotation;
+            c.localScale = t.localScale;
+            c.parent = p;
+            c.parentVersion = pv;
+            Matrix4x4 local = Matrix4x4::TRS(t.localPosition, t.localRotation, t.localScale);
+            c.matrix = pp ? pp->matrix * local : local;
+            c.rotation = pp ? pp->rotation * t.localRotation : t.localRotation;
+            c.lossyScale = pp ? Vec3::Scale(pp->lossyScale, t.localScale) : t.localScale;
+            c.version = ++lastPoseVersion;
+            return c;
+        }
+    };
+    return Climb::Up(*this);
 }
 
 Matrix4x4 Transform::worldToLocalMatrix() const {

@@ -47,18 +47,33 @@ struct TreeWalk {
     std::vector<Graphic*> graphics;
     std::vector<Element> elements;
     std::vector<Component*> controllers;  // layout groups and fitters
+    // The size reporters, each after every one below it: the nodes from the last back (a node's whole
+    // subtree follows it), each node's in component order.
+    std::vector<LayoutRebuilder::Input> inputs;
 
     void Build(SceneObject* root) {
         nodes.clear();
         graphics.clear();
         elements.clear();
         controllers.clear();
+        inputs.clear();
+        std::vector<std::pair<int, LayoutRebuilder::Input>>& found = foundInputs;
+        found.clear();
         Add(root, -1);
+        for (size_t i = found.size(); i-- > 0;) {
+            // The run of one node, kept in its order.
+            size_t first = i;
+            while (first > 0 && found[first - 1].first == found[i].first) --first;
+            for (size_t k = first; k <= i; ++k) inputs.push_back(found[k].second);
+            i = first;
+        }
         top = root->top();
         version = root->treeVersion();
     }
 
 private:
+    std::vector<std::pair<int, LayoutRebuilder::Input>> foundInputs;  // by node, in walk order
+
     void Add(SceneObject* o, int parent) {
         if (!o->IsAlive() || !o->activeSelf()) return;
         const int self = int(nodes.size());
@@ -68,6 +83,7 @@ private:
             if (auto* e = ComponentCast<CanvasElement>(c.get()))
                 elements.push_back({c.get(), e, e->UpdatesBeforeLayout(), e->UpdatesAfterLayout()});
             if (ComponentCast<LayoutController>(c.get())) controllers.push_back(c.get());
+            if (auto* p = ComponentCast<LayoutProvider>(c.get())) foundInputs.push_back({self, {c.get(), p}});
         }
         nodes.push_back({o, o->GetComponent<RectTransform>(), o->GetComponent<Canvas>(), parent,
                          uint32_t(graphics.size())});
@@ -201,10 +217,9 @@ void CanvasUpdate::Run() {
         // would follow no change is left out (it would give the same).
         UpdateElements(root, CanvasUpdateStage::PreLayout);
         SyncTree(root);
-        if (AnyLayoutController(root)) {
-            LayoutRebuilder::RebuildTree(*root->gameObject());
-            SyncTree(root);
-        }
+        // The layout pass leaves every rectangle of the active tree synced to its final parent (it syncs the
+        // children of each object after that object's controllers), so it needs no sync after it.
+        if (AnyLayoutController(root)) LayoutRebuilder::RebuildTree(*root->gameObject(), WalkOf(root).inputs);
         if (AnyElementFor(root, CanvasUpdateStage::PostLayout)) {
             UpdateElements(root, CanvasUpdateStage::PostLayout);
             SyncTree(root);

@@ -33,31 +33,56 @@ void CalculateInputs(SceneObject& o, int axis) {
             if (auto* p = ComponentCast<LayoutProvider>(c.get())) p->CalculateLayoutInput(axis);
 }
 
-void SetLayouts(SceneObject& o, int axis) {
+// `parentRect` is the rectangle of o's parent as it stands: the controllers above o have run, and nothing
+// below changes a parent's rectangle (groups size and place their children, fitters their own object), so
+// each rectangle is worked out once and handed down instead of again from the root for every child.
+// `controllers` is scratch shared by the whole pass, each call using the part past what its callers hold.
+void SetLayouts(SceneObject& o, int axis, Rect parentRect, std::vector<LayoutController*>& controllers) {
     if (!o.IsAlive() || !o.activeSelf()) return;
-    std::vector<LayoutController*> controllers;
+    const size_t first = controllers.size();
     for (const auto& c : o.Components())
         if (c->IsAlive() && c->enabled())
             if (auto* l = ComponentCast<LayoutController>(c.get())) controllers.push_back(l);
-    std::stable_sort(controllers.begin(), controllers.end(), [](LayoutController* a, LayoutController* b) {
-        return a->controllerOrder() < b->controllerOrder();
-    });
-    for (LayoutController* l : controllers) l->SetLayout(axis);
-    // Children read their parent's rectangle, which is final now.
+    std::stable_sort(controllers.begin() + std::ptrdiff_t(first), controllers.end(),
+                     [](LayoutController* a, LayoutController* b) {
+                         return a->controllerOrder() < b->controllerOrder();
+                     });
+    for (size_t i = first; i < controllers.size(); ++i) controllers[i]->SetLayout(axis);
+    controllers.resize(first);
+    // Children read their parent's rectangle, which is final now (o's own fitter has run).
+    RectTransform* own = o.GetComponent<RectTransform>();
+    const Rect ownRect = own ? own->RectWithin(parentRect) : Rect{};
     for (const auto& c : o.children())
-        if (RectTransform* rt = c->GetComponent<RectTransform>()) rt->SyncTransform();
-    for (const auto& c : o.children()) SetLayouts(*c, axis);
+        if (RectTransform* rt = c->GetComponent<RectTransform>()) rt->SyncTransformWithin(ownRect);
+    for (const auto& c : o.children()) SetLayouts(*c, axis, ownRect, controllers);
+}
+
+// Both axes: `inputs(axis)` asks the tree's reporters for their sizes, then the rectangles are set.
+template <typename Inputs>
+void Rebuild(SceneObject& root, Inputs&& inputs) {
+    // Trees without groups or fitters (most of them) have nothing to do.
+    if (!AnyController(root)) return;
+    Rect aboveRoot{};
+    if (SceneObject* p = root.parent())
+        if (RectTransform* prt = p->GetComponent<RectTransform>()) aboveRoot = prt->rect();
+    static std::vector<LayoutController*> controllers;
+    for (int axis = 0; axis < 2; ++axis) {
+        inputs(axis);
+        SetLayouts(root, axis, aboveRoot, controllers);
+    }
 }
 
 }  // namespace
 
 void LayoutRebuilder::RebuildTree(SceneObject& root) {
-    // Trees without groups or fitters (most of them) have nothing to do.
-    if (!AnyController(root)) return;
-    for (int axis = 0; axis < 2; ++axis) {
-        CalculateInputs(root, axis);
-        SetLayouts(root, axis);
-    }
+    Rebuild(root, [&](int axis) { CalculateInputs(root, axis); });
+}
+
+void LayoutRebuilder::RebuildTree(SceneObject& root, const std::vector<Input>& childrenFirst) {
+    Rebuild(root, [&](int axis) {
+        for (const Input& in : childrenFirst)
+            if (in.component->IsAlive() && in.component->enabled()) in.provider->CalculateLayoutInput(axis);
+    });
 }
 
 }  // namespace engine

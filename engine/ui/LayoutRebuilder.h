@@ -2,13 +2,26 @@
 // parents first, the horizontal axis for the whole tree before the vertical one.
 #pragma once
 
+#include <vector>
+
 namespace engine {
 
+class Component;
+class LayoutProvider;
 class SceneObject;
 
 class LayoutRebuilder {
 public:
     static void RebuildTree(SceneObject& root);
+
+    // A size reporter of the tree and the component it is.
+    struct Input {
+        Component* component;
+        LayoutProvider* provider;
+    };
+    // The same, with the active tree's reporters already listed each after every one below it, an object's
+    // in component order (as a walk of the tree kept between frames has them), instead of found by a walk.
+    static void RebuildTree(SceneObject& root, const std::vector<Input>& childrenFirst);
 };
 
 }  // namespace engine

@@ -61,6 +61,7 @@ protected:
     }
     // The map with its hub settled and no box over it.
     void OpenMap(bool firstVisit) {
+        testing_support::BootIntroDriver::TakeTheTutorialLevels();
         ASSERT_TRUE(world().LoadScene("Map"));
         if (firstVisit) {
             ASSERT_TRUE(pointer.ClickThroughPages());

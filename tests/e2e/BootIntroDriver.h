@@ -8,6 +8,7 @@
 
 #include "campaign/MapIntroPages.h"
 #include "campaign/MapMasterControl.h"
+#include "campaign/MapMissionSequence.h"
 #include "campaign/graph/MapActivityLevel.h"
 #include "campaign/graph/MapLocation.h"
 #include "campaign/hub/UITransitionMapMissionSummary.h"
@@ -19,6 +20,7 @@
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "save/SaveControl.h"
 #include "ui/screens/UIButtonSimpleAnim.h"
 #include "ui/screens/UIMapMessages.h"
 #include "ui/screens/UITransitionSequence.h"
@@ -72,6 +74,25 @@ public:
     // The intro, then the first mission from the map: true once Begin was clicked on its briefing.
     bool ClickThrough(bool skip = false) { return ClickThroughPages(skip) && LaunchFromMap(); }
 
+    // The tutorial levels that open chapter 1, played by TutorialPlaythroughTest; a road that begins at the
+    // yard counts them as won, before the map opens or on it. On the map, it looks again at once unless an
+    // activity of its own runs (whose end looks again). The number of levels taken.
+    static constexpr const char* kTutorialLevels[] = {"Tutorial01", "Tutorial02", "Tutorial03"};
+    static int TakeTheTutorialLevels() {
+        game::SaveControl* save = game::SaveControl::instance();
+        if (!save) return 0;
+        int taken = 0;
+        for (const char* level : kTutorialLevels)
+            if (!save->GetLevelComplete(level)) {
+                save->SetLevelComplete(level, true);
+                ++taken;
+            }
+        game::MapMasterControl* map = game::MapMasterControl::instance();
+        game::MapMissionSequence* sequence = map ? map->chapterSequence.get() : nullptr;
+        if (taken > 0 && sequence && !sequence->autoActivateThisActivity) sequence->EvaluateMap();
+        return taken;
+    }
+
     // The map location whose icon offers the level, once its buttons take clicks; null until then.
     static game::MapLocation* LocationOf(const std::string& levelName) {
         game::MapMasterControl* map = game::MapMasterControl::instance();
@@ -95,8 +116,10 @@ public:
         return location ? CentreOf(location->buttonMainMission->gameObject()) : engine::Vec2{};
     }
 
-    // Clicks the level's mission on the map (when `levelName` shows there) and Begin on its briefing.
+    // Clicks the level's mission on the map (when `levelName` shows there) and Begin on its briefing. A level
+    // past the tutorials takes them first.
     bool LaunchFromMap(const std::string& levelName = "Level0") {
+        if (!levelName.starts_with("Tutorial")) TakeTheTutorialLevels();
         // The intro's message box fades out over the map first; a click meanwhile would land on it.
         auto ready = [&] {
             game::UIMapMessages* box = Box();

@@ -8,11 +8,15 @@
 #include <algorithm>
 #include <chrono>
 #include <ctime>
+#include <filesystem>
 #include <functional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "board/ExitPoint.h"
+#include "board/FieldElement.h"
+#include "board/GameField.h"
 #include "campaign/MapMasterControl.h"
 #include "campaign/MapMissionSequence.h"
 #include "campaign/graph/MapActivityChapterComplete.h"
@@ -23,28 +27,40 @@
 #include "campaign/graph/WorldMap.h"
 #include "campaign/hub/UIMapSelectPartyIcon.h"
 #include "campaign/hub/UITransitionMapMissionSummary.h"
+#include "campaign/hub/UITransitionMapNavigation.h"
 #include "campaign/hub/UITransitionMapSelectParty.h"
 #include "characters/LevelSession.h"
 #include "characters/PlayerStateControl.h"
+#include "characters/SelectionControl.h"
 #include "dialogue/DialogueController2.h"
 #include "e2e/BootIntroDriver.h"
+#include "e2e/LessonSteps.h"
 #include "e2e/LevelZeroDriver.h"
 #include "e2e/StartUpDriver.h"
+#include "engine/content/Assets.h"
 #include "engine/content/Enum.h"
+#include "engine/content/TemplateLoader.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Screen.h"
 #include "frontend/HubMasterControlCutscene.h"
+#include "frontend/UITransitionOptions.h"
 #include "frontend/title/UIDifficulty.h"
+#include "hud/TutorialGameTip.h"
 #include "hud/UITransitionGameBeginsTokens.h"
 #include "hud/UITransitionGameCompleteTokens.h"
 #include "hud/UITransitionRewards.h"
+#include "hud/UITutorial.h"
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
+#include "level/SessionSettings.h"
 #include "save/InventoryKeys.h"
 #include "save/SaveControl.h"
+#include "scripting/MissionObjectiveExitKinds.h"
+#include "scripting/TutorialControl.h"
+#include "support/LevelLaunch.h"
 #include "ui/screens/UIButtonOutlineColor.h"
 #include "ui/screens/UIButtonSimpleTintSwap.h"
 #include "ui/screens/UIMapMessages.h"
@@ -56,8 +72,10 @@ public:
     struct LevelRecord {
         std::string chapter, level;
         bool won = false;
-        int turns = 0, rounds = 0, kills = 0, credits = 0, frames = 0;
-        double wallSeconds = 0, cpuSeconds = 0;
+        // `turns`: player turns; `characterTurns`: every turn the turn loop gave, the enemies' too.
+        int turns = 0, characterTurns = 0, rounds = 0, kills = 0, credits = 0, frames = 0;
+        // `cpuSeconds` is the level's, the auto-player's own path search (`driverCpuSeconds`) taken out.
+        double wallSeconds = 0, cpuSeconds = 0, driverCpuSeconds = 0;
         // Why the level was not won, when it was not.
         std::string problem;
     };
@@ -75,15 +93,50 @@ public:
     };
 
     static constexpr int kFps = 64;
+    // When not empty, PlayEveryLevel plays only the levels of these names (one level looked into, say).
+    std::set<std::string> only;
+    // Told of each level as it is recorded (the benchmark prints its progress so).
+    std::function<void(const LevelRecord&)> onLevel;
+    // A level not over in three minutes of game time, or after this many player turns in a row without a
+    // kill, counts as lost: the road goes on instead of circling a board it cannot finish.
+    static constexpr int kActsPerTurn = 12;
+    int levelFrames = kFps * 180;
+    int turnsWithoutKill = 40;
     // `maxLevels` > 0 ends the run on the map after that many levels (the short road of the test suite).
     explicit CampaignAutoPlayer(engine::World& world, int maxLevels = 0) : world(world), maxLevels(maxLevels) {}
 
     Run Play() {
-        const auto start = std::chrono::steady_clock::now();
-        run = Run{};
-        if (Boot()) Campaign();
-        run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        return run;
+        return Timed([this] {
+            if (Boot()) Campaign();
+        });
+    }
+
+    // The road on from the scene the world shows now (a map, say), without the title.
+    Run Continue() {
+        return Timed([this] { Campaign(); });
+    }
+
+    // Every level on Easy, whatever the maps offer: after the title, each level mission of each chapter group
+    // there is (the four chapters, then the demo and AR variants), then each level template no group names,
+    // every one once, started as the party screen leaves the save. The figures cover every level so, while
+    // the chapter graphs change.
+    Run PlayEveryLevel() {
+        return Timed([this] {
+            if (Boot()) EveryLevel();
+        });
+    }
+
+    // The level resources of a chapter group's missions, in the group's order, each once.
+    static std::vector<std::string> ChapterLevels(game::Chapter chapter) {
+        std::vector<std::string> out;
+        const std::string path = game::MapMasterControl::ChapterResourceName(chapter);
+        engine::SceneObject* group = engine::TemplateLoader::Exists(path) ? engine::TemplateLoader::Load(path) : nullptr;
+        if (!group) return out;
+        for (game::MapActivityLevel* mission : group->GetComponentsInChildren<game::MapActivityLevel>(true))
+            if (!mission->levelResource.empty() &&
+                std::find(out.begin(), out.end(), mission->levelResource) == out.end())
+                out.push_back(mission->levelResource);
+        return out;
     }
 
     // The run as JSON: one entry per level played, in order.
@@ -98,14 +151,28 @@ public:
             const LevelRecord& l = r.levels[i];
             out += std::string(i ? "," : "") + "\n    {\"chapter\": \"" + l.chapter + "\", \"level\": \"" + l.level +
                    "\", \"won\": " + Bool(l.won) + ", \"turns\": " + std::to_string(l.turns) +
+                   ", \"characterTurns\": " + std::to_string(l.characterTurns) +
                    ", \"rounds\": " + std::to_string(l.rounds) + ", \"kills\": " + std::to_string(l.kills) +
                    ", \"credits\": " + std::to_string(l.credits) + ", \"wallSeconds\": " + Num(l.wallSeconds) +
-                   ", \"cpuSeconds\": " + Num(l.cpuSeconds) + ", \"problem\": \"" + l.problem + "\"}";
+                   ", \"frames\": " + std::to_string(l.frames) + ", \"cpuSeconds\": " + Num(l.cpuSeconds) +
+                   ", \"driverCpuSeconds\": " + Num(l.driverCpuSeconds) +
+                   ", \"cpuMsPerTurn\": " + Num(l.turns > 0 ? l.cpuSeconds * 1000.0 / l.turns : 0) +
+                   ", \"cpuMsPerCharacterTurn\": " +
+                   Num(l.characterTurns > 0 ? l.cpuSeconds * 1000.0 / l.characterTurns : 0) + ", \"problem\": \"" + l.problem + "\"}";
         }
         return out + "\n  ]\n}\n";
     }
 
 private:
+    // A fresh run through `play`, with its wall time.
+    Run Timed(const std::function<void()>& play) {
+        const auto start = std::chrono::steady_clock::now();
+        run = Run{};
+        play();
+        run.wallSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return run;
+    }
+
     static std::string Bool(bool b) { return b ? "true" : "false"; }
     static std::string Num(double d) { return std::to_string(d); }
     static double CpuNow() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
@@ -178,6 +245,38 @@ private:
         if (!StepUntil(boxOn, kFps * 5)) return Stop("the map's intro message");
         Press(engine::KeyCode::Return, 2);
         return true;
+    }
+
+    void EveryLevel() {
+        using game::Chapter;
+        std::set<std::string> played;
+        auto play = [&](const std::string& chapter, const std::string& resource) {
+            if (!played.insert(resource).second) return true;
+            if (!only.empty() && !only.count(game::MapActivityLevel::LevelNameOf(resource))) return true;
+            if (maxLevels > 0 && static_cast<int>(run.levels.size()) >= maxLevels) return false;
+            PlayLevel(chapter, game::MapActivityLevel::LevelNameOf(resource), resource);
+            if (!run.levels.back().won) run.lost.push_back(run.levels.back().level);
+            return true;
+        };
+        for (Chapter chapter : {Chapter::Chapter1, Chapter::Chapter2, Chapter::Chapter3, Chapter::Chapter4,
+                                Chapter::Demo, Chapter::DemoEp3Preview, Chapter::DemoEp4Preview, Chapter::AR,
+                                Chapter::iOSRetailDemo}) {
+            const std::vector<std::string> levels = ChapterLevels(chapter);
+            if (levels.empty()) continue;
+            run.chapters.push_back(engine::EnumName(chapter));
+            if (game::SessionSettings* settings = game::SessionSettings::instance())
+                settings->currentChapter = chapter;
+            for (const std::string& resource : levels)
+                if (!play(run.chapters.back(), resource)) return;
+        }
+        std::vector<std::string> rest;
+        std::error_code ec;
+        for (const auto& e :
+             std::filesystem::directory_iterator(engine::Assets::ContentRoot() / "Prefabs" / "LevelData", ec))
+            if (e.path().extension() == ".json") rest.push_back("Prefabs/LevelData/" + e.path().stem().string());
+        std::sort(rest.begin(), rest.end());
+        for (const std::string& resource : rest)
+            if (!play("none", resource)) return;
     }
 
     // Scenes between the maps: cutscenes are skipped, the title is begun again, the credits watched.
@@ -266,7 +365,9 @@ private:
         std::string chapter = map ? engine::EnumName(map->CurrentChapter()) : "?";
         if (run.chapters.empty() || run.chapters.back() != chapter) run.chapters.push_back(chapter);
         TakeJusticeTutorials();
-        for (int frame = 0; frame < kFps * 40; ++frame) {
+        // Frames are counted as the world steps them: the clicks and launches below step many at once.
+        const auto first = engine::Time::frameCount();
+        while (engine::Time::frameCount() - first < static_cast<decltype(first)>(kFps * 40)) {
             if (Scene() != "Map") return true;
             if (reader.ReadConversation()) continue;
             game::UIMapMessages* box = game::UIMapMessages::instance();
@@ -287,7 +388,28 @@ private:
                 continue;
             }
             Step(kFps);  // the icons settle before a click
-            if (!pointer.LaunchFromMap(level)) continue;
+            const bool launched = pointer.LaunchFromMap(level);
+            if (!launched && retried.insert(level).second) {
+                // A hub screen lies over the missions (a shop opened by a click that went through the end of
+                // a conversation, say): its Back closes it, as it would for a player, and the mission is
+                // tried once more.
+                auto* hub = game::UITransitionMapNavigation::instance();
+                if (hub && hub->backButton && hub->backButton->gameObject()->activeInHierarchy())
+                    pointer.Click(BootIntroDriver::CentreOf(hub->backButton->gameObject()));
+                Step(kFps);
+                continue;
+            }
+            if (!launched) {
+                // A mission whose click opens no briefing (another icon over it, say) is reported and passed
+                // by; tried again and again, it would hold the road on this map for good.
+                LevelRecord record;
+                record.chapter = chapter;
+                record.level = level;
+                record.problem = "its map mission did not open the briefing";
+                Record(record);
+                run.lost.push_back(level);
+                return true;
+            }
             PlayLevel(chapter, level);
             ++levelsPlayed;
             if (!run.levels.back().won) run.lost.push_back(level);
@@ -314,19 +436,52 @@ private:
                 save->SetMapActivityComplete(a, true, true);
                 ++run.tutorialsTaken;
             }
+        // The tutorial levels that open chapter 1 are scripted lessons that the road does not win from the map
+        // yet; they count as taken too.
+        run.tutorialsTaken += BootIntroDriver::TakeTheTutorialLevels();
     }
 
-    void PlayLevel(const std::string& chapter, const std::string& level) {
-        LevelRecord record;
-        record.chapter = chapter;
-        record.level = level;
-        game::SaveControl* save = game::SaveControl::instance();
-        const int moneyBefore = save ? game::InventoryKeys::GetMoney(*save) : 0;
-        const auto wallStart = std::chrono::steady_clock::now();
-        const double cpuStart = CpuNow();
-        const int frameStart = static_cast<int>(engine::Time::frameCount());
-        // A party to pick: Begin with the places the screen fills itself, else one more character at a time
-        // in the screen's order until Begin takes.
+    // The waiting player's own move (no lesson leads): the nearest open exit while the level asks to leave by
+    // one; else the driver's fight. False when there is none.
+    static bool Act(LevelZeroDriver& driver, game::PlayerStateControl* player) {
+        if (game::FieldElement* exit = OpenExitToSeek(player)) {
+            std::vector<game::FieldElement*> path = LevelZeroDriver::PathToTile(player, exit, 7);
+            if (path.size() >= 2) {
+                driver.journal.push_back("to the exit " + std::to_string(path.size()));
+                driver.Drag(path);
+                return true;
+            }
+        }
+        return driver.Act(player);
+    }
+
+    // The tile of the unlocked exit nearest the player while the primary objective is to leave by one.
+    static game::FieldElement* OpenExitToSeek(game::PlayerStateControl* player) {
+        game::MasterControl* master = game::MasterControl::instance();
+        game::LevelControl* level = master ? master->currLevelControl.get() : nullptr;
+        game::MissionObjective* primary = level ? level->GetPrimaryObjective() : nullptr;
+        if (!primary || !player->characterFieldElement ||
+            !(dynamic_cast<game::MissionObjectiveGetToExit*>(primary) ||
+              dynamic_cast<game::MissionObjectiveGetToExitWithItem*>(primary) ||
+              dynamic_cast<game::MissionObjectiveEscapeSequence*>(primary)))
+            return nullptr;
+        game::GameField* board = game::GameField::instance();
+        game::FieldElement* best = nullptr;
+        for (int col = 0; board && col < board->GameFieldCols(); ++col)
+            for (int row = 0; row < board->GameFieldRows(); ++row) {
+                game::FieldElement* tile = board->GetElement(col, row);
+                auto* exit = tile ? dynamic_cast<game::ExitPoint*>(tile->GetObject()) : nullptr;
+                if (!exit || exit->IsLocked()) continue;
+                if (!best || LevelZeroDriver::Distance(tile, player->characterFieldElement.get()) <
+                                 LevelZeroDriver::Distance(best, player->characterFieldElement.get()))
+                    best = tile;
+            }
+        return best;
+    }
+
+    // A party to pick: Begin with the places the screen fills itself, else one more character at a time in
+    // the screen's order until Begin takes.
+    void PickParty() {
         size_t nextIcon = 0;
         for (int frame = 0; frame < kFps * 10 && Scene() != "Puzzle"; ++frame) {
             game::UITransitionMapSelectParty* party = game::UITransitionMapSelectParty::instance();
@@ -345,9 +500,55 @@ private:
             }
             Step();
         }
+    }
+
+    // A level given up is left as a player leaves it: Escape opens the options, whose quit (a hold timed in
+    // real seconds, which a scripted run cannot wait out) goes back to the map.
+    void QuitToMap() {
+        auto* options = world.FindObjectOfType<game::UITransitionOptions>();
+        if (!options || !options->isActivated()) Press(engine::KeyCode::Escape, 30);
+        options = world.FindObjectOfType<game::UITransitionOptions>();
+        if (options && options->isActivated()) options->QuitToMap();
+        else if (game::MasterControl* master = game::MasterControl::instance()) master->QuitGame_UserRequested();
+        StepUntil([&] { return Scene() != "Puzzle"; }, kFps * 10);
+    }
+
+    void Record(const LevelRecord& record) {
+        run.levels.push_back(record);
+        if (onLevel) onLevel(record);
+    }
+
+    static int Kills() {
+        int kills = 0;
+        if (game::LevelSession* session = game::LevelSession::instance())
+            for (const auto& c : session->charactersKilled)
+                if (c && !dynamic_cast<game::PlayerStateControl*>(c.get())) ++kills;
+        return kills;
+    }
+
+    // One level, from the party screen the map's briefing opened, or (with `resource`) started as that
+    // screen leaves the save, with the level's default party.
+    void PlayLevel(const std::string& chapter, const std::string& level, const std::string& resource = {}) {
+        LevelRecord record;
+        record.chapter = chapter;
+        record.level = level;
+        game::SaveControl* save = game::SaveControl::instance();
+        const int moneyBefore = save ? game::InventoryKeys::GetMoney(*save) : 0;
+        const auto wallStart = std::chrono::steady_clock::now();
+        const double cpuStart = CpuNow();
+        const int frameStart = static_cast<int>(engine::Time::frameCount());
+        if (!resource.empty()) {
+            if (!testing_support::PlayLevel(resource)) {
+                record.problem = "the level template or its scene did not load";
+                Record(record);
+                return;
+            }
+        } else {
+            PickParty();
+        }
         if (!WaitForScene("Puzzle")) {
             record.problem = "the level did not start";
-            run.levels.push_back(record);
+            Record(record);
             return;
         }
         LevelZeroDriver driver([this] { Step(); });
@@ -358,33 +559,76 @@ private:
             if (!driver.ReadConversation()) Step();
         }
         game::MasterControl* master = game::MasterControl::instance();
-        int idle = 0;
-        for (int frame = 0; master && frame < kFps * 900 && !master->levelEnded(); ++frame) {
-            if (driver.ReadConversation()) continue;
-            game::PlayerStateControl* player = LevelZeroDriver::WaitingPlayer();
-            if (player) {
-                if (driver.Act(player)) {
+        int idle = 0, turnsSinceKill = 0, killsSeen = 0, lessonQuiet = 0, actsThisTurn = 0;
+        bool gaveUp = false;
+        engine::Ref<game::CharacterStateControl> turnOf;
+        int roundOf = -1;
+        for (int frame = 0; master && frame < levelFrames && !master->levelEnded(); ++frame) {
+            // A player turn is counted as it begins (a character's, or a new round's): a turn may take several
+            // drags and clicks.
+            game::CharacterStateControl* current = master->currCharacter();
+            if (current != turnOf.get() || master->roundCount != roundOf) {
+                turnOf = engine::Ref<game::CharacterStateControl>(current);
+                roundOf = master->roundCount;
+                if (current) ++record.characterTurns;
+                actsThisTurn = 0;
+                if (dynamic_cast<game::PlayerStateControl*>(current)) {
                     ++record.turns;
+                    const int kills = Kills();
+                    turnsSinceKill = kills > killsSeen ? 0 : turnsSinceKill + 1;
+                    killsSeen = kills;
+                    if (turnsSinceKill > turnsWithoutKill) {
+                        gaveUp = true;
+                        break;
+                    }
+                }
+            }
+            if (driver.ReadConversation()) continue;
+            // A game tip waits for its OK.
+            if (game::TutorialGameTip* tip = game::TutorialGameTip::instance();
+                tip && tip->transition && tip->transition->currentState() == game::UITransition::State::On &&
+                tip->buttonOK) {
+                pointer.Click(BootIntroDriver::CentreOf(tip->buttonOK->gameObject()));
+                continue;
+            }
+            game::PlayerStateControl* player = LevelZeroDriver::WaitingPlayer();
+            const LessonStep lesson = FollowLesson(driver, pointer, player);
+            if (lesson == LessonStep::Box) continue;
+            if (lesson != LessonStep::None) {
+                player = nullptr;
+                lessonQuiet = 0;
+            } else if (game::TutorialControl* t = game::TutorialControl::instance();
+                       player && t && t->tutorialBegun() && !t->GetTutorialCompleted() && ++lessonQuiet < kFps * 3) {
+                // Between two of its steps a lesson asks nothing for a moment; a move of the player's own
+                // then would take its next step away. Only a lesson quiet for longer has let go.
+                player = nullptr;
+            }
+            if (player) {
+                // A turn takes a few actions; one still waiting after many has had a drag refused again and
+                // again (a path the board will not take): the turn is ended instead of tried for good.
+                const double searchStart = CpuNow();
+                const bool acted = ++actsThisTurn <= kActsPerTurn && Act(driver, player);
+                record.driverCpuSeconds += CpuNow() - searchStart;
+                if (acted) {
                     idle = 0;
                 } else if (++idle % (kFps * 2) == 1) {
                     // Nothing to reach: end the turn.
                     engine::ScriptedInput::KeyTap(engine::KeyCode::E);
-                    ++record.turns;
                 }
             }
             Step();
         }
-        if (game::LevelSession* session = game::LevelSession::instance()) {
-            record.rounds = session->roundCount;
-            for (const auto& c : session->charactersKilled)
-                if (c && !dynamic_cast<game::PlayerStateControl*>(c.get())) ++record.kills;
-        }
+        if (game::LevelSession* session = game::LevelSession::instance()) record.rounds = session->roundCount;
+        record.kills = Kills();
         record.won = master && master->levelEnded() && master->currLevelControl &&
                      master->currLevelControl->CheckLevelStatus() == game::LevelControl::LevelStatus::LevelCompleted;
         if (!master) record.problem = "no turn loop";
-        else if (!master->levelEnded()) record.problem = "not finished in 15 minutes of game time";
+        else if (gaveUp) record.problem = std::to_string(turnsWithoutKill) + " turns without a kill";
+        else if (!master->levelEnded())
+            record.problem = "not finished in " + std::to_string(levelFrames / kFps) + " s of game time";
         else if (!record.won) record.problem = "lost";
-        record.cpuSeconds = CpuNow() - cpuStart;
+        if (master && !master->levelEnded()) QuitToMap();
+        record.cpuSeconds = CpuNow() - cpuStart - record.driverCpuSeconds;
         record.frames = static_cast<int>(engine::Time::frameCount()) - frameStart;
         // The cards of the end, clicked away until the next scene.
         for (int frame = 0; frame < kFps * 60 && Scene() == "Puzzle"; ++frame) {
@@ -403,11 +647,12 @@ private:
         if (Scene() == "Puzzle" && record.problem.empty()) record.problem = "the level did not leave";
         if (game::SaveControl* after = game::SaveControl::instance())
             record.credits = game::InventoryKeys::GetMoney(*after) - moneyBefore;
-        run.levels.push_back(record);
+        Record(record);
     }
 
     engine::World& world;
     int maxLevels = 0;
+    std::set<std::string> retried;
     Run run;
     BootIntroDriver pointer{[this] { Step(); }};
     LevelZeroDriver reader{[this] { Step(); }};

@@ -56,6 +56,31 @@ TEST_F(CampaignAutoPlayerTest, TheShortRoadGoesFromTheTitleThroughTheMapAndThePa
     EXPECT_EQ(Errors(log), "");
 }
 
+// A level not won in its time is given up as a player would (the options' quit) and counted lost; the map
+// it returns to (chapter 2's, where many missions are open at once) still opens the next mission.
+TEST_F(CampaignAutoPlayerTest, ALevelGivenUpIsLeftForTheMapWhichStillOpensTheNextMission) {
+    ASSERT_TRUE(world().LoadScene("Start"));
+    Step(2);
+    SessionSettings::instance()->currentChapter = Chapter::Chapter2;
+    ASSERT_TRUE(world().LoadScene("Map"));
+    engine::LogCapture log;
+    CampaignAutoPlayer player(world(), 2);
+    player.levelFrames = 64 * 4;
+    CampaignAutoPlayer::Run run = player.Continue();
+    std::cout << CampaignAutoPlayer::SummaryJson(run);
+    ASSERT_EQ(run.levels.size(), 2u) << run.stoppedAt;
+    for (const auto& level : run.levels) {
+        EXPECT_FALSE(level.won) << level.level;
+        EXPECT_EQ(level.problem, "not finished in 4 s of game time") << level.level;
+        EXPECT_GT(level.turns, 0) << level.level;
+    }
+    EXPECT_NE(run.levels[0].level, run.levels[1].level) << "a level given up is not offered again";
+    EXPECT_EQ(run.lost.size(), 2u);
+    SaveControl* save = SaveControl::instance();
+    ASSERT_TRUE(save);
+    EXPECT_FALSE(save->GetLevelComplete(run.levels[0].level));
+}
+
 // The last chapter group there is, every mission won: its completion plays the credits, which roll by
 // themselves, and the title follows.
 TEST_F(CampaignAutoPlayerTest, TheLastChapterWonThroughPlaysTheCreditsAndThenTheTitle) {
@@ -70,6 +95,11 @@ TEST_F(CampaignAutoPlayerTest, TheLastChapterWonThroughPlaysTheCreditsAndThenThe
     ASSERT_TRUE(save);
     for (MapActivityLevel* level : group->GetComponentsInChildren<MapActivityLevel>(true))
         save->SetLevelComplete(MapActivityLevel::LevelNameOf(level->levelResource), false);
+    // Its conversations and hub steps are through as well: only the completion is left.
+    const std::string area = group->GetComponentInChildren<MapMissionSequence>(true)->mapAreaName;
+    for (MapActivity* activity : group->GetComponentsInChildren<MapActivity>(true))
+        if (!dynamic_cast<MapActivityChapterComplete*>(activity))
+            save->SetBool(area + "_ActivityCompleted_" + activity->gameObject()->name, true);
     save->Save();
     SessionSettings::instance()->currentChapter = last;
 

@@ -50,6 +50,7 @@ protected:
     BootIntroDriver pointer{[this] { Step(); }};
 
     static SaveControl& Save() { return *SaveControl::instance(); }
+    static constexpr const auto& kTutorials = BootIntroDriver::kTutorialLevels;
     static bool Shown(const std::string& levelName) {
         return BootIntroDriver::LocationOf(levelName) != nullptr;
     }
@@ -137,12 +138,13 @@ protected:
         ASSERT_TRUE(PlayMapStandIn()) << "the intro pages of the run's first map visit";
     }
 
-    // The justice and armoury lessons after the yard are walked by their own playthroughs; here they count
-    // as taken.
+    // The tutorial levels before the yard (TutorialPlaythroughTest) and the justice and armoury lessons after
+    // it are walked by their own playthroughs; here they count as taken.
     static void TakeJusticeTutorials() {
         Save().SetBool("Outskirts_ActivityCompleted_JusticeTutorial", true);
         Save().SetBool("Outskirts_ActivityCompleted_InsideJusticeEngine", true);
         Save().SetBool("Outskirts_ActivityCompleted_ArmouryTutorial", true);
+        BootIntroDriver::TakeTheTutorialLevels();
     }
 
     static bool LevelZeroDriverWaiting() {
@@ -178,7 +180,8 @@ TEST_F(CampaignMapPlaythroughTest, TheFirstChapterFromTheTitleToItsCompletion) {
     EXPECT_TRUE(Shown("Level2"));
     EXPECT_FALSE(Offered("Level0"));
     EXPECT_TRUE(Save().GetBool("Outskirts_ActivityCompleted_Level0"));
-    EXPECT_EQ(Save().GetLevelCompleteHistory(), std::vector<std::string>{"Level0"});
+    EXPECT_EQ(Save().GetLevelCompleteHistory(),
+              (std::vector<std::string>{kTutorials[0], kTutorials[1], kTutorials[2], "Level0"}));
     EXPECT_EQ(Save().GetString("MapState"),
               R"({"activeMapLocations":["Refinery","TalentHall","Station","PumpHouse","Cistern","Mast"],)"
               R"("activeMapLocationsIconType":[8,7,4,1,1,3],)"
@@ -229,7 +232,8 @@ TEST_F(CampaignMapPlaythroughTest, TheFirstChapterFromTheTitleToItsCompletion) {
     EXPECT_FALSE(Save().GetBool("Outskirts_ActivityCompleted_Level2"));
     EXPECT_EQ(Save().GetInt("Outskirts_ActivityLaunched_Level2"), 0);
     EXPECT_TRUE(Save().GetBool("ChapterUnlocked_Chapter2"));
-    EXPECT_EQ(Save().GetLevelCompleteHistory(), (std::vector<std::string>{"Level0", "Level1"}));
+    EXPECT_EQ(Save().GetLevelCompleteHistory(),
+              (std::vector<std::string>{kTutorials[0], kTutorials[1], kTutorials[2], "Level0", "Level1"}));
     EXPECT_TRUE(Save().GetLevelSkippedHistory().empty());
     ASSERT_TRUE(WaitForScene("Start", 64 * 6));
 
@@ -241,6 +245,27 @@ TEST_F(CampaignMapPlaythroughTest, TheFirstChapterFromTheTitleToItsCompletion) {
 
 // The hub around the first chapter: the map's own intro conversation, Level0 won, the chat and replay
 // buttons flown in, Wolf's new conversation from the chat, Level0 again from the replays, the info overlay
+
+// A new run's map opens on the tutorials, one at a time before the yard: the first launches from the map
+// (TutorialPlaythroughTest plays it through), and once won, the next takes its place.
+TEST_F(CampaignMapPlaythroughTest, TheFirstMapOpensOnTheTutorialsOneAfterTheOther) {
+    engine::LogCapture log;
+    BootToTheMap();
+    if (HasFatalFailure()) return;
+    ASSERT_TRUE(MapSettled(kTutorials[0]));
+    for (const char* later : {kTutorials[1], kTutorials[2], "Level0"}) EXPECT_FALSE(Offered(later)) << later;
+    ASSERT_TRUE(pointer.LaunchFromMap(kTutorials[0]));
+    ASSERT_TRUE(WaitForScene("Puzzle"));
+    EXPECT_EQ(Save().currentLevelControlResource(), "Prefabs/LevelData/Tutorial01");
+
+    Save().SetLevelComplete(kTutorials[0], true);
+    ASSERT_TRUE(world().LoadScene("Map"));
+    ASSERT_TRUE(MapSettled(kTutorials[1]));
+    EXPECT_FALSE(Offered(kTutorials[0]));
+    EXPECT_FALSE(Offered("Level0"));
+    for (const auto& m : log.Messages()) EXPECT_NE(m.level, engine::LogLevel::Error) << m.text;
+}
+
 // toggled, and the next mission launched with the pad alone.
 TEST_F(CampaignMapPlaythroughTest, TheHubOpensTheChatTheReplaysTheOverlayAndThePadPicker) {
     engine::LogCapture log;
@@ -379,7 +404,8 @@ TEST_F(CampaignMapPlaythroughTest, TheHubOpensTheChatTheReplaysTheOverlayAndTheP
     Step(30);
     UIReplayMissionButton* row = nullptr;
     for (const auto& ref : replays->missionButtons)
-        if (ref && ref->gameObject()->activeInHierarchy()) row = ref.get();
+        if (ref && ref->gameObject()->activeInHierarchy() && ref->levelResource == "Prefabs/LevelData/Level0")
+            row = ref.get();
     ASSERT_TRUE(row) << "the won Level0 is listed under chapter 1";
     pointer.Click(BootIntroDriver::CentreOf(row->gameObject()));
     ASSERT_TRUE(StepUntil(SummaryOn, 64 * 5));

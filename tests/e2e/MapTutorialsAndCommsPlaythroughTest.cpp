@@ -128,6 +128,7 @@ protected:
 TEST_F(MapTutorialsAndCommsPlaythroughTest, TheJusticeTutorialThenABulletinReadFromTheComms) {
     engine::LogCapture log;
     save().SetBool("Outskirts_ActivityCompleted_Intro", true);
+    BootIntroDriver::TakeTheTutorialLevels();
     save().SetLevelComplete("Level0", true);
     // The armoury lesson that follows has its own playthrough below.
     save().SetBool("Outskirts_ActivityCompleted_ArmouryTutorial", true);
@@ -231,6 +232,7 @@ TEST_F(MapTutorialsAndCommsPlaythroughTest, TheArmouryRefineryAndTalentLessonsBy
     engine::LogCapture log;
     // The yard won and the justice lessons taken; Rose holds 1 talent token, Doc the yard's 7.
     save().SetBool("Outskirts_ActivityCompleted_Intro", true);
+    BootIntroDriver::TakeTheTutorialLevels();
     save().SetLevelComplete("Level0", true);
     save().SetBool("Outskirts_ActivityCompleted_JusticeTutorial", true);
     save().SetBool("Outskirts_ActivityCompleted_InsideJusticeEngine", true);

@@ -188,6 +188,11 @@ TEST_F(PlayLevelWindowTest, ADraggedPathIsDrawnOverTheBoardWithItsCollectiblesAn
     ASSERT_FALSE(exe.empty()) << "vqz was not built next to the tests";
     Plan plan = MakePlan();
     ASSERT_GE(plan.path.size(), 2u);
+    // The game starts from the planning run's save: the tutorial levels before the yard count as won there
+    // (TutorialPlaythroughTest plays them), so the map offers Level0 where the plan found it.
+    ASSERT_TRUE(game::SaveControl::instance());
+    game::SaveControl::instance()->Save();
+    fs::copy(saveFolder() / "headless", saveFolder() / "window", fs::copy_options::recursive);
 
     fs::path shot = saveFolder() / "play.png", log = saveFolder() / "vqz.log";
     std::vector<std::string> args = {exe.string(),

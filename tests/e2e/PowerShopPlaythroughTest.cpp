@@ -60,6 +60,7 @@ TEST_F(PowerShopPlaythroughTest, ABoughtAndEquippedPowerAndWolfsLoadoutChoiceRea
     save().SetBool("Outskirts_ActivityCompleted_Intro", true);
     // ... and the story has reached the Justice station.
     save().UnlockShopLocation(ShopType::Justice, false);
+    testing_support::BootIntroDriver::TakeTheTutorialLevels();
     ASSERT_TRUE(world().LoadScene("Map"));
     ASSERT_TRUE(pointer.ClickThroughPages());
     // The intro's message box fades out over the map first; a click meanwhile would land on it.

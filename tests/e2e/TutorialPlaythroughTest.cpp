@@ -13,6 +13,7 @@
 #include "characters/SelectionControl.h"
 #include "dialogue/DialogueController2.h"
 #include "e2e/BootIntroDriver.h"
+#include "e2e/LessonSteps.h"
 #include "e2e/LevelSceneStart.h"
 #include "e2e/LevelZeroDriver.h"
 #include "engine/core/Log.h"
@@ -38,7 +39,8 @@ namespace {
 
 class TutorialPlaythroughTest : public testing_support::GameWorldFixture {
 protected:
-    // Plays the level's lesson until the save holds its flag: boxes tapped, the guided path dragged as lit.
+    // Plays the level's lesson until the save holds its flag: boxes tapped, the guided path dragged as lit
+    // (the steps the campaign's auto-player follows too).
     // The number of boxes tapped, or -1 when the flag never came.
     int PlayLessonUntil(const char* flag) {
         testing_support::BootIntroDriver pointer([this] { Step(); });
@@ -48,19 +50,12 @@ protected:
         for (int frame = 0; frame < 64 * 120; ++frame) {
             if (save && save->GetBool(flag)) return taps;
             if (driver.ReadConversation()) continue;
-            if (UITutorial* boxes = UITutorial::instance(); boxes && boxes->waitingForClick()) {
+            const testing_support::LessonStep step =
+                testing_support::FollowLesson(driver, pointer, LevelZeroDriver::WaitingPlayer());
+            if (step == testing_support::LessonStep::Box) {
                 ++taps;
-                pointer.Click({engine::Screen::width() * 0.5f, engine::Screen::height() * 0.5f});
                 continue;
             }
-            TutorialControl* tutorial = TutorialControl::instance();
-            PlayerStateControl* player = LevelZeroDriver::WaitingPlayer();
-            if (tutorial && player && tutorial->currentState == TutorialControl::TutorialState::AWAITING_PATH)
-                if (const auto* path = tutorial->GetTutorialPath(tutorial->currentTutorialPath)) {
-                    std::vector<FieldElement*> tiles;
-                    for (const auto& tile : *path) tiles.push_back(tile.get());
-                    driver.Drag(tiles);
-                }
             Step();
         }
         return -1;

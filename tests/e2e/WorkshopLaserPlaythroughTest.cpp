@@ -105,6 +105,7 @@ TEST_F(WorkshopLaserPlaythroughTest, ADartStunsASpiderBotAndWolfsEmpRoundBurnsIt
     // The chapter's intro conversation has been read and the story has reached the Justice station.
     save().SetBool("Outskirts_ActivityCompleted_Intro", true);
     save().UnlockShopLocation(ShopType::Justice, false);
+    testing_support::BootIntroDriver::TakeTheTutorialLevels();
     ASSERT_TRUE(world().LoadScene("Map"));
     ASSERT_TRUE(pointer.ClickThroughPages());
     ASSERT_TRUE(StepUntil(

@@ -53,8 +53,9 @@ TEST_F(CampaignMapWindowTest, TheMissionIconsAreDrawnWhereTheGraphPutsThem) {
     EnsureMediaSystems(world);
     // The run's intro has been seen: the map is shown at once.
     game::SessionSettings::instance()->bootIntroShown = true;
-    // And the chapter's intro conversation has been read.
+    // And the chapter's intro conversation has been read; the tutorial levels before the yard are won.
     game::SaveControl::instance()->SetBool("Outskirts_ActivityCompleted_Intro", true);
+    testing_support::BootIntroDriver::TakeTheTutorialLevels();
     ASSERT_TRUE(world.LoadScene("Map"));
     ASSERT_TRUE(RunUntil(
         world, [] { return game::MapMasterControl::instance() && Settled("Yard"); }, 64 * 5));

@@ -298,6 +298,14 @@ void TitleScreen::ActivateNextScene() {
             scene = kPrologue;
         }
     }
+    // A story cutscene this build has no scene for counts as watched and the story goes on: the loader sends a
+    // missing scene back to this title, which would choose the same cutscene again and never reach the map.
+    if (scene.starts_with("CutScene-") && !engine::World::SceneExists(scene)) {
+        engine::Log::Warning("TitleScreen: there is no cutscene '{}' yet; going on as if it was watched", scene);
+        save->SetHasPlayedCutscene(scene, true);
+        scene = settings->sceneToLoadAfterMovie.empty() ? std::string(kMap) : settings->sceneToLoadAfterMovie;
+        settings->sceneToLoadAfterMovie.clear();
+    }
     ChangeScene(scene);
 }
 

@@ -71,7 +71,9 @@ TEST_F(UIReplayMissionsTest, EachShippedLevelIsListedUnderTheTabOfItsOwnChapter)
     EXPECT_TRUE(UIReplayMissions::MatchesFilter("Depot02", "01|02"));
     EXPECT_FALSE(UIReplayMissions::MatchesFilter("Level0", "01|02"));
     EXPECT_FALSE(UIReplayMissions::MatchesFilter("Level0", "|"));
-    for (Chapter chapter : {Chapter::Chapter1, Chapter::Chapter2}) {
+    const std::string* filters[] = {&replays->filterCh1, &replays->filterCh2, &replays->filterCh3,
+                                    &replays->filterCh4};
+    for (Chapter chapter : {Chapter::Chapter1, Chapter::Chapter2, Chapter::Chapter3, Chapter::Chapter4}) {
         engine::SceneObject* holder = engine::SceneObject::Create("Holder");
         holder->SetActive(false);
         engine::SceneObject* group = engine::Instantiate(
@@ -82,9 +84,9 @@ TEST_F(UIReplayMissionsTest, EachShippedLevelIsListedUnderTheTabOfItsOwnChapter)
         ASSERT_FALSE(missions.empty());
         for (MapActivityLevel* mission : missions) {
             const std::string name = MapActivityLevel::LevelNameOf(mission->levelResource);
-            for (int tab = 1; tab <= 2; ++tab) {
-                const std::string& filter = tab == 1 ? replays->filterCh1 : replays->filterCh2;
-                EXPECT_EQ(UIReplayMissions::MatchesFilter(name, filter), tab == static_cast<int>(chapter))
+            for (int tab = 1; tab <= 4; ++tab) {
+                EXPECT_EQ(UIReplayMissions::MatchesFilter(name, *filters[tab - 1]),
+                          tab == static_cast<int>(chapter))
                     << name << " under tab " << tab;
             }
         }

@@ -1,6 +1,7 @@
 // Horizontal, vertical and grid layout groups and content size fitters.
 #include <gtest/gtest.h>
 
+#include "engine/ui/CanvasUpdate.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
@@ -117,6 +118,40 @@ TEST_F(UiLayoutGroups, FittersSizeTextsAndGroupsToTheirContent) {
     EXPECT_NEAR(r.width, label->preferredWidth(), 0.01f);
     EXPECT_GT(r.width, 50);
     EXPECT_NEAR(r.height, label->preferredHeight(), 0.01f);
+}
+
+TEST_F(UiLayoutGroups, OnePassSizesNestedGroupsChildrenFirstAndLeavesEveryRectangleSynced) {
+    RectTransform* panel = Panel({200, 300});
+    auto* column = panel->gameObject()->AddComponent<VerticalLayoutGroup>();
+    column->childForceExpandHeight = false;
+    // Two rows whose heights come from their own children: each row must be asked before the column.
+    RectTransform* rows[2];
+    const float heights[2][2] = {{20, 30}, {40, 10}};
+    for (int i = 0; i < 2; ++i) {
+        rows[i] = MakeRect(panel->gameObject(), "Row" + std::to_string(i), {0.5f, 0.5f}, {0.5f, 0.5f}, {},
+                           {10, 10});
+        auto* row = rows[i]->gameObject()->AddComponent<HorizontalLayoutGroup>();
+        row->childForceExpandWidth = false;
+        for (int k = 0; k < 2; ++k) Child(rows[i], "Cell" + std::to_string(k), 50, heights[i][k]);
+    }
+    // A plain rectangle below a laid-out cell, which no group places: it follows its parent's new place.
+    SceneObject* cell = rows[1]->gameObject()->FindChild("Cell0");
+    RectTransform* mark = MakeRect(cell, "Mark", {1, 1}, {1, 1}, {}, {4, 4});
+
+    CanvasUpdate::Run();
+    EXPECT_FLOAT_EQ(column->preferredSize(1), 70) << "the rows' heights were known when the column read them";
+    const Vec3 markAfterPass = mark->transform().localPosition;
+    const Vec3 cellAfterPass = cell->transform().localPosition;
+    mark->SyncHierarchy();
+    EXPECT_EQ(mark->transform().localPosition, markAfterPass) << "the pass left the rectangle unsynced";
+    EXPECT_EQ(cell->transform().localPosition, cellAfterPass);
+    // Each row is its preferred height plus an equal share of the free space.
+    EXPECT_FLOAT_EQ(rows[0]->GetComponent<HorizontalLayoutGroup>()->preferredSize(1), 30);
+    EXPECT_FLOAT_EQ(rows[1]->GetComponent<HorizontalLayoutGroup>()->preferredSize(1), 40);
+    const Rect top = ScreenRect(rows[0]), bottom = ScreenRect(rows[1]);
+    EXPECT_FLOAT_EQ(bottom.height - top.height, 10);
+    EXPECT_FLOAT_EQ(top.yMax(), 400);
+    EXPECT_FLOAT_EQ(bottom.yMax(), top.yMin());
 }
 
 }  // namespace
