@@ -1,5 +1,6 @@
 """Writes conversation files under data/Dialogues/ for the scripts that make them: one file per language
 (English, and German and French with the ".de" / ".fr" suffix), each line a panel of its speaker."""
+import csv
 import json
 import os
 
@@ -16,6 +17,26 @@ def write(root, name, lines):
         f.write("\n")
 
 
+LOCALIZATION = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "data", "Localization")
+_NAMES = {}
+
+
+def speaker_name(name, suffix):
+    """The speaker's name as the bubble shows it in the language of `suffix` ("", ".de" or ".fr"): the name
+    the tables give the character ("CharacterName/Seven" is "Sieben" in German), else as written."""
+    if not _NAMES:
+        for table in sorted(os.listdir(LOCALIZATION)):
+            if not table.endswith(".csv"):
+                continue
+            with open(os.path.join(LOCALIZATION, table), encoding="utf-8-sig", newline="") as f:
+                for row in csv.reader(f):
+                    if len(row) >= 4 and row[0].startswith("CharacterName/"):
+                        _NAMES[row[0][len("CharacterName/"):]] = {"": row[1], ".de": row[2], ".fr": row[3]}
+    if suffix == "" or name not in _NAMES:
+        return name
+    return _NAMES[name][suffix] or name
+
+
 def write_conversation(root, name, background, lines):
     """`lines` holds (speaker, emotion, English, German, French)."""
     for suffix, column in (("", 2), (".de", 3), (".fr", 4)):
@@ -24,7 +45,7 @@ def write_conversation(root, name, background, lines):
             "Background": background,
             "PanelStyle": SIDE[line[0]],
             "CharacterPortrait": line[0] + "FullBody",
-            "CharacterName": line[0],
+            "CharacterName": speaker_name(line[0], suffix),
             "CharacterEmotion": line[1],
             "Dialogue": line[column],
         } for line in lines])
@@ -37,7 +58,8 @@ def write_comic_panels(level, name, lines, background="Dusk"):
         write(os.path.join(DIALOGUES, "Comic", level), name + suffix, [{
             "Animation": "SlightLeft" if side.startswith("Left") else "SlightRight",
             "Background": background, "PanelStyle": side, "CharacterPortrait": portrait,
-            "CharacterName": speaker, "CharacterEmotion": "Default", "Dialogue": texts[column],
+            "CharacterName": speaker_name(speaker, suffix), "CharacterEmotion": "Default",
+            "Dialogue": texts[column],
         } for (speaker, portrait, side), *texts in lines])
 
 

@@ -67,7 +67,8 @@ def party_objectives():
                           {"type": "UIImageLerpColour"}]),
             node("Border", [rect((1, 1), (1, 1), (8, 8), (40, 40), (1, 1)), image([0.55, 0.78, 1.0, 1])], [
                 label("Number", rect((0, 0), (1, 1)), "0", 22, "MiddleCenter", [0.08, 0.08, 0.1, 1], True)]),
-            label("Name", rect((0, 0), (1, 0), (0, -40), (0, 28), (0.5, 0)), name, 18, "MiddleCenter", TEXT, True)]))
+            label("Name", rect((0, 0), (1, 0), (0, -40), (0, 28), (0.5, 0)), name, 18, "MiddleCenter", TEXT, True,
+                  "CharacterName/" + name)]))
     fields = {
         "missionTitle": ref(p + "MissionTitle", "Text"), "teamSize": ref(p + "TeamSize", "Text"),
         "mainObjective": ref(p + "Objective", "UIMissionBeginObjectiveLabel"),

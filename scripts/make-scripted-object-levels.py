@@ -6,6 +6,8 @@
 # scripts/place-story-sequences.py, which adds the story sequences to some of these levels.
 import json, os
 
+from conversation_files import speaker_name
+
 ROSE = ("RoseFullBody", "Rose", "LeftBattle", "SlightLeft")
 WOLF = ("WolfFullBody", "Wolf", "RightBattle", "SlightRight")
 SEVEN = ("SevenFullBody", "Seven", "RightBattle", "SlightRight")
@@ -88,8 +90,8 @@ CONVERSATIONS = {
          "Der Kristall war eine Tür. Ich bin hindurchgekommen. Lasst mich helfen.",
          "Le cristal était une porte. Je l'ai franchie. Laissez-moi aider."),
         (ROSE, "Smile", "Late as always, Seven. Welcome in.",
-         "Wie immer spät, Seven. Willkommen.",
-         "En retard comme toujours, Seven. Bienvenue."),
+         "Wie immer spät, Sieben. Willkommen.",
+         "En retard comme toujours, Sept. Bienvenue."),
     ],
     "CoreEntry01/Intro": [
         (WOLF, "Serious", "These platforms hang on nothing but rust. Clear the guards fast.",
@@ -123,7 +125,7 @@ def write_conversations():
             for line in lines:
                 (portrait, who, style, anim), emotion = line[0], line[1]
                 panels.append({"Animation": anim, "Background": "Plain", "PanelStyle": style,
-                               "CharacterPortrait": portrait, "CharacterName": who,
+                               "CharacterPortrait": portrait, "CharacterName": speaker_name(who, lang),
                                "CharacterEmotion": emotion, "Dialogue": line[column]})
             with open(path + lang + ".json", "w") as f:
                 json.dump(panels, f, indent=1, ensure_ascii=False)

@@ -5,16 +5,19 @@
 # Run from the repository's top after changing anything here.
 import csv, io, json, os
 
+from conversation_files import speaker_name
+
 def dump(path, obj):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, 'w', encoding='utf-8') as f:
         json.dump(obj, f, indent=1, ensure_ascii=False)
         f.write('\n')
 
-def line(who, text, left=True):
+def line(who, text, left=True, suffix=''):
     return {"Animation": "EntryLeft" if left else "EntryRight", "Background": "Plain",
             "PanelStyle": "LeftBattle" if left else "RightBattle", "CharacterPortrait": who + "FullBody",
-            "CharacterName": who, "CharacterEmotion": "Determined" if who == "Rose" else "Serious", "Dialogue": text}
+            "CharacterName": speaker_name(who, suffix), "CharacterEmotion": "Determined" if who == "Rose" else "Serious",
+            "Dialogue": text}
 
 # name -> [(speaker, left, en, de, fr)]
 conversations = {
@@ -49,7 +52,7 @@ conversations = {
 }
 for name, lines in conversations.items():
     for lang, suffix in ((2, ''), (3, '.de'), (4, '.fr')):
-        dump('data/Dialogues/Comic/%s%s.json' % (name, suffix), [line(l[0], l[lang], l[1]) for l in lines])
+        dump('data/Dialogues/Comic/%s%s.json' % (name, suffix), [line(l[0], l[lang], l[1], suffix) for l in lines])
 
 terms = [
     ("LevelName/Bridge01", "Malady's Bridge", "Maladys Brücke", "Le Pont de Malady"),

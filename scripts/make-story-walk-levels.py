@@ -164,6 +164,7 @@ CONVERSATIONS = {
 
 TERMS = [
     ("LevelName/Courtyard01", "The Beacon Courtyard", "Der Leuchtfeuerhof", "La Cour de la balise"),
+    ("CharacterName/Six", "Six", "Sechs", "Six"),
     ("CustomObjectiveName/Courtyard01Beacon", "Take the beacon from Seven", "Nimm Sieben das Leuchtfeuer ab",
      "Reprenez la balise à Sept"),
     ("CustomObjectiveName/Courtyard01Sweep", "Clear the courtyard", "Räume den Hof", "Nettoyez la cour"),

@@ -70,6 +70,11 @@ bool SoundGroups::Parse(std::string_view text, std::string_view context, SoundGr
                 continue;
             }
             where += " (" + g.name + ")";
+            // Lookups find the first group of a name: a second one would never play, whatever it says.
+            if (out.FindGroup(g.name)) {
+                Log::Warning("{}: the sound group is defined again; the first definition plays", where);
+                continue;
+            }
             ReadStrings(e, "clips", g.clips, where);
             ReadRange(e, "volume", g.volume, where);
             ReadRange(e, "pitch", g.pitch, where);

@@ -176,6 +176,12 @@ bool Localization::LoadTable(std::string_view csv, std::string_view source) {
     for (std::size_t r = 1; r < rows->size(); ++r) {
         auto& row = (*rows)[r];
         if (row.fields[0].empty()) continue;
+        // An unquoted comma inside a text splits it: the next language would show the rest of this one.
+        if (row.fields.size() > header.size())
+            Log::Warning(
+                "Localization: {}:{}: term '{}' has {} fields for {} columns; a text with a comma needs "
+                "quotes",
+                source, row.line, row.fields[0], row.fields.size(), header.size());
         std::array<std::string, languageCount> texts;
         for (std::size_t language = 0; language < languageCount; ++language) {
             if (columns[language] && *columns[language] < row.fields.size())

@@ -11,6 +11,7 @@
 #include <set>
 #include <sstream>
 
+#include "ContentTerms.h"
 #include "board/LevelText.h"
 #include "campaign/MapActivity.h"
 #include "campaign/MapMasterControl.h"
@@ -94,19 +95,18 @@ private:
         problems.push_back(file + ": " + field + ": " + what);
     }
 
+    // A term the content asks for is shown in whichever language the player chose.
     void CheckTerm(const std::string& field, const std::string& term) {
-        if (!term.empty() && !Localization::HasTerm(term)) Report(field, "term \"" + term + "\" is missing");
+        if (!Localization::HasTerm(term)) return Report(field, "term \"" + term + "\" is missing");
+        for (const char* language : Localization::languages)
+            if (Localization::Translation(term, language).empty())
+                Report(field, "term \"" + term + "\" has no " + language + " text");
     }
 
     void CheckString(const std::string& key, const std::string& field, const std::string& value) {
         if (value.empty()) return;
-        if (key == "term" || key == "localizedNameKey" || key == "localizedDescKey" ||
-            key == "weaponLocalizedNameKey")
-            CheckTerm(field, value);
-        else if (key == "levelNameKey")
-            CheckTerm(field, "LevelName/" + value);
-        else if (key == "optionalCustomMissionNameKey")
-            CheckTerm(field, "CustomObjectiveName/" + value);
+        if (std::optional<std::string> term = content_terms::TermNamedByField(key, value))
+            CheckTerm(field, *term);
         else if (key == "animatorAttackStateName" && !index.animationStates.count(value))
             Report(field, "no animation controller has the state \"" + value + "\"");
         else if ((key == "musicTrackName" || key == "newMusic" || key == "music") && !index.musicTracks.count(value))
@@ -195,8 +195,11 @@ protected:
 
 // The checker itself: each kind of broken reference is caught and named by its file and field.
 TEST_F(CampaignContentTest, ABrokenReferenceNamesItsFileAndField) {
+    Localization::LoadTable("Term,English,German,French\nFixture/OnlyEnglish,Only English,,\n", "Fixture.csv");
     Json scene = Json::parse(R"({ "objects": [ { "name": "Root", "components": [
         { "type": "UILocalizedText", "fields": { "term": "Start/Title/Begin" } },
+        { "type": "LevelActivityTips", "fields": { "messageKey": "Fixture/OnlyEnglish" } },
+        { "type": "CharacterStateControl", "fields": { "characterNameKey": "NoSuchKind" } },
         { "type": "LevelControl", "fields": { "levelNameKey": "NoSuchLevel", "musicTrackName": "Hum",
           "levelTextResource": "Levels/NoSuchText", "levelRenderResource": "Prefabs/LevelRender/Level0Yard" } } ],
       "children": [ { "name": "Panel", "components": [
@@ -208,7 +211,14 @@ TEST_F(CampaignContentTest, ABrokenReferenceNamesItsFileAndField) {
         { "type": "PowerControl", "fields": { "found": "Prefabs/SpecialPower/", "lost": "Prefabs/NoSuchFolder/" } } ],
         "children": [ { "template": "Prefabs/NoSuchThing" } ] } ] } ] })");
     std::vector<std::string> problems = Problems(scene, "Scenes/Fixture.json");
+    Localization::LoadFolder(Assets::ContentRoot() / "Localization");
     const std::vector<std::string> expected = {
+        "Scenes/Fixture.json: Root/LevelActivityTips.fields.messageKey: term \"Fixture/OnlyEnglish\" has no "
+        "German text",
+        "Scenes/Fixture.json: Root/LevelActivityTips.fields.messageKey: term \"Fixture/OnlyEnglish\" has no "
+        "French text",
+        "Scenes/Fixture.json: Root/CharacterStateControl.fields.characterNameKey: term "
+        "\"CharacterName/NoSuchKind\" is missing",
         "Scenes/Fixture.json: Root/LevelControl.fields.levelNameKey: term \"LevelName/NoSuchLevel\" is missing",
         "Scenes/Fixture.json: Root/LevelControl.fields.musicTrackName: music track \"Hum\" is missing",
         "Scenes/Fixture.json: Root/LevelControl.fields.levelTextResource: level text \"Levels/NoSuchText\" is "

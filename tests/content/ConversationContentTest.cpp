@@ -5,13 +5,16 @@
 
 #include <filesystem>
 #include <set>
+#include <tuple>
 
+#include "ContentTerms.h"
 #include "dialogue/DialogueLine.h"
 #include "dialogue/DialoguePanel.h"
 #include "engine/content/Assets.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/loc/Localization.h"
 #include "engine/ui/Text.h"
 #include "support/WorldFixture.h"
 
@@ -32,6 +35,7 @@ TEST_F(ConversationContentTest, EveryConversationReadsInThreeLanguagesAndUsesOnl
                                            "SlightUp", "SlightDown", "GentleLeft", "GentleRight",
                                            "GentleUp", "GentleDown", "EntryLeft",  "EntryRight"};
     const std::filesystem::path root = engine::Assets::ContentRoot() / "Dialogues";
+    ASSERT_TRUE(engine::Localization::LoadFolder(engine::Assets::ContentRoot() / "Localization"));
     int conversations = 0;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(root)) {
         std::string file = entry.path().filename().string();
@@ -56,10 +60,27 @@ TEST_F(ConversationContentTest, EveryConversationReadsInThreeLanguagesAndUsesOnl
         for (size_t l = 1; l < languages.size(); ++l) ASSERT_EQ(languages[l].size(), languages[0].size());
         for (size_t i = 0; i < languages[0].size(); ++i) {
             const DialogueLine& line = languages[0][i];
+            // A translation changes the words only: the same panel, portrait, picture, motion and sound.
             for (size_t l = 1; l < languages.size(); ++l) {
-                EXPECT_EQ(languages[l][i].PanelStyle, line.PanelStyle) << "line " << i;
-                EXPECT_EQ(languages[l][i].CharacterEmotion, line.CharacterEmotion) << "line " << i;
-                EXPECT_EQ(languages[l][i].Dialogue.empty(), line.Dialogue.empty()) << "line " << i;
+                const DialogueLine& other = languages[l][i];
+                auto staging = [](const DialogueLine& d) {
+                    return std::tie(d.PanelStyle, d.CharacterPortrait, d.CharacterEmotion,
+                                    d.LeftCharacterSpeaking, d.Command, d.ZoomPreset, d.Masked, d.Background,
+                                    d.Animation, d.ClearAll, d.Foreground, d.BubbleStyle, d.Music,
+                                    d.MovieBackground);
+                };
+                EXPECT_TRUE(staging(other) == staging(line))
+                    << "line " << i << " is staged otherwise in " << (l == 1 ? "German" : "French");
+                EXPECT_EQ(other.Dialogue.empty(), line.Dialogue.empty()) << "line " << i;
+                const char* language = l == 1 ? "German" : "French";
+                EXPECT_FALSE(content_terms::LeftInEnglish(line.Dialogue, other.Dialogue))
+                    << "line " << i << " is left in English in " << language;
+                // The bubble shows the speaker as written: the name the tables give the character, so that
+                // the German label says "Sieben" where the German lines do.
+                std::string named =
+                    engine::Localization::Translation("CharacterName/" + line.CharacterName, language);
+                EXPECT_EQ(other.CharacterName, named.empty() ? line.CharacterName : named)
+                    << "line " << i << ": the speaker's name in " << language;
             }
             auto it = panels.find(line.PanelStyle);
             ASSERT_NE(it, panels.end()) << "line " << i << " panel " << line.PanelStyle;

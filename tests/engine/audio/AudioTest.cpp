@@ -167,6 +167,19 @@ TEST_F(AudioTest, MissingSoundsAndGroupsAreReportedOnce) {
         log.CountText("Sound group 'Nope' is not defined in data/Audio/SoundGroups.json; nothing plays"), 1);
 }
 
+TEST(AudioGroups, AGroupDefinedAgainIsReportedAndTheFirstDefinitionPlays) {
+    LogCapture log;
+    SoundGroups g;
+    ASSERT_TRUE(SoundGroups::Parse(R"({ "groups": [ { "name": "Growl", "clips": ["Sounds/A"] },
+                                                    { "name": "Growl", "clips": ["Sounds/B"] } ] })",
+                                   "Twice.json", g));
+    ASSERT_EQ(g.groups.size(), 1u);
+    EXPECT_EQ(g.FindGroup("Growl")->clips, std::vector<std::string>{"Sounds/A"});
+    EXPECT_TRUE(log.Contains(
+        "Twice.json groups[1] (Growl): the sound group is defined again; the first definition plays"));
+}
+
+// Also keeps a sound group from being defined twice: the loader warns about a repeat.
 TEST(AudioContent, ShippedGroupsAndPlaylistsNameReadableSounds) {
     Assets::SetContentRoot(VQZ_SOURCE_DATA_DIR);
     LogCapture log;

@@ -112,6 +112,11 @@ TEST_F(LocalizationTest, BrokenTablesAreReported) {
     EXPECT_TRUE(capture.Contains("Localization: Thin.csv: no column for German"));
     EXPECT_TRUE(capture.Contains("Localization: Thin.csv:3: term 'A' is defined again; the later text wins"));
     EXPECT_EQ(Localization::Get("A"), "Again");
+
+    LogCapture stray;
+    EXPECT_TRUE(Localization::LoadTable("Term,English,German,French\nB,Yes,Ja, doch,Oui\n", "Stray.csv"));
+    EXPECT_TRUE(stray.Contains(
+        "Localization: Stray.csv:2: term 'B' has 5 fields for 4 columns; a text with a comma needs quotes"));
 }
 
 TEST_F(LocalizationTest, LoadFolderReadsEveryCsvFile) {

@@ -6,10 +6,12 @@
 
 #include "e2e/StartUpDriver.h"
 #include "engine/core/PlatformFlags.h"
+#include "engine/ui/CanvasGroup.h"
 #include "frontend/UITransitionLevelLoad.h"
 #include "frontend/title/StartSceneBackdrop.h"
 #include "frontend/title/TitleDialogs.h"
 #include "level/SessionSettings.h"
+#include "ui/input/ButtonNavigationHelper.h"
 #include "ui/input/GamepadInputManagerMap.h"
 
 using namespace game;
@@ -161,6 +163,45 @@ TEST_F(TitleScreenTest, TheDesktopBeginOpensTheProfilesWithoutBackUnlessOneWasCh
             EXPECT_FALSE(UIPlayerProfile::instance()->backButtonShown());
         }
         EXPECT_FALSE(title->startButtons.front()->interactable);
+    }
+}
+
+// The credits are a button away on either platform: beside the phone's settings, and on the desktop between
+// the movies and the exit. Skipped, they end on the title.
+TEST_F(TitleScreenTest, TheCreditsButtonPlaysTheCreditsAndTheTitleFollows) {
+    for (bool mobile : {false, true}) {
+        SCOPED_TRACE(mobile ? "phone" : "desktop");
+        engine::PlatformFlagsOverride platform(mobile, mobile);
+        TitleScreen* title = OpenTitle();
+        ASSERT_TRUE(title);
+        EXPECT_EQ(title->creditsScene, "CutScene-Credits");
+        UIButtonSimple* credits = nullptr;
+        if (mobile) {
+            credits = title->infoButton.get();
+            ASSERT_TRUE(credits);
+            EXPECT_TRUE(title->mobileButtonGroup->interactable);
+        } else {
+            SessionSettings::instance()->playerProfileIsSelected = true;
+            ASSERT_TRUE(StepUntil([] { return testing_support::StartUpDriver::BeginAccepted(); }, 64 * 3));
+            title->HandleBegin();
+            ASSERT_TRUE(
+                StepUntil([] { return testing_support::StartUpDriver::DesktopButtonsOpen(); }, 64 * 3));
+            credits = title->pcCreditsButton.get();
+            ASSERT_TRUE(credits);
+            auto* nav = credits->gameObject()->GetComponent<ButtonNavigationHelper>();
+            ASSERT_TRUE(nav);
+            EXPECT_EQ(nav->up->name, "Movies");
+            EXPECT_EQ(nav->down->name, "Exit");
+        }
+        EXPECT_TRUE(credits->gameObject()->activeInHierarchy());
+
+        credits->clickEvents.Invoke();
+        EXPECT_EQ(title->sceneChosen(), "CutScene-Credits");
+        EXPECT_EQ(SessionSettings::instance()->sceneToLoadAfterMovie, "Start");
+        ASSERT_TRUE(WaitForScene("CutScene-Credits"));
+        Step(30);
+        Press(engine::KeyCode::Escape, 2);
+        EXPECT_TRUE(WaitForScene("Start"));
     }
 }
 
