@@ -28,18 +28,14 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Text.h"
 #include "engine/loc/Localization.h"
+#include "support/ReadFile.h"
 #include "support/WorldFixture.h"
 
 using namespace engine;
 
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using vqz_test::ReadFile;
 
 // What the content may name, gathered once from data/.
 struct ContentIndex {

@@ -25,18 +25,14 @@
 #include "level/ManageEnemies.h"
 #include "scripting/LevelActivity.h"
 #include "scripting/MissionObjective.h"
+#include "support/ReadFile.h"
 #include "support/WorldFixture.h"
 
 using namespace engine;
 
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using vqz_test::ReadFile;
 
 std::vector<std::string> LevelTemplates() {
     std::vector<std::string> out;

@@ -13,17 +13,13 @@
 #include "engine/content/Assets.h"
 #include "engine/content/Reflection.h"
 #include "engine/content/SourceDataDir.h"
+#include "support/ReadFile.h"
 
 using namespace engine;
 
 namespace {
 
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path);
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return ss.str();
-}
+using vqz_test::ReadFile;
 
 // The string literals of a piece of code.
 std::set<std::string> Literals(const std::string& code) {
