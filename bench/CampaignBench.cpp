@@ -53,6 +53,9 @@ CampaignAutoPlayer::Run PlayCampaign(bool everyLevel) {
                 at = comma + 1;
             }
         }
+        // VQZ_CAMPAIGN_LEVEL_SECONDS: the game time a level may take before it is given up (180 s otherwise).
+        if (const char* seconds = std::getenv("VQZ_CAMPAIGN_LEVEL_SECONDS"))
+            player.levelFrames = std::max(1, std::atoi(seconds)) * CampaignAutoPlayer::kFps;
         player.onLevel = [](const CampaignAutoPlayer::LevelRecord& l) {
             std::fprintf(stderr, "played %s %s: %s, %d turns, %d kills, %.1f s cpu (%.1f s path search) %s\n",
                          l.chapter.c_str(), l.level.c_str(), l.won ? "won" : "lost", l.turns, l.kills, l.cpuSeconds,

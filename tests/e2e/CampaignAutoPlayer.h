@@ -101,6 +101,8 @@ public:
     // kill, counts as lost: the road goes on instead of circling a board it cannot finish.
     static constexpr int kActsPerTurn = 12;
     int levelFrames = kFps * 180;
+    // How often the road plays a level it keeps losing before it gives the map up.
+    int attemptsPerLevel = 3;
     int turnsWithoutKill = 40;
     // `maxLevels` > 0 ends the run on the map after that many levels (the short road of the test suite).
     explicit CampaignAutoPlayer(engine::World& world, int maxLevels = 0) : world(world), maxLevels(maxLevels) {}
@@ -343,19 +345,23 @@ private:
         Press(engine::KeyCode::Return, 2);
     }
 
-    // A level the map offers right now at a location that takes clicks, or empty.
+    // A level the map offers right now at a location that takes clicks, or empty. Levels not yet lost come
+    // first; when the map offers nothing else, a lost level is played again, as a player would, until it has
+    // been lost `attemptsPerLevel` times (a mission that opened no briefing is not tried again).
     std::string OfferedLevel() const {
         game::MapMasterControl* map = game::MapMasterControl::instance();
         game::MapMissionSequence* sequence = map ? map->chapterSequence.get() : nullptr;
         if (!sequence) return {};
+        std::string retry;
         for (const auto& ref : sequence->mapLocations)
             if (auto* mission = ref ? dynamic_cast<game::MapActivityLevel*>(ref->mapActivity()) : nullptr) {
                 std::string name = game::MapActivityLevel::LevelNameOf(mission->levelResource);
-                if (std::find(run.lost.begin(), run.lost.end(), name) == run.lost.end() &&
-                    BootIntroDriver::LocationOf(name))
-                    return name;
+                if (!BootIntroDriver::LocationOf(name)) continue;
+                const auto losses = std::count(run.lost.begin(), run.lost.end(), name);
+                if (losses == 0) return name;
+                if (retry.empty() && losses < attemptsPerLevel && !unopened.count(name)) retry = name;
             }
-        return {};
+        return retry;
     }
 
     // One map visit: the map's own conversations and messages, then the next level offered. False when the
@@ -408,6 +414,7 @@ private:
                 record.problem = "its map mission did not open the briefing";
                 Record(record);
                 run.lost.push_back(level);
+                unopened.insert(level);
                 return true;
             }
             PlayLevel(chapter, level);
@@ -650,6 +657,7 @@ private:
     engine::World& world;
     int maxLevels = 0;
     std::set<std::string> retried;
+    std::set<std::string> unopened;
     Run run;
     BootIntroDriver pointer{[this] { Step(); }};
     LevelZeroDriver reader{[this] { Step(); }};
