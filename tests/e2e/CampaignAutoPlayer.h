@@ -35,6 +35,7 @@
 #include "dialogue/DialogueController2.h"
 #include "e2e/BootIntroDriver.h"
 #include "e2e/LessonSteps.h"
+#include "enemies/DestructibleBarrierStateControl.h"
 #include "e2e/LevelZeroDriver.h"
 #include "e2e/StartUpDriver.h"
 #include "engine/content/Assets.h"
@@ -455,6 +456,20 @@ private:
                 driver.Drag(path);
                 return true;
             }
+        }
+        // Foes before obstacles: a marked barrier (a crate, or a pole of the reactor ring, which never falls)
+        // is struck only when no marked foe is in reach.
+        game::CharacterStateControl* foe = nullptr;
+        if (driver.attack)
+            for (game::CharacterStateControl* h : LevelZeroDriver::Hostiles(player))
+                if (h->characterFieldElement->IsShowingTargetIndicator() &&
+                    !dynamic_cast<game::DestructibleBarrierStateControl*>(h) &&
+                    (!foe || h->currHealth < foe->currHealth))
+                    foe = h;
+        if (foe) {
+            driver.journal.push_back("attack " + foe->gameObject()->name);
+            driver.Click(foe->characterFieldElement.get());
+            return true;
         }
         return driver.Act(player);
     }
