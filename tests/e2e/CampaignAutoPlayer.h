@@ -459,13 +459,11 @@ private:
         }
         // Foes before obstacles: a marked barrier (a crate, or a pole of the reactor ring, which never falls)
         // is struck only when no marked foe is in reach.
-        game::CharacterStateControl* foe = nullptr;
-        if (driver.attack)
-            for (game::CharacterStateControl* h : LevelZeroDriver::Hostiles(player))
-                if (h->characterFieldElement->IsShowingTargetIndicator() &&
-                    !dynamic_cast<game::DestructibleBarrierStateControl*>(h) &&
-                    (!foe || h->currHealth < foe->currHealth))
-                    foe = h;
+        game::CharacterStateControl* foe =
+            driver.attack ? LevelZeroDriver::WeakestMarked(player, [](game::CharacterStateControl* h) {
+                return !dynamic_cast<game::DestructibleBarrierStateControl*>(h);
+            })
+                          : nullptr;
         if (foe) {
             driver.journal.push_back("attack " + foe->gameObject()->name);
             driver.Click(foe->characterFieldElement.get());

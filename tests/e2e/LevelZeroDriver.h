@@ -135,15 +135,22 @@ public:
         return best;
     }
 
+    // The marked hostile with the least health among those `eligible` accepts (all when it is empty); none
+    // when none is marked.
+    static game::CharacterStateControl* WeakestMarked(
+        game::PlayerStateControl* player, const std::function<bool(game::CharacterStateControl*)>& eligible = {}) {
+        game::CharacterStateControl* marked = nullptr;
+        for (game::CharacterStateControl* h : Hostiles(player))
+            if (h->characterFieldElement->IsShowingTargetIndicator() && (!eligible || eligible(h)) &&
+                (!marked || h->currHealth < marked->currHealth))
+                marked = h;
+        return marked;
+    }
+
     // One action of the waiting player: a click on a marked hostile, else a drag towards the nearest one.
     // False when the player has nothing it can do.
     bool Act(game::PlayerStateControl* player) {
-        game::CharacterStateControl* marked = nullptr;
-        if (attack)
-            for (game::CharacterStateControl* h : Hostiles(player))
-                if (h->characterFieldElement->IsShowingTargetIndicator() &&
-                    (!marked || h->currHealth < marked->currHealth))
-                    marked = h;
+        game::CharacterStateControl* marked = attack ? WeakestMarked(player) : nullptr;
         if (marked) {
             journal.push_back("attack " + marked->gameObject()->name);
             Click(marked->characterFieldElement.get());
