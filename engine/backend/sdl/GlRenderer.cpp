@@ -152,6 +152,12 @@ struct GlRenderer::Impl {
     SceneProgram& SceneProgramFor(uint32_t key);
     uint64_t cameraDraws = 0;
     GLint overlayScreen = -1, overlayTex = -1;
+    // The overlay's program for batches of plain colour (the white texture), which samples nothing; built
+    // when first needed.
+    GLuint overlayPlain = 0;
+    GLint overlayPlainScreen = -1;
+    bool overlayPlainTried = false;
+    bool PlainWhite(const Texture* t) const;
 
     // GPU objects of one context; a slot filled by an earlier (closed) context is filled again.
     template <typename T>
@@ -283,6 +289,7 @@ void GlRenderer::Release() {
     if (!impl) return;
     for (auto& [key, program] : impl->scenePrograms) glDeleteProgram(program.id);
     glDeleteProgram(impl->overlay);
+    glDeleteProgram(impl->overlayPlain);
     glDeleteTextures(1, &impl->white);
     glDeleteVertexArrays(1, &impl->overlayVao);
     glDeleteBuffers(1, &impl->overlayVbo);
@@ -582,6 +589,14 @@ private:
 };
 }  // namespace
 
+bool GlRenderer::Impl::PlainWhite(const Texture* t) const {
+    // The shared white texture, checked each time: it can be written to like any other.
+    if (t != Texture::White().get()) return false;
+    for (const Color32& c : t->pixels())
+        if (c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255) return false;
+    return true;
+}
+
 GlRenderer::Impl::SceneProgram& GlRenderer::Impl::SceneProgramFor(uint32_t key) {
     auto [at, added] = scenePrograms.try_emplace(key);
     SceneProgram& p = at->second;
@@ -694,6 +709,7 @@ void GlRenderer::Impl::DrawOverlay(int w, int h) {
     glUseProgram(overlay);
     glUniform2f(overlayScreen, float(w), float(h));
     glUniform1i(overlayTex, 0);
+    GLuint current = overlay;
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(overlayVao);
     glBindBuffer(GL_ARRAY_BUFFER, overlayVbo);
@@ -711,7 +727,22 @@ void GlRenderer::Impl::DrawOverlay(int w, int h) {
         } else {
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         }
-        glBindTexture(GL_TEXTURE_2D, TextureId(b.texture.get()));
+        // A batch of the white texture (or none) is its vertices' colour: the sample multiplies by one.
+        const bool plain = !b.texture || PlainWhite(b.texture.get());
+        if (plain && !overlayPlainTried) {
+            overlayPlainTried = true;
+            overlayPlain = Link(gl::kOverlayVertex, gl::kOverlayPlainFragment);
+            overlayPlainScreen = glGetUniformLocation(overlayPlain, "uScreen");
+            if (!overlayPlain)
+                Log::Warning("The plain overlay program could not be built; the textured one draws");
+        }
+        const GLuint program = plain && overlayPlain ? overlayPlain : overlay;
+        if (program != current) {
+            current = program;
+            glUseProgram(program);
+            glUniform2f(program == overlay ? overlayScreen : overlayPlainScreen, float(w), float(h));
+        }
+        if (program == overlay) glBindTexture(GL_TEXTURE_2D, TextureId(b.texture.get()));
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(b.vertices.size() * sizeof(OverlayVertex)),
                      b.vertices.data(), GL_STREAM_DRAW);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(b.indices.size() * sizeof(uint32_t)),
