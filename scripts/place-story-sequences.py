@@ -8,7 +8,8 @@
 import json, os
 
 from conversation_files import write_comic_panels, write_terms
-from story_levels import DOC, ROSE, SEVEN, WOLF, add_to_list, component, figure, level_fields, path, ref, spot
+from story_levels import (DOC, ROSE, SEVEN, WOLF, add_to_list, component, figure, insert_objective, level_fields,
+                          path, ref, spot)
 # Sequences placed by modules of their own; their tables are merged into this script's below.
 import story_objectives
 
@@ -205,10 +206,7 @@ def side_objectives(level):
 
 def add_objective(level, objective):
     assert objective["fields"]["missionID"] in OUR_OBJECTIVES, objective
-    # Before the pickup controller, beside the level's other objectives.
-    kinds = [c.get("type", "") for c in level["components"]]
-    at = max(i for i, k in enumerate(kinds) if k.startswith("Mission")) + 1
-    level["components"].insert(at, objective)
+    insert_objective(level, objective)
 
 
 # ---- The placements, one per level ----
@@ -419,7 +417,9 @@ PLACEMENTS = {name: [place] for name, place in PLACEMENTS.items()}
 
 
 def merge(module):
-    """Adds a module's PLACEMENTS (level -> function or list of functions), CONVERSATIONS and TERMS."""
+    """Adds a module's PLACEMENTS (level -> function or list of functions), CONVERSATIONS and TERMS, and
+    the mission IDs of the objectives it puts on levels' own objects (OBJECTIVES), which a new run takes out."""
+    OUR_OBJECTIVES.update(getattr(module, "OBJECTIVES", ()))
     for name, places in module.PLACEMENTS.items():
         PLACEMENTS.setdefault(name, []).extend(places if isinstance(places, (list, tuple)) else [places])
     assert not set(CONVERSATIONS) & set(module.CONVERSATIONS), set(CONVERSATIONS) & set(module.CONVERSATIONS)

@@ -43,3 +43,15 @@ def level_fields(level):
 
 def add_to_list(level, field, *refs):
     level_fields(level).setdefault(field, []).extend(refs)
+
+
+def insert_objective(level, objective):
+    """Puts an objective on the level's own object, where the level reads its objectives: after the
+    level's other objectives, before the pickup controller."""
+    kinds = [c.get("type", "") for c in level["components"]]
+    at = max(i for i, k in enumerate(kinds) if k.startswith("Mission")) + 1
+    level["components"].insert(at, objective)
+
+
+def story_child(level, name):
+    return next(c for c in level["children"] if c.get("name") == name)

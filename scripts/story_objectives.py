@@ -1,9 +1,259 @@
 """Story sequences that end in a conversation and a new primary objective, each placed in the level whose
-story it scripts; place-story-sequences.py merges these tables into its own and runs the placements."""
+story it scripts; place-story-sequences.py merges these tables into its own and runs the placements after
+its own (so a placement here may build on what that script placed in the same level, as in Yard01)."""
+import copy
+import json
+
+from story_levels import DOC, ROSE, SEVEN, WOLF, add_to_list, component, insert_objective, level_fields, ref, \
+    story_child
+
+SPIKE = ("Spike", "", "RightBattle")
+
+# (level, name) -> [((speaker, portrait, panel style), English, German, French)]
+CONVERSATIONS = {
+    ("Yard01", "SpikeDown"): [
+        (ROSE, "Spike is gone, but his boys are still in the yard.",
+         "Spike ist weg, aber seine Jungs sind noch im Hof.",
+         "Spike est parti, mais ses gars sont encore dans la cour."),
+        (WOLF, "No more coming through the gate. Finish the ones that stayed.",
+         "Durchs Tor kommt keiner mehr. Erledigt die, die geblieben sind.",
+         "Plus personne ne passe le portail. Finissons ceux qui sont restés.")],
+    ("Sewer01", "BeaterDown"): [
+        (WOLF, "The beater is smashed. Hear that? The roaches have lost their nerve.",
+         "Der Klopfer ist hin. Hörst du? Die Schaben haben den Mut verloren.",
+         "Le batteur est en miettes. Tu entends ? Les cafards ont perdu leur aplomb."),
+        (ROSE, "Then we clear the nest before they find it again.",
+         "Dann räumen wir das Nest, bevor sie ihn wiederfinden.",
+         "Alors nettoyons le nid avant qu'ils ne le retrouvent.")],
+    ("Clinic01", "EvidenceFound"): [
+        (ROSE, "Kurtz's patient files. Names, doses... these people never agreed to any of it.",
+         "Kurtz' Patientenakten. Namen, Dosen... diese Leute haben nie eingewilligt.",
+         "Les dossiers des patients de Kurtz. Des noms, des doses... ces gens n'ont jamais rien accepté."),
+        (WOLF, "Then nobody leaves to tell him we have them. Clear the wards.",
+         "Dann geht keiner, um ihm zu sagen, dass wir sie haben. Räumt die Stationen.",
+         "Alors personne ne part lui dire qu'on les a. Nettoyons les salles.")],
+    ("Lobby01", "DoorsOpen"): [
+        (ROSE, "The doors to the engine are open. Its last guards stand between me and the way in.",
+         "Die Tore zur Maschine sind offen. Ihre letzten Wächter stehen mir im Weg.",
+         "Les portes du moteur sont ouvertes. Ses derniers gardes me barrent le passage.")],
+    ("Lab01", "Reinforcements"): [
+        (DOC, "Seven, listen. Footsteps in the corridor. The lab has called for help.",
+         "Sieben, hör doch. Schritte im Gang. Das Labor hat Hilfe gerufen.",
+         "Sept, écoute. Des pas dans le couloir. Le labo a appelé des renforts."),
+        (SEVEN, "Let them come. Stay behind me, Doc, and we finish this together.",
+         "Sollen sie kommen. Bleib hinter mir, Doc, wir bringen das zusammen zu Ende.",
+         "Qu'ils viennent. Reste derrière moi, Doc, on termine ça ensemble.")],
+    ("Depot02", "Outnumbered"): [
+        (WOLF, "There are too many of them, Rose. We can't hold the bay.",
+         "Das sind zu viele, Rose. Die Rampe halten wir nicht.",
+         "Ils sont trop nombreux, Rose. On ne tiendra pas le quai."),
+        (ROSE, "Then we break out. I've sprung the gate lock - run for it!",
+         "Dann brechen wir aus. Ich habe das Torschloss geknackt - lauft!",
+         "Alors on s'évade. J'ai forcé la serrure du portail - courez !")],
+    ("EngineCore01", "MalwareGone"): [
+        (WOLF, "The spike is down and the avatars have fled. The engine is calling its last guards.",
+         "Der Stachel ist gefallen, die Avatare sind geflohen. Die Maschine ruft ihre letzten Wächter.",
+         "La pointe est tombée et les avatars ont fui. Le moteur appelle ses derniers gardes."),
+        (ROSE, "Then we break them too, and this heart stops for good.",
+         "Dann zerschlagen wir die auch, und dieses Herz steht für immer still.",
+         "Alors brisons-les aussi, et ce cœur s'arrêtera pour de bon.")],
+}
+
+# (term, English, German, French)
+TERMS = [
+    ("CustomObjectiveName/Yard01FinishTheGang", "Finish off Spike's gang", "Erledige Spikes Bande",
+     "Achevez le gang de Spike"),
+    ("CustomObjectiveName/Sewer01SmashTheBeater", "Smash the roach beater", "Zerschlage den Schabenklopfer",
+     "Brisez le batteur à cafards"),
+    ("CustomObjectiveName/Sewer01KillTheRoaches", "Kill the roaches", "Töte die Schaben", "Tuez les cafards"),
+    ("CustomObjectiveName/Clinic01FindTheFiles", "Find Kurtz's patient files", "Finde Kurtz' Patientenakten",
+     "Trouvez les dossiers des patients de Kurtz"),
+    ("CustomObjectiveName/Clinic01NoWitnesses", "Leave no one to warn Kurtz", "Lass niemanden Kurtz warnen",
+     "Ne laissez personne prévenir Kurtz"),
+    ("CustomObjectiveName/Lobby01FirstGuard", "Bring down a lobby guard", "Schalte einen Wächter der Halle aus",
+     "Abattez un garde du hall"),
+    ("CustomObjectiveName/Lobby01ThroughTheDoors", "Clear the way to the engine",
+     "Mach den Weg zur Maschine frei", "Dégagez le chemin du moteur"),
+    ("CustomObjectiveName/Lab01Reinforcements", "Beat the lab's reinforcements",
+     "Besiege die Verstärkung des Labors", "Battez les renforts du labo"),
+    ("CustomObjectiveName/Depot02HoldOut", "Hold the bay for 3 rounds", "Halte die Rampe 3 Runden lang",
+     "Tenez le quai pendant 3 manches"),
+    ("CustomObjectiveName/Depot02BreakOut", "Break out through the gate", "Brich durch das Tor aus",
+     "Évadez-vous par le portail"),
+    ("CustomObjectiveName/EngineCore01LastGuards", "Break the engine's last guards",
+     "Zerschlage die letzten Wächter der Maschine", "Brisez les derniers gardes du moteur"),
+]
+
+# Mission IDs of the objectives placed on levels' own objects (the rest live in "Story" children).
+OBJECTIVES = {"Sewer01-Beater", "Clinic01-Files", "Lobby01-FirstGuard", "Depot02-HoldOut"}
+
+
+def convo(level, name):
+    assert (level, name) in CONVERSATIONS, (level, name)
+    return "Comic/%s/%s" % (level, name)
+
+
+def kill_objective(mission, name_key, **fields):
+    """A primary-to-be: swapped in by its activity, which sets how many are left to beat."""
+    return {"type": "MissionObjectiveKillEnemies", "fields": dict(
+        {"missionID": mission, "isPrimaryObjective": True, "rewardTokens": 1, "targetKillCount": 1,
+         "optionalCustomMissionNameKey": name_key}, **fields)}
+
+
+def side_goal(kind, mission, name_key, activities, **fields):
+    """A side objective of the level whose completion starts the story."""
+    return {"type": kind, "fields": dict(
+        {"missionID": mission, "optionalCustomMissionNameKey": name_key, "rewardTokens": 0, "rewardCredits": 40,
+         "completeLevelActivies": activities}, **fields)}
+
+
+def level_objective(level, mission):
+    return next(c for c in level["components"] if c.get("fields", {}).get("missionID") == mission)
+
+
+# ---- The placements ----
+
+def spike_yard(level):
+    # Once Spike is driven off, his waves stop and the thugs still in the yard become the goal.
+    drive_off = component(story_child(level, "StorySpike")["children"][0], "MissionObjectiveKillEnemies")
+    drive_off["fields"].setdefault("completeLevelActivies", []).append(ref("StorySpikeDown#LevelActivitySpikeBossKilled"))
+    level["children"].append({"name": "StorySpikeDown", "components": [{"type": "LevelActivitySpikeBossKilled", "fields": {
+        "dialogueToPlay": convo("Yard01", "SpikeDown"),
+        "levelControlManageEnemies": ref("#LevelControlManageEnemiesWaves"),
+        "newPrimaryObjective": ref("StorySpikeDown/Gang#MissionObjectiveKillEnemies")}}],
+        "children": [{"name": "Gang", "components": [kill_objective("Yard01-Gang", "Yard01FinishTheGang")]}]})
+
+
+def sewer(level):
+    # Smashing the roach beater breaks the gobblers' nerve: then only the roaches still have to die.
+    insert_objective(level, side_goal(
+        "MissionObjectiveKillEnemies", "Sewer01-Beater", "Sewer01SmashTheBeater",
+        [ref("StoryBeater#LevelActivityBeatersDestroyed")], targetKillCount=1, requiredEnemyType="Beater",
+        targetIsOneNamedEnemy=True))
+    level["children"].append({"name": "StoryBeater", "components": [{"type": "LevelActivityBeatersDestroyed", "fields": {
+        "killRoachesDialogueName": convo("Sewer01", "BeaterDown"),
+        "levelControlManageEnemies": ref("#LevelControlManageEnemies"),
+        "newPrimaryObjective": ref("StoryBeater/Roaches#MissionObjectiveKillEnemies")}}],
+        "children": [{"name": "Roaches", "components": [
+            kill_objective("Sewer01-Roaches", "Sewer01KillTheRoaches", requiredEnemyType="Gobbler")]}]})
+
+
+def clinic(level):
+    # Kurtz's files turn up among what the clinic's staff drop: after a word over them, no more files drop
+    # and whoever is left must not get away to warn him.
+    insert_objective(level, side_goal(
+        "MissionObjectiveCollectItems", "Clinic01-Files", "Clinic01FindTheFiles",
+        [ref("StoryFiles#LevelActivityConversation"), ref("StoryFiles#LevelActivityEvidenceCollected")],
+        numberItems=1, typeofItem="Evidence"))
+    level["children"].append({"name": "StoryFiles", "components": [
+        {"type": "LevelActivityConversation", "fields": {"conversationFile": convo("Clinic01", "EvidenceFound")}},
+        {"type": "LevelActivityEvidenceCollected", "fields": {
+            "newPrimaryObjective": ref("StoryFiles/Witnesses#MissionObjectiveKillEnemies")}}],
+        "children": [{"name": "Witnesses", "components": [kill_objective("Clinic01-Witnesses", "Clinic01NoWitnesses")]}]})
+
+
+def core_room(level):
+    # With the four couplings broken the exits lock and blowing the exposed core is announced as the goal.
+    component(level, "MissionObjectivePowerCorePrimary")["fields"]["destroyedWeakSpotsActivity"] = \
+        ref("StoryExposed#LevelActivityDestroyExposedPowerCore")
+    level["children"].append({"name": "StoryExposed", "components": [{"type": "LevelActivityDestroyExposedPowerCore", "fields": {
+        "newPrimary": ref("#MissionObjectivePowerCorePrimary")}}]})
+
+
+def write_lobby_look():
+    """The glass lobby's look: the yard's, with the engine doors' glow that its trigger lights."""
+    with open("data/Prefabs/LevelRender/Level0Yard.json") as f:
+        look = json.load(f)
+    look["name"] = "EngineLobby"
+    look["components"][0]["fields"]["customTrigger"] = ref("Doors#TriggerStandard")
+    glow = {"components": [
+        {"type": "MeshFilter", "fields": {"mesh": "Cylinder"}},
+        {"type": "MeshRenderer", "enabled": False, "fields": {
+            "materials": [{"shader": "Additive", "color": [1.0, 0.8, 0.45, 0.8]}],
+            "castShadows": False, "receiveShadows": False}},
+        {"type": "TargetVisibility"}]}
+    look["children"].append({"name": "Doors", "components": [{"type": "TriggerStandard"}], "children": [
+        dict(copy.deepcopy(glow), name=name, transform={"position": [x, 1.5, 5], "scale": [1.2, 1.5, 0.3]})
+        for name, x in (("DoorWest", -1.0), ("DoorEast", 1.0))]})
+    with open("data/Prefabs/LevelRender/EngineLobby.json", "w") as f:
+        json.dump(look, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+def lobby(level):
+    # The first guard down opens the engine's doors; the guards still standing are the last thing in the way.
+    write_lobby_look()
+    level_fields(level)["levelRenderResource"] = "Prefabs/LevelRender/EngineLobby"
+    insert_objective(level, side_goal(
+        "MissionObjectiveKillEnemies", "Lobby01-FirstGuard", "Lobby01FirstGuard",
+        [ref("StoryDoors#LevelActivityEngineLobbyDoors")], targetKillCount=1, requiredEnemyType="JackalThug"))
+    level["children"].append({"name": "StoryDoors", "components": [{"type": "LevelActivityEngineLobbyDoors", "fields": {
+        "killRemainingEnemiesDialogue": convo("Lobby01", "DoorsOpen"),
+        "levelControlManageEnemies": ref("#LevelControlManageEnemies"),
+        "newPrimaryObjective": ref("StoryDoors/Way#MissionObjectiveKillEnemies")}}],
+        "children": [{"name": "Way", "components": [kill_objective("Lobby01-Way", "Lobby01ThroughTheDoors")]}]})
+
+
+def lab(level):
+    # The lab's first two foes beaten, Doc hears its reinforcements; they all come at once.
+    fields = level_fields(level)
+    fields["comment"] = fields["comment"].split(";")[0] + (
+        "; then a floaty freak drifting over the vats and an elevated human at its console, and once they are "
+        "beaten the lab's reinforcements come in all at once.")
+    at = next(i for i, c in enumerate(level["components"]) if c["type"].startswith("LevelControlManageEnemies"))
+    entries = level["components"][at]["fields"].get("levelEnemyTypes") or [
+        d for w in level["components"][at]["fields"]["enemyWaves"][:1] for d in w["waveData"]]
+    first = [{"enemyType": e["enemyType"], "totalToSpawn": e["totalToSpawn"],
+              "totalInLevelAtOnce": e["totalInLevelAtOnce"], "spawnAtTag": e["spawnAtTag"], "prespawn": True}
+             for e in entries]
+    # The second wave comes only when the story calls it.
+    second = [{"enemyType": "Zozezi", "totalToSpawn": 2, "totalInLevelAtOnce": 2, "spawnAtTag": "",
+               "waitUntilRound": 99}]
+    level["components"][at] = {"type": "LevelControlManageEnemiesWaves", "fields": {"enemyWaves": [
+        {"waveData": first}, {"waveData": second}]}}
+    clear = level_objective(level, "Lab01-Clear")["fields"]
+    clear.setdefault("completeLevelActivies", []).append(ref("StoryBackup#LevelActivityDocMeetsSevenReinforcements"))
+    level["children"].append({"name": "StoryBackup", "components": [{"type": "LevelActivityDocMeetsSevenReinforcements", "fields": {
+        "conversationResource": convo("Lab01", "Reinforcements"),
+        "levelControlManageEnemies": ref("#LevelControlManageEnemiesWaves"),
+        "newPrimary": ref("StoryBackup/Backup#MissionObjectiveKillEnemies")}}],
+        "children": [{"name": "Backup", "components": [kill_objective("Lab01-Backup", "Lab01Reinforcements")]}]})
+
+
+def depot(level):
+    # Three rounds in the loading bay and the raiders still come: the party breaks out through the gate.
+    insert_objective(level, {"type": "MissionObjectiveSurviveNTurns", "fields": {
+        "missionID": "Depot02-HoldOut", "optionalCustomMissionNameKey": "Depot02HoldOut", "rewardTokens": 0,
+        "rewardCredits": 40, "targetTurnCount": 3,
+        "completeLevelActivies": [ref("StoryBreakOut#LevelActivityJailbreakWolfOutnumbered")]}})
+    level["children"].append({"name": "StoryBreakOut", "components": [{"type": "LevelActivityJailbreakWolfOutnumbered", "fields": {
+        "conversationFile": convo("Depot02", "Outnumbered"),
+        "newPrimaryObjective": ref("StoryBreakOut/Gate#MissionObjectiveGetToExit")}}],
+        "children": [{"name": "Gate", "components": [{"type": "MissionObjectiveGetToExit", "fields": {
+            "missionID": "Depot02-BreakOut", "isPrimaryObjective": True, "rewardTokens": 1,
+            "optionalCustomMissionNameKey": "Depot02BreakOut", "surviveForTurns": -1}}]}]})
+
+
+def engine_heart(level):
+    # The engine's heart keeps its avatars coming two by two and sends its guards once the spike is struck;
+    # the spike's fall beams the avatars out and leaves the guards to beat.
+    at = next(i for i, c in enumerate(level["components"]) if c["type"].startswith("LevelControlManageEnemies"))
+    level["components"][at] = {"type": "LevelControlManageEnemiesJusticePillars", "fields": {
+        "initialEnemies": [{"enemyType": "Malware_Spike", "totalToSpawn": 1, "spawnAtTag": "SpikeSpawn",
+                            "preSpawned": True}],
+        "enemiesPostAttack": [{"enemyType": "ClawBot", "totalToSpawn": 2, "spawnAtTag": "AvatarSpawn"}],
+        "numAvatarsToSpawnSequence": [2]}}
+    # The avatars patrol until the first blow of the fight.
+    add_to_list(level, "midLevelActivities", ref("StoryMalware#LevelActivityAvatarsAlertOnCombat"))
+    spike = level_objective(level, "EngineCore01-Spike")["fields"]
+    spike.setdefault("completeLevelActivies", []).append(ref("StoryMalware#LevelActivityMalwareDestroyed"))
+    level["children"].append({"name": "StoryMalware", "components": [{"type": "LevelActivityAvatarsAlertOnCombat"}, {"type": "LevelActivityMalwareDestroyed", "fields": {
+        "dialogueToPlay": convo("EngineCore01", "MalwareGone"),
+        "levelControlManageEnemies": ref("#LevelControlManageEnemiesJusticePillars"),
+        "newPrimaryObjective": ref("StoryMalware/Guards#MissionObjectiveKillEnemies")}}],
+        "children": [{"name": "Guards", "components": [kill_objective("EngineCore01-Guards", "EngineCore01LastGuards")]}]})
+
 
 # Level name -> function (or list of functions) taking the level JSON.
-PLACEMENTS = {}
-# (level, name) -> [((speaker, portrait, panel style), English, German, French)]
-CONVERSATIONS = {}
-# (term, English, German, French)
-TERMS = []
+PLACEMENTS = {"Yard01": spike_yard, "Sewer01": sewer, "Clinic01": clinic, "Core01": core_room, "Lobby01": lobby,
+              "Lab01": lab, "Depot02": depot, "EngineCore01": engine_heart}

@@ -9,6 +9,7 @@
 #include "characters/CharacterView.h"
 #include "characters/PlayerStateControl.h"
 #include "e2e/BootIntroDriver.h"
+#include "e2e/LevelSceneStart.h"
 #include "e2e/LevelZeroDriver.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -49,6 +50,16 @@ protected:
         return loaded && loaded->gameObject()->name == level ? master : nullptr;
     }
 
+    // Pre-level sequences play before the start card: their conversations are read on the way in.
+    MasterControl* StartReading(const std::string& level) {
+        LevelZeroDriver reader([this] { Step(); });
+        MasterControl* master = testing_support::StartLevel("Prefabs/LevelData/" + level, [this, &reader] {
+            if (!reader.ReadConversation()) Step();
+        });
+        LevelControl* loaded = master ? master->currLevelControl.get() : nullptr;
+        return loaded && loaded->gameObject()->name == level ? master : nullptr;
+    }
+
     template <typename Kind>
     static Kind* Find(MasterControl* master) {
         for (const auto& c : master->characterTurnList)
@@ -61,11 +72,18 @@ protected:
     std::string Play(MasterControl* master, CharacterStateControl* bossLogic,
                      const std::function<bool()>& done) {
         engine::Ref<CharacterStateControl> boss(bossLogic);
+        return Play(master, [boss] { return boss.get(); }, done);
+    }
+
+    // The same, with the character to go for chosen anew at each hero's move (none: the driver's own move).
+    std::string Play(MasterControl* master, const std::function<CharacterStateControl*()>& target,
+                     const std::function<bool()>& done) {
         LevelZeroDriver driver([this] { Step(); });
         int idle = 0;
         for (int frame = 0; frame < 64 * 1200 && !master->levelEnded() && !done(); ++frame) {
             if (driver.ReadConversation()) continue;
             if (PlayerStateControl* player = LevelZeroDriver::WaitingPlayer()) {
+                engine::Ref<CharacterStateControl> boss(target());
                 bool acted = false;
                 if (boss && boss->characterFieldElement &&
                     boss->characterFieldElement->IsShowingTargetIndicator()) {
