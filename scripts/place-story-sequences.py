@@ -8,6 +8,7 @@
 import json, os
 
 from conversation_files import write_comic_panels, write_terms
+import story_conditions
 
 LEVELS = "data/Prefabs/LevelData"
 FIGURE = "Prefabs/Avatars/DecorativeScavengerAvatar"
@@ -454,12 +455,12 @@ PLACEMENTS = {"EngineEntry01": engine_entry, "Lab01": lab, "PowerCore01": power_
 
 
 def write_conversations():
-    for (level, name), lines in CONVERSATIONS.items():
+    for (level, name), lines in list(CONVERSATIONS.items()) + list(story_conditions.CONVERSATIONS.items()):
         write_comic_panels(level, name, lines)
 
 
 def main():
-    for name in sorted(set(PLACEMENTS) | set(SIDE_OBJECTIVES)):
+    for name in sorted(set(PLACEMENTS) | set(SIDE_OBJECTIVES) | set(story_conditions.PLACEMENTS)):
         file = os.path.join(LEVELS, name + ".json")
         with open(file) as f:
             level = json.load(f)
@@ -467,13 +468,16 @@ def main():
         level.setdefault("children", [])
         if name in PLACEMENTS:
             PLACEMENTS[name](level)
+        if name in story_conditions.PLACEMENTS:
+            story_conditions.PLACEMENTS[name](level)
         side_objectives(level)
         with open(file, "w") as f:
             json.dump(level, f, indent=1, ensure_ascii=False)
             f.write("\n")
     write_conversations()
     write_level_looks()
-    write_terms("data/Localization/StorySequences.csv", TERMS)
+    story_conditions.write_extras()
+    write_terms("data/Localization/StorySequences.csv", TERMS + story_conditions.TERMS)
 
 
 if __name__ == "__main__":

@@ -9,6 +9,7 @@
 #include "characters/CharacterView.h"
 #include "characters/PlayerStateControl.h"
 #include "e2e/BootIntroDriver.h"
+#include "e2e/LevelSceneStart.h"
 #include "e2e/LevelZeroDriver.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -46,6 +47,18 @@ protected:
             return nullptr;
         MasterControl* master = MasterControl::instance();
         LevelControl* loaded = master->currLevelControl.get();
+        return loaded && loaded->gameObject()->name == level ? master : nullptr;
+    }
+
+    // A level whose pre-level sequences play before the start card: their conversations are read on the
+    // way in. Seeded like Start.
+    MasterControl* StartReading(const std::string& level) {
+        engine::Random::Seed(seed);
+        LevelZeroDriver reader([this] { Step(); });
+        MasterControl* master = testing_support::StartLevel("Prefabs/LevelData/" + level, [this, &reader] {
+            if (!reader.ReadConversation()) Step();
+        });
+        LevelControl* loaded = master ? master->currLevelControl.get() : nullptr;
         return loaded && loaded->gameObject()->name == level ? master : nullptr;
     }
 

@@ -37,16 +37,6 @@ namespace {
 
 class StorySequencesPlaythroughTest : public testing_support::BossLevelPlay {
 protected:
-    // Pre-level sequences play before the start card: their conversations are read on the way in.
-    MasterControl* StartReading(const std::string& level) {
-        LevelZeroDriver reader([this] { Step(); });
-        MasterControl* master = testing_support::StartLevel("Prefabs/LevelData/" + level, [this, &reader] {
-            if (!reader.ReadConversation()) Step();
-        });
-        LevelControl* loaded = master ? master->currLevelControl.get() : nullptr;
-        return loaded && loaded->gameObject()->name == level ? master : nullptr;
-    }
-
     static bool Played(const std::string& conversation) {
         const auto& played = DialogueController2::instance()->playedDialogues();
         return std::find(played.begin(), played.end(), conversation) != played.end();
