@@ -84,6 +84,21 @@ CONVERSATIONS = {
         (ROSE, "The second pillar stands. The bridge to the terminal is whole again.",
          "Der zweite Pfeiler steht. Die Brücke zum Terminal ist wieder ganz.",
          "Le second pilier est dressé. Le pont vers le terminal est de nouveau entier.")],
+    ("CoreEntry01", "MaladyCornered"): [
+        (MALADY, "You again. The core is not worth my skin - enjoy the fall, heroes!",
+         "Ihr schon wieder. Der Kern ist meine Haut nicht wert - viel Spaß beim Sturz, Helden!",
+         "Encore vous. Le cœur ne vaut pas ma peau - bonne chute, les héros !")],
+    ("CoreEntry01", "MaladyGone"): [
+        (WOLF, "She is running for the escape pods. We finish the guards first, then we hunt her.",
+         "Sie rennt zu den Rettungskapseln. Erst die Wachen, dann jagen wir sie.",
+         "Elle court vers les capsules de sauvetage. D'abord les gardes, ensuite on la traque.")],
+    ("Pods01", "Intro"): [
+        (MALADY, "Every pod is locked and my codes are dead. So be it - I stop running here.",
+         "Jede Kapsel ist verriegelt und meine Codes sind tot. Gut - hier höre ich auf zu rennen.",
+         "Toutes les capsules sont verrouillées et mes codes sont morts. Soit - ici, je cesse de fuir."),
+        (ROSE, "No more copies and no more doors, Malady. This ends now.",
+         "Keine Kopien und keine Türen mehr, Malady. Das endet jetzt.",
+         "Plus de copies ni de portes, Malady. Ça se termine maintenant.")],
     ("Chapel01", "SixAtTheMemorial"): [
         (SIX, "I came to light a candle for the fallen, not to fight you. Not today.",
          "Ich kam, um eine Kerze für die Gefallenen anzuzünden, nicht um zu kämpfen. Nicht heute.",
@@ -95,6 +110,9 @@ CONVERSATIONS = {
 
 TERMS = [
     ("CharacterName/LogicGate", "Logic Gate", "Logikgatter", "Porte logique"),
+    ("LevelName/Pods01", "The Escape Pods", "Die Rettungskapseln", "Les Capsules de sauvetage"),
+    ("CustomObjectiveName/PodsStopMalady", "Stop Malady at the pods", "Halte Malady bei den Kapseln auf",
+     "Arrêtez Malady près des capsules"),
 ]
 
 
@@ -147,10 +165,10 @@ def set_board(name, rows):
     path = os.path.join(BOARDS, name + ".txt")
     with open(path) as f:
         text = f.read()
-    old, footer = text.split("FOOTER\n", 1)
+    old, footer = text.split("FOOTER\n", 1) if "FOOTER\n" in text else (text, None)
     assert len(old.split()) == len(rows) and all(len(r) == len(rows[0]) for r in rows), name
     with open(path, "w") as f:
-        f.write("\n".join(rows) + "\nFOOTER\n" + footer)
+        f.write("\n".join(rows) + "\n" + ("" if footer is None else "FOOTER\n" + footer))
 
 
 def set_footer_lines(name, marker, lines):
@@ -158,7 +176,7 @@ def set_footer_lines(name, marker, lines):
     path = os.path.join(BOARDS, name + ".txt")
     with open(path) as f:
         text = f.read()
-    head, footer = text.split("FOOTER\n", 1)
+    head, footer = text.split("FOOTER\n", 1) if "FOOTER\n" in text else (text, "")
     kept = footer.split(marker + "\n", 1)[0]
     with open(path, "w") as f:
         f.write(head + "FOOTER\n" + kept + marker + "\n" + "".join(l + "\n" for l in lines))
@@ -424,11 +442,92 @@ def chapel(level):
         "conversationFile": convo("Chapel01", "SixAtTheMemorial"), "delay": 0.5}}]})
 
 
+CORE_ENTRY = ["#########",
+              "#E..E..E#",
+              "#...E...#",
+              "#.......#",
+              "#.......#",
+              "#.P...P.#",
+              "#########"]
+
+
+def core_entry(level):
+    # Malady covers the guards on the platforms; beaten down to her floor she taunts them and flees for the
+    # escape pods (her last stand there is the Pods01 level).
+    c = lambda n: convo("CoreEntry01", n)
+    spawner = component(level, "LevelControlManageEnemies")["fields"]["levelEnemyTypes"]
+    spawner[:] = [e for e in spawner if e.get("enemyType") != "Malady"]
+    # First, so that she takes her own tile before the guards spread over the spawn tiles.
+    spawner.insert(0, {"enemyType": "Malady", "totalToSpawn": 1, "totalInLevelAtOnce": 1, "chanceToSpawn": 1,
+                       "activateWhen": 0, "spawnAtTag": "StoryMalady", "preSpawned": True})
+    set_board("CoreEntry01", CORE_ENTRY)
+    set_footer_lines("CoreEntry01", "Malady watches over the guards from the middle of the platforms",
+                     ["22,TAG:StoryMalady", "22,FACING:south"])
+    add_to_list(level, "midLevelActivities", ref("StoryMaladyFlees#LevelActivityMaladyKilledRunsAway"))
+    level["children"].append({"name": "StoryMaladyFlees", "components": [{"type": "LevelActivityMaladyKilledRunsAway", "fields": {
+        "convoFilePre": c("MaladyCornered"), "convoFilePost": c("MaladyGone")}}]})
+
+
+PODS = ["#########",
+        "#.E.E.E.#",
+        "#.......#",
+        "#.#...#.#",
+        "#.......#",
+        "#.P...P.#",
+        "####X####"]
+
+
+def write_escape_pods_level():
+    # Malady's last stand, a level of its own by the station's escape pods: made whole here, since no level
+    # generator knows it.
+    with open(os.path.join(BOARDS, "Pods01.txt"), "w") as f:
+        f.write("\n".join(PODS) + "\nFOOTER\nMalady with her back to the locked pods\n13,TAG:PodsMalady\n"
+                "13,FACING:south\nher last claw bots at the pod hatches\n11,TAG:PodsBot\n15,TAG:PodsBot\n")
+    level = {"name": "Pods01", "components": [
+        {"type": "AmbienceHelper", "fields": {"id": "Pods01", "ambience": ["Ambience_Machines"]}},
+        {"type": "LevelControl", "fields": {
+            "comment": "The escape pods: Malady's last stand with her back to the locked pods; she can no longer "
+                       "flee, so this time she falls.",
+            "levelNameKey": "Pods01", "levelName": "Pods01", "missionType": "Story", "musicTrackName": "YardTheme",
+            "enemyPreview": "Malady", "objectiveType": "ELIMINATION", "justiceCoinAllocation": 1,
+            "levelTextResource": "Levels/Pods01", "levelRenderResource": "Prefabs/LevelRender/EscapePods",
+            "allowedCharacters": ["Rose", "Wolf", "Doc", "Seven"], "partyMaxSize": 2, "mandatoryCharacter": "Rose",
+            "preLevelActivities": [ref("StoryPods#LevelActivityConversation")],
+            "midLevelActivities": [ref("StoryPods#LevelActivityMaladyBossEscapePods")]}},
+        {"type": "LevelControlManageEnemies", "fields": {"spawnInitialEnemiesInBlock": True, "levelEnemyTypes": [
+            {"totalInLevelAtOnce": 1, "chanceToSpawn": 1, "activateWhen": 0, "preSpawned": True,
+             "enemyType": "Malady", "totalToSpawn": 1, "spawnAtTag": "PodsMalady"},
+            {"totalInLevelAtOnce": 2, "chanceToSpawn": 1, "activateWhen": 0, "preSpawned": True,
+             "enemyType": "ClawBot", "totalToSpawn": 2, "spawnAtTag": "PodsBot"}]}},
+        {"type": "MissionObjectiveKillEnemies", "fields": {
+            "missionID": "Pods01-Boss", "isPrimaryObjective": True, "rewardTokens": 1, "targetKillCount": 1,
+            "requiredEnemyType": "Malady", "targetIsOneNamedEnemy": True,
+            "optionalCustomMissionNameKey": "PodsStopMalady"}},
+        {"type": "PickupControl", "fields": {"defaultShardBucket": [{"colour": "Blue", "amount": 2}]}}],
+        "children": [{"template": "Prefabs/PlayerPath/PlayerPathControl", "name": "PlayerPathControl"},
+                     {"name": "StoryPods", "components": [
+                         {"type": "LevelActivityConversation", "fields": {"conversationFile": convo("Pods01", "Intro"),
+                                                                          "delay": 0.5}},
+                         {"type": "LevelActivityMaladyBossEscapePods"}]}]}
+    save_json(os.path.join(LEVELS, "Pods01.json"), level)
+
+
+def write_escape_pods_look():
+    # Three pods along the back wall, their hatch lamps red: locked.
+    pods = []
+    for i, x in enumerate((-3.0, 0.0, 3.0)):
+        pods.append(glow("Pod%d" % i, [0.7, 0.72, 0.75, 1], [x, 0.8, 4.4], [1.2, 1.6, 1.2], "Cylinder"))
+        pods.append(glow("Lamp%d" % i, [1.0, 0.15, 0.1, 1], [x, 1.8, 3.8], [0.25, 0.25, 0.25]))
+    look_from_yard("EscapePods", "LevelRender", {}, [{"name": "Pods", "children": pods}])
+
+
 PLACEMENTS = {"Den01": den, "Lab02": ward, "ServitorHall01": servitor_hall, "Colony01": colony, "Train01": train,
-              "Reactor01": reactor, "Terminal01": terminal, "Chapel01": chapel}
+              "Reactor01": reactor, "Terminal01": terminal, "Chapel01": chapel, "CoreEntry01": core_entry}
 
 
 def write_extras():
     write_colony_bridge_look()
     write_train_roof_look()
     write_logic_gate()
+    write_escape_pods_look()
+    write_escape_pods_level()

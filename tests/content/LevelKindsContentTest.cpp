@@ -119,8 +119,6 @@ const std::set<std::string>& AwaitingALevel() {
         "LevelActivityEngineLobbyDoors",
         "LevelActivityEvidenceCollected",
         "LevelActivityJailbreakWolfOutnumbered",
-        "LevelActivityMaladyBossEscapePods",
-        "LevelActivityMaladyKilledRunsAway",
         "LevelActivityMalwareDestroyed",
         "LevelActivitySixKilled",
         "LevelActivitySpikeBossKilled",

@@ -2,8 +2,8 @@
 // seeded, from the level's start card: Malady's first flight at her floor in the den, Kurtz's fall with a
 // test subject in his ward, the bridge hall's barrier (a generator broken) and turrets (the servitor badly
 // hurt), the colony's bridge starting in round two and stopping after the fight, the train roof's hatch,
-// Doc's word on the live reactor floor, the terminal's logic gates raising the bridge's pillars, and Six's
-// visit to the chapel's memorial.
+// Doc's word on the live reactor floor, the terminal's logic gates raising the bridge's pillars, Six's
+// visit to the chapel's memorial, Malady's flight from the core's entry and her last stand at the pods.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -274,6 +274,39 @@ TEST_F(StoryConditionsPlaythroughTest, SixVisitsTheChapelsMemorialAndLeavesAfter
     auto* clear = dynamic_cast<MissionObjectiveKillEnemiesType*>(primary);
     ASSERT_TRUE(clear);
     EXPECT_EQ(clear->currentKillCount, 0) << "his leaving is no zealot silenced";
+}
+
+TEST_F(StoryConditionsPlaythroughTest, AtTheCoresEntryMaladyFleesAtHerFloorWithAWordBeforeAndAfter) {
+    MasterControl* master = StartReading("CoreEntry01");
+    ASSERT_TRUE(master) << "the core's entry never started";
+    engine::Ref<EnemyMaladyStateControl> malady = Find<EnemyMaladyStateControl>(master);
+    ASSERT_TRUE(malady);
+    EXPECT_EQ(malady->characterFieldElement,
+              master->currLevelControl->gameFieldRef->FindFieldElementWithTag("StoryMalady", false));
+    ASSERT_GT(malady->minimumHealth, 0);
+    malady->SetHealth(malady->minimumHealth + 3);
+    const std::string journal = Play(master, malady.get(), [&] {
+        return Played("CoreEntry01/MaladyGone") && (!malady || !InTurnList(master, malady.get()));
+    });
+    EXPECT_TRUE(Played("CoreEntry01/MaladyCornered")) << journal;
+    EXPECT_TRUE(Played("CoreEntry01/MaladyGone")) << journal;
+    EXPECT_FALSE(malady && InTurnList(master, malady.get())) << "she fled: " << journal;
+    EXPECT_EQ(malady ? malady->currHealth : 0, malady ? malady->minimumHealth : 0) << "fled, not felled";
+}
+
+TEST_F(StoryConditionsPlaythroughTest, AtTheEscapePodsMaladyHasNoFloorLeftAndHerFallWinsTheLevel) {
+    MasterControl* master = StartReading("Pods01");
+    ASSERT_TRUE(master) << "the escape pods never started";
+    EXPECT_TRUE(Played("Pods01/Intro"));
+    engine::Ref<EnemyMaladyStateControl> malady = Find<EnemyMaladyStateControl>(master);
+    ASSERT_TRUE(malady);
+    EXPECT_EQ(malady->minimumHealth, 0);
+    EXPECT_FALSE(malady->runsAwayWhenKilled);
+    PlayToTheFall<EnemyMaladyStateControl>("Pods01", master);
+    EXPECT_FALSE(malady && malady->wantsToExitLevel);
+    const std::string rest = Play(master, malady.get(), [] { return false; });
+    ASSERT_TRUE(master->levelEnded()) << rest;
+    EXPECT_EQ(master->currLevelControl->CheckLevelStatus(), LevelControl::LevelStatus::LevelCompleted) << rest;
 }
 
 }  // namespace
