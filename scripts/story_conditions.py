@@ -1,21 +1,19 @@
 # The story sequences that wait for a condition of the fight (a boss at its floor, a generator or a logic gate
 # broken, a round reached, a hero shocked), placed in the levels whose story they tell: Malady's first flight
 # in her den, Kurtz's fall in his ward, the bridge hall's barrier and turrets, the colony's moving bridge,
-# the train roof's door, Zero's live barriers, the terminal's logic gates and Six at the chapel's memorial.
-# scripts/place-story-sequences.py imports PLACEMENTS, CONVERSATIONS and TERMS and runs the placements after
-# its own; each placement puts its objects into children whose names start with "Story", so that a later
+# the train roof's door, Zero's live barriers, the terminal's logic gates, Six at the chapel's memorial and
+# Malady's flight from the core's entry to her last stand at the escape pods. scripts/place-story-sequences.py
+# merges PLACEMENTS, CONVERSATIONS and TERMS into its own tables and runs the placements after its own; each
+# placement puts its objects into children whose names start with "Story", so that a later
 # run strips and replaces them. The looks and board objects these levels need are written here too.
 import json
 import os
 
+from story_levels import DOC, ROSE, SEVEN, WOLF, add_to_list, component, figure, level_fields, ref, spot
+
 LEVELS = "data/Prefabs/LevelData"
 BOARDS = "data/Levels"
-FIGURE = "Prefabs/Avatars/DecorativeScavengerAvatar"
 
-ROSE = ("Rose", "RoseFullBody", "LeftBattle")
-WOLF = ("Wolf", "WolfFullBody", "RightBattle")
-SEVEN = ("Seven", "SevenFullBody", "RightBattle")
-DOC = ("Doc", "DocFullBody", "RightBattle")
 MALADY = ("Malady", "", "RightBattle")
 KURTZ = ("Kurtz", "", "RightBattle")
 SIX = ("Six", "", "RightBattle")
@@ -116,36 +114,9 @@ TERMS = [
 ]
 
 
-def ref(path):
-    return {"ref": path}
-
-
-def spot(name, x, z, turn=0):
-    return {"name": name, "transform": {"position": [x, 0, z], "rotation": [0, turn, 0]}}
-
-
-def figure(name, x, z, turn=0):
-    return {"template": FIGURE, "name": name, "transform": {"position": [x, 0, z], "rotation": [0, turn, 0]}}
-
-
 def convo(level, name):
     assert (level, name) in CONVERSATIONS, (level, name)
     return "Comic/%s/%s" % (level, name)
-
-
-def component(obj, kind):
-    for c in obj.get("components", []):
-        if c.get("type") == kind:
-            return c
-    raise KeyError(kind)
-
-
-def level_fields(level):
-    return component(level, "LevelControl")["fields"]
-
-
-def add_to_list(level, field, *refs):
-    level_fields(level).setdefault(field, []).extend(refs)
 
 
 def glow(name, colour, position, scale, shape="Sphere"):
