@@ -47,11 +47,6 @@ namespace {
 
 class StoryConditionsPlaythroughTest : public testing_support::BossLevelPlay {
 protected:
-    static bool Played(const std::string& conversation) {
-        const auto& played = DialogueController2::instance()->playedDialogues();
-        return std::find(played.begin(), played.end(), "Comic/" + conversation) != played.end();
-    }
-
     template <typename Kind>
     static std::vector<engine::Ref<Kind>> All(MasterControl* master) {
         std::vector<engine::Ref<Kind>> found;
@@ -71,20 +66,6 @@ protected:
         return false;
     }
 
-    // Steps and reads whatever conversation opens, for at most `seconds` of game time or until `done`.
-    void ReadUntil(const std::function<bool()>& done, int seconds = 30) {
-        LevelZeroDriver reader([this] { Step(); });
-        for (int frame = 0; frame < 64 * seconds && !done(); ++frame)
-            if (!reader.ReadConversation()) Step();
-    }
-
-    // A sequence of a won level's closing list, started as that list starts it.
-    template <typename Activity>
-    Activity* StartClosing(MasterControl* master) {
-        Activity* activity = Placed<Activity>(master);
-        if (activity) activity->StartRoutine(activity->StartActivity());
-        return activity;
-    }
 };
 
 TEST_F(StoryConditionsPlaythroughTest, InTheDenMaladyFleesAtHerFloorAsMutantsWalkInAndHerGasFellsTheHeroes) {
@@ -104,8 +85,8 @@ TEST_F(StoryConditionsPlaythroughTest, InTheDenMaladyFleesAtHerFloorAsMutantsWal
     const std::string journal = Play(master, malady.get(), [] { return false; });
     ASSERT_TRUE(master->levelEnded()) << journal;
     EXPECT_TRUE(flight->hasAlreadyDoneThis) << journal;
-    EXPECT_TRUE(Played("Den01/MutantsArrive")) << journal;
-    EXPECT_TRUE(Played("Den01/MaladyFled")) << journal;
+    EXPECT_TRUE(Played("Comic/Den01/MutantsArrive")) << journal;
+    EXPECT_TRUE(Played("Comic/Den01/MaladyFled")) << journal;
     EXPECT_FALSE(malady && InTurnList(master, malady.get())) << "she left the board";
     EXPECT_TRUE(All<EnemyClawBotStateControl>(master).empty()) << "her claw bots left with her";
     for (const auto& entry : waves->enemyWaves[0].waveData) EXPECT_EQ(entry.totalToSpawn, 0) << "spawning stopped";
@@ -126,12 +107,12 @@ TEST_F(StoryConditionsPlaythroughTest, InTheWardKurtzFallsCallsATestSubjectInAnd
 
     kurtz->SetHealth(kurtz->minimumHealth + 3);
     const std::string journal = Play(master, kurtz.get(), [&] {
-        return Played("Lab02/SubjectArrives") && (!kurtz || !InTurnList(master, kurtz.get()));
+        return Played("Comic/Lab02/SubjectArrives") && (!kurtz || !InTurnList(master, kurtz.get()));
     });
     Step(64);
-    EXPECT_TRUE(Played("Lab02/KurtzFalls")) << journal;
-    EXPECT_TRUE(Played("Lab02/KurtzCalls")) << journal;
-    EXPECT_TRUE(Played("Lab02/SubjectArrives")) << journal;
+    EXPECT_TRUE(Played("Comic/Lab02/KurtzFalls")) << journal;
+    EXPECT_TRUE(Played("Comic/Lab02/KurtzCalls")) << journal;
+    EXPECT_TRUE(Played("Comic/Lab02/SubjectArrives")) << journal;
     EXPECT_FALSE(kurtz && InTurnList(master, kurtz.get())) << "he beamed away: " << journal;
     bool subject = false;
     for (const auto& enemy : All<EnemyStateControl>(master))
@@ -172,7 +153,7 @@ TEST_F(StoryConditionsPlaythroughTest, OnTheBridgeAGeneratorLetsTheMutantsInAndA
     servitor->SetHealth(servitor->maxHealth / 2);
     journal = Play(master, servitor.get(), [&] { return turrets->numTurretsToSpawn == 0; });
     EXPECT_EQ(turrets->numTurretsToSpawn, 0) << journal;
-    EXPECT_TRUE(Played("ServitorHall01/TurretsWake")) << journal;
+    EXPECT_TRUE(Played("Comic/ServitorHall01/TurretsWake")) << journal;
     int standing = 0;
     for (const auto& enemy : All<EnemyStateControl>(master))
         standing += enemy->characterType == CharacterType::Turret ? 1 : 0;
@@ -186,15 +167,15 @@ TEST_F(StoryConditionsPlaythroughTest, TheColonysBridgeStartsInRoundTwoAndStopsS
     ASSERT_TRUE(bridge) << "the colony's look has its bridge";
     EXPECT_FALSE(bridge->isActivated);
     engine::Ref<InitiateConfessorControl> confessor = Find<InitiateConfessorControl>(master);
-    const std::string journal = Play(master, confessor.get(), [] { return Played("Colony01/BridgeMoves"); });
-    EXPECT_TRUE(Played("Colony01/BridgeMoves")) << journal;
+    const std::string journal = Play(master, confessor.get(), [] { return Played("Comic/Colony01/BridgeMoves"); });
+    EXPECT_TRUE(Played("Comic/Colony01/BridgeMoves")) << journal;
     EXPECT_EQ(master->roundCount, 2) << journal;
     EXPECT_TRUE(bridge->isActivated);
 
     ASSERT_TRUE(StartClosing<LevelActivityColonyBridgeStops>(master));
-    ReadUntil([] { return Played("Colony01/BridgeStopped"); });
-    EXPECT_TRUE(Played("Colony01/BridgeAlmostThere"));
-    EXPECT_TRUE(Played("Colony01/BridgeStopped"));
+    ReadUntil([] { return Played("Comic/Colony01/BridgeStopped"); });
+    EXPECT_TRUE(Played("Comic/Colony01/BridgeAlmostThere"));
+    EXPECT_TRUE(Played("Comic/Colony01/BridgeStopped"));
     EXPECT_FALSE(bridge->isActivated) << "the bridge stopped";
 }
 
@@ -205,8 +186,8 @@ TEST_F(StoryConditionsPlaythroughTest, OnTheTrainRoofTheHatchOpensAfterTheFightA
     ASSERT_TRUE(roof && roof->openDoor && roof->decorativeDoc) << "the train is fought on its roof";
     EXPECT_FALSE(roof->openDoor->isActivated);
     ASSERT_TRUE(StartClosing<LevelActivityTrainRoofSurvived>(master));
-    ReadUntil([] { return Played("Train01/RoofDoorOpens"); });
-    EXPECT_TRUE(Played("Train01/RoofDoorOpens"));
+    ReadUntil([] { return Played("Comic/Train01/RoofDoorOpens"); });
+    EXPECT_TRUE(Played("Comic/Train01/RoofDoorOpens"));
     EXPECT_TRUE(roof->openDoor->isActivated) << "the hatch is open";
 }
 
@@ -224,8 +205,8 @@ TEST_F(StoryConditionsPlaythroughTest, OnTheLiveReactorFloorDocsFirstShockHasHis
     Step(8);
     EXPECT_TRUE(shocks->activateDoc) << "the pole's shock is asked for at the turn's end";
     engine::Ref<CharacterStateControl> zero = Find<EnemyStateControl>(master);
-    const std::string journal = Play(master, zero.get(), [] { return Played("Reactor01/DocShocked"); });
-    EXPECT_TRUE(Played("Reactor01/DocShocked")) << journal;
+    const std::string journal = Play(master, zero.get(), [] { return Played("Comic/Reactor01/DocShocked"); });
+    EXPECT_TRUE(Played("Comic/Reactor01/DocShocked")) << journal;
     EXPECT_TRUE(shocks->docHit);
     doc->StartRoutine(doc->ReceiveDamage(pole.get(), pole->transform().position(), 2));
     Step(8);
@@ -248,10 +229,10 @@ TEST_F(StoryConditionsPlaythroughTest, AtTheTerminalEachLogicGateBrokenRaisesThe
 
     engine::Ref<CharacterStateControl> gate = logic[0];
     gate->SetHealth(1);
-    const std::string journal = Play(master, gate.get(), [] { return Played("Terminal01/FirstGate"); });
+    const std::string journal = Play(master, gate.get(), [] { return Played("Comic/Terminal01/FirstGate"); });
     Step(64 * 3);
-    EXPECT_TRUE(Played("Terminal01/FirstGate")) << journal;
-    EXPECT_FALSE(Played("Terminal01/SecondGate")) << journal;
+    EXPECT_TRUE(Played("Comic/Terminal01/FirstGate")) << journal;
+    EXPECT_FALSE(Played("Comic/Terminal01/SecondGate")) << journal;
     EXPECT_EQ(gates->numLogicGatesDestroyed, 1);
     EXPECT_NEAR(height(0), 0.3f, 0.01f) << "the first pillar rose";
     EXPECT_FLOAT_EQ(height(1), -1.0f) << "the second waits for the second gate";
@@ -266,9 +247,9 @@ TEST_F(StoryConditionsPlaythroughTest, SixVisitsTheChapelsMemorialAndLeavesAfter
     MissionObjective* primary = master->currLevelControl->GetPrimaryObjective();
     ASSERT_TRUE(primary);
     const std::string journal =
-        Play(master, nullptr, [&] { return Played("Chapel01/SixAtTheMemorial") && (!six || !InTurnList(master, six.get())); });
+        Play(master, nullptr, [&] { return Played("Comic/Chapel01/SixAtTheMemorial") && (!six || !InTurnList(master, six.get())); });
     Step(64 * 2);
-    EXPECT_TRUE(Played("Chapel01/SixAtTheMemorial")) << journal;
+    EXPECT_TRUE(Played("Comic/Chapel01/SixAtTheMemorial")) << journal;
     EXPECT_FALSE(six && InTurnList(master, six.get())) << "he beamed away: " << journal;
     EXPECT_FALSE(master->levelEnded()) << "the zealots still hold the chapel: " << journal;
     auto* clear = dynamic_cast<MissionObjectiveKillEnemiesType*>(primary);
@@ -286,10 +267,10 @@ TEST_F(StoryConditionsPlaythroughTest, AtTheCoresEntryMaladyFleesAtHerFloorWithA
     ASSERT_GT(malady->minimumHealth, 0);
     malady->SetHealth(malady->minimumHealth + 3);
     const std::string journal = Play(master, malady.get(), [&] {
-        return Played("CoreEntry01/MaladyGone") && (!malady || !InTurnList(master, malady.get()));
+        return Played("Comic/CoreEntry01/MaladyGone") && (!malady || !InTurnList(master, malady.get()));
     });
-    EXPECT_TRUE(Played("CoreEntry01/MaladyCornered")) << journal;
-    EXPECT_TRUE(Played("CoreEntry01/MaladyGone")) << journal;
+    EXPECT_TRUE(Played("Comic/CoreEntry01/MaladyCornered")) << journal;
+    EXPECT_TRUE(Played("Comic/CoreEntry01/MaladyGone")) << journal;
     EXPECT_FALSE(malady && InTurnList(master, malady.get())) << "she fled: " << journal;
     EXPECT_EQ(malady ? malady->currHealth : 0, malady ? malady->minimumHealth : 0) << "fled, not felled";
 }
@@ -297,7 +278,7 @@ TEST_F(StoryConditionsPlaythroughTest, AtTheCoresEntryMaladyFleesAtHerFloorWithA
 TEST_F(StoryConditionsPlaythroughTest, AtTheEscapePodsMaladyHasNoFloorLeftAndHerFallWinsTheLevel) {
     MasterControl* master = StartReading("Pods01");
     ASSERT_TRUE(master) << "the escape pods never started";
-    EXPECT_TRUE(Played("Pods01/Intro"));
+    EXPECT_TRUE(Played("Comic/Pods01/Intro"));
     engine::Ref<EnemyMaladyStateControl> malady = Find<EnemyMaladyStateControl>(master);
     ASSERT_TRUE(malady);
     EXPECT_EQ(malady->minimumHealth, 0);
