@@ -11,6 +11,7 @@ from conversation_files import write_comic_panels, write_terms
 from story_levels import (DOC, ROSE, SEVEN, WOLF, add_to_list, component, figure, insert_objective, level_fields,
                           path, ref, spot)
 # Sequences placed by modules of their own; their tables are merged into this script's below.
+import story_conditions
 import story_objectives
 
 LEVELS = "data/Prefabs/LevelData"
@@ -428,6 +429,7 @@ def merge(module):
 
 
 merge(story_objectives)
+merge(story_conditions)
 
 
 def write_conversations():
@@ -450,6 +452,7 @@ def main():
             f.write("\n")
     write_conversations()
     write_level_looks()
+    story_conditions.write_extras()
     write_terms("data/Localization/StorySequences.csv", TERMS)
 
 

@@ -112,20 +112,8 @@ const std::set<std::string>& FrameworkActivities() {
 // Kinds whose level is still to be built. The list only shrinks: a kind that gets placed must leave it.
 const std::set<std::string>& AwaitingALevel() {
     static const std::set<std::string> kinds = {
-        "LevelActivityActivateColonyBridge",
-        "LevelActivityBridgeBarrier",
         "LevelActivityCanalWardDestroyed",
-        "LevelActivityColonyBridgeStops",
-        "LevelActivityKurtzKilledRunsAway",
-        "LevelActivityLogicGateDestroyed",
-        "LevelActivityMaladyBossBattle1",
-        "LevelActivityMaladyBossEscapePods",
-        "LevelActivityMaladyKilledRunsAway",
         "LevelActivitySixKilled",
-        "LevelActivitySixMemorialFallen",
-        "LevelActivitySpawnBridgeTurrets",
-        "LevelActivityTrainRoofSurvived",
-        "LevelActivityZeroZerididBarriers",
     };
     return kinds;
 }

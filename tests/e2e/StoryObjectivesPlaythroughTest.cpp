@@ -38,11 +38,6 @@ namespace {
 
 class StoryObjectivesPlaythroughTest : public testing_support::BossLevelPlay {
 protected:
-    static bool Played(const std::string& conversation) {
-        const auto& played = DialogueController2::instance()->playedDialogues();
-        return std::find(played.begin(), played.end(), conversation) != played.end();
-    }
-
     static std::string PrimaryID(MasterControl* master) {
         MissionObjective* primary = master->currLevelControl->GetPrimaryObjective();
         return primary ? primary->missionID : "";
