@@ -51,12 +51,12 @@ CONVERSATIONS = {
          "Dann brechen wir aus. Ich habe das Torschloss geknackt - lauft!",
          "Alors on s'évade. J'ai forcé la serrure du portail - courez !")],
     ("EngineCore01", "MalwareGone"): [
-        (WOLF, "The spike is down and the avatars have fled. The engine is calling its last guards.",
-         "Der Stachel ist gefallen, die Avatare sind geflohen. Die Maschine ruft ihre letzten Wächter.",
-         "La pointe est tombée et les avatars ont fui. Le moteur appelle ses derniers gardes."),
-        (ROSE, "Then we break them too, and this heart stops for good.",
-         "Dann zerschlagen wir die auch, und dieses Herz steht für immer still.",
-         "Alors brisons-les aussi, et ce cœur s'arrêtera pour de bon.")],
+        (WOLF, "The spike is down and the avatars have fled. The engine is calling its last guard.",
+         "Der Stachel ist gefallen, die Avatare sind geflohen. Die Maschine ruft ihren letzten Wächter.",
+         "La pointe est tombée et les avatars ont fui. Le moteur appelle son dernier garde."),
+        (ROSE, "Then we break it too, and this heart stops for good.",
+         "Dann zerschlagen wir den auch, und dieses Herz steht für immer still.",
+         "Alors brisons-le aussi, et ce cœur s'arrêtera pour de bon.")],
 }
 
 # (term, English, German, French)
@@ -80,8 +80,8 @@ TERMS = [
      "Tenez le quai pendant 3 manches"),
     ("CustomObjectiveName/Depot02BreakOut", "Break out through the gate", "Brich durch das Tor aus",
      "Évadez-vous par le portail"),
-    ("CustomObjectiveName/EngineCore01LastGuards", "Break the engine's last guards",
-     "Zerschlage die letzten Wächter der Maschine", "Brisez les derniers gardes du moteur"),
+    ("CustomObjectiveName/EngineCore01LastGuard", "Break the engine's last guard",
+     "Zerschlage den letzten Wächter der Maschine", "Brisez le dernier garde du moteur"),
 ]
 
 # Mission IDs of the objectives placed on levels' own objects (the rest live in "Story" children).
@@ -235,14 +235,15 @@ def depot(level):
 
 
 def engine_heart(level):
-    # The engine's heart keeps its avatars coming two by two and sends its guards once the spike is struck;
-    # the spike's fall beams the avatars out and leaves the guards to beat.
+    # The engine's heart wakes its two avatars at the first blow (none come after them) and sends its guard once
+    # the spike is struck;
+    # the spike's fall beams the avatars out and leaves the guard to beat.
     at = next(i for i, c in enumerate(level["components"]) if c["type"].startswith("LevelControlManageEnemies"))
     level["components"][at] = {"type": "LevelControlManageEnemiesJusticePillars", "fields": {
         "initialEnemies": [{"enemyType": "Malware_Spike", "totalToSpawn": 1, "spawnAtTag": "SpikeSpawn",
                             "preSpawned": True}],
-        "enemiesPostAttack": [{"enemyType": "ClawBot", "totalToSpawn": 2, "spawnAtTag": "AvatarSpawn"}],
-        "numAvatarsToSpawnSequence": [2]}}
+        "enemiesPostAttack": [{"enemyType": "ClawBot", "totalToSpawn": 1, "spawnAtTag": "AvatarSpawn"}],
+        "numAvatarsToSpawnSequence": [2, 0]}}
     # The avatars patrol until the first blow of the fight.
     add_to_list(level, "midLevelActivities", ref("StoryMalware#LevelActivityAvatarsAlertOnCombat"))
     spike = level_objective(level, "EngineCore01-Spike")["fields"]
@@ -251,7 +252,7 @@ def engine_heart(level):
         "dialogueToPlay": convo("EngineCore01", "MalwareGone"),
         "levelControlManageEnemies": ref("#LevelControlManageEnemiesJusticePillars"),
         "newPrimaryObjective": ref("StoryMalware/Guards#MissionObjectiveKillEnemies")}}],
-        "children": [{"name": "Guards", "components": [kill_objective("EngineCore01-Guards", "EngineCore01LastGuards")]}]})
+        "children": [{"name": "Guards", "components": [kill_objective("EngineCore01-Guards", "EngineCore01LastGuard")]}]})
 
 
 # Level name -> function (or list of functions) taking the level JSON.

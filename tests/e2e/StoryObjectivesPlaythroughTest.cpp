@@ -2,8 +2,8 @@
 // start: the heroes bring about what the story counts (Spike driven off, the roach beater smashed, the
 // couplings broken, the first lobby guard down, the lab's first foes beaten, the engine's spike fallen, Kurtz's
 // files found, three rounds held in the loading bay) and the level then has the new goal, after the word
-// that goes with it. Alongside: the engine's guards, counted as the new target while spawning is off, still
-// come; and the lobby's doors opening on nobody leave the HUD open.
+// that goes with it. Alongside: the engine's guard, counted as the new target while spawning is off, still
+// comes; and the lobby's doors opening on nobody leave the HUD open.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -102,10 +102,10 @@ TEST_F(StoryObjectivesPlaythroughTest, WhatTheStoryCountsBroughtAboutTheLevelHas
     }
 }
 
-TEST_F(StoryObjectivesPlaythroughTest, TheEnginesGuardsAreTheTargetAndComeThoughSpawningIsOff) {
+TEST_F(StoryObjectivesPlaythroughTest, TheEnginesGuardIsTheTargetAndComesThoughSpawningIsOff) {
     {
-        // The spike's fall beams the avatars out; the guards it sent for are the target and stand on the
-        // board, also when they had not come yet, since spawning stops for good.
+        // The spike's fall beams the avatars out; the guard it sent for is the target and stands on the
+        // board, also when it had not come yet, since spawning stops for good.
         MasterControl* master = Start("EngineCore01");
         ASSERT_TRUE(master);
         engine::Ref<CharacterStateControl> spike = FirstStanding(master, OfType(CharacterType::Malware_Spike));
@@ -124,8 +124,8 @@ TEST_F(StoryObjectivesPlaythroughTest, TheEnginesGuardsAreTheTargetAndComeThough
                 << "an avatar still fights";
             if (c->characterType == CharacterType::ClawBot) ++standing;
         }
-        EXPECT_EQ(standing, 2) << journal;
-        EXPECT_EQ(guards->targetKillCount, 2) << journal;
+        EXPECT_EQ(standing, 1) << journal;
+        EXPECT_EQ(guards->targetKillCount, 1) << journal;
         // And the level can be won on them.
         const std::string rest =
             Play(master, [&] { return FirstStanding(master, OfType(CharacterType::ClawBot)); }, [] { return false; });
