@@ -54,6 +54,7 @@ MISSIONS = [
     (3, "Den01", "main", "HackersDen", "Hacker's Den", "Hackerhöhle", "Repaire du pirate"),
     (3, "Interior01", "side", "MadDogsDen", "Mad Dog's Den", "Mad Dogs Bau", "Repaire de Mad Dog"),
     (3, "Colony01", "side", "Colony", "Silent Colony", "Stille Kolonie", "Colonie silencieuse"),
+    (3, "Canal01", "side", "CanalLock", "Canal Lock", "Kanalschleuse", "Écluse du canal"),
     (3, "Sewer01", "main", "Sewer", "Sewer", "Kanalisation", "Égouts"),
 
     (4, "Lobby01", "main", "GlassLobby", "Glass Lobby", "Glashalle", "Hall de verre"),

@@ -453,6 +453,7 @@ def main():
     write_conversations()
     write_level_looks()
     story_conditions.write_extras()
+    story_objectives.write_extras()
     write_terms("data/Localization/StorySequences.csv", TERMS)
 
 

@@ -3,11 +3,14 @@ story it scripts; place-story-sequences.py merges these tables into its own and 
 its own (so a placement here may build on what that script placed in the same level, as in Yard01)."""
 import copy
 import json
+import os
 
+from story_conditions import look_from_yard, save_json
 from story_levels import DOC, ROSE, SEVEN, WOLF, add_to_list, component, insert_objective, level_fields, ref, \
     story_child
 
 SPIKE = ("Spike", "", "RightBattle")
+SIX = ("Six", "", "RightBattle")
 
 # (level, name) -> [((speaker, portrait, panel style), English, German, French)]
 CONVERSATIONS = {
@@ -57,6 +60,26 @@ CONVERSATIONS = {
         (ROSE, "Then we break it too, and this heart stops for good.",
          "Dann zerschlagen wir den auch, und dieses Herz steht für immer still.",
          "Alors brisons-le aussi, et ce cœur s'arrêtera pour de bon.")],
+    ("Canal01", "SixFleesPre"): [
+        (SIX, "You fight well for strays. The canal keeps my secrets without me.",
+         "Ihr kämpft gut für Streuner. Der Kanal hütet meine Geheimnisse auch ohne mich.",
+         "Vous vous battez bien pour des errants. Le canal garde mes secrets sans moi.")],
+    ("Canal01", "SixFleesPost"): [
+        (WOLF, "He's gone again. His ward still hums over the lock - break it.",
+         "Er ist wieder weg. Sein Bann summt noch über der Schleuse - zerbrecht ihn.",
+         "Il est encore parti. Sa garde bourdonne toujours sur l'écluse - brisez-la.")],
+    ("Canal01", "SixLeavesPre"): [
+        (SIX, "My ward... You will pay for that. Children, hold them here!",
+         "Mein Bann... Dafür werdet ihr bezahlen. Kinder, haltet sie hier fest!",
+         "Ma garde... Vous le paierez. Mes enfants, retenez-les ici !")],
+    ("Canal01", "SixLeavesPost"): [
+        (ROSE, "He ran the moment his ward broke. Coward.",
+         "Er ist geflohen, sobald sein Bann brach. Feigling.",
+         "Il a fui dès que sa garde s'est brisée. Lâche.")],
+    ("Canal01", "ClearTheLock"): [
+        (WOLF, "Only his mutants are left on the lock. Finish them.",
+         "Auf der Schleuse sind nur noch seine Mutanten. Erledigt sie.",
+         "Il ne reste que ses mutants sur l'écluse. Achevez-les.")],
 }
 
 # (term, English, German, French)
@@ -85,6 +108,14 @@ TERMS = [
 ]
 
 # Mission IDs of the objectives placed on levels' own objects (the rest live in "Story" children).
+TERMS += [
+    ("LevelName/Canal01", "The Canal Lock", "Die Kanalschleuse", "L'Écluse du canal"),
+    ("CustomObjectiveName/Canal01BreakTheWard", "Break Six's ward on the lock", "Zerbrich Sechs' Bann auf der Schleuse",
+     "Brisez la garde de Six sur l'écluse"),
+    ("CustomObjectiveName/Canal01ClearTheLock", "Clear the mutants off the lock", "Vertreibe die Mutanten von der Schleuse",
+     "Chassez les mutants de l'écluse"),
+]
+
 OBJECTIVES = {"Sewer01-Beater", "Clinic01-Files", "Lobby01-FirstGuard", "Depot02-HoldOut"}
 
 
@@ -162,27 +193,20 @@ def core_room(level):
 
 def write_lobby_look():
     """The glass lobby's look: the yard's, with the engine doors' glow that its trigger lights."""
-    with open("data/Prefabs/LevelRender/Level0Yard.json") as f:
-        look = json.load(f)
-    look["name"] = "EngineLobby"
-    look["components"][0]["fields"]["customTrigger"] = ref("Doors#TriggerStandard")
     glow = {"components": [
         {"type": "MeshFilter", "fields": {"mesh": "Cylinder"}},
         {"type": "MeshRenderer", "enabled": False, "fields": {
             "materials": [{"shader": "Additive", "color": [1.0, 0.8, 0.45, 0.8]}],
             "castShadows": False, "receiveShadows": False}},
         {"type": "TargetVisibility"}]}
-    look["children"].append({"name": "Doors", "components": [{"type": "TriggerStandard"}], "children": [
-        dict(copy.deepcopy(glow), name=name, transform={"position": [x, 1.5, 5], "scale": [1.2, 1.5, 0.3]})
-        for name, x in (("DoorWest", -1.0), ("DoorEast", 1.0))]})
-    with open("data/Prefabs/LevelRender/EngineLobby.json", "w") as f:
-        json.dump(look, f, indent=1, ensure_ascii=False)
-        f.write("\n")
+    look_from_yard("EngineLobby", "LevelRender", {"customTrigger": ref("Doors#TriggerStandard")}, [
+        {"name": "Doors", "components": [{"type": "TriggerStandard"}], "children": [
+            dict(copy.deepcopy(glow), name=name, transform={"position": [x, 1.5, 5], "scale": [1.2, 1.5, 0.3]})
+            for name, x in (("DoorWest", -1.0), ("DoorEast", 1.0))]}])
 
 
 def lobby(level):
     # The first guard down opens the engine's doors; the guards still standing are the last thing in the way.
-    write_lobby_look()
     level_fields(level)["levelRenderResource"] = "Prefabs/LevelRender/EngineLobby"
     insert_objective(level, side_goal(
         "MissionObjectiveKillEnemies", "Lobby01-FirstGuard", "Lobby01FirstGuard",
@@ -258,3 +282,76 @@ def engine_heart(level):
 # Level name -> function (or list of functions) taking the level JSON.
 PLACEMENTS = {"Yard01": spike_yard, "Sewer01": sewer, "Clinic01": clinic, "Core01": core_room, "Lobby01": lobby,
               "Lab01": lab, "Depot02": depot, "EngineCore01": engine_heart}
+
+
+CANAL = ["###########",
+         "#.E..E..E.#",
+         "#.........#",
+         "#...W.....#",
+         "#.........#",
+         "#..#...#..#",
+         "#.........#",
+         "#..P...P..#",
+         "#####X#####"]
+
+
+def write_six_who_flees():
+    """Six as the canal meets him: the Confessor who beams away at his floor instead of dying, and whose
+    departure the level's own special data words."""
+    with open("data/Prefabs/EnemyControl/EnemyInitiateConfessorControl.json") as f:
+        six = json.load(f)
+    six["name"] = "EnemySixBossControl"
+    logic = component(six, "InitiateConfessorControl")["fields"]
+    logic.update({"characterType": "Six_Boss", "characterNameKey": "Six", "runsAwayWhenKilled": True,
+                  "killsOtherEnemiesOnDeath": False, "activityWhenKilled": ref("Exit#LevelActivitySixKilled")})
+    six["children"].append({"name": "Exit", "components": [{"type": "LevelActivitySixKilled"}]})
+    save_json("data/Prefabs/EnemyControl/EnemySixBossControl.json", six)
+
+
+def write_canal_level():
+    # Six holds the canal lock behind his psychic ward with two of his mutants: at his floor he beams away,
+    # and when his ward breaks he leaves if he still can; his mutants are left to beat either way.
+    with open(os.path.join("data/Levels", "Canal01.txt"), "w") as f:
+        f.write("\n".join(CANAL) + "\nFOOTER\nSix stands at the far end of the lock\n13,TAG:CanalSix\n13,FACING:south\n"
+                "his mutants on the lock gates\n16,TAG:CanalMutant\n19,TAG:CanalMutant\n16,FACING:south\n"
+                "19,FACING:south\nhis psychic ward hums over the water\n")
+    c = lambda n: convo("Canal01", n)
+    level = {"name": "Canal01", "components": [
+        {"type": "AmbienceHelper", "fields": {"id": "Canal01", "ambience": ["Ambience_Wind"]}},
+        {"type": "LevelControl", "fields": {
+            "comment": "The canal lock: Six holds it behind a psychic ward with two mutants; he beams away at his "
+                       "floor or when the ward breaks, and his mutants are left to beat.",
+            "levelNameKey": "Canal01", "levelName": "Canal01", "missionType": "Story", "musicTrackName": "YardTheme",
+            "enemyPreview": "InitiateConfessor", "enemyPreviewMutant": True, "objectiveType": "ELIMINATION",
+            "justiceCoinAllocation": 1, "levelTextResource": "Levels/Canal01",
+            "levelRenderResource": "Prefabs/LevelRender/Level0Yard", "allowedCharacters": ["Rose", "Wolf"],
+            "partyMaxSize": 2, "mandatoryCharacter": "Rose"}},
+        {"type": "LevelControlManageEnemies", "fields": {"spawnInitialEnemiesInBlock": True, "levelEnemyTypes": [
+            {"totalInLevelAtOnce": 1, "chanceToSpawn": 1, "activateWhen": 0, "preSpawned": True,
+             "enemyType": "Six_Boss", "totalToSpawn": 1, "spawnAtTag": "CanalSix"},
+            {"totalInLevelAtOnce": 2, "chanceToSpawn": 1, "activateWhen": 0, "preSpawned": True,
+             "enemyType": "Zozezi", "totalToSpawn": 2, "spawnAtTag": "CanalMutant"}]}},
+        {"type": "LevelControlSpecialData", "fields": {"sixDespawnPreConvo": c("SixFleesPre"),
+                                                       "sixDespawnPostConvo": c("SixFleesPost")}},
+        {"type": "MissionObjectiveKillEnemies", "fields": {
+            "missionID": "Canal01-Ward", "isPrimaryObjective": True, "rewardTokens": 1, "targetKillCount": 1,
+            "requiredEnemyType": "PsychicWard", "targetIsOneNamedEnemy": True,
+            "optionalCustomMissionNameKey": "Canal01BreakTheWard",
+            "completeLevelActivies": [ref("StoryWard#LevelActivityCanalWardDestroyed")]}},
+        {"type": "PickupControl", "fields": {"defaultShardBucket": [{"colour": "Blue", "amount": 2}]}}],
+        "children": [{"template": "Prefabs/PlayerPath/PlayerPathControl", "name": "PlayerPathControl"},
+                     {"name": "StoryWard", "components": [{"type": "LevelActivityCanalWardDestroyed", "fields": {
+                         "sixLeavesPreDialogue": c("SixLeavesPre"), "sixLeavesPostDialogue": c("SixLeavesPost"),
+                         "killRemainingEnemiesDialogue": c("ClearTheLock"),
+                         "levelControlManageEnemies": ref("#LevelControlManageEnemies"),
+                         "newPrimaryObjective": ref("StoryWard/Rest#MissionObjectiveKillEnemies")}}],
+                      "children": [{"name": "Rest", "components": [
+                          kill_objective("Canal01-Rest", "Canal01ClearTheLock")]}]}]}
+    save_json(os.path.join("data/Prefabs/LevelData", "Canal01.json"), level)
+
+
+def write_extras():
+    """What these sequences need beside the levels they change: looks, Six's template and the canal level."""
+    write_lobby_look()
+    write_six_who_flees()
+    write_canal_level()

@@ -112,8 +112,6 @@ const std::set<std::string>& FrameworkActivities() {
 // Kinds whose level is still to be built. The list only shrinks: a kind that gets placed must leave it.
 const std::set<std::string>& AwaitingALevel() {
     static const std::set<std::string> kinds = {
-        "LevelActivityCanalWardDestroyed",
-        "LevelActivitySixKilled",
     };
     return kinds;
 }

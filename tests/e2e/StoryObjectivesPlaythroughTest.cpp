@@ -1,6 +1,6 @@
 // Story turns that end in a new primary objective, each played headless in its own level from the level's
 // start: the heroes bring about what the story counts (Spike driven off, the roach beater smashed, the
-// couplings broken, the first lobby guard down, the lab's first foes beaten, the engine's spike fallen, Kurtz's
+// couplings broken, the canal's psychic ward broken, the first lobby guard down, the lab's first foes beaten, the engine's spike fallen, Kurtz's
 // files found, three rounds held in the loading bay) and the level then has the new goal, after the word
 // that goes with it. Alongside: the engine's guard, counted as the new target while spawning is off, still
 // comes; and the lobby's doors opening on nobody leave the HUD open.
@@ -18,6 +18,7 @@
 #include "e2e/LevelSceneStart.h"
 #include "e2e/LevelZeroDriver.h"
 #include "enemies/EnemyEngineAvatarStateControl.h"
+#include "enemies/InitiateConfessorControl.h"
 #include "engine/core/World.h"
 #include "engine/render/Renderer.h"
 #include "hud/UITransitionGame.h"
@@ -78,6 +79,7 @@ TEST_F(StoryObjectivesPlaythroughTest, WhatTheStoryCountsBroughtAboutTheLevelHas
         {"Lobby01", OfType(CharacterType::JackalThug), "Lobby01-Way", "Comic/Lobby01/DoorsOpen"},
         {"EngineCore01", OfType(CharacterType::Malware_Spike), "EngineCore01-Guards",
          "Comic/EngineCore01/MalwareGone"},
+        {"Canal01", OfType(CharacterType::PsychicWard), "Canal01-Rest", "Comic/Canal01/ClearTheLock"},
         // Last: a level loaded after the lab in the same test meets freed memory of the lab's opening.
         {"Lab01", AnEnemy, "Lab01-Backup", "Comic/Lab01/Reinforcements", true},
     };
@@ -131,6 +133,36 @@ TEST_F(StoryObjectivesPlaythroughTest, TheEnginesGuardIsTheTargetAndComesThoughS
             Play(master, [&] { return FirstStanding(master, OfType(CharacterType::ClawBot)); }, [] { return false; });
         EXPECT_EQ(master->currLevelControl->CheckLevelStatus(), LevelControl::LevelStatus::LevelCompleted) << rest;
     }
+}
+
+TEST_F(StoryObjectivesPlaythroughTest, SixBeamsAwayFromTheCanalWhenHisWardBreaksOrAtHisFloor) {
+    {
+        // The ward broken while he stands: his words, his departure, and his two mutants are the target.
+        MasterControl* master = Start("Canal01");
+        ASSERT_TRUE(master);
+        engine::Ref<InitiateConfessorControl> six = Find<InitiateConfessorControl>(master);
+        ASSERT_TRUE(six);
+        auto ward = [&] { return FirstStanding(master, OfType(CharacterType::PsychicWard)); };
+        ASSERT_TRUE(ward());
+        ward()->SetHealth(2);
+        const std::string journal =
+            Play(master, ward, [&] { return PrimaryID(master) == "Canal01-Rest"; });
+        ASSERT_EQ(PrimaryID(master), "Canal01-Rest") << journal;
+        EXPECT_TRUE(Played("Comic/Canal01/SixLeavesPre")) << journal;
+        EXPECT_TRUE(Played("Comic/Canal01/SixLeavesPost")) << journal;
+        EXPECT_TRUE(!six || six->state == CharacterStateControl::State::Killed) << "gone: " << journal;
+        auto* rest = dynamic_cast<MissionObjectiveKillEnemies*>(master->currLevelControl->GetPrimaryObjective());
+        ASSERT_TRUE(rest);
+        int mutants = 0;
+        for (const auto& c : master->characterTurnList)
+            if (c && c->IsAlive() && c->characterType == CharacterType::Zozezi) ++mutants;
+        EXPECT_EQ(rest->targetKillCount - rest->currentKillCount, mutants) << journal;
+    }
+    // Worn down to his floor first, he beams away with the words the level gives him.
+    PlayToTheExit<InitiateConfessorControl>("Canal01");
+    EXPECT_TRUE(Played("Comic/Canal01/SixFleesPre"));
+    EXPECT_TRUE(Played("Comic/Canal01/SixFleesPost"));
+    EXPECT_EQ(PrimaryID(MasterControl::instance()), "Canal01-Ward") << "the ward is still the goal";
 }
 
 TEST_F(StoryObjectivesPlaythroughTest, TheLabsReinforcementsComeAllAtOnceAndAreTheTarget) {
