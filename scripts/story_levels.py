@@ -9,6 +9,7 @@ ROSE = ("Rose", "RoseFullBody", "LeftBattle")
 WOLF = ("Wolf", "WolfFullBody", "RightBattle")
 SEVEN = ("Seven", "SevenFullBody", "RightBattle")
 DOC = ("Doc", "DocFullBody", "LeftBattle")
+SIX = ("Six", "", "RightBattle")
 
 
 def ref(path):

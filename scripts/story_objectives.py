@@ -6,11 +6,10 @@ import json
 import os
 
 from story_conditions import look_from_yard, save_json
-from story_levels import DOC, ROSE, SEVEN, WOLF, add_to_list, component, insert_objective, level_fields, ref, \
+from story_levels import DOC, ROSE, SEVEN, SIX, WOLF, add_to_list, component, insert_objective, level_fields, ref, \
     story_child
 
 SPIKE = ("Spike", "", "RightBattle")
-SIX = ("Six", "", "RightBattle")
 
 # (level, name) -> [((speaker, portrait, panel style), English, German, French)]
 CONVERSATIONS = {
@@ -112,8 +111,8 @@ TERMS += [
     ("LevelName/Canal01", "The Canal Lock", "Die Kanalschleuse", "L'Écluse du canal"),
     ("CustomObjectiveName/Canal01BreakTheWard", "Break Six's ward on the lock", "Zerbrich Sechs' Bann auf der Schleuse",
      "Brisez la garde de Six sur l'écluse"),
-    ("CustomObjectiveName/Canal01ClearTheLock", "Clear the mutants off the lock", "Vertreibe die Mutanten von der Schleuse",
-     "Chassez les mutants de l'écluse"),
+    ("CustomObjectiveName/Canal01ClearTheLock", "Clear the mutants off the lock",
+     "Vertreibe die Mutanten von der Schleuse", "Chassez les mutants de l'écluse"),
 ]
 
 OBJECTIVES = {"Sewer01-Beater", "Clinic01-Files", "Lobby01-FirstGuard", "Depot02-HoldOut"}
@@ -138,6 +137,14 @@ def side_goal(kind, mission, name_key, activities, **fields):
          "completeLevelActivies": activities}, **fields)}
 
 
+def story_with_goal(level, name, activity, goal_name, goal, goal_field="newPrimaryObjective", before=()):
+    """A "Story" child of the level: the sequence (after any `before` components) and, beneath it, the
+    primary it swaps in, which `goal_field` of the sequence names."""
+    activity["fields"][goal_field] = ref("%s/%s#%s" % (name, goal_name, goal["type"]))
+    level["children"].append({"name": name, "components": list(before) + [activity],
+                              "children": [{"name": goal_name, "components": [goal]}]})
+
+
 def level_objective(level, mission):
     return next(c for c in level["components"] if c.get("fields", {}).get("missionID") == mission)
 
@@ -148,11 +155,10 @@ def spike_yard(level):
     # Once Spike is driven off, his waves stop and the thugs still in the yard become the goal.
     drive_off = component(story_child(level, "StorySpike")["children"][0], "MissionObjectiveKillEnemies")
     drive_off["fields"].setdefault("completeLevelActivies", []).append(ref("StorySpikeDown#LevelActivitySpikeBossKilled"))
-    level["children"].append({"name": "StorySpikeDown", "components": [{"type": "LevelActivitySpikeBossKilled", "fields": {
+    story_with_goal(level, "StorySpikeDown", {"type": "LevelActivitySpikeBossKilled", "fields": {
         "dialogueToPlay": convo("Yard01", "SpikeDown"),
-        "levelControlManageEnemies": ref("#LevelControlManageEnemiesWaves"),
-        "newPrimaryObjective": ref("StorySpikeDown/Gang#MissionObjectiveKillEnemies")}}],
-        "children": [{"name": "Gang", "components": [kill_objective("Yard01-Gang", "Yard01FinishTheGang")]}]})
+        "levelControlManageEnemies": ref("#LevelControlManageEnemiesWaves")}},
+                    "Gang", kill_objective("Yard01-Gang", "Yard01FinishTheGang"))
 
 
 def sewer(level):
@@ -161,12 +167,11 @@ def sewer(level):
         "MissionObjectiveKillEnemies", "Sewer01-Beater", "Sewer01SmashTheBeater",
         [ref("StoryBeater#LevelActivityBeatersDestroyed")], targetKillCount=1, requiredEnemyType="Beater",
         targetIsOneNamedEnemy=True))
-    level["children"].append({"name": "StoryBeater", "components": [{"type": "LevelActivityBeatersDestroyed", "fields": {
+    story_with_goal(level, "StoryBeater", {"type": "LevelActivityBeatersDestroyed", "fields": {
         "killRoachesDialogueName": convo("Sewer01", "BeaterDown"),
-        "levelControlManageEnemies": ref("#LevelControlManageEnemies"),
-        "newPrimaryObjective": ref("StoryBeater/Roaches#MissionObjectiveKillEnemies")}}],
-        "children": [{"name": "Roaches", "components": [
-            kill_objective("Sewer01-Roaches", "Sewer01KillTheRoaches", requiredEnemyType="Gobbler")]}]})
+        "levelControlManageEnemies": ref("#LevelControlManageEnemies")}},
+                    "Roaches",
+                    kill_objective("Sewer01-Roaches", "Sewer01KillTheRoaches", requiredEnemyType="Gobbler"))
 
 
 def clinic(level):
@@ -211,11 +216,10 @@ def lobby(level):
     insert_objective(level, side_goal(
         "MissionObjectiveKillEnemies", "Lobby01-FirstGuard", "Lobby01FirstGuard",
         [ref("StoryDoors#LevelActivityEngineLobbyDoors")], targetKillCount=1, requiredEnemyType="JackalThug"))
-    level["children"].append({"name": "StoryDoors", "components": [{"type": "LevelActivityEngineLobbyDoors", "fields": {
+    story_with_goal(level, "StoryDoors", {"type": "LevelActivityEngineLobbyDoors", "fields": {
         "killRemainingEnemiesDialogue": convo("Lobby01", "DoorsOpen"),
-        "levelControlManageEnemies": ref("#LevelControlManageEnemies"),
-        "newPrimaryObjective": ref("StoryDoors/Way#MissionObjectiveKillEnemies")}}],
-        "children": [{"name": "Way", "components": [kill_objective("Lobby01-Way", "Lobby01ThroughTheDoors")]}]})
+        "levelControlManageEnemies": ref("#LevelControlManageEnemies")}},
+                    "Way", kill_objective("Lobby01-Way", "Lobby01ThroughTheDoors"))
 
 
 def lab(level):
@@ -237,11 +241,10 @@ def lab(level):
         {"waveData": first}, {"waveData": second}]}}
     clear = level_objective(level, "Lab01-Clear")["fields"]
     clear.setdefault("completeLevelActivies", []).append(ref("StoryBackup#LevelActivityDocMeetsSevenReinforcements"))
-    level["children"].append({"name": "StoryBackup", "components": [{"type": "LevelActivityDocMeetsSevenReinforcements", "fields": {
+    story_with_goal(level, "StoryBackup", {"type": "LevelActivityDocMeetsSevenReinforcements", "fields": {
         "conversationResource": convo("Lab01", "Reinforcements"),
-        "levelControlManageEnemies": ref("#LevelControlManageEnemiesWaves"),
-        "newPrimary": ref("StoryBackup/Backup#MissionObjectiveKillEnemies")}}],
-        "children": [{"name": "Backup", "components": [kill_objective("Lab01-Backup", "Lab01Reinforcements")]}]})
+        "levelControlManageEnemies": ref("#LevelControlManageEnemiesWaves")}},
+                    "Backup", kill_objective("Lab01-Backup", "Lab01Reinforcements"), goal_field="newPrimary")
 
 
 def depot(level):
@@ -250,12 +253,11 @@ def depot(level):
         "missionID": "Depot02-HoldOut", "optionalCustomMissionNameKey": "Depot02HoldOut", "rewardTokens": 0,
         "rewardCredits": 40, "targetTurnCount": 3,
         "completeLevelActivies": [ref("StoryBreakOut#LevelActivityJailbreakWolfOutnumbered")]}})
-    level["children"].append({"name": "StoryBreakOut", "components": [{"type": "LevelActivityJailbreakWolfOutnumbered", "fields": {
-        "conversationFile": convo("Depot02", "Outnumbered"),
-        "newPrimaryObjective": ref("StoryBreakOut/Gate#MissionObjectiveGetToExit")}}],
-        "children": [{"name": "Gate", "components": [{"type": "MissionObjectiveGetToExit", "fields": {
-            "missionID": "Depot02-BreakOut", "isPrimaryObjective": True, "rewardTokens": 1,
-            "optionalCustomMissionNameKey": "Depot02BreakOut", "surviveForTurns": -1}}]}]})
+    story_with_goal(level, "StoryBreakOut", {"type": "LevelActivityJailbreakWolfOutnumbered", "fields": {
+        "conversationFile": convo("Depot02", "Outnumbered")}},
+                    "Gate", {"type": "MissionObjectiveGetToExit", "fields": {
+                        "missionID": "Depot02-BreakOut", "isPrimaryObjective": True, "rewardTokens": 1,
+                        "optionalCustomMissionNameKey": "Depot02BreakOut", "surviveForTurns": -1}})
 
 
 def engine_heart(level):
@@ -272,11 +274,11 @@ def engine_heart(level):
     add_to_list(level, "midLevelActivities", ref("StoryMalware#LevelActivityAvatarsAlertOnCombat"))
     spike = level_objective(level, "EngineCore01-Spike")["fields"]
     spike.setdefault("completeLevelActivies", []).append(ref("StoryMalware#LevelActivityMalwareDestroyed"))
-    level["children"].append({"name": "StoryMalware", "components": [{"type": "LevelActivityAvatarsAlertOnCombat"}, {"type": "LevelActivityMalwareDestroyed", "fields": {
+    story_with_goal(level, "StoryMalware", {"type": "LevelActivityMalwareDestroyed", "fields": {
         "dialogueToPlay": convo("EngineCore01", "MalwareGone"),
-        "levelControlManageEnemies": ref("#LevelControlManageEnemiesJusticePillars"),
-        "newPrimaryObjective": ref("StoryMalware/Guards#MissionObjectiveKillEnemies")}}],
-        "children": [{"name": "Guards", "components": [kill_objective("EngineCore01-Guards", "EngineCore01LastGuard")]}]})
+        "levelControlManageEnemies": ref("#LevelControlManageEnemiesJusticePillars")}},
+                    "Guards", kill_objective("EngineCore01-Guards", "EngineCore01LastGuard"),
+                    before=[{"type": "LevelActivityAvatarsAlertOnCombat"}])
 
 
 # Level name -> function (or list of functions) taking the level JSON.
