@@ -152,16 +152,20 @@ engine::Routine LevelActivitySevenCuresDoc::LookAtDoc() {
     Character* to = doc ? cinematic::AvatarOf(doc.get()) : nullptr;
     if (!from || !to) co_return;
     engine::Ref<LevelActivitySevenCuresDoc> self(this);
-    co_await cinematic::TurnToFace(engine::Ref<Character>(from), LookFromTo(seven.get(), from, to),
-                                   [self] { return !self || self->skipped; });
+    // Made in a statement of its own: temporaries inside a co_await expression are destroyed twice by this
+    // compiler, which released the captured reference once too often and freed this activity's life record.
+    engine::Routine turn = cinematic::TurnToFace(engine::Ref<Character>(from), LookFromTo(seven.get(), from, to),
+                                                 [self] { return !self || self->skipped; });
+    co_await std::move(turn);
 }
 
 engine::Routine LevelActivitySevenCuresDoc::LookBack() {
     Character* from = seven ? cinematic::AvatarOf(seven.get()) : nullptr;
     if (!from) co_return;
     engine::Ref<LevelActivitySevenCuresDoc> self(this);
-    co_await cinematic::TurnToFace(engine::Ref<Character>(from), sevenStartRotation,
-                                   [self] { return !self || self->skipped; });
+    engine::Routine turn = cinematic::TurnToFace(engine::Ref<Character>(from), sevenStartRotation,
+                                                 [self] { return !self || self->skipped; });
+    co_await std::move(turn);
 }
 
 // ---- Seven runs on ----
