@@ -176,21 +176,22 @@ def look_from_yard(name, kind, extra_fields, extra_children):
 
 
 def write_colony_bridge_look():
-    # The bridge's deck lights run along the colony's far side while its motor is on.
-    lights = [glow("Deck%d" % i, [0.35, 0.85, 1.0, 1], [-4.0 + 2.0 * i, 0.15, 4.6], [0.5, 0.1, 0.3], "Cube")
+    # The bridge's deck lights run along the top of the colony's far wall while its motor is on.
+    lights = [glow("Deck%d" % i, [0.35, 0.85, 1.0, 1], [-4.0 + 2.0 * i, 1.34, 3.5], [0.6, 0.08, 0.4], "Cube")
               for i in range(5)]
     look_from_yard("ColonyBridge", "LevelRender", {"customTrigger": ref("Bridge#TriggerStandard")},
                    [shown_by_trigger("Bridge", *lights)])
 
 
 def write_train_roof_look():
-    # The roof hatch behind the heroes, and Doc kneeling at its lock until it opens.
-    hatch = glow("Hatch", [0.9, 0.8, 0.3, 1], [0, 0.05, -4.2], [1.2, 0.1, 0.8], "Cube")
+    # The roof hatch on the far edge, and Doc kneeling at its lock; opened, light shines up out of it.
+    hatch = glow("Hatch", [0.9, 0.8, 0.3, 1], [-2.5, 1.33, 2.5], [0.9, 0.1, 0.8], "Cube")
+    light = glow("Light", [1.0, 0.95, 0.7, 0.6], [-2.5, 1.9, 2.5], [0.7, 1.1, 0.6], "Cylinder")
     doc = {"template": "Prefabs/Avatars/DecorativeScavengerAvatar", "name": "Doc",
-           "transform": {"position": [0.8, 0, -4.6], "rotation": [0, 180, 0]}}
+           "transform": {"position": [-1.5, 1.28, 2.5], "rotation": [0, 180, 0]}}
     look_from_yard("TrainRoof", "LevelRenderTrainRoof",
                    {"decorativeDoc": ref("Doc#Animator"), "openDoor": ref("Door#TriggerStandard")},
-                   [doc, shown_by_trigger("Door", hatch)])
+                   [doc, hatch, shown_by_trigger("Door", light)])
 
 
 def write_logic_gate():
@@ -333,7 +334,11 @@ def colony(level):
 
 def train(level):
     # Once the train is won the roof hatch opens: Doc has hacked its lock and calls the heroes down.
-    level_fields(level)["levelRenderResource"] = "Prefabs/LevelRender/TrainRoof"
+    fields = level_fields(level)
+    fields["levelRenderResource"] = "Prefabs/LevelRender/TrainRoof"
+    fields["comment"] = ("The train: Kurtz holds the roof over the cockpit; once he is beaten the train runs wild "
+                         "and its three controls must be broken within a few rounds; then Doc opens the roof "
+                         "hatch.")
     add_to_list(level, "postLevelActivities", ref("StoryRoof#LevelActivityTrainRoofSurvived"))
     level["children"].append({"name": "StoryRoof", "components": [{"type": "LevelActivityTrainRoofSurvived", "fields": {
         "completedLevelConvo": convo("Train01", "RoofDoorOpens")}}]})
@@ -484,12 +489,12 @@ def write_escape_pods_level():
 
 
 def write_escape_pods_look():
-    # Three pods along the back wall, their hatch lamps red: locked.
+    # Three pods behind the far wall, their hatch lamps red on top of it: locked.
     pods = []
     for i, x in enumerate((-3.0, 0.0, 3.0)):
-        pods.append(glow("Pod%d" % i, [0.7, 0.72, 0.75, 1], [x, 0.8, 4.4], [1.2, 1.6, 1.2], "Cylinder"))
-        pods.append(glow("Lamp%d" % i, [1.0, 0.15, 0.1, 1], [x, 1.8, 3.8], [0.25, 0.25, 0.25]))
-    look_from_yard("EscapePods", "LevelRender", {}, [{"name": "Pods", "children": pods}])
+        pods.append(glow("Pod%d" % i, [0.7, 0.72, 0.75, 1], [x, 1.0, 3.9], [1.2, 1.6, 1.2], "Cylinder"))
+        pods.append(glow("Lamp%d" % i, [1.0, 0.15, 0.1, 1], [x, 1.45, 3.0], [0.35, 0.35, 0.35]))
+    look_from_yard("EscapePods", "LevelRenderShipEscapePods", {}, [{"name": "Pods", "children": pods}])
 
 
 PLACEMENTS = {"Den01": den, "Lab02": ward, "ServitorHall01": servitor_hall, "Colony01": colony, "Train01": train,
