@@ -48,7 +48,7 @@ struct BarsWorld {
             object->transform().SetPosition({float(i % 8), 0.0f, float(i / 8)});
             auto* view = engine::SceneObject::Create("View", object)->AddComponent<game::Enemy>();
             view->uiHealthBarPosition = engine::SceneObject::Create("BarAnchor", view->gameObject());
-            view->uiHealthBarPosition->transform().localPosition = {0, 1.6f, 0};
+            view->uiHealthBarPosition->transform().SetLocalPosition({0, 1.6f, 0});
             logic->characterModelRef = view;
             view->Init(logic);
             view->HealthBarActivate();

@@ -22,11 +22,11 @@ namespace {
 void BuildScene() {
     SceneObject* cam = SceneObject::Create("Main Camera");
     cam->tag = "MainCamera";
-    cam->transform().localPosition = {0, 30, -45};
-    cam->transform().localRotation = Quat::Euler(35, 0, 0);
+    cam->transform().SetLocalPosition({0, 30, -45});
+    cam->transform().SetLocalRotation(Quat::Euler(35, 0, 0));
     cam->AddComponent<Camera>()->farClipPlane = 200;
     SceneObject* sun = SceneObject::Create("Sun");
-    sun->transform().localRotation = Quat::Euler(50, -30, 0);
+    sun->transform().SetLocalRotation(Quat::Euler(50, -30, 0));
     sun->AddComponent<Light>();
     auto cube = Mesh::Primitive(PrimitiveType::Cube);
     std::vector<std::shared_ptr<Material>> palette;
@@ -37,14 +37,14 @@ void BuildScene() {
     }
     for (int i = 0; i < 2000; ++i) {
         SceneObject* o = SceneObject::Create("Cube");
-        o->transform().localPosition = {float(i % 50) * 1.6f - 40, 0, float(i / 50) * 1.6f - 20};
-        o->transform().localRotation = Quat::Euler(0, float(i * 7 % 90), 0);
+        o->transform().SetLocalPosition({float(i % 50) * 1.6f - 40, 0, float(i / 50) * 1.6f - 20});
+        o->transform().SetLocalRotation(Quat::Euler(0, float(i * 7 % 90), 0));
         o->AddComponent<MeshFilter>()->sharedMesh = cube;
         o->AddComponent<MeshRenderer>()->materials = {palette[size_t(i) % palette.size()]};
     }
     for (int i = 0; i < 50; ++i) {
         SceneObject* o = SceneObject::Create("Sparks");
-        o->transform().localPosition = {float(i % 10) * 8 - 36, 2, float(i / 10) * 12 - 18};
+        o->transform().SetLocalPosition({float(i % 10) * 8 - 36, 2, float(i / 10) * 12 - 18});
         o->SetActive(false);
         auto* p = o->AddComponent<ParticleSystem>();
         p->rateOverTime = 40;

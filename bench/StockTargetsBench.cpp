@@ -89,7 +89,7 @@ struct TargetsWorld {
             streak->AddComponent<game::TargetTrailRenderer>()->timeFadesOff = 0.25f;
             engine::SceneObject* line = engine::SceneObject::Create("Line", fx);
             for (int p = 0; p < 3; ++p)
-                engine::SceneObject::Create("Point", line)->transform().localPosition = {p * 1.0f, 0, 0};
+                engine::SceneObject::Create("Point", line)->transform().SetLocalPosition({p * 1.0f, 0, 0});
             line->AddComponent<game::TargetLineTransforms>();
             fx->SetActive(true);
             triggers.push_back(trigger);

@@ -86,7 +86,7 @@ void Animator::Bind() {
                 if (bones[b].node.get() == t->gameObject()) index = static_cast<int>(b);
             if (index < 0) {
                 bones.push_back(
-                    BoneBinding{Ref<SceneObject>(t->gameObject()), t->localPosition, t->localRotation});
+                    BoneBinding{Ref<SceneObject>(t->gameObject()), t->localPosition(), t->localRotation()});
                 index = static_cast<int>(bones.size()) - 1;
             }
             perTrack.push_back(index);
@@ -100,8 +100,8 @@ void Animator::Bind() {
         if (!t && AvatarRootObject()->name == boneName) t = &AvatarRootObject()->transform();
         humanNodes[i] = t ? Ref<SceneObject>(t->gameObject()) : Ref<SceneObject>();
         if (t) {
-            humanBindPosition[i] = t->localPosition;
-            humanBindRotation[i] = t->localRotation;
+            humanBindPosition[i] = t->localPosition();
+            humanBindRotation[i] = t->localRotation();
         }
     }
 }
@@ -147,8 +147,8 @@ void Animator::ApplyPose() {
     // Bones that IK bent in the last step start again from their bind pose.
     for (int i : ikTouched)
         if (SceneObject* o = humanNodes[i].get()) {
-            o->transform().localPosition = humanBindPosition[i];
-            o->transform().localRotation = humanBindRotation[i];
+            o->transform().SetLocalPosition(humanBindPosition[i]);
+            o->transform().SetLocalRotation(humanBindRotation[i]);
         }
     ikTouched.clear();
     if (bones.empty()) return;
@@ -254,8 +254,8 @@ void Animator::ApplyPose() {
     }
     for (size_t b = 0; b < n; ++b)
         if (SceneObject* o = bones[b].node.get()) {
-            o->transform().localPosition = pos[b];
-            o->transform().localRotation = rot[b].normalized();
+            o->transform().SetLocalPosition(pos[b]);
+            o->transform().SetLocalRotation(rot[b].normalized());
         }
 }
 

@@ -35,6 +35,7 @@ struct TemplateAccess {
     static void SetActiveFlag(SceneObject& o, bool a) { o.active = a; }
     static void AddChild(SceneObject& parent, std::unique_ptr<SceneObject> child) {
         child->parentObject = &parent;
+        child->xform.PoseChanged();
         parent.childObjects.push_back(std::move(child));
     }
     static void AddComponentRaw(SceneObject& o, std::unique_ptr<Component> c, const TypeInfo* t) {
@@ -50,7 +51,10 @@ struct TemplateAccess {
     static std::vector<std::unique_ptr<SceneObject>> TakeChildren(SceneObject& o) {
         auto out = std::move(o.childObjects);
         o.childObjects.clear();
-        for (auto& c : out) c->parentObject = nullptr;
+        for (auto& c : out) {
+            c->parentObject = nullptr;
+            c->xform.PoseChanged();
+        }
         return out;
     }
 };
@@ -113,9 +117,9 @@ std::unique_ptr<SceneObject> CloneObject(const SceneObject& src, RefRemap& map, 
     copy->layer = src.layer;
     TemplateAccess::SetActiveFlag(*copy, src.activeSelf());
     TemplateAccess::SetDormant(*copy, true);  // hooks stay off until the copy is placed
-    copy->transform().localPosition = src.transform().localPosition;
-    copy->transform().localRotation = src.transform().localRotation;
-    copy->transform().localScale = src.transform().localScale;
+    copy->transform().SetLocalPosition(src.transform().localPosition());
+    copy->transform().SetLocalRotation(src.transform().localRotation());
+    copy->transform().SetLocalScale(src.transform().localScale());
     map.Add(&src, copy.get());
     TemplateAccess::Reserve(*copy, src.Components().size(), src.children().size());
     for (const auto& c : src.Components()) {
@@ -286,11 +290,17 @@ void TemplateLoader::ReadTransform(SceneObject& object, const Json& t, ReadConte
     for (auto it = t.begin(); it != t.end(); ++it) {
         ctx.field = "transform." + it.key();
         if (it.key() == "position") {
-            FieldCodec<Vec3>::Read(it.value(), object.transform().localPosition, ctx);
+            Vec3 value = object.transform().localPosition();
+            FieldCodec<Vec3>::Read(it.value(), value, ctx);
+            object.transform().SetLocalPosition(value);
         } else if (it.key() == "rotation") {
-            FieldCodec<Quat>::Read(it.value(), object.transform().localRotation, ctx);
+            Quat value = object.transform().localRotation();
+            FieldCodec<Quat>::Read(it.value(), value, ctx);
+            object.transform().SetLocalRotation(value);
         } else if (it.key() == "scale") {
-            FieldCodec<Vec3>::Read(it.value(), object.transform().localScale, ctx);
+            Vec3 value = object.transform().localScale();
+            FieldCodec<Vec3>::Read(it.value(), value, ctx);
+            object.transform().SetLocalScale(value);
         } else {
             ctx.Error("is not a transform value (position, rotation, scale)");
         }

@@ -29,7 +29,7 @@ void Transform::SetParent(Transform* newParent, bool keepWorld) {
         SetRotation(rot);
         Vec3 ps = newParent ? newParent->lossyScale() : Vec3::one();
         auto div = [](float a, float b) { return b == 0 ? 0.0f : a / b; };
-        localScale = {div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)};
+        SetLocalScale({div(scale.x, ps.x), div(scale.y, ps.y), div(scale.z, ps.z)});
     }
 }
 
@@ -119,35 +119,54 @@ uint64_t Transform::CurrentReadOnlyStretch() {
 
 const Transform::WorldPose& Transform::Pose() const {
     // The climb to the root stays inside this file: an exported member of the shared library calls itself
-    // and its neighbours through the symbol table, and this runs for every ancestor of every pose read.
+    // and its neighbours through the symbol table, and this runs for every changed ancestor of a pose read.
     struct Climb {
         static const WorldPose& Up(const Transform& t) {
             WorldPose& c = t.pose;
-            if (currentStretch && c.checkedIn == currentStretch) return c;
+            if (!c.changed) return c;
             const SceneObject* po = t.owner->parentObject;
-            const Transform* p = po ? &po->xform : nullptr;
-            const WorldPose* pp = p ? &Up(*p) : nullptr;
-            uint64_t pv = pp ? pp->version : 0;
-            // Bitwise comparison: the pose is rebuilt from exactly the values it would be computed from.
-            c.checkedIn = currentStretch;
-            if (c.version != 0 && c.parent == p && c.parentVersion == pv &&
-                SameBits(c.localPosition, t.localPosition) && SameBits(c.localRotation, t.localRotation) &&
-                SameBits(c.localScale, t.localScale))
-                return c;
-            c.localPosition = t.localPosition;
-            c.localRotation = t.localRotation;
-            c.localScale = t.localScale;
-            c.parent = p;
-            c.parentVersion = pv;
-            Matrix4x4 local = Matrix4x4::TRS(t.localPosition, t.localRotation, t.localScale);
+            const WorldPose* pp = po ? &Up(po->xform) : nullptr;
+            Matrix4x4 local = Matrix4x4::TRS(t.localPos, t.localRot, t.localScl);
             c.matrix = pp ? pp->matrix * local : local;
-            c.rotation = pp ? pp->rotation * t.localRotation : t.localRotation;
-            c.lossyScale = pp ? Vec3::Scale(pp->lossyScale, t.localScale) : t.localScale;
+            c.rotation = pp ? pp->rotation * t.localRot : t.localRot;
+            c.lossyScale = pp ? Vec3::Scale(pp->lossyScale, t.localScl) : t.localScl;
             c.version = ++lastPoseVersion;
+            c.changed = false;
             return c;
         }
     };
     return Climb::Up(*this);
+}
+
+void Transform::PoseChanged() {
+    // Stops at poses already marked: every pose below a marked one is marked as well.
+    struct Mark {
+        static void Down(Transform& t) {
+            if (t.pose.changed) return;
+            t.pose.changed = true;
+            for (const auto& child : t.owner->childObjects) Down(child->xform);
+        }
+    };
+    Mark::Down(*this);
+}
+
+// Bitwise comparison: a write of the very same values changes no pose, as a rebuild from them would not.
+void Transform::SetLocalPosition(Vec3 p) {
+    if (SameBits(p, localPos)) return;
+    localPos = p;
+    PoseChanged();
+}
+
+void Transform::SetLocalRotation(Quat r) {
+    if (SameBits(r, localRot)) return;
+    localRot = r;
+    PoseChanged();
+}
+
+void Transform::SetLocalScale(Vec3 s) {
+    if (SameBits(s, localScl)) return;
+    localScl = s;
+    PoseChanged();
 }
 
 Matrix4x4 Transform::worldToLocalMatrix() const {
@@ -170,12 +189,12 @@ Vec3 Transform::InverseTransformPoint(Vec3 p) const {
 
 Vec3 Transform::position() const {
     Transform* p = parent();
-    return p ? p->TransformPoint(localPosition) : localPosition;
+    return p ? p->TransformPoint(localPos) : localPos;
 }
 
 void Transform::SetPosition(Vec3 worldPosition) {
     Transform* p = parent();
-    localPosition = p ? p->InverseTransformPoint(worldPosition) : worldPosition;
+    SetLocalPosition(p ? p->InverseTransformPoint(worldPosition) : worldPosition);
 }
 
 Quat Transform::rotation() const {
@@ -184,7 +203,7 @@ Quat Transform::rotation() const {
 
 void Transform::SetRotation(Quat worldRotation) {
     Transform* p = parent();
-    localRotation = p ? Quat::Inverse(p->rotation()) * worldRotation : worldRotation;
+    SetLocalRotation(p ? Quat::Inverse(p->rotation()) * worldRotation : worldRotation);
 }
 
 Vec3 Transform::lossyScale() const {

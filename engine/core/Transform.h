@@ -30,9 +30,14 @@ public:
     bool IsChildOf(const Transform* other) const;
     Transform* root() const;
 
-    Vec3 localPosition;
-    Quat localRotation;
-    Vec3 localScale{1, 1, 1};
+    // The local values are written only through these setters, which mark the world poses of this transform
+    // and everything below it as changed; a pose read with nothing changed above it is then one check.
+    const Vec3& localPosition() const { return localPos; }
+    const Quat& localRotation() const { return localRot; }
+    const Vec3& localScale() const { return localScl; }
+    void SetLocalPosition(Vec3 p);
+    void SetLocalRotation(Quat r);
+    void SetLocalScale(Vec3 s);
 
     Vec3 position() const;
     void SetPosition(Vec3 worldPosition);
@@ -41,11 +46,11 @@ public:
     Vec3 lossyScale() const;
     Vec3 eulerAngles() const { return rotation().eulerAngles(); }
     void SetEulerAngles(Vec3 e) { SetRotation(Quat::Euler(e)); }
-    Vec3 localEulerAngles() const { return localRotation.eulerAngles(); }
-    void SetLocalEulerAngles(Vec3 e) { localRotation = Quat::Euler(e); }
+    Vec3 localEulerAngles() const { return localRot.eulerAngles(); }
+    void SetLocalEulerAngles(Vec3 e) { SetLocalRotation(Quat::Euler(e)); }
     void SetLocalPositionAndRotation(Vec3 p, Quat r) {
-        localPosition = p;
-        localRotation = r;
+        SetLocalPosition(p);
+        SetLocalRotation(r);
     }
     void SetPositionAndRotation(Vec3 p, Quat r) {
         SetPosition(p);
@@ -69,8 +74,8 @@ public:
     // parent itself); caches of world-space data derived from the pose compare it.
     uint64_t worldVersion() const { return Pose().version; }
 
-    // While one of these lives, no transform changes (the engine code inside only reads them), so each
-    // pose is checked against its local values once instead of at every read through its descendants.
+    // While one of these lives, no transform changes (the engine code inside only reads them), so answers
+    // derived from poses may be kept for its length.
     class ReadOnlyStretch {
     public:
         ReadOnlyStretch();
@@ -85,30 +90,33 @@ public:
     static uint64_t CurrentReadOnlyStretch();
 
     void Translate(Vec3 delta) { SetPosition(position() + delta); }
-    void Rotate(Vec3 euler) { localRotation = localRotation * Quat::Euler(euler); }
+    void Rotate(Vec3 euler) { SetLocalRotation(localRot * Quat::Euler(euler)); }
     void LookAt(Vec3 worldPoint, Vec3 up = Vec3::up());
 
 private:
-    // The world pose, kept between calls. The local values are public fields that anyone may write, so the
-    // cache remembers the local values and the parent's version it was made from and is rebuilt when any of
-    // them differs: a check of a few words per ancestor instead of a matrix product per ancestor.
+    friend class World;
+    friend struct TemplateAccess;
+
+    // The world pose, kept between calls and rebuilt only after `changed` was set: by a setter of this
+    // transform's local values, of an ancestor's, or by a change of parent. A changed pose has every pose
+    // below it changed too, so marking stops at the first one already marked.
     struct WorldPose {
-        Vec3 localPosition;
-        Quat localRotation;
-        Vec3 localScale;
-        const Transform* parent = nullptr;
-        uint64_t parentVersion = 0;
-        uint64_t version = 0;  // 0: never built
+        bool changed = true;
+        uint64_t version = 0;
         uint64_t inverseVersion = 0;
-        uint64_t checkedIn = 0;  // the read-only stretch in which it was last checked
         Matrix4x4 matrix;
         Quat rotation;
         Vec3 lossyScale;
         Matrix4x4 inverse;
     };
     const WorldPose& Pose() const;
+    // Marks this pose and those below it as changed (the world calls it when the parent link changes).
+    void PoseChanged();
 
     SceneObject* owner;
+    Vec3 localPos;
+    Quat localRot;
+    Vec3 localScl{1, 1, 1};
     mutable WorldPose pose;
 };
 

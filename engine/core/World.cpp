@@ -443,6 +443,7 @@ void World::Attach(std::unique_ptr<SceneObject> object, SceneObject* parent, Sce
         raw->rootScene = target;
         target->rootObjects.push_back(std::move(object));
     }
+    raw->xform.PoseChanged();
     raw->TreeChanged();
     if (parent && parent->dormant) {
         PreOrderNoHooks(*raw, [](SceneObject& o) { o.dormant = true; });
@@ -468,8 +469,8 @@ SceneObject* World::Instantiate(const SceneObject& original, Vec3 position, Quat
     auto copy = TemplateLoader::Clone(original, true);
     copy->name += kCloneSuffix;
     Transform& t = copy->transform();
-    t.localPosition = parent ? parent->transform().InverseTransformPoint(position) : position;
-    t.localRotation = parent ? Quat::Inverse(parent->transform().rotation()) * rotation : rotation;
+    t.SetLocalPosition(parent ? parent->transform().InverseTransformPoint(position) : position);
+    t.SetLocalRotation(parent ? Quat::Inverse(parent->transform().rotation()) * rotation : rotation);
     SceneObject* raw = copy.get();
     Attach(std::move(copy), parent, nullptr);
     return raw;
@@ -496,6 +497,7 @@ std::unique_ptr<SceneObject> World::Detach(SceneObject& object) {
     }
     object.parentObject = nullptr;
     object.rootScene = nullptr;
+    object.xform.PoseChanged();
     object.TreeChanged();  // a tree of its own now, which earlier walks of it no longer describe
     return owned;
 }
@@ -513,6 +515,7 @@ void World::Reparent(SceneObject& object, SceneObject* newParent) {
     if (!owned) return;
     if (newParent) {
         object.parentObject = newParent;
+        object.xform.PoseChanged();
         newParent->childObjects.push_back(std::move(owned));
     } else {
         Scene* target = scene ? scene : &ActiveScene();

@@ -40,8 +40,8 @@ SceneObject* SpawnPool::Take(const SceneObject* templ) {
 }
 
 SceneObject* SpawnPool::Spawn(const SceneObject* templ, SceneObject* parent) {
-    return Spawn(templ, templ ? templ->transform().localPosition : Vec3{},
-                 templ ? templ->transform().localRotation : Quat{}, parent);
+    return Spawn(templ, templ ? templ->transform().localPosition() : Vec3{},
+                 templ ? templ->transform().localRotation() : Quat{}, parent);
 }
 
 SceneObject* SpawnPool::Spawn(const SceneObject* templ, Vec3 position, Quat rotation, SceneObject* parent) {

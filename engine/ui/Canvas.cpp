@@ -53,24 +53,30 @@ float Canvas::referencePixelsPerUnit() const {
 
 uint32_t Canvas::overlayLayerMask = ~0u;
 
+namespace {
+// The camera a root canvas maps its tree through, or none for an overlay.
+Camera* MappingCameraOfRoot(const Canvas& root) {
+    switch (root.renderMode) {
+        case RenderMode::ScreenSpaceOverlay:
+            return nullptr;
+        case RenderMode::ScreenSpaceCamera:
+            return root.worldCamera.get();
+        case RenderMode::WorldSpace:
+            return root.worldCamera ? root.worldCamera.get() : Camera::main();
+    }
+    return nullptr;
+}
+}  // namespace
+
 bool Canvas::isShownOverlay() const {
     const Canvas* root = rootCanvas();
-    if (root->mappingCamera()) return true;
+    if (MappingCameraOfRoot(*root)) return true;
     const int layer = root->gameObject()->layer;
     return layer < 0 || layer >= 32 || (overlayLayerMask & (1u << layer)) != 0;
 }
 
 Camera* Canvas::mappingCamera() const {
-    const Canvas* root = rootCanvas();
-    switch (root->renderMode) {
-        case RenderMode::ScreenSpaceOverlay:
-            return nullptr;
-        case RenderMode::ScreenSpaceCamera:
-            return root->worldCamera.get();
-        case RenderMode::WorldSpace:
-            return root->worldCamera ? root->worldCamera.get() : Camera::main();
-    }
-    return nullptr;
+    return MappingCameraOfRoot(*rootCanvas());
 }
 
 Vec2 Canvas::pixelSize() const {
@@ -146,8 +152,8 @@ void Canvas::UpdatePlacement() {
     t.SetRotation(worldRot);
     Vec3 parentScale = t.parent() ? t.parent()->lossyScale() : Vec3::one();
     auto safeDiv = [](float a, float b) { return std::abs(b) > 1e-8f ? a / b : a; };
-    t.localScale = {safeDiv(worldScale, parentScale.x), safeDiv(worldScale, parentScale.y),
-                    safeDiv(worldScale, parentScale.z)};
+    t.SetLocalScale({safeDiv(worldScale, parentScale.x), safeDiv(worldScale, parentScale.y),
+                     safeDiv(worldScale, parentScale.z)});
 }
 
 void Canvas::ForceUpdateCanvases() {

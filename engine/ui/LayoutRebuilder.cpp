@@ -33,12 +33,19 @@ void CalculateInputs(SceneObject& o, int axis) {
             if (auto* p = ComponentCast<LayoutProvider>(c.get())) p->CalculateLayoutInput(axis);
 }
 
+// Scratch shared by the whole pass, each call using the part past what its callers hold.
+struct Scratch {
+    std::vector<LayoutController*> controllers;
+    std::vector<RectTransform*> childRects;
+};
+
 // `parentRect` is the rectangle of o's parent as it stands: the controllers above o have run, and nothing
 // below changes a parent's rectangle (groups size and place their children, fitters their own object), so
 // each rectangle is worked out once and handed down instead of again from the root for every child.
-// `controllers` is scratch shared by the whole pass, each call using the part past what its callers hold.
-void SetLayouts(SceneObject& o, int axis, Rect parentRect, std::vector<LayoutController*>& controllers) {
+// `own` is o's rectangle (or none), found once by the parent's call.
+void SetLayouts(SceneObject& o, RectTransform* own, int axis, Rect parentRect, Scratch& s) {
     if (!o.IsAlive() || !o.activeSelf()) return;
+    std::vector<LayoutController*>& controllers = s.controllers;
     const size_t first = controllers.size();
     for (const auto& c : o.Components())
         if (c->IsAlive() && c->enabled())
@@ -50,36 +57,47 @@ void SetLayouts(SceneObject& o, int axis, Rect parentRect, std::vector<LayoutCon
     for (size_t i = first; i < controllers.size(); ++i) controllers[i]->SetLayout(axis);
     controllers.resize(first);
     // Children read their parent's rectangle, which is final now (o's own fitter has run).
-    RectTransform* own = o.GetComponent<RectTransform>();
     const Rect ownRect = own ? own->RectWithin(parentRect) : Rect{};
-    for (const auto& c : o.children())
-        if (RectTransform* rt = c->GetComponent<RectTransform>()) rt->SyncTransformWithin(ownRect);
-    for (const auto& c : o.children()) SetLayouts(*c, axis, ownRect, controllers);
+    const auto& children = o.children();
+    const size_t firstChild = s.childRects.size(), count = children.size();
+    for (const auto& c : children) {
+        RectTransform* rt = c->GetComponent<RectTransform>();
+        if (rt) rt->SyncTransformWithin(ownRect);
+        s.childRects.push_back(rt);
+    }
+    for (size_t i = 0; i < children.size(); ++i) {
+        // A controller that changed the children below has its list looked at afresh.
+        RectTransform* rt = children.size() == count ? s.childRects[firstChild + i]
+                                                     : children[i]->GetComponent<RectTransform>();
+        SetLayouts(*children[i], rt, axis, ownRect, s);
+    }
+    s.childRects.resize(firstChild);
 }
 
 // Both axes: `inputs(axis)` asks the tree's reporters for their sizes, then the rectangles are set.
 template <typename Inputs>
-void Rebuild(SceneObject& root, Inputs&& inputs) {
+void Rebuild(SceneObject& root, bool controllerKnown, Inputs&& inputs) {
     // Trees without groups or fitters (most of them) have nothing to do.
-    if (!AnyController(root)) return;
+    if (!controllerKnown && !AnyController(root)) return;
     Rect aboveRoot{};
     if (SceneObject* p = root.parent())
         if (RectTransform* prt = p->GetComponent<RectTransform>()) aboveRoot = prt->rect();
-    static std::vector<LayoutController*> controllers;
+    static Scratch scratch;
+    RectTransform* own = root.GetComponent<RectTransform>();
     for (int axis = 0; axis < 2; ++axis) {
         inputs(axis);
-        SetLayouts(root, axis, aboveRoot, controllers);
+        SetLayouts(root, own, axis, aboveRoot, scratch);
     }
 }
 
 }  // namespace
 
 void LayoutRebuilder::RebuildTree(SceneObject& root) {
-    Rebuild(root, [&](int axis) { CalculateInputs(root, axis); });
+    Rebuild(root, false, [&](int axis) { CalculateInputs(root, axis); });
 }
 
 void LayoutRebuilder::RebuildTree(SceneObject& root, const std::vector<Input>& childrenFirst) {
-    Rebuild(root, [&](int axis) {
+    Rebuild(root, true, [&](int axis) {
         for (const Input& in : childrenFirst)
             if (in.component->IsAlive() && in.component->enabled()) in.provider->CalculateLayoutInput(axis);
     });

@@ -20,7 +20,8 @@ public:
         LayoutProvider* provider;
     };
     // The same, with the active tree's reporters already listed each after every one below it, an object's
-    // in component order (as a walk of the tree kept between frames has them), instead of found by a walk.
+    // in component order (as a walk of the tree kept between frames has them), instead of found by a walk;
+    // the caller has found an enabled group or fitter in the active tree (a tree without one has no pass).
     static void RebuildTree(SceneObject& root, const std::vector<Input>& childrenFirst);
 };
 

@@ -1,6 +1,7 @@
 // Anchor and pivot arithmetic of UI rectangles.
 #include "engine/ui/RectTransform.h"
 
+#include <cstring>
 #include <vector>
 
 #include "engine/content/Reflection.h"
@@ -141,19 +142,34 @@ void RectTransform::SyncTransform() {
     SyncTransformWithin(ParentRectOrZero());
 }
 
+namespace {
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
 void RectTransform::SyncTransformWithin(Rect parent) {
     if (drivenByCanvas) return;
     Transform& t = transform();
+    Vec2 current{t.localPosition().x, t.localPosition().y};
+    // Most syncs of a frame find everything as the last one left it.
+    if (synced && SameBits(current, lastLocal) && SameBits(anchoredPosition, lastAnchored) &&
+        SameBits(parent, lastParent) && SameBits(anchorMin, lastAnchorMin) &&
+        SameBits(anchorMax, lastAnchorMax) && SameBits(pivot, lastPivot))
+        return;
     Vec2 ref = AnchorReference(parent);
-    Vec2 current{t.localPosition.x, t.localPosition.y};
     // A moved transform with an untouched anchored position means other code placed the object directly.
     if (synced && anchoredPosition == lastAnchored && !(current == lastLocal))
         anchoredPosition = current - ref;
     Vec2 want = ref + anchoredPosition;
-    t.localPosition.x = want.x;
-    t.localPosition.y = want.y;
+    t.SetLocalPosition({want.x, want.y, t.localPosition().z});
     lastLocal = want;
     lastAnchored = anchoredPosition;
+    lastParent = parent;
+    lastAnchorMin = anchorMin;
+    lastAnchorMax = anchorMax;
+    lastPivot = pivot;
     synced = true;
 }
 

@@ -76,6 +76,9 @@ private:
     Rect ParentRectOrZero() const;
     bool synced = false;
     Vec2 lastLocal, lastAnchored;
+    // The rest of what the last sync was worked out from: a sync from all the same values has nothing to do.
+    Rect lastParent;
+    Vec2 lastAnchorMin, lastAnchorMax, lastPivot;
 };
 
 }  // namespace engine

@@ -127,7 +127,7 @@ void AvatarGallery::ResetFigures() {
         if (!figure) continue;
         figure->StopAllRoutines();
         figure->gameObject()->SetActive(true);
-        if (figure->scaleNode) figure->scaleNode->transform().localScale = figure->scaleNodeDefaultScale;
+        if (figure->scaleNode) figure->scaleNode->transform().SetLocalScale(figure->scaleNodeDefaultScale);
         if (figure->m_Collider) figure->m_Collider->SetEnabled(true);
         SwitchOffTriggersUnder(figure->gameObject());
         figure->rootMotionState = Character::RootMotionState::Off;

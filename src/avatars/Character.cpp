@@ -58,7 +58,7 @@ void Character::CrossFadeIfExists(const char* state, float transition) {
 }
 
 void Character::SetNodeScale(Vec3 scale) {
-    if (scaleNode) scaleNode->transform().localScale = scale;
+    if (scaleNode) scaleNode->transform().SetLocalScale(scale);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -112,7 +112,7 @@ void Character::Init(CharacterStateControl* controlRef) {
     if (UIHealthBar* bar = uiHealthBar.get()) bar->Init(controlRef);
 
     if (ragDollTransformRoot && !ragDoll) CreateRagDoll(ragDollResource);
-    scaleNodeDefaultScale = scaleNode ? scaleNode->transform().localScale : Vec3::one();
+    scaleNodeDefaultScale = scaleNode ? scaleNode->transform().localScale() : Vec3::one();
 }
 
 void Character::CreateRagDoll(const std::string& resourcePath) {
@@ -125,9 +125,9 @@ void Character::CreateRagDoll(const std::string& resourcePath) {
     engine::SceneObject* body = engine::Instantiate(made);
     if (!body) return;
     if (engine::SceneObject* root = BoardContext::Current().sceneRoot.get()) {
-        engine::Vec3 scale = body->transform().localScale;
+        engine::Vec3 scale = body->transform().localScale();
         body->transform().SetParent(&root->transform(), true);
-        body->transform().localScale = scale;
+        body->transform().SetLocalScale(scale);
     }
     ragDoll = body->GetComponent<Ragdoll>();
     if (!ragDoll)
@@ -174,7 +174,7 @@ void Character::CreateUIElements() {
     if (!uiCharacterInfoText) uiCharacterInfoText = anchor->GetComponentInChildren<UICharacterInfoText>(true);
     if (!uiCharacterInfoText) {
         engine::SceneObject* info = engine::SceneObject::Create("UICharacterInfoText", anchor);
-        info->transform().localPosition = Vec3(0, 0.25f, 0);
+        info->transform().SetLocalPosition(Vec3(0, 0.25f, 0));
         auto* widget = info->AddComponent<UICharacterInfoText>();
         engine::SceneObject* label = engine::SceneObject::Create("Text", info);
         auto* mesh = label->AddComponent<engine::TextMesh>();

@@ -15,7 +15,7 @@ using engine::Quat;
 using engine::Vec3;
 
 void CharacterProceduralMotion::GoToNextPositionInPath(const std::vector<engine::Ref<FieldElement>>& path) {
-    startRotation = transform().localRotation;
+    startRotation = transform().localRotation();
     transitionTimer = 0.0f;
     if (path.size() <= 1 || !path.front()) {
         targetRotation = Quat::identity();
@@ -35,11 +35,11 @@ void CharacterProceduralMotion::LateUpdate() {
     float dt = static_cast<float>(engine::Time::deltaTime());
     if (transitionTimer < 1.0f) {
         transitionTimer = std::min(1.0f, transitionTimer + kTransitionSpeed * dt);
-        transform().localRotation = Quat::Slerp(startRotation, targetRotation, transitionTimer);
+        transform().SetLocalRotation(Quat::Slerp(startRotation, targetRotation, transitionTimer));
         return;
     }
     targetRotation = Quat::RotateTowards(targetRotation, Quat::identity(), kReturnDegreesPerSecond * dt);
-    transform().localRotation = targetRotation;
+    transform().SetLocalRotation(targetRotation);
 }
 
 }  // namespace game

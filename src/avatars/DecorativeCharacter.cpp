@@ -27,7 +27,7 @@ float FrameTime() {
 
 void DecorativeCharacter::Awake() {
     rootMotionState = RootMotionState::Free;
-    baseScale = transform().localScale;
+    baseScale = transform().localScale();
 }
 
 void DecorativeCharacter::Walk() {
@@ -39,7 +39,7 @@ void DecorativeCharacter::Idle() {
 }
 
 void DecorativeCharacter::ScaleUp() {
-    transform().localScale = Vec3::zero();
+    transform().SetLocalScale(Vec3::zero());
     if (gameObject()->activeInHierarchy()) StartRoutine(ScaleUpRoutine(), "ScaleUpRoutine");
 }
 
@@ -48,7 +48,7 @@ engine::Routine DecorativeCharacter::ScaleUpRoutine() {
     float progress = 0.0f;
     while (progress < 1.0f) {
         progress = std::min(1.0f, progress + FrameTime() / kScaleSeconds);
-        transform().localScale = baseScale * progress;
+        transform().SetLocalScale(baseScale * progress);
         co_await engine::NextFrame{};
         if (!self) co_return;
     }
@@ -63,7 +63,7 @@ engine::Routine DecorativeCharacter::ScaleDownRoutine() {
     float progress = 1.0f;
     while (progress > 0.0f) {
         progress = std::max(0.0f, progress - FrameTime() / kScaleSeconds);
-        transform().localScale = baseScale * progress;
+        transform().SetLocalScale(baseScale * progress);
         co_await engine::NextFrame{};
         if (!self) co_return;
     }

@@ -96,15 +96,15 @@ void PsychicWard::MutantEnteredEffector() {
 
 engine::Routine PsychicWard::JitterRoutine() {
     jittering = true;
-    localPosition = transform().localPosition;
+    localPosition = transform().localPosition();
     float remaining = kJitterSeconds;
     while (remaining > 0.0f) {
         remaining -= static_cast<float>(engine::Time::deltaTime());
         const float r = engine::Random::Value();
-        transform().localPosition = localPosition + engine::Vec3::LerpUnclamped(jitterMin, jitterMax, r);
+        transform().SetLocalPosition(localPosition + engine::Vec3::LerpUnclamped(jitterMin, jitterMax, r));
         co_await engine::NextFrame{};
     }
-    transform().localPosition = localPosition;
+    transform().SetLocalPosition(localPosition);
     jittering = false;
 }
 

@@ -118,17 +118,17 @@ engine::Routine GhostHammer::SetupMortar() {
     if (render && mortarTransform) {
         engine::Transform& r = render->transform();
         r.SetParent(&mortarTransform->transform(), true);
-        const Vec3 fromPosition = r.localPosition;
-        const engine::Quat fromRotation = r.localRotation;
+        const Vec3 fromPosition = r.localPosition();
+        const engine::Quat fromRotation = r.localRotation();
         engine::Ref<WeaponRender> held(render);
         float lerp = 0.0f;
         while (lerp < 1.0f) {
             co_await engine::NextFrame{};
             if (!self || !held) break;
             lerp = std::min(1.0f, lerp + static_cast<float>(engine::Time::deltaTime()) / 0.15f);
-            held->transform().localPosition = fromPosition * (1.0f - lerp);
-            held->transform().localRotation =
-                engine::Quat::Slerp(fromRotation, engine::Quat::identity(), lerp);
+            held->transform().SetLocalPosition(fromPosition * (1.0f - lerp));
+            held->transform().SetLocalRotation(
+                engine::Quat::Slerp(fromRotation, engine::Quat::identity(), lerp));
         }
         if (!self) co_return;
         if (held) held->gameObject()->SetActive(false);

@@ -47,25 +47,25 @@ engine::SceneObject* Quad(const char* name, engine::SceneObject* parent, engine:
 void HealthBarDisplay::Build(UIHealthBar* healthBar) {
     bar = healthBar;
     back = Quad("Back", gameObject(), kBack, 3000);
-    back->transform().localScale = {width + 0.04f, height + 0.04f, 1.0f};
+    back->transform().SetLocalScale({width + 0.04f, height + 0.04f, 1.0f});
     fill = Quad("Fill", gameObject(), kHealthy, 3001);
     fillRenderer = fill->GetComponent<engine::MeshRenderer>();
-    fill->transform().localPosition = {0, 0, -0.005f};
+    fill->transform().SetLocalPosition({0, 0, -0.005f});
     pips.clear();
     for (int i = 0; i < UIHealthBar::kPipCount; ++i) {
         engine::SceneObject* pip = Quad("Pip", gameObject(), kPipReady, 3002);
-        pip->transform().localScale = {kPipSize, kPipSize, 1.0f};
-        pip->transform().localPosition = {-width * 0.5f + kPipSize * 0.5f + i * kPipSize * 1.4f,
-                                          -(height + kPipSize) * 0.5f - 0.04f, -0.005f};
+        pip->transform().SetLocalScale({kPipSize, kPipSize, 1.0f});
+        pip->transform().SetLocalPosition({-width * 0.5f + kPipSize * 0.5f + i * kPipSize * 1.4f,
+                                           -(height + kPipSize) * 0.5f - 0.04f, -0.005f});
         pips.push_back(pip);
     }
     const float mark = height + 0.04f;
     gemMark = Quad("GobbledGemMark", gameObject(), kGemMark, 3001);
-    gemMark->transform().localScale = {mark, mark, 1.0f};
-    gemMark->transform().localPosition = {width * 0.5f + mark, 0, -0.005f};
+    gemMark->transform().SetLocalScale({mark, mark, 1.0f});
+    gemMark->transform().SetLocalPosition({width * 0.5f + mark, 0, -0.005f});
     coinMark = Quad("GobbledCoinMark", gameObject(), kCoinMark, 3001);
-    coinMark->transform().localScale = {mark, mark, 1.0f};
-    coinMark->transform().localPosition = {width * 0.5f + mark * 2.2f, 0, -0.005f};
+    coinMark->transform().SetLocalScale({mark, mark, 1.0f});
+    coinMark->transform().SetLocalPosition({width * 0.5f + mark * 2.2f, 0, -0.005f});
     LateUpdate();
 }
 
@@ -92,8 +92,8 @@ void HealthBarDisplay::LateUpdate() {
     if (!viewCamera) viewCamera = ViewCamera();
     if (engine::Camera* cam = viewCamera.get()) transform().SetRotation(cam->transform().rotation());
     float share = bar->fill();
-    fill->transform().localScale = {width * share, height, 1.0f};
-    fill->transform().localPosition = {-width * (1.0f - share) * 0.5f, 0.0f, -0.005f};
+    fill->transform().SetLocalScale({width * share, height, 1.0f});
+    fill->transform().SetLocalPosition({-width * (1.0f - share) * 0.5f, 0.0f, -0.005f});
     if (fillRenderer && !fillRenderer->materials.empty() && fillRenderer->materials[0])
         fillRenderer->materials[0]->SetColor(bar->isLarge() ? kOvercharged : kHealthy);
 }

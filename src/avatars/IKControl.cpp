@@ -90,11 +90,11 @@ void IKControl::ApplyLean(float sign) {
     engine::Transform& hips = weightRoot->transform();
     Quat turn = Quat::Euler(CalculateWeightRotation());
     if (sign > 0.0f) {
-        hips.localPosition += CalculateWeightOffset();
-        hips.localRotation = hips.localRotation * turn;
+        hips.SetLocalPosition(hips.localPosition() + CalculateWeightOffset());
+        hips.SetLocalRotation(hips.localRotation() * turn);
     } else {
-        hips.localRotation = hips.localRotation * Quat::Inverse(turn);
-        hips.localPosition -= CalculateWeightOffset();
+        hips.SetLocalRotation(hips.localRotation() * Quat::Inverse(turn));
+        hips.SetLocalPosition(hips.localPosition() - CalculateWeightOffset());
     }
 }
 

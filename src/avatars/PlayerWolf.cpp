@@ -15,7 +15,7 @@ using engine::Vec3;
 void PlayerWolf::Init(CharacterStateControl* controlRef) {
     Player::Init(controlRef);
     if (!wolfPad) return;
-    wolfPadDefaultSize = wolfPad->transform().localScale;
+    wolfPadDefaultSize = wolfPad->transform().localScale();
     wolfPad->SetActive(false);
 }
 
@@ -35,11 +35,11 @@ engine::Routine PlayerWolf::ScalePadUp() {
     if (!wolfPad) co_return;
     wolfPad->SetActive(true);
     wolfPad->layer = gameObject()->layer;
-    wolfPad->transform().localScale = Vec3::zero();
+    wolfPad->transform().SetLocalScale(Vec3::zero());
     float lerp = 0.0f;
     while (self && wolfPad && lerp < 1.0f && wolfPadActive) {
         lerp = std::clamp(lerp + static_cast<float>(engine::Time::deltaTime()) * kPadScaleSpeed, 0.0f, 1.0f);
-        wolfPad->transform().localScale = Vec3::Lerp(Vec3::zero(), wolfPadDefaultSize, lerp);
+        wolfPad->transform().SetLocalScale(Vec3::Lerp(Vec3::zero(), wolfPadDefaultSize, lerp));
         co_await engine::NextFrame{};
     }
 }
@@ -49,7 +49,7 @@ engine::Routine PlayerWolf::ScalePadDown() {
     float lerp = 0.0f;
     while (self && wolfPad && lerp < 1.0f && !wolfPadActive) {
         lerp = std::clamp(lerp + static_cast<float>(engine::Time::deltaTime()) * kPadScaleSpeed, 0.0f, 1.0f);
-        wolfPad->transform().localScale = Vec3::Lerp(wolfPadDefaultSize, Vec3::zero(), lerp);
+        wolfPad->transform().SetLocalScale(Vec3::Lerp(wolfPadDefaultSize, Vec3::zero(), lerp));
         co_await engine::NextFrame{};
     }
     if (self && wolfPad && !wolfPadActive) wolfPad->SetActive(false);

@@ -95,14 +95,14 @@ engine::Routine Ragdoll::UpdateRagdoll() {
         body->SetKinematic(true);
     Vec3 startPosition = transform().position();
     Vec3 endPosition = startPosition + Vec3::down() * kSinkDepth;
-    Vec3 startScale = transform().localScale;
+    Vec3 startScale = transform().localScale();
     Vec3 endScale = Vec3::one() * kEndScale;
     float progress = 0.0f;
     while (progress < 1.0f) {
         progress =
             std::min(1.0f, progress + static_cast<float>(engine::Time::deltaTime()) / timeToDeactivate);
         transform().SetPosition(Vec3::Lerp(startPosition, endPosition, progress));
-        transform().localScale = Vec3::Lerp(startScale, endScale, progress);
+        transform().SetLocalScale(Vec3::Lerp(startScale, endScale, progress));
         co_await engine::NextFrame{};
         if (!self) co_return;
     }

@@ -110,7 +110,7 @@ void Turret::AnimIdle() {
 // ---------------------------------------------------------------------------------------------------
 
 void TurretLaserElement::Awake() {
-    startRotation = transform().localRotation;
+    startRotation = transform().localRotation();
     if (laserRender) {
         laserRender->useWorldSpace = true;
         laserRender->SetPositions({transform().position(), transform().position()});
@@ -138,7 +138,7 @@ engine::Routine TurretLaserElement::Sweep() {
     co_await engine::WaitSeconds{initialDelay};
     if (!self) co_return;
     if (laserRender) laserRender->SetEnabled(true);
-    transform().localRotation = startRotation;
+    transform().SetLocalRotation(startRotation);
     UpdateLine(kReach);
     float lerp = 0.0f;
     const float speed = 1.0f / (time * 0.6f);
@@ -148,7 +148,7 @@ engine::Routine TurretLaserElement::Sweep() {
         co_await engine::NextFrame{};
         if (!self) co_return;
         lerp = std::min(1.0f, lerp + static_cast<float>(engine::Time::deltaTime()) * speed);
-        transform().localRotation = engine::Quat::Slerp(startRotation, engine::Quat::identity(), lerp);
+        transform().SetLocalRotation(engine::Quat::Slerp(startRotation, engine::Quat::identity(), lerp));
         UpdateLine(kReach);
     }
     co_await engine::WaitSeconds{time * 0.2f};

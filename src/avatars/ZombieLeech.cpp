@@ -43,7 +43,7 @@ void ZombieLeech::Init(CharacterStateControl* controlRef) {
 engine::Routine ZombieLeech::SpawnRoutine(Callback callback) {
     engine::Ref<ZombieLeech> self(this);
     engine::Transform* node = scaleNode ? &scaleNode->transform() : nullptr;
-    const Vec3 endScale = node ? node->localScale : Vec3::one();
+    const Vec3 endScale = node ? node->localScale() : Vec3::one();
     const Vec3 startScale{endScale.x, 0.0f, endScale.z};
     PlayStateFromStart("Spawn");
     if (spawnFX) spawnFX->Activate();
@@ -54,8 +54,8 @@ engine::Routine ZombieLeech::SpawnRoutine(Callback callback) {
     while (lerp < 1.0f) {
         lerp = std::clamp(lerp + static_cast<float>(engine::Time::deltaTime()) / kRiseSeconds, 0.0f, 1.0f);
         if (node) {
-            node->localPosition = Vec3{0.0f, -1.0f + lerp, 0.0f};
-            node->localScale = startScale + (endScale - startScale) * lerp;
+            node->SetLocalPosition(Vec3{0.0f, -1.0f + lerp, 0.0f});
+            node->SetLocalScale(startScale + (endScale - startScale) * lerp);
         }
         if (lerp < 1.0f) {
             co_await engine::NextFrame{};

@@ -64,7 +64,7 @@ void FieldElement::CreateTerrainObject() {
         engine::Log::Error("FieldElement '{}': no terrain template at '{}'; the tile has no terrain object.",
                            gameObject()->name, path);
     } else {
-        made->transform().localPosition = engine::Vec3::zero();
+        made->transform().SetLocalPosition(engine::Vec3::zero());
         SetLayerInHierarchy(*made, kLitGeometryLayer);
         terrainGO = made;
     }
@@ -164,9 +164,9 @@ engine::Routine FieldElement::CreateBoardObject(BoardObjectKind kind) {
     engine::SceneObject* made = engine::Instantiate(tpl);
     if (!made) co_return;
     if (engine::SceneObject* root = BoardContext::Current().sceneRoot.get()) {
-        engine::Vec3 scale = made->transform().localScale;
+        engine::Vec3 scale = made->transform().localScale();
         made->transform().SetParent(root, true);
-        made->transform().localScale = scale;
+        made->transform().SetLocalScale(scale);
     }
     if (!BoardObjectRules::Get().InitBoardObject(made, this, kind.setUp)) {
         engine::Log::Error("FieldElement '{}' ({}, {}): '{}' carries no character logic; it is removed.",
@@ -203,11 +203,11 @@ engine::Routine FieldElement::PlaceObject(engine::Ref<FieldElementObject> obj, b
     }
     if (!obj) co_return;
     fieldObject = obj;
-    engine::Vec3 scale = obj->transform().localScale;
+    engine::Vec3 scale = obj->transform().localScale();
     obj->transform().SetParent(locator, true);
-    obj->transform().localScale = scale;
-    if (snapPosition) obj->transform().localPosition = engine::Vec3::zero();
-    if (snapRotation) obj->transform().localRotation = engine::Quat::identity();
+    obj->transform().SetLocalScale(scale);
+    if (snapPosition) obj->transform().SetLocalPosition(engine::Vec3::zero());
+    if (snapRotation) obj->transform().SetLocalRotation(engine::Quat::identity());
 
     for (size_t i = 0; i < fieldElementEffectors.size(); ++i) {
         engine::Ref<FieldElementEffector> effector = fieldElementEffectors[i];

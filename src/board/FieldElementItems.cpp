@@ -18,7 +18,7 @@ void FieldElement::PlacePickup(FieldElementPickup* pickup) {
     // The gap scales with the level's scene root (a scaled-down table-top board stacks tighter).
     float gap = 0.05f;
     if (engine::SceneObject* root = BoardContext::Current().sceneRoot.get())
-        gap = 0.05f * root->transform().localScale.y;
+        gap = 0.05f * root->transform().localScale().y;
     float y = base.y;
     for (const auto& p : pickups)
         if (p) y += gap + p->PickupHeight();

@@ -124,9 +124,9 @@ void GameField::InstantiateFieldElement(FieldElementArray& field, const std::str
     engine::SceneObject* made = engine::Instantiate(tpl->gameObject(), gameObject());
     FieldElement* tile = made ? made->GetComponent<FieldElement>() : nullptr;
     if (!tile) return;
-    made->transform().localPosition =
+    made->transform().SetLocalPosition(
         engine::Vec3(static_cast<float>(col * FieldElementSize) + colPosOffset, 0.0f,
-                     static_cast<float>(row * FieldElementSize) + rowPosOffset);
+                     static_cast<float>(row * FieldElementSize) + rowPosOffset));
     field.at(col, row) = tile;
     tile->Init(col, row);
     if (initCommands) tile->HandleInitCommands(*initCommands);

@@ -60,7 +60,7 @@ void Utilities::CopyValuesBetweenTransforms(engine::Transform& from, engine::Tra
     if (includeParent) to.SetParent(from.parent(), true);
     to.SetPosition(from.position());
     to.SetRotation(from.rotation());
-    to.localScale = from.localScale;
+    to.SetLocalScale(from.localScale());
 }
 
 void Utilities::CopyValuesBetweenRectTransforms(engine::RectTransform& from, engine::RectTransform& to,

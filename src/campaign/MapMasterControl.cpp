@@ -61,7 +61,7 @@ void MapMasterControl::Awake() {
         UITransitionMap* screen = uiTransitionMap.get();
         engine::SceneObject* parent = screen ? screen->gameObject() : gameObject();
         engine::SceneObject* made = engine::Instantiate(tpl, parent);
-        made->transform().localPosition = engine::Vec3{};
+        made->transform().SetLocalPosition(engine::Vec3{});
         group = made->GetComponent<MapChapterGroup>();
     }
     if (!group) {

@@ -90,9 +90,9 @@ void CharacterStateControl::Init(FieldElement* spawnFieldElement) {
     if (!characterVision && createCharacterVisionIfNull) {
         if (engine::SceneObject* tpl = engine::TemplateLoader::Load(kCharacterVisionTemplate)) {
             engine::SceneObject* made = engine::Instantiate(tpl);
-            engine::Vec3 scale = made->transform().localScale;
+            engine::Vec3 scale = made->transform().localScale();
             made->transform().SetParent(gameObject(), false);
-            made->transform().localScale = scale;
+            made->transform().SetLocalScale(scale);
             made->name = "CharacterVision" + engine::WithoutCloneSuffix(gameObject()->name);
             characterVision = made->GetComponent<CharacterVision>();
         } else {

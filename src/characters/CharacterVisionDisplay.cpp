@@ -57,9 +57,9 @@ void CharacterVision::Awake() {
         engine::SceneObject* quad = tpl ? engine::Instantiate(tpl) : nullptr;
         if (quad) {
             Utilities::CopyValuesBetweenTransforms(transform(), quad->transform(), false);
-            const engine::Vec3 scale = quad->transform().localScale;
+            const engine::Vec3 scale = quad->transform().localScale();
             quad->transform().SetParent(gameObject(), true);
-            quad->transform().localScale = scale;
+            quad->transform().SetLocalScale(scale);
             staticMeshObject = quad;
             staticMeshRender = quad->GetComponent<engine::Renderer>();
         }
@@ -92,7 +92,7 @@ FieldElement* CharacterVision::OwnTile() const {
 
 float CharacterVision::quadScale() const {
     const engine::SceneObject* quad = staticMeshObject.get();
-    return quad ? quad->transform().localScale.x : 0.0f;
+    return quad ? quad->transform().localScale().x : 0.0f;
 }
 
 void CharacterVision::SetRenderersEnabled(bool on) {
@@ -135,7 +135,7 @@ void CharacterVision::ShowVisibleArea(FieldElement* viewPosition, float customVi
     }
     if (engine::SceneObject* quad = staticMeshObject.get()) {
         const float side = 2.0f * customViewDistance + 1.0f;
-        quad->transform().localScale = {side, side, side};
+        quad->transform().SetLocalScale({side, side, side});
     }
     meshVectors.clear();
     meshFaces.clear();

@@ -133,15 +133,15 @@ void GameFieldArrow::SelectArrow(ArrowDirection direction) {
     selected = direction;
     if (engine::SceneObject* arrow = GetArrowByDirection(direction)) {
         const int i = Index(direction);
-        baseScale[i] = arrow->transform().localScale;
-        arrow->transform().localScale = baseScale[i] * kSelectedScale;
+        baseScale[i] = arrow->transform().localScale();
+        arrow->transform().SetLocalScale(baseScale[i] * kSelectedScale);
         PlayArrowState(arrow, "GameFieldArrowSelect");
     }
 }
 
 void GameFieldArrow::Deselect() {
     if (engine::SceneObject* arrow = GetArrowByDirection(selected)) {
-        arrow->transform().localScale = baseScale[Index(selected)];
+        arrow->transform().SetLocalScale(baseScale[Index(selected)]);
         PlayArrowState(arrow, "FieldArrowUnselect");
     }
     selected = Dir::Undefined;

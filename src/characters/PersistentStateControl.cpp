@@ -149,9 +149,9 @@ bool PersistentStateControl::TryAddEffectToCharacter(
         auto* effect = made->GetComponent<PersistentTargetedEffect>();
         effect->SetDuration(useCustomDuration ? customDurationValue : effect->defaultDuration);
         effect->customDataObject = std::move(customDataObject);
-        engine::Vec3 scale = made->transform().localScale;
+        engine::Vec3 scale = made->transform().localScale();
         made->transform().SetParent(owner->gameObject(), false);
-        made->transform().localScale = scale;
+        made->transform().SetLocalScale(scale);
         persistentEffects[type] = effect;
         if (showUIStatus && owner->IsAlive() && !owner->disableUIInfoMessages)
             ShowOverOwner(effect->GetEffectAddedUIInfo());

@@ -33,9 +33,9 @@ void PlayerPathElement::Init(std::shared_ptr<engine::Material> path,
     engine::SceneObject* original = render->gameObject();
     engine::SceneObject* copy = engine::Instantiate(original, gameObject());
     copy->name = original->name + "Shadow";
-    copy->transform().localPosition = original->transform().localPosition + kShadowOffset;
-    copy->transform().localRotation = original->transform().localRotation;
-    copy->transform().localScale = original->transform().localScale;
+    copy->transform().SetLocalPosition(original->transform().localPosition() + kShadowOffset);
+    copy->transform().SetLocalRotation(original->transform().localRotation());
+    copy->transform().SetLocalScale(original->transform().localScale());
     if (auto* shadowRender = copy->GetComponent<engine::Renderer>(); shadowRender && shadow) {
         shadowRender->SetSharedMaterial(std::move(shadow));
         shadowRender->sortingOrder = render->sortingOrder - 1;

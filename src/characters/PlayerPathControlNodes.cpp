@@ -224,11 +224,11 @@ void PlayerPathControlNodes::BuildLinks(const std::vector<FieldElement*>& select
         TriggerStandard* link = Take(linkPool);
         if (!link) return;
         PlaceAt(link, from);
-        engine::Vec3 d = from->transform().localPosition - to->transform().localPosition;
+        engine::Vec3 d = from->transform().localPosition() - to->transform().localPosition();
         d.y = 0.0f;
         float length = std::sqrt(d.x * d.x + d.z * d.z);
         if (length > 0.0f) link->transform().SetRotation(engine::Quat::LookRotation(d, {0, 1, 0}));
-        link->transform().localScale = {1.0f, 1.0f, length};
+        link->transform().SetLocalScale({1.0f, 1.0f, length});
         engine::Color color = GetColor(GetCollectible(selection, static_cast<int>(i), true));
         link->SetColor(color);
         link->Activate();

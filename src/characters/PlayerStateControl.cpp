@@ -133,9 +133,9 @@ void PlayerStateControl::EquipWeaponByName(const std::string& weaponName) {
         return;
     }
     engine::SceneObject* made = engine::Instantiate(tpl);
-    engine::Vec3 scale = made->transform().localScale;
+    engine::Vec3 scale = made->transform().localScale();
     made->transform().SetParent(gameObject(), false);
-    made->transform().localScale = scale;
+    made->transform().SetLocalScale(scale);
     Weapon* newWeapon = made->GetComponent<Weapon>();
     if (SaveControl* save = SaveControl::instance()) {
         auto stored = CharacterKeys::GetWeaponInfoFor(*save, playerType, weaponName);

@@ -22,7 +22,7 @@ void InvulnerableEffect::FitToCarrier(CharacterStateControl* character) {
     if (!character || character->characterType != CharacterType::MortarBot2) return;
     for (engine::ParticleSystem* p : gameObject()->GetComponentsInChildren<engine::ParticleSystem>(true)) {
         p->startSize = {0.7f, 0.7f};
-        p->transform().localPosition = engine::Vec3(0, 0.06f, 0);
+        p->transform().SetLocalPosition(engine::Vec3(0, 0.06f, 0));
     }
 }
 

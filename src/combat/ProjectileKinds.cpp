@@ -329,7 +329,7 @@ engine::Routine ProjectileArc::ArcFlight(engine::Ref<Projectile> projectile, eng
         if (!projectile) co_return;
         engine::Transform& t = projectile->transform();
         t.SetPosition(Utilities::SampleParabola(start, end, arcHeight, p));
-        t.localRotation = t.localRotation * engine::Quat::Euler(FrameSeconds() * 720.0f, 0.0f, 0.0f);
+        t.SetLocalRotation(t.localRotation() * engine::Quat::Euler(FrameSeconds() * 720.0f, 0.0f, 0.0f));
         if (p < 1.0f) co_await engine::NextFrame{};
     }
 }
@@ -476,7 +476,7 @@ engine::Routine ProjectileHeatSeeker::MoveToTarget(engine::Vec3 startPosition,
     const engine::Vec3 end = GetAttackPositionFromFieldElement(target.get());
     transform().SetPosition(startPosition);
     engine::Transform* group = bulletRenderGroup ? &bulletRenderGroup->transform() : nullptr;
-    if (group) group->localPosition = {0, 0, 0};
+    if (group) group->SetLocalPosition({0, 0, 0});
     engine::Vec3 back = startPosition - end;
     back.y = 0.0f;
     if (back.magnitude() > 0.0f) transform().SetRotation(engine::Quat::LookRotation(back));

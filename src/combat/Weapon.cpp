@@ -79,9 +79,9 @@ void Weapon::ResetWeaponRenderPosition() {
     if (!weaponRender || !weaponAttachment) return;
     engine::Transform& t = weaponRender->transform();
     t.SetParent(weaponAttachment.get(), false);
-    t.localPosition = {0, 0, 0};
-    t.localRotation = engine::Quat{};
-    t.localScale = {1, 1, 1};
+    t.SetLocalPosition({0, 0, 0});
+    t.SetLocalRotation(engine::Quat{});
+    t.SetLocalScale({1, 1, 1});
 }
 
 void Weapon::SetupCustomAttachmentPoint(engine::SceneObject* attachment) {

@@ -31,9 +31,9 @@ Projectile* WeaponRanged::GetProjectile() {
     engine::SceneObject* made = engine::Instantiate(weaponProjectileTemplate->gameObject(),
                                                     weaponProjectileTemplate->gameObject()->parent());
     if (!made) return nullptr;
-    made->transform().localPosition = weaponProjectileTemplate->transform().localPosition;
-    made->transform().localRotation = weaponProjectileTemplate->transform().localRotation;
-    made->transform().localScale = weaponProjectileTemplate->transform().localScale;
+    made->transform().SetLocalPosition(weaponProjectileTemplate->transform().localPosition());
+    made->transform().SetLocalRotation(weaponProjectileTemplate->transform().localRotation());
+    made->transform().SetLocalScale(weaponProjectileTemplate->transform().localScale());
     auto* copy = made->GetComponent<Projectile>();
     if (copy) weaponProjectiles.emplace_back(copy);
     return copy;

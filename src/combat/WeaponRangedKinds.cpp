@@ -74,9 +74,9 @@ void WeaponGhostLieutenantRanged::CreateRenderObject() {
     if (!wielder || !wielder->characterModelRef) return;
     engine::Transform& t = visual->transform();
     t.SetParent(&wielder->characterModelRef->preferredAttackTransform(), false);
-    t.localPosition = {0, 0, 0};
-    t.localRotation = engine::Quat{};
-    t.localScale = {1, 1, 1};
+    t.SetLocalPosition({0, 0, 0});
+    t.SetLocalRotation(engine::Quat{});
+    t.SetLocalScale({1, 1, 1});
 }
 
 void WeaponGhostLieutenantRanged::CharacterAttackInit(CharacterStateControl* targetCharacter, int damage,

@@ -51,11 +51,11 @@ engine::Routine WeaponRender::FlyOutOfHandAndDisable(engine::Vec3 positionOfKill
     }
     co_await engine::WaitSeconds{flyOutSeconds};
     if (!self) co_return;
-    const engine::Vec3 from = transform().localScale;
+    const engine::Vec3 from = transform().localScale();
     const engine::Vec3 gone{0.0001f, 0.0001f, 0.0001f};
     for (float t = 0.0f; t < 1.0f;) {
         t += static_cast<float>(engine::Time::deltaTime()) * shrinkRate;
-        transform().localScale = engine::Vec3::Lerp(from, gone, t);
+        transform().SetLocalScale(engine::Vec3::Lerp(from, gone, t));
         co_await engine::NextFrame{};
         if (!self) co_return;
     }
@@ -89,7 +89,7 @@ void WeaponRender::ReturnImpactOnCompletion(TriggerStandard* impact) {
     impact->completeEvents.Add(this, [fx, self] {
         if (!fx || !self) return;
         fx->transform().SetParent(self->gameObject(), false);
-        fx->transform().localPosition = {0, 0, 0};
+        fx->transform().SetLocalPosition({0, 0, 0});
     });
 }
 

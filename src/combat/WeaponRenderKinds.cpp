@@ -30,8 +30,8 @@ namespace {
 void HangUnder(engine::SceneObject* child, engine::SceneObject* parent) {
     if (!child || !parent) return;
     child->transform().SetParent(parent, false);
-    child->transform().localPosition = {0, 0, 0};
-    child->transform().localRotation = engine::Quat{};
+    child->transform().SetLocalPosition({0, 0, 0});
+    child->transform().SetLocalRotation(engine::Quat{});
 }
 
 engine::Ref<CharacterStateControl> RefOf(CharacterStateControl* c) {
@@ -96,7 +96,7 @@ void WeaponRenderNightStick::Awake() {
 }
 
 void WeaponRenderNightStick::SetLength(engine::Vec3 scale) {
-    if (scaleRender) scaleRender->transform().localScale = scale;
+    if (scaleRender) scaleRender->transform().SetLocalScale(scale);
 }
 
 void WeaponRenderNightStick::WeaponActivate(CharacterStateControl* targetCharacter) {

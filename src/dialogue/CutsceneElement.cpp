@@ -53,30 +53,31 @@ void CutsceneElement::Init(CutsceneController* controller) {
 ElementData CutsceneElement::Capture(int index) const {
     ElementData d;
     d.index = index;
-    d.position = transform().localPosition;
+    d.position = transform().localPosition();
     d.rotation = transform().rotation();
-    d.scale = transform().localScale;
+    d.scale = transform().localScale();
     if (engine::RectTransform* m = elementMaskRect.get()) {
-        d.maskPosition = m->transform().localPosition;
+        d.maskPosition = m->transform().localPosition();
         d.maskDeltaSize = m->sizeDelta;
         d.contentDisabled = !m->gameObject()->activeSelf();
     }
-    if (engine::RectTransform* c = elementContentRect.get()) d.contentPosition = c->transform().localPosition;
+    if (engine::RectTransform* c = elementContentRect.get())
+        d.contentPosition = c->transform().localPosition();
     if (engine::SceneObject* text = textRoot.get()) d.activateTextBox = text->activeSelf();
     d.alphaValue = canvasAlpha();
     return d;
 }
 
 void CutsceneElement::Apply(const ElementData& from, const ElementData& to, float t) {
-    transform().localPosition = engine::Vec3::Lerp(from.position, to.position, t);
+    transform().SetLocalPosition(engine::Vec3::Lerp(from.position, to.position, t));
     transform().SetRotation(engine::Quat::Lerp(from.rotation, to.rotation, t));
-    transform().localScale = engine::Vec3::Lerp(from.scale, to.scale, t);
+    transform().SetLocalScale(engine::Vec3::Lerp(from.scale, to.scale, t));
     if (engine::RectTransform* m = elementMaskRect.get()) {
-        m->transform().localPosition = engine::Vec3::Lerp(from.maskPosition, to.maskPosition, t);
+        m->transform().SetLocalPosition(engine::Vec3::Lerp(from.maskPosition, to.maskPosition, t));
         m->sizeDelta = engine::Vec2::Lerp(from.maskDeltaSize, to.maskDeltaSize, t);
     }
     if (engine::RectTransform* c = elementContentRect.get())
-        c->transform().localPosition = engine::Vec3::Lerp(from.contentPosition, to.contentPosition, t);
+        c->transform().SetLocalPosition(engine::Vec3::Lerp(from.contentPosition, to.contentPosition, t));
     if (engine::CanvasGroup* g = canvasGroup.get())
         g->alpha = engine::Mathf::Lerp(from.alphaValue, to.alphaValue, t);
 }

@@ -52,7 +52,7 @@ void AspectUtility::Start() {
     float contentWidth = corners[2].x - corners[1].x;
     if (contentWidth <= 0) return;
     float s = viewWidth / contentWidth;
-    content->transform().localScale = {s, s, s};
+    content->transform().SetLocalScale({s, s, s});
 }
 
 void RenderToHalfRes::OnEnable() {

@@ -74,7 +74,7 @@ void SpeechBubble::Populate(const std::string& text, const std::string& characte
     if (TriggerStandard* trigger = onSpeechBubbleTrigger.get())
         trigger->Activate();
     else
-        transform().localScale = {1, 1, 1};
+        transform().SetLocalScale({1, 1, 1});
 }
 
 // ---- Portrait tweener ----
@@ -84,12 +84,12 @@ void SimpleLerpHelper::Start() {
 }
 
 engine::Vec3 SimpleLerpHelper::Position() const {
-    return useLocalPos ? transform().localPosition : transform().position();
+    return useLocalPos ? transform().localPosition() : transform().position();
 }
 
 void SimpleLerpHelper::SetPosition(engine::Vec3 p) {
     if (useLocalPos)
-        transform().localPosition = p;
+        transform().SetLocalPosition(p);
     else
         transform().SetPosition(p);
 }
@@ -180,7 +180,7 @@ void DialoguePanel::Populate(const DialogueLine& line) {
 engine::Routine DialoguePanel::PopulateRoutine(DialogueLine line) {
     co_await engine::EndOfFrame{};
     if (SpeechBubble* bubble = GetSpeechBubbleFromLookup(line.BubbleStyle))
-        bubble->transform().localScale = {0.0001f, 0.0001f, 0.0001f};
+        bubble->transform().SetLocalScale({0.0001f, 0.0001f, 0.0001f});
     co_await engine::NextFrame{};
     co_await engine::EndOfFrame{};
     if (!isActivated) co_return;
@@ -260,9 +260,9 @@ engine::Routine DialoguePanel::ShowPortraitRoutine(std::string character, std::s
             if (tpl && portrait) {
                 engine::SceneObject* made = engine::Instantiate(tpl, portrait->gameObject());
                 made->name = engine::WithoutCloneSuffix(made->name);
-                made->transform().localPosition = {};
-                made->transform().localRotation = {};
-                made->transform().localScale = {1, 1, 1};
+                made->transform().SetLocalPosition({});
+                made->transform().SetLocalRotation({});
+                made->transform().SetLocalScale({1, 1, 1});
                 currentPortraitAsset = made->GetComponent<DialoguePanelPortraitAsset>();
                 if (!currentPortraitAsset)
                     currentPortraitAsset = made->AddComponent<DialoguePanelPortraitAsset>();
@@ -317,9 +317,9 @@ void DialoguePanel::SetPositionMacro(const std::string& macroName) {
         if (preset.id != macroName) continue;
         if (engine::Image* portrait = portraitImage.get()) {
             engine::Transform& t = portrait->transform();
-            t.localPosition = preset.localPos;
-            t.localScale = preset.localScale;
-            t.localRotation = preset.localRot;
+            t.SetLocalPosition(preset.localPos);
+            t.SetLocalScale(preset.localScale);
+            t.SetLocalRotation(preset.localRot);
             if (auto* rect = portrait->GetComponent<engine::RectTransform>()) {
                 rect->anchoredPosition = {preset.localPos.x, preset.localPos.y};
                 rect->SetSizeWithCurrentAnchors(engine::RectAxis::Horizontal, preset.pixelWidth);
@@ -405,7 +405,7 @@ void DialoguePanel::PlayAnimation(const std::string& anim) {
         lerp->StopLerp();
         return;
     }
-    engine::Vec3 start = lerp->transform().localPosition;
+    engine::Vec3 start = lerp->transform().localPosition();
     for (const Motion& m : kMotions) {
         if (anim != m.name) continue;
         if (m.entry)

@@ -25,7 +25,7 @@ void DialogueSpawner::Awake() {
         return;
     }
     engine::SceneObject* made = engine::Instantiate(tpl, gameObject());
-    made->transform().localPosition = {};
+    made->transform().SetLocalPosition({});
     if (auto* rect = made->GetComponent<engine::RectTransform>()) {
         rect->SetOffsetMin({});
         rect->SetOffsetMax({});

@@ -65,9 +65,9 @@ engine::Routine ArenaChampionControl::EvaluateTurnPhaseCoroutine() {
                 if (model) {
                     engine::Transform& t = fx->transform();
                     t.SetParent(&model->transform(), false);
-                    t.localPosition = engine::Vec3{};
-                    t.localRotation = engine::Quat::identity();
-                    t.localScale = engine::Vec3{1.0f, 1.0f, 1.0f};
+                    t.SetLocalPosition(engine::Vec3{});
+                    t.SetLocalRotation(engine::Quat::identity());
+                    t.SetLocalScale(engine::Vec3{1.0f, 1.0f, 1.0f});
                 }
                 fx->Activate();
             }

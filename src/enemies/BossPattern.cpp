@@ -41,11 +41,11 @@ SpecialPower* LoadPowerTemplate(CharacterStateControl* boss, const std::string& 
     }
     engine::SceneObject* made = engine::Instantiate(tpl);
     engine::Transform& t = made->transform();
-    const engine::Vec3 scale = t.localScale;
+    const engine::Vec3 scale = t.localScale();
     t.SetParent(&boss->transform(), false);
-    t.localPosition = engine::Vec3{};
-    t.localRotation = engine::Quat::identity();
-    t.localScale = scale;
+    t.SetLocalPosition(engine::Vec3{});
+    t.SetLocalRotation(engine::Quat::identity());
+    t.SetLocalScale(scale);
     SpecialPower* power = made->GetComponentInChildren<SpecialPower>(true);
     if (!power || !isClass(power)) {
         engine::Log::Error("{}: {} holds no {}; the power is never used", boss->gameObject()->name, path,

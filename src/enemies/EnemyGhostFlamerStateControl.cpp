@@ -24,11 +24,11 @@ void EnemyGhostFlamerStateControl::Init(FieldElement* spawnFieldElement) {
     EnemyStateControl::Init(spawnFieldElement);
     if (!flamerFX || !weapon || !weapon->weaponRender) return;
     engine::Transform& fx = flamerFX->transform();
-    const engine::Vec3 scale = fx.localScale;
+    const engine::Vec3 scale = fx.localScale();
     fx.SetParent(&weapon->weaponRender->weaponMuzzle()->transform(), false);
-    fx.localPosition = engine::Vec3{};
-    fx.localRotation = engine::Quat::Euler(0.0f, 70.0f, 30.0f);
-    fx.localScale = scale;
+    fx.SetLocalPosition(engine::Vec3{});
+    fx.SetLocalRotation(engine::Quat::Euler(0.0f, 70.0f, 30.0f));
+    fx.SetLocalScale(scale);
 }
 
 engine::Routine EnemyGhostFlamerStateControl::StartPhaseCoroutine() {

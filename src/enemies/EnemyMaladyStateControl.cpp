@@ -224,9 +224,9 @@ EnemyMaladyDecoyStateControl* EnemyMaladyStateControl::InstantiateDecoy() {
     engine::SceneObject* made = engine::Instantiate(tpl);
     if (LevelSession* session = LevelSession::instance())
         if (engine::SceneObject* root = session->sceneRootObject.get()) {
-            const engine::Vec3 scale = made->transform().localScale;
+            const engine::Vec3 scale = made->transform().localScale();
             made->transform().SetParent(root, true);
-            made->transform().localScale = scale;
+            made->transform().SetLocalScale(scale);
         }
     auto* decoy = made->GetComponent<EnemyMaladyDecoyStateControl>();
     if (!decoy) {

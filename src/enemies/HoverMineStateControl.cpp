@@ -54,14 +54,14 @@ engine::Routine HoverMineStateControl::LerpToPosition(engine::Vec3 startPos, eng
     if (!avatar || distance <= 0.0f) co_return;
     const float speed = kFlightSpeed / distance;
     engine::Transform& node = avatar->transform();
-    const engine::Vec3 endScale = node.localScale;
+    const engine::Vec3 endScale = node.localScale();
     const engine::Vec3 startScale = endScale * 0.3f;
     float progress = 0.0f;
     while (progress < 1.0f) {
         progress = std::clamp(progress + static_cast<float>(engine::Time::deltaTime()) * speed, 0.0f, 1.0f);
         if (!avatar) co_return;
         avatar->transform().SetPosition(Utilities::SampleParabola(startPos, endPos, kFlightHeight, progress));
-        avatar->transform().localScale = engine::Vec3::LerpUnclamped(startScale, endScale, progress);
+        avatar->transform().SetLocalScale(engine::Vec3::LerpUnclamped(startScale, endScale, progress));
         if (progress < 1.0f) co_await engine::NextFrame{};
     }
 }

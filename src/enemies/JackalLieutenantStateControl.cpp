@@ -138,11 +138,11 @@ void JackalCollectorStateControl::Init(FieldElement* spawnFieldElement) {
     }
     engine::SceneObject* made = engine::Instantiate(tpl);
     engine::Transform& t = made->transform();
-    const engine::Vec3 scale = t.localScale;
+    const engine::Vec3 scale = t.localScale();
     t.SetParent(&transform(), false);
-    t.localPosition = engine::Vec3{};
-    t.localRotation = engine::Quat::identity();
-    t.localScale = scale;
+    t.SetLocalPosition(engine::Vec3{});
+    t.SetLocalRotation(engine::Quat::identity());
+    t.SetLocalScale(scale);
     specialPowerMeleeRush = made->GetComponent<SpecialPowerTileBomb>();
     if (!specialPowerMeleeRush)
         engine::Log::Error("{}: {} holds no tile bomb; the collector rushes without changing tiles",

@@ -40,10 +40,10 @@ void JackalThugBossStateControl::Init(FieldElement* spawnFieldElement) {
     if (poisonBladeFX && characterModelRef)
         if (engine::SceneObject* hand = characterModelRef->WeaponAttachmentPoint()) {
             engine::Transform& t = poisonBladeFX->transform();
-            const engine::Vec3 scale = t.localScale;
+            const engine::Vec3 scale = t.localScale();
             t.SetParent(&hand->transform(), false);
-            t.localPosition = engine::Vec3{-0.184f, -0.013f, 0.131f};
-            t.localScale = scale;
+            t.SetLocalPosition(engine::Vec3{-0.184f, -0.013f, 0.131f});
+            t.SetLocalScale(scale);
         }
 }
 

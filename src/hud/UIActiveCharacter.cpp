@@ -154,7 +154,7 @@ void UIActiveCharacter::CharacterAttackReset(CharacterStateControl* who, int fro
     if (!t) return;
     engine::Transform& group = t->gameObject()->transform();
     if (!attackHomeKnown) {
-        attackHome = group.localPosition;
+        attackHome = group.localPosition();
         attackHomeKnown = true;
     }
     attackWorld = group.parent() ? group.parent()->TransformPoint(attackHome) : attackHome;
@@ -185,7 +185,7 @@ void UIActiveCharacter::StepReset(float dt) {
                 engine::Mathf::Lerp(static_cast<float>(resetFrom), static_cast<float>(resetTo), resetT);
             t->SetText(FormatAttackScore(engine::Mathf::RoundToInt(value)));
             float scale = engine::Mathf::Lerp(3.0f, 1.0f, resetT);
-            group.localScale = {scale, scale, 1.0f};
+            group.SetLocalScale({scale, scale, 1.0f});
             group.SetPosition(attackWorld);
             if (resetT >= 1.0f) {
                 resetPhase = 2;
@@ -202,13 +202,13 @@ void UIActiveCharacter::StepReset(float dt) {
             if (resetT >= 1.0f) {
                 resetPhase = 3;
                 resetT = 0.0f;
-                slideStart = group.localPosition;
+                slideStart = group.localPosition();
             }
             break;
         }
         case 3: {
             resetT = std::min(1.0f, resetT + dt * 2.0f);
-            group.localPosition = engine::Vec3::Lerp(slideStart, attackHome, resetT);
+            group.SetLocalPosition(engine::Vec3::Lerp(slideStart, attackHome, resetT));
             if (resetT >= 1.0f) {
                 resetPhase = 0;
                 CharacterStateControl* who = character.get();
@@ -266,7 +266,7 @@ void UIActiveCharacter::Update() {
     pulseLeft = std::max(0.0f, pulseLeft - realDt);
     if (engine::Text* t = attackScoreText.get()) {
         float scale = 1.0f + 0.3f * (pulseLeft / std::max(pulseSeconds, 0.001f));
-        t->gameObject()->transform().localScale = {scale, scale, 1.0f};
+        t->gameObject()->transform().SetLocalScale({scale, scale, 1.0f});
     }
 }
 

@@ -72,7 +72,7 @@ void UICharacterInfoText::Init(CharacterStateControl* character) {
     messages.clear();
     displayNextMessage = true;
     if (text) {
-        textRestPosition = text->transform().localPosition;
+        textRestPosition = text->transform().localPosition();
         text->text.clear();
     }
     changeIndexTimer = changeIndexTime;
@@ -231,7 +231,7 @@ void UICharacterInfoText::Update() {
     shownFor += static_cast<float>(engine::Time::deltaTime());
     if (text && !animator) {
         float rise = messageSeconds > 0 ? std::min(1.0f, shownFor / messageSeconds) : 1.0f;
-        text->transform().localPosition = textRestPosition + engine::Vec3::up() * (rise * riseDistance);
+        text->transform().SetLocalPosition(textRestPosition + engine::Vec3::up() * (rise * riseDistance));
     }
 }
 
@@ -266,7 +266,7 @@ engine::Routine UICharacterInfoText::WaitForAnimation() {
         co_await shownLongEnough;
     }
     Show("");
-    if (text) text->transform().localPosition = textRestPosition;
+    if (text) text->transform().SetLocalPosition(textRestPosition);
     EvaluatePersistentStatusOn();
     displayNextMessage = true;
 }

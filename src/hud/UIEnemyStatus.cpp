@@ -55,7 +55,7 @@ void UIEnemyStatus::Awake() {
     if (auto* rect = gameObject()->GetComponent<engine::RectTransform>())
         panelInitialY = rect->anchoredPosition.y;
     else
-        panelInitialY = transform().localPosition.y;
+        panelInitialY = transform().localPosition().y;
 }
 
 void UIEnemyStatus::Start() {
@@ -176,9 +176,9 @@ void UIEnemyStatus::Activate(CharacterStateControl* character) {
     if (auto* rect = gameObject()->GetComponent<engine::RectTransform>()) {
         rect->anchoredPosition.y = y;
     } else {
-        engine::Vec3 p = transform().localPosition;
+        engine::Vec3 p = transform().localPosition();
         p.y = y;
-        transform().localPosition = p;
+        transform().SetLocalPosition(p);
     }
     if (n > 0) ShowPage(0);
 

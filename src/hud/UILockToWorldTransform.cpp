@@ -14,7 +14,8 @@ void UILockToWorldTransform::Init(engine::SceneObject* target, engine::Vec3 setO
     lockToThis = target;
     UIMaster* master = UIMaster::instance();
     uiCamera = master ? master->uiCamera.get() : nullptr;
-    planeDepth = master && master->rootTransform ? master->rootTransform->transform().localPosition.z : 0.0f;
+    planeDepth =
+        master && master->rootTransform ? master->rootTransform->transform().localPosition().z : 0.0f;
     mainCamera = engine::Camera::main();
     fixedInPlace = false;
     lastViewport = {-1e9f, -1e9f};

@@ -19,7 +19,7 @@ void UIMaster::ShowJusticeSymbol() {
 }
 
 engine::Vec3 UIMaster::ViewportToUICameraWorldPosition(engine::Vec3 viewport) const {
-    const float depth = rootTransform ? rootTransform->transform().localPosition.z : 0.0f;
+    const float depth = rootTransform ? rootTransform->transform().localPosition().z : 0.0f;
     const engine::Camera* camera = uiCamera.get();
     return camera ? camera->ViewportToWorldPoint({viewport.x, viewport.y, depth})
                   : engine::Vec3{viewport.x, viewport.y, depth};

@@ -19,9 +19,9 @@ void UIPowerInfoSwipe::ActivateOnCharacter(Character* character, const std::stri
     ++shown;
     const engine::Vec3 scale = setSmallSize ? engine::Vec3{0.6f, 0.6f, 0.6f} : engine::Vec3{1, 1, 1};
     if (engine::SceneObject* node = scaleNode.get())
-        node->transform().localScale = scale;
+        node->transform().SetLocalScale(scale);
     else
-        transform().localScale = scale;
+        transform().SetLocalScale(scale);
     if (engine::TextMesh* t = nameOfEffectText.get()) t->text = nameOfEffect;
     if (character) SetPositionFromWorldPosition(character->transform().position() + characterOffset);
     if (!sfx.empty()) engine::Audio::PlaySound(sfx, 1.0f);

@@ -17,7 +17,8 @@ namespace game {
 
 void UISlotWheel::Init() {
     ShowWheel(false);
-    if (engine::SceneObject* node = rotationNode.get()) node->transform().localRotation = engine::Quat::identity();
+    if (engine::SceneObject* node = rotationNode.get())
+        node->transform().SetLocalRotation(engine::Quat::identity());
 }
 
 void UISlotWheel::Update() {
@@ -119,7 +120,8 @@ engine::Color UISlotWheel::MatchTypeToMaterial() const {
 }
 
 void UISlotWheel::SetScale(float scale) {
-    if (engine::SceneObject* node = rotationNode.get()) node->transform().localScale = {scale, scale, scale};
+    if (engine::SceneObject* node = rotationNode.get())
+        node->transform().SetLocalScale({scale, scale, scale});
 }
 
 void UISlotWheel::ShowWheel(bool shown) {

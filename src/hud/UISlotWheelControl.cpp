@@ -97,7 +97,7 @@ void UISlotWheelControl::Awake() {
         engine::Log::Error("EXPECTING 4 SLOT WHEELS IN UISLOTWHEELCONTROL! THIS WILL BREAK THINGS!");
     for (const auto& wheel : slotWheels)
         if (UISlotWheel* w = wheel.get()) w->Init();
-    transform().localPosition = {0, 0, 0};
+    transform().SetLocalPosition({0, 0, 0});
 }
 
 bool UISlotWheelControl::Pressed() {

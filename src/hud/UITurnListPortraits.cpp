@@ -26,7 +26,7 @@ engine::Vec3 PlaceOf(engine::SceneObject* object) {
         rect->SyncHierarchy();
         return {rect->anchoredPosition.x, rect->anchoredPosition.y, 0.0f};
     }
-    return object->transform().localPosition;
+    return object->transform().localPosition();
 }
 
 void Place(engine::SceneObject* object, engine::Vec3 position) {
@@ -34,7 +34,7 @@ void Place(engine::SceneObject* object, engine::Vec3 position) {
         rect->anchoredPosition = {position.x, position.y};
         rect->SyncTransform();
     } else
-        object->transform().localPosition = position;
+        object->transform().SetLocalPosition(position);
 }
 
 // The first portrait of the row is the one whose turn it is, framed in gold.

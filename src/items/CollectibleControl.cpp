@@ -93,9 +93,9 @@ void CollectibleControl::Init() {
             engine::SceneObject* made = engine::Instantiate(collectiblePrefab);
             if (!made) continue;
             if (root) {
-                engine::Vec3 scale = made->transform().localScale;
+                engine::Vec3 scale = made->transform().localScale();
                 made->transform().SetParent(&root->transform(), true);
-                made->transform().localScale = scale;
+                made->transform().SetLocalScale(scale);
             }
             auto* collectible = made->GetComponent<Collectible>();
             collectible->Init(r, c);

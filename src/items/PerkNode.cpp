@@ -42,7 +42,7 @@ void Perk::Init(PerkControl* control) {
             dependantConnections.emplace_back();
             continue;
         }
-        made->transform().localPosition = {0, 0, 0};
+        made->transform().SetLocalPosition({0, 0, 0});
         made->transform().SetAsFirstSibling();  // behind the nodes
         line->SetPoints(gameObject(), dependency ? dependency->gameObject() : nullptr);
         dependantConnections.emplace_back(line);

@@ -33,7 +33,7 @@ namespace game {
 void Pickup::Awake() {
     if (!m_scalesTaken) {
         m_scalesTaken = true;
-        renderRootBaseScale = RenderRootObject()->transform().localScale;
+        renderRootBaseScale = RenderRootObject()->transform().localScale();
         renderRootSpawnScale = renderRootBaseScale * 0.2f;
     }
     // A fresh pickup stays invisible until it arrives on its tile.
@@ -78,10 +78,10 @@ engine::Routine Pickup::AutoDestructRoutine() {
                 const float factor = flashPickupCurve.keys.empty()
                                          ? 1.0f + kFlashGrowth * std::sin(progress * 3.14159265f)
                                          : flashPickupCurve.Evaluate(progress);
-                root->transform().localScale = renderRootBaseScale * factor;
+                root->transform().SetLocalScale(renderRootBaseScale * factor);
                 co_await engine::NextFrame{};
             }
-            if (root) root->transform().localScale = renderRootBaseScale;
+            if (root) root->transform().SetLocalScale(renderRootBaseScale);
             co_await engine::NextFrame{};
             continue;
         }
@@ -104,12 +104,12 @@ void Pickup::PlayTriggerAt(TriggerStandard* trigger, const engine::Vec3* worldPo
     if (worldPosition)
         trigger->transform().SetPosition(*worldPosition);
     else
-        trigger->transform().localPosition = engine::Vec3(0, 0, 0);
+        trigger->transform().SetLocalPosition(engine::Vec3(0, 0, 0));
     trigger->Activate();
 }
 
 void Pickup::ZeroLocalPosition(TriggerStandard* trigger) {
-    if (trigger) trigger->transform().localPosition = engine::Vec3(0, 0, 0);
+    if (trigger) trigger->transform().SetLocalPosition(engine::Vec3(0, 0, 0));
 }
 
 engine::SceneObject* Pickup::RenderRootObject() {
@@ -172,12 +172,12 @@ engine::Routine Pickup::SpawnFromCrateRoutine(engine::Ref<FieldElement> startEle
     // The whole pickup flies: it lies on no tile whose stacked place it could lose.
     for (float progress = 0.0f; progress < 1.0f; progress += engine::Time::deltaTime() / kArrivalSeconds) {
         transform().SetPosition(Utilities::SampleParabola(source, target, kCrateArcHeight, progress));
-        RenderRootObject()->transform().localScale =
-            renderRootSpawnScale + (renderRootBaseScale - renderRootSpawnScale) * progress;
+        RenderRootObject()->transform().SetLocalScale(
+            renderRootSpawnScale + (renderRootBaseScale - renderRootSpawnScale) * progress);
         co_await engine::NextFrame{};
     }
     transform().SetPosition(target);
-    RenderRootObject()->transform().localScale = renderRootBaseScale;
+    RenderRootObject()->transform().SetLocalScale(renderRootBaseScale);
     if (!pickupCharacter) co_return;
     PlayTriggerAt(spawnCompleteTrigger.get(), &target);
     if (!sfxSpawn.empty()) engine::Audio::PlaySound3DAtPosition(sfxSpawn, target);
@@ -203,11 +203,11 @@ engine::Routine Pickup::Hide() {
     engine::Ref<engine::SceneObject> rootRef(root);
     for (float progress = 0.0f; isHidden && rootRef; progress += engine::Time::deltaTime() / kHideSeconds) {
         if (progress >= 1.0f) {
-            rootRef->transform().localScale = engine::Vec3(0, 0, 0);
+            rootRef->transform().SetLocalScale(engine::Vec3(0, 0, 0));
             rootRef->SetActive(false);
             co_return;
         }
-        rootRef->transform().localScale = engine::Vec3(1, 1, 1) * (1.0f - progress);
+        rootRef->transform().SetLocalScale(engine::Vec3(1, 1, 1) * (1.0f - progress));
         co_await engine::NextFrame{};
     }
 }
@@ -219,10 +219,10 @@ engine::Routine Pickup::Show() {
     rootRef->SetActive(true);
     for (float progress = 0.0f; !isHidden && rootRef; progress += engine::Time::deltaTime() / kHideSeconds) {
         if (progress >= 1.0f) {
-            rootRef->transform().localScale = engine::Vec3(1, 1, 1);
+            rootRef->transform().SetLocalScale(engine::Vec3(1, 1, 1));
             co_return;
         }
-        rootRef->transform().localScale = engine::Vec3(1, 1, 1) * progress;
+        rootRef->transform().SetLocalScale(engine::Vec3(1, 1, 1) * progress);
         co_await engine::NextFrame{};
     }
 }
@@ -269,21 +269,21 @@ engine::Routine Pickup::ArriveFrom(engine::Vec3 fromPosition, float arcHeight) {
     // Without a render root of its own the pickup itself would fly off its stacked place.
     if (root == gameObject()) co_return;
     engine::Ref<engine::SceneObject> rootRef(root);
-    const engine::Vec3 restLocal = root->transform().localPosition;
+    const engine::Vec3 restLocal = root->transform().localPosition();
     float progress = 0.0f;
     while (progress < 1.0f) {
         if (!rootRef) co_return;
         const engine::Vec3 target = transform().TransformPoint(restLocal);
         rootRef->transform().SetPosition(
             Utilities::SampleParabola(fromPosition, target, arcHeight, progress));
-        rootRef->transform().localScale =
-            renderRootSpawnScale + (renderRootBaseScale - renderRootSpawnScale) * progress;
+        rootRef->transform().SetLocalScale(renderRootSpawnScale +
+                                           (renderRootBaseScale - renderRootSpawnScale) * progress);
         co_await engine::NextFrame{};
         progress += engine::Time::deltaTime() / kArrivalSeconds;
     }
     if (!rootRef) co_return;
-    rootRef->transform().localPosition = restLocal;
-    rootRef->transform().localScale = renderRootBaseScale;
+    rootRef->transform().SetLocalPosition(restLocal);
+    rootRef->transform().SetLocalScale(renderRootBaseScale);
 }
 
 std::string Pickup::AmountText(const char* term, int amount) {
@@ -311,9 +311,9 @@ engine::Routine Pickup::RotateMe(engine::Vec3 degreesPerSecond) {
     while (m_isActive) {
         engine::SceneObject* root = RenderRootObject();
         const float dt = engine::Time::deltaTime();
-        root->transform().localRotation =
-            root->transform().localRotation *
-            engine::Quat::Euler(degreesPerSecond.x * dt, degreesPerSecond.y * dt, degreesPerSecond.z * dt);
+        root->transform().SetLocalRotation(
+            root->transform().localRotation() *
+            engine::Quat::Euler(degreesPerSecond.x * dt, degreesPerSecond.y * dt, degreesPerSecond.z * dt));
         co_await engine::NextFrame{};
     }
 }

@@ -291,7 +291,7 @@ Pickup* PickupControl::CreateFromTemplate(const std::string& resource) {
     }
     engine::SceneObject* made = engine::PoolManager::Get("PooledObjects")->Spawn(tpl);
     if (!made) return nullptr;
-    made->transform().localScale = engine::Vec3(1, 1, 1);
+    made->transform().SetLocalScale(engine::Vec3(1, 1, 1));
     return made->GetComponent<Pickup>();
 }
 

@@ -60,9 +60,9 @@ LevelRender* EnvironmentControl::InstantiateLevelRender(const std::string& path,
     if (!tplRender) return nullptr;
     engine::SceneObject* made = engine::Instantiate(tpl);
     made->transform().SetParent(gameObject(), false);
-    made->transform().localPosition = engine::Vec3{};
-    made->transform().localRotation = engine::Quat{};
-    made->transform().localScale = engine::Vec3{1, 1, 1};
+    made->transform().SetLocalPosition(engine::Vec3{});
+    made->transform().SetLocalRotation(engine::Quat{});
+    made->transform().SetLocalScale(engine::Vec3{1, 1, 1});
     LevelRender* render = made->GetComponentInChildren<LevelRender>(true);
     render->Init(level);
     return render;

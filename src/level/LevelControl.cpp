@@ -367,9 +367,9 @@ PlayerStateControl* LevelControl::InstantiatePlayerByRef(const engine::SceneObje
     if (!made) return nullptr;
     if (TurnLoop* loop = TurnLoop::instance()) {
         if (engine::SceneObject* root = loop->sceneRootObject.get()) {
-            engine::Vec3 scale = made->transform().localScale;
+            engine::Vec3 scale = made->transform().localScale();
             made->transform().SetParent(root, true);
-            made->transform().localScale = scale;
+            made->transform().SetLocalScale(scale);
         }
     }
     return made->GetComponent<PlayerStateControl>();

@@ -40,7 +40,7 @@ void LevelRender::LoadEnvironmentFX() {
         if (!made) continue;
         // The effect keeps its own scale and sits at the trigger's origin.
         made->transform().SetParent(parent, false);
-        made->transform().localPosition = engine::Vec3{};
+        made->transform().SetLocalPosition(engine::Vec3{});
         instantiatedObjects.emplace_back(made);
     }
     if (environmentFX) {

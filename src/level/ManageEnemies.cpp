@@ -212,9 +212,9 @@ EnemyStateControl* ManageEnemies::InstantiateEnemyFrom(const std::string& path, 
     engine::SceneObject* made = engine::Instantiate(tpl);
     if (TurnLoop* loop = TurnLoop::instance()) {
         if (engine::SceneObject* root = loop->sceneRootObject.get()) {
-            engine::Vec3 scale = made->transform().localScale;
+            engine::Vec3 scale = made->transform().localScale();
             made->transform().SetParent(root, true);
-            made->transform().localScale = scale;
+            made->transform().SetLocalScale(scale);
         }
     }
     auto* enemy = made->GetComponent<EnemyStateControl>();

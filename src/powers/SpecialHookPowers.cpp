@@ -41,11 +41,11 @@ void FireAt(TriggerStandard* fx, CharacterStateControl* owner) {
 void Attach(TriggerStandard* fx, CharacterStateControl* owner) {
     CharacterView* model = ModelOf(owner);
     if (!fx || !model) return;
-    const engine::Vec3 scale = fx->transform().localScale;
+    const engine::Vec3 scale = fx->transform().localScale();
     fx->transform().SetParent(model->gameObject(), false);
-    fx->transform().localPosition = {};
-    fx->transform().localRotation = engine::Quat::identity();
-    fx->transform().localScale = scale;
+    fx->transform().SetLocalPosition({});
+    fx->transform().SetLocalRotation(engine::Quat::identity());
+    fx->transform().SetLocalScale(scale);
     fx->Activate();
 }
 }  // namespace

@@ -148,10 +148,10 @@ void SpecialAuraPower::AttachToModel(TriggerStandard* trigger, bool activate) {
         characterStateController ? characterStateController->characterModelRef.get() : nullptr;
     if (!trigger || !model) return;
     engine::Transform& t = trigger->transform();
-    const engine::Vec3 scale = t.localScale;
+    const engine::Vec3 scale = t.localScale();
     t.SetParent(model->gameObject(), false);
     t.SetLocalPositionAndRotation(engine::Vec3{}, engine::Quat{});
-    t.localScale = scale;
+    t.SetLocalScale(scale);
     if (activate) trigger->Activate();
 }
 

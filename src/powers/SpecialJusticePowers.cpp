@@ -345,7 +345,7 @@ engine::Routine SpecialWormHole::MoveToWormHole(engine::Ref<CharacterView> chara
     engine::Ref<SpecialWormHole> self(this);
     if (!character) co_return;
     const engine::Vec3 startPosition = character->transform().position();
-    const engine::Vec3 startScale = character->transform().localScale;
+    const engine::Vec3 startScale = character->transform().localScale();
     const engine::Vec3 endPosition = wormHoleFX ? wormHoleFX->transform().position() : startPosition;
     const engine::Vec3 endScale = startScale * 0.75f;
     character->rotatesWhenMoving = false;
@@ -357,7 +357,7 @@ engine::Routine SpecialWormHole::MoveToWormHole(engine::Ref<CharacterView> chara
         progress = std::min(1.0f, progress + dt * 1.3333334f);
         const float eased = Eased(progress, Ease::easeInCirc);
         character->transform().SetPosition(startPosition + (endPosition - startPosition) * eased);
-        character->transform().localScale = startScale + (endScale - startScale) * eased;
+        character->transform().SetLocalScale(startScale + (endScale - startScale) * eased);
         character->transform().SetRotation(character->transform().rotation() *
                                            engine::Quat::Euler(-70.0f * dt, 180.0f * dt, -30.0f * dt));
         co_await engine::NextFrame{};

@@ -109,11 +109,11 @@ void SpecialLinePower::ShowArrows(const DirectionSet& directions) {
     arrowGO->SetActive(true);
     CharacterStateControl* owner = characterStateController.get();
     if (CharacterView* model = owner ? owner->characterModelRef.get() : nullptr) {
-        const engine::Vec3 scale = arrowGO->transform().localScale;
+        const engine::Vec3 scale = arrowGO->transform().localScale();
         arrowGO->transform().SetParent(model->gameObject(), false);
-        arrowGO->transform().localPosition = {};
+        arrowGO->transform().SetLocalPosition({});
         arrowGO->transform().SetRotation(engine::Quat::identity());
-        arrowGO->transform().localScale = scale;
+        arrowGO->transform().SetLocalScale(scale);
     }
     arrowRef->TakeGamepadFocus();
     for (int i = 0; i < GameFieldArrow::kDirectionCount; ++i) {
@@ -330,8 +330,11 @@ void SpecialWaveBlade::ActivateParticleEffect(bool doStopParticles, engine::Vec3
     fx->transform().SetPosition(model->transform().position());
     fx->transform().SetRotation(model->transform().rotation());
     // A stopped wave ends at the barrier; a free one runs its full length.
-    if (doStopParticles)
-        fx->transform().localScale.z = (earlyStopPos - model->transform().position()).magnitude();
+    if (doStopParticles) {
+        engine::Vec3 scale = fx->transform().localScale();
+        scale.z = (earlyStopPos - model->transform().position()).magnitude();
+        fx->transform().SetLocalScale(scale);
+    }
     fx->Activate();
     if (EnvironmentEffects* environment = EnvironmentEffects::instance())
         environment->PlaceParticleCollisionPlanes(fx->gameObject(), doStopParticles,

@@ -34,12 +34,12 @@ std::string Term(const char* name) {
 void AttachToAvatar(TriggerStandard* fx, CharacterStateControl* owner) {
     CharacterView* model = owner ? owner->characterModelRef.get() : nullptr;
     if (!fx || !model) return;
-    const engine::Vec3 scale = fx->transform().localScale;
+    const engine::Vec3 scale = fx->transform().localScale();
     fx->gameObject()->SetActive(true);
     fx->transform().SetParent(model->gameObject(), false);
-    fx->transform().localPosition = {};
-    fx->transform().localRotation = engine::Quat::identity();
-    fx->transform().localScale = scale;
+    fx->transform().SetLocalPosition({});
+    fx->transform().SetLocalRotation(engine::Quat::identity());
+    fx->transform().SetLocalScale(scale);
 }
 
 std::vector<engine::Ref<FieldElement>> Refs(const std::vector<FieldElement*>& tiles) {
@@ -159,7 +159,7 @@ void SpecialPiercingGaze::ActivateParticleEffect() {
     fx->gameObject()->SetActive(true);
     fx->transform().SetParent(model->gameObject(), false);
     fx->transform().SetPosition(model->preferredAttackTransform().position());
-    fx->transform().localRotation = engine::Quat::identity();
+    fx->transform().SetLocalRotation(engine::Quat::identity());
     fx->Activate();
 }
 

@@ -124,9 +124,9 @@ SpecialPower* SpecialPowerControl::InstantiatePowerObject(const std::string& res
     engine::SceneObject* made = engine::Instantiate(tpl);
     if (!made) return nullptr;
     made->name = engine::WithoutCloneSuffix(made->name);
-    engine::Vec3 scale = made->transform().localScale;
+    engine::Vec3 scale = made->transform().localScale();
     made->transform().SetParent(gameObject(), false);
-    made->transform().localScale = scale;
+    made->transform().SetLocalScale(scale);
     return made->GetComponent<SpecialPower>();
 }
 

@@ -33,14 +33,14 @@ void CameraAnimControl::ActivateAnimation(const std::string& name) {
 void CameraAnimControl::LateUpdate() {
     if (!jitterCamera) {
         if (currentOffset != engine::Vec3{}) {
-            transform().localPosition = transform().localPosition - currentOffset;
+            transform().SetLocalPosition(transform().localPosition() - currentOffset);
             currentOffset = {};
         }
         return;
     }
     // The last frame's offset comes off first, so the rig shakes about its pose instead of drifting away.
     const engine::Vec3 offset{Uniform(minJitter, maxJitter), Uniform(minJitter, maxJitter), 0.0f};
-    transform().localPosition = transform().localPosition - currentOffset + offset;
+    transform().SetLocalPosition(transform().localPosition() - currentOffset + offset);
     currentOffset = offset;
 }
 

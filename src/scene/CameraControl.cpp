@@ -157,11 +157,11 @@ engine::Vec3 CameraControl::GetMouseWorldPositionPlane(engine::Vec3 screenPositi
 
 engine::Vec3 CameraControl::ZoomNodeLocal() const {
     const engine::SceneObject* node = zoomNode.get();
-    return node ? node->transform().localPosition : engine::Vec3{};
+    return node ? node->transform().localPosition() : engine::Vec3{};
 }
 
 void CameraControl::SetZoomNodeLocal(engine::Vec3 p) {
-    if (engine::SceneObject* node = zoomNode.get()) node->transform().localPosition = p;
+    if (engine::SceneObject* node = zoomNode.get()) node->transform().SetLocalPosition(p);
 }
 
 void CameraControl::Zoom() {

@@ -23,7 +23,7 @@ engine::SceneObject* DropShadow::MakeShadow(engine::SceneObject& meshObject, eng
     if (!filter || !renderer) return nullptr;
     engine::SceneObject* shadow = engine::SceneObject::Create(kShadowName, &meshObject);
     Utilities::CopyValuesBetweenTransforms(placeFrom, shadow->transform(), false);
-    shadow->transform().localScale = engine::Vec3{1, 1, 1};
+    shadow->transform().SetLocalScale(engine::Vec3{1, 1, 1});
     shadow->AddComponent<engine::MeshFilter>()->sharedMesh = filter->sharedMesh;
     auto* shadowRenderer = shadow->AddComponent<engine::MeshRenderer>();
     const size_t slots = std::max<size_t>(1, renderer->materials.size());

@@ -91,8 +91,8 @@ void ExplodeLaserController::Activate(engine::Vec3 positionOfKiller, CharacterSt
     const bool showSkeleton = skeleton && living && !avatar->noLaserSkeleton;
     if (showSkeleton) {
         PlaceAndActivate(skeleton, at, &facing);
-        skeleton->transform().localScale =
-            engine::Vec3(avatar->skeletonScale, avatar->skeletonScale, avatar->skeletonScale);
+        skeleton->transform().SetLocalScale(
+            engine::Vec3(avatar->skeletonScale, avatar->skeletonScale, avatar->skeletonScale));
     }
 
     if (FlashFXControl* flash = FlashFXControl::instance()) {

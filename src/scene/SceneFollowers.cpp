@@ -28,7 +28,7 @@ engine::Routine LazyParent::Follow() {
 void DetachAndUpdatePosition::Start() {
     engine::Transform* p = transform().parent();
     parentObject = p ? p->gameObject() : nullptr;
-    originalLocalRotation = transform().localRotation;
+    originalLocalRotation = transform().localRotation();
     engine::Transform* top = p;
     while (top && top->parent()) top = top->parent();
     if (top) transform().SetParent(top->gameObject(), true);

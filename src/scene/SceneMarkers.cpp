@@ -43,7 +43,7 @@ void LocalizationHelper::Start() {
 }
 
 void MoveOffscreenOnMobile::Start() {
-    if (engine::PlatformFlags::isMobilePlatform()) transform().localPosition = offScreenLocalPos;
+    if (engine::PlatformFlags::isMobilePlatform()) transform().SetLocalPosition(offScreenLocalPos);
 }
 
 void SortLayerSetter::Awake() {

@@ -43,10 +43,10 @@ void iPhoneX_CameraAdjuster::LateUpdate() {
     if (isActivated) {
         hasBeenActivated = true;
         currEulerX = EaseHelper::GetTweenValue(unadjustedEulerX, adjustedEulerX, tweenTime, ease, false);
-        transform().localRotation = engine::Quat::Euler(currEulerX, 0, 0);
+        transform().SetLocalRotation(engine::Quat::Euler(currEulerX, 0, 0));
     } else if (hasBeenActivated) {
         currEulerX = EaseHelper::GetTweenValue(adjustedEulerX, unadjustedEulerX, tweenTime, ease, false);
-        transform().localRotation = engine::Quat::Euler(currEulerX, 0, 0);
+        transform().SetLocalRotation(engine::Quat::Euler(currEulerX, 0, 0));
         if (currEulerX == unadjustedEulerX) {
             hasBeenActivated = false;
             SetEnabled(false);

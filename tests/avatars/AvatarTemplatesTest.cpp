@@ -43,7 +43,7 @@ std::string Look(Character* avatar) {
     for (auto* r : avatar->gameObject()->GetComponentsInChildren<engine::MeshRenderer>(true)) {
         engine::Color c =
             r->materials.empty() || !r->materials[0] ? engine::Color{} : r->materials[0]->GetColor("_Color");
-        engine::Vec3 s = r->transform().localScale;
+        engine::Vec3 s = r->transform().localScale();
         look += fmt::format("{:.2f},{:.2f},{:.2f}/{:.2f},{:.2f},{:.2f};", c.r, c.g, c.b, s.x, s.y, s.z);
     }
     return look;

@@ -73,12 +73,12 @@ TEST_F(CharacterCombat, AnimatedDeathTurnsToTheKillerAndIsRemovedAfterFourSecond
     EXPECT_EQ(BaseState(avatar), "FallDeath");
 
     float shrinkStart =
-        SecondsUntil([&] { return body->transform().localScale.x < 1.0f; }, 6.0f) + 8 * kFrame;
+        SecondsUntil([&] { return body->transform().localScale().x < 1.0f; }, 6.0f) + 8 * kFrame;
     EXPECT_NEAR(shrinkStart, 4.0f, 1.5f * kFrame);
     EXPECT_TRUE(avatar->gameObject()->activeSelf());
     float shrinking = SecondsUntil([&] { return !avatar->gameObject()->activeSelf(); }, 1.0f);
     EXPECT_NEAR(shrinking, 0.2f, 1.5f * kFrame);
-    EXPECT_NEAR(body->transform().localScale.x, 0.0001f, 1e-6f);
+    EXPECT_NEAR(body->transform().localScale().x, 0.0001f, 1e-6f);
 }
 
 TEST_F(CharacterCombat, DeathKindsDecideWhetherTheAvatarVanishesStaysOrLies) {

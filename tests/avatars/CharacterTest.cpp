@@ -84,7 +84,7 @@ TEST_F(CharacterAvatar, YieldTillIdleEndsWhenSettledOrWhenNothingIsPlaying) {
 TEST_F(CharacterAvatar, SpawnWalksInTowardTheBoardCentreAndCallsBackOnce) {
     Enemy* avatar = MakeAvatar<Enemy>(MakeController());
     engine::SceneObject* body = engine::SceneObject::Create("Body", avatar->gameObject());
-    body->transform().localScale = {2, 2, 2};
+    body->transform().SetLocalScale({2, 2, 2});
     avatar->scaleNode = body;
     avatar->Init(avatar->characterStateControl.get());
     avatar->characterStateControl->characterFieldElement = MakeTile({2, 0, 0});
@@ -93,10 +93,10 @@ TEST_F(CharacterAvatar, SpawnWalksInTowardTheBoardCentreAndCallsBackOnce) {
     avatar->Spawn([&] { ++calls; });
     EXPECT_NEAR(avatar->transform().position().x, 2.6f, 1e-4f);  // 0.6 behind its tile
     EXPECT_NEAR(Vec3::Dot(avatar->transform().forward(), {-1, 0, 0}), 1.0f, 1e-4f);
-    EXPECT_NEAR(body->transform().localScale.x, 0.001f, 1e-6f);
+    EXPECT_NEAR(body->transform().localScale().x, 0.001f, 1e-6f);
     EXPECT_TRUE(avatar->animator->GetBool("Walk"));
     Step(10);  // 0.16 s: past halfway, full size
-    EXPECT_FLOAT_EQ(body->transform().localScale.x, 2.0f);
+    EXPECT_FLOAT_EQ(body->transform().localScale().x, 2.0f);
     EXPECT_EQ(calls, 0);
     float seconds = SecondsUntil([&] { return calls > 0; });
     EXPECT_NEAR(seconds + 10 * kFrame, 0.3f, 1.5f * kFrame);
@@ -116,10 +116,10 @@ TEST_F(CharacterAvatar, PlayerIsBeamedInFacingTheBoardAxisAndCallsBackOnce) {
     int calls = 0;
     avatar->Spawn([&] { ++calls; });
     EXPECT_NEAR(Vec3::Dot(avatar->transform().forward(), {0, 0, 1}), 1.0f, 1e-4f);
-    EXPECT_NEAR(body->transform().localScale.x, 0.001f, 1e-6f);
+    EXPECT_NEAR(body->transform().localScale().x, 0.001f, 1e-6f);
     float seconds = SecondsUntil([&] { return calls > 0; });
     EXPECT_NEAR(seconds, 0.6f + 0.25f, 1.5f * kFrame);  // the beam, then growing to full size
-    EXPECT_FLOAT_EQ(body->transform().localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(body->transform().localScale().x, 1.0f);
     avatar->Spawn([&] { ++calls; });
     EXPECT_EQ(calls, 2);
 }

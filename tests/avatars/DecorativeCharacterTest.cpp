@@ -27,7 +27,7 @@ protected:
     Figure* MakeFigure(float speed, Vec3 scale = Vec3::one()) {
         auto* object = engine::SceneObject::Create("Figure");
         object->SetActive(false);
-        object->transform().localScale = scale;
+        object->transform().SetLocalScale(scale);
         auto* anim = object->AddComponent<engine::Animator>();
         anim->SetController(engine::AnimatorController::Parse(fmt::format(R"({{
           "clips": [{{"name": "Idle", "length": 1, "loop": true}}, {{"name": "Wave", "length": 1, "loop": true}},
@@ -63,14 +63,14 @@ TEST_F(DecorativeCharacterTest, AFigureScalesToItsOwnBaseScaleInASecondAndBackDo
     DecorativeCharacter* figure = MakeFigure(0.0f, {0.5f, 0.5f, 0.5f});
     EXPECT_EQ(figure->baseScale, (Vec3{0.5f, 0.5f, 0.5f}));
     figure->ScaleUp();
-    EXPECT_EQ(figure->transform().localScale, Vec3::zero());
+    EXPECT_EQ(figure->transform().localScale(), Vec3::zero());
     Step(32);
-    EXPECT_NEAR(figure->transform().localScale.x, 0.25f, 0.01f);
+    EXPECT_NEAR(figure->transform().localScale().x, 0.25f, 0.01f);
     Step(40);
-    EXPECT_FLOAT_EQ(figure->transform().localScale.x, 0.5f) << "half size, not full size";
+    EXPECT_FLOAT_EQ(figure->transform().localScale().x, 0.5f) << "half size, not full size";
     figure->ScaleDownAndDeactivate();
     EXPECT_TRUE(StepUntil([&] { return !figure->gameObject()->activeSelf(); }, 80));
-    EXPECT_EQ(figure->transform().localScale, Vec3::zero());
+    EXPECT_EQ(figure->transform().localScale(), Vec3::zero());
 }
 
 TEST_F(DecorativeCharacterTest, AWalkStartingOnItsFirstPointFacesTheSecondAndSnapsOntoEveryPoint) {

@@ -22,10 +22,11 @@ TEST_F(HealthBarDisplayTest, ShowsWhileTheBarIsShownAndFillsByHealthLeftAligned)
     avatar->characterStateControl->SetHealth(10);
     Step();
     ASSERT_TRUE(display->fill->activeSelf());
-    EXPECT_FLOAT_EQ(display->fill->transform().localScale.x, display->width * 0.25f);
+    EXPECT_FLOAT_EQ(display->fill->transform().localScale().x, display->width * 0.25f);
     // The left ends of fill and back line up.
-    EXPECT_FLOAT_EQ(display->fill->transform().localPosition.x - display->fill->transform().localScale.x / 2,
-                    -display->width / 2);
+    EXPECT_FLOAT_EQ(
+        display->fill->transform().localPosition().x - display->fill->transform().localScale().x / 2,
+        -display->width / 2);
 
     avatar->DeactivateAndDisableUI();
     Step();
@@ -52,5 +53,5 @@ TEST_F(HealthBarDisplayTest, TheMarksOfSwallowedLootShowBesideAShownBarOnly) {
     Step();
     EXPECT_FALSE(display->gemMark->activeSelf());
     EXPECT_TRUE(display->coinMark->activeSelf());
-    EXPECT_GT(display->coinMark->transform().localPosition.x, display->width / 2) << "right of the bar";
+    EXPECT_GT(display->coinMark->transform().localPosition().x, display->width / 2) << "right of the bar";
 }

@@ -30,7 +30,7 @@ inline std::shared_ptr<engine::AnimatorController> HumanoidController() {
 
 inline engine::SceneObject* Bone(const char* name, engine::SceneObject* parent, engine::Vec3 local) {
     engine::SceneObject* o = engine::SceneObject::Create(name, parent);
-    o->transform().localPosition = local;
+    o->transform().SetLocalPosition(local);
     return o;
 }
 

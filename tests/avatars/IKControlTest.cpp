@@ -90,8 +90,8 @@ TEST_F(IKControlTest, SideLeanFollowsAtTenPerSecondTheFrontLeanDecaysAtHalfWhile
     EXPECT_NEAR(ik->sideLeanCurrent, 10.0f * 4 * kFrame, 1e-4f);
     EXPECT_NEAR(ik->frontLean, 1.0f - 0.5f * 4 * kFrame, 1e-4f);
     engine::Transform& hips = Find(ik->gameObject(), "Body/Hips")->transform();
-    EXPECT_NEAR(hips.localPosition.x, 0.1f * ik->sideLean, 1e-4f);
-    EXPECT_NEAR(hips.localPosition.z, 0.1f * ik->frontLean, 1e-4f);
+    EXPECT_NEAR(hips.localPosition().x, 0.1f * ik->sideLean, 1e-4f);
+    EXPECT_NEAR(hips.localPosition().z, 0.1f * ik->frontLean, 1e-4f);
 
     ik->WeightShiftOff();
     EXPECT_EQ(ik->sideLean, 0.0f);
@@ -104,7 +104,7 @@ TEST_F(IKControlTest, SideLeanFollowsAtTenPerSecondTheFrontLeanDecaysAtHalfWhile
     Step(64);
     EXPECT_EQ(ik->sideLeanCurrent, 0.0f);
     EXPECT_EQ(ik->frontLean, 0.0f);
-    EXPECT_NEAR(hips.localPosition.x, 0.0f, 1e-5f);
+    EXPECT_NEAR(hips.localPosition().x, 0.0f, 1e-5f);
 }
 
 TEST_F(IKControlTest, StandingFeetArePlantedAndWalkingFeetStayWhereTheyWereWhileTheHipsShift) {

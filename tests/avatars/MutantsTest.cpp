@@ -22,14 +22,14 @@ TEST_F(MutantsAvatarTest, TheFreakGrowsInOnceAndASecondSpawnOnlyCallsBack) {
     int calls = 0;
     freak->Spawn([&] { ++calls; });
     Step(2);
-    EXPECT_LT(body->transform().localScale.x, 0.01f) << "hidden while the spawn effect plays";
+    EXPECT_LT(body->transform().localScale().x, 0.01f) << "hidden while the spawn effect plays";
     const float grown = SecondsUntil([&] { return calls == 1; });
     EXPECT_NEAR(grown, 0.5f + 0.75f, kFrame * 3.0f);
-    EXPECT_FLOAT_EQ(body->transform().localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(body->transform().localScale().x, 1.0f);
     freak->Spawn([&] { ++calls; });
     Step(1);
     EXPECT_EQ(calls, 2);
-    EXPECT_FLOAT_EQ(body->transform().localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(body->transform().localScale().x, 1.0f);
 }
 
 TEST_F(MutantsAvatarTest, TheLeechBeamRunsOneSecondOfGameTimeAndHoldsWhilePaused) {

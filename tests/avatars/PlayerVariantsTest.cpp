@@ -120,7 +120,7 @@ TEST_F(PlayerVariantsTest, WolfsPadGrowsAndShrinksInAFifthOfASecond) {
     auto* logic = CreateCharacter<game::PlayerStateControl, game::PlayerWolf>("Wolf");
     auto* wolf = static_cast<game::PlayerWolf*>(logic->characterModelRef.get());
     engine::SceneObject* pad = engine::SceneObject::Create("Pad", wolf->gameObject());
-    pad->transform().localScale = {0.2f, 0.02f, 0.3f};
+    pad->transform().SetLocalScale({0.2f, 0.02f, 0.3f});
     wolf->wolfPad = pad;
     wolf->Init(logic);
     EXPECT_FALSE(pad->activeSelf());
@@ -129,7 +129,7 @@ TEST_F(PlayerVariantsTest, WolfsPadGrowsAndShrinksInAFifthOfASecond) {
 
     wolf->WolfPadActivate();
     EXPECT_TRUE(pad->activeSelf());
-    float grown = Until([&] { return pad->transform().localScale.x >= 0.2f; });
+    float grown = Until([&] { return pad->transform().localScale().x >= 0.2f; });
     EXPECT_NEAR(grown, 0.2f, 2 * kFrame);
     wolf->WolfPadDeactivate();
     Step(6);

@@ -29,13 +29,14 @@ protected:
         avatar_test::BuildSkeleton(body);
         avatar->ragDollTransformRoot = body;
         avatar->transform().SetPosition({2, 0, 0});
-        Find(avatar->gameObject(), "Body/Hips/Spine")->transform().localRotation =
-            engine::Quat::Euler(30, 0, 0);
+        Find(avatar->gameObject(), "Body/Hips/Spine")
+            ->transform()
+            .SetLocalRotation(engine::Quat::Euler(30, 0, 0));
 
         engine::SceneObject* rag = engine::SceneObject::Create("FallenRagdoll");
         avatar_test::BuildSkeleton(rag);
         tail = avatar_test::Bone("Tail", Find(rag, "Hips"), {0, 0, -0.3f});
-        tail->transform().localRotation = engine::Quat::Euler(0, 45, 0);
+        tail->transform().SetLocalRotation(engine::Quat::Euler(0, 45, 0));
         auto* mesh = engine::SceneObject::Create("Mesh", Find(rag, "Hips/Spine"));
         shown = mesh->AddComponent<engine::MeshRenderer>();
         rag->AddComponent<engine::BoxCollider>();
@@ -66,7 +67,7 @@ TEST_F(RagdollTest, ALaunchedRagdollTakesThePoseFliesFromTheKillerLiesFiveSecond
     EXPECT_LT(engine::Quat::Angle(spine.rotation(),
                                   Find(avatar->gameObject(), "Body/Hips/Spine")->transform().rotation()),
               0.01f);
-    EXPECT_LT(engine::Quat::Angle(tail->transform().localRotation, engine::Quat::Euler(0, 45, 0)), 0.01f)
+    EXPECT_LT(engine::Quat::Angle(tail->transform().localRotation(), engine::Quat::Euler(0, 45, 0)), 0.01f)
         << "a bone of the ragdoll alone keeps its own pose";
 
     // The avatar going while the body falls does not keep it from removing itself.
@@ -79,7 +80,7 @@ TEST_F(RagdollTest, ALaunchedRagdollTakesThePoseFliesFromTheKillerLiesFiveSecond
     EXPECT_TRUE(ragdoll->rootRigidBody->isKinematic) << "frozen for the sink";
     Vec3 sinkStart = ragdoll->transform().position();
     Step(30);
-    EXPECT_NEAR(ragdoll->transform().localScale.x, 1.0f - 0.99f * 32.0f / 64.0f, 0.03f);
+    EXPECT_NEAR(ragdoll->transform().localScale().x, 1.0f - 0.99f * 32.0f / 64.0f, 0.03f);
     EXPECT_LT(ragdoll->transform().position().y, sinkStart.y - 0.2f);
     int frames = 64 * 5 - 2 + 4 + 30;
     while (rag && frames < 64 * 8) {

@@ -25,7 +25,7 @@ TEST_F(TurretAvatarTest, TheHeadKeepsTheStoredAimWhateverTurnsIt) {
 
 TEST_F(TurretAvatarTest, ALaserElementShowsAfterItsDelayAndCompletesItsSweepInTwoPointTwoSeconds) {
     engine::SceneObject* o = engine::SceneObject::Create("Laser");
-    o->transform().localRotation = engine::Quat::Euler(0, 30, 0);
+    o->transform().SetLocalRotation(engine::Quat::Euler(0, 30, 0));
     auto* line = o->AddComponent<engine::LineRenderer>();
     o->SetActive(false);
     auto* laser = o->AddComponent<game::TurretLaserElement>();
@@ -41,7 +41,8 @@ TEST_F(TurretAvatarTest, ALaserElementShowsAfterItsDelayAndCompletesItsSweepInTw
     ASSERT_TRUE(StepUntil([&] { return laser->isComplete; }, 64 * 4));
     EXPECT_NEAR(engine::Time::time(), 2.2, 0.05);
     EXPECT_FALSE(line->enabled());
-    EXPECT_GT(std::fabs(engine::Quat::Dot(o->transform().localRotation, engine::Quat::identity())), 0.9999f);
+    EXPECT_GT(std::fabs(engine::Quat::Dot(o->transform().localRotation(), engine::Quat::identity())),
+              0.9999f);
 }
 
 }  // namespace

@@ -51,15 +51,15 @@ TEST_F(ZombieLeechTest, RisesOutOfTheFloorInHalfASecond) {
     ZombieLeech* leech = FromTemplate();
     ASSERT_NE(leech, nullptr);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
-    const engine::Vec3 full = leech->scaleNode->transform().localScale;
+    const engine::Vec3 full = leech->scaleNode->transform().localScale();
     int calls = 0;
     engine::RoutineHandle rise = leech->StartRoutine(leech->SpawnRoutine([&] { ++calls; }));
     Step(1);
-    EXPECT_LT(leech->scaleNode->transform().localScale.y, full.y * 0.2f);
-    EXPECT_LT(leech->scaleNode->transform().localPosition.y, -0.8f);
+    EXPECT_LT(leech->scaleNode->transform().localScale().y, full.y * 0.2f);
+    EXPECT_LT(leech->scaleNode->transform().localPosition().y, -0.8f);
     EXPECT_NEAR(SecondsUntil([&] { return calls == 1; }), 0.5f - kFrame, kFrame * 2);
-    EXPECT_FLOAT_EQ(leech->scaleNode->transform().localScale.y, full.y);
-    EXPECT_FLOAT_EQ(leech->scaleNode->transform().localPosition.y, 0.0f);
+    EXPECT_FLOAT_EQ(leech->scaleNode->transform().localScale().y, full.y);
+    EXPECT_FLOAT_EQ(leech->scaleNode->transform().localPosition().y, 0.0f);
 }
 
 TEST_F(ZombieLeechTest, TheFirstDrainWaitsForItsCaptionBeamsAreClonedAndDamageLandsAsTheyEnd) {

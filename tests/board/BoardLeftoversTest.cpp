@@ -82,7 +82,7 @@ TEST_F(BoardLeftoversTest, CopyValuesBetweenRectTransformsMovesTheCopyForGood) {
     engine::SceneObject* fromObj = engine::SceneObject::Create("From", panel);
     auto* from = fromObj->AddComponent<engine::RectTransform>();
     from->anchoredPosition = {20, 30};
-    fromObj->transform().localScale = {2, 2, 1};
+    fromObj->transform().SetLocalScale({2, 2, 1});
     fromObj->transform().SetRotation(engine::Quat::Euler(0, 0, 30));
     engine::SceneObject* toObj = engine::SceneObject::Create("To");
     auto* to = toObj->AddComponent<engine::RectTransform>();
@@ -91,7 +91,7 @@ TEST_F(BoardLeftoversTest, CopyValuesBetweenRectTransformsMovesTheCopyForGood) {
     Utilities::CopyValuesBetweenRectTransforms(*from, *to, true);
     EXPECT_EQ(toObj->parent(), panel);
     ExpectNear(toObj->transform().position(), {120, 80, 0});
-    EXPECT_EQ(toObj->transform().localScale, Vec3(2, 2, 1));
+    EXPECT_EQ(toObj->transform().localScale(), Vec3(2, 2, 1));
     ExpectNear(toObj->transform().rotation() * Vec3(1, 0, 0),
                fromObj->transform().rotation() * Vec3(1, 0, 0));
     // The rectangle adopted the new place, so a later layout pass does not snap it back.

@@ -187,7 +187,7 @@ TEST_F(FieldElementTest, PickupsStackUpwardsAndRestackWhenOneLeaves) {
 
 TEST_F(FieldElementTest, PickupGapFollowsTheSceneRootScale) {
     engine::SceneObject* root = engine::SceneObject::Create("SceneRoot");
-    root->transform().localScale = engine::Vec3(0.5f, 0.5f, 0.5f);
+    root->transform().SetLocalScale(engine::Vec3(0.5f, 0.5f, 0.5f));
     GameField* board = CreateBoard(".\n");
     board->context.sceneRoot = root;
     FieldElement* tile = board->GetElement(0, 0);

@@ -56,7 +56,7 @@ TEST_F(GameFieldTest, WorkedExamplePlacesTilesAndFooterKeys) {
         EXPECT_EQ(tile->FieldElementCol(), e.col);
         EXPECT_EQ(tile->FieldElementRow(), e.row);
         EXPECT_EQ(TagsOf(tile), e.tag) << e.code;
-        EXPECT_EQ(tile->transform().localPosition, e.local) << e.code;
+        EXPECT_EQ(tile->transform().localPosition(), e.local) << e.code;
         EXPECT_EQ(board->fieldElements(e.col, e.row), tile);
     }
     EXPECT_FALSE(board->GetElement(1, 1));
@@ -66,13 +66,13 @@ TEST_F(GameFieldTest, WorkedExamplePlacesTilesAndFooterKeys) {
 
 TEST_F(GameFieldTest, OddWidthsUseExactHalvesAndTileSize) {
     GameField* board = ExampleBoard("AAAAA\n");
-    EXPECT_EQ(board->GetElement(0, 0)->transform().localPosition.x, -2.5f);
-    EXPECT_EQ(board->GetElement(4, 0)->transform().localPosition.x, 1.5f);
+    EXPECT_EQ(board->GetElement(0, 0)->transform().localPosition().x, -2.5f);
+    EXPECT_EQ(board->GetElement(4, 0)->transform().localPosition().x, 1.5f);
 
     board->FieldElementSize = 2;
     board->LoadLevelFile(WriteLevel("Wide", "AAA\nAAA\n"));
-    EXPECT_EQ(board->GetElement(0, 0)->transform().localPosition, engine::Vec3(-3, 0, -2));
-    EXPECT_EQ(board->GetElement(2, 1)->transform().localPosition, engine::Vec3(1, 0, 0));
+    EXPECT_EQ(board->GetElement(0, 0)->transform().localPosition(), engine::Vec3(-3, 0, -2));
+    EXPECT_EQ(board->GetElement(2, 1)->transform().localPosition(), engine::Vec3(1, 0, 0));
 }
 
 TEST_F(GameFieldTest, BlankLinesAndLineEndsChangeNoRowOrKey) {

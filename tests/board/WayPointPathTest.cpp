@@ -24,7 +24,7 @@ protected:
         b.root()->AddComponent<WayPointPath>();
         for (size_t i = 0; i < points.size(); ++i) {
             engine::SceneObject* child = b.AddChild(b.root(), "P" + std::to_string(i));
-            child->transform().localPosition = points[i];
+            child->transform().SetLocalPosition(points[i]);
             child->AddComponent<WayPoint>();
         }
         return engine::Instantiate(b.Build())->GetComponent<WayPointPath>();

@@ -14,7 +14,7 @@ namespace {
 
 class MapLocationTest : public campaign_test::MapFixture {
 protected:
-    float Scale(MapLocation* at) { return at->scaleAnimTransform->transform().localScale.x; }
+    float Scale(MapLocation* at) { return at->scaleAnimTransform->transform().localScale().x; }
     // Game seconds from now until the location's animation ends.
     double SecondsInTransition(MapLocation* at) {
         StepUntil([at] { return at->locationInTransition(); }, 64 * 2);

@@ -144,7 +144,7 @@ TEST_F(PathNodesTest, NodesTakeTheirTilesColoursNumbersShowTheBonusAndLinksJoinT
         TriggerStandard* link = nodes->linkList[i].get();
         EXPECT_TRUE(Shown(link));
         EXPECT_EQ(ShownColour(link), expected[i == 0 ? 1 : i]);
-        EXPECT_FLOAT_EQ(link->transform().localScale.z, 1.0f);
+        EXPECT_FLOAT_EQ(link->transform().localScale().z, 1.0f);
     }
     EXPECT_TRUE(overcharge) << "six collected tiles overcharge the attack";
 }
@@ -155,7 +155,7 @@ TEST_F(PathNodesTest, ADiagonalLinkIsStretchedToTheDiagonal) {
     Update({own, step});
     ASSERT_EQ(nodes->linkList.size(), 1u);
     TriggerStandard* link = nodes->linkList[0].get();
-    EXPECT_NEAR(link->transform().localScale.z, std::sqrt(2.0f), 1e-5f);
+    EXPECT_NEAR(link->transform().localScale().z, std::sqrt(2.0f), 1e-5f);
     // The link lies along the line between the two tiles.
     engine::Vec3 f = link->transform().forward();
     EXPECT_NEAR(std::abs(f.x), std::sqrt(0.5f), 1e-4f);

@@ -31,12 +31,12 @@ protected:
 };
 
 TEST_F(ExplodeEffectTest, AFuseOfTwoShakesThenBlowsForTwiceTheMaximumAndSplashesTheSquareAround) {
-    const engine::Quat rest = carrier->characterModelRef->transform().localRotation;
+    const engine::Quat rest = carrier->characterModelRef->transform().localRotation();
     ASSERT_TRUE(Add(carrier, Type::Explode, 2));
     Step(16);
-    EXPECT_NE(carrier->characterModelRef->transform().localRotation, rest) << "shaking when it lands";
+    EXPECT_NE(carrier->characterModelRef->transform().localRotation(), rest) << "shaking when it lands";
     Step(64 * 2);
-    EXPECT_EQ(carrier->characterModelRef->transform().localRotation, rest) << "and still again after";
+    EXPECT_EQ(carrier->characterModelRef->transform().localRotation(), rest) << "and still again after";
 
     EXPECT_GE(TurnStart(carrier), 0.4);
     auto* fuse = Effect<ExplodeEffect>(carrier, Type::Explode);

@@ -52,12 +52,12 @@ TEST_F(WeaponRenderTest, AtItsWielderDeathAVisualVanishesOrFliesThreeSecondsShri
     loose->CharacterKilled(At(a));
     EXPECT_FALSE(loose->m_RigidBody->isKinematic);
     EXPECT_EQ(loose->transform().parent(), nullptr) << "out of the hand";
-    ASSERT_TRUE(StepUntil([&] { return loose->transform().localScale.x < 0.99f; }, 64 * 5));
+    ASSERT_TRUE(StepUntil([&] { return loose->transform().localScale().x < 0.99f; }, 64 * 5));
     EXPECT_NEAR(engine::Time::time() - from, 3.0, 2.0 / 64);
     const double shrinkStart = engine::Time::time();
     ASSERT_TRUE(StepUntil([&] { return !loose->gameObject()->activeSelf(); }, 64 * 2));
     EXPECT_NEAR(engine::Time::time() - shrinkStart, 0.2, 3.0 / 64);
-    EXPECT_LT(loose->transform().localScale.x, 0.001f);
+    EXPECT_LT(loose->transform().localScale().x, 0.001f);
     EXPECT_EQ(loose->transform().parent(), &b->transform()) << "hidden under the wielder";
     EXPECT_TRUE(loose->m_RigidBody->isKinematic);
 }
@@ -69,13 +69,13 @@ TEST_F(WeaponRenderTest, ARetractedNightStickExpandsAtOnceWhenItsWielderStrikes)
     auto* stick = Hold<WeaponRenderNightStick>(orderly);
     stick->scaleRender = engine::SceneObject::Create("Baton", stick->gameObject());
     stick->RetractInstant();
-    EXPECT_EQ(stick->scaleRender->transform().localScale, WeaponRenderNightStick::retractedScale);
+    EXPECT_EQ(stick->scaleRender->transform().localScale(), WeaponRenderNightStick::retractedScale);
     orderly->weapon->CharacterAttackInit(target, 1, "");
     EXPECT_TRUE(stick->isExpanded);
-    EXPECT_EQ(stick->scaleRender->transform().localScale, WeaponRenderNightStick::expandedScale);
+    EXPECT_EQ(stick->scaleRender->transform().localScale(), WeaponRenderNightStick::expandedScale);
     stick->RetractSyncWithAnim();
     Step(64);
-    EXPECT_EQ(stick->scaleRender->transform().localScale, WeaponRenderNightStick::retractedScale);
+    EXPECT_EQ(stick->scaleRender->transform().localScale(), WeaponRenderNightStick::retractedScale);
 }
 
 TEST_F(WeaponRenderTest, AZozeziBeamBlockedByAWallWithNoCharacterIsDrawnTheFullFifteenUnits) {

@@ -44,7 +44,7 @@ protected:
         controller->CutsceneCompleteEvent.Add([this] { ++completions; });
         root->SetActive(true);
     }
-    float X() const { return panel->transform().localPosition.x; }
+    float X() const { return panel->transform().localPosition().x; }
     static void Tap() { engine::ScriptedInput::MouseDown(0, {10, 10}); }
     static void Release() { engine::ScriptedInput::MouseUp(0, {10, 10}); }
     void TapNow() {
@@ -139,7 +139,7 @@ TEST_F(CutsceneControllerTest, ContentShrinksOnlyBelowSixteenByNine) {
         auto* camera = cameraObject->AddComponent<engine::Camera>();
         camera->orthographic = true;
         camera->orthographicSize = 5;
-        cameraObject->transform().localPosition = {0, 0, -10};
+        cameraObject->transform().SetLocalPosition({0, 0, -10});
         auto* page = engine::SceneObject::Create("Content");
         page->SetActive(false);
         auto* rect = page->AddComponent<engine::RectTransform>();
@@ -150,7 +150,7 @@ TEST_F(CutsceneControllerTest, ContentShrinksOnlyBelowSixteenByNine) {
         page->SetActive(true);
         Step();
         float expected = c.scaled ? (10.0f * c.width / c.height) / 16.0f : 1.0f;
-        EXPECT_NEAR(page->transform().localScale.x, expected, 1e-3f);
+        EXPECT_NEAR(page->transform().localScale().x, expected, 1e-3f);
         engine::Destroy(page);
         engine::Destroy(cameraObject);
     }
@@ -181,7 +181,7 @@ TEST_F(CutsceneControllerTest, ABorderKeepsItsWorldThicknessWhenItsParentScales)
     border->SetActive(true);
     Step();
     EXPECT_FLOAT_EQ(rect->sizeDelta.x, 10.0f) << "no change while the scale is as at creation";
-    parent->transform().localScale = {2, 2, 2};
+    parent->transform().SetLocalScale({2, 2, 2});
     Step();
     EXPECT_NEAR(rect->sizeDelta.x, 5.0f, 1e-4f);
 }

@@ -106,21 +106,21 @@ TEST_F(DialoguePanelTest, PortraitMotionsMoveByTheirOffsetsWithTheirEasing) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.anim);
         lerp->StopLerp();
-        engine::Vec3 home = lerp->transform().localPosition;
+        engine::Vec3 home = lerp->transform().localPosition();
         panel->PlayAnimation(c.anim);
         engine::Vec3 from = c.entry ? home + c.offset : home, to = c.entry ? home : home + c.offset;
         int half = static_cast<int>(std::lround(c.seconds * 32));
         Step(half);
-        float along =
-            engine::Vec3::Distance(lerp->transform().localPosition, from) / engine::Vec3::Distance(to, from);
+        float along = engine::Vec3::Distance(lerp->transform().localPosition(), from) /
+                      engine::Vec3::Distance(to, from);
         if (c.easesOut)
             EXPECT_GT(along, 0.6f);
         else
             EXPECT_NEAR(along, 0.5f, 0.03f);
         EXPECT_TRUE(player->isAnimating);
         ASSERT_TRUE(StepUntil([&] { return !player->isAnimating; }, 64 * 3));
-        EXPECT_LT(engine::Vec3::Distance(lerp->transform().localPosition, c.returns ? home : to), 0.02f);
-        lerp->transform().localPosition = home;
+        EXPECT_LT(engine::Vec3::Distance(lerp->transform().localPosition(), c.returns ? home : to), 0.02f);
+        lerp->transform().SetLocalPosition(home);
     }
     engine::LogCapture log;
     panel->PlayAnimation("Wobble");

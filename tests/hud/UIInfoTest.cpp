@@ -41,7 +41,7 @@ TEST_F(UIInfoTest, WithoutAnAnchorNothingIsMadeAndWithOneTheWidgetsFollowItFromT
 
     game::Enemy* avatar = MakeAvatar<game::Enemy>(nullptr, "Brute", 10);
     avatar->uiHealthBarPosition = engine::SceneObject::Create("Anchor", avatar->gameObject());
-    avatar->uiHealthBarPosition->transform().localPosition = {0, 1.5f, 0};
+    avatar->uiHealthBarPosition->transform().SetLocalPosition({0, 1.5f, 0});
     avatar->Init(avatar->characterStateControl.get());
     ASSERT_TRUE(avatar->uiHealthBar && avatar->uiCharacterInfoText);
     EXPECT_EQ(info->widgetsMade(), 2);

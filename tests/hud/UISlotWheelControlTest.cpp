@@ -249,16 +249,16 @@ TEST_F(UISlotWheelControlTest, HidingShrinksTheReelAwayAndAReelWithoutSectionsRe
     UISlotWheel* wheel = wheels[0];
     wheel->StartRoutine(wheel->ScaleUp());
     Step(10);
-    ASSERT_FLOAT_EQ(wheel->rotationNode->transform().localScale.x, 1.0f) << "up in 0.1 s";
+    ASSERT_FLOAT_EQ(wheel->rotationNode->transform().localScale().x, 1.0f) << "up in 0.1 s";
     wheel->StartRoutine(wheel->HideWheel(0.0f, 0.3f));
     Step(6);
-    const float midway = wheel->rotationNode->transform().localScale.x;
+    const float midway = wheel->rotationNode->transform().localScale().x;
     EXPECT_GT(midway, 0.0f);
     EXPECT_LT(midway, 1.0f);
     Step(6);
-    EXPECT_LT(wheel->rotationNode->transform().localScale.x, midway) << "it shrinks";
+    EXPECT_LT(wheel->rotationNode->transform().localScale().x, midway) << "it shrinks";
     ASSERT_TRUE(StepUntil([&] { return !wheel->wheelRenderer->gameObject()->activeSelf(); }, 64));
-    EXPECT_FLOAT_EQ(wheel->rotationNode->transform().localScale.x, 0.0f) << "gone at the end";
+    EXPECT_FLOAT_EQ(wheel->rotationNode->transform().localScale().x, 0.0f) << "gone at the end";
 
     engine::LogCapture log;
     wheels[2]->sectionTypes.clear();

@@ -50,7 +50,7 @@ protected:
             engine::SceneObject* p = engine::SceneObject::Create("Portrait" + std::to_string(i), object);
             p->AddComponent<engine::Image>();
             engine::SceneObject::Create("Name", p)->AddComponent<engine::Text>();
-            p->transform().localPosition = {kSlotGap * i, 0, 0};
+            p->transform().SetLocalPosition({kSlotGap * i, 0, 0});
             row->portraitSlots.emplace_back(p);
         }
         for (int i = 0; i < 6; ++i) {
@@ -67,7 +67,7 @@ protected:
         for (engine::SceneObject* slot : Slots())
             if (auto* p = slot->GetComponent<UITurnListPortraitObject>();
                 p && p->characterStateControl.get() == who)
-                return slot->transform().localPosition.x;
+                return slot->transform().localPosition().x;
         return -1.0f;
     }
     std::vector<engine::SceneObject*> Slots() const {

@@ -45,13 +45,13 @@ TEST_F(PickupTest, ALandedPickupLiesStillFlashesOnItsLastPlayerTurnStartAndThenV
     PlayerTurns(2);
     Step(10);
     EXPECT_TRUE(pickup->isActive());
-    EXPECT_EQ(pickup->transform().localScale.x, 1.0f) << "no flash before the last turn start";
+    EXPECT_EQ(pickup->transform().localScale().x, 1.0f) << "no flash before the last turn start";
 
     PlayerTurns(1);
     bool swelled = false;
     for (int i = 0; i < 40; ++i) {
         Step();
-        swelled = swelled || pickup->transform().localScale.x > 1.05f;
+        swelled = swelled || pickup->transform().localScale().x > 1.05f;
     }
     EXPECT_TRUE(swelled) << "it flashes while one turn start is left";
     EXPECT_TRUE(pickup->isActive());
@@ -67,7 +67,7 @@ TEST_F(PickupTest, WithoutTheCountdownAPickupNeverVanishes) {
     Step(60);
     EXPECT_TRUE(pickup->isActive());
     EXPECT_EQ(Tile(2, 0)->pickups.size(), 1u);
-    EXPECT_EQ(pickup->transform().localScale.x, 1.0f);
+    EXPECT_EQ(pickup->transform().localScale().x, 1.0f);
 }
 
 TEST_F(PickupTest, APickupCollectedWhileFlashingGoesBackInThatStepAndItsCountdownDiesWithIt) {
@@ -117,14 +117,14 @@ TEST_F(RootedPickupTest, ADropArcsInOneUnitHighOverHalfASecondGrowingFromAFifthT
     const engine::Vec3 from = Tile(1, 0)->transform().position();
     pickup->Spawn(Tile(2, 0), from, 0.0f, true);
     const engine::Vec3 rest = pickup->transform().position();
-    EXPECT_NEAR(root->transform().localScale.x, 0.2f, 0.02f);
+    EXPECT_NEAR(root->transform().localScale().x, 0.2f, 0.02f);
     Step(16);  // a quarter second: half way
     const float lineY = (from.y + rest.y) * 0.5f;
     EXPECT_NEAR(root->transform().position().y - lineY, 1.0f, 0.1f);
-    EXPECT_NEAR(root->transform().localScale.x, 0.6f, 0.05f);
+    EXPECT_NEAR(root->transform().localScale().x, 0.6f, 0.05f);
     Step(18);
     EXPECT_NEAR(root->transform().position().y, rest.y, 1e-4f);
-    EXPECT_FLOAT_EQ(root->transform().localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(root->transform().localScale().x, 1.0f);
     EXPECT_EQ(pickup->GetAutoDestructCount(), 4);
 }
 
@@ -154,13 +154,13 @@ TEST_F(RootedPickupTest, AHiddenPickupShrinksAwayInAFifthOfASecondAndGrowsBackWh
     pickup->HidePickup();
     Step(6);
     EXPECT_TRUE(root->activeSelf());
-    EXPECT_LT(root->transform().localScale.x, 1.0f);
+    EXPECT_LT(root->transform().localScale().x, 1.0f);
     Step(8);
     EXPECT_FALSE(root->activeSelf()) << "gone after 0.2 s";
     pickup->ShowPickup();
     EXPECT_TRUE(root->activeSelf());
     Step(14);
-    EXPECT_FLOAT_EQ(root->transform().localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(root->transform().localScale().x, 1.0f);
     EXPECT_TRUE(pickup->IsCollectedBy(players.front(), false));
 }
 

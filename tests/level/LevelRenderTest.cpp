@@ -72,8 +72,8 @@ protected:
     void SetUp() override {
         WorldFixture::SetUp();
         engine::TemplateBuilder smoke("Smoke");
-        smoke.root()->transform().localScale = engine::Vec3{2, 2, 2};
-        smoke.root()->transform().localPosition = engine::Vec3{5, 5, 5};
+        smoke.root()->transform().SetLocalScale(engine::Vec3{2, 2, 2});
+        smoke.root()->transform().SetLocalPosition(engine::Vec3{5, 5, 5});
         smoke.Register("Prefabs/EnvironmentFX/TestSmoke");
         RegisterScenery<LevelRender>("Prefabs/Test/FoggyScenery");
         RegisterScenery<LevelRender>("Prefabs/Test/OtherScenery");
@@ -142,8 +142,8 @@ TEST_F(LevelRenderTest, EveryActivationLoadsTheEffectsAnewButHoldsOneSet) {
     LevelRender* first = environment->levelRender.get();
     ASSERT_EQ(Smokes(first).size(), 1u);
     SceneObject* smoke = Smokes(first)[0];
-    EXPECT_EQ(smoke->transform().localPosition, (engine::Vec3{0, 0, 0}));
-    EXPECT_EQ(smoke->transform().localScale, (engine::Vec3{2, 2, 2})) << "the effect keeps its own scale";
+    EXPECT_EQ(smoke->transform().localPosition(), (engine::Vec3{0, 0, 0}));
+    EXPECT_EQ(smoke->transform().localScale(), (engine::Vec3{2, 2, 2})) << "the effect keeps its own scale";
     EXPECT_TRUE(first->environmentFX->isActivated);
 
     // Current, replaced, current again.

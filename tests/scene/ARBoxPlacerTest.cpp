@@ -89,12 +89,12 @@ TEST_F(ARBoxPlacerTest, TheBoardStaysHiddenAndTheCamerasFollowTheDeviceUntilPlac
     EXPECT_FALSE(marker->gameObject()->activeSelf()) << "the marker is invisible";
     engine::Transform& root = manager->m_TargetCameraRoot->transform();
     EXPECT_LT((root.position() - engine::Vec3(10, 0, 5)).magnitude(), 1e-4f);
-    EXPECT_NEAR(root.localScale.x, 20.0f, 1e-4f) << "board size over marker size";
+    EXPECT_NEAR(root.localScale().x, 20.0f, 1e-4f) << "board size over marker size";
 
     ar->cameraPosition = {0.2f, 1.3f, -0.4f};
     Step(2);
-    EXPECT_LT((arCamera->transform().localPosition - ar->cameraPosition).magnitude(), 1e-5f);
-    EXPECT_LT((targetCamera->transform().localPosition - ar->cameraPosition).magnitude(), 1e-5f);
+    EXPECT_LT((arCamera->transform().localPosition() - ar->cameraPosition).magnitude(), 1e-5f);
+    EXPECT_LT((targetCamera->transform().localPosition() - ar->cameraPosition).magnitude(), 1e-5f);
     EXPECT_TRUE(targetCamera->hasCustomProjection());
 
     manager->ShowTargetCamera(true);
@@ -132,7 +132,7 @@ TEST_F(ARBoxPlacerTest, TheCentreIsTestedOncePerRealSecondAlsoWhilePausedAndOnly
     Step(64);
     EXPECT_FALSE(placer->currentlyPlacedOnSurface) << "a surface out of reach counts as none";
     EXPECT_EQ(Marker().parent(), &arCamera->transform());
-    EXPECT_LT((Marker().localPosition - engine::Vec3(0, 0, 0.6f)).magnitude(), 1e-4f);
+    EXPECT_LT((Marker().localPosition() - engine::Vec3(0, 0, 0.6f)).magnitude(), 1e-4f);
     engine::Time::SetTimeScale(1.0f);
 }
 

@@ -76,7 +76,7 @@ TEST_F(CameraControlTest, ZoomsOnThePointPansGentlyAndComesBack) {
     rig->Zoom();
     EXPECT_TRUE(rig->isZoomed());
     Step(7);  // 0.1 s
-    EXPECT_NEAR(zoom->transform().localPosition.z, rig->zoomDistance, 1e-4f)
+    EXPECT_NEAR(zoom->transform().localPosition().z, rig->zoomDistance, 1e-4f)
         << "in within a tenth of a second";
     const engine::Vec3 under = GroundUnder(touch);
     EXPECT_NEAR(under.x, touched.x, 1e-3f) << "the touched point stays under the pointer";
@@ -95,7 +95,7 @@ TEST_F(CameraControlTest, ZoomsOnThePointPansGentlyAndComesBack) {
     EXPECT_FALSE(rig->isZoomed());
     Step(20);  // about 0.3 s
     EXPECT_NEAR((rig->transform().position() - rest).magnitude(), 0.0f, 1e-4f) << "back at rest";
-    EXPECT_NEAR(zoom->transform().localPosition.z, 0.0f, 1e-4f);
+    EXPECT_NEAR(zoom->transform().localPosition().z, 0.0f, 1e-4f);
 }
 
 TEST_F(CameraControlTest, TheDamageBlurFadesOverTwoSecondsWithItsMaskFittedToTheScreen) {
@@ -151,7 +151,7 @@ WayPointPath* Square(float half) {
     static const char* const kCorners[] = {"P0", "P1", "P2", "P3"};
     for (int i = 0; i < 4; ++i) {
         engine::SceneObject* child = b.AddChild(b.root(), kCorners[i]);
-        child->transform().localPosition = corners[i];
+        child->transform().SetLocalPosition(corners[i]);
         child->AddComponent<WayPoint>();
     }
     return engine::Instantiate(b.Build())->GetComponent<WayPointPath>();
@@ -211,7 +211,7 @@ TEST_F(CameraControlTest, WithAGamepadTheZoomFollowsTheSelectionNotThePointer) {
     selection->SelectionEndedEvent.Invoke({});
     Step(2);
     EXPECT_FALSE(rig->isZoomed());
-    ASSERT_TRUE(StepUntil([&] { return zoom->transform().localPosition.z == 0.0f; }, 32));
+    ASSERT_TRUE(StepUntil([&] { return zoom->transform().localPosition().z == 0.0f; }, 32));
     session->turnCompletedEvents.Invoke(player);
     EXPECT_EQ(selection->SelectionStartedEvent.Count(), 0) << "the rig lets go at the end of the turn";
     SaveControl::SetCameraZoomEnabled(false);

@@ -44,13 +44,13 @@ TEST_F(DropShadowsTest, ADropShadowIsMadeOnlyOnTheMobileRenderPath) {
         engine::PlatformFlags::Set(mobile, mobile);
         SceneObject* o = MeshObject("Crate");
         o->SetActive(false);
-        o->transform().localScale = engine::Vec3{3, 3, 3};
+        o->transform().SetLocalScale(engine::Vec3{3, 3, 3});
         o->AddComponent<DropShadow>()->shadowMaterial = shadow;
         o->SetActive(true);
         SceneObject* copy = ShadowOf(o);
         EXPECT_EQ(copy != nullptr, mobile);
         if (!copy) continue;
-        EXPECT_EQ(copy->transform().localScale, (engine::Vec3{1, 1, 1}));
+        EXPECT_EQ(copy->transform().localScale(), (engine::Vec3{1, 1, 1}));
         EXPECT_EQ(copy->GetComponent<engine::MeshFilter>()->sharedMesh,
                   o->GetComponent<engine::MeshFilter>()->sharedMesh);
         const auto& slots = copy->GetComponent<engine::MeshRenderer>()->materials;

@@ -54,15 +54,15 @@ TEST_F(SceneFollowersTest, ADetachedChildFollowsRotationButNotScale) {
     SceneObject* parent = SceneObject::Create("Parent", root);
     parent->transform().SetPosition({2, 0, 0});
     SceneObject* child = SceneObject::Create("Child", parent);
-    child->transform().localRotation = Quat::Euler(0, 45, 0);
-    child->transform().localScale = Vec3{1, 1, 1};
+    child->transform().SetLocalRotation(Quat::Euler(0, 45, 0));
+    child->transform().SetLocalScale(Vec3{1, 1, 1});
     child->AddComponent<DetachAndUpdatePosition>();
     Step();
     EXPECT_EQ(child->parent(), root) << "moved under the top of its hierarchy";
 
     parent->transform().SetPosition({3, 1, 0});
     parent->transform().SetRotation(Quat::Euler(0, 90, 0));
-    parent->transform().localScale = Vec3{4, 4, 4};
+    parent->transform().SetLocalScale(Vec3{4, 4, 4});
     Step();
     ExpectNear(child->transform().position(), {3, 1, 0});
     ExpectNear(child->transform().rotation() * Vec3{0, 0, 1}, Quat::Euler(0, 135, 0) * Vec3{0, 0, 1});

@@ -85,10 +85,10 @@ TEST_F(SceneMarkersTest, CreationAndStartHelpersDoTheirOneThing) {
     for (bool phone : {false, true}) {
         engine::PlatformFlags::Set(phone, phone);
         SceneObject* panel = SceneObject::Create("DesktopOnly");
-        panel->transform().localPosition = Vec3{1, 2, 3};
+        panel->transform().SetLocalPosition(Vec3{1, 2, 3});
         panel->AddComponent<MoveOffscreenOnMobile>();
         Step();
-        EXPECT_EQ(panel->transform().localPosition, (phone ? Vec3{-100, -100, 0} : Vec3{1, 2, 3}));
+        EXPECT_EQ(panel->transform().localPosition(), (phone ? Vec3{-100, -100, 0} : Vec3{1, 2, 3}));
     }
     EXPECT_TRUE(
         log.Contains("LocalizationHelper.Start(): This component has been deprecated and should not be "

@@ -23,7 +23,7 @@ inline game::AnimatedWall* MakeBlockWall(int count, int perRow, int stride = 1) 
     for (int k = 0; k < count; ++k) {
         const int i = (k * stride) % count;
         engine::SceneObject* b = engine::SceneObject::Create("Block", root);
-        b->transform().localPosition = {static_cast<float>(i % perRow), static_cast<float>(i / perRow), 0};
+        b->transform().SetLocalPosition({static_cast<float>(i % perRow), static_cast<float>(i / perRow), 0});
         b->AddComponent<engine::MeshFilter>()->sharedMesh =
             engine::Mesh::Primitive(engine::PrimitiveType::Cube);
         if (i == 0) top = b;

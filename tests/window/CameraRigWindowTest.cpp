@@ -28,7 +28,7 @@ namespace {
 MeshRenderer* Slab(const char* name, Vec3 position, Vec3 scale, Color colour) {
     SceneObject* o = SceneObject::Create(name);
     o->transform().SetPosition(position);
-    o->transform().localScale = scale;
+    o->transform().SetLocalScale(scale);
     o->AddComponent<MeshFilter>()->sharedMesh = Mesh::Primitive(PrimitiveType::Cube);
     auto* r = o->AddComponent<MeshRenderer>();
     r->SetMaterial(std::make_shared<Material>(ShaderKind::Unlit));

@@ -57,7 +57,7 @@ TEST_F(FramePresentWindowTest, EveryCaptureShowsTheSamePictureStraightOrThroughA
     auto* camera = cameraObject->AddComponent<Camera>();
     camera->backgroundColor = Color{0.1f, 0.2f, 0.6f, 1};
     SceneObject* quad = SceneObject::Create("Quad");
-    quad->transform().localScale = {2, 2, 1};
+    quad->transform().SetLocalScale({2, 2, 1});
     quad->AddComponent<MeshFilter>()->sharedMesh = Mesh::Primitive(PrimitiveType::Quad);
     auto* r = quad->AddComponent<MeshRenderer>();
     r->SetMaterial(std::make_shared<Material>(ShaderKind::Unlit));

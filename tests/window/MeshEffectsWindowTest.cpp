@@ -103,7 +103,7 @@ TEST_F(MeshEffectsWindowTest, AMergedWallDrawsItsBlocksAndAPushedBlockAtItsNewPl
     SceneObject* root = SceneObject::Create("Wall");
     root->SetActive(false);
     SceneObject* merged = SceneObject::Create("Merged", root);
-    merged->transform().localPosition = {-2, 0, 0};  // the merged mesh counts from the top cube's place
+    merged->transform().SetLocalPosition({-2, 0, 0});  // the merged mesh counts from the top cube's place
     auto* filter = merged->AddComponent<MeshFilter>();
     auto* renderer = merged->AddComponent<MeshRenderer>();
     renderer->SetMaterial(std::make_shared<Material>(ShaderKind::Unlit));
@@ -111,7 +111,7 @@ TEST_F(MeshEffectsWindowTest, AMergedWallDrawsItsBlocksAndAPushedBlockAtItsNewPl
     SceneObject* top = nullptr;
     for (int i = 0; i < 3; ++i) {  // one row of three blocks with a block's width between them
         SceneObject* b = SceneObject::Create("Block", root);
-        b->transform().localPosition = {-2.0f + 2.0f * i, 0, 0};
+        b->transform().SetLocalPosition({-2.0f + 2.0f * i, 0, 0});
         b->AddComponent<MeshFilter>()->sharedMesh = Mesh::Primitive(PrimitiveType::Cube);
         if (i == 0) top = b;
     }

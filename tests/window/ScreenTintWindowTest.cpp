@@ -23,7 +23,7 @@ MeshRenderer* Quad(const char* name, const char* layer, Vec3 position, Vec3 scal
     SceneObject* o = SceneObject::Create(name);
     o->layer = Layers::NameToLayer(layer);
     o->transform().SetPosition(position);
-    o->transform().localScale = scale;
+    o->transform().SetLocalScale(scale);
     o->AddComponent<MeshFilter>()->sharedMesh = Mesh::Primitive(PrimitiveType::Quad);
     auto* r = o->AddComponent<MeshRenderer>();
     r->SetMaterial(std::make_shared<Material>(ShaderKind::Unlit));

@@ -45,9 +45,9 @@ TriggerStandard* TriggerPool::CreateNewIndicator() {
     engine::SceneObject* copy = engine::Instantiate(triggerTemplate->gameObject());
     if (!copy) return nullptr;
     TriggerStandard* trigger = copy->GetComponent<TriggerStandard>();
-    engine::Vec3 scale = copy->transform().localScale;
+    engine::Vec3 scale = copy->transform().localScale();
     copy->transform().SetParent(gameObject(), true);
-    copy->transform().localScale = scale;
+    copy->transform().SetLocalScale(scale);
     triggerList.emplace_back(trigger);
     return trigger;
 }
@@ -60,9 +60,9 @@ void TriggerPool::DeactivateAll() {
 void TriggerPool::ReparentAll() {
     for (const auto& t : triggerList) {
         if (!t) continue;
-        engine::Vec3 scale = t->transform().localScale;
+        engine::Vec3 scale = t->transform().localScale();
         t->transform().SetParent(gameObject(), true);
-        t->transform().localScale = scale;
+        t->transform().SetLocalScale(scale);
     }
 }
 

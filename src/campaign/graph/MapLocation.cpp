@@ -95,7 +95,7 @@ void MapLocation::SetMapActivity(MapActivityLocation* activity) {
 
 void MapLocation::SetScale(float scale) {
     if (engine::SceneObject* target = scaleAnimTransform.get())
-        target->transform().localScale = engine::Vec3{scale, scale, scale};
+        target->transform().SetLocalScale(engine::Vec3{scale, scale, scale});
 }
 
 void MapLocation::ShowLabel(bool on) {

@@ -29,7 +29,7 @@ int CharactersAvailableInCampaign() {
 // Page dots.
 
 void UICharacterSwitcherBreadCrumbs::Awake() {
-    if (engine::SceneObject* marker = currentIndicator.get()) defaultScale = marker->transform().localScale;
+    if (engine::SceneObject* marker = currentIndicator.get()) defaultScale = marker->transform().localScale();
 }
 
 void UICharacterSwitcherBreadCrumbs::Start() {
@@ -37,9 +37,9 @@ void UICharacterSwitcherBreadCrumbs::Start() {
     const int count = CharactersAvailableInCampaign();
     for (size_t i = 0; i < indicators.size(); ++i)
         if (engine::SceneObject* dot = indicators[i].get()) dot->SetActive(static_cast<int>(i) < count);
-    engine::Vec3 at = transform().localPosition;
+    engine::Vec3 at = transform().localPosition();
     at.x = count >= 4 ? PosXFor4Crumbs : count == 3 ? PosXFor3Crumbs : PosXFor2Crumbs;
-    transform().localPosition = at;
+    transform().SetLocalPosition(at);
 }
 
 void UICharacterSwitcherBreadCrumbs::SetIndex(int newIndex) {
@@ -60,7 +60,7 @@ engine::Routine UICharacterSwitcherBreadCrumbs::ScaleIndicator() {
         const float eased =
             std::clamp(EaseHelper::GetTweenValue(0.0f, 1.0f, t, EaseHelper::EaseType::easeOutElastic, false),
                        0.0f, 1.0f);
-        marker->transform().localScale = defaultScale * eased;
+        marker->transform().SetLocalScale(defaultScale * eased);
         if (t >= 1.0f) co_return;
         co_await engine::NextFrame{};
         t = std::min(1.0f, t + 1.25f * static_cast<float>(engine::Time::deltaTime()));

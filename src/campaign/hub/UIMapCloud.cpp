@@ -38,8 +38,8 @@ engine::Routine UIMapCloud::MoveCloud() {
     while (true) {
         co_await engine::NextFrame{};
         engine::Transform& t = transform();
-        t.localPosition =
-            Drift(t.localPosition, speedVec, pRectSize.x, static_cast<float>(engine::Time::deltaTime()));
+        t.SetLocalPosition(
+            Drift(t.localPosition(), speedVec, pRectSize.x, static_cast<float>(engine::Time::deltaTime())));
     }
 }
 

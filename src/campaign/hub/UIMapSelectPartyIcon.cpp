@@ -26,12 +26,12 @@ void UIMapSelectPartyIcon::Init(UITransitionMapSelectParty* ownerScreen, Role ro
     owner = ownerScreen;
     pRole = roleInScreen;
     pPlayerType = PlayerType::Undefined;
-    pDefaultScale = transform().localScale;
+    pDefaultScale = transform().localScale();
 }
 
 void UIMapSelectPartyIcon::Reset() {
     pPlayerType = PlayerType::Undefined;
-    transform().localScale = pDefaultScale;
+    transform().SetLocalScale(pDefaultScale);
     if (engine::Image* lock = lockImage.get()) lock->SetEnabled(false);
     pLocked = false;
 }
@@ -106,12 +106,12 @@ void UIMapSelectPartyIcon::ShowNoFreeSpot() {
 
 engine::Routine UIMapSelectPartyIcon::ShrinkRoutine() {
     if (engine::SceneObject* point = lazyParent.get()) point->SetActive(false);
-    const engine::Vec3 from = transform().localScale;
+    const engine::Vec3 from = transform().localScale();
     float lerp = 0.0f;
     while (lerp < 1.0f) {
         co_await engine::NextFrame{};
         lerp = engine::Mathf::Clamp01(lerp + static_cast<float>(engine::Time::deltaTime()) * 10.0f);
-        transform().localScale = engine::Vec3::Lerp(from, engine::Vec3{0, 0, 0}, lerp);
+        transform().SetLocalScale(engine::Vec3::Lerp(from, engine::Vec3{0, 0, 0}, lerp));
     }
     pIsDeactivating = false;
     // Last: deactivating the object ends this routine.
@@ -120,11 +120,11 @@ engine::Routine UIMapSelectPartyIcon::ShrinkRoutine() {
 
 engine::Routine UIMapSelectPartyIcon::GrowRoutine() {
     float lerp = 0.0f;
-    transform().localScale = engine::Vec3{0, 0, 0};
+    transform().SetLocalScale(engine::Vec3{0, 0, 0});
     while (lerp < 1.0f) {
         co_await engine::NextFrame{};
         lerp = engine::Mathf::Clamp01(lerp + static_cast<float>(engine::Time::deltaTime()) * 10.0f);
-        transform().localScale = engine::Vec3::Lerp(engine::Vec3{0, 0, 0}, pDefaultScale, lerp);
+        transform().SetLocalScale(engine::Vec3::Lerp(engine::Vec3{0, 0, 0}, pDefaultScale, lerp));
     }
 }
 

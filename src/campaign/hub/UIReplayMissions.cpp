@@ -188,7 +188,7 @@ void UIReplayMissionButton::ShowGemShardPreview(const std::string& levelName, bo
     UIGemShardPreviewController* preview = gemShardPreview.get();
     if (!preview) return;
     if (engine::SceneObject* root = (isJusticeMission ? shardsRootJustice : shardsRootStory).get())
-        preview->transform().localPosition = root->transform().localPosition;
+        preview->transform().SetLocalPosition(root->transform().localPosition());
     preview->ShowShards(bucket ? &*bucket : nullptr);
 }
 
@@ -369,7 +369,7 @@ void UIReplayMissions::BuildList(const std::string& levelFilter) {
                 tpl->transform().parent() ? tpl->transform().parent()->gameObject() : nullptr;
             engine::SceneObject* copy = engine::Instantiate(tpl->gameObject(), tpl->transform().position(),
                                                             tpl->transform().rotation(), parent);
-            copy->transform().localScale = {1, 1, 1};
+            copy->transform().SetLocalScale({1, 1, 1});
             missionButtons.emplace_back(copy->GetComponent<UIReplayMissionButton>());
         }
         RebuildRenderReferences();

@@ -69,7 +69,7 @@ void UITransitionMapNavigation::Start() {
     // The screen does not open the reminders; they start closed and pop up one by one.
     for (UITransitionElement* reminder : {powerReminder.get(), weaponReminder.get(), talentsReminder.get(),
                                           replayReminder.get(), gemsReminder.get()})
-        if (reminder && !reminder->isActive()) reminder->transform().localScale = {0, 0, 1};
+        if (reminder && !reminder->isActive()) reminder->transform().SetLocalScale({0, 0, 1});
     const MapMasterControl* master = MapMasterControl::instance();
     if (engine::Text* location = locationText.get())
         if (const MapMissionSequence* sequence = master ? master->chapterSequence.get() : nullptr)

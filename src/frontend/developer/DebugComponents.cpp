@@ -180,7 +180,7 @@ void DebugForceUniformTransform::Start() {
 
 void DebugForceUniformTransform::LateUpdate() {
     for (const auto& ref : objects)
-        if (engine::SceneObject* o = ref.get()) o->transform().localScale = {1, 1, 1};
+        if (engine::SceneObject* o = ref.get()) o->transform().SetLocalScale({1, 1, 1});
 }
 
 std::string TakeScreenShot::FileName(const std::string& baseName, std::time_t localTime) {
@@ -285,7 +285,7 @@ void TestTween::Update() {
     if (!e) return;
     constexpr auto ease = EaseHelper::EaseType::easeOutCirc;
     if (engine::Input::GetKeyDown(engine::KeyCode::Space))
-        e->EasePosition(transform().localPosition + engine::Vec3{0, 0, 1}, 1.0f, ease, true);
+        e->EasePosition(transform().localPosition() + engine::Vec3{0, 0, 1}, 1.0f, ease, true);
     if (engine::Input::GetKeyDown(engine::KeyCode::Return)) e->EaseRotation({90, 0, 0}, 1.0f, ease, true);
     if (engine::Input::GetKeyDown(engine::KeyCode::P)) {
         const float size = engine::Random::Range(0.0f, 1.0f);

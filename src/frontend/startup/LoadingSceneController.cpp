@@ -60,7 +60,7 @@ engine::Routine LoadingSceneController::LoadLevel() {
     while (load.progress() < 0.9f && !load.isDone()) co_await engine::NextFrame{};
     spinLogo = false;
     if (spin.IsRunning()) StopRoutine(spin);
-    if (engine::SceneObject* o = icon.get()) o->transform().localRotation = engine::Quat::identity();
+    if (engine::SceneObject* o = icon.get()) o->transform().SetLocalRotation(engine::Quat::identity());
     SetIconVisible(false);
     co_await engine::NextFrame{};
     load.SetAllowSceneActivation(true);

@@ -42,7 +42,7 @@ float FrameTime() {
 }
 
 void SetScale(Character* avatar, engine::Vec3 scale) {
-    if (avatar && avatar->scaleNode) avatar->scaleNode->transform().localScale = scale;
+    if (avatar && avatar->scaleNode) avatar->scaleNode->transform().SetLocalScale(scale);
 }
 
 }  // namespace

@@ -103,7 +103,7 @@ engine::Routine LevelActivityMutatingEnemies::CharacterTurnBeginsRoutine(Charact
         Character* avatar = AvatarOf(c.get());
         if (TriggerStandard* fx = env ? env->GetAboutToMutateFX() : nullptr; fx && avatar) {
             fx->transform().SetParent(&avatar->transform(), false);
-            fx->transform().localPosition = engine::Vec3::zero();
+            fx->transform().SetLocalPosition(engine::Vec3::zero());
             fx->Activate();
         }
         text = engine::Localization::Get("Combat/AboutToMutate");
@@ -176,11 +176,11 @@ engine::Routine LevelActivityMutatingEnemies::ShakeCharacter(float shakeStrength
         const engine::Vec3 wobble{engine::Random::Range(-1.0f, 1.0f), engine::Random::Range(-1.0f, 1.0f),
                                   engine::Random::Range(-1.0f, 1.0f)};
         if (engine::SceneObject* avatar = avatarOf())
-            avatar->transform().localRotation = engine::Quat::Euler(angles + wobble * shakeStrength);
+            avatar->transform().SetLocalRotation(engine::Quat::Euler(angles + wobble * shakeStrength));
         co_await engine::NextFrame{};
     }
     if (engine::SceneObject* avatar = avatarOf())
-        avatar->transform().localRotation = engine::Quat::Euler(angles);
+        avatar->transform().SetLocalRotation(engine::Quat::Euler(angles));
 }
 
 VQZ_COMPONENT(LevelActivityMutatingEnemies, game::LevelActivity) {

@@ -148,8 +148,8 @@ void LevelActivitySetTurretsAttackAnything::Apply() {
         engine::SceneObject* point = view->preferredAttackTransform().gameObject();
         engine::SceneObject* copy = engine::Instantiate(fritzFXRef.get(), point);
         if (!copy) continue;
-        copy->transform().localPosition = engine::Vec3::zero();
-        copy->transform().localRotation = engine::Quat::identity();
+        copy->transform().SetLocalPosition(engine::Vec3::zero());
+        copy->transform().SetLocalRotation(engine::Quat::identity());
         if (auto* trigger = copy->GetComponent<TriggerStandard>()) trigger->Activate();
     }
 }

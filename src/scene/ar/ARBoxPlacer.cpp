@@ -112,7 +112,7 @@ void ARBoxPlacer::Update() {
         return;
     }
     if (target->parent() != &camera->transform()) target->SetParent(&camera->transform(), true);
-    target->localPosition = engine::Vec3(0.0f, 0.0f, floatDistanceFromCamera);
+    target->SetLocalPosition(engine::Vec3(0.0f, 0.0f, floatDistanceFromCamera));
     const engine::Vec3 at = target->position();
     const engine::Vec3 facing = engine::Vec3(cameraPosition.x, at.y, cameraPosition.z) - at;
     if (facing.sqrMagnitude() > 1e-10f) target->SetRotation(engine::Quat::LookRotation(facing, engine::Vec3::up()));

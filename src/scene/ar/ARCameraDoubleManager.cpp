@@ -38,7 +38,7 @@ void ARCameraDoubleManager::Start() {
     if (root && board) {
         root->transform().SetPositionAndRotation(board->transform().position(), board->transform().rotation());
         const float scale = placementObjectSize != 0.0f ? targetObjectSize / placementObjectSize : 1.0f;
-        root->transform().localScale = engine::Vec3(scale, scale, scale);
+        root->transform().SetLocalScale(engine::Vec3(scale, scale, scale));
     }
 }
 
@@ -98,18 +98,18 @@ void ARCameraDoubleManager::AlignTargetToPlacedObject(engine::Transform* placedT
         return;
     }
     // The AR rig's pose relative to the marker, turned by the board's extra offset.
-    const engine::Quat markerRotation = placedTransform->localRotation;
+    const engine::Quat markerRotation = placedTransform->localRotation();
     engine::Vec3 euler = placedTransform->localEulerAngles();
     euler.y += m_TargetObjectRotationOffset;
     placedTransform->SetLocalEulerAngles(euler);
     engine::Transform& ar = arRig->transform();
     engine::Transform* arParent = ar.parent();
     ar.SetParent(placedTransform, true);
-    const engine::Vec3 relPosition = ar.localPosition;
-    const engine::Quat relRotation = ar.localRotation;
-    const engine::Vec3 relScale = ar.localScale;
+    const engine::Vec3 relPosition = ar.localPosition();
+    const engine::Quat relRotation = ar.localRotation();
+    const engine::Vec3 relScale = ar.localScale();
     ar.SetParent(arParent, true);
-    placedTransform->localRotation = markerRotation;
+    placedTransform->SetLocalRotation(markerRotation);
 
     engine::Transform& target = targetRig->transform();
     engine::Transform* root = target.parent();
@@ -118,15 +118,15 @@ void ARCameraDoubleManager::AlignTargetToPlacedObject(engine::Transform* placedT
         engine::Log::Warning(
             "ARCameraDoubleManager.AlignTargetToPlacedObject() - Target Camera set up is not as expected!");
     target.SetParent(board, false);
-    target.localPosition = relPosition;
-    target.localRotation = relRotation;
-    target.localScale = relScale;
+    target.SetLocalPosition(relPosition);
+    target.SetLocalRotation(relRotation);
+    target.SetLocalScale(relScale);
     if (!root) return;
     // Under the unscaled root the rig takes its pose; the root's scale then enlarges the device's moves.
-    const engine::Vec3 rootScale = root->localScale;
-    root->localScale = engine::Vec3::one();
+    const engine::Vec3 rootScale = root->localScale();
+    root->SetLocalScale(engine::Vec3::one());
     target.SetParent(root, true);
-    root->localScale = rootScale;
+    root->SetLocalScale(rootScale);
 }
 
 void ARCameraDoubleManager::SetCamera(engine::Camera* newCamera) {

@@ -265,8 +265,8 @@ engine::Routine ARPlacement::DespawnCollectibleRoutine(int col, int row, float d
     co_await engine::WaitRealSeconds{delay};
     if (TriggerPool* pool = placedFXPool.get())
         if (TriggerStandard* fx = pool->GetTrigger()) {
-            fx->transform().localPosition = engine::Vec3(static_cast<float>(row) - kGridCentre, 0.0f,
-                                                         static_cast<float>(col) - kGridCentre);
+            fx->transform().SetLocalPosition(engine::Vec3(static_cast<float>(row) - kGridCentre, 0.0f,
+                                                          static_cast<float>(col) - kGridCentre));
             fx->Activate();
         }
     float progress = 0.0f;

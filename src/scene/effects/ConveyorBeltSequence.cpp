@@ -48,7 +48,7 @@ void ConveyorBeltSequence::OnEnable() {
     if (!scaleInOut || targetStatus.size() != targets.size()) return;
     for (size_t i = 0; i < targets.size(); ++i) {
         targetStatus[i] = TargetStatus::Moving;
-        if (targets[i]) targets[i]->transform().localScale = engine::Vec3::one();
+        if (targets[i]) targets[i]->transform().SetLocalScale(engine::Vec3::one());
     }
 }
 
@@ -100,14 +100,14 @@ engine::Routine ConveyorBeltSequence::ScaleTargetInOut(int index) {
         co_await engine::NextFrame{};
         if (!self || !target) co_return;
         scale = std::max(0.0f, scale - kScalePerSecond * static_cast<float>(engine::Time::deltaTime()));
-        target->transform().localScale = engine::Vec3::one() * scale;
+        target->transform().SetLocalScale(engine::Vec3::one() * scale);
     }
     target->transform().SetPosition(targetDefaultPositions[index]);
     for (float scale = 0.0f; scale < 1.0f;) {
         co_await engine::NextFrame{};
         if (!self || !target) co_return;
         scale = std::min(1.0f, scale + kScalePerSecond * static_cast<float>(engine::Time::deltaTime()));
-        target->transform().localScale = engine::Vec3::one() * scale;
+        target->transform().SetLocalScale(engine::Vec3::one() * scale);
     }
     targetStatus[index] = TargetStatus::Moving;
 }

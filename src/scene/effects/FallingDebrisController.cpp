@@ -59,7 +59,7 @@ engine::Routine FallingDebrisController::UpdateItems() {
             t.Rotate({0, static_cast<float>(engine::Random::Range(-10, 10)), 0});
             body->velocity = {};
             body->angularVelocity = {};
-            t.localScale = engine::Vec3::one();
+            t.SetLocalScale(engine::Vec3::one());
             body->gameObject()->SetActive(true);
             body->WakeUp();
             item.lastDrop = ++drops;
@@ -85,7 +85,7 @@ engine::Routine FallingDebrisController::RemoveItemAfterSeconds(engine::Ref<engi
     for (float shrink = 0.0f; shrink < 1.0f;) {
         if (!self || !body || !IsLatestDrop(body, drop)) co_return;
         shrink = std::min(1.0f, shrink + static_cast<float>(engine::Time::deltaTime()) / kShrinkSeconds);
-        body->transform().localScale = engine::Vec3::one() * (1.0f - shrink);
+        body->transform().SetLocalScale(engine::Vec3::one() * (1.0f - shrink));
         if (shrink < 1.0f) co_await engine::NextFrame{};
     }
     if (self && body && IsLatestDrop(body, drop)) body->gameObject()->SetActive(false);

@@ -17,9 +17,9 @@ namespace game {
 void JusticeInteriorBridgeTile::Awake() {
     engine::SceneObject* p = pillar.get();
     if (!p) return;
-    defaultPosition = p->transform().localPosition;
+    defaultPosition = p->transform().localPosition();
     loweredPosition = {defaultPosition.x, loweredHeight, defaultPosition.z};
-    p->transform().localPosition = loweredPosition;
+    p->transform().SetLocalPosition(loweredPosition);
 }
 
 engine::Routine JusticeInteriorBridgeTile::Raise() {
@@ -33,8 +33,8 @@ engine::Routine JusticeInteriorBridgeTile::Raise() {
                 ? std::clamp(t + static_cast<float>(engine::Time::deltaTime()) / self->interval, 0.0f, 1.0f)
                 : 1.0f;
         const float eased = EaseHelper::GetTweenValue(0.0f, 1.0f, t, self->easeType, false);
-        self->pillar->transform().localPosition =
-            self->loweredPosition + (self->defaultPosition - self->loweredPosition) * eased;
+        self->pillar->transform().SetLocalPosition(self->loweredPosition +
+                                                   (self->defaultPosition - self->loweredPosition) * eased);
         if (t >= 1.0f) co_return;
         co_await engine::NextFrame{};
     }

@@ -36,7 +36,7 @@ engine::Routine HologramProjector::MoveTo(engine::Ref<engine::SceneObject> targe
         const engine::Vec3 goal = target->transform().position();
         const float dt = static_cast<float>(engine::Time::deltaTime());
         t.SetPosition(engine::Vec3::MoveTowards(t.position(), goal, movementSpeed * dt));
-        if (doMovementRotation) t.localRotation = engine::Quat::Slerp(t.localRotation, look, dt * 5.0f);
+        if (doMovementRotation) t.SetLocalRotation(engine::Quat::Slerp(t.localRotation(), look, dt * 5.0f));
         if (t.position() == goal) co_return;
         co_await engine::NextFrame{};
     }
@@ -45,15 +45,16 @@ engine::Routine HologramProjector::MoveTo(engine::Ref<engine::SceneObject> targe
 engine::Routine HologramProjector::RotateMe() {
     engine::Ref<HologramProjector> self(this);
     const engine::Quat target =
-        transform().localRotation * engine::Quat::AngleAxis(90.0f, engine::Vec3::up());
+        transform().localRotation() * engine::Quat::AngleAxis(90.0f, engine::Vec3::up());
     for (;;) {
         co_await engine::NextFrame{};
         if (!self) co_return;
         engine::Transform& t = transform();
-        t.localRotation = engine::Quat::RotateTowards(
-            t.localRotation, target, kTurnDegreesPerSecond * static_cast<float>(engine::Time::deltaTime()));
-        if (engine::Quat::Angle(t.localRotation, target) <= 0.001f) {
-            t.localRotation = target;
+        t.SetLocalRotation(engine::Quat::RotateTowards(
+            t.localRotation(), target,
+            kTurnDegreesPerSecond * static_cast<float>(engine::Time::deltaTime())));
+        if (engine::Quat::Angle(t.localRotation(), target) <= 0.001f) {
+            t.SetLocalRotation(target);
             co_return;
         }
     }

@@ -114,12 +114,12 @@ void RotateObject::Awake() {
     speedMultiplier = Uniform(randomSpeedMultiplierMin, randomSpeedMultiplierMax);
     const float f = Uniform(0.0f, 1.0f);
     const engine::Vec3 start = randomRotationMin + (randomRotationMax - randomRotationMin) * f;
-    transform().localRotation = transform().localRotation * engine::Quat::Euler(start);
+    transform().SetLocalRotation(transform().localRotation() * engine::Quat::Euler(start));
 }
 
 void RotateObject::Update() {
-    transform().localRotation =
-        transform().localRotation * engine::Quat::Euler(rotationSpeed * (Dt() * speedMultiplier));
+    transform().SetLocalRotation(transform().localRotation() *
+                                 engine::Quat::Euler(rotationSpeed * (Dt() * speedMultiplier)));
 }
 
 // ---- SpinningLight ----
@@ -146,8 +146,8 @@ void SpinningLight::Activate() {
 engine::Routine SpinningLight::Spin() {
     while (gameObject()->activeInHierarchy()) {
         if (engine::SceneObject* beam = volumeLight.get())
-            beam->transform().localRotation =
-                beam->transform().localRotation * engine::Quat::Euler(0.0f, spinSpeed * Dt(), 0.0f);
+            beam->transform().SetLocalRotation(beam->transform().localRotation() *
+                                               engine::Quat::Euler(0.0f, spinSpeed * Dt(), 0.0f));
         co_await engine::NextFrame{};
     }
 }

@@ -152,12 +152,12 @@ void FadingMaterial::OnDisable() {
 // ---- JitterObject ----
 
 void JitterObject::Awake() {
-    localPosition = transform().localPosition;
+    localPosition = transform().localPosition();
 }
 
 void JitterObject::Update() {
     const float r = dice.Range(0.0f, 1.0f);
-    transform().localPosition = localPosition + jitterMin + (jitterMax - jitterMin) * r;
+    transform().SetLocalPosition(localPosition + jitterMin + (jitterMax - jitterMin) * r);
 }
 
 // ---- LazyRag ----

@@ -31,8 +31,8 @@ void ScreenshotHelper::Awake() {
         if (engine::SceneObject* tpl = engine::TemplateLoader::Load("CameraFlash")) {
             engine::SceneObject* flash = engine::Instantiate(tpl, gameObject());
             if (flash) {
-                flash->transform().localPosition = {};
-                flash->transform().localRotation = engine::Quat::identity();
+                flash->transform().SetLocalPosition({});
+                flash->transform().SetLocalRotation(engine::Quat::identity());
                 cameraFlash = flash->GetComponent<CameraFlash>();
             }
         }

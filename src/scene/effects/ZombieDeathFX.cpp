@@ -22,7 +22,7 @@ void ZombieDeathFX::Awake() {
         engine::Transform& t = bone->transform();
         skeletonObjects.push_back(
             {bone, engine::Ref<engine::SceneObject>(t.parent() ? t.parent()->gameObject() : nullptr),
-             t.localPosition, t.localRotation, t.localScale});
+             t.localPosition(), t.localRotation(), t.localScale()});
         bone->gameObject()->SetActive(false);
     }
 }
@@ -102,9 +102,9 @@ engine::Routine ZombieDeathFX::ActivateSkeleton() {
         s.body->isKinematic = true;
         engine::Transform& t = s.body->transform();
         if (s.parent) t.SetParent(s.parent.get(), false);
-        t.localPosition = s.localPos;
-        t.localRotation = s.localRot;
-        t.localScale = s.localScale;
+        t.SetLocalPosition(s.localPos);
+        t.SetLocalRotation(s.localRot);
+        t.SetLocalScale(s.localScale);
     }
     co_await engine::WaitSeconds{kBonesFallAfter};
     if (!self) co_return;
@@ -121,7 +121,7 @@ engine::Routine ZombieDeathFX::ActivateSkeleton() {
         shrink =
             std::min(1.0f, shrink + static_cast<float>(engine::Time::deltaTime()) * kBonesShrinkPerSecond);
         for (const SkeletonObjects& s : skeletonObjects)
-            if (s.body) s.body->transform().localScale = s.localScale * (1.0f - shrink);
+            if (s.body) s.body->transform().SetLocalScale(s.localScale * (1.0f - shrink));
     }
     for (const SkeletonObjects& s : skeletonObjects)
         if (s.body) s.body->gameObject()->SetActive(false);

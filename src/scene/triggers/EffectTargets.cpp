@@ -128,9 +128,9 @@ void TargetTrailRenderer::Activate() {
     engine::SceneObject* copy =
         engine::Instantiate(pattern->gameObject(), transform().position(), transform().rotation(), nullptr);
     copy->SetActive(true);
-    const engine::Vec3 scale = copy->transform().localScale;
+    const engine::Vec3 scale = copy->transform().localScale();
     copy->transform().SetParent(&transform(), true);
-    copy->transform().localScale = scale;
+    copy->transform().SetLocalScale(scale);
     instantiatedTrail = copy;
     StopAllRoutines();
     StartRoutine(Fade(true), "Fade");
@@ -274,9 +274,9 @@ void TargetExplodePhysics::Awake() {
     m_RigidBody = GetComponent<engine::Rigidbody>();
     m_Renderer = GetComponent<engine::Renderer>();
     if (engine::Renderer* r = m_Renderer.get()) r->SetEnabled(false);
-    localPosition = transform().localPosition;
-    localRotation = transform().localRotation;
-    localScale = transform().localScale;
+    localPosition = transform().localPosition();
+    localRotation = transform().localRotation();
+    localScale = transform().localScale();
     if (engine::Rigidbody* b = m_RigidBody.get()) b->isKinematic = true;
     if (engine::Collider* c = m_Collider.get()) c->SetEnabled(false);
 }
@@ -308,7 +308,7 @@ engine::Routine TargetExplodePhysics::Throw() {
         const bool done = lerp >= 1.0f;
         if (done) break;
         lerp = scaleTime > 0.0f ? std::clamp(lerp + Dt() / scaleTime, 0.0f, 1.0f) : 1.0f;
-        transform().localScale = engine::Vec3::Lerp(localScale, engine::Vec3{}, lerp);
+        transform().SetLocalScale(engine::Vec3::Lerp(localScale, engine::Vec3{}, lerp));
         co_await engine::NextFrame{};
     }
     if (engine::Renderer* r = m_Renderer.get()) r->SetEnabled(false);
@@ -318,9 +318,9 @@ engine::Routine TargetExplodePhysics::Throw() {
 void TargetExplodePhysics::Activate() {
     isComplete = false;
     StopAllRoutines();
-    transform().localPosition = localPosition;
-    transform().localRotation = localRotation;
-    transform().localScale = localScale;
+    transform().SetLocalPosition(localPosition);
+    transform().SetLocalRotation(localRotation);
+    transform().SetLocalScale(localScale);
     if (engine::Rigidbody* b = m_RigidBody.get()) b->isKinematic = true;
     if (engine::Renderer* r = m_Renderer.get()) r->SetEnabled(true);
     StartRoutine(Throw(), "Throw");

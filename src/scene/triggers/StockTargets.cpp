@@ -116,7 +116,7 @@ void TargetSetPositionY::Activate() {
 // ---- TargetJitterObject ----
 
 void TargetJitterObject::Awake() {
-    localPosition = transform().localPosition;
+    localPosition = transform().localPosition();
 }
 
 engine::Routine TargetJitterObject::Jitter(float seconds) {
@@ -124,7 +124,7 @@ engine::Routine TargetJitterObject::Jitter(float seconds) {
         seconds -= Dt();
         const float f = std::uniform_real_distribution<float>(0.0f, 1.0f)(dice);
         // One fraction for all three axes, between the two corners.
-        transform().localPosition = localPosition + jitterMin + (jitterMax - jitterMin) * f;
+        transform().SetLocalPosition(localPosition + jitterMin + (jitterMax - jitterMin) * f);
         co_await engine::NextFrame{};
     }
 }
@@ -198,7 +198,7 @@ void TargetLoopColor::Deactivate() {
 // ---- TargetLoopScale ----
 
 void TargetLoopScale::Awake() {
-    baseScale = transform().localScale;
+    baseScale = transform().localScale();
 }
 
 engine::Routine TargetLoopScale::Loop() {
@@ -206,12 +206,12 @@ engine::Routine TargetLoopScale::Loop() {
     const float length = scaleMultiplier.keys.empty() ? 0.0f : scaleMultiplier.keys.back().time;
     for (;;) {
         if (!gameObject()->activeInHierarchy() || !isActive) {
-            transform().localScale = baseScale;
+            transform().SetLocalScale(baseScale);
             co_return;
         }
         timer += Dt() * speedMultiplier;
         timer = length > 0.0f ? std::fmod(std::max(timer, 0.0f), length) : 0.0f;
-        transform().localScale = baseScale * scaleMultiplier.Evaluate(timer);
+        transform().SetLocalScale(baseScale * scaleMultiplier.Evaluate(timer));
         co_await engine::NextFrame{};
     }
 }

@@ -211,31 +211,31 @@ void TargetFadeToggleLight::SetColor(engine::Color color) {
 // ---- Movement along curves ----
 
 void TargetLocalCurveMovement::Awake() {
-    defaultLocalPosition = gameObject()->transform().localPosition;
+    defaultLocalPosition = gameObject()->transform().localPosition();
 }
 
 void TargetLocalCurveMovement::Move(float t) {
-    gameObject()->transform().localPosition =
-        defaultLocalPosition + engine::Vec3{curveX.Evaluate(t), curveY.Evaluate(t), curveZ.Evaluate(t)};
+    gameObject()->transform().SetLocalPosition(
+        defaultLocalPosition + engine::Vec3{curveX.Evaluate(t), curveY.Evaluate(t), curveZ.Evaluate(t)});
 }
 
 // ---- Scale ----
 
 void TargetScale::Awake() {
-    scale0 = setStartScale ? startScale : gameObject()->transform().localScale;
+    scale0 = setStartScale ? startScale : gameObject()->transform().localScale();
     scale1 = goalScale;
     GatherRenders();
     if (toggleRenders) SetRendersActive(false);
 }
 
 void TargetScale::Activate() {
-    if (setStartScale) gameObject()->transform().localScale = scale0;
+    if (setStartScale) gameObject()->transform().SetLocalScale(scale0);
     if (toggleRenders || enableRendersOnActivate) SetRendersActive(true);
 }
 
 void TargetScale::UpdateMe(float t, State state) {
     if (state != State::Activate) return;
-    gameObject()->transform().localScale = scale0 + (scale1 - scale0) * Eased(t, easeType);
+    gameObject()->transform().SetLocalScale(scale0 + (scale1 - scale0) * Eased(t, easeType));
     if (t == 1.0f && (toggleRenders || disableRendersOnComplete)) SetRendersActive(false);
 }
 
@@ -244,21 +244,21 @@ void TargetScaleToggle::Awake() {
         GatherRenders();
         SetRendersActive(false);
     }
-    normalScale = gameObject()->transform().localScale;
+    normalScale = gameObject()->transform().localScale();
 }
 
 void TargetScaleToggle::Activate() {
     if (deactivateRendersWhileInactive) SetRendersActive(true);
-    gameObject()->transform().localScale = startScale;
+    gameObject()->transform().SetLocalScale(startScale);
 }
 
 void TargetScaleToggle::UpdateMe(float t, State state) {
     if (state == State::Activate)
-        gameObject()->transform().localScale =
-            startScale + (normalScale - startScale) * Eased(t, easeActivate);
+        gameObject()->transform().SetLocalScale(startScale +
+                                                (normalScale - startScale) * Eased(t, easeActivate));
     else
-        gameObject()->transform().localScale =
-            normalScale - (normalScale - endScale) * Eased(t, easeDeactivate);
+        gameObject()->transform().SetLocalScale(normalScale -
+                                                (normalScale - endScale) * Eased(t, easeDeactivate));
 }
 
 void TargetScaleToggle::Deactivate() {

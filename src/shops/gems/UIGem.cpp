@@ -43,7 +43,7 @@ std::string EffectText(GemColour colour, GemSize size, GemMode mode) {
 // ---- UIGem ----
 
 void UIGem::Awake() {
-    if (const engine::Text* t = quantityText.get()) originalScl = t->transform().localScale;
+    if (const engine::Text* t = quantityText.get()) originalScl = t->transform().localScale();
 }
 
 void UIGem::SetAppearance(const GemInfo& gem, GemMode context) {
@@ -118,7 +118,7 @@ void UIGem::Update() {
     const float t = std::clamp(lerpSclTimer / lerpSclInterval, 0.0f, 1.0f);
     const float eased = EaseHelper::GetTweenValue(0.0f, 1.0f, t, EaseHelper::EaseType::easeOutCirc, false);
     if (engine::Text* text = quantityText.get())
-        text->transform().localScale = engine::Vec3::Lerp(lerpSclFrom, lerpSclTo, eased);
+        text->transform().SetLocalScale(engine::Vec3::Lerp(lerpSclFrom, lerpSclTo, eased));
     if (t < 1.0f) return;
     if (lerpSclTo == originalScl * 2.0f) {
         lerpSclFrom = lerpSclTo;

@@ -76,9 +76,9 @@ void UIGemCrafting2::Awake() {
         }
         UIRecipe* row = engine::Instantiate(tpl, tpl->gameObject()->parent());
         if (!row) break;
-        row->transform().localPosition = tpl->transform().localPosition;
-        row->transform().localRotation = tpl->transform().localRotation;
-        row->transform().localScale = tpl->transform().localScale;
+        row->transform().SetLocalPosition(tpl->transform().localPosition());
+        row->transform().SetLocalRotation(tpl->transform().localRotation());
+        row->transform().SetLocalScale(tpl->transform().localScale());
         rows.emplace_back(row);
     }
     if (UIButtonSimple* b = weaponShortcutButton.get())
@@ -125,9 +125,9 @@ void UIGemCrafting2::Activate() {
     UITransition::Activate();
     if (Switcher* switcher = Switcher::instance()) switcher->SetBackButtonAction([this] { Deactivate(); });
     if (engine::RectTransform* content = contentRoot.get()) {
-        engine::Vec3 p = content->transform().localPosition;
+        engine::Vec3 p = content->transform().localPosition();
         p.y = 0.0f;
-        content->transform().localPosition = p;
+        content->transform().SetLocalPosition(p);
     }
     numItemsCraftedThisSession = 0;
     RefreshMenu();

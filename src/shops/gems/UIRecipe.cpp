@@ -152,7 +152,7 @@ void UIRecipe::Deselect() {
 void UIGemCraftingQuantity::Awake() {
     if (const engine::Text* t = shardQuantity.get()) {
         baseTextColor = t->color;
-        baseTextScale = t->transform().localScale;
+        baseTextScale = t->transform().localScale();
     }
     if (engine::Image* i = shardImage.get()) i->SetSprite(UIGemCrafting2::GetGemShardSprite(gemColor));
 }
@@ -179,7 +179,7 @@ engine::Routine UIGemCraftingQuantity::LerpQuantity(int from, int to) {
             text->SetText(
                 std::to_string(engine::Mathf::RoundToInt(from + (to - from) * static_cast<double>(t))));
             text->color = engine::Color::Lerp(startColour, baseTextColor, t);
-            text->transform().localScale = engine::Vec3::Lerp(startScale, baseTextScale, t);
+            text->transform().SetLocalScale(engine::Vec3::Lerp(startScale, baseTextScale, t));
         }
         if (t >= 1.0f) break;
         co_await engine::NextFrame{};

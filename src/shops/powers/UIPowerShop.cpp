@@ -120,9 +120,9 @@ void UIPowerShop::Awake() {
         UIPower* button = i == 0 ? tpl : engine::Instantiate(tpl, tpl->gameObject()->parent());
         if (!button) break;
         if (i > 0) {
-            button->transform().localPosition = tpl->transform().localPosition;
-            button->transform().localRotation = tpl->transform().localRotation;
-            button->transform().localScale = tpl->transform().localScale;
+            button->transform().SetLocalPosition(tpl->transform().localPosition());
+            button->transform().SetLocalRotation(tpl->transform().localRotation());
+            button->transform().SetLocalScale(tpl->transform().localScale());
         }
         button->onPowerClicked.Add(
             this, static_cast<void (UIPowerShop::*)(UIPower*)>(&UIPowerShop::ClickPowerButton));

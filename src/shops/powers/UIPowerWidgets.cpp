@@ -44,7 +44,7 @@ void ShowObject(const engine::Ref<engine::SceneObject>& object, bool on) {
 // ---- UIPower ----
 
 void UIPower::Awake() {
-    originalScale = transform().localScale;
+    originalScale = transform().localScale();
     if (engine::Image* bg = background.get()) originalCol = bg->color;
     if (UIButtonSimple* b = button.get()) b->clickEvents.Add(this, &UIPower::Clicked);
     for (engine::Graphic* g : gameObject()->GetComponentsInChildren<engine::Graphic>(true))
@@ -112,7 +112,7 @@ void UIPower::SetContent(const CachedSpecialPowerInformation* newPower, bool sho
 
 engine::Routine UIPower::ShrinkSetContentGrow(float delay, std::string newSprite, bool isEquippedPower) {
     const engine::Vec3 small = originalScale * 0.01f;
-    transform().localScale = small;
+    transform().SetLocalScale(small);
     SetRenderState(false, isEquippedPower);
     while (delay > 0.0f) {
         delay -= static_cast<float>(engine::Time::unscaledDeltaTime());
@@ -124,7 +124,7 @@ engine::Routine UIPower::ShrinkSetContentGrow(float delay, std::string newSprite
     for (;;) {
         float t = std::clamp(elapsed / 0.2f, 0.0f, 1.0f);
         float eased = EaseHelper::GetTweenValue(0.0f, 1.0f, t, EaseHelper::EaseType::easeOutCirc, false);
-        transform().localScale = engine::Vec3::Lerp(small, originalScale, eased);
+        transform().SetLocalScale(engine::Vec3::Lerp(small, originalScale, eased));
         if (t >= 1.0f) break;
         co_await engine::NextFrame{};
         elapsed += static_cast<float>(engine::Time::unscaledDeltaTime());
@@ -180,7 +180,7 @@ void UIPower::Clear() {
 // ---- UIPowerSchoolButton ----
 
 void UIPowerSchoolButton::Awake() {
-    originalScale = transform().localScale;
+    originalScale = transform().localScale();
     if (engine::Image* bg = background.get()) originalColour = bg->color;
     if (UIButtonSimple* b = button.get()) b->clickEvents.Add(this, &UIPowerSchoolButton::Click);
 }
@@ -241,7 +241,7 @@ engine::Routine UIPowerSchoolButton::TapRoutine(float scl, float delay) {
         for (;;) {
             float t = std::clamp(elapsed / 0.1f, 0.0f, 1.0f);
             float s = half == 0 ? 1.0f + (scl - 1.0f) * t : scl + (1.0f - scl) * t;
-            transform().localScale = originalScale * s;
+            transform().SetLocalScale(originalScale * s);
             if (t >= 1.0f) break;
             co_await engine::NextFrame{};
             elapsed += static_cast<float>(engine::Time::unscaledDeltaTime());

@@ -214,9 +214,9 @@ void UIPerkSummary::CheckSummaryCount(int count) {
     while (tpl && static_cast<int>(rows.size()) < count) {
         UIPerkSummaryEntry* row = engine::Instantiate(tpl, tpl->gameObject()->parent());
         if (!row) break;
-        row->transform().localPosition = tpl->transform().localPosition;
-        row->transform().localRotation = tpl->transform().localRotation;
-        row->transform().localScale = tpl->transform().localScale;
+        row->transform().SetLocalPosition(tpl->transform().localPosition());
+        row->transform().SetLocalRotation(tpl->transform().localRotation());
+        row->transform().SetLocalScale(tpl->transform().localScale());
         rows.emplace_back(row);
     }
 }

@@ -34,7 +34,7 @@ std::shared_ptr<engine::Sprite> UIGemSocket::SpriteFor(GemColour colour, GemSize
 }
 
 void UIGemSocket::Awake() {
-    if (engine::Image* i = image.get()) originalGemScale = i->transform().localScale;
+    if (engine::Image* i = image.get()) originalGemScale = i->transform().localScale();
     if (engine::RectTransform* overlay = durabilityOverlay.get()) {
         originalDurabilityHeight = overlay->sizeDelta.y;
         if (engine::Image* mask = durabilityMask.get()) mask->SetSprite(nullptr);
@@ -68,7 +68,7 @@ engine::Routine UIGemSocket::ScaleUp() {
         const float eased =
             EaseHelper::GetTweenValue(0.0f, 1.0f, t, EaseHelper::EaseType::easeInOutCirc, false);
         if (engine::Image* i = image.get())
-            i->transform().localScale = engine::Vec3::LerpUnclamped(from, originalGemScale, eased);
+            i->transform().SetLocalScale(engine::Vec3::LerpUnclamped(from, originalGemScale, eased));
         if (t >= 1.0f) co_return;
         co_await engine::NextFrame{};
     }

@@ -17,7 +17,7 @@
 namespace game {
 
 void UIItemSocket::Awake() {
-    if (engine::Image* i = image.get()) baseScale = i->transform().localScale;
+    if (engine::Image* i = image.get()) baseScale = i->transform().localScale();
     if (UIButtonSimpleRaw* b = button.get()) b->clickEvents.Add(this, &UIItemSocket::Click);
 }
 
@@ -27,7 +27,7 @@ void UIItemSocket::SetItem(CraftedGem* gem, bool instant, float delay) {
     if (swapping.IsRunning()) StopRoutine(swapping);
     engine::Image* i = image.get();
     if (!i) return;
-    i->transform().localScale = baseScale;
+    i->transform().SetLocalScale(baseScale);
     auto icon = gem->icon.empty() ? nullptr : engine::Assets::Get<engine::Sprite>(gem->icon);
     if (instant) {
         i->SetSprite(icon);
@@ -44,7 +44,7 @@ void UIItemSocket::Clear(bool instant) {
     engine::Image* i = image.get();
     if (!i) return;
     if (instant) {
-        i->transform().localScale = baseScale;
+        i->transform().SetLocalScale(baseScale);
         i->SetSprite(noItemSprite);
         i->color = noItemColor;
     } else {
@@ -78,7 +78,7 @@ engine::Routine UIItemSocket::SwapSpriteWithAnim(std::shared_ptr<engine::Sprite>
     while (progress < 1.0f) {
         progress = std::min(1.0f, progress + 10.0f * static_cast<float>(engine::Time::deltaTime()));
         if (engine::Image* i = image.get())
-            i->transform().localScale = engine::Vec3::Lerp(baseScale, {}, progress);
+            i->transform().SetLocalScale(engine::Vec3::Lerp(baseScale, {}, progress));
         co_await engine::NextFrame{};
     }
     if (engine::Image* i = image.get()) {
@@ -91,7 +91,7 @@ engine::Routine UIItemSocket::SwapSpriteWithAnim(std::shared_ptr<engine::Sprite>
         float eased =
             EaseHelper::GetTweenValue(0.0f, 1.0f, progress, EaseHelper::EaseType::easeOutBounce, false);
         if (engine::Image* i = image.get())
-            i->transform().localScale = engine::Vec3::LerpUnclamped(engine::Vec3{}, baseScale, eased);
+            i->transform().SetLocalScale(engine::Vec3::LerpUnclamped(engine::Vec3{}, baseScale, eased));
         co_await engine::NextFrame{};
     }
 }

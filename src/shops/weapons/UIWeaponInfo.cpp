@@ -218,9 +218,9 @@ void UIWeaponInfo::UpdatePlayer() {
                         engine::Instantiate(reference, root ? root : reference->parent());
                     UIWeapon* entry = copy ? copy->GetComponent<UIWeapon>() : nullptr;
                     if (!entry) continue;
-                    copy->transform().localPosition =
-                        reference->transform().localPosition +
-                        engine::Vec3{0, -entrySpacing * static_cast<float>(i), 0};
+                    copy->transform().SetLocalPosition(
+                        reference->transform().localPosition() +
+                        engine::Vec3{0, -entrySpacing * static_cast<float>(i), 0});
                     entry->SetContent(&(*weapons)[i]);
                     entry->Select(false);
                     copy->SetActive(true);

@@ -274,7 +274,7 @@ void UIWeaponShop::Awake() {
         UIShopWeapon* tile = i == 0 ? tpl : engine::Instantiate(tpl, tpl->gameObject()->parent());
         if (!tile) break;
         if (i > 0) {
-            tile->transform().localPosition = tpl->transform().localPosition;
+            tile->transform().SetLocalPosition(tpl->transform().localPosition());
             tile->gameObject()->SetActive(true);
         }
         tile->weaponShopRef = this;

@@ -79,7 +79,7 @@ void UILongPressButtonSimpleAnim::KeyPressUp(bool click) {
 void UILongPressButtonSimpleAnim::ResetState() {
     Setup();
     engine::SceneObject* scaled = target ? target.get() : gameObject();
-    scaled->transform().localScale = restScale();
+    scaled->transform().SetLocalScale(restScale());
     if (engine::Graphic* tint = tintTarget.get()) tint->color = normalTint();
 }
 

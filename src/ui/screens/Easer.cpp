@@ -17,7 +17,7 @@ void Easer::EasePosition(engine::Vec3 destination, float time, EaseType easeType
     easePositionLerp = 0.0f;
     easePosition = true;
     easePositionSpeed = SpeedFor(time);
-    easePosition0 = useLocal ? transform().position() : transform().localPosition;
+    easePosition0 = useLocal ? transform().position() : transform().localPosition();
     easePosition1 = destination;
     easePositionIsLocal = useLocal;
 }
@@ -50,7 +50,7 @@ void Easer::EaseScale(engine::Vec3 scale, float time, EaseType easeType) {
     easeScaleLerp = 0.0f;
     easeScale = true;
     easeScaleSpeed = SpeedFor(time);
-    easeScale0 = transform().localScale;
+    easeScale0 = transform().localScale();
     easeScale1 = scale;
 }
 
@@ -77,7 +77,7 @@ void Easer::UpdateMe(bool destroyOnComplete) {
         if (easePositionIsLocal)
             t.SetPosition(at);
         else
-            t.localPosition = at;
+            t.SetLocalPosition(at);
         if (easePositionLerp == 1.0f) {
             easePosition = false;
             Completed(destroyOnComplete);
@@ -97,7 +97,7 @@ void Easer::UpdateMe(bool destroyOnComplete) {
     if (easeScale && IsAlive()) {
         easeScaleLerp = Advance(easeScaleLerp, dt, easeScaleSpeed);
         const float e = EaseHelper::GetTweenValue(0.0f, 1.0f, easeScaleLerp, easeScaleType, false);
-        t.localScale = engine::Vec3::LerpUnclamped(easeScale0, easeScale1, e);
+        t.SetLocalScale(engine::Vec3::LerpUnclamped(easeScale0, easeScale1, e));
         if (easeScaleLerp == 1.0f) {
             easeScale = false;
             Completed(destroyOnComplete);

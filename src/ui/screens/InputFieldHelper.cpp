@@ -33,7 +33,7 @@ void InputFieldHelper::OnSelect() {
     for (int i = 0; i < transform().childCount(); ++i) {
         engine::SceneObject* child = transform().GetChild(i)->gameObject();
         if (child->name.find("Input Caret") == std::string::npos) continue;
-        child->transform().localPosition = {child->transform().localPosition.x, yPosition, 0};
+        child->transform().SetLocalPosition({child->transform().localPosition().x, yPosition, 0});
         if (auto* r = child->GetComponent<engine::RectTransform>()) r->sizeDelta = {xSize, ySize};
         break;
     }

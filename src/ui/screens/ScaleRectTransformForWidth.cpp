@@ -13,11 +13,11 @@ VQZ_COMPONENT(ScaleRectTransformForWidth, engine::Component) {
 }
 
 void ScaleRectTransformForWidth::Awake() {
-    baseScale = transform().localScale;
+    baseScale = transform().localScale();
 }
 
 void ScaleRectTransformForWidth::ResetScale() {
-    transform().localScale = baseScale;
+    transform().SetLocalScale(baseScale);
 }
 
 float ScaleRectTransformForWidth::WorldWidth() const {
@@ -25,7 +25,7 @@ float ScaleRectTransformForWidth::WorldWidth() const {
     if (!rect) return 0.0f;
     // A size that follows the content is laid out first.
     engine::Canvas::ForceUpdateCanvases();
-    return rect->rect().width * transform().localScale.x;
+    return rect->rect().width * transform().localScale().x;
 }
 
 bool ScaleRectTransformForWidth::IsTooBig() {
@@ -36,7 +36,7 @@ bool ScaleRectTransformForWidth::IsTooBig() {
 void ScaleRectTransformForWidth::UpdateScale() {
     ResetScale();
     const float w = WorldWidth();
-    if (w > width && w > 0.0f) transform().localScale = baseScale * (width / w);
+    if (w > width && w > 0.0f) transform().SetLocalScale(baseScale * (width / w));
 }
 
 }  // namespace game

@@ -16,7 +16,7 @@ void UIButtonSimpleAnim::Setup() {
     if (isInitialized) return;
     isInitialized = true;
     if (!target) target = gameObject();
-    normalScale = Target()->transform().localScale;
+    normalScale = Target()->transform().localScale();
     linearLerpValue = 1.0f;
     transitionSpeed = tween_progress::SpeedFor(transitionTime);
     pPointerInGraphic = false;
@@ -56,14 +56,14 @@ engine::Routine UIButtonSimpleAnim::AnimationRoutine() {
     while (linearLerpValue < 1.0f) {
         linearLerpValue = tween_progress::Advance(
             linearLerpValue, static_cast<float>(engine::Time::unscaledDeltaTime()), transitionSpeed);
-        Target()->transform().localScale = engine::Vec3::Lerp(scaleFrom, scaleTo, linearLerpValue);
+        Target()->transform().SetLocalScale(engine::Vec3::Lerp(scaleFrom, scaleTo, linearLerpValue));
         if (tintTarget) SetTint(engine::Color::Lerp(transitionColor0, transitionColor1, linearLerpValue));
         co_await engine::NextFrame{};
     }
 }
 
 void UIButtonSimpleAnim::HoverIn() {
-    scaleFrom = Target()->transform().localScale;
+    scaleFrom = Target()->transform().localScale();
     scaleTo = normalScale * OnEnterScale;
     linearLerpValue = 0.0f;
     pPointerInGraphic = true;
@@ -74,7 +74,7 @@ void UIButtonSimpleAnim::HoverIn() {
 }
 
 void UIButtonSimpleAnim::HoverOut() {
-    scaleFrom = Target()->transform().localScale;
+    scaleFrom = Target()->transform().localScale();
     scaleTo = normalScale;
     pPointerInGraphic = false;
     linearLerpValue = 0.0f;
@@ -112,7 +112,7 @@ void UIButtonSimpleAnim::OnPointerDown(engine::PointerEventData& data) {
 
 void UIButtonSimpleAnim::ShowPressed() {
     linearLerpValue = 1.0f;
-    Target()->transform().localScale = normalScale * OnDownScale;
+    Target()->transform().SetLocalScale(normalScale * OnDownScale);
     SetTint(clickColor);
 }
 
@@ -123,7 +123,7 @@ void UIButtonSimpleAnim::OnPointerUp(engine::PointerEventData& data) {
 
 void UIButtonSimpleAnim::ShowReleased() {
     linearLerpValue = 0.0f;
-    scaleFrom = Target()->transform().localScale;
+    scaleFrom = Target()->transform().localScale();
     scaleTo = pPointerInGraphic ? normalScale * OnEnterScale : normalScale;
     transitionColor0 = CurrentTint();
     transitionColor1 = pPointerInGraphic ? rollColor : normalColor;
@@ -142,7 +142,7 @@ void UIButtonSimpleAnim::SetInteractable(bool on) {
     if (!on) {
         if (routine.IsRunning()) StopRoutine(routine);
         linearLerpValue = 1.0f;
-        Target()->transform().localScale = normalScale;
+        Target()->transform().SetLocalScale(normalScale);
         pPointerInGraphic = false;
         if (useDisabledColor) SetTint(disabledColor);
     } else {

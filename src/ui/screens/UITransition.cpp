@@ -22,7 +22,7 @@ bool ExistsAndNotIgnored(const engine::Ref<T>& ref) {
 }  // namespace
 
 void UITransition::Awake() {
-    if (resetBackToDefaultPosition) transform().localPosition = defaultLocalPosition;
+    if (resetBackToDefaultPosition) transform().SetLocalPosition(defaultLocalPosition);
     for (UITransitionBootStrapper* boot : GetComponentsInChildren<UITransitionBootStrapper>())
         boot->Execute(this);
     elements.clear();

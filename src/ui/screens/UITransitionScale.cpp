@@ -7,7 +7,7 @@
 namespace game {
 
 void UITransitionScale::Init(UITransition* parent) {
-    normalScale = transform().localScale;
+    normalScale = transform().localScale();
 }
 
 void UITransitionScale::Activate() {
@@ -15,18 +15,18 @@ void UITransitionScale::Activate() {
     UITransitionElementTimed::Activate();
     from = activateScale;
     to = normalScale;
-    transform().localScale = from;
+    transform().SetLocalScale(from);
 }
 
 void UITransitionScale::Deactivate() {
     if (!CanDeactivate()) return;
     UITransitionElementTimed::Deactivate();
-    from = transform().localScale;
+    from = transform().localScale();
     to = deactivateScale;
 }
 
 void UITransitionScale::UpdateActiveElement() {
-    transform().localScale = engine::Vec3::LerpUnclamped(from, to, lerpValue);
+    transform().SetLocalScale(engine::Vec3::LerpUnclamped(from, to, lerpValue));
 }
 
 VQZ_COMPONENT(UITransitionScale, UITransitionElementTimed) {

@@ -19,7 +19,7 @@ TEST_F(UIMapCloudTest, ACloudPastTheRightEdgeJumpsToTheLeftEdge) {
     rect->sizeDelta = {200, 100};
     engine::SceneObject* cloudObject = engine::SceneObject::Create("Cloud");
     cloudObject->transform().SetParent(&sky->transform(), false);
-    cloudObject->transform().localPosition = {99, 12, 0};
+    cloudObject->transform().SetLocalPosition({99, 12, 0});
     cloudObject->SetActive(false);
     auto* cloud = cloudObject->AddComponent<UIMapCloud>();
     cloud->speed = 10;
@@ -30,12 +30,12 @@ TEST_F(UIMapCloudTest, ACloudPastTheRightEdgeJumpsToTheLeftEdge) {
     bool wrapped = false;
     for (int frame = 0; frame < 20 && !wrapped; ++frame) {
         Step();
-        const float x = cloudObject->transform().localPosition.x;
+        const float x = cloudObject->transform().localPosition().x;
         if (x < lastX) {
             wrapped = true;
             EXPECT_GT(lastX + 10.0f / 64.0f, 100.0f) << "it jumps only once it is past the edge";
             EXPECT_EQ(x, -100.0f);
-            EXPECT_EQ(cloudObject->transform().localPosition.y, 12.0f);
+            EXPECT_EQ(cloudObject->transform().localPosition().y, 12.0f);
         }
         lastX = x;
     }

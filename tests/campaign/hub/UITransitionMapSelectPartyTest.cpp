@@ -133,7 +133,7 @@ TEST_F(UITransitionMapSelectPartyTest, AChoiceOpensTheScreenAndItsTitleCountsDow
     EXPECT_EQ(Roster(0)->playerType(), PT::Undefined);
     EXPECT_FALSE(party->beginButton->interactable());
     Step(20);
-    EXPECT_EQ(Available(1)->transform().localScale, Available(1)->defaultScale());
+    EXPECT_EQ(Available(1)->transform().localScale(), Available(1)->defaultScale());
     Available(0)->Click();
     EXPECT_EQ(Roster(0)->playerType(), PT::Rose);
     EXPECT_EQ(Title(), "READY");

@@ -76,7 +76,7 @@ protected:
         root = SceneObject::Create("Figure");
         body = SceneObject::Create("Body", root);
         arm = SceneObject::Create("Arm", body);
-        arm->transform().localPosition = {0, 1, 0};
+        arm->transform().SetLocalPosition({0, 1, 0});
         spy = root->AddComponent<AnimSpy>();
         animator = root->AddComponent<Animator>();
         animator->SetController(controller);
@@ -216,13 +216,13 @@ TEST_F(AnimatorTest, CurvesDriveFloatParameters) {
 TEST_F(AnimatorTest, ClipsMoveBonesFoundByPathOrName) {
     animator->Play("Attack");
     Step(32);  // half of the clip: "Body/Arm" halfway from y 1 to y 2
-    EXPECT_NEAR(arm->transform().localPosition.y, 1.5f, 1e-4f);
+    EXPECT_NEAR(arm->transform().localPosition().y, 1.5f, 1e-4f);
     animator->Play("Walk");
     Step(16);  // "Arm" (by name) half way to 90 degrees about x
     Quat expected = Quat::Slerp(Quat::identity(), Quat::Euler(90, 0, 0), 0.5f);
-    EXPECT_NEAR(Quat::Angle(arm->transform().localRotation, expected), 0.0f, 0.5f);
+    EXPECT_NEAR(Quat::Angle(arm->transform().localRotation(), expected), 0.0f, 0.5f);
     // Walk has no position track, so the arm returns to its bind position.
-    EXPECT_NEAR(arm->transform().localPosition.y, 1.0f, 1e-4f);
+    EXPECT_NEAR(arm->transform().localPosition().y, 1.0f, 1e-4f);
 }
 
 TEST_F(AnimatorTest, DisabledAnimatorHoldsItsPose) {
@@ -262,13 +262,13 @@ TEST(AnimatorIK, FootGoalAndLookAtAreSolvedOnTheBones) {
     World world;
     auto* figure = SceneObject::Create("Figure");
     auto* upper = SceneObject::Create("LeftUpperLeg", figure);
-    upper->transform().localPosition = {0, 1, 0};
+    upper->transform().SetLocalPosition({0, 1, 0});
     auto* lower = SceneObject::Create("LeftLowerLeg", upper);
-    lower->transform().localPosition = {0, -0.5f, 0};
+    lower->transform().SetLocalPosition({0, -0.5f, 0});
     auto* foot = SceneObject::Create("LeftFoot", lower);
-    foot->transform().localPosition = {0, -0.5f, 0};
+    foot->transform().SetLocalPosition({0, -0.5f, 0});
     auto* head = SceneObject::Create("Head", figure);
-    head->transform().localPosition = {0, 1.5f, 0};
+    head->transform().SetLocalPosition({0, 1.5f, 0});
     auto* spy = figure->AddComponent<AnimSpy>();
     auto* animator = figure->AddComponent<Animator>();
     animator->SetController(AnimatorController::Parse(kController, "test controller"));
@@ -327,7 +327,7 @@ TEST_F(AnimatorTest, SampleFigureIdlesWalksAttacksAndDies) {
     a->SetBool("Walk", true);
     Step(40);
     EXPECT_EQ(a->GetCurrentAnimatorStateInfo(0).name, "Walk");
-    EXPECT_GT(Quat::Angle(leg->localRotation, Quat::identity()), 1.0f);
+    EXPECT_GT(Quat::Angle(leg->localRotation(), Quat::identity()), 1.0f);
     a->SetBool("Walk", false);
     a->CrossFade("Attack", 0.05f);
     Step(90);
@@ -336,7 +336,7 @@ TEST_F(AnimatorTest, SampleFigureIdlesWalksAttacksAndDies) {
     a->CrossFade("Death", 0.02f);
     Step(200);
     EXPECT_EQ(a->GetCurrentAnimatorStateInfo(0).name, "Death");
-    EXPECT_LT(a->GetBoneTransform(HumanBodyBones::Hips)->localPosition.y, 0.5f);
+    EXPECT_LT(a->GetBoneTransform(HumanBodyBones::Hips)->localPosition().y, 0.5f);
     for (const auto& m : log.Messages())
         if (m.level != LogLevel::Info) ADD_FAILURE() << m.text;
 }

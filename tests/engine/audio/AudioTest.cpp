@@ -121,10 +121,10 @@ TEST_F(AudioTest, PositionalSoundsFadeWithDistanceAndFollowTheirObject) {
     EXPECT_GT(dev().playing().at(mid).pan, 0);  // to the right
     EXPECT_LT(dev().playing().at(mid).gain, dev().playing().at(near).gain);
     SceneObject* walker = SceneObject::Create("Walker");
-    walker->transform().localPosition = {0, 0, 20};
+    walker->transform().SetLocalPosition({0, 0, 20});
     int f = Audio::PlaySound3DFollowTransform("Step", walker);
     EXPECT_FLOAT_EQ(dev().playing().at(f).gain, 0);
-    walker->transform().localPosition = {0, 0, 0.5f};
+    walker->transform().SetLocalPosition({0, 0, 0.5f});
     Step();
     EXPECT_GT(dev().playing().at(f).gain, 0);
     Destroy(walker);

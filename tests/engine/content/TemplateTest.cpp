@@ -87,8 +87,8 @@ TEST_F(TemplateTest, FileFieldsAreReadAndTheTemplateStaysDormantAndUnseen) {
     EXPECT_TRUE(tpl->FindChild("Barrel/Muzzle")->IsDormant());
     EXPECT_EQ(tpl->tag, "Enemy");
     EXPECT_EQ(tpl->layer, 5);
-    EXPECT_EQ(tpl->transform().localPosition, Vec3(1, 2, 3));
-    EXPECT_EQ(tpl->transform().localScale, Vec3(2, 2, 2));
+    EXPECT_EQ(tpl->transform().localPosition(), Vec3(1, 2, 3));
+    EXPECT_EQ(tpl->transform().localScale(), Vec3(2, 2, 2));
 
     TemplateProbe* p = tpl->GetComponent<TemplateProbe>();
     ASSERT_NE(p, nullptr);
@@ -200,10 +200,10 @@ TEST_F(TemplateTest, CodeBuiltTemplatesRemapLikeFilesAndKeepLiveOutsideTargets) 
     EXPECT_FALSE(ProbeAt(again, "")->peer);
 
     // A copy made at a pose wakes already there, also under a moved parent.
-    parent->transform().localPosition = Vec3(10, 0, 0);
+    parent->transform().SetLocalPosition(Vec3(10, 0, 0));
     SceneObject* placed = Instantiate(tpl, Vec3(1, 2, 3), Quat::Euler(0, 90, 0), parent);
     EXPECT_EQ(ProbeAt(placed, "")->awakePosition, Vec3(1, 2, 3));
-    EXPECT_EQ(placed->transform().localPosition, Vec3(-9, 2, 3));
+    EXPECT_EQ(placed->transform().localPosition(), Vec3(-9, 2, 3));
     EXPECT_NEAR(Quat::Angle(placed->transform().rotation(), Quat::Euler(0, 90, 0)), 0.0f, 0.01f);
 
     // Instantiating a component gives the copy's matching component.

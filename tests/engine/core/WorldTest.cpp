@@ -218,7 +218,7 @@ TEST_F(WorldTest, ATreeVersionChangesWithTheShapeOfItsSubtreeOnly) {
     EXPECT_EQ(child->treeVersion(), childBefore);
     EXPECT_NE(a->treeVersion(), aBefore);
     const uint64_t still = a->treeVersion();
-    child->transform().localPosition = {1, 2, 3};
+    child->transform().SetLocalPosition({1, 2, 3});
     child->name = "Renamed";
     child->layer = 3;
     EXPECT_EQ(a->treeVersion(), still);

@@ -75,7 +75,7 @@ TEST_F(PhysicsQueryTest, RayStrikesEachShapeOnItsNearSurface) {
 TEST_F(PhysicsQueryTest, RotatedAndScaledShapesFollowTheirTransform) {
     auto* box = Make<BoxCollider>("Box", {0, 0, 0});
     box->transform().SetRotation(Quat::Euler(0, 45, 0));
-    box->transform().localScale = {2, 2, 2};
+    box->transform().SetLocalScale({2, 2, 2});
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast(Ray({0, 0, -10}, {0, 0, 1}), hit));
     // A unit box scaled 2 and turned 45 degrees shows its edge at sqrt(2).

@@ -15,7 +15,7 @@ protected:
     }
     Camera* MakeCamera(const char* name, Vec3 pos) {
         SceneObject* o = SceneObject::Create(name);
-        o->transform().localPosition = pos;
+        o->transform().SetLocalPosition(pos);
         return o->AddComponent<Camera>();
     }
 };
@@ -32,7 +32,7 @@ TEST_F(CameraTest, WorldAndScreenRoundTrip) {
         Camera* cam = MakeCamera("Cam", {1, 2, -10});
         cam->orthographic = c.ortho;
         cam->rect = c.rect;
-        cam->transform().localRotation = Quat::Euler(c.euler);
+        cam->transform().SetLocalRotation(Quat::Euler(c.euler));
         Vec3 world =
             cam->transform().position() + cam->transform().forward() * 8 + cam->transform().right() * 1.5f;
         Vec3 screen = cam->WorldToScreenPoint(world);

@@ -26,13 +26,13 @@ protected:
     void SetUp() override {
         WorldFixture::SetUp();
         SceneObject* c = SceneObject::Create("Cam");
-        c->transform().localPosition = {0, 0, -10};
+        c->transform().SetLocalPosition({0, 0, -10});
         cam = c->AddComponent<Camera>();
     }
     MeshRenderer* Cube(const char* name, Vec3 pos, ShaderKind shader = ShaderKind::Lit, int layer = 0) {
         SceneObject* o = SceneObject::Create(name);
         o->layer = layer;
-        o->transform().localPosition = pos;
+        o->transform().SetLocalPosition(pos);
         o->AddComponent<MeshFilter>()->sharedMesh = Mesh::Primitive(PrimitiveType::Cube);
         auto* r = o->AddComponent<MeshRenderer>();
         r->materials = {std::make_shared<Material>(shader)};
@@ -101,7 +101,7 @@ TEST_F(RenderSystemTest, RoundShapesSmallOnScreenAreDrawnWithFewerSides) {
     filter->sharedMesh = Mesh::Primitive(PrimitiveType::Sphere);
     o->AddComponent<MeshRenderer>();
     auto drawnTriangles = [&](float distance) {
-        o->transform().localPosition = {0, 0, distance - 10};
+        o->transform().SetLocalPosition({0, 0, distance - 10});
         std::vector<DrawItem> items;
         RenderSystem::Of(world()).CollectDrawList(world(), *cam, items);
         return items.size() == 1 ? items[0].mesh->GetTriangles(0).size() / 3 : 0;
@@ -234,7 +234,7 @@ TEST_F(RenderSystemTest, LinesAndTrailsBuildCameraFacingRibbons) {
     trail->time = 0.25f;
     trail->minVertexDistance = 0.01f;
     for (int i = 0; i < 24; ++i) {
-        t->transform().localPosition = {float(i), 0, 0};
+        t->transform().SetLocalPosition({float(i), 0, 0});
         Step();
     }
     EXPECT_GE(trail->positionCount(), 2);

@@ -140,11 +140,11 @@ TEST_F(UiLayoutGroups, OnePassSizesNestedGroupsChildrenFirstAndLeavesEveryRectan
 
     CanvasUpdate::Run();
     EXPECT_FLOAT_EQ(column->preferredSize(1), 70) << "the rows' heights were known when the column read them";
-    const Vec3 markAfterPass = mark->transform().localPosition;
-    const Vec3 cellAfterPass = cell->transform().localPosition;
+    const Vec3 markAfterPass = mark->transform().localPosition();
+    const Vec3 cellAfterPass = cell->transform().localPosition();
     mark->SyncHierarchy();
-    EXPECT_EQ(mark->transform().localPosition, markAfterPass) << "the pass left the rectangle unsynced";
-    EXPECT_EQ(cell->transform().localPosition, cellAfterPass);
+    EXPECT_EQ(mark->transform().localPosition(), markAfterPass) << "the pass left the rectangle unsynced";
+    EXPECT_EQ(cell->transform().localPosition(), cellAfterPass);
     // Each row is its preferred height plus an equal share of the free space.
     EXPECT_FLOAT_EQ(rows[0]->GetComponent<HorizontalLayoutGroup>()->preferredSize(1), 30);
     EXPECT_FLOAT_EQ(rows[1]->GetComponent<HorizontalLayoutGroup>()->preferredSize(1), 40);

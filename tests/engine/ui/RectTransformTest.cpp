@@ -102,9 +102,62 @@ TEST_F(UiRectTransform, APositionWrittenByOtherCodeBecomesTheAnchoredPosition) {
     ExpectRect(ScreenRect(widget), {15, 25, 10, 10});
 }
 
+// A rectangle synced before keeps nothing of that sync once any value it is placed from changed: it lands
+// where a twin made afresh from the same values lands.
+TEST_F(UiRectTransform, AResyncAfterAnyChangeLandsWhereAFreshRectangleDoes) {
+    struct Case {
+        const char* what;
+        void (*change)(RectTransform& rect, RectTransform& panel);
+    };
+    const Case cases[] = {
+        {"anchored position",
+         [](RectTransform& r, RectTransform&) {
+             r.anchoredPosition = {7, -3};
+         }},
+        {"anchors",
+         [](RectTransform& r, RectTransform&) {
+             r.anchorMin = {0.1f, 0.2f};
+             r.anchorMax = {0.9f, 0.2f};
+         }},
+        {"pivot",
+         [](RectTransform& r, RectTransform&) {
+             r.pivot = {0, 1};
+         }},
+        {"the parent's size",
+         [](RectTransform&, RectTransform& p) {
+             p.sizeDelta = {300, 90};
+         }},
+        {"the parent's anchors",
+         [](RectTransform&, RectTransform& p) {
+             p.anchorMax = {0.5f, 0.5f};
+         }},
+        {"the position, by other code",
+         [](RectTransform& r, RectTransform&) {
+             r.transform().SetLocalPosition(r.transform().localPosition() + Vec3{4, 5, 0});
+         }},
+    };
+    Canvas* canvas = MakeCanvas();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* panel =
+            MakeRect(canvas->gameObject(), "Panel", {0.25f, 0.25f}, {0.75f, 0.75f}, {10, 20}, {0, 0});
+        auto* rect = MakeRect(panel->gameObject(), "Rect", {0, 0.5f}, {0, 0.5f}, {30, 0}, {40, 20});
+        Canvas::ForceUpdateCanvases();
+        c.change(*rect, *panel);
+        Canvas::ForceUpdateCanvases();
+        auto* twin = MakeRect(panel->gameObject(), "Twin", rect->anchorMin, rect->anchorMax,
+                              rect->anchoredPosition, rect->sizeDelta, rect->pivot);
+        Canvas::ForceUpdateCanvases();
+        EXPECT_FLOAT_EQ(rect->transform().localPosition().x, twin->transform().localPosition().x);
+        EXPECT_FLOAT_EQ(rect->transform().localPosition().y, twin->transform().localPosition().y);
+        ExpectRect(ScreenRect(rect), ScreenRect(twin));
+        Destroy(panel->gameObject());
+    }
+}
+
 TEST_F(UiRectTransform, CameraBoundCanvasMapsScreenPointsThroughItsCamera) {
     auto* camObject = SceneObject::Create("UICamera");
-    camObject->transform().localPosition = {3, 4, -20};
+    camObject->transform().SetLocalPosition({3, 4, -20});
     auto* cam = camObject->AddComponent<Camera>();
     cam->orthographic = true;
     cam->orthographicSize = 7;

@@ -64,8 +64,8 @@ TEST_F(LevelActivityConditionalConversationsTest, TwoGatesInOneTurnRaiseBothPill
     gates->CharacterKilled(gate);
     gates->CharacterKilled(gate);
     Step(40);
-    EXPECT_FLOAT_EQ(first->pillar->transform().localPosition.y, 0.0f);
-    EXPECT_FLOAT_EQ(second->pillar->transform().localPosition.y, 0.0f);
+    EXPECT_FLOAT_EQ(first->pillar->transform().localPosition().y, 0.0f);
+    EXPECT_FLOAT_EQ(second->pillar->transform().localPosition().y, 0.0f);
     ASSERT_TRUE(gates->CheckMidLevelActivation());
     RunTalking(gates);
     EXPECT_EQ(session->journal, (std::vector<std::string>{"talk GateOne", "talk GateTwo"}));

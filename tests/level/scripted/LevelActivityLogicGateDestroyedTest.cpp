@@ -20,7 +20,7 @@ protected:
         engine::SceneObject* tile = engine::SceneObject::Create(name);
         tile->SetActive(false);
         engine::SceneObject* pillar = engine::SceneObject::Create("Pillar", tile);
-        pillar->transform().localPosition = {0, 2, 0};
+        pillar->transform().SetLocalPosition({0, 2, 0});
         auto* bridge = tile->AddComponent<JusticeInteriorBridgeTile>();
         bridge->pillar = pillar;
         bridge->loweredHeight = -1;
@@ -29,7 +29,9 @@ protected:
         tile->SetActive(true);
         return bridge;
     }
-    static float Height(JusticeInteriorBridgeTile* tile) { return tile->pillar->transform().localPosition.y; }
+    static float Height(JusticeInteriorBridgeTile* tile) {
+        return tile->pillar->transform().localPosition().y;
+    }
     CharacterStateControl* Character(CharacterType type) {
         auto* c = engine::SceneObject::Create("Character")->AddComponent<EnemyStateControl>();
         c->characterType = type;

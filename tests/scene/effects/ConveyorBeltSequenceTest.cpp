@@ -20,7 +20,7 @@ protected:
         engine::SceneObject* belt = engine::SceneObject::Create("Belt");
         belt->SetActive(false);
         for (engine::Vec3 p : crates)
-            engine::SceneObject::Create("Crate", belt)->transform().localPosition = p;
+            engine::SceneObject::Create("Crate", belt)->transform().SetLocalPosition(p);
         auto* c = belt->AddComponent<ConveyorBeltSequence>();
         c->distance = 4;
         c->speed.keys = {{0, 1}};
@@ -52,10 +52,10 @@ TEST_F(ConveyorBeltSequenceTest, AScaledReturnStandsStillWhileItShrinksAndGrowsA
     const engine::Vec3 where = At(belt, 0);
     Step(16);
     EXPECT_EQ(At(belt, 0), where) << "stands still while it shrinks";
-    EXPECT_LT(belt->targets[0]->transform().localScale.x, 1.0f);
+    EXPECT_LT(belt->targets[0]->transform().localScale().x, 1.0f);
     Step(64);
     EXPECT_EQ(belt->status(0), ConveyorBeltSequence::TargetStatus::Moving);
-    EXPECT_EQ(belt->targets[0]->transform().localScale, engine::Vec3::one());
+    EXPECT_EQ(belt->targets[0]->transform().localScale(), engine::Vec3::one());
     EXPECT_LT(At(belt, 0).z, 1.0f);
     EXPECT_EQ(belt->returns(), 1) << "one return, one whoosh";
 }

@@ -23,7 +23,7 @@ protected:
         root->SetActive(false);
         for (int i = 0; i < pieces; ++i) {
             engine::SceneObject* piece = engine::SceneObject::Create("Piece", root);
-            piece->transform().localPosition = {static_cast<float>(i), 5, 0};
+            piece->transform().SetLocalPosition({static_cast<float>(i), 5, 0});
             bodies.emplace_back(piece->AddComponent<engine::Rigidbody>());
         }
         engine::SceneObject* floor = engine::SceneObject::Create("Floor", root);
@@ -59,7 +59,7 @@ TEST_F(FallingDebrisControllerTest, PiecesDropAtAFixedIntervalAndShrinkAwayUntil
     EXPECT_EQ(debris->dropped(), 2) << "one a second";
 
     Step(64 * 4 + 20);  // the first has lain five seconds and is shrinking
-    EXPECT_LT(first->transform().localScale.x, 1.0f);
+    EXPECT_LT(first->transform().localScale().x, 1.0f);
     debris->Deactivate();
     EXPECT_FALSE(ground->enabled());
     const int dropped = debris->dropped();
@@ -78,7 +78,7 @@ TEST_F(FallingDebrisControllerTest, APieceDroppedAgainIsNotHiddenByItsEarlierRem
     Step(64 * 7);
     EXPECT_GE(debris->dropped(), 6);
     EXPECT_TRUE(bodies[0]->gameObject()->activeSelf());
-    EXPECT_EQ(bodies[0]->transform().localScale, engine::Vec3::one());
+    EXPECT_EQ(bodies[0]->transform().localScale(), engine::Vec3::one());
 }
 
 TEST_F(FallingDebrisControllerTest, AControllerWithoutPiecesDoesNothing) {

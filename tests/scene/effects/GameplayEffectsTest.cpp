@@ -30,22 +30,22 @@ TEST_F(GameplayEffectsTest, ThePillarRisesAfterItsDelayAndATileWithoutOneDoesNot
     engine::SceneObject* tile = engine::SceneObject::Create("Tile");
     tile->SetActive(false);
     engine::SceneObject* pillar = engine::SceneObject::Create("Pillar", tile);
-    pillar->transform().localPosition = {1, 2, 3};
+    pillar->transform().SetLocalPosition({1, 2, 3});
     auto* bridge = tile->AddComponent<JusticeInteriorBridgeTile>();
     bridge->pillar = pillar;
     bridge->loweredHeight = -1;
     bridge->activateFX = fx;
     tile->SetActive(true);
-    EXPECT_EQ(pillar->transform().localPosition, engine::Vec3(1, -1, 3)) << "lowered when created";
+    EXPECT_EQ(pillar->transform().localPosition(), engine::Vec3(1, -1, 3)) << "lowered when created";
     bridge->StartRoutine(bridge->Raise());
     Step(60);
     EXPECT_EQ(fired, 1);
-    EXPECT_EQ(pillar->transform().localPosition.y, -1.0f) << "still waiting out the delay";
+    EXPECT_EQ(pillar->transform().localPosition().y, -1.0f) << "still waiting out the delay";
     Step(4 + 32);
-    EXPECT_GT(pillar->transform().localPosition.y, -1.0f);
-    EXPECT_LT(pillar->transform().localPosition.y, 2.0f);
+    EXPECT_GT(pillar->transform().localPosition().y, -1.0f);
+    EXPECT_LT(pillar->transform().localPosition().y, 2.0f);
     Step(40);
-    EXPECT_EQ(pillar->transform().localPosition, engine::Vec3(1, 2, 3));
+    EXPECT_EQ(pillar->transform().localPosition(), engine::Vec3(1, 2, 3));
 }
 
 TEST_F(GameplayEffectsTest, AShopIconIsHiddenForItsRevealThenShownWithOneBurst) {

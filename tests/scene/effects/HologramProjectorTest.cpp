@@ -54,11 +54,12 @@ TEST_F(HologramProjectorTest, VisitsItsSpotAfterTheStartCardTurningAQuarterAtATi
     const float yaw = p->transform().localEulerAngles().y;
     Step(64);
     Step(28);
-    EXPECT_LT(engine::Quat::Angle(p->transform().localRotation, engine::Quat::Euler(0, yaw + 90, 0)), 10.0f);
-    EXPECT_GT(engine::Quat::Angle(p->transform().localRotation, engine::Quat::Euler(0, yaw + 90, 0)), 0.0f);
+    EXPECT_LT(engine::Quat::Angle(p->transform().localRotation(), engine::Quat::Euler(0, yaw + 90, 0)),
+              10.0f);
+    EXPECT_GT(engine::Quat::Angle(p->transform().localRotation(), engine::Quat::Euler(0, yaw + 90, 0)), 0.0f);
     Step(3);
-    EXPECT_NEAR(engine::Quat::Angle(p->transform().localRotation, engine::Quat::Euler(0, yaw + 90, 0)), 0.0f,
-                0.01f);
+    EXPECT_NEAR(engine::Quat::Angle(p->transform().localRotation(), engine::Quat::Euler(0, yaw + 90, 0)),
+                0.0f, 0.01f);
 
     ASSERT_TRUE(StepUntil([&] { return p->visitsCompleted() == 1; }, 64 * 8));
     EXPECT_EQ(p->transform().position(), (engine::Vec3{4, 2, 0}));

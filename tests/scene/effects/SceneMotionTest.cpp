@@ -112,7 +112,7 @@ TEST_F(SceneMotionTest, AFlipbookLoopsItsSpritesAndOneWithoutSpritesNeverStarts)
 TEST_F(SceneMotionTest, JitterStaysOnItsSegmentAndALazyPartKeepsItsWorldTurn) {
     engine::SceneObject* parent = engine::SceneObject::Create("Arm");
     engine::SceneObject* o = engine::SceneObject::Create("Bulb", parent);
-    o->transform().localPosition = {1, 0, 0};
+    o->transform().SetLocalPosition({1, 0, 0});
     auto* jitter = o->AddComponent<JitterObject>();
     jitter->jitterMin = {0, 0, 0};
     jitter->jitterMax = {0, 0.2f, 0.4f};
@@ -120,7 +120,7 @@ TEST_F(SceneMotionTest, JitterStaysOnItsSegmentAndALazyPartKeepsItsWorldTurn) {
     for (int i = 0; i < 10; ++i) {
         parent->transform().SetRotation(engine::Quat::Euler(0, 0, 10.0f * i));
         Step();
-        const engine::Vec3 offset = o->transform().localPosition - engine::Vec3(1, 0, 0);
+        const engine::Vec3 offset = o->transform().localPosition() - engine::Vec3(1, 0, 0);
         EXPECT_NEAR(offset.x, 0.0f, 1e-5f);
         EXPECT_NEAR(offset.z, offset.y * 2.0f, 1e-5f) << "on the segment from the least to the most";
         EXPECT_GE(offset.y, 0.0f);

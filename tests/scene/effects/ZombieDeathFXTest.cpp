@@ -27,7 +27,7 @@ TEST_F(ZombieDeathFXTest, TheBodyDissolvesTheBonesFallFromTheirRestPoseAndTheEff
     skin->materials = {std::make_shared<engine::Material>()};
     auto* animator = zombie->AddComponent<engine::Animator>();
     engine::SceneObject* bone = engine::SceneObject::Create("Rib", zombie);
-    bone->transform().localPosition = {0, 1, 0};
+    bone->transform().SetLocalPosition({0, 1, 0});
     auto* rib = bone->AddComponent<engine::Rigidbody>();
     auto* fx = zombie->AddComponent<ZombieDeathFX>();
     fx->animator = animator;
@@ -36,12 +36,12 @@ TEST_F(ZombieDeathFXTest, TheBodyDissolvesTheBonesFallFromTheirRestPoseAndTheEff
     zombie->SetActive(true);
     EXPECT_FALSE(bone->activeSelf()) << "the bones wait hidden";
 
-    bone->transform().localPosition = {3, 0, 0};
+    bone->transform().SetLocalPosition({3, 0, 0});
     int calls = 0;
     fx->Activate([&] { ++calls; });
     EXPECT_FALSE(animator->enabled()) << "no \"LaserShot\": the pose freezes";
     EXPECT_TRUE(bone->activeSelf());
-    EXPECT_EQ(bone->transform().localPosition, (engine::Vec3{0, 1, 0}));
+    EXPECT_EQ(bone->transform().localPosition(), (engine::Vec3{0, 1, 0}));
     EXPECT_TRUE(rib->isKinematic);
 
     Step(static_cast<int>(fx->disolveSpeed * 64) + 2);

@@ -105,7 +105,7 @@ TEST_F(EffectTargetsTest, ABodyThatNeverRestsStillShrinksAwayAfterABound) {
     EXPECT_TRUE(StepUntil([&] { return target->isComplete; },
                           static_cast<int>((TargetExplodePhysics::kMaxSettleSeconds + 1.0f) * 64)));
     EXPECT_FALSE(shard->GetComponent<engine::MeshRenderer>()->enabled());
-    EXPECT_NEAR(shard->transform().localScale.x, 0.0f, 1e-6f);
+    EXPECT_NEAR(shard->transform().localScale().x, 0.0f, 1e-6f);
 }
 
 TEST_F(EffectTargetsTest, ATrailFadesOnAndOffAndASecondActivationReplacesTheFirstCopy) {

@@ -116,9 +116,9 @@ TEST_F(UILongPressButtonSimpleAnimTest, KeysDriveTheSameGesture) {
     button->KeyPressDown();
     button->KeyPressUp(false);
     EXPECT_EQ(clicks, 1) << "a press cut short by losing the focus does not click";
-    button->transform().localScale = {2, 2, 2};
+    button->transform().SetLocalScale({2, 2, 2});
     button->ResetState();
-    EXPECT_FLOAT_EQ(button->transform().localScale.x, 1.0f);
+    EXPECT_FLOAT_EQ(button->transform().localScale().x, 1.0f);
 }
 
 }  // namespace

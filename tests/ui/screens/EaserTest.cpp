@@ -20,7 +20,7 @@ protected:
     void SetUp() override {
         ScreenFixture::SetUp();
         parent = engine::SceneObject::Create("Parent");
-        parent->transform().localPosition = {100, 0, 0};
+        parent->transform().SetLocalPosition({100, 0, 0});
         object = engine::SceneObject::Create("Eased", parent);
         Step();  // the eases' first steps run inside the calls, with the last frame's time
     }
@@ -31,15 +31,15 @@ protected:
 TEST_F(EaserTest, UseLocalTrueEasesTheWorldPositionAndFalseTheLocalOne) {
     for (bool useLocal : {true, false}) {
         SCOPED_TRACE(useLocal);
-        object->transform().localPosition = {0, 0, 0};
+        object->transform().SetLocalPosition({0, 0, 0});
         game::EaseHelper::EaseTransformPosition(object->transform(), {110, 0, 0}, 0.5f, E::linear, useLocal,
                                                 {});
         Step(64);
         if (useLocal) {
             EXPECT_NEAR(object->transform().position().x, 110, 1e-3f);
-            EXPECT_NEAR(object->transform().localPosition.x, 10, 1e-3f);
+            EXPECT_NEAR(object->transform().localPosition().x, 10, 1e-3f);
         } else {
-            EXPECT_NEAR(object->transform().localPosition.x, 110, 1e-3f);
+            EXPECT_NEAR(object->transform().localPosition().x, 110, 1e-3f);
         }
     }
     EXPECT_EQ(object->GetComponents<game::EaserManaged>().size(), 1u) << "the easer stays and is reused";
@@ -66,7 +66,7 @@ TEST_F(EaserTest, TheSharedCallbackRunsOnceForTheFirstEaseToFinish) {
     Step(64 * 2);
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(finished, object->GetComponent<game::EaserManaged>());
-    EXPECT_EQ(object->transform().localScale.x, 2.0f) << "the other ease still finished";
+    EXPECT_EQ(object->transform().localScale().x, 2.0f) << "the other ease still finished";
     EXPECT_TRUE(finished->allEasesComplete());
 }
 
@@ -75,13 +75,13 @@ TEST_F(EaserTest, AnEaserHoldsStillWhilePausedAndATimeOfZeroFinishesOnItsFirstFr
     Step();
     game::EaseHelper::EaseTransformScale(object->transform(), {3, 3, 3}, 1.0f, E::linear, {});
     Step(64);
-    EXPECT_EQ(object->transform().localScale.x, 1.0f) << "game time does not advance";
+    EXPECT_EQ(object->transform().localScale().x, 1.0f) << "game time does not advance";
     int calls = 0;
     game::EaseHelper::EaseTransformPosition(object->transform(), {0, 7, 0}, 0.0f, E::easeOutBounce, false,
                                             [&](game::Easer*) { ++calls; });
-    EXPECT_EQ(object->transform().localPosition.y, 7.0f) << "finished inside the call, paused or not";
+    EXPECT_EQ(object->transform().localPosition().y, 7.0f) << "finished inside the call, paused or not";
     EXPECT_EQ(calls, 1);
-    EXPECT_FALSE(std::isnan(object->transform().localScale.x));
+    EXPECT_FALSE(std::isnan(object->transform().localScale().x));
 }
 
 }  // namespace

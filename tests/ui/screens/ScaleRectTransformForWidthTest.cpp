@@ -36,18 +36,19 @@ TEST_F(ScaleRectTransformForWidthTest, ATooWideTextShrinksToTheWidthAndANarrowOn
         game::ScaleRectTransformForWidth* fitter = Fitter(c.text);
         Step();
         EXPECT_EQ(fitter->IsTooBig(), c.tooBig);
-        EXPECT_FLOAT_EQ(fitter->transform().localScale.x, 1.0f) << "asking changes nothing";
+        EXPECT_FLOAT_EQ(fitter->transform().localScale().x, 1.0f) << "asking changes nothing";
         fitter->UpdateScale();
         auto* rect = fitter->gameObject()->GetComponent<engine::RectTransform>();
-        const float shown = rect->rect().width * fitter->transform().localScale.x;
+        const float shown = rect->rect().width * fitter->transform().localScale().x;
         if (c.tooBig) {
             EXPECT_NEAR(shown, 120.0f, 0.5f);
-            EXPECT_FLOAT_EQ(fitter->transform().localScale.y, fitter->transform().localScale.x) << "uniform";
+            EXPECT_FLOAT_EQ(fitter->transform().localScale().y, fitter->transform().localScale().x)
+                << "uniform";
         } else {
-            EXPECT_FLOAT_EQ(fitter->transform().localScale.x, 1.0f);
+            EXPECT_FLOAT_EQ(fitter->transform().localScale().x, 1.0f);
         }
         fitter->ResetScale();
-        EXPECT_FLOAT_EQ(fitter->transform().localScale.x, 1.0f);
+        EXPECT_FLOAT_EQ(fitter->transform().localScale().x, 1.0f);
     }
 }
 

@@ -28,7 +28,7 @@ protected:
         button->enterEvents.Add([this] { ++enters; });
         Step();
     }
-    float Scale() const { return button->transform().localScale.x; }
+    float Scale() const { return button->transform().localScale().x; }
 
     engine::PointerEventData data;
     engine::Image* image = nullptr;

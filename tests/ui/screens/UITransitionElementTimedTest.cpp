@@ -79,11 +79,11 @@ TEST_F(UITransitionElementTimedTest, AnElasticEaseOvershootsAScaleButNeverAFade)
     float largest = 0, brightest = 0;
     while (scale->inTransition) {
         Step();
-        largest = std::max(largest, o->transform().localScale.x);
+        largest = std::max(largest, o->transform().localScale().x);
         brightest = std::max(brightest, image->color.a);
     }
     EXPECT_GT(largest, 1.05f) << "the scale overshoots";
-    EXPECT_EQ(o->transform().localScale.x, 1.0f) << "and ends on its own scale";
+    EXPECT_EQ(o->transform().localScale().x, 1.0f) << "and ends on its own scale";
     EXPECT_LE(brightest, 1.0f) << "a colour never leaves 0..1";
     EXPECT_EQ(image->color.a, 1.0f);
 }
@@ -143,12 +143,12 @@ TEST_F(UITransitionElementTimedTest, ALoopHoldsItsEndForTheDelayThenReplaysFromT
     pulse->Init(nullptr);
     pulse->Activate();
     Step(16 + 16);  // the delay, then the first pass
-    EXPECT_EQ(o->transform().localScale.x, 1.0f);
+    EXPECT_EQ(o->transform().localScale().x, 1.0f);
     EXPECT_TRUE(pulse->inTransition);
     Step(15);
-    EXPECT_EQ(o->transform().localScale.x, 1.0f) << "held through the delay";
+    EXPECT_EQ(o->transform().localScale().x, 1.0f) << "held through the delay";
     Step(2);
-    EXPECT_LT(o->transform().localScale.x, 0.2f) << "played again from the start value";
+    EXPECT_LT(o->transform().localScale().x, 0.2f) << "played again from the start value";
 }
 
 TEST_F(UITransitionElementTimedTest, AutoDeactivateClosesAfterItsGameSecondsAndWaitsWhilePaused) {
@@ -208,8 +208,8 @@ TEST_F(UITransitionElementTimedTest, ZeroDurationsAndEmptyCurvesFinishOnTheFirst
         e->Activate();
         EXPECT_EQ(FramesToFinish(e), 1);
         EXPECT_EQ(e->shapedProgress(), 1.0f);
-        EXPECT_FALSE(std::isnan(o->transform().localScale.x));
-        EXPECT_EQ(o->transform().localScale.x, 1.0f);
+        EXPECT_FALSE(std::isnan(o->transform().localScale().x));
+        EXPECT_EQ(o->transform().localScale().x, 1.0f);
         engine::Destroy(o);
     }
 }
