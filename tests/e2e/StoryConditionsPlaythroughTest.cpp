@@ -224,7 +224,7 @@ TEST_F(StoryConditionsPlaythroughTest, AtTheTerminalEachLogicGateBrokenRaisesThe
         if (c && c->characterType == CharacterType::Logic_Gate) logic.emplace_back(c.get());
     ASSERT_EQ(logic.size(), 2u) << "two logic gates stand on their tiles";
     for (const auto& g : logic) EXPECT_EQ(g->characterFieldElement->TileCharacter, "Q");
-    auto height = [&](size_t i) { return gates->bridge[i]->pillar->transform().localPosition.y; };
+    auto height = [&](size_t i) { return gates->bridge[i]->pillar->transform().localPosition().y; };
     EXPECT_FLOAT_EQ(height(0), -1.0f) << "the pillars start lowered";
 
     engine::Ref<CharacterStateControl> gate = logic[0];
