@@ -79,6 +79,8 @@ public:
         double wallSeconds = 0, cpuSeconds = 0, driverCpuSeconds = 0;
         // Why the level was not won, when it was not.
         std::string problem;
+        // What the player did, turn by turn (filled when `keepJournal` is on: a lost level looked into).
+        std::vector<std::string> journal;
     };
     struct Run {
         std::vector<LevelRecord> levels;
@@ -98,6 +100,7 @@ public:
     std::set<std::string> only;
     // Told of each level as it is recorded (the benchmark prints its progress so).
     std::function<void(const LevelRecord&)> onLevel;
+    bool keepJournal = false;
     // A level not over in three minutes of game time, or after this many player turns in a row without a
     // kill, counts as lost: the road goes on instead of circling a board it cannot finish.
     static constexpr int kActsPerTurn = 12;
@@ -589,6 +592,9 @@ private:
                 roundOf = master->roundCount;
                 if (current) ++record.characterTurns;
                 actsThisTurn = 0;
+                if (current)
+                    driver.journal.push_back("round " + std::to_string(roundOf) + ": " + current->gameObject()->name +
+                                             " (" + std::to_string(current->currHealth) + " hp)");
                 if (dynamic_cast<game::PlayerStateControl*>(current)) {
                     ++record.turns;
                     const int kills = Kills();
@@ -630,6 +636,7 @@ private:
                     idle = 0;
                 } else if (++idle % (kFps * 2) == 1) {
                     // Nothing to reach: end the turn.
+                    driver.journal.push_back("end turn");
                     engine::ScriptedInput::KeyTap(engine::KeyCode::E);
                 }
             }
@@ -647,6 +654,7 @@ private:
         if (master && !master->levelEnded()) QuitToMap();
         record.cpuSeconds = CpuNow() - cpuStart - record.driverCpuSeconds;
         record.frames = static_cast<int>(engine::Time::frameCount()) - frameStart;
+        if (keepJournal) record.journal = driver.journal;
         // The cards of the end, clicked away until the next scene.
         for (int frame = 0; frame < kFps * 60 && Scene() == "Puzzle"; ++frame) {
             auto* victory = world.FindObjectOfType<game::UITransitionGameCompleteTokens>();
