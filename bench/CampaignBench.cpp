@@ -55,7 +55,7 @@ CampaignAutoPlayer::Run PlayCampaign(bool everyLevel) {
                 at = comma + 1;
             }
         }
-        // VQZ_CAMPAIGN_LEVEL_SECONDS: the game time a level may take before it is given up (180 s otherwise).
+        // VQZ_CAMPAIGN_LEVEL_SECONDS: the game time a level may take before it is given up (420 s otherwise).
         if (const char* seconds = std::getenv("VQZ_CAMPAIGN_LEVEL_SECONDS"))
             player.levelFrames = std::max(1, std::atoi(seconds)) * CampaignAutoPlayer::kFps;
         // VQZ_CAMPAIGN_JOURNAL=1: each level's moves printed after its line, to look into a lost one.

@@ -16,6 +16,7 @@
 
 #include "board/ExitPoint.h"
 #include "board/FieldElement.h"
+#include "board/FieldElementPickup.h"
 #include "board/GameField.h"
 #include "campaign/MapMasterControl.h"
 #include "campaign/MapMissionSequence.h"
@@ -36,6 +37,7 @@
 #include "e2e/BootIntroDriver.h"
 #include "e2e/LessonSteps.h"
 #include "enemies/DestructibleBarrierStateControl.h"
+#include "enemies/JusticeEngineGeneratorStateControl.h"
 #include "e2e/LevelZeroDriver.h"
 #include "e2e/StartUpDriver.h"
 #include "engine/content/Assets.h"
@@ -54,6 +56,13 @@
 #include "hud/UITransitionGameCompleteTokens.h"
 #include "hud/UITransitionRewards.h"
 #include "hud/UITutorial.h"
+#include "hud/UISpecialPower.h"
+#include "hud/UITransitionGame.h"
+#include "hud/UITransitionPower.h"
+#include "items/PickupControl.h"
+#include "powers/SpecialPowerControl.h"
+#include "powers/SpecialPowerSelectUnit.h"
+#include "scripting/MissionObjectiveKillEnemies.h"
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
 #include "level/SessionSettings.h"
@@ -101,10 +110,10 @@ public:
     // Told of each level as it is recorded (the benchmark prints its progress so).
     std::function<void(const LevelRecord&)> onLevel;
     bool keepJournal = false;
-    // A level not over in three minutes of game time, or after this many player turns in a row without a
+    // A level not over in seven minutes of game time (a board of a dozen foes takes half a minute a round), or after this many player turns in a row without a
     // kill, counts as lost: the road goes on instead of circling a board it cannot finish.
     static constexpr int kActsPerTurn = 12;
-    int levelFrames = kFps * 180;
+    int levelFrames = kFps * 420;
     // How often the road plays a level it keeps losing before it gives the map up.
     int attemptsPerLevel = 3;
     int turnsWithoutKill = 40;
@@ -449,9 +458,12 @@ private:
             }
     }
 
-    // The waiting player's own move (no lesson leads): the nearest open exit while the level asks to leave by
-    // one; else the driver's fight. False when there is none.
-    static bool Act(LevelZeroDriver& driver, game::PlayerStateControl* player) {
+    // The waiting player's own move (no lesson leads): a ready power that helps; the nearest open exit while
+    // the level asks to leave by one; the kind the primary objective names (a boss, the generator) before
+    // other foes; a justice coin, or a walk long enough to bring one, while the justice power is not ready;
+    // else the driver's fight. False when there is none.
+    bool Act(LevelZeroDriver& driver, game::PlayerStateControl* player) {
+        if (UsePower(driver, player)) return true;
         if (game::FieldElement* exit = OpenExitToSeek(player)) {
             std::vector<game::FieldElement*> path = LevelZeroDriver::PathToTile(player, exit, 7);
             if (path.size() >= 2) {
@@ -459,6 +471,14 @@ private:
                 driver.Drag(path);
                 return true;
             }
+        }
+        game::CharacterStateControl* goal = ObjectiveTarget(player);
+        // The generator shrugs blows off (only the hack opens it): it is walked to, not struck.
+        const bool struckInVain = dynamic_cast<game::JusticeEngineGeneratorStateControl*>(goal) != nullptr;
+        if (goal && driver.attack && goal->characterFieldElement->IsShowingTargetIndicator() && !struckInVain) {
+            driver.journal.push_back("strike the objective " + goal->gameObject()->name);
+            driver.Click(goal->characterFieldElement.get());
+            return true;
         }
         // Foes before obstacles: a marked barrier (a crate, or a pole of the reactor ring, which never falls)
         // is struck only when no marked foe is in reach.
@@ -472,7 +492,134 @@ private:
             driver.Click(foe->characterFieldElement.get());
             return true;
         }
+        // The justice power's charge comes from justice coins, which a walk of eight tiles brings onto the
+        // board, and it stays with the hero from level to level (the terminal's hack needs two).
+        game::SpecialPower* justice = JusticePower(player);
+        if (justice && justice->powerCollected() < justice->powerCost) {
+            if (game::FieldElement* coin = JusticeCoinTile()) {
+                std::vector<game::FieldElement*> path = LevelZeroDriver::PathToTile(player, coin, 7);
+                driver.journal.push_back("a justice coin at " + std::to_string(coin->FieldElementCol()) + "," +
+                                         std::to_string(coin->FieldElementRow()));
+                if (path.size() >= 2 && path.back() == coin) {
+                    driver.journal.push_back("to the justice coin");
+                    driver.Drag(path);
+                    return true;
+                }
+            } else if (game::PickupControl* pickups = game::PickupControl::instance();
+                       pickups && pickups->numJusticeCoinsLeft() > 0 && player->movementDistance == 0) {
+                std::vector<game::FieldElement*> path =
+                    LevelZeroDriver::LongPath(player, game::CharacterStateControl::SpawnJusticeCoinPathLength + 1);
+                if (static_cast<int>(path.size()) > game::CharacterStateControl::SpawnJusticeCoinPathLength) {
+                    driver.journal.push_back("a long walk " + std::to_string(path.size()));
+                    driver.Drag(path);
+                    return true;
+                }
+            }
+        }
+        if (goal) {
+            std::vector<game::FieldElement*> path = LevelZeroDriver::PathTowards(player, goal, 6);
+            if (path.size() >= 2) {
+                driver.journal.push_back("towards the objective " + std::to_string(path.size()));
+                driver.Drag(path);
+                return true;
+            }
+        }
+        if (goal && goal->characterFieldElement->IsShowingTargetIndicator() && driver.attack) {
+            // Immune to blows, and nothing else to do: a blow still tells the level it was tried.
+            driver.journal.push_back("strike the objective " + goal->gameObject()->name);
+            driver.Click(goal->characterFieldElement.get());
+            return true;
+        }
         return driver.Act(player);
+    }
+
+    static game::MissionObjective* PrimaryObjective() {
+        game::MasterControl* master = game::MasterControl::instance();
+        game::LevelControl* level = master ? master->currLevelControl.get() : nullptr;
+        return level ? level->GetPrimaryObjective() : nullptr;
+    }
+
+    // The nearest hostile of the kind the primary objective asks to be killed, when it names a kind.
+    static game::CharacterStateControl* ObjectiveTarget(game::PlayerStateControl* player) {
+        auto* kill = dynamic_cast<game::MissionObjectiveKillEnemies*>(PrimaryObjective());
+        if (!kill || kill->requiredEnemyType == game::CharacterType::Undefined || !player->characterFieldElement)
+            return nullptr;
+        game::CharacterStateControl* best = nullptr;
+        for (game::CharacterStateControl* h : LevelZeroDriver::Hostiles(player))
+            if (game::MissionObjectiveKillEnemies::CountsByKind(h, kill->requiredEnemyType, {}).value_or(false) &&
+                (!best || LevelZeroDriver::Distance(h->characterFieldElement.get(), player->characterFieldElement.get()) <
+                              LevelZeroDriver::Distance(best->characterFieldElement.get(),
+                                                        player->characterFieldElement.get())))
+                best = h;
+        return best;
+    }
+
+    static game::SpecialPower* JusticePower(game::PlayerStateControl* player) {
+        if (!player->specialPowerControl) return nullptr;
+        for (const auto& power : player->specialPowerControl->specialPowers)
+            if (power && power->powerType == game::SpecialType::Justice && !power->disabledByLevelActivity)
+                return power.get();
+        return nullptr;
+    }
+
+    // The tile of a justice coin lying on the board, if any.
+    static game::FieldElement* JusticeCoinTile() {
+        game::GameField* board = game::GameField::instance();
+        for (int col = 0; board && col < board->GameFieldCols(); ++col)
+            for (int row = 0; row < board->GameFieldRows(); ++row)
+                if (game::FieldElement* tile = board->GetElement(col, row))
+                    for (const auto& pickup : tile->pickups)
+                        if (pickup && pickup->IsJusticeToken()) return tile;
+        return nullptr;
+    }
+
+    // A ready power aimed at one character, used through its button and the power screen as a player
+    // would: on the objective's kind when it is in reach, else on the weakest foe in reach. Powers that ask
+    // for tiles or act on the party are left alone. Each power is tried once a turn.
+    bool UsePower(LevelZeroDriver& driver, game::PlayerStateControl* player) {
+        game::UITransitionGame* hud = game::UITransitionGame::instance();
+        if (!hud || !player->specialPowerControl) return false;
+        for (const auto& ref : player->specialPowerControl->specialPowers) {
+            auto* power = dynamic_cast<game::SpecialPowerSelectUnit*>(ref.get());
+            if (!power || power->disabledByLevelActivity || !power->IsReady() ||
+                power->target == game::SpecialPowerSelectUnit::Target::Friendly || !power->AnyValidTargetInRange() ||
+                !powersTried.insert(power).second)
+                continue;
+            game::UISpecialPower* button = nullptr;
+            for (const auto& b : hud->uiSpecialPowers)
+                if (b && b->specialPower() == power && b->gameObject()->activeInHierarchy()) button = b.get();
+            if (!button) continue;
+            // The power's own rule picks the candidates; among them the objective's kind, else the weakest foe.
+            game::CharacterStateControl* goal = ObjectiveTarget(player);
+            game::CharacterStateControl* aim = nullptr;
+            for (game::CharacterStateControl* h : LevelZeroDriver::Hostiles(player))
+                if (power->IsValidTarget(h) && power->InRange(h) &&
+                    (!aim || h == goal || (aim != goal && h->currHealth < aim->currHealth)))
+                    aim = h;
+            if (!aim) continue;
+            game::UITransitionPower* panel = game::UITransitionPower::instance();
+            pointer.Click(BootIntroDriver::CentreOf(button->gameObject()));
+            if (!StepUntil([&] { return panel && panel->isActivated() && panel->activateInteractable(); }, kFps * 2)) {
+                if (panel && panel->isActivated()) panel->Close();
+                Step(kFps / 2);
+                continue;
+            }
+            if (panel->uiActivateButton)
+                pointer.Click(BootIntroDriver::CentreOf(panel->uiActivateButton->gameObject()));
+            if (!StepUntil([&] { return power->isPicking(); }, kFps * 2)) {
+                if (panel->isActivated()) panel->Close();
+                Step(kFps / 2);
+                continue;
+            }
+            // The picking listens for clicks once its tint and markers are up.
+            Step(40);
+            driver.journal.push_back("power " + power->gameObject()->name + " on " + aim->gameObject()->name);
+            driver.Click(aim->characterFieldElement.get());
+            Step(10);
+            if (power->isPicking()) power->CancelPicking();
+            return true;
+        }
+        return false;
     }
 
     // The tile of the unlocked exit nearest the player while the primary objective is to leave by one.
@@ -592,6 +739,7 @@ private:
                 roundOf = master->roundCount;
                 if (current) ++record.characterTurns;
                 actsThisTurn = 0;
+                powersTried.clear();
                 if (current)
                     driver.journal.push_back("round " + std::to_string(roundOf) + ": " + current->gameObject()->name +
                                              " (" + std::to_string(current->currHealth) + " hp)");
@@ -679,6 +827,8 @@ private:
     int maxLevels = 0;
     std::set<std::string> retried;
     std::set<std::string> unopened;
+    // The powers tried in the turn under way (one that did not take is not tried again in it).
+    std::set<const game::SpecialPower*> powersTried;
     Run run;
     BootIntroDriver pointer{[this] { Step(); }};
     LevelZeroDriver reader{[this] { Step(); }};
