@@ -28,6 +28,7 @@
 #include "campaign/graph/WorldMap.h"
 #include "campaign/hub/UIMapSelectPartyIcon.h"
 #include "campaign/hub/UITransitionMapMissionSummary.h"
+#include "campaign/hub/UITransitionCharacterSwitcher.h"
 #include "campaign/hub/UITransitionMapNavigation.h"
 #include "campaign/hub/UITransitionMapSelectParty.h"
 #include "characters/LevelSession.h"
@@ -68,6 +69,7 @@
 #include "level/SessionSettings.h"
 #include "save/InventoryKeys.h"
 #include "save/SaveControl.h"
+#include "shops/weapons/UIWeaponShop.h"
 #include "scripting/MissionObjectiveExitKinds.h"
 #include "scripting/TutorialControl.h"
 #include "support/LevelLaunch.h"
@@ -99,8 +101,8 @@ public:
         std::string stoppedAt;
         // Levels lost on Easy (content faults): the road goes on with what else the map offers.
         std::vector<std::string> lost;
-        // Justice tutorials counted as taken (they have their own playthrough).
-        int tutorialsTaken = 0;
+        // Justice tutorials counted as taken (they have their own playthrough); map lessons walked for real.
+        int tutorialsTaken = 0, lessonsWalked = 0;
         double wallSeconds = 0;
     };
 
@@ -159,6 +161,7 @@ public:
         std::string out = "{\n  \"reachedCredits\": " + Bool(r.reachedCredits) +
                           ",\n  \"titleAfterCredits\": " + Bool(r.titleAfterCredits) + ",\n  \"stoppedAt\": \"" +
                           r.stoppedAt + "\",\n  \"tutorialsTaken\": " + std::to_string(r.tutorialsTaken) +
+                          ",\n  \"lessonsWalked\": " + std::to_string(r.lessonsWalked) +
                           ",\n  \"wallSeconds\": " + Num(r.wallSeconds) + ",\n  \"lost\": [";
         for (size_t i = 0; i < r.lost.size(); ++i) out += std::string(i ? ", " : "") + "\"" + r.lost[i] + "\"";
         out += "],\n  \"levels\": [";
@@ -388,6 +391,15 @@ private:
         const auto first = engine::Time::frameCount();
         while (engine::Time::frameCount() - first < static_cast<decltype(first)>(kFps * 40)) {
             if (Scene() != "Map") return true;
+            // Over a shop's canvas a click does not reach the conversation's panel; Submit turns its page.
+            if (game::UIWeaponShop* shop = game::UIWeaponShop::instance();
+                shop && shop->currentState() != game::UITransition::State::Off)
+                if (game::DialogueController2* talk = game::DialogueController2::instance();
+                    talk && talk->dialoguePlaying) {
+                    if (talk->skipPassageAllowed) engine::ScriptedInput::KeyTap(engine::KeyCode::Return);
+                    Step(4);
+                    continue;
+                }
             if (reader.ReadConversation()) continue;
             game::UIMapMessages* box = game::UIMapMessages::instance();
             if (box && box->currentState() == game::UITransition::State::On) {
@@ -399,6 +411,20 @@ private:
             }
             if (BootIntroDriver::Intro() && BootIntroDriver::Intro()->isRunning()) {
                 Press(engine::KeyCode::Escape, 30);
+                continue;
+            }
+            // The armoury lesson opens the shop by itself and explains it; leaving the shop ends the lesson
+            // and opens the armoury for good.
+            if (game::UIWeaponShop* armoury = game::UIWeaponShop::instance();
+                armoury && armoury->currentState() == game::UITransition::State::On) {
+                game::UITransitionCharacterSwitcher* switcher = game::UITransitionCharacterSwitcher::instance();
+                Step(30);
+                if (switcher && switcher->backButton && switcher->backButton->gameObject()->activeInHierarchy()) {
+                    if (!armouryWalked) ++run.lessonsWalked;
+                    armouryWalked = true;
+                    pointer.Click(BootIntroDriver::CentreOf(switcher->backButton->gameObject()));
+                    Step(kFps);
+                }
                 continue;
             }
             std::string level = OfferedLevel();
@@ -438,8 +464,9 @@ private:
         return Stop("the map of " + chapter + " offers nothing" + (run.lost.empty() ? "" : " but lost levels"));
     }
 
-    // The justice and armoury lessons walk the shop screens, which their own playthroughs do; here they count
-    // as taken. (The refinery and talent lessons are places of their own that the road passes by.)
+    // The justice lessons walk the power screens school by school, which their own playthrough does; here
+    // they count as taken. The armoury lesson is walked (see Map); the refinery and talent lessons are places
+    // of their own that the road passes by.
     void TakeJusticeTutorials() {
         game::MapMasterControl* map = game::MapMasterControl::instance();
         game::SaveControl* save = game::SaveControl::instance();
@@ -448,8 +475,6 @@ private:
         std::vector<game::MapActivity*> tutorials;
         for (auto* a : graph->GetComponentsInChildren<game::MapActivityJusticeTutorial>(true)) tutorials.push_back(a);
         for (auto* a : graph->GetComponentsInChildren<game::MapActivityInsideJusticeEngine>(true))
-            tutorials.push_back(a);
-        for (auto* a : graph->GetComponentsInChildren<game::MapActivityLocationArmouryTutorial>(true))
             tutorials.push_back(a);
         for (game::MapActivity* a : tutorials)
             if (!save->GetMapActivityComplete(a)) {
@@ -829,6 +854,7 @@ private:
     std::set<std::string> unopened;
     // The powers tried in the turn under way (one that did not take is not tried again in it).
     std::set<const game::SpecialPower*> powersTried;
+    bool armouryWalked = false;
     Run run;
     BootIntroDriver pointer{[this] { Step(); }};
     LevelZeroDriver reader{[this] { Step(); }};
