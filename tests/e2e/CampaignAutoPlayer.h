@@ -69,6 +69,8 @@
 #include "level/SessionSettings.h"
 #include "save/InventoryKeys.h"
 #include "save/SaveControl.h"
+#include "shops/powers/UIPowerWidgets.h"
+#include "shops/powers/UISelectPowers.h"
 #include "shops/weapons/UIWeaponShop.h"
 #include "scripting/MissionObjectiveExitKinds.h"
 #include "scripting/TutorialControl.h"
@@ -386,14 +388,12 @@ private:
         game::MapMasterControl* map = game::MapMasterControl::instance();
         std::string chapter = map ? engine::EnumName(map->CurrentChapter()) : "?";
         if (run.chapters.empty() || run.chapters.back() != chapter) run.chapters.push_back(chapter);
-        TakeJusticeTutorials();
         // Frames are counted as the world steps them: the clicks and launches below step many at once.
         const auto first = engine::Time::frameCount();
         while (engine::Time::frameCount() - first < static_cast<decltype(first)>(kFps * 40)) {
             if (Scene() != "Map") return true;
             // Over a shop's canvas a click does not reach the conversation's panel; Submit turns its page.
-            if (game::UIWeaponShop* shop = game::UIWeaponShop::instance();
-                shop && shop->currentState() != game::UITransition::State::Off)
+            if (ShopCanvasUp())
                 if (game::DialogueController2* talk = game::DialogueController2::instance();
                     talk && talk->dialoguePlaying) {
                     if (talk->skipPassageAllowed) engine::ScriptedInput::KeyTap(engine::KeyCode::Return);
@@ -427,6 +427,7 @@ private:
                 }
                 continue;
             }
+            if (JusticeLessonStep()) continue;
             std::string level = OfferedLevel();
             if (level.empty() || (box && box->currentState() != game::UITransition::State::Off)) {
                 Step();
@@ -461,16 +462,18 @@ private:
             if (!run.levels.back().won) run.lost.push_back(level);
             return true;
         }
+        // A justice lesson the walk could not finish is counted as taken, as a last resort, so the road goes on.
+        if (TakeJusticeTutorials()) return true;
         return Stop("the map of " + chapter + " offers nothing" + (run.lost.empty() ? "" : " but lost levels"));
     }
 
-    // The justice lessons walk the power screens school by school, which their own playthrough does; here
-    // they count as taken. The armoury lesson is walked (see Map); the refinery and talent lessons are places
-    // of their own that the road passes by.
-    void TakeJusticeTutorials() {
+    // The justice lessons not yet done, counted as taken; true when there were any. The map walks them (see
+    // JusticeLessonStep); this is the road's last resort when a walk did not finish.
+    bool TakeJusticeTutorials() {
         game::MapMasterControl* map = game::MapMasterControl::instance();
         game::SaveControl* save = game::SaveControl::instance();
-        if (!map || !map->chapterSequence || !save) return;
+        if (!map || !map->chapterSequence || !save) return false;
+        const int before = run.tutorialsTaken;
         engine::SceneObject* graph = map->chapterSequence->gameObject();
         std::vector<game::MapActivity*> tutorials;
         for (auto* a : graph->GetComponentsInChildren<game::MapActivityJusticeTutorial>(true)) tutorials.push_back(a);
@@ -481,6 +484,61 @@ private:
                 save->SetMapActivityComplete(a, true, true);
                 ++run.tutorialsTaken;
             }
+        if (run.tutorialsTaken > before) map->chapterSequence->EvaluateMap();
+        return run.tutorialsTaken > before;
+    }
+
+    // A shop's canvas over the map (the armoury, the terminal's loadout, the character switcher).
+    static bool ShopCanvasUp() {
+        auto up = [](game::UITransition* t) { return t && t->currentState() != game::UITransition::State::Off; };
+        return up(game::UIWeaponShop::instance()) || up(game::UISelectPowers::instance()) ||
+               up(game::UITransitionCharacterSwitcher::instance());
+    }
+
+    // One step of the justice lesson at the terminal, as a player takes it: in the loadout a power for the
+    // school shown while Rose has none there, else the next school she has none in, else Done once all four
+    // are filled; then the switcher's back. False when the lesson does not lead now.
+    bool JusticeLessonStep() {
+        game::UISelectPowers* loadout = game::UISelectPowers::instance();
+        game::UITransitionCharacterSwitcher* switcher = game::UITransitionCharacterSwitcher::instance();
+        if (!loadout || !loadout->isActivated()) {
+            if (!justiceWalking || !switcher || switcher->currentState() != game::UITransition::State::On ||
+                !switcher->backButton || !switcher->backButton->gameObject()->activeInHierarchy())
+                return false;
+            Step(30);
+            pointer.Click(BootIntroDriver::CentreOf(switcher->backButton->gameObject()));
+            justiceWalking = false;
+            ++run.lessonsWalked;
+            Step(kFps);
+            return true;
+        }
+        justiceWalking = true;
+        if (loadout->currentState() != game::UITransition::State::On) {
+            Step();
+            return true;
+        }
+        Step(20);
+        const game::PowerSelection& rose = loadout->roseCurrentPowers;
+        if (rose.GetPower(loadout->currentPowerType()).empty())
+            for (const auto& b : loadout->powerButtons)
+                if (b && b->gameObject()->activeInHierarchy() && b->powerRef()) {
+                    pointer.Click(BootIntroDriver::CentreOf(b->gameObject()));
+                    Step(20);
+                    return true;
+                }
+        for (const auto& school : loadout->powerSchoolButtons)
+            if (school && school->interactable && school->gameObject()->activeInHierarchy() &&
+                rose.GetPower(school->powerType).empty() && school->powerType != loadout->currentPowerType()) {
+                pointer.Click(BootIntroDriver::CentreOf(school->gameObject()));
+                Step(20);
+                return true;
+            }
+        if (rose.allCategoriesFilled() && loadout->doneButton &&
+            loadout->doneButton->gameObject()->activeInHierarchy()) {
+            pointer.Click(BootIntroDriver::CentreOf(loadout->doneButton->gameObject()));
+            Step(kFps);
+        }
+        return true;
     }
 
     // The waiting player's own move (no lesson leads): a ready power that helps; the nearest open exit while
@@ -854,7 +912,7 @@ private:
     std::set<std::string> unopened;
     // The powers tried in the turn under way (one that did not take is not tried again in it).
     std::set<const game::SpecialPower*> powersTried;
-    bool armouryWalked = false;
+    bool armouryWalked = false, justiceWalking = false;
     Run run;
     BootIntroDriver pointer{[this] { Step(); }};
     LevelZeroDriver reader{[this] { Step(); }};
