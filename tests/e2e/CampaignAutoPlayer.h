@@ -197,8 +197,12 @@ private:
     static std::string Num(double d) { return std::to_string(d); }
     static double CpuNow() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
+    // Frames stepped while the player chooses its move (a drag, a click, a power's screens) are the game's
+    // time, not the choosing's: they are counted apart so the level's figures keep them.
     void Step(int frames = 1) {
+        const double start = choosing ? CpuNow() : 0;
         for (int i = 0; i < frames; ++i) world.Step();
+        if (choosing) steppedWhileChoosing += CpuNow() - start;
     }
     bool StepUntil(const std::function<bool()>& done, int maxFrames) {
         for (int i = 0; i < maxFrames; ++i) {
@@ -861,8 +865,11 @@ private:
                 // A turn takes a few actions; one still waiting after many has had a drag refused again and
                 // again (a path the board will not take): the turn is ended instead of tried for good.
                 const double searchStart = CpuNow();
+                choosing = true;
+                steppedWhileChoosing = 0;
                 const bool acted = ++actsThisTurn <= kActsPerTurn && Act(driver, player);
-                record.driverCpuSeconds += CpuNow() - searchStart;
+                choosing = false;
+                record.driverCpuSeconds += CpuNow() - searchStart - steppedWhileChoosing;
                 if (acted) {
                     idle = 0;
                 } else if (++idle % (kFps * 2) == 1) {
@@ -913,6 +920,8 @@ private:
     // The powers tried in the turn under way (one that did not take is not tried again in it).
     std::set<const game::SpecialPower*> powersTried;
     bool armouryWalked = false, justiceWalking = false;
+    bool choosing = false;
+    double steppedWhileChoosing = 0;
     Run run;
     BootIntroDriver pointer{[this] { Step(); }};
     LevelZeroDriver reader{[this] { Step(); }};
