@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -38,6 +39,7 @@
 #include "engine/core/World.h"
 #include "engine/loc/Localization.h"
 #include "engine/render/MediaSystems.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/StoredSettings.h"
@@ -183,10 +185,29 @@ std::unique_ptr<engine::SdlBackend> OpenUnthrottledWindow(benchmark::State& stat
     o.width = 1280;
     o.height = 720;
     o.audio = false;
+    // A picture to compare needs the same frames on both sides: fixed steps, as the window tests take.
+    if (std::getenv("VQZ_LEVEL0_SHOT")) o.fixedFrameSeconds = 1.0 / 64;
     std::string why;
     auto backend = engine::SdlBackend::Create(o, &why);
     if (!backend) state.SkipWithError(why.c_str());
     return backend;
+}
+
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) + double(t.tv_nsec) * 1e-9;
+}
+
+// The timed frames, with what they cost the whole process (llvmpipe's drawing threads included) beside the
+// game thread's own CPU time, which the benchmark's CPU column shows: on a loaded machine the wall time
+// mostly measures the wait for CPUs, these two do not.
+void StepFrames(benchmark::State& state, engine::World& world) {
+    const double cpu0 = ProcessCpuSeconds();
+    for (auto _ : state) world.Step();
+    const double frames = double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    state.counters["process_cpu_ms"] = (ProcessCpuSeconds() - cpu0) / frames * 1e3;
 }
 
 void BM_Level0WindowFrame(benchmark::State& state) {
@@ -194,8 +215,11 @@ void BM_Level0WindowFrame(benchmark::State& state) {
     if (!backend) return;
     LevelZeroWorld level(std::move(backend));
     for (int i = 0; i < 64 * 30 && !LevelZeroDriver::WaitingPlayer(); ++i) level.world->Step();
-    for (auto _ : state) level.world->Step();
-    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    // VQZ_LEVEL0_SHOT=file.png captures the first timed frame's picture, to compare two builds pixel by
+    // pixel.
+    if (const char* shot = std::getenv("VQZ_LEVEL0_SHOT"))
+        engine::RenderSystem::Of(*level.world).RequestCapture(shot);
+    StepFrames(state, *level.world);
 }
 BENCHMARK(BM_Level0WindowFrame)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
 
@@ -230,8 +254,7 @@ void BM_Level0WindowFramePanelOpen(benchmark::State& state) {
         card->ExpandButtonClicked(player);
     }
     for (int i = 0; i < 64; ++i) level.world->Step();
-    for (auto _ : state) level.world->Step();
-    state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+    StepFrames(state, *level.world);
 }
 BENCHMARK(BM_Level0WindowFramePanelOpen)
     ->Arg(0)
@@ -314,6 +337,7 @@ bool RunVqz(const std::vector<std::string>& flags, rusage& usage, std::string& w
 
 // Process start to the first drawn frame (and the quit after it) of the game in a window.
 void BM_WindowStartToFirstFrame(benchmark::State& state) {
+    double cpu = 0;
     for (auto _ : state) {
         rusage usage{};
         std::string why;
@@ -321,7 +345,12 @@ void BM_WindowStartToFirstFrame(benchmark::State& state) {
             state.SkipWithError(why.c_str());
             return;
         }
+        // Every thread of the game's process, llvmpipe's compiles included: the load changes it less.
+        cpu += double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+               double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
     }
+    state.counters["process_cpu_ms"] =
+        cpu / double(std::max<benchmark::IterationCount>(state.iterations(), 1)) * 1e3;
 }
 BENCHMARK(BM_WindowStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 

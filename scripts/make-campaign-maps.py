@@ -54,6 +54,7 @@ MISSIONS = [
     (3, "Den01", "main", "HackersDen", "Hacker's Den", "Hackerhöhle", "Repaire du pirate"),
     (3, "Interior01", "side", "MadDogsDen", "Mad Dog's Den", "Mad Dogs Bau", "Repaire de Mad Dog"),
     (3, "Colony01", "side", "Colony", "Silent Colony", "Stille Kolonie", "Colonie silencieuse"),
+    (3, "Canal01", "side", "CanalLock", "Canal Lock", "Kanalschleuse", "Écluse du canal"),
     (3, "Sewer01", "main", "Sewer", "Sewer", "Kanalisation", "Égouts"),
 
     (4, "Lobby01", "main", "GlassLobby", "Glass Lobby", "Glashalle", "Hall de verre"),
@@ -65,6 +66,7 @@ MISSIONS = [
     (4, "PowerCore01", "branch", "CoreRoom", "Core Room", "Kernraum", "Salle du cœur"),
     (4, "FreeFall01", "main", "FallingWard", "Falling Ward", "Fallende Station", "Service en chute"),
     (4, "ServitorHall01", "side", "ServitorHall", "Servitor's Hall", "Dienerhalle", "Salle du serviteur"),
+    (4, "Pods01", "side", "EscapePods", "Escape Pods", "Rettungskapseln", "Capsules de sauvetage"),
     (4, "EngineEntry01", "main", "EngineEntry", "Engine Entry", "Maschineneingang", "Entrée du moteur"),
     (4, "Holdout01", "side", "AirPlant", "Air Plant", "Luftanlage", "Usine d'air"),
     (4, "EngineCore01", "main", "EngineHeart", "Engine's Heart", "Maschinenherz", "Cœur du moteur"),

@@ -8,14 +8,13 @@
 import json, os
 
 from conversation_files import write_comic_panels, write_terms
+from story_levels import (DOC, ROSE, SEVEN, WOLF, add_to_list, component, figure, insert_objective, level_fields,
+                          path, ref, spot)
+# Sequences placed by modules of their own; their tables are merged into this script's below.
+import story_conditions
+import story_objectives
 
 LEVELS = "data/Prefabs/LevelData"
-FIGURE = "Prefabs/Avatars/DecorativeScavengerAvatar"
-
-ROSE = ("Rose", "RoseFullBody", "LeftBattle")
-WOLF = ("Wolf", "WolfFullBody", "RightBattle")
-SEVEN = ("Seven", "SevenFullBody", "RightBattle")
-DOC = ("Doc", "DocFullBody", "LeftBattle")
 
 # (level, name): [(speaker, English, German, French)]
 CONVERSATIONS = {
@@ -129,39 +128,9 @@ TERMS = [
 ]
 
 
-def ref(path):
-    return {"ref": path}
-
-
-def spot(name, x, z, turn=0):
-    return {"name": name, "transform": {"position": [x, 0, z], "rotation": [0, turn, 0]}}
-
-
-def figure(name, x, z, turn=0):
-    return {"template": FIGURE, "name": name, "transform": {"position": [x, 0, z], "rotation": [0, turn, 0]}}
-
-
-def path(name, points):
-    assert len(points) >= 2, name
-    return {"name": name, "components": [{"type": "WayPointPath"}],
-            "children": [dict(spot("WayPoint%d" % i, x, z), components=[{"type": "WayPoint"}])
-                         for i, (x, z) in enumerate(points)]}
-
-
 def convo(level, name):
     assert (level, name) in CONVERSATIONS, (level, name)
     return "Comic/%s/%s" % (level, name)
-
-
-def component(obj, kind):
-    for c in obj.get("components", []):
-        if c.get("type") == kind:
-            return c
-    raise KeyError(kind)
-
-
-def level_fields(level):
-    return component(level, "LevelControl")["fields"]
 
 
 def is_ours(value):
@@ -238,14 +207,7 @@ def side_objectives(level):
 
 def add_objective(level, objective):
     assert objective["fields"]["missionID"] in OUR_OBJECTIVES, objective
-    # Before the pickup controller, beside the level's other objectives.
-    kinds = [c.get("type", "") for c in level["components"]]
-    at = max(i for i, k in enumerate(kinds) if k.startswith("Mission")) + 1
-    level["components"].insert(at, objective)
-
-
-def add_to_list(level, field, *refs):
-    level_fields(level).setdefault(field, []).extend(refs)
+    insert_objective(level, objective)
 
 
 # ---- The placements, one per level ----
@@ -448,9 +410,26 @@ def pit(level):
     level["children"].append({"name": "StoryWhiteOut", "components": [{"type": "LevelActivityMadDogFailed"}]})
 
 
+# Level name -> the placements run on it, in order (several sequences may share a level).
 PLACEMENTS = {"EngineEntry01": engine_entry, "Lab01": lab, "PowerCore01": power_core, "Train01": train,
               "Training01": training, "Yard01": yard, "Docks01": docks, "Clinic01": clinic, "Reactor01": reactor,
               "EngineCore01": engine_core, "Finale01": finale, "Lab02": ward, "Pit01": pit}
+PLACEMENTS = {name: [place] for name, place in PLACEMENTS.items()}
+
+
+def merge(module):
+    """Adds a module's PLACEMENTS (level -> function or list of functions), CONVERSATIONS and TERMS, and
+    the mission IDs of the objectives it puts on levels' own objects (OBJECTIVES), which a new run takes out."""
+    OUR_OBJECTIVES.update(getattr(module, "OBJECTIVES", ()))
+    for name, places in module.PLACEMENTS.items():
+        PLACEMENTS.setdefault(name, []).extend(places if isinstance(places, (list, tuple)) else [places])
+    assert not set(CONVERSATIONS) & set(module.CONVERSATIONS), set(CONVERSATIONS) & set(module.CONVERSATIONS)
+    CONVERSATIONS.update(module.CONVERSATIONS)
+    TERMS.extend(module.TERMS)
+
+
+merge(story_objectives)
+merge(story_conditions)
 
 
 def write_conversations():
@@ -465,14 +444,16 @@ def main():
             level = json.load(f)
         strip(level)
         level.setdefault("children", [])
-        if name in PLACEMENTS:
-            PLACEMENTS[name](level)
+        for place in PLACEMENTS.get(name, []):
+            place(level)
         side_objectives(level)
         with open(file, "w") as f:
             json.dump(level, f, indent=1, ensure_ascii=False)
             f.write("\n")
     write_conversations()
     write_level_looks()
+    story_conditions.write_extras()
+    story_objectives.write_extras()
     write_terms("data/Localization/StorySequences.csv", TERMS)
 
 

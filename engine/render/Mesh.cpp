@@ -1,6 +1,7 @@
 // Mesh data, validation and data-file meshes.
 #include "engine/render/Mesh.h"
 
+#include <atomic>
 #include <cmath>
 #include <set>
 
@@ -10,6 +11,15 @@
 #include "engine/render/Texture.h"
 
 namespace engine {
+namespace {
+// Versions are unique across meshes, not only within one: a mesh that is freed and another made at the same
+// address never share a version, so what was built from the first (a GPU copy, a merged batch) is not
+// taken for the second's.
+uint64_t NextVersion() {
+    static std::atomic<uint64_t> last{1};
+    return ++last;
+}
+}  // namespace
 
 void Mesh::Clear() {
     verts.clear();
@@ -19,27 +29,27 @@ void Mesh::Clear() {
     cols.clear();
     subs.assign(1, {});
     box = {};
-    ++changeVersion;
+    changeVersion = NextVersion();
 }
 
 void Mesh::SetVertices(std::vector<Vec3> v) {
     verts = std::move(v);
-    ++changeVersion;
+    changeVersion = NextVersion();
 }
 
 void Mesh::SetNormals(std::vector<Vec3> n) {
     norms = std::move(n);
-    ++changeVersion;
+    changeVersion = NextVersion();
 }
 
 void Mesh::SetUVs(int channel, std::vector<Vec2> uvs) {
     (channel == 1 ? uv1 : uv0) = std::move(uvs);
-    ++changeVersion;
+    changeVersion = NextVersion();
 }
 
 void Mesh::SetColors(std::vector<Color> c) {
     cols = std::move(c);
-    ++changeVersion;
+    changeVersion = NextVersion();
 }
 
 bool Mesh::SetTriangles(std::vector<int> triangles, int subMesh) {
@@ -60,13 +70,13 @@ bool Mesh::SetTriangles(std::vector<int> triangles, int subMesh) {
             return false;
         }
     subs[size_t(subMesh)] = std::move(triangles);
-    ++changeVersion;
+    changeVersion = NextVersion();
     return true;
 }
 
 void Mesh::SetSubMeshCount(int count) {
     subs.resize(size_t(std::max(count, 1)));
-    ++changeVersion;
+    changeVersion = NextVersion();
 }
 
 const std::vector<int>& Mesh::GetTriangles(int subMesh) const {
@@ -103,7 +113,7 @@ void Mesh::RecalculateNormals() {
         }
     for (Vec3& v : n) v = v.normalized();
     norms = std::move(n);
-    ++changeVersion;
+    changeVersion = NextVersion();
 }
 
 namespace {

@@ -9,11 +9,10 @@
 #include "engine/render/Font.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/TextAnchor.h"
 
 namespace engine {
 
-VQZ_ENUM(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
-         LowerCenter, LowerRight)
 VQZ_ENUM(TextAlignment, Left, Center, Right)
 
 class TextMesh : public Renderer {

@@ -9,13 +9,12 @@
 
 #include "engine/content/Enum.h"
 #include "engine/core/Math.h"
+#include "engine/render/TextAnchor.h"
 
 namespace engine {
 
 class Font;
 
-VQZ_ENUM(TextAnchor, UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft,
-         LowerCenter, LowerRight)
 VQZ_ENUM(HorizontalWrapMode, Wrap, Overflow)
 VQZ_ENUM(VerticalWrapMode, Truncate, Overflow)
 VQZ_ENUM(FontStyle, Normal, Bold, Italic, BoldAndItalic)

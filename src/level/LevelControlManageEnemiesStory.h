@@ -47,6 +47,9 @@ public:
     EnemyStateControl* SpawnEnemy(CharacterType enemyType, bool preSpawn, const std::string& spawnAtTag);
     bool AllAvatarsKilled() const;
     int GetNumberOfEnemiesInSecondGroup() const;
+    // What the second group still holds comes onto the board now, even with spawning switched off: a story
+    // that counts those enemies as its target must also bring them.
+    void SpawnSecondGroupNow() { SpawnGroups(enemiesPostAttack); }
 
 private:
     // Spawns what the groups still hold; false when every group was already empty.

@@ -112,28 +112,6 @@ const std::set<std::string>& FrameworkActivities() {
 // Kinds whose level is still to be built. The list only shrinks: a kind that gets placed must leave it.
 const std::set<std::string>& AwaitingALevel() {
     static const std::set<std::string> kinds = {
-        "LevelActivityActivateColonyBridge",
-        "LevelActivityBeatersDestroyed",
-        "LevelActivityBridgeBarrier",
-        "LevelActivityCanalWardDestroyed",
-        "LevelActivityColonyBridgeStops",
-        "LevelActivityDestroyExposedPowerCore",
-        "LevelActivityDocMeetsSevenReinforcements",
-        "LevelActivityEngineLobbyDoors",
-        "LevelActivityEvidenceCollected",
-        "LevelActivityJailbreakWolfOutnumbered",
-        "LevelActivityKurtzKilledRunsAway",
-        "LevelActivityLogicGateDestroyed",
-        "LevelActivityMaladyBossBattle1",
-        "LevelActivityMaladyBossEscapePods",
-        "LevelActivityMaladyKilledRunsAway",
-        "LevelActivityMalwareDestroyed",
-        "LevelActivitySixKilled",
-        "LevelActivitySixMemorialFallen",
-        "LevelActivitySpawnBridgeTurrets",
-        "LevelActivitySpikeBossKilled",
-        "LevelActivityTrainRoofSurvived",
-        "LevelActivityZeroZerididBarriers",
     };
     return kinds;
 }
@@ -149,6 +127,7 @@ bool SpawnsKinds(const std::string& key) {
 const std::map<std::string, std::vector<game::CharacterType>>& CodeSpawns() {
     static const std::map<std::string, std::vector<game::CharacterType>> spawns = {
         {"LevelControlManageTutorialEnemies", {game::CharacterType::GobblerTutorial}},
+        {"LevelControlManageEnemiesJusticePillars", {game::CharacterType::Engine_Avatar}},
     };
     return spawns;
 }

@@ -1,14 +1,17 @@
 // Test fixture for the boss levels played headless by scripted input, seeded: the level started from the
 // chapter map, the heroes going for the boss (striking it when marked, else walking towards it), and the
-// two ends of a boss fight: its floor exit, or its fall.
+// two ends of a boss fight: its floor exit, or its fall; and the story sequences met on the way.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <string>
 
 #include "characters/CharacterView.h"
 #include "characters/PlayerStateControl.h"
+#include "dialogue/DialogueController2.h"
 #include "e2e/BootIntroDriver.h"
+#include "e2e/LevelSceneStart.h"
 #include "e2e/LevelZeroDriver.h"
 #include "engine/core/Random.h"
 #include "engine/core/World.h"
@@ -49,6 +52,40 @@ protected:
         return loaded && loaded->gameObject()->name == level ? master : nullptr;
     }
 
+    // A level whose pre-level sequences play before the start card: their conversations are read on the
+    // way in. Seeded like Start.
+    MasterControl* StartReading(const std::string& level) {
+        engine::Random::Seed(seed);
+        LevelZeroDriver reader([this] { Step(); });
+        MasterControl* master = testing_support::StartLevel("Prefabs/LevelData/" + level, [this, &reader] {
+            if (!reader.ReadConversation()) Step();
+        });
+        LevelControl* loaded = master ? master->currLevelControl.get() : nullptr;
+        return loaded && loaded->gameObject()->name == level ? master : nullptr;
+    }
+
+    // Whether the conversation (its full name) has been played in this level.
+    static bool Played(const std::string& conversation) {
+        const auto& played = DialogueController2::instance()->playedDialogues();
+        return std::find(played.begin(), played.end(), conversation) != played.end();
+    }
+
+    // Steps and reads whatever conversation opens, for at most `seconds` of game time or until `done`.
+    void ReadUntil(const std::function<bool()>& done, int seconds = 30) {
+        LevelZeroDriver reader([this] { Step(); });
+        for (int frame = 0; frame < 64 * seconds && !done(); ++frame)
+            if (!reader.ReadConversation()) Step();
+    }
+
+    // A story sequence of the level's closing lists, started as its list starts it.
+    template <typename Activity>
+    static engine::Ref<Activity> StartClosing(MasterControl* master) {
+        engine::Ref<Activity> activity =
+            master->currLevelControl->gameObject()->template GetComponentInChildren<Activity>(true);
+        if (activity) activity->StartRoutine(activity->StartActivity());
+        return activity;
+    }
+
     template <typename Kind>
     static Kind* Find(MasterControl* master) {
         for (const auto& c : master->characterTurnList)
@@ -61,11 +98,18 @@ protected:
     std::string Play(MasterControl* master, CharacterStateControl* bossLogic,
                      const std::function<bool()>& done) {
         engine::Ref<CharacterStateControl> boss(bossLogic);
+        return Play(master, [boss] { return boss.get(); }, done);
+    }
+
+    // The same, with the character to go for chosen anew at each hero's move (none: the driver's own move).
+    std::string Play(MasterControl* master, const std::function<CharacterStateControl*()>& target,
+                     const std::function<bool()>& done) {
         LevelZeroDriver driver([this] { Step(); });
         int idle = 0;
         for (int frame = 0; frame < 64 * 1200 && !master->levelEnded() && !done(); ++frame) {
             if (driver.ReadConversation()) continue;
             if (PlayerStateControl* player = LevelZeroDriver::WaitingPlayer()) {
+                engine::Ref<CharacterStateControl> boss(target());
                 bool acted = false;
                 if (boss && boss->characterFieldElement &&
                     boss->characterFieldElement->IsShowingTargetIndicator()) {

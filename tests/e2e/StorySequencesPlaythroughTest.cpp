@@ -37,21 +37,6 @@ namespace {
 
 class StorySequencesPlaythroughTest : public testing_support::BossLevelPlay {
 protected:
-    // Pre-level sequences play before the start card: their conversations are read on the way in.
-    MasterControl* StartReading(const std::string& level) {
-        LevelZeroDriver reader([this] { Step(); });
-        MasterControl* master = testing_support::StartLevel("Prefabs/LevelData/" + level, [this, &reader] {
-            if (!reader.ReadConversation()) Step();
-        });
-        LevelControl* loaded = master ? master->currLevelControl.get() : nullptr;
-        return loaded && loaded->gameObject()->name == level ? master : nullptr;
-    }
-
-    static bool Played(const std::string& conversation) {
-        const auto& played = DialogueController2::instance()->playedDialogues();
-        return std::find(played.begin(), played.end(), conversation) != played.end();
-    }
-
     static PlayerStateControl* Hero(MasterControl* master, PlayerType type) {
         for (const auto& c : master->characterTurnList)
             if (auto* p = dynamic_cast<PlayerStateControl*>(c.get()); p && p->playerType == type) return p;
@@ -153,15 +138,6 @@ TEST_F(StorySequencesPlaythroughTest, TheFirstJackalDownAndTheHuntersHuntEachHav
     }
 }
 
-// The closing sequences run from the won level's end list; here each is started as that list starts it.
-template <typename Activity>
-static engine::Ref<Activity> StartClosing(MasterControl* master) {
-    engine::Ref<Activity> activity =
-        master->currLevelControl->gameObject()->template GetComponentInChildren<Activity>(true);
-    if (activity) activity->StartRoutine(activity->StartActivity());
-    return activity;
-}
-
 TEST_F(StorySequencesPlaythroughTest, AfterTheirLevelsTheSphereLocksAndTheGardenFireIsPutOut) {
     {
         MasterControl* master = Start("EngineCore01");
@@ -173,9 +149,7 @@ TEST_F(StorySequencesPlaythroughTest, AfterTheirLevelsTheSphereLocksAndTheGarden
         engine::Ref<engine::SceneObject> field = sphere->objectsWhenForceFieldIsOn[0];
         ASSERT_TRUE(field && !field->activeSelf());
         ASSERT_TRUE(StartClosing<LevelActivityActivateForceField>(master));
-        LevelZeroDriver reader([this] { Step(); });
-        for (int frame = 0; frame < 64 * 30 && !Played("Comic/EngineCore01/SphereLocked"); ++frame)
-            if (!reader.ReadConversation()) Step();
+        ReadUntil([] { return Played("Comic/EngineCore01/SphereLocked"); }, 30);
         EXPECT_TRUE(Played("Comic/EngineCore01/SphereLocks"));
         EXPECT_TRUE(Played("Comic/EngineCore01/SphereLocked"));
         EXPECT_TRUE(field && field->activeSelf()) << "the force field is on";
@@ -186,9 +160,7 @@ TEST_F(StorySequencesPlaythroughTest, AfterTheirLevelsTheSphereLocksAndTheGarden
         ASSERT_TRUE(
             dynamic_cast<LevelRenderRoseGardenFire*>(EnvironmentControl::instance()->levelRender.get()));
         ASSERT_TRUE(StartClosing<LevelActivityReturnToGardenWrapUp>(master));
-        LevelZeroDriver reader([this] { Step(); });
-        for (int frame = 0; frame < 64 * 30 && !Played("Comic/Finale01/FireOut"); ++frame)
-            if (!reader.ReadConversation()) Step();
+        ReadUntil([] { return Played("Comic/Finale01/FireOut"); }, 30);
         EXPECT_TRUE(Played("Comic/Finale01/HomeAgain"));
         EXPECT_TRUE(Played("Comic/Finale01/FireOut"));
         EXPECT_FLOAT_EQ(engine::RenderSettings::Current().fogStartDistance, 20.0f) << "the after-fire fog";
@@ -200,9 +172,7 @@ TEST_F(StorySequencesPlaythroughTest, ALostWardEndsWithKurtzsWordAndALostPitUnde
         MasterControl* master = Start("Lab02");
         ASSERT_TRUE(master);
         ASSERT_TRUE(StartClosing<LevelActivityKurtzShowdownFail>(master));
-        LevelZeroDriver reader([this] { Step(); });
-        for (int frame = 0; frame < 64 * 10 && !Played("Comic/Lab02/ShowdownLost"); ++frame)
-            if (!reader.ReadConversation()) Step();
+        ReadUntil([] { return Played("Comic/Lab02/ShowdownLost"); }, 10);
         EXPECT_TRUE(Played("Comic/Lab02/ShowdownLost"));
     }
     {

@@ -1,6 +1,7 @@
 // Tests of the enemy population strategies: the general strategy's set-up, caps and total limit; the
 // wave strategy's advance and forced wave; the pillars' avatar batches; the showdown's turrets and
-// backups; a batch of engine avatars where only the last takes the long arrival with its banner.
+// backups; a batch of engine avatars where only the last takes the long arrival with its banner; the
+// malware's fall bringing in at once the guards it counts.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,6 +19,8 @@
 #include "level/LevelControlManageEnemiesStory.h"
 #include "level/LevelControlManageEnemiesWaves.h"
 #include "level/LevelControlManageTutorialEnemies.h"
+#include "level/scripted/LevelActivityNewPrimaries.h"
+#include "scripting/MissionObjectiveKillEnemies.h"
 
 namespace enemy_tests {
 namespace {
@@ -195,6 +198,24 @@ TEST_F(PopulationTest, PillarAvatarsComeInBatchesOfTwoFourSixAndSixOnceTheLastBa
         KillAll(CharacterType::Engine_Avatar);
     }
     EXPECT_EQ(batches, (std::vector<int>{2, 4, 6, 6}));
+}
+
+// The malware's fall switches spawning off for good, yet counts the guards still to come as the new target:
+// they must come at once, or the target could never be reached.
+TEST_F(PopulationTest, TheMalwaresFallBringsInTheGuardsItCountsThoughSpawningIsOff) {
+    auto* s = Strategy<LevelControlManageEnemiesJusticePillars>();
+    s->enemiesPostAttack = {{CharacterType::TestDummy, 2, "", false}};
+    auto* fall = engine::SceneObject::Create("Fall")->AddComponent<LevelActivityMalwareDestroyed>();
+    auto* guards = fall->gameObject()->AddComponent<MissionObjectiveKillEnemies>();
+    fall->levelControlManageEnemies = s;
+    fall->newPrimaryObjective = guards;
+    engine::RoutineHandle run = fall->StartRoutine(fall->StartActivity());
+    StepUntil([&] { return !run.IsRunning(); }, 64 * 5);
+    ASSERT_FALSE(run.IsRunning());
+    EXPECT_TRUE(s->disableAllSpawning);
+    EXPECT_EQ(Count(CharacterType::TestDummy), 2);
+    EXPECT_EQ(s->GetNumberOfEnemiesInSecondGroup(), 0);
+    EXPECT_EQ(guards->targetKillCount, 2);
 }
 
 TEST_F(PopulationTest, KurtzsDeathBringsTwoTurretsAndTheBackupsKeepFiveOnTheBoardInRotation) {

@@ -1,6 +1,7 @@
 // The campaign's screens in a real window under a private Xvfb, from a fresh save: the title, the map of
-// every story chapter group the game ships, the first level each of those maps offers, and the credits.
-// Each shot must hold drawn content (not one flat colour); the title's name and the credits' words must
+// every story chapter group the game ships, the first level each of those maps offers, and the credits;
+// and the looks that story sequences brought to their levels (the escape pods, the colony's bridge with its
+// motor on, the train roof's hatch). Each shot must hold drawn content (not one flat colour); the title's name and the credits' words must
 // show. The shots are kept under the test's folder ("campaign-shots/", or VQZ_DUMP_SHOTS when set) to be
 // looked at after a run.
 #include <gtest/gtest.h>
@@ -18,11 +19,13 @@
 #include "campaign/MapMissionSequence.h"
 #include "campaign/graph/MapActivityLevel.h"
 #include "e2e/LevelSceneStart.h"
+#include "e2e/LevelZeroDriver.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/World.h"
 #include "engine/render/MediaSystems.h"
 #include "engine/render/ScreenCapture.h"
 #include "level/MasterControl.h"
+#include "board/triggers/TriggerStandard.h"
 #include "level/SessionSettings.h"
 #include "window/GameTextsWindowTest.h"
 
@@ -166,6 +169,46 @@ TEST_F(CampaignShotsWindowTest, TheTitleEachChaptersMapAndFirstLevelAndTheCredit
     ASSERT_TRUE(credits);
     EXPECT_GT(CountPixels(*credits, page, CreditsText), 500) << "the credits' words";
     EXPECT_GT(Measure(*credits).colours, 3u);
+}
+
+// Each look stands out by a colour of its own: the pods' red hatch lamps, the bridge's cyan deck lights
+// (shown once its motor runs), the roof hatch's yellow.
+TEST_F(CampaignShotsWindowTest, TheStoryLooksOfThePodsTheColonyBridgeAndTheTrainRoofAreDrawn) {
+    auto backend = testing_support::OpenWindow();
+    ASSERT_TRUE(backend);
+    World world(std::move(backend));
+    EnsureMediaSystems(world);
+    // The pods and the train open with a word before their start card: it is read on the way in.
+    testing_support::LevelZeroDriver reader([&] { world.Run(1); });
+    const auto step = [&] {
+        if (!reader.ReadConversation()) world.Run(1);
+    };
+    struct Look {
+        const char* level;
+        bool (*own)(Color32);
+        bool motorOn;
+    };
+    const Look looks[] = {
+        {"Pods01", [](Color32 c) { return c.r > 200 && c.g < 70 && c.b < 70; }, false},
+        {"Colony01", [](Color32 c) { return c.r < 140 && c.g > 170 && c.b > 220; }, true},
+        {"Train01", [](Color32 c) { return c.r > 190 && c.g > 160 && c.b < 110; }, false},
+    };
+    for (const Look& look : looks) {
+        SCOPED_TRACE(look.level);
+        const std::string level = std::string("Prefabs/LevelData/") + look.level;
+        ASSERT_TRUE(testing_support::StartLevel(level, step)) << level << " did not start";
+        if (look.motorOn) {
+            game::TriggerStandard* motor = game::MasterControl::instance()->LevelRenderCustomTrigger();
+            ASSERT_TRUE(motor);
+            motor->Activate();
+        }
+        world.Run(kFps);
+        auto shot = Keep(std::string("look-") + look.level);
+        ASSERT_TRUE(shot);
+        ExpectDrawn(*shot, look.level);
+        // Along the far wall at the top (rows count from the bottom), clear of the portraits and the tiles.
+        EXPECT_GT(CountPixels(*shot, Rect{390, 570, 620, 150}, look.own), 150) << "the look's own colour shows";
+    }
 }
 
 }  // namespace

@@ -64,6 +64,9 @@ TEST_F(EngineAvatarBeamWindowTest, AnAvatarsBeamIsDrawnAlongItsCross) {
             if (auto* body = dynamic_cast<game::EngineAvatar*>(c->characterModelRef.get()))
                 avatars.emplace_back(body);
     ASSERT_FALSE(avatars.empty());
+    // The avatars patrol until the fight's first blow, which the heroes here never strike: wake them.
+    for (const auto& c : master->characterTurnList)
+        if (auto* avatar = dynamic_cast<game::EnemyEngineAvatarStateControl*>(c.get())) avatar->SetAttackMode();
     auto before = ScreenCapture::CaptureScreenshotAsTexture();
     ASSERT_TRUE(before);
     game::TriggerStandard* beam = nullptr;

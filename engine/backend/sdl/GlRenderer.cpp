@@ -21,6 +21,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/StaticBatches.h"
 
 namespace engine {
 namespace {
@@ -99,11 +100,19 @@ void MakeTarget(GlTarget& t, int w, int h) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, t.depth);
 }
 
+// What a scene program variant fixes; an unlit one has no lights and ambient to fix.
+uint32_t SceneKey(bool lit, bool textured, bool additive, bool ambientFlat, int fogMode, int dirs,
+                  int points) {
+    if (!lit) ambientFlat = false, dirs = points = 0;
+    return uint32_t(lit) | uint32_t(textured) << 1 | uint32_t(additive) << 2 | uint32_t(ambientFlat) << 3 |
+           uint32_t(fogMode & 3) << 4 | uint32_t(dirs & 7) << 6 | uint32_t(points & 15) << 9;
+}
+
 }  // namespace
 
 struct GlRenderer::Impl {
     std::shared_ptr<bool> alive = std::make_shared<bool>(true);
-    GLuint scene = 0, overlay = 0;
+    GLuint overlay = 0;
     GLuint overlayVao = 0, overlayVbo = 0, overlayEbo = 0;
     GLuint white = 0;
     // Under a software rasteriser the frame is drawn straight into the window's back buffer (`window`,
@@ -128,13 +137,27 @@ struct GlRenderer::Impl {
     std::map<const char*, GLuint> imageProgramsBySource;
     GLuint ImageProgram(const std::string& key);
     GLuint imageVao = 0;
+    StaticBatches staticBatches;
     GlTarget* redirect = nullptr;  // a camera with effects draws its picture here instead of the frame
-    struct {
-        GLint model, view, proj, normalMat, st, tex, color, emission, lit, additive, ambientFlat, sky,
-            equator, ground, dirCount, dirDir, dirColor, pointCount, pointPos, pointColor, pointRange,
-            fogMode, fogColor, fogParams;
-    } u{};
+    // The scene program's variants by what they fix (`SceneKey`), each built when first drawn with.
+    struct SceneProgram {
+        GLuint id = 0;
+        struct {
+            GLint model, view, proj, normalMat, st, tex, color, emission, sky, equator, ground, dirDir,
+                dirColor, pointPos, pointColor, pointRange, fogColor, fogParams;
+        } u{};
+        uint64_t cameraDraw = 0;  // the camera drawing whose uniforms it holds
+    };
+    std::map<uint32_t, SceneProgram> scenePrograms;
+    SceneProgram& SceneProgramFor(uint32_t key);
+    uint64_t cameraDraws = 0;
     GLint overlayScreen = -1, overlayTex = -1;
+    // The overlay's program for batches of plain colour (the white texture), which samples nothing; built
+    // when first needed.
+    GLuint overlayPlain = 0;
+    GLint overlayPlainScreen = -1;
+    bool overlayPlainTried = false;
+    bool PlainWhite(const Texture* t) const;
 
     // GPU objects of one context; a slot filled by an earlier (closed) context is filled again.
     template <typename T>
@@ -264,8 +287,9 @@ GlRenderer::~GlRenderer() = default;
 
 void GlRenderer::Release() {
     if (!impl) return;
-    glDeleteProgram(impl->scene);
+    for (auto& [key, program] : impl->scenePrograms) glDeleteProgram(program.id);
     glDeleteProgram(impl->overlay);
+    glDeleteProgram(impl->overlayPlain);
     glDeleteTextures(1, &impl->white);
     glDeleteVertexArrays(1, &impl->overlayVao);
     glDeleteBuffers(1, &impl->overlayVbo);
@@ -288,24 +312,14 @@ void GlRenderer::Release() {
 
 bool GlRenderer::Init() {
     impl = std::make_unique<Impl>();
-    impl->scene = Link(gl::kSceneVertex, gl::kSceneFragment);
+    // The plainest scene variant tells whether the scene program builds here at all.
     impl->overlay = Link(gl::kOverlayVertex, gl::kOverlayFragment);
-    if (!impl->scene || !impl->overlay) return false;
+    if (!impl->SceneProgramFor(SceneKey(false, false, false, false, 0, 0, 0)).id || !impl->overlay)
+        return false;
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string_view name = renderer ? renderer : "";
     impl->directToWindow = name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
     glGenVertexArrays(1, &impl->imageVao);
-    auto& u = impl->u;
-    GLuint p = impl->scene;
-    auto L = [p](const char* n) { return glGetUniformLocation(p, n); };
-    u = {L("uModel"),          L("uView"),          L("uProj"),
-         L("uNormalMat"),      L("uMainTexST"),     L("uMainTex"),
-         L("uColor"),          L("uEmission"),      L("uLit"),
-         L("uAdditive"),       L("uAmbientFlat"),   L("uAmbientSky"),
-         L("uAmbientEquator"), L("uAmbientGround"), L("uDirCount"),
-         L("uDirDir[0]"),      L("uDirColor[0]"),   L("uPointCount"),
-         L("uPointPos[0]"),    L("uPointColor[0]"), L("uPointRange[0]"),
-         L("uFogMode"),        L("uFogColor"),      L("uFogParams")};
     impl->overlayScreen = glGetUniformLocation(impl->overlay, "uScreen");
     impl->overlayTex = glGetUniformLocation(impl->overlay, "uTex");
     glGenTextures(1, &impl->white);
@@ -378,20 +392,14 @@ void GlRenderer::Impl::DrawCamera(World& world, RenderSystem& rs, Camera& cam, s
             break;
     }
     rs.CollectDrawList(world, cam, items);
+    // The mask camera colours each item by its layer, which a merged item no longer has.
+    if (!cam.drawsMask) staticBatches.Fold(items, world.frameCount, cam.Serial());
 
-    glUseProgram(scene);
-    glUniformMatrix4fv(u.view, 1, GL_FALSE, glm::value_ptr(cam.worldToCameraMatrix().m));
-    glUniformMatrix4fv(u.proj, 1, GL_FALSE, glm::value_ptr(cam.projectionMatrix().m));
-    Color sky = s.ambientMode == AmbientMode::Flat ? s.ambientLight : s.ambientSkyColor;
-    glUniform1i(u.ambientFlat, s.ambientMode == AmbientMode::Flat ? 1 : 0);
-    glUniform3f(u.sky, sky.r * s.ambientIntensity, sky.g * s.ambientIntensity, sky.b * s.ambientIntensity);
-    glUniform3f(u.equator, s.ambientEquatorColor.r * s.ambientIntensity,
-                s.ambientEquatorColor.g * s.ambientIntensity, s.ambientEquatorColor.b * s.ambientIntensity);
-    glUniform3f(u.ground, s.ambientGroundColor.r * s.ambientIntensity,
-                s.ambientGroundColor.g * s.ambientIntensity, s.ambientGroundColor.b * s.ambientIntensity);
-    glUniform1i(u.fogMode, s.fog ? int(s.fogMode) : 0);
-    glUniform3f(u.fogColor, s.fogColor.r, s.fogColor.g, s.fogColor.b);
-    glUniform3f(u.fogParams, s.fogStartDistance, s.fogEndDistance, s.fogDensity);
+    // What every variant this camera draws with is given once, when the camera first uses it.
+    const Matrix4x4 view = cam.worldToCameraMatrix(), proj = cam.projectionMatrix();
+    const bool ambientFlat = s.ambientMode == AmbientMode::Flat;
+    const Color sky = ambientFlat ? s.ambientLight : s.ambientSkyColor;
+    const int fogMode = s.fog ? int(s.fogMode) : 0;
     std::vector<float> dirDir, dirColor, pointPos, pointColor, pointRange;
     for (Light* l : rs.Lights(world)) {
         if (!(l->cullingMask & cam.cullingMask) && l->cullingMask != 0) continue;
@@ -407,29 +415,63 @@ void GlRenderer::Impl::DrawCamera(World& world, RenderSystem& rs, Camera& cam, s
             pointRange.push_back(std::max(l->range, 1e-3f));
         }
     }
-    glUniform1i(u.dirCount, GLint(dirDir.size() / 3));
-    if (!dirDir.empty()) {
-        glUniform3fv(u.dirDir, GLsizei(dirDir.size() / 3), dirDir.data());
-        glUniform3fv(u.dirColor, GLsizei(dirColor.size() / 3), dirColor.data());
-    }
-    glUniform1i(u.pointCount, GLint(pointRange.size()));
-    if (!pointRange.empty()) {
-        glUniform3fv(u.pointPos, GLsizei(pointRange.size()), pointPos.data());
-        glUniform3fv(u.pointColor, GLsizei(pointRange.size()), pointColor.data());
-        glUniform1fv(u.pointRange, GLsizei(pointRange.size()), pointRange.data());
-    }
-    glUniform1i(u.tex, 0);
+    const int dirs = int(dirDir.size() / 3), points = int(pointRange.size());
+    const uint64_t cameraDraw = ++cameraDraws;
+    const float ai = s.ambientIntensity;
+    auto giveCamera = [&](SceneProgram& p) {
+        const auto& u = p.u;
+        glUniformMatrix4fv(u.view, 1, GL_FALSE, glm::value_ptr(view.m));
+        glUniformMatrix4fv(u.proj, 1, GL_FALSE, glm::value_ptr(proj.m));
+        glUniform3f(u.sky, sky.r * ai, sky.g * ai, sky.b * ai);
+        glUniform3f(u.equator, s.ambientEquatorColor.r * ai, s.ambientEquatorColor.g * ai,
+                    s.ambientEquatorColor.b * ai);
+        glUniform3f(u.ground, s.ambientGroundColor.r * ai, s.ambientGroundColor.g * ai,
+                    s.ambientGroundColor.b * ai);
+        glUniform3f(u.fogColor, s.fogColor.r, s.fogColor.g, s.fogColor.b);
+        glUniform3f(u.fogParams, s.fogStartDistance, s.fogEndDistance, s.fogDensity);
+        if (dirs > 0) {
+            glUniform3fv(u.dirDir, GLsizei(dirs), dirDir.data());
+            glUniform3fv(u.dirColor, GLsizei(dirs), dirColor.data());
+        }
+        if (points > 0) {
+            glUniform3fv(u.pointPos, GLsizei(points), pointPos.data());
+            glUniform3fv(u.pointColor, GLsizei(points), pointColor.data());
+            glUniform1fv(u.pointRange, GLsizei(points), pointRange.data());
+        }
+        glUniform1i(u.tex, 0);
+        p.cameraDraw = cameraDraw;
+    };
     glActiveTexture(GL_TEXTURE0);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);
     // State is set only where it changes from one item to the next: the software rasteriser pays for each
-    // call, and neighbouring items mostly share their texture, faces and mesh.
+    // call, and neighbouring items mostly share their program, texture, faces and mesh.
     const Material* lastMaterial = nullptr;
     GLuint lastTexture = 0, lastVao = 0;
     int lastSided = -1;
+    SceneProgram* program = nullptr;
+    uint32_t lastKey = ~0u;
     for (const DrawItem& it : items) {
         const Material& m = *it.material;
+        const Texture* tex = cam.drawsMask    ? nullptr
+                             : it.mainTexture ? it.mainTexture
+                                              : m.GetTexture("_MainTex").get();
+        const bool lit = !cam.drawsMask && m.shader == ShaderKind::Lit;
+        const bool additive = !cam.drawsMask && m.shader == ShaderKind::Additive;
+        const uint32_t key = SceneKey(lit, tex != nullptr, additive, ambientFlat, fogMode, dirs, points);
+        if (key != lastKey) {
+            lastKey = key;
+            SceneProgram& next = SceneProgramFor(key);
+            if (&next != program) {
+                program = &next;
+                glUseProgram(program->id);
+                if (program->id && program->cameraDraw != cameraDraw) giveCamera(*program);
+                lastMaterial = nullptr;  // the material's values are the program's own
+            }
+        }
+        if (!program->id) continue;  // its variant did not build (logged once)
+        const auto& u = program->u;
         if (cam.drawsMask) {
             // The tint's mask: the chosen layers white, everything else black where it stands in front.
             const bool inMask = it.renderer && it.renderer->gameObject() &&
@@ -437,16 +479,10 @@ void GlRenderer::Impl::DrawCamera(World& world, RenderSystem& rs, Camera& cam, s
             const float v = inMask ? 1.0f : 0.0f;
             glUniform4f(u.color, v, v, v, 1);
             glUniform3f(u.emission, 0, 0, 0);
-            glUniform1i(u.lit, 0);
-            glUniform1i(u.additive, 0);
             glUniform4f(u.st, 1, 1, 0, 0);
             glDisable(GL_BLEND);
             glDepthMask(GL_TRUE);
             lastMaterial = nullptr;
-            if (lastTexture != white) {
-                glBindTexture(GL_TEXTURE_2D, white);
-                lastTexture = white;
-            }
         } else if (&m != lastMaterial) {
             lastMaterial = &m;
             Color c = m.GetColor("_Color") * m.GetColor("_TintColor");
@@ -457,8 +493,6 @@ void GlRenderer::Impl::DrawCamera(World& world, RenderSystem& rs, Camera& cam, s
             glUniform4f(u.color, c.r, c.g, c.b, c.a);
             Color e = m.HasColor("_EmissionColor") ? m.GetColor("_EmissionColor") : Color::black();
             glUniform3f(u.emission, e.r, e.g, e.b);
-            glUniform1i(u.lit, m.shader == ShaderKind::Lit ? 1 : 0);
-            glUniform1i(u.additive, m.shader == ShaderKind::Additive ? 1 : 0);
             Vec2 sc = m.GetTextureScale("_MainTex"), of = m.GetTextureOffset("_MainTex");
             glUniform4f(u.st, sc.x, sc.y, of.x, of.y);
             switch (m.shader) {
@@ -478,11 +512,13 @@ void GlRenderer::Impl::DrawCamera(World& world, RenderSystem& rs, Camera& cam, s
                     break;
             }
         }
-        const Texture* tex = it.mainTexture ? it.mainTexture : m.GetTexture("_MainTex").get();
-        GLuint texId = cam.drawsMask ? white : TextureId(tex);
-        if (texId != lastTexture) {
-            glBindTexture(GL_TEXTURE_2D, texId);
-            lastTexture = texId;
+        // An untextured variant samples nothing: the white texture it stood for multiplies by one.
+        if (tex) {
+            const GLuint texId = TextureId(tex);
+            if (texId != lastTexture) {
+                glBindTexture(GL_TEXTURE_2D, texId);
+                lastTexture = texId;
+            }
         }
         if (int(it.doubleSided) != lastSided) {
             lastSided = int(it.doubleSided);
@@ -552,6 +588,38 @@ private:
     std::map<int, GlTarget*> buffers;
 };
 }  // namespace
+
+bool GlRenderer::Impl::PlainWhite(const Texture* t) const {
+    // The shared white texture, checked each time: it can be written to like any other.
+    if (t != Texture::White().get()) return false;
+    for (const Color32& c : t->pixels())
+        if (c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255) return false;
+    return true;
+}
+
+GlRenderer::Impl::SceneProgram& GlRenderer::Impl::SceneProgramFor(uint32_t key) {
+    auto [at, added] = scenePrograms.try_emplace(key);
+    SceneProgram& p = at->second;
+    if (!added) return p;
+    const std::string source = fmt::format(
+        "#version 330 core\n#define LIT {}\n#define TEXTURED {}\n#define ADDITIVE {}\n#define AMBIENT_FLAT "
+        "{}\n"
+        "#define FOG_MODE {}\n#define DIR_COUNT {}\n#define POINT_COUNT {}\n{}",
+        key & 1, key >> 1 & 1, key >> 2 & 1, key >> 3 & 1, key >> 4 & 3, key >> 6 & 7, key >> 9 & 15,
+        gl::kSceneFragmentBody);
+    p.id = Link(gl::kSceneVertex, source.c_str());
+    // A failed build stays in the table with no program, so it is reported once and its items left out.
+    if (!p.id) {
+        Log::Error("The scene program variant {:#x} could not be built; its items are left out", key);
+        return p;
+    }
+    auto L = [&p](const char* n) { return glGetUniformLocation(p.id, n); };
+    p.u = {L("uModel"),         L("uView"),      L("uProj"),        L("uNormalMat"),   L("uMainTexST"),
+           L("uMainTex"),       L("uColor"),     L("uEmission"),    L("uAmbientSky"),  L("uAmbientEquator"),
+           L("uAmbientGround"), L("uDirDir[0]"), L("uDirColor[0]"), L("uPointPos[0]"), L("uPointColor[0]"),
+           L("uPointRange[0]"), L("uFogColor"),  L("uFogParams")};
+    return p;
+}
 
 GLuint GlRenderer::Impl::ImageProgram(const std::string& key) {
     if (auto found = imagePrograms.find(key); found != imagePrograms.end()) return found->second;
@@ -641,6 +709,7 @@ void GlRenderer::Impl::DrawOverlay(int w, int h) {
     glUseProgram(overlay);
     glUniform2f(overlayScreen, float(w), float(h));
     glUniform1i(overlayTex, 0);
+    GLuint current = overlay;
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(overlayVao);
     glBindBuffer(GL_ARRAY_BUFFER, overlayVbo);
@@ -658,7 +727,22 @@ void GlRenderer::Impl::DrawOverlay(int w, int h) {
         } else {
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         }
-        glBindTexture(GL_TEXTURE_2D, TextureId(b.texture.get()));
+        // A batch of the white texture (or none) is its vertices' colour: the sample multiplies by one.
+        const bool plain = !b.texture || PlainWhite(b.texture.get());
+        if (plain && !overlayPlainTried) {
+            overlayPlainTried = true;
+            overlayPlain = Link(gl::kOverlayVertex, gl::kOverlayPlainFragment);
+            overlayPlainScreen = glGetUniformLocation(overlayPlain, "uScreen");
+            if (!overlayPlain)
+                Log::Warning("The plain overlay program could not be built; the textured one draws");
+        }
+        const GLuint program = plain && overlayPlain ? overlayPlain : overlay;
+        if (program != current) {
+            current = program;
+            glUseProgram(program);
+            glUniform2f(program == overlay ? overlayScreen : overlayPlainScreen, float(w), float(h));
+        }
+        if (program == overlay) glBindTexture(GL_TEXTURE_2D, TextureId(b.texture.get()));
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(b.vertices.size() * sizeof(OverlayVertex)),
                      b.vertices.data(), GL_STREAM_DRAW);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(b.indices.size() * sizeof(uint32_t)),

@@ -30,7 +30,12 @@ void main() {
 }
 )";
 
-inline constexpr const char* kSceneFragment = R"(#version 330 core
+// The scene's fragment program is built in variants, each with what its items need fixed in advance (lit or
+// not, textured or not, the fog, the number of lights): a software rasteriser runs every fragment through
+// the whole program, and fixed counts let it unroll the light loops and index the light arrays directly.
+// The body follows "#version 330 core" and the variant's defines: LIT, TEXTURED, ADDITIVE, AMBIENT_FLAT,
+// FOG_MODE (0 to 3), DIR_COUNT (0 to 4), POINT_COUNT (0 to 8).
+inline constexpr const char* kSceneFragmentBody = R"(
 in vec3 vWorld;
 in vec3 vNormal;
 in vec2 vUV;
@@ -39,45 +44,62 @@ in float vDepth;
 uniform sampler2D uMainTex;
 uniform vec4 uColor;
 uniform vec3 uEmission;
-uniform int uLit;
-uniform int uAdditive;
-uniform int uAmbientFlat;
 uniform vec3 uAmbientSky;
 uniform vec3 uAmbientEquator;
 uniform vec3 uAmbientGround;
-uniform int uDirCount;
-uniform vec3 uDirDir[4];
-uniform vec3 uDirColor[4];
-uniform int uPointCount;
-uniform vec3 uPointPos[8];
-uniform vec3 uPointColor[8];
-uniform float uPointRange[8];
-uniform int uFogMode;
+#if DIR_COUNT > 0
+uniform vec3 uDirDir[DIR_COUNT];
+uniform vec3 uDirColor[DIR_COUNT];
+#endif
+#if POINT_COUNT > 0
+uniform vec3 uPointPos[POINT_COUNT];
+uniform vec3 uPointColor[POINT_COUNT];
+uniform float uPointRange[POINT_COUNT];
+#endif
 uniform vec3 uFogColor;
 uniform vec3 uFogParams;
 out vec4 fragColor;
 void main() {
+#if TEXTURED
     vec4 base = texture(uMainTex, vUV) * uColor * vColor;
+#else
+    vec4 base = uColor * vColor;
+#endif
     vec3 c = base.rgb;
-    if (uLit == 1) {
-        vec3 n = normalize(vNormal);
-        if (!gl_FrontFacing) n = -n;
-        vec3 light = uAmbientFlat == 1 ? uAmbientSky
-                   : (n.y >= 0.0 ? mix(uAmbientEquator, uAmbientSky, n.y) : mix(uAmbientEquator, uAmbientGround, -n.y));
-        for (int i = 0; i < uDirCount; ++i) light += uDirColor[i] * max(dot(n, -uDirDir[i]), 0.0);
-        for (int i = 0; i < uPointCount; ++i) {
-            vec3 d = uPointPos[i] - vWorld;
-            float dist = max(length(d), 1e-4);
-            float att = clamp(1.0 - dist / uPointRange[i], 0.0, 1.0);
-            light += uPointColor[i] * max(dot(n, d / dist), 0.0) * att * att;
-        }
-        c = c * light + uEmission;
+#if LIT
+    vec3 n = normalize(vNormal);
+    if (!gl_FrontFacing) n = -n;
+#if AMBIENT_FLAT
+    vec3 light = uAmbientSky;
+#else
+    vec3 light = n.y >= 0.0 ? mix(uAmbientEquator, uAmbientSky, n.y) : mix(uAmbientEquator, uAmbientGround, -n.y);
+#endif
+#if DIR_COUNT > 0
+    for (int i = 0; i < DIR_COUNT; ++i) light += uDirColor[i] * max(dot(n, -uDirDir[i]), 0.0);
+#endif
+#if POINT_COUNT > 0
+    for (int i = 0; i < POINT_COUNT; ++i) {
+        vec3 d = uPointPos[i] - vWorld;
+        float dist = max(length(d), 1e-4);
+        float att = clamp(1.0 - dist / uPointRange[i], 0.0, 1.0);
+        light += uPointColor[i] * max(dot(n, d / dist), 0.0) * att * att;
     }
+#endif
+    c = c * light + uEmission;
+#endif
     float f = 1.0;
-    if (uFogMode == 1) f = uFogParams.y > uFogParams.x ? clamp((uFogParams.y - vDepth) / (uFogParams.y - uFogParams.x), 0.0, 1.0) : (vDepth >= uFogParams.y ? 0.0 : 1.0);
-    else if (uFogMode == 2) f = clamp(exp(-uFogParams.z * vDepth), 0.0, 1.0);
-    else if (uFogMode == 3) f = clamp(exp(-(uFogParams.z * vDepth) * (uFogParams.z * vDepth)), 0.0, 1.0);
-    c = uAdditive == 1 ? c * f : mix(uFogColor, c, f);
+#if FOG_MODE == 1
+    f = uFogParams.y > uFogParams.x ? clamp((uFogParams.y - vDepth) / (uFogParams.y - uFogParams.x), 0.0, 1.0) : (vDepth >= uFogParams.y ? 0.0 : 1.0);
+#elif FOG_MODE == 2
+    f = clamp(exp(-uFogParams.z * vDepth), 0.0, 1.0);
+#elif FOG_MODE == 3
+    f = clamp(exp(-(uFogParams.z * vDepth) * (uFogParams.z * vDepth)), 0.0, 1.0);
+#endif
+#if ADDITIVE
+    c = c * f;
+#else
+    c = mix(uFogColor, c, f);
+#endif
     fragColor = vec4(c, base.a);
 }
 )";
@@ -102,6 +124,12 @@ in vec4 vColor;
 uniform sampler2D uTex;
 out vec4 fragColor;
 void main() { fragColor = texture(uTex, vUV) * vColor; }
+)";
+
+inline constexpr const char* kOverlayPlainFragment = R"(#version 330 core
+in vec4 vColor;
+out vec4 fragColor;
+void main() { fragColor = vColor; }
 )";
 
 }  // namespace engine::gl

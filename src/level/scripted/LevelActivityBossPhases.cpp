@@ -152,8 +152,7 @@ void LevelActivityKurtzKilledRunsAway::Init(EnemyKurtzStateControl* a_kurtzContr
     kurtzControl = a_kurtzControl;
 }
 
-engine::Routine LevelActivityKurtzKilledRunsAway::StartActivity() {
-    engine::Ref<LevelActivityKurtzKilledRunsAway> self(this);
+EnemyKurtzStateControl* LevelActivityKurtzKilledRunsAway::FindKurtz() {
     if (!kurtzControl)
         if (LevelSession* session = LevelSession::instance())
             for (const auto& c : session->characterTurnList)
@@ -161,6 +160,22 @@ engine::Routine LevelActivityKurtzKilledRunsAway::StartActivity() {
                     kurtzControl = k;
                     break;
                 }
+    return kurtzControl.get();
+}
+
+void LevelActivityKurtzKilledRunsAway::Init() {
+    EnemyKurtzStateControl* kurtz = FindKurtz();
+    if (!kurtz) {
+        engine::Log::Warning("{}: no Kurtz on the board at the level's start; his fall plays nowhere",
+                             gameObject()->name);
+        return;
+    }
+    kurtz->activityWhenKilled = this;
+}
+
+engine::Routine LevelActivityKurtzKilledRunsAway::StartActivity() {
+    engine::Ref<LevelActivityKurtzKilledRunsAway> self(this);
+    FindKurtz();
     const std::string preFall = convoFilePreFalldown, initial = convoFileInitial,
                       afterSubject = convoFileAfterTestSubject;
     if (!preFall.empty()) co_await story::ConversationStep(preFall);

@@ -64,9 +64,15 @@ public:
     engine::Ref<TriggerStandard> mutantTeleportFX;
     engine::Ref<EnemyKurtzStateControl> kurtzControl;
 
-    using LevelActivity::Init;
+    // At the level's set-up, placed in a level's lists: takes over the exit of the level's Kurtz, so that
+    // his fall at his floor runs this sequence instead of the exit his template brings.
+    void Init() override;
     void Init(EnemyKurtzStateControl* a_kurtzControl);
     engine::Routine StartActivity() override;
+
+private:
+    // The Kurtz handed over, else the first on the turn list.
+    EnemyKurtzStateControl* FindKurtz();
 };
 
 class LevelActivityZeroTakesDrugs : public LevelActivity {

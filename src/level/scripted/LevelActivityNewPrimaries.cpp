@@ -51,9 +51,13 @@ namespace {
 // The enemies left become the target: the conversation (when named), the swap, the spawner stopped, the
 // banner; nothing when none is left.
 engine::Routine KillTheRest(engine::Ref<MissionObjectiveKillEnemies> objective, std::string dialogue,
-                            engine::Ref<LevelControlManageEnemies> spawner) {
+                            engine::Ref<LevelControlManageEnemies> spawner, bool reopenHudWhenNoneLeft = false) {
     const int count = story::EnemyCount();
-    if (count == 0 || !objective) co_return;
+    if (count == 0 || !objective) {
+        // The banner that would have opened the HUD again does not come: the level goes on, so it must.
+        if (UITransitionGame* hud = UITransitionGame::instance(); hud && reopenHudWhenNoneLeft) hud->Activate();
+        co_return;
+    }
     if (!dialogue.empty()) co_await story::ConversationStep(dialogue);
     if (!objective) co_return;
     objective->targetKillCount = count;
@@ -146,7 +150,7 @@ engine::Routine LevelActivityEngineLobbyDoors::StartActivity() {
     co_await engine::WaitSeconds{2.0f};
     if (!self) co_return;
     co_await KillTheRest(self->newPrimaryObjective, self->killRemainingEnemiesDialogue,
-                         self->levelControlManageEnemies);
+                         self->levelControlManageEnemies, true);
 }
 
 engine::Routine LevelActivityEvidenceCollected::StartActivity() {
@@ -378,6 +382,9 @@ engine::Routine LevelActivityMalwareDestroyed::StartActivity() {
     if (total == 0) co_return;
     co_await story::ConversationStep(dialogueToPlay);
     if (!self || !self->newPrimaryObjective) co_return;
+    // Spawning is off for good, so the group still to come, which the target counts, is brought in now:
+    // left waiting it would never arrive and the new goal could not be reached.
+    if (spawner) spawner->SpawnSecondGroupNow();
     self->newPrimaryObjective->targetKillCount = total;
     co_await story::NewPrimaryStep(engine::Ref<MissionObjective>(self->newPrimaryObjective.get()));
 }

@@ -2,7 +2,6 @@
 #include "level/scripted/LevelActivitySevenAndDoc.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "avatars/CinematicWalk.h"
 #include "avatars/Character.h"
@@ -153,18 +152,20 @@ engine::Routine LevelActivitySevenCuresDoc::LookAtDoc() {
     Character* to = doc ? cinematic::AvatarOf(doc.get()) : nullptr;
     if (!from || !to) co_return;
     engine::Ref<LevelActivitySevenCuresDoc> self(this);
-    // Named, not a lambda made inside the co_await: the compiler destroys such a temporary twice, and the
-    // reference it holds would release the activity's life record once too often.
-    const std::function<bool()> skippedNow = [self] { return !self || self->skipped; };
-    co_await cinematic::TurnToFace(engine::Ref<Character>(from), LookFromTo(seven.get(), from, to), skippedNow);
+    // Made in a statement of its own: temporaries inside a co_await expression are destroyed twice by this
+    // compiler, which released the captured reference once too often and freed this activity's life record.
+    engine::Routine turn = cinematic::TurnToFace(engine::Ref<Character>(from), LookFromTo(seven.get(), from, to),
+                                                 [self] { return !self || self->skipped; });
+    co_await std::move(turn);
 }
 
 engine::Routine LevelActivitySevenCuresDoc::LookBack() {
     Character* from = seven ? cinematic::AvatarOf(seven.get()) : nullptr;
     if (!from) co_return;
     engine::Ref<LevelActivitySevenCuresDoc> self(this);
-    const std::function<bool()> skippedNow = [self] { return !self || self->skipped; };  // named, as above
-    co_await cinematic::TurnToFace(engine::Ref<Character>(from), sevenStartRotation, skippedNow);
+    engine::Routine turn = cinematic::TurnToFace(engine::Ref<Character>(from), sevenStartRotation,
+                                                 [self] { return !self || self->skipped; });
+    co_await std::move(turn);
 }
 
 // ---- Seven runs on ----

@@ -1,12 +1,15 @@
 // The boss-phase sequences: Malady's bridge flight raises four advanced decoys one per frame and completes
 // its objective only on the last decoy's fall; Zero takes his drugs strictly below the threshold and never
-// while charging.
+// while charging; Kurtz's fall, placed in a level's list, takes over his exit at the level's set-up.
 #include "level/scripted/LevelActivityBossPhases.h"
 
 #include <gtest/gtest.h>
 
 #include "enemies/BossBoard.h"
+#include "engine/core/Log.h"
+#include "enemies/EnemyKurtzStateControl.h"
 #include "enemies/EnemyMaladyStateControl.h"
+#include "scripting/LevelActivityBossExits.h"
 #include "enemies/ZeroBossControl.h"
 #include "scripting/MissionObjectiveSpecialKinds.h"
 
@@ -87,6 +90,23 @@ TEST_F(LevelActivityBossPhasesTest, ZeroTakesDrugsOnlyStrictlyBelowTheThresholdA
     EXPECT_TRUE(zero->immuneToToxicEnvironment);
     EXPECT_EQ(zero->currHealth, 100) << "healed by 50, never above the maximum";
     EXPECT_FALSE(drugs->CheckMidLevelActivation()) << "once a level";
+}
+
+TEST_F(LevelActivityBossPhasesTest, KurtzsFallTakesOverTheExitHisTemplateBringsAtTheLevelsSetUp) {
+    DrawRecorded({"MMMMM", "MMMMM", "MMMMM"});
+    auto* fall = engine::SceneObject::Create("Fall")->AddComponent<LevelActivityKurtzKilledRunsAway>();
+    {
+        engine::LogCapture log;
+        fall->Init();
+        EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1) << "no Kurtz on the board: said, nothing taken";
+    }
+    auto* kurtz = PlaceEnemy<EnemyPathFinder, EnemyKurtzStateControl>("Kurtz", 0, 0, 60);
+    session->characterTurnList = loop->characterTurnList;
+    auto* generic = engine::SceneObject::Create("Exit")->AddComponent<LevelActivityBossDespawn>();
+    kurtz->activityWhenKilled = generic;
+    fall->Init();
+    EXPECT_EQ(kurtz->activityWhenKilled.get(), fall);
+    EXPECT_EQ(fall->kurtzControl.get(), kurtz);
 }
 
 }  // namespace
