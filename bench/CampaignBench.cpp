@@ -39,6 +39,8 @@ using testing_support::CampaignAutoPlayer;
 CampaignAutoPlayer::Run PlayCampaign(bool everyLevel) {
     const fs::path folder = bench_support::StartWithAFreshProfile("campaign");
     engine::Random::Seed(1234);
+    // VQZ_CAMPAIGN_LOG=1: the game's warnings and notes too, not only its errors.
+    if (std::getenv("VQZ_CAMPAIGN_LOG")) engine::Log::SetPrintLevel(engine::LogLevel::Info);
     CampaignAutoPlayer::Run run;
     {
         engine::World world;
@@ -53,13 +55,16 @@ CampaignAutoPlayer::Run PlayCampaign(bool everyLevel) {
                 at = comma + 1;
             }
         }
-        // VQZ_CAMPAIGN_LEVEL_SECONDS: the game time a level may take before it is given up (180 s otherwise).
+        // VQZ_CAMPAIGN_LEVEL_SECONDS: the game time a level may take before it is given up (420 s otherwise).
         if (const char* seconds = std::getenv("VQZ_CAMPAIGN_LEVEL_SECONDS"))
             player.levelFrames = std::max(1, std::atoi(seconds)) * CampaignAutoPlayer::kFps;
+        // VQZ_CAMPAIGN_JOURNAL=1: each level's moves printed after its line, to look into a lost one.
+        player.keepJournal = std::getenv("VQZ_CAMPAIGN_JOURNAL") != nullptr;
         player.onLevel = [](const CampaignAutoPlayer::LevelRecord& l) {
             std::fprintf(stderr, "played %s %s: %s, %d turns, %d kills, %.1f s cpu (%.1f s path search) %s\n",
                          l.chapter.c_str(), l.level.c_str(), l.won ? "won" : "lost", l.turns, l.kills, l.cpuSeconds,
                          l.driverCpuSeconds, l.problem.c_str());
+            for (const std::string& line : l.journal) std::fprintf(stderr, "  %s\n", line.c_str());
         };
         run = everyLevel ? player.PlayEveryLevel() : player.Play();
     }

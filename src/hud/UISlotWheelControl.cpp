@@ -166,11 +166,13 @@ engine::Routine UISlotWheelControl::SpinWheelRoutine(engine::Ref<CharacterStateC
     }
 
     // A reel that could not spin (no sections) counts as stopped, so the machine never waits forever.
-    co_await engine::WaitUntil{[this] {
+    // A named awaiter: the compiler destroys a braced temporary with captures inside co_await twice.
+    engine::WaitUntil stopped{[this] {
         for (const auto& wheel : slotWheels)
             if (const UISlotWheel* w = wheel.get(); w && w->usable() && !w->isComplete()) return false;
         return true;
     }};
+    co_await stopped;
     for (int n = 0; n < kWheels && n < static_cast<int>(slotWheels.size()); ++n)
         if (const UISlotWheel* w = slotWheels[n].get()) spinResult[n] = w->spinResult();
     CreateResult();

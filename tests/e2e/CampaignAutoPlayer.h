@@ -16,6 +16,7 @@
 
 #include "board/ExitPoint.h"
 #include "board/FieldElement.h"
+#include "board/FieldElementPickup.h"
 #include "board/GameField.h"
 #include "campaign/MapMasterControl.h"
 #include "campaign/MapMissionSequence.h"
@@ -27,6 +28,7 @@
 #include "campaign/graph/WorldMap.h"
 #include "campaign/hub/UIMapSelectPartyIcon.h"
 #include "campaign/hub/UITransitionMapMissionSummary.h"
+#include "campaign/hub/UITransitionCharacterSwitcher.h"
 #include "campaign/hub/UITransitionMapNavigation.h"
 #include "campaign/hub/UITransitionMapSelectParty.h"
 #include "characters/LevelSession.h"
@@ -36,6 +38,7 @@
 #include "e2e/BootIntroDriver.h"
 #include "e2e/LessonSteps.h"
 #include "enemies/DestructibleBarrierStateControl.h"
+#include "enemies/JusticeEngineGeneratorStateControl.h"
 #include "e2e/LevelZeroDriver.h"
 #include "e2e/StartUpDriver.h"
 #include "engine/content/Assets.h"
@@ -54,11 +57,21 @@
 #include "hud/UITransitionGameCompleteTokens.h"
 #include "hud/UITransitionRewards.h"
 #include "hud/UITutorial.h"
+#include "hud/UISpecialPower.h"
+#include "hud/UITransitionGame.h"
+#include "hud/UITransitionPower.h"
+#include "items/PickupControl.h"
+#include "powers/SpecialPowerControl.h"
+#include "powers/SpecialPowerSelectUnit.h"
+#include "scripting/MissionObjectiveKillEnemies.h"
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
 #include "level/SessionSettings.h"
 #include "save/InventoryKeys.h"
 #include "save/SaveControl.h"
+#include "shops/powers/UIPowerWidgets.h"
+#include "shops/powers/UISelectPowers.h"
+#include "shops/weapons/UIWeaponShop.h"
 #include "scripting/MissionObjectiveExitKinds.h"
 #include "scripting/TutorialControl.h"
 #include "support/LevelLaunch.h"
@@ -79,6 +92,8 @@ public:
         double wallSeconds = 0, cpuSeconds = 0, driverCpuSeconds = 0;
         // Why the level was not won, when it was not.
         std::string problem;
+        // What the player did, turn by turn (filled when `keepJournal` is on: a lost level looked into).
+        std::vector<std::string> journal;
     };
     struct Run {
         std::vector<LevelRecord> levels;
@@ -88,8 +103,8 @@ public:
         std::string stoppedAt;
         // Levels lost on Easy (content faults): the road goes on with what else the map offers.
         std::vector<std::string> lost;
-        // Justice tutorials counted as taken (they have their own playthrough).
-        int tutorialsTaken = 0;
+        // Justice tutorials counted as taken (they have their own playthrough); map lessons walked for real.
+        int tutorialsTaken = 0, lessonsWalked = 0;
         double wallSeconds = 0;
     };
 
@@ -98,10 +113,11 @@ public:
     std::set<std::string> only;
     // Told of each level as it is recorded (the benchmark prints its progress so).
     std::function<void(const LevelRecord&)> onLevel;
-    // A level not over in three minutes of game time, or after this many player turns in a row without a
+    bool keepJournal = false;
+    // A level not over in seven minutes of game time (a board of a dozen foes takes half a minute a round), or after this many player turns in a row without a
     // kill, counts as lost: the road goes on instead of circling a board it cannot finish.
     static constexpr int kActsPerTurn = 12;
-    int levelFrames = kFps * 180;
+    int levelFrames = kFps * 420;
     // How often the road plays a level it keeps losing before it gives the map up.
     int attemptsPerLevel = 3;
     int turnsWithoutKill = 40;
@@ -147,6 +163,7 @@ public:
         std::string out = "{\n  \"reachedCredits\": " + Bool(r.reachedCredits) +
                           ",\n  \"titleAfterCredits\": " + Bool(r.titleAfterCredits) + ",\n  \"stoppedAt\": \"" +
                           r.stoppedAt + "\",\n  \"tutorialsTaken\": " + std::to_string(r.tutorialsTaken) +
+                          ",\n  \"lessonsWalked\": " + std::to_string(r.lessonsWalked) +
                           ",\n  \"wallSeconds\": " + Num(r.wallSeconds) + ",\n  \"lost\": [";
         for (size_t i = 0; i < r.lost.size(); ++i) out += std::string(i ? ", " : "") + "\"" + r.lost[i] + "\"";
         out += "],\n  \"levels\": [";
@@ -180,8 +197,12 @@ private:
     static std::string Num(double d) { return std::to_string(d); }
     static double CpuNow() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
+    // Frames stepped while the player chooses its move (a drag, a click, a power's screens) are the game's
+    // time, not the choosing's: they are counted apart so the level's figures keep them.
     void Step(int frames = 1) {
+        const double start = choosing ? CpuNow() : 0;
         for (int i = 0; i < frames; ++i) world.Step();
+        if (choosing) steppedWhileChoosing += CpuNow() - start;
     }
     bool StepUntil(const std::function<bool()>& done, int maxFrames) {
         for (int i = 0; i < maxFrames; ++i) {
@@ -371,11 +392,18 @@ private:
         game::MapMasterControl* map = game::MapMasterControl::instance();
         std::string chapter = map ? engine::EnumName(map->CurrentChapter()) : "?";
         if (run.chapters.empty() || run.chapters.back() != chapter) run.chapters.push_back(chapter);
-        TakeJusticeTutorials();
         // Frames are counted as the world steps them: the clicks and launches below step many at once.
         const auto first = engine::Time::frameCount();
         while (engine::Time::frameCount() - first < static_cast<decltype(first)>(kFps * 40)) {
             if (Scene() != "Map") return true;
+            // Over a shop's canvas a click does not reach the conversation's panel; Submit turns its page.
+            if (ShopCanvasUp())
+                if (game::DialogueController2* talk = game::DialogueController2::instance();
+                    talk && talk->dialoguePlaying) {
+                    if (talk->skipPassageAllowed) engine::ScriptedInput::KeyTap(engine::KeyCode::Return);
+                    Step(4);
+                    continue;
+                }
             if (reader.ReadConversation()) continue;
             game::UIMapMessages* box = game::UIMapMessages::instance();
             if (box && box->currentState() == game::UITransition::State::On) {
@@ -389,6 +417,21 @@ private:
                 Press(engine::KeyCode::Escape, 30);
                 continue;
             }
+            // The armoury lesson opens the shop by itself and explains it; leaving the shop ends the lesson
+            // and opens the armoury for good.
+            if (game::UIWeaponShop* armoury = game::UIWeaponShop::instance();
+                armoury && armoury->currentState() == game::UITransition::State::On) {
+                game::UITransitionCharacterSwitcher* switcher = game::UITransitionCharacterSwitcher::instance();
+                Step(30);
+                if (switcher && switcher->backButton && switcher->backButton->gameObject()->activeInHierarchy()) {
+                    if (!armouryWalked) ++run.lessonsWalked;
+                    armouryWalked = true;
+                    pointer.Click(BootIntroDriver::CentreOf(switcher->backButton->gameObject()));
+                    Step(kFps);
+                }
+                continue;
+            }
+            if (JusticeLessonStep()) continue;
             std::string level = OfferedLevel();
             if (level.empty() || (box && box->currentState() != game::UITransition::State::Off)) {
                 Step();
@@ -423,32 +466,91 @@ private:
             if (!run.levels.back().won) run.lost.push_back(level);
             return true;
         }
+        // A justice lesson the walk could not finish is counted as taken, as a last resort, so the road goes on.
+        if (TakeJusticeTutorials()) return true;
         return Stop("the map of " + chapter + " offers nothing" + (run.lost.empty() ? "" : " but lost levels"));
     }
 
-    // The justice and armoury lessons walk the shop screens, which their own playthroughs do; here they count
-    // as taken. (The refinery and talent lessons are places of their own that the road passes by.)
-    void TakeJusticeTutorials() {
+    // The justice lessons not yet done, counted as taken; true when there were any. The map walks them (see
+    // JusticeLessonStep); this is the road's last resort when a walk did not finish.
+    bool TakeJusticeTutorials() {
         game::MapMasterControl* map = game::MapMasterControl::instance();
         game::SaveControl* save = game::SaveControl::instance();
-        if (!map || !map->chapterSequence || !save) return;
+        if (!map || !map->chapterSequence || !save) return false;
+        const int before = run.tutorialsTaken;
         engine::SceneObject* graph = map->chapterSequence->gameObject();
         std::vector<game::MapActivity*> tutorials;
         for (auto* a : graph->GetComponentsInChildren<game::MapActivityJusticeTutorial>(true)) tutorials.push_back(a);
         for (auto* a : graph->GetComponentsInChildren<game::MapActivityInsideJusticeEngine>(true))
-            tutorials.push_back(a);
-        for (auto* a : graph->GetComponentsInChildren<game::MapActivityLocationArmouryTutorial>(true))
             tutorials.push_back(a);
         for (game::MapActivity* a : tutorials)
             if (!save->GetMapActivityComplete(a)) {
                 save->SetMapActivityComplete(a, true, true);
                 ++run.tutorialsTaken;
             }
+        if (run.tutorialsTaken > before) map->chapterSequence->EvaluateMap();
+        return run.tutorialsTaken > before;
     }
 
-    // The waiting player's own move (no lesson leads): the nearest open exit while the level asks to leave by
-    // one; else the driver's fight. False when there is none.
-    static bool Act(LevelZeroDriver& driver, game::PlayerStateControl* player) {
+    // A shop's canvas over the map (the armoury, the terminal's loadout, the character switcher).
+    static bool ShopCanvasUp() {
+        auto up = [](game::UITransition* t) { return t && t->currentState() != game::UITransition::State::Off; };
+        return up(game::UIWeaponShop::instance()) || up(game::UISelectPowers::instance()) ||
+               up(game::UITransitionCharacterSwitcher::instance());
+    }
+
+    // One step of the justice lesson at the terminal, as a player takes it: in the loadout a power for the
+    // school shown while Rose has none there, else the next school she has none in, else Done once all four
+    // are filled; then the switcher's back. False when the lesson does not lead now.
+    bool JusticeLessonStep() {
+        game::UISelectPowers* loadout = game::UISelectPowers::instance();
+        game::UITransitionCharacterSwitcher* switcher = game::UITransitionCharacterSwitcher::instance();
+        if (!loadout || !loadout->isActivated()) {
+            if (!justiceWalking || !switcher || switcher->currentState() != game::UITransition::State::On ||
+                !switcher->backButton || !switcher->backButton->gameObject()->activeInHierarchy())
+                return false;
+            Step(30);
+            pointer.Click(BootIntroDriver::CentreOf(switcher->backButton->gameObject()));
+            justiceWalking = false;
+            ++run.lessonsWalked;
+            Step(kFps);
+            return true;
+        }
+        justiceWalking = true;
+        if (loadout->currentState() != game::UITransition::State::On) {
+            Step();
+            return true;
+        }
+        Step(20);
+        const game::PowerSelection& rose = loadout->roseCurrentPowers;
+        if (rose.GetPower(loadout->currentPowerType()).empty())
+            for (const auto& b : loadout->powerButtons)
+                if (b && b->gameObject()->activeInHierarchy() && b->powerRef()) {
+                    pointer.Click(BootIntroDriver::CentreOf(b->gameObject()));
+                    Step(20);
+                    return true;
+                }
+        for (const auto& school : loadout->powerSchoolButtons)
+            if (school && school->interactable && school->gameObject()->activeInHierarchy() &&
+                rose.GetPower(school->powerType).empty() && school->powerType != loadout->currentPowerType()) {
+                pointer.Click(BootIntroDriver::CentreOf(school->gameObject()));
+                Step(20);
+                return true;
+            }
+        if (rose.allCategoriesFilled() && loadout->doneButton &&
+            loadout->doneButton->gameObject()->activeInHierarchy()) {
+            pointer.Click(BootIntroDriver::CentreOf(loadout->doneButton->gameObject()));
+            Step(kFps);
+        }
+        return true;
+    }
+
+    // The waiting player's own move (no lesson leads): a ready power that helps; the nearest open exit while
+    // the level asks to leave by one; the kind the primary objective names (a boss, the generator) before
+    // other foes; a justice coin, or a walk long enough to bring one, while the justice power is not ready;
+    // else the driver's fight. False when there is none.
+    bool Act(LevelZeroDriver& driver, game::PlayerStateControl* player) {
+        if (UsePower(driver, player)) return true;
         if (game::FieldElement* exit = OpenExitToSeek(player)) {
             std::vector<game::FieldElement*> path = LevelZeroDriver::PathToTile(player, exit, 7);
             if (path.size() >= 2) {
@@ -456,6 +558,14 @@ private:
                 driver.Drag(path);
                 return true;
             }
+        }
+        game::CharacterStateControl* goal = ObjectiveTarget(player);
+        // The generator shrugs blows off (only the hack opens it): it is walked to, not struck.
+        const bool struckInVain = dynamic_cast<game::JusticeEngineGeneratorStateControl*>(goal) != nullptr;
+        if (goal && driver.attack && goal->characterFieldElement->IsShowingTargetIndicator() && !struckInVain) {
+            driver.journal.push_back("strike the objective " + goal->gameObject()->name);
+            driver.Click(goal->characterFieldElement.get());
+            return true;
         }
         // Foes before obstacles: a marked barrier (a crate, or a pole of the reactor ring, which never falls)
         // is struck only when no marked foe is in reach.
@@ -469,7 +579,134 @@ private:
             driver.Click(foe->characterFieldElement.get());
             return true;
         }
+        // The justice power's charge comes from justice coins, which a walk of eight tiles brings onto the
+        // board, and it stays with the hero from level to level (the terminal's hack needs two).
+        game::SpecialPower* justice = JusticePower(player);
+        if (justice && justice->powerCollected() < justice->powerCost) {
+            if (game::FieldElement* coin = JusticeCoinTile()) {
+                std::vector<game::FieldElement*> path = LevelZeroDriver::PathToTile(player, coin, 7);
+                driver.journal.push_back("a justice coin at " + std::to_string(coin->FieldElementCol()) + "," +
+                                         std::to_string(coin->FieldElementRow()));
+                if (path.size() >= 2 && path.back() == coin) {
+                    driver.journal.push_back("to the justice coin");
+                    driver.Drag(path);
+                    return true;
+                }
+            } else if (game::PickupControl* pickups = game::PickupControl::instance();
+                       pickups && pickups->numJusticeCoinsLeft() > 0 && player->movementDistance == 0) {
+                std::vector<game::FieldElement*> path =
+                    LevelZeroDriver::LongPath(player, game::CharacterStateControl::SpawnJusticeCoinPathLength + 1);
+                if (static_cast<int>(path.size()) > game::CharacterStateControl::SpawnJusticeCoinPathLength) {
+                    driver.journal.push_back("a long walk " + std::to_string(path.size()));
+                    driver.Drag(path);
+                    return true;
+                }
+            }
+        }
+        if (goal) {
+            std::vector<game::FieldElement*> path = LevelZeroDriver::PathTowards(player, goal, 6);
+            if (path.size() >= 2) {
+                driver.journal.push_back("towards the objective " + std::to_string(path.size()));
+                driver.Drag(path);
+                return true;
+            }
+        }
+        if (goal && goal->characterFieldElement->IsShowingTargetIndicator() && driver.attack) {
+            // Immune to blows, and nothing else to do: a blow still tells the level it was tried.
+            driver.journal.push_back("strike the objective " + goal->gameObject()->name);
+            driver.Click(goal->characterFieldElement.get());
+            return true;
+        }
         return driver.Act(player);
+    }
+
+    static game::MissionObjective* PrimaryObjective() {
+        game::MasterControl* master = game::MasterControl::instance();
+        game::LevelControl* level = master ? master->currLevelControl.get() : nullptr;
+        return level ? level->GetPrimaryObjective() : nullptr;
+    }
+
+    // The nearest hostile of the kind the primary objective asks to be killed, when it names a kind.
+    static game::CharacterStateControl* ObjectiveTarget(game::PlayerStateControl* player) {
+        auto* kill = dynamic_cast<game::MissionObjectiveKillEnemies*>(PrimaryObjective());
+        if (!kill || kill->requiredEnemyType == game::CharacterType::Undefined || !player->characterFieldElement)
+            return nullptr;
+        game::CharacterStateControl* best = nullptr;
+        for (game::CharacterStateControl* h : LevelZeroDriver::Hostiles(player))
+            if (game::MissionObjectiveKillEnemies::CountsByKind(h, kill->requiredEnemyType, {}).value_or(false) &&
+                (!best || LevelZeroDriver::Distance(h->characterFieldElement.get(), player->characterFieldElement.get()) <
+                              LevelZeroDriver::Distance(best->characterFieldElement.get(),
+                                                        player->characterFieldElement.get())))
+                best = h;
+        return best;
+    }
+
+    static game::SpecialPower* JusticePower(game::PlayerStateControl* player) {
+        if (!player->specialPowerControl) return nullptr;
+        for (const auto& power : player->specialPowerControl->specialPowers)
+            if (power && power->powerType == game::SpecialType::Justice && !power->disabledByLevelActivity)
+                return power.get();
+        return nullptr;
+    }
+
+    // The tile of a justice coin lying on the board, if any.
+    static game::FieldElement* JusticeCoinTile() {
+        game::GameField* board = game::GameField::instance();
+        for (int col = 0; board && col < board->GameFieldCols(); ++col)
+            for (int row = 0; row < board->GameFieldRows(); ++row)
+                if (game::FieldElement* tile = board->GetElement(col, row))
+                    for (const auto& pickup : tile->pickups)
+                        if (pickup && pickup->IsJusticeToken()) return tile;
+        return nullptr;
+    }
+
+    // A ready power aimed at one character, used through its button and the power screen as a player
+    // would: on the objective's kind when it is in reach, else on the weakest foe in reach. Powers that ask
+    // for tiles or act on the party are left alone. Each power is tried once a turn.
+    bool UsePower(LevelZeroDriver& driver, game::PlayerStateControl* player) {
+        game::UITransitionGame* hud = game::UITransitionGame::instance();
+        if (!hud || !player->specialPowerControl) return false;
+        for (const auto& ref : player->specialPowerControl->specialPowers) {
+            auto* power = dynamic_cast<game::SpecialPowerSelectUnit*>(ref.get());
+            if (!power || power->disabledByLevelActivity || !power->IsReady() ||
+                power->target == game::SpecialPowerSelectUnit::Target::Friendly || !power->AnyValidTargetInRange() ||
+                !powersTried.insert(power).second)
+                continue;
+            game::UISpecialPower* button = nullptr;
+            for (const auto& b : hud->uiSpecialPowers)
+                if (b && b->specialPower() == power && b->gameObject()->activeInHierarchy()) button = b.get();
+            if (!button) continue;
+            // The power's own rule picks the candidates; among them the objective's kind, else the weakest foe.
+            game::CharacterStateControl* goal = ObjectiveTarget(player);
+            game::CharacterStateControl* aim = nullptr;
+            for (game::CharacterStateControl* h : LevelZeroDriver::Hostiles(player))
+                if (power->IsValidTarget(h) && power->InRange(h) &&
+                    (!aim || h == goal || (aim != goal && h->currHealth < aim->currHealth)))
+                    aim = h;
+            if (!aim) continue;
+            game::UITransitionPower* panel = game::UITransitionPower::instance();
+            pointer.Click(BootIntroDriver::CentreOf(button->gameObject()));
+            if (!StepUntil([&] { return panel && panel->isActivated() && panel->activateInteractable(); }, kFps * 2)) {
+                if (panel && panel->isActivated()) panel->Close();
+                Step(kFps / 2);
+                continue;
+            }
+            if (panel->uiActivateButton)
+                pointer.Click(BootIntroDriver::CentreOf(panel->uiActivateButton->gameObject()));
+            if (!StepUntil([&] { return power->isPicking(); }, kFps * 2)) {
+                if (panel->isActivated()) panel->Close();
+                Step(kFps / 2);
+                continue;
+            }
+            // The picking listens for clicks once its tint and markers are up.
+            Step(40);
+            driver.journal.push_back("power " + power->gameObject()->name + " on " + aim->gameObject()->name);
+            driver.Click(aim->characterFieldElement.get());
+            Step(10);
+            if (power->isPicking()) power->CancelPicking();
+            return true;
+        }
+        return false;
     }
 
     // The tile of the unlocked exit nearest the player while the primary objective is to leave by one.
@@ -589,6 +826,10 @@ private:
                 roundOf = master->roundCount;
                 if (current) ++record.characterTurns;
                 actsThisTurn = 0;
+                powersTried.clear();
+                if (current)
+                    driver.journal.push_back("round " + std::to_string(roundOf) + ": " + current->gameObject()->name +
+                                             " (" + std::to_string(current->currHealth) + " hp)");
                 if (dynamic_cast<game::PlayerStateControl*>(current)) {
                     ++record.turns;
                     const int kills = Kills();
@@ -624,12 +865,16 @@ private:
                 // A turn takes a few actions; one still waiting after many has had a drag refused again and
                 // again (a path the board will not take): the turn is ended instead of tried for good.
                 const double searchStart = CpuNow();
+                choosing = true;
+                steppedWhileChoosing = 0;
                 const bool acted = ++actsThisTurn <= kActsPerTurn && Act(driver, player);
-                record.driverCpuSeconds += CpuNow() - searchStart;
+                choosing = false;
+                record.driverCpuSeconds += CpuNow() - searchStart - steppedWhileChoosing;
                 if (acted) {
                     idle = 0;
                 } else if (++idle % (kFps * 2) == 1) {
                     // Nothing to reach: end the turn.
+                    driver.journal.push_back("end turn");
                     engine::ScriptedInput::KeyTap(engine::KeyCode::E);
                 }
             }
@@ -647,6 +892,7 @@ private:
         if (master && !master->levelEnded()) QuitToMap();
         record.cpuSeconds = CpuNow() - cpuStart - record.driverCpuSeconds;
         record.frames = static_cast<int>(engine::Time::frameCount()) - frameStart;
+        if (keepJournal) record.journal = driver.journal;
         // The cards of the end, clicked away until the next scene.
         for (int frame = 0; frame < kFps * 60 && Scene() == "Puzzle"; ++frame) {
             auto* victory = world.FindObjectOfType<game::UITransitionGameCompleteTokens>();
@@ -671,6 +917,11 @@ private:
     int maxLevels = 0;
     std::set<std::string> retried;
     std::set<std::string> unopened;
+    // The powers tried in the turn under way (one that did not take is not tried again in it).
+    std::set<const game::SpecialPower*> powersTried;
+    bool armouryWalked = false, justiceWalking = false;
+    bool choosing = false;
+    double steppedWhileChoosing = 0;
     Run run;
     BootIntroDriver pointer{[this] { Step(); }};
     LevelZeroDriver reader{[this] { Step(); }};

@@ -14,6 +14,7 @@
 #include "e2e/CampaignAutoPlayer.h"
 #include "e2e/StartUpDriver.h"
 #include "engine/content/TemplateLoader.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "level/SessionSettings.h"
 #include "save/SaveControl.h"
@@ -55,6 +56,19 @@ TEST_F(CampaignAutoPlayerTest, TheShortRoadGoesFromTheTitleThroughTheMapAndThePa
     EXPECT_EQ(save->GetDifficulty(), SaveControl::Difficulty::Easy);
     for (const auto& level : run.levels) EXPECT_TRUE(save->GetLevelComplete(level.level)) << level.level;
     EXPECT_EQ(Errors(log), "");
+}
+
+// Levels the auto-player once lost on Easy, each for a reason of its own: the sniper street (its mutating
+// raiders' replacements never came, so the kill count could not be reached) and Kurtz's ward (his curse
+// outlasts a party that fights his orderlies first; it closes on the boss the objective names).
+TEST_F(CampaignAutoPlayerTest, TheSniperStreetAndKurtzsWardAreWonOnEasy) {
+    engine::Random::Seed(1234);
+    CampaignAutoPlayer player(world());
+    player.only = {"Street01", "Lab02"};
+    CampaignAutoPlayer::Run run = player.PlayEveryLevel();
+    EXPECT_EQ(run.stoppedAt, "");
+    ASSERT_EQ(run.levels.size(), 2u);
+    for (const auto& level : run.levels) EXPECT_TRUE(level.won) << level.level << ": " << level.problem;
 }
 
 // A level not won in its time is given up as a player would (the options' quit) and counted lost; the map

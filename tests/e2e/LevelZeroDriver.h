@@ -135,6 +135,32 @@ public:
         return best;
     }
 
+    // A path of `length` tiles the player's step rule allows from its tile, in any direction, or the longest
+    // there is when none is that long (a long walk spawns a justice coin).
+    static std::vector<game::FieldElement*> LongPath(game::PlayerStateControl* player, int length) {
+        std::vector<game::FieldElement*> best;
+        game::FieldElement* start = player->characterFieldElement.get();
+        if (!start) return best;
+        auto rule = player->GetSelectionValidationDelegate();
+        std::vector<game::FieldElement*> path{start};
+        std::function<bool()> search = [&] {
+            if (path.size() > best.size()) best = path;
+            if (static_cast<int>(path.size()) >= length) return true;
+            for (const auto& next : path.back()->borderElements) {
+                game::FieldElement* tile = next.get();
+                if (!tile || std::find(path.begin(), path.end(), tile) != path.end()) continue;
+                if (!tile->GetCollectible() || (rule && !rule(path, tile))) continue;
+                path.push_back(tile);
+                const bool done = search();
+                path.pop_back();
+                if (done) return true;
+            }
+            return false;
+        };
+        search();
+        return best;
+    }
+
     // The marked hostile with the least health among those `eligible` accepts (all when it is empty); none
     // when none is marked.
     static game::CharacterStateControl* WeakestMarked(

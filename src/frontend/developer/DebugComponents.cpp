@@ -307,7 +307,9 @@ void TestConversationsBulk::Awake() {
 }
 
 engine::Routine TestConversationsBulk::TestConversations() {
-    co_await engine::WaitUntil{[] { return engine::Input::GetKeyUp(engine::KeyCode::T); }};
+    // Named awaiters: the compiler destroys a braced temporary with captures inside co_await twice.
+    engine::WaitUntil keyT{[] { return engine::Input::GetKeyUp(engine::KeyCode::T); }};
+    co_await keyT;
     engine::Ref<TestConversationsBulk> self(this);
     for (;;) {
         if (convoIndex < 0 || convoIndex >= static_cast<int>(textAssets.size())) co_return;
@@ -326,11 +328,15 @@ engine::Routine TestConversationsBulk::TestConversations() {
         dialogue->LoadDialogue(resourcePathToAssets + name, [self] {
             if (TestConversationsBulk* bulk = self.get()) bulk->done = true;
         });
-        co_await engine::WaitUntil{[self] { return !self.get() || self->done; }};
+        engine::WaitUntil talked{[self] { return !self.get() || self->done; }};
+        co_await talked;
         ++convoIndex;
         done = false;
         engine::Log::Info("CONVERSATION COMPLETED. INDEX: {}! Press T to play next convo", convoIndex);
-        if (!autoTest) co_await engine::WaitUntil{[] { return engine::Input::GetKeyUp(engine::KeyCode::T); }};
+        if (!autoTest) {
+            engine::WaitUntil nextKeyT{[] { return engine::Input::GetKeyUp(engine::KeyCode::T); }};
+            co_await nextKeyT;
+        }
     }
 }
 

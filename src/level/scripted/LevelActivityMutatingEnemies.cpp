@@ -92,7 +92,10 @@ engine::Routine LevelActivityMutatingEnemies::CharacterTurnBeginsRoutine(Charact
     if (count <= 0) {
         pendingMutations.erase(pending);
         c->RequestEndTurn();
-        co_await MutationRoutine(c);
+        // This runs inside the target's own turn, whose routines stop when the mutation kills it: run on
+        // the target, the replacement would never come. The activity runs it and the turn waits on it.
+        engine::RoutineHandle mutation = StartRoutine(MutationRoutine(c), "MutationRoutine");
+        while (mutation.IsRunning()) co_await engine::NextFrame{};
         co_await engine::NextFrame{};
         co_return;
     }

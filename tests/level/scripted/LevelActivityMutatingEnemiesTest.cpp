@@ -104,6 +104,21 @@ TEST_F(LevelActivityMutatingEnemiesTest, AHealthyTargetsReplacementKeepsItsOwnHe
     EXPECT_EQ(made->currHealth, made->maxHealth);
 }
 
+// In a level the countdown runs inside the target's own turn, and a killed character's routines stop:
+// the replacement must still come, or a level counting its kills can never be won.
+TEST_F(LevelActivityMutatingEnemiesTest, AMutationInsideTheTargetsOwnTurnStillBringsTheReplacement) {
+    for (int turn = 0; turn < 3 && !Replacement(); ++turn) {
+        engine::Ref<EnemyStateControl> alive(target);
+        engine::RoutineHandle run = target->StartRoutine(activity->CharacterTurnBeginsRoutine(target));
+        ASSERT_TRUE(StepUntil([&] { return !alive || !run.IsRunning(); }, 64 * 10));
+        // The replacement arrives after the target has gone.
+        StepUntil([&] { return Replacement() != nullptr; }, 64 * 10);
+    }
+    EnemyStateControl* made = Replacement();
+    ASSERT_TRUE(made) << "the target's stopped turn took its replacement with it";
+    EXPECT_TRUE(made->IsAlive());
+}
+
 TEST_F(LevelActivityMutatingEnemiesTest, AKilledTargetIsForgotten) {
     TurnBegins();
     activity->CharacterKilled(target);

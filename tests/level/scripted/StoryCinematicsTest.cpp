@@ -161,6 +161,22 @@ TEST_F(StoryCinematicsTest, ACureSkippedInItsFirstSecondsPlaysNoHealingAndNoConv
     for (const std::string& line : session->journal) EXPECT_EQ(line.rfind("talk", 0), std::string::npos) << line;
 }
 
+// The cure played to its end turns Seven to Doc and back; the references those turns hold must each be let
+// go once, or the activity's life record is freed under it and the level's unload writes into freed memory.
+TEST_F(StoryCinematicsTest, TheCurePlayedToItsEndLetsGoOfEveryReferenceItTookOnce) {
+    Hero("Doc", PlayerType::Doc, 0);
+    Hero("Seven", PlayerType::Seven, 2);
+    auto* cure = Make<LevelActivitySevenCuresDoc>();
+    cure->Init();
+    Step(2);
+    // Held here too, so a release too many shows as a count, not as freed memory.
+    const std::vector<engine::Ref<LevelActivitySevenCuresDoc>> held(4, engine::Ref<LevelActivitySevenCuresDoc>(cure));
+    const long before = cure->Life().use_count();
+    Finish(cure, 64 * 20);
+    Step(2);
+    EXPECT_EQ(cure->Life().use_count(), before);
+}
+
 TEST_F(StoryCinematicsTest, TheShuttleLiftsOffOneAndThreeQuarterSecondsAfterZeroVanishes) {
     auto figure = [&](const std::string& name, Vec3 at) {
         auto* object = SceneObject::Create(name);
