@@ -42,7 +42,8 @@ struct Lists {
     char* cursor;
     std::size_t left;
 };
-thread_local Lists lists{};
+// Initial-exec: the library is loaded with the program, so its lists are reached without a lookup call.
+__attribute__((tls_model("initial-exec"))) thread_local Lists lists{};
 
 std::size_t ClassOf(std::size_t size) {
     return (size + kGrain - 1) / kGrain - (size ? 1 : 0);

@@ -155,6 +155,7 @@ struct RoutineScheduler::Timers {
         static constexpr double kSlotsPerSecond = 64;
         static constexpr size_t kKeptInSlot = 16;  // entries' room a slot keeps for itself once emptied
         static constexpr size_t kSpares = 64;
+        static constexpr size_t kAhead = 32;  // the check is short: fetch far enough ahead to cover memory's wait
 
         std::vector<std::vector<Entry>> slots = std::vector<std::vector<Entry>>(kSlots);
         std::vector<Entry> later;  // due beyond the wheel's reach
@@ -230,9 +231,9 @@ struct RoutineScheduler::Timers {
                 size_t kept = 0;
                 for (size_t i = 0; i < slot.size(); ++i) {
                     // The records of due entries are spread over memory: fetch the part the check reads ahead.
-                    if (i + 8 < slot.size()) {
-                        __builtin_prefetch(&slot[i + 8].state->waitNumber);
-                        __builtin_prefetch(&slot[i + 8].state->finished);
+                    if (i + kAhead < slot.size()) {
+                        __builtin_prefetch(&slot[i + kAhead].state->waitNumber);
+                        __builtin_prefetch(&slot[i + kAhead].state->finished);
                     }
                     Entry& e = slot[i];
                     bool waits = !(e.until <= now);
