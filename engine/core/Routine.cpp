@@ -2,7 +2,9 @@
 #include "engine/core/Routine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
+#include <limits>
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
@@ -134,6 +136,184 @@ void AsyncOperation::await_suspend(Routine::Handle h) noexcept {
     s->scheduler->OnWait(*s);
 }
 
+// Timed waits are filed in a wheel of slots by due time, 1/64 s each, 16 s round; a wait due later waits in
+// a list of its own until the wheel comes within reach. A frame looks only at the slots its clock passed, and
+// at nothing of a record until its entry is due: an entry carries what the frame step sorts and checks by.
+// Entries point at their records without owning them; a record that ends while an entry of it is filed is
+// held until that entry comes due and is dropped.
+struct RoutineScheduler::Timers {
+    struct Entry {
+        RoutineState* state;
+        uint64_t waitNumber;
+        uint64_t serial;
+        double until;
+        int64_t slot;  // where it is filed: never before the wheel's first slot
+    };
+
+    struct Wheel {
+        static constexpr int64_t kSlots = 1024;  // a power of two
+        static constexpr double kSlotsPerSecond = 64;
+        static constexpr size_t kKeptInSlot = 16;  // entries' room a slot keeps for itself once emptied
+        static constexpr size_t kSpares = 64;
+        static constexpr size_t kAhead = 32;  // the check is short: fetch far enough ahead to cover memory's wait
+
+        std::vector<std::vector<Entry>> slots = std::vector<std::vector<Entry>>(kSlots);
+        std::vector<Entry> later;  // due beyond the wheel's reach
+        int64_t laterFirst = std::numeric_limits<int64_t>::max();
+        int64_t next = 0;  // the first slot not yet passed; every filed entry's slot is at least this
+        size_t count = 0;
+
+        static int64_t SlotOf(double seconds) {
+            // Far times are clamped well inside the range, so slot arithmetic never overflows.
+            constexpr int64_t kFar = int64_t{1} << 60;
+            const double x = std::floor(seconds * kSlotsPerSecond);
+            if (!(x > -1.0e18)) return -kFar;
+            if (x > 1.0e18) return kFar;
+            return static_cast<int64_t>(x);
+        }
+
+        void File(Entry e, double now) {
+            if (count == 0) next = SlotOf(now);  // an empty wheel follows the clock, whichever way it went
+            e.slot = std::max(SlotOf(e.until), next);
+            Place(e);
+            ++count;
+        }
+
+        void Place(const Entry& e) {
+            if (e.slot - next >= kSlots) {
+                later.push_back(e);
+                laterFirst = std::min(laterFirst, e.slot);
+            } else {
+                Push(slots[static_cast<size_t>(e.slot & (kSlots - 1))], e);
+            }
+        }
+
+        // A slot that is filled again takes the room an emptied one left, so the wheel keeps room for about
+        // as many entries as wait at once rather than for the most each of its slots ever held.
+        void Push(std::vector<Entry>& slot, const Entry& e) {
+            if (slot.capacity() == 0 && !spare.empty()) {
+                slot = std::move(spare.back());
+                spare.pop_back();
+            }
+            slot.push_back(e);
+        }
+
+        void Emptied(std::vector<Entry>& slot) {
+            if (slot.capacity() <= kKeptInSlot) return;
+            if (spare.size() < kSpares) spare.push_back(std::move(slot));
+            slot = std::vector<Entry>();
+        }
+
+        // Hands every entry due by `now` to `take` (which answers whether it keeps waiting) and moves the
+        // wheel on to the slot of `now`.
+        template <typename Take>
+        void TakeDue(double now, Take&& take) {
+            if (count == 0) return;
+            const int64_t last = std::max(SlotOf(now), next);
+            // Waits that come within reach join the wheel first, so any of them already due is taken now.
+            if (laterFirst < last + kSlots) {
+                laterFirst = std::numeric_limits<int64_t>::max();
+                size_t kept = 0;
+                for (Entry& e : later) {
+                    if (e.slot < last + kSlots) {
+                        Push(slots[static_cast<size_t>(e.slot & (kSlots - 1))], e);
+                    } else {
+                        laterFirst = std::min(laterFirst, e.slot);
+                        later[kept++] = e;
+                    }
+                }
+                later.resize(kept);
+            }
+            stay.clear();
+            const int64_t visits = std::min(last - next + 1, kSlots);
+            for (int64_t k = 0; k < visits; ++k) {
+                std::vector<Entry>& slot = slots[static_cast<size_t>((next + k) & (kSlots - 1))];
+                size_t kept = 0;
+                for (size_t i = 0; i < slot.size(); ++i) {
+                    // The records of due entries are spread over memory: fetch the part the check reads ahead.
+                    if (i + kAhead < slot.size()) {
+                        __builtin_prefetch(&slot[i + kAhead].state->waitNumber);
+                        __builtin_prefetch(&slot[i + kAhead].state->finished);
+                    }
+                    Entry& e = slot[i];
+                    bool waits = !(e.until <= now);
+                    if (!waits) {
+                        waits = take(e);
+                        if (!waits) {
+                            --count;
+                            continue;
+                        }
+                    }
+                    // What still waits stays at or after the wheel's new first slot.
+                    if (e.slot < last) {
+                        e.slot = last;
+                        stay.push_back(e);
+                    } else {
+                        slot[kept++] = e;
+                    }
+                }
+                slot.resize(kept);
+                if (kept == 0) Emptied(slot);
+            }
+            next = last;
+            for (const Entry& e : stay) Push(slots[static_cast<size_t>(last & (kSlots - 1))], e);
+        }
+
+        void Clear() {
+            for (auto& slot : slots) {
+                slot.clear();
+                Emptied(slot);
+            }
+            later.clear();
+            laterFirst = std::numeric_limits<int64_t>::max();
+            count = 0;
+        }
+
+        std::vector<Entry> stay;
+        std::vector<std::vector<Entry>> spare;  // emptied slots' room
+    };
+
+    struct Due {
+        uint64_t serial;
+        RoutineState* state;
+    };
+    Wheel game, real;
+    std::vector<Due> due;  // this frame's due routines, in start order
+    std::vector<Due> merged;
+    std::vector<size_t> runs;
+
+    // Entries are filed in start order by each frame (routines resume in that order, and start in it), so
+    // the due ones are a few ascending runs, one for each frame that filed some: merging the runs pairwise
+    // costs a pass per doubling of runs, where a sort would compare each entry about log n times.
+    void SortDue() {
+        runs.clear();
+        runs.push_back(0);
+        for (size_t i = 1; i < due.size(); ++i)
+            if (due[i].serial < due[i - 1].serial) runs.push_back(i);
+        if (runs.size() == 1) return;
+        runs.push_back(due.size());
+        auto earlier = [](const Due& a, const Due& b) { return a.serial < b.serial; };
+        while (runs.size() > 2) {
+            merged.resize(due.size());
+            size_t out = 0;
+            for (size_t r = 0; r + 1 < runs.size(); r += 2) {
+                const size_t from = runs[r], mid = runs[r + 1];
+                const size_t to = r + 2 < runs.size() ? runs[r + 2] : mid;
+                std::merge(due.begin() + long(from), due.begin() + long(mid), due.begin() + long(mid),
+                           due.begin() + long(to), merged.begin() + long(from), earlier);
+                runs[out++] = from;
+            }
+            runs[out++] = due.size();
+            runs.resize(out);
+            due.swap(merged);
+        }
+    }
+    std::vector<std::shared_ptr<RoutineState>> held;
+    bool released = false;  // an entry of a held record was dropped since the last sweep
+};
+
+RoutineScheduler::RoutineScheduler() : timers(std::make_unique<Timers>()) {}
+
 RoutineScheduler::~RoutineScheduler() {
     StopEverything();
 }
@@ -174,11 +354,15 @@ RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine, std::st
 void RoutineScheduler::OnWait(RoutineState& s) {
     switch (s.wait) {
         case WaitKind::GameSeconds:
-            AddTimer(gameTimers, s);
+        case WaitKind::RealSeconds: {
+            // A time that is never reached (not a number, or infinite) is never due: nothing is filed.
+            if (std::isnan(s.until) || s.until == std::numeric_limits<double>::infinity()) break;
+            const bool game = s.wait == WaitKind::GameSeconds;
+            ++s.timersFiled;
+            (game ? timers->game : timers->real)
+                .File({&s, s.waitNumber, s.serial, s.until, 0}, game ? gameTime : realTime);
             break;
-        case WaitKind::RealSeconds:
-            AddTimer(realTimers, s);
-            break;
+        }
         default:
             if (PolledKind(s.wait) && !s.polled) {
                 s.polled = true;
@@ -186,15 +370,6 @@ void RoutineScheduler::OnWait(RoutineState& s) {
             }
             break;
     }
-}
-
-void RoutineScheduler::AddTimer(TimerQueue& timers, RoutineState& s) {
-    auto [entry, fresh] = timers.try_emplace(s.until);
-    if (fresh && !spareTimerLists.empty()) {
-        entry->second = std::move(spareTimerLists.back());
-        spareTimerLists.pop_back();
-    }
-    entry->second.push_back({s.waitNumber, s.shared_from_this()});
 }
 
 void RoutineScheduler::Resume(const std::shared_ptr<RoutineState>& keep) {
@@ -335,39 +510,39 @@ void RoutineScheduler::ResumeFrameWaiters() {
             std::inplace_merge(polled.begin(), polled.begin() + static_cast<long>(mid), polled.end(),
                                EarlierStart);
     }
-    due.clear();
-    auto takeDue = [&](TimerQueue& timers, double now, bool waitsAFrame) {
-        std::vector<std::pair<double, Timer>> notYet;
-        const auto end = timers.upper_bound(now);
-        for (auto entry = timers.begin(); entry != end; ++entry) {
-            for (Timer& t : entry->second) {
-                RoutineState* s = t.state.get();
-                bool current = !Ended(s) && s->waitNumber == t.waitNumber &&
-                               s->wait == (waitsAFrame ? WaitKind::GameSeconds : WaitKind::RealSeconds);
-                if (!current) continue;
-                // A game-time wait always lasts into the next frame, even when its time is already up.
-                if (waitsAFrame && frame <= s->waitFrame) {
-                    notYet.emplace_back(entry->first, std::move(t));
-                    continue;
-                }
-                due.push_back(s);  // alive: live routines stay on the live list until this step ends
+    Timers& t = *timers;
+    t.due.clear();
+    auto takeDue = [&](Timers::Wheel& wheel, double now, WaitKind kind) {
+        wheel.TakeDue(now, [&](const Timers::Entry& e) {
+            RoutineState* s = e.state;
+            const bool current = !Ended(s) && s->waitNumber == e.waitNumber && s->wait == kind;
+            // A game-time wait always lasts into the next frame, even when its time is already up.
+            if (current && kind == WaitKind::GameSeconds && frame <= s->waitFrame) return true;
+            --s->timersFiled;
+            if (current) {
+                t.due.push_back({e.serial, s});  // alive: live routines stay on the live list until this step ends
+            } else if (Ended(s)) {
+                t.released = true;
             }
-            entry->second.clear();
-            if (spareTimerLists.size() < 32) spareTimerLists.push_back(std::move(entry->second));
-        }
-        timers.erase(timers.begin(), end);
-        for (auto& [until, t] : notYet) timers[until].push_back(std::move(t));
+            return false;
+        });
     };
-    takeDue(gameTimers, gameTime, true);
-    takeDue(realTimers, realTime, false);
-    if (due.size() > 1) std::sort(due.begin(), due.end(), EarlierStart);
+    takeDue(t.game, gameTime, WaitKind::GameSeconds);
+    takeDue(t.real, realTime, WaitKind::RealSeconds);
+    t.SortDue();
+    if (t.released) {
+        t.released = false;
+        std::erase_if(t.held, [](const std::shared_ptr<RoutineState>& s) { return s->timersFiled == 0; });
+    }
 
     // The polled list is compacted as it is walked, while each record is at hand: one that ended or now
     // waits for something else leaves it (ones ended later in the step leave in Collect).
     const size_t polledCount = polled.size();
+    const auto& due = t.due;
+    const size_t dueCount = due.size();
     size_t i = 0, j = 0, kept = 0;
-    while (i < polledCount || j < due.size()) {
-        if (i < polledCount && (j >= due.size() || polled[i]->serial < due[j]->serial)) {
+    while (i < polledCount || j < dueCount) {
+        if (i < polledCount && (j >= dueCount || polled[i]->serial < due[j].serial)) {
             // Fetching ahead hides the wait for records spread over memory when many routines run: the
             // record a little ahead, and the coroutine frame of one nearer, whose record has arrived.
             if (i + 16 < polledCount) {
@@ -386,7 +561,9 @@ void RoutineScheduler::ResumeFrameWaiters() {
                 s->polled = false;
             }
         } else {
-            Visit(due[j++]);
+            // The due ones' records were read when their timers were taken; their coroutine frames were not.
+            if (j + 8 < dueCount) __builtin_prefetch(due[j + 8].state->current.address());
+            Visit(due[j++].state);
         }
     }
     polled.resize(kept);
@@ -413,6 +590,8 @@ void RoutineScheduler::Collect() {
     };
     std::erase_if(polled, ended);
     std::erase_if(newlyPolled, ended);
+    for (auto& s : retired)
+        if (s->timersFiled > 0) timers->held.push_back(std::move(s));
     retired.clear();
 }
 
@@ -430,9 +609,12 @@ void RoutineScheduler::StopEverything() {
     states.clear();
     polled.clear();
     newlyPolled.clear();
-    gameTimers = {};
-    realTimers = {};
-    due.clear();
+    timers->game.Clear();
+    timers->real.Clear();
+    timers->due.clear();
+    for (auto& s : timers->held) s->timersFiled = 0;
+    timers->held.clear();
+    for (auto& s : retired) s->timersFiled = 0;
     endOfFrame.clear();
     retired.clear();
 }

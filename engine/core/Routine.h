@@ -180,6 +180,7 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
     int64_t visitedFrame = -1;
     uint64_t waitNumber = 0;
     uint64_t serial = 0;
+    uint32_t timersFiled = 0;  // the scheduler's timer entries that point at this record
     WaitKind wait = WaitKind::None;
     bool running = false;
     bool finished = false;  // ran to its end
@@ -203,8 +204,10 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
 
 class RoutineScheduler {
 public:
-    RoutineScheduler() = default;
+    RoutineScheduler();
     ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
     RoutineHandle Start(Component* owner, Routine routine, std::string name);
     void Stop(const std::shared_ptr<RoutineState>& state);
@@ -246,17 +249,9 @@ private:
     // that began such a wait since the last step.
     std::vector<RoutineState*> polled;
     std::vector<RoutineState*> newlyPolled;
-    // Timed waits by due time (game and real clocks); an entry whose wait number is stale is dropped.
-    // Routines that wait alike (many started in one frame with one delay, the usual case) share a due
-    // time, so a wait joins that time's list instead of climbing a heap, and due ones leave a list at once.
-    struct Timer {
-        uint64_t waitNumber;
-        std::shared_ptr<RoutineState> state;
-    };
-    using TimerQueue = std::map<double, std::vector<Timer>>;
-    void AddTimer(TimerQueue& timers, RoutineState& s);
-    TimerQueue gameTimers, realTimers;
-    std::vector<std::vector<Timer>> spareTimerLists;  // emptied lists kept for their capacity
+    // Timed waits (game and real clocks), filed by due time; laid out in Routine.cpp.
+    struct Timers;
+    std::unique_ptr<Timers> timers;
     std::vector<RoutineState*> due;
     std::vector<std::weak_ptr<RoutineState>> endOfFrame;
     uint64_t nextSerial = 1;

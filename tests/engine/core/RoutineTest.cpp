@@ -1,6 +1,9 @@
 // Routine waits against exact frame numbers, stopping rules and ownership.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "engine/core/Time.h"
 #include "support/WorldFixture.h"
 
@@ -33,6 +36,14 @@ struct Recorder : Component {
     Routine WaitsReal(double s) {
         co_await WaitRealSeconds{s};
         Mark("real");
+    }
+    Routine Tagged(std::string tag, double s, bool real) {
+        if (real) {
+            co_await WaitRealSeconds{s};
+        } else {
+            co_await WaitSeconds{s};
+        }
+        Mark(std::move(tag));
     }
     Routine WaitsNext() {
         Mark("start");
@@ -236,6 +247,78 @@ TEST_F(RoutineTest, JoinResumesInTheStepTheOtherEndsAndNeverWhenItsOwnerDies) {
     Destroy(other->gameObject());
     Step(5);
     EXPECT_EQ(waiter->FrameOf("joined"), -1);
+}
+
+TEST_F(RoutineTest, ManyTimedWaitsDueInOneFrameResumeInStartOrder) {
+    // Later starts wait a little less, so they fall due earlier within the frame; game and real waits
+    // alternate and a frame waiter stands among them: the frame still takes them all in start order.
+    Recorder* r = Make();
+    std::vector<std::string> expected;
+    for (int i = 0; i < 300; ++i) {
+        if (i == 150) {
+            r->StartRoutine(r->Forever());
+            expected.push_back("tick");
+            continue;
+        }
+        std::string tag = "t" + std::to_string(i);
+        r->StartRoutine(r->Tagged(tag, 0.5 - i * 1e-5, i % 2 == 1));
+        expected.push_back(tag);
+    }
+    Step(40);
+    std::vector<std::string> frame32, tagsElsewhere;
+    for (const auto& [what, frame] : r->marks) {
+        if (frame == 32) frame32.push_back(what);
+        if (frame != 32 && what[0] == 't' && what != "tick") tagsElsewhere.push_back(what);
+    }
+    EXPECT_EQ(frame32, expected);
+    EXPECT_TRUE(tagsElsewhere.empty());
+}
+
+TEST_F(RoutineTest, FarNegativeAndUnreachableWaits) {
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* label;
+        double seconds;
+        bool real;
+        int64_t frame;  // -1: never
+    } cases[] = {
+        {"game 20 s, longer than the timers' round", 20.0, false, 1280},
+        {"real 17.5 s", 17.5, true, 1120},
+        {"game negative waits one frame", -3.0, false, 1},
+        {"real negative continues at once", -3.0, true, 0},
+        {"game infinite never", kInf, false, -1},
+        {"real not a number never", std::nan(""), true, -1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        TearDown();
+        SetUp();
+        Recorder* r = Make();
+        // A short wait beside it keeps the timers moving while the long one waits.
+        r->StartRoutine(r->Tagged("short", 0.25, c.real));
+        r->StartRoutine(r->Tagged("long", c.seconds, c.real));
+        Step(1300);
+        EXPECT_EQ(r->FrameOf("short"), 16);
+        EXPECT_EQ(r->FrameOf("long"), c.frame);
+    }
+}
+
+TEST_F(RoutineTest, AStoppedTimedWaitNeverResumesAndItsRecordOutlivesItsTimer) {
+    // The stopped routine's record is released by everyone (no handle kept, owner destroyed) while its
+    // timer is still filed; the timer comes due later and must find the record intact.
+    Recorder* gone = Make("Gone");
+    gone->StopRoutine(gone->StartRoutine(gone->Tagged("stopped", 0.25, false)));
+    RoutineHandle kept = gone->StartRoutine(gone->Tagged("destroyed", 0.5, true));
+    Step(5);
+    Destroy(gone->gameObject());
+    kept = {};
+    Recorder* r = Make("Stays");
+    r->StartRoutine(r->Tagged("game", 0.25, false));
+    r->StartRoutine(r->Tagged("real", 0.25, true));
+    Step(60);
+    EXPECT_EQ(r->FrameOf("game"), 21);
+    EXPECT_EQ(r->FrameOf("real"), 21);
+    EXPECT_EQ(world().routines().ActiveCount(), 0);
 }
 
 }  // namespace

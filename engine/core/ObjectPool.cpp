@@ -1,0 +1,98 @@
+// The free lists behind scene objects' and components' memory.
+#include "engine/core/ObjectPool.h"
+
+#include <cstdint>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define VQZ_POOL_OFF 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define VQZ_POOL_OFF 1
+#endif
+
+namespace engine::object_pool {
+
+#ifdef VQZ_POOL_OFF
+
+void* Allocate(std::size_t size) {
+    return ::operator new(size);
+}
+void Release(void* block, std::size_t) noexcept {
+    ::operator delete(block);
+}
+
+#else
+
+namespace {
+constexpr std::size_t kGrain = 16;  // blocks keep the alignment the general allocator gives
+constexpr std::size_t kLargest = 2048;
+constexpr std::size_t kClasses = kLargest / kGrain;
+constexpr std::size_t kChunk = 256 * 1024;
+
+struct FreeBlock {
+    FreeBlock* next;
+};
+
+// Constant-initialised and trivially destroyed: no start-up or exit code runs for it, so objects freed while
+// the program ends (static caches of templates) still find their lists.
+struct Lists {
+    FreeBlock* free[kClasses];
+    char* cursor;
+    std::size_t left;
+};
+// Initial-exec: the library is loaded with the program, so its lists are reached without a lookup call.
+__attribute__((tls_model("initial-exec"))) thread_local Lists lists{};
+
+std::size_t ClassOf(std::size_t size) {
+    return (size + kGrain - 1) / kGrain - (size ? 1 : 0);
+}
+
+void* Carve(std::size_t blockSize) {
+    Lists& l = lists;
+    if (l.left < blockSize) {
+        // What is left of the old chunk goes to its size's list rather than being lost.
+        if (l.left >= kGrain) {
+            const std::size_t c = l.left / kGrain - 1;
+            auto* rest = reinterpret_cast<FreeBlock*>(l.cursor);
+            rest->next = l.free[c];
+            l.free[c] = rest;
+        }
+        l.cursor = static_cast<char*>(::operator new(kChunk));
+        l.left = kChunk;
+    }
+    void* block = l.cursor;
+    l.cursor += blockSize;
+    l.left -= blockSize;
+    return block;
+}
+}  // namespace
+
+void* Allocate(std::size_t size) {
+    if (size > kLargest) return ::operator new(size);
+    const std::size_t c = ClassOf(size);
+    Lists& l = lists;
+    if (FreeBlock* b = l.free[c]) {
+        l.free[c] = b->next;
+        return b;
+    }
+    return Carve((c + 1) * kGrain);
+}
+
+void Release(void* block, std::size_t size) noexcept {
+    if (!block) return;
+    if (size > kLargest) {
+        ::operator delete(block);
+        return;
+    }
+    const std::size_t c = ClassOf(size);
+    auto* b = static_cast<FreeBlock*>(block);
+    Lists& l = lists;
+    b->next = l.free[c];
+    l.free[c] = b;
+}
+
+#endif
+
+}  // namespace engine::object_pool
