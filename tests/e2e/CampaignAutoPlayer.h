@@ -16,6 +16,7 @@
 
 #include "board/ExitPoint.h"
 #include "board/FieldElement.h"
+#include "board/FieldElementEffectorElectrocute.h"
 #include "board/FieldElementPickup.h"
 #include "board/GameField.h"
 #include "campaign/MapMasterControl.h"
@@ -596,7 +597,8 @@ private:
                        pickups && pickups->numJusticeCoinsLeft() > 0 && player->movementDistance == 0) {
                 std::vector<game::FieldElement*> path =
                     LevelZeroDriver::LongPath(player, game::CharacterStateControl::SpawnJusticeCoinPathLength + 1);
-                if (static_cast<int>(path.size()) > game::CharacterStateControl::SpawnJusticeCoinPathLength) {
+                if (static_cast<int>(path.size()) > game::CharacterStateControl::SpawnJusticeCoinPathLength &&
+                    !CrossesLiveTile(path)) {
                     driver.journal.push_back("a long walk " + std::to_string(path.size()));
                     driver.Drag(path);
                     return true;
@@ -731,6 +733,17 @@ private:
                     best = tile;
             }
         return best;
+    }
+
+    // Whether a walk steps onto a live electrified tile: each one shocks the walker, so a walk taken only for
+    // a justice coin is not worth it across the reactor's floor.
+    static bool CrossesLiveTile(const std::vector<game::FieldElement*>& path) {
+        for (game::FieldElement* tile : path)
+            for (const auto& effector : tile->fieldElementEffectors)
+                if (auto* live = dynamic_cast<game::FieldElementEffectorElectrocute*>(effector.get());
+                    live && live->isActive)
+                    return true;
+        return false;
     }
 
     // A party to pick: Begin with the places the screen fills itself, else one more character at a time in
