@@ -7,6 +7,7 @@
 import json, os
 
 from conversation_files import write_comic_panels, write_terms
+from story_levels import DOC, KURTZ, ROSE, SEVEN, SIX, WOLF
 
 SCAVENGER = "Prefabs/Avatars/DecorativeScavengerAvatar"
 
@@ -60,12 +61,6 @@ def player_path():
 
 
 # ---- Conversations: (speaker, portrait, side, English, German, French) ----
-ROSE = ("Rose", "RoseFullBody", "LeftBattle")
-WOLF = ("Wolf", "WolfFullBody", "RightBattle")
-SEVEN = ("Seven", "SevenFullBody", "RightBattle")
-DOC = ("Doc", "DocFullBody", "LeftBattle")
-SIX = ("Six", "", "RightBattle")
-KURTZ = ("Kurtz", "", "RightBattle")
 
 CONVERSATIONS = {
     "Courtyard01": {

@@ -9,7 +9,7 @@ import json, os
 
 from conversation_files import write_comic_panels, write_terms
 from story_levels import (DOC, ROSE, SEVEN, WOLF, add_to_list, component, figure, insert_objective, level_fields,
-                          path, ref, spot)
+                          path, place_activity, ref, spot)
 # Sequences placed by modules of their own; their tables are merged into this script's below.
 import story_conditions
 import story_objectives
@@ -307,16 +307,14 @@ def yard(level):
 
 def docks(level):
     # Rose's word over the first jackal she and Wolf bring down.
-    add_to_list(level, "midLevelActivities", ref("StoryFirstKill#LevelActivityRoseFirstKill"))
-    level["children"].append({"name": "StoryFirstKill", "components": [{"type": "LevelActivityRoseFirstKill", "fields": {
-        "conversationFileName": convo("Docks01", "FirstJackal")}}]})
+    place_activity(level, "midLevelActivities", "StoryFirstKill", "LevelActivityRoseFirstKill", {
+        "conversationFileName": convo("Docks01", "FirstJackal")})
 
 
 def clinic(level):
     # Wolf's warning when the hunter zozezi starts its hunt.
-    add_to_list(level, "midLevelActivities", ref("StoryHunt#LevelActivityLazbotHunting"))
-    level["children"].append({"name": "StoryHunt", "components": [{"type": "LevelActivityLazbotHunting", "fields": {
-        "conversationFile": convo("Clinic01", "HunterHunts")}}]})
+    place_activity(level, "midLevelActivities", "StoryHunt", "LevelActivityLazbotHunting", {
+        "conversationFile": convo("Clinic01", "HunterHunts")})
 
 
 def reactor(level):
@@ -345,9 +343,8 @@ def finale(level):
     # After the last stand the party is back in Rose's burning garden, and the fire is put out.
     c = lambda n: convo("Finale01", n)
     level_fields(level)["levelRenderResource"] = "Prefabs/LevelRender/RoseGarden"
-    add_to_list(level, "postLevelActivities", ref("StoryGarden#LevelActivityReturnToGardenWrapUp"))
-    level["children"].append({"name": "StoryGarden", "components": [{"type": "LevelActivityReturnToGardenWrapUp", "fields": {
-        "preCleanupConversation": c("HomeAgain"), "postCleanupConversation": c("FireOut")}}]})
+    place_activity(level, "postLevelActivities", "StoryGarden", "LevelActivityReturnToGardenWrapUp", {
+        "preCleanupConversation": c("HomeAgain"), "postCleanupConversation": c("FireOut")})
 
 
 def glow(name, colour, scale, active=True):
@@ -399,15 +396,13 @@ def write_level_looks():
 
 def ward(level):
     # Losing to Kurtz in his ward: his word over the fallen, under a white flash.
-    add_to_list(level, "postLevelFailActivities", ref("StoryShowdown#LevelActivityKurtzShowdownFail"))
-    level["children"].append({"name": "StoryShowdown", "components": [{"type": "LevelActivityKurtzShowdownFail", "fields": {
-        "failDialogue": convo("Lab02", "ShowdownLost")}}]})
+    place_activity(level, "postLevelFailActivities", "StoryShowdown", "LevelActivityKurtzShowdownFail", {
+        "failDialogue": convo("Lab02", "ShowdownLost")})
 
 
 def pit(level):
     # Losing in the dog pit ends under Mad Dog's white-out.
-    add_to_list(level, "postLevelFailActivities", ref("StoryWhiteOut#LevelActivityMadDogFailed"))
-    level["children"].append({"name": "StoryWhiteOut", "components": [{"type": "LevelActivityMadDogFailed"}]})
+    place_activity(level, "postLevelFailActivities", "StoryWhiteOut", "LevelActivityMadDogFailed")
 
 
 # Level name -> the placements run on it, in order (several sequences may share a level).

@@ -9,14 +9,12 @@
 import json
 import os
 
-from story_levels import DOC, ROSE, SEVEN, WOLF, add_to_list, component, figure, level_fields, ref, spot
+from story_levels import (DOC, KURTZ, MALADY, ROSE, SEVEN, SIX, WOLF, add_to_list, component, figure, level_fields,
+                          place_activity, ref, spot)
 
 LEVELS = "data/Prefabs/LevelData"
 BOARDS = "data/Levels"
 
-MALADY = ("Malady", "", "RightBattle")
-KURTZ = ("Kurtz", "", "RightBattle")
-SIX = ("Six", "", "RightBattle")
 
 # (level, name): [(speaker, English, German, French)]
 CONVERSATIONS = {
@@ -339,9 +337,8 @@ def train(level):
     fields["comment"] = ("The train: Kurtz holds the roof over the cockpit; once he is beaten the train runs wild "
                          "and its three controls must be broken within a few rounds; then Doc opens the roof "
                          "hatch.")
-    add_to_list(level, "postLevelActivities", ref("StoryRoof#LevelActivityTrainRoofSurvived"))
-    level["children"].append({"name": "StoryRoof", "components": [{"type": "LevelActivityTrainRoofSurvived", "fields": {
-        "completedLevelConvo": convo("Train01", "RoofDoorOpens")}}]})
+    place_activity(level, "postLevelActivities", "StoryRoof", "LevelActivityTrainRoofSurvived", {
+        "completedLevelConvo": convo("Train01", "RoofDoorOpens")})
 
 
 def reactor(level):
@@ -351,9 +348,8 @@ def reactor(level):
     fields = level_fields(level)
     # Doc first after Rose, so the party the map offers first brings him to the live floor.
     fields["allowedCharacters"] = ["Rose", "Doc", "Wolf", "Seven"]
-    add_to_list(level, "midLevelActivities", ref("StoryShocks#LevelActivityZeroZerididBarriers"))
-    level["children"].append({"name": "StoryShocks", "components": [{"type": "LevelActivityZeroZerididBarriers", "fields": {
-        "convoDoc": c("DocShocked"), "convoSeven": c("SevenShocked")}}]})
+    place_activity(level, "midLevelActivities", "StoryShocks", "LevelActivityZeroZerididBarriers", {
+        "convoDoc": c("DocShocked"), "convoSeven": c("SevenShocked")})
 
 
 TERMINAL = ["#######",
@@ -413,9 +409,8 @@ def chapel(level):
     set_board("Chapel01", CHAPEL)
     set_footer_lines("Chapel01", "Six kneels at the memorial by the west wall", ["45,TAG:StoryMemorial",
                                                                                  "45,FACING:east"])
-    add_to_list(level, "midLevelActivities", ref("StoryMemorial#LevelActivitySixMemorialFallen"))
-    level["children"].append({"name": "StoryMemorial", "components": [{"type": "LevelActivitySixMemorialFallen", "fields": {
-        "conversationFile": convo("Chapel01", "SixAtTheMemorial"), "delay": 0.5}}]})
+    place_activity(level, "midLevelActivities", "StoryMemorial", "LevelActivitySixMemorialFallen", {
+        "conversationFile": convo("Chapel01", "SixAtTheMemorial"), "delay": 0.5})
 
 
 CORE_ENTRY = ["#########",
@@ -439,9 +434,8 @@ def core_entry(level):
     set_board("CoreEntry01", CORE_ENTRY)
     set_footer_lines("CoreEntry01", "Malady watches over the guards from the middle of the platforms",
                      ["22,TAG:StoryMalady", "22,FACING:south"])
-    add_to_list(level, "midLevelActivities", ref("StoryMaladyFlees#LevelActivityMaladyKilledRunsAway"))
-    level["children"].append({"name": "StoryMaladyFlees", "components": [{"type": "LevelActivityMaladyKilledRunsAway", "fields": {
-        "convoFilePre": c("MaladyCornered"), "convoFilePost": c("MaladyGone")}}]})
+    place_activity(level, "midLevelActivities", "StoryMaladyFlees", "LevelActivityMaladyKilledRunsAway", {
+        "convoFilePre": c("MaladyCornered"), "convoFilePost": c("MaladyGone")})
 
 
 PODS = ["#########",

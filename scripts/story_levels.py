@@ -10,6 +10,9 @@ WOLF = ("Wolf", "WolfFullBody", "RightBattle")
 SEVEN = ("Seven", "SevenFullBody", "RightBattle")
 DOC = ("Doc", "DocFullBody", "LeftBattle")
 SIX = ("Six", "", "RightBattle")
+KURTZ = ("Kurtz", "", "RightBattle")
+MALADY = ("Malady", "", "RightBattle")
+SPIKE = ("Spike", "", "RightBattle")
 
 
 def ref(path):
@@ -56,3 +59,12 @@ def insert_objective(level, objective):
 
 def story_child(level, name):
     return next(c for c in level["children"] if c.get("name") == name)
+
+
+def place_activity(level, list_field, name, kind, fields=None):
+    """A story child object holding one activity, and the level list that starts it."""
+    add_to_list(level, list_field, ref("%s#%s" % (name, kind)))
+    activity = {"type": kind}
+    if fields is not None:
+        activity["fields"] = fields
+    level["children"].append({"name": name, "components": [activity]})

@@ -6,10 +6,9 @@ import json
 import os
 
 from story_conditions import look_from_yard, save_json
-from story_levels import DOC, ROSE, SEVEN, SIX, WOLF, add_to_list, component, insert_objective, level_fields, ref, \
-    story_child
+from story_levels import DOC, ROSE, SEVEN, SIX, SPIKE, WOLF, add_to_list, component, insert_objective, level_fields, \
+    ref, story_child
 
-SPIKE = ("Spike", "", "RightBattle")
 
 # (level, name) -> [((speaker, portrait, panel style), English, German, French)]
 CONVERSATIONS = {
