@@ -46,30 +46,6 @@ set(VQZ_UNITY_ALONE
   src/hud/UITransitionStatus.cpp
   src/level/scripted/LevelActivityMutatingEnemies.cpp
   src/level/scripted/LevelActivityOffscreenSniper.cpp
-  src/powers/SpecialBlasts.cpp
-  src/powers/SpecialBoardTilePowers.cpp
-  src/powers/SpecialDartPowers.cpp
-  src/powers/SpecialGrenadePowers.cpp
-  src/powers/SpecialGroupHeals.cpp
-  src/powers/SpecialHookPowers.cpp
-  src/powers/SpecialIncomingDamage.cpp
-  src/powers/SpecialJusticePowers.cpp
-  src/powers/SpecialKnockbackPunch.cpp
-  src/powers/SpecialLinePowers.cpp
-  src/powers/SpecialLineStrikes.cpp
-  src/powers/SpecialLuckyShot.cpp
-  src/powers/SpecialMindPowers.cpp
-  src/powers/SpecialNextAttack.cpp
-  src/powers/SpecialPlacementPowers.cpp
-  src/powers/SpecialPowerSelectUnit.cpp
-  src/powers/SpecialScatterShot.cpp
-  src/powers/SpecialSeekerPowers.cpp
-  src/powers/SpecialSelfBuffs.cpp
-  src/powers/SpecialSevenFoldStrike.cpp
-  src/powers/SpecialShotPowers.cpp
-  src/powers/SpecialStatStrikes.cpp
-  src/powers/SpecialWeaponShotPowers.cpp
-  src/powers/TargetedShotSteps.cpp
   src/save/CharacterKeys.cpp
   src/save/SaveControlCampaign.cpp
   src/save/TextEncoding.cpp

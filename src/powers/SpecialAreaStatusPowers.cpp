@@ -10,24 +10,12 @@
 #include "engine/audio/Audio.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/Transform.h"
-#include "engine/loc/Localization.h"
 #include "powers/BoardPowerSteps.h"
+#include "powers/PowerCommon.h"
 #include "powers/RaceScaling.h"
 #include "powers/TargetedShotSteps.h"
 
 namespace game {
-
-namespace {
-std::string Term(const char* name) {
-    return engine::Localization::Get(name);
-}
-
-void FireAt(TriggerStandard* fx, const CharacterStateControl* at) {
-    if (!fx) return;
-    fx->transform().SetPosition(ModelPosition(at));
-    fx->Activate();
-}
-}  // namespace
 
 int SpecialAreaStatusPower::GetDamage(CharacterRace race) const {
     return StatByRace(characterStateController.get(), scaledByStat, race, damageScaleOrganic,
@@ -59,16 +47,16 @@ SpecialBlindingFlash::SpecialBlindingFlash() {
     damageScaleOrganic = 1.0f, damageScaleCyber = 1.0f, damageScaleMutant = 0.75f, damageScaleObstacle = 0.0f;
 }
 std::string SpecialBlindingFlash::GetPowerName() {
-    return Term("Power/Name/BlindingFlash");
+    return PowerTerm("Power/Name/BlindingFlash");
 }
 std::string SpecialBlindingFlash::GetDescription() {
-    return Term("Power/Desc/BlindingFlash");
+    return PowerTerm("Power/Desc/BlindingFlash");
 }
 std::string SpecialBlindingFlash::GetDamageString() {
-    return Term("Power/Damage/ScalesWithStrength");
+    return PowerTerm("Power/Damage/ScalesWithStrength");
 }
 std::string SpecialBlindingFlash::GetRangeString() {
-    return Term("Power/UnlimitedRange");
+    return PowerTerm("Power/UnlimitedRange");
 }
 
 engine::Routine SpecialBlindingFlash::CharacterPowerActivated() {
@@ -79,7 +67,7 @@ engine::Routine SpecialBlindingFlash::CharacterPowerActivated() {
     for (CharacterStateControl* c : Candidates()) targets.emplace_back(c);
     co_await engine::WaitSeconds{0.4f};
     if (!self || !owner) co_return;
-    FireAt(activateFX.get(), owner.get());
+    FireEffectAt(activateFX.get(), ModelPosition(owner.get()));
     co_await engine::WaitSeconds{0.25f};
     if (!self || !owner) co_return;
     for (const auto& t : targets) {
@@ -104,13 +92,13 @@ SpecialPsychicScream::SpecialPsychicScream() {
     damageScaleObstacle = 0.0f;
 }
 std::string SpecialPsychicScream::GetPowerName() {
-    return Term("Power/Name/PsychicScream");
+    return PowerTerm("Power/Name/PsychicScream");
 }
 std::string SpecialPsychicScream::GetDescription() {
-    return Term("Power/Desc/PsychicScream");
+    return PowerTerm("Power/Desc/PsychicScream");
 }
 std::string SpecialPsychicScream::GetDamageString() {
-    return Term("Power/Damage/ScalesWithAgility");
+    return PowerTerm("Power/Damage/ScalesWithAgility");
 }
 std::string SpecialPsychicScream::GetRangeString() {
     return FormatRangeString(kRange);
@@ -133,7 +121,7 @@ engine::Routine SpecialPsychicScream::CharacterPowerActivated() {
     }
     co_await engine::WaitSeconds{0.4f};
     if (!self || !owner) co_return;
-    FireAt(activateFX.get(), owner.get());
+    FireEffectAt(activateFX.get(), ModelPosition(owner.get()));
     co_await engine::WaitSeconds{0.25f};
     if (!self || !owner) co_return;
     std::vector<PersistentEffectSetupData> stun;
@@ -153,19 +141,19 @@ SpecialMindStorm::SpecialMindStorm() {
     damageScaleOrganic = 2.0f, damageScaleCyber = 3.0f, damageScaleMutant = 2.0f, damageScaleObstacle = 1.0f;
 }
 std::string SpecialMindStorm::GetPowerName() {
-    return Term("Power/Name/MindStorm");
+    return PowerTerm("Power/Name/MindStorm");
 }
 std::string SpecialMindStorm::GetDescription() {
-    return Term("Power/Desc/MindStorm");
+    return PowerTerm("Power/Desc/MindStorm");
 }
 std::string SpecialMindStorm::GetDamageString() {
-    return Term("Power/Damage/ScalesWithWill");
+    return PowerTerm("Power/Damage/ScalesWithWill");
 }
 std::string SpecialMindStorm::GetRangeString() {
-    return Term("Power/UnlimitedRange");
+    return PowerTerm("Power/UnlimitedRange");
 }
 std::string SpecialMindStorm::GetDurationString() {
-    return Term("Power/InstantDuration");
+    return PowerTerm("Power/InstantDuration");
 }
 
 bool SpecialMindStorm::HasTarget() const {
@@ -196,7 +184,7 @@ engine::Routine SpecialMindStorm::CharacterPowerActivated() {
     if (!self || !owner) co_return;
     for (const auto& t : targets) {
         if (t) {
-            if (electricalFX) FireAt(electricalFX->GetTrigger(), t.get());
+            if (electricalFX) FireEffectAt(electricalFX->GetTrigger(), ModelPosition(t.get()));
             engine::Audio::PlaySound("Mind Storm Bolt", 1.0f);
             PowerHit(t.get(), this, ModelPosition(owner.get()), GetDamage(t->characterRace), true, true);
         }

@@ -26,23 +26,14 @@
 #include "engine/core/Text.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/loc/Localization.h"
 #include "items/Collectible.h"
+#include "powers/PowerCommon.h"
 #include "powers/RaceScaling.h"
 
 namespace game {
 
 namespace {
 using Dir = GameFieldDirections::ArrowDirection;
-
-std::string Term(const char* name) {
-    return engine::Localization::Get(name);
-}
-
-std::vector<engine::Ref<CharacterStateControl>> TurnList() {
-    LevelSession* session = LevelSession::instance();
-    return session ? session->characterTurnList : std::vector<engine::Ref<CharacterStateControl>>{};
-}
 
 engine::Vec3 CentreOf(const FieldElement* tile) {
     engine::Transform* locator = tile ? tile->GetLocator() : nullptr;
@@ -63,7 +54,7 @@ float StatScaled(const CharacterStateControl* owner, CharacterStat stat, float s
 }
 
 void Immune(CharacterStateControl* unit) {
-    unit->ShowBanner(Term("Combat/Immune"));
+    unit->ShowBanner(PowerTerm("Combat/Immune"));
 }
 
 // Moves the avatar between two points in 0.06 s.
@@ -243,13 +234,13 @@ int SpecialKnockbackBlast::GetDamage(CharacterRace race) const {
 }
 
 std::string SpecialKnockbackBlast::GetPowerName() {
-    return Term("Power/Name/KnockbackBlast");
+    return PowerTerm("Power/Name/KnockbackBlast");
 }
 std::string SpecialKnockbackBlast::GetDescription() {
-    return Term("Power/Desc/KnockbackBlast");
+    return PowerTerm("Power/Desc/KnockbackBlast");
 }
 std::string SpecialKnockbackBlast::GetDamageString() {
-    return Term("Power/Damage/ScalesWithAgility");
+    return PowerTerm("Power/Damage/ScalesWithAgility");
 }
 std::string SpecialKnockbackBlast::GetDetailedDamageString() {
     if (!characterStateController) return GetDamageString();
@@ -264,7 +255,7 @@ std::vector<CharacterStateControl*> SpecialKnockbackBlast::Targets() const {
     std::vector<CharacterStateControl*> found;
     CharacterStateControl* owner = characterStateController.get();
     if (!owner || !owner->characterFieldElement) return found;
-    for (const auto& unit : TurnList()) {
+    for (const auto& unit : TurnListRefs()) {
         if (!unit || unit == owner || IsBarrier(unit.get())) continue;
         if (hostileOnly && !unit->IsHostile(owner)) continue;
         if (Within(unit.get(), owner->characterFieldElement.get(), range)) found.push_back(unit.get());
@@ -331,13 +322,13 @@ int SpecialDanceOfDeath::GetDamage(CharacterRace race) const {
 }
 
 std::string SpecialDanceOfDeath::GetPowerName() {
-    return Term("Power/Name/DanceOfDeath");
+    return PowerTerm("Power/Name/DanceOfDeath");
 }
 std::string SpecialDanceOfDeath::GetDescription() {
-    return Term("Power/Desc/DanceOfDeath");
+    return PowerTerm("Power/Desc/DanceOfDeath");
 }
 std::string SpecialDanceOfDeath::GetDamageString() {
-    return Term("Power/Damage/ScalesWithStrength");
+    return PowerTerm("Power/Damage/ScalesWithStrength");
 }
 std::string SpecialDanceOfDeath::GetDetailedDamageString() {
     if (!characterStateController) return GetDamageString();
@@ -397,7 +388,7 @@ engine::Routine SpecialDanceOfDeath::DamageSurroundingCharacters() {
     rules.maxDistance = maxKnockbackDistance;
     rules.collisionDamage = collisionDamage;
     engine::Ref<FieldElement> source = owner->characterFieldElement;
-    const auto list = TurnList();
+    const auto list = TurnListRefs();
     int k = 0;
     for (auto it = list.rbegin(); it != list.rend(); ++it) {
         engine::Ref<CharacterStateControl> unit = *it;
@@ -436,7 +427,7 @@ SpecialZeroGroundPound::SpotCount SpecialZeroGroundPound::CountNumberOfPlayersSp
     SpotCount count;
     CharacterStateControl* owner = characterStateController.get();
     if (!test || !owner) return count;
-    for (const auto& unit : TurnList()) {
+    for (const auto& unit : TurnListRefs()) {
         if (!unit || unit == owner || !unit->characterFieldElement || !owner->IsHostile(unit.get())) continue;
         const FieldElement* at = unit->characterFieldElement.get();
         const int dr = at->FieldElementRow() - test->FieldElementRow();
@@ -454,7 +445,7 @@ std::vector<FieldElement*> SpecialZeroGroundPound::LandingCandidates() const {
     GameField* board = GameField::instance();
     if (!owner || !board || !owner->characterFieldElement) return candidates;
     std::vector<FieldElement*> around;
-    for (const auto& unit : TurnList()) {
+    for (const auto& unit : TurnListRefs()) {
         if (!unit || !dynamic_cast<PlayerStateControl*>(unit.get()) || !unit->characterFieldElement) continue;
         board->GetCustomGridAsListNonAlloc(around, unit->characterFieldElement.get(), 1);
         for (FieldElement* tile : around) {
@@ -488,7 +479,7 @@ void SpecialZeroGroundPound::KnockbackSurrounding(FieldElement* sourceElement) {
     rules.maxDistance = 0;
     rules.collisionDamage = collisionDamage;
     rules.startDelay = 0.1f;
-    for (const auto& unit : TurnList()) {
+    for (const auto& unit : TurnListRefs()) {
         if (!unit || unit == owner || !owner->IsHostile(unit.get()) || IsBarrier(unit.get())) continue;
         if (!Within(unit.get(), sourceElement, 1)) continue;
         owner->StartRoutine(
@@ -573,7 +564,7 @@ std::vector<CharacterStateControl*> SpecialBladeStorm::TargetPool() const {
     std::vector<CharacterStateControl*> pool;
     CharacterStateControl* owner = characterStateController.get();
     if (!owner) return pool;
-    for (const auto& unit : TurnList()) {
+    for (const auto& unit : TurnListRefs()) {
         if (!unit || unit->immuneToPowers || !owner->IsHostile(unit.get())) continue;
         if (IsBarrier(unit.get()) && unit->characterType != CharacterType::HoverMine) continue;
         pool.push_back(unit.get());
@@ -596,20 +587,20 @@ void SpecialBladeStorm::GetReadyStatus(ReadyStatusInfo& info) {
 }
 
 std::string SpecialBladeStorm::GetPowerName() {
-    return Term("Power/Name/BladeStorm");
+    return PowerTerm("Power/Name/BladeStorm");
 }
 std::string SpecialBladeStorm::GetDescription() {
-    return Term("Power/Desc/BladeStorm");
+    return PowerTerm("Power/Desc/BladeStorm");
 }
 std::string SpecialBladeStorm::GetDamageString() {
-    return Term("Power/Damage/ScalesWithAgility");
+    return PowerTerm("Power/Damage/ScalesWithAgility");
 }
 std::string SpecialBladeStorm::GetDetailedDamageString() {
     if (!characterStateController) return GetDamageString();
-    return engine::ReplaceAll(Term("Power/Damage/PerKnife"), "#", std::to_string(GetDamage()));
+    return engine::ReplaceAll(PowerTerm("Power/Damage/PerKnife"), "#", std::to_string(GetDamage()));
 }
 std::string SpecialBladeStorm::GetRangeString() {
-    return Term("Power/UnlimitedRange");
+    return PowerTerm("Power/UnlimitedRange");
 }
 
 engine::Routine SpecialBladeStorm::CharacterPowerActivated() {

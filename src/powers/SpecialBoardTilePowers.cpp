@@ -19,6 +19,7 @@
 #include "engine/loc/Localization.h"
 #include "items/Collectible.h"
 #include "powers/BoardPowerSteps.h"
+#include "powers/PowerCommon.h"
 #include "powers/PowerHud.h"
 #include "powers/RaceScaling.h"
 #include "powers/TargetedShotSteps.h"
@@ -26,10 +27,6 @@
 namespace game {
 
 namespace {
-std::string Term(const char* name) {
-    return engine::Localization::Get(name);
-}
-
 constexpr const char* kScrambleSound = "Tactical Scramble Tile";
 
 CollectibleType RandomColour() {
@@ -57,13 +54,13 @@ std::optional<CollectibleType> ColourOf(const FieldElement* tile) {
 // Tactical scramble.
 
 std::string SpecialTacticalScramble::GetPowerName() {
-    return Term("Power/Name/ImposeChaos");
+    return PowerTerm("Power/Name/ImposeChaos");
 }
 std::string SpecialTacticalScramble::GetDescription() {
-    return Term("Power/Desc/ImposeChaos");
+    return PowerTerm("Power/Desc/ImposeChaos");
 }
 std::string SpecialTacticalScramble::GetRangeString() {
-    return Term("Power/UnlimitedRange");
+    return PowerTerm("Power/UnlimitedRange");
 }
 
 std::vector<engine::Ref<FieldElement>> SpecialTacticalScramble::VisitOrder() {
@@ -107,10 +104,10 @@ CollectibleType SpecialImposeNeutrality::QuarterColour(int row, int col, int row
     return left ? CollectibleType::Ranged : CollectibleType::Will;
 }
 std::string SpecialImposeNeutrality::GetPowerName() {
-    return Term("Power/Name/ImposeNeutrality");
+    return PowerTerm("Power/Name/ImposeNeutrality");
 }
 std::string SpecialImposeNeutrality::GetDescription() {
-    return Term("Power/Desc/ImposeNeutrality");
+    return PowerTerm("Power/Desc/ImposeNeutrality");
 }
 
 std::vector<engine::Ref<FieldElement>> SpecialImposeNeutrality::VisitOrder() {
@@ -192,7 +189,7 @@ std::string SpecialPathOfWar::GetDescription() {
     return word ? engine::Localization::Get(std::string("Power/Desc/") + word) : "UNHANDLED SPECIAL";
 }
 std::string SpecialPathOfWar::GetRangeString() {
-    return Term("Power/UnlimitedRange");
+    return PowerTerm("Power/UnlimitedRange");
 }
 
 engine::Routine SpecialPathOfWar::CharacterPowerActivated() {
@@ -218,10 +215,10 @@ bool SpecialDetoxGrid::GridHasZerididTiles() const {
     return false;
 }
 std::string SpecialDetoxGrid::GetPowerName() {
-    return Term("Power/Name/DetoxEnvironment");
+    return PowerTerm("Power/Name/DetoxEnvironment");
 }
 std::string SpecialDetoxGrid::GetDescription() {
-    return Term("Power/Desc/DetoxEnvironment");
+    return PowerTerm("Power/Desc/DetoxEnvironment");
 }
 bool SpecialDetoxGrid::IsReady() {
     return SpecialPower::IsReady() && GridHasZerididTiles();
@@ -256,13 +253,13 @@ int SpecialDetonateTiles::GetDamage(CharacterRace race) const {
                       damageScaleCyber, damageScaleMutant, damageScaleObstacle);
 }
 std::string SpecialDetonateTiles::GetPowerName() {
-    return Term("Power/Name/DetonateTiles");
+    return PowerTerm("Power/Name/DetonateTiles");
 }
 std::string SpecialDetonateTiles::GetDescription() {
-    return Term("Power/Desc/DetonateTiles");
+    return PowerTerm("Power/Desc/DetonateTiles");
 }
 std::string SpecialDetonateTiles::GetDamageString() {
-    return Term("Power/Damage/ScalesWithAgility");
+    return PowerTerm("Power/Damage/ScalesWithAgility");
 }
 std::string SpecialDetonateTiles::GetDetailedDamageString() {
     if (!characterStateController) return GetDamageString();
@@ -270,7 +267,7 @@ std::string SpecialDetonateTiles::GetDetailedDamageString() {
                           [this](CharacterRace r) { return GetDamage(r); });
 }
 std::string SpecialDetonateTiles::GetRangeString() {
-    return Term("Power/UnlimitedRange");
+    return PowerTerm("Power/UnlimitedRange");
 }
 
 std::vector<std::vector<FieldElement*>> SpecialDetonateTiles::TilesByColour() {

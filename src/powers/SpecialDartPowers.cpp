@@ -8,19 +8,13 @@
 #include "combat/ProjectileKinds.h"
 #include "combat/ProjectileObject.h"
 #include "engine/content/Reflection.h"
-#include "engine/loc/Localization.h"
+#include "powers/PowerCommon.h"
 #include "powers/SpecialNextAttack.h"
 #include "powers/TargetedPowerSteps.h"
 #include "powers/TargetedShotSteps.h"
 #include "save/ZQAchievements.h"
 
 namespace game {
-
-namespace {
-std::string Term(const char* name) {
-    return engine::Localization::Get(name);
-}
-}  // namespace
 
 engine::Routine SpecialDartPower::PowerAction() {
     engine::Ref<SpecialDartPower> self(this);
@@ -86,13 +80,13 @@ Projectile* SpecialIronDart::Dart() const {
 }
 
 std::string SpecialIronDart::GetPowerName() {
-    return Term("Power/Name/RazorDart");
+    return PowerTerm("Power/Name/RazorDart");
 }
 std::string SpecialIronDart::GetDescription() {
-    return Term("Power/Desc/RazorDart");
+    return PowerTerm("Power/Desc/RazorDart");
 }
 std::string SpecialIronDart::GetDamageString() {
-    return Term("Power/Damage/ScalesWithAgility");
+    return PowerTerm("Power/Damage/ScalesWithAgility");
 }
 std::string SpecialIronDart::GetDetailedDamageString() {
     if (!characterStateController) return GetDamageString();
@@ -100,7 +94,7 @@ std::string SpecialIronDart::GetDetailedDamageString() {
                           GetDamageMutant());
 }
 std::string SpecialIronDart::GetRangeString() {
-    return Term("Power/UnlimitedRange");
+    return PowerTerm("Power/UnlimitedRange");
 }
 
 int SpecialShockDart::PrepareDart(CharacterStateControl* target) {
@@ -109,10 +103,10 @@ int SpecialShockDart::PrepareDart(CharacterStateControl* target) {
     return DamageAgainst(target);
 }
 std::string SpecialShockDart::GetPowerName() {
-    return Term("Power/Name/ShockDart");
+    return PowerTerm("Power/Name/ShockDart");
 }
 std::string SpecialShockDart::GetDescription() {
-    return Term("Power/Desc/ShockDart");
+    return PowerTerm("Power/Desc/ShockDart");
 }
 
 // ---- Darts scaled by one statistic ----
@@ -123,7 +117,7 @@ int SpecialStatDartPower::GetDamage(CharacterRace race) const {
     return ScaledStat(characterStateController.get(), scaledByStat, scale);
 }
 std::string SpecialStatDartPower::GetDamageString() {
-    return Term("Power/Damage/ScalesWithAgility");
+    return PowerTerm("Power/Damage/ScalesWithAgility");
 }
 std::string SpecialStatDartPower::GetDetailedDamageString() {
     if (!characterStateController) return GetDamageString();
@@ -147,10 +141,10 @@ Projectile* SpecialPoisonDart::Dart() const {
     return poisonDart.get();
 }
 std::string SpecialPoisonDart::GetPowerName() {
-    return Term("Power/Name/PoisonDart");
+    return PowerTerm("Power/Name/PoisonDart");
 }
 std::string SpecialPoisonDart::GetDescription() {
-    return Term("Power/Desc/PoisonDart");
+    return PowerTerm("Power/Desc/PoisonDart");
 }
 
 void SpecialExplosiveDart::Init(CharacterStateControl* owner) {
@@ -166,16 +160,16 @@ Projectile* SpecialExplosiveDart::Dart() const {
     return projectileDart.get();
 }
 std::string SpecialExplosiveDart::GetPowerName() {
-    return Term("Power/Name/ExplosiveDart");
+    return PowerTerm("Power/Name/ExplosiveDart");
 }
 std::string SpecialExplosiveDart::GetDescription() {
-    return Term("Power/Desc/ExplosiveDart");
+    return PowerTerm("Power/Desc/ExplosiveDart");
 }
 std::string SpecialExplosiveDart::GetDamageString() {
-    return Term("Power/Damage/ScalesWithAgilitySplash");
+    return PowerTerm("Power/Damage/ScalesWithAgilitySplash");
 }
 std::string SpecialExplosiveDart::GetRangeString() {
-    return Term("Power/WeaponRange");
+    return PowerTerm("Power/WeaponRange");
 }
 
 int SpecialGrenadeDart::PrepareDart(CharacterStateControl* target) {
@@ -187,13 +181,13 @@ Projectile* SpecialGrenadeDart::Dart() const {
     return projectileDart.get();
 }
 std::string SpecialGrenadeDart::GetPowerName() {
-    return Term("Power/Name/GrenadeDart");
+    return PowerTerm("Power/Name/GrenadeDart");
 }
 std::string SpecialGrenadeDart::GetDescription() {
-    return Term("Power/Desc/GrenadeDart");
+    return PowerTerm("Power/Desc/GrenadeDart");
 }
 std::string SpecialGrenadeDart::GetRangeString() {
-    return Term("Power/WeaponRange");
+    return PowerTerm("Power/WeaponRange");
 }
 
 VQZ_COMPONENT(SpecialDartPower, game::SpecialPowerSelectUnit) {}

@@ -11,23 +11,20 @@
 #include "enemies/DestructibleBarrierStateControl.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/Text.h"
-#include "engine/loc/Localization.h"
+#include "powers/PowerCommon.h"
 #include "powers/TargetedShotSteps.h"
 #include "save/ZQAchievements.h"
 
 namespace game {
 
 namespace {
-std::string Term(const char* name) {
-    return engine::Localization::Get(name);
-}
 std::string HPSplash(int damage) {
-    return engine::ReplaceAll(Term("Power/Damage/HPSplash"), "#", std::to_string(damage));
+    return engine::ReplaceAll(PowerTerm("Power/Damage/HPSplash"), "#", std::to_string(damage));
 }
 }  // namespace
 
 std::string SpecialGrenadePower::GetRangeString() {
-    return Term("Power/UnlimitedRange");
+    return PowerTerm("Power/UnlimitedRange");
 }
 
 std::vector<engine::Ref<CharacterStateControl>> SpecialGrenadePower::HostilesAround(
@@ -105,13 +102,13 @@ Projectile* SpecialFlashGrenade::Grenade() const {
     return molotov.get();
 }
 std::string SpecialFlashGrenade::GetPowerName() {
-    return Term("Power/Name/FlashGrenade");
+    return PowerTerm("Power/Name/FlashGrenade");
 }
 std::string SpecialFlashGrenade::GetDescription() {
-    return Term("Power/Desc/FlashGrenade");
+    return PowerTerm("Power/Desc/FlashGrenade");
 }
 std::string SpecialFlashGrenade::GetDamageString() {
-    return Term("Power/Damage/ScalesWithAgilitySplash");
+    return PowerTerm("Power/Damage/ScalesWithAgilitySplash");
 }
 std::string SpecialFlashGrenade::GetDetailedDamageString() {
     return HPSplash(GetDamageAmount());
@@ -129,13 +126,13 @@ Projectile* SpecialStunGrenade::Grenade() const {
     return molotov.get();
 }
 std::string SpecialStunGrenade::GetPowerName() {
-    return Term("Power/Name/StunGrenade");
+    return PowerTerm("Power/Name/StunGrenade");
 }
 std::string SpecialStunGrenade::GetDescription() {
-    return Term("Power/Desc/StunGrenade");
+    return PowerTerm("Power/Desc/StunGrenade");
 }
 std::string SpecialStunGrenade::GetDamageString() {
-    return Term("Power/Damage/ScalesWithWillSplash");
+    return PowerTerm("Power/Damage/ScalesWithWillSplash");
 }
 std::string SpecialStunGrenade::GetDetailedDamageString() {
     return HPSplash(GetDamageAmount());
@@ -170,13 +167,13 @@ Projectile* SpecialToxinGrenade::Grenade() const {
     return molotov.get();
 }
 std::string SpecialToxinGrenade::GetPowerName() {
-    return Term("Power/Name/ToxinGrenade");
+    return PowerTerm("Power/Name/ToxinGrenade");
 }
 std::string SpecialToxinGrenade::GetDescription() {
-    return Term("Power/Desc/ToxinGrenade");
+    return PowerTerm("Power/Desc/ToxinGrenade");
 }
 std::string SpecialToxinGrenade::GetDamageString() {
-    return Term("Power/Damage/ScalesWithVitalitySplash");
+    return PowerTerm("Power/Damage/ScalesWithVitalitySplash");
 }
 std::string SpecialToxinGrenade::GetDetailedDamageString() {
     return HPSplash(GetDamageAmount());
@@ -203,13 +200,13 @@ Projectile* SpecialFireBomb::Grenade() const {
     return molotov.get();
 }
 std::string SpecialFireBomb::GetPowerName() {
-    return Term("Power/Name/FireGrenade");
+    return PowerTerm("Power/Name/FireGrenade");
 }
 std::string SpecialFireBomb::GetDescription() {
-    return Term("Power/Desc/FireGrenade");
+    return PowerTerm("Power/Desc/FireGrenade");
 }
 std::string SpecialFireBomb::GetDamageString() {
-    return Term("Power/Damage/ScalesWithStrengthSplash");
+    return PowerTerm("Power/Damage/ScalesWithStrengthSplash");
 }
 std::string SpecialFireBomb::GetDetailedDamageString() {
     if (!characterStateController) return GetDamageString();

@@ -21,17 +21,13 @@
 #include "engine/content/Enum.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/Transform.h"
-#include "engine/loc/Localization.h"
 #include "powers/BoardPowerSteps.h"
+#include "powers/PowerCommon.h"
 #include "powers/TargetedShotSteps.h"
 
 namespace game {
 
 namespace {
-std::string Term(const char* name) {
-    return engine::Localization::Get(name);
-}
-
 void ReplaceAll(std::string& text, const std::string& what, const std::string& with) {
     for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + with.size()))
         text.replace(at, what.size(), with);
@@ -98,25 +94,25 @@ int SpecialHealAll::GetHealAmount() const {
     return ScaledStat(characterStateController.get(), scaledByStat, healScalar);
 }
 std::string SpecialHealAll::GetPowerName() {
-    return Term("Power/Name/HealAll");
+    return PowerTerm("Power/Name/HealAll");
 }
 std::string SpecialHealAll::GetDescription() {
-    std::string text = Term("Power/Desc/HealAll");
+    std::string text = PowerTerm("Power/Desc/HealAll");
     ReplaceAll(text, "@", std::string(engine::EnumName(scaledByStat)));
     ReplaceAll(text, "#", fmt::format("{}", healScalar));
     return text;
 }
 std::string SpecialHealAll::GetDamageString() {
-    return Term("Power/Damage/ScalesWithVitality");
+    return PowerTerm("Power/Damage/ScalesWithVitality");
 }
 std::string SpecialHealAll::GetDetailedDamageString() {
     if (!characterStateController) return GetDamageString();
-    std::string text = Term("Power/Damage/HealAllDetail");
+    std::string text = PowerTerm("Power/Damage/HealAllDetail");
     ReplaceAll(text, "#", std::to_string(GetHealAmount()));
     return text;
 }
 std::string SpecialHealAll::GetRangeString() {
-    return Term("Power/UnlimitedRange");
+    return PowerTerm("Power/UnlimitedRange");
 }
 
 engine::Routine SpecialHealAll::CharacterPowerActivated() {
@@ -138,13 +134,13 @@ engine::Routine SpecialHealAll::CharacterPowerActivated() {
 // Regen pulse.
 
 std::string SpecialRegenPulse::GetPowerName() {
-    return Term("Power/Name/RegenPulse");
+    return PowerTerm("Power/Name/RegenPulse");
 }
 std::string SpecialRegenPulse::GetDescription() {
-    return Term("Power/Desc/RegenPulse");
+    return PowerTerm("Power/Desc/RegenPulse");
 }
 std::string SpecialRegenPulse::GetRangeString() {
-    return Term("Power/UnlimitedRange");
+    return PowerTerm("Power/UnlimitedRange");
 }
 std::string SpecialRegenPulse::GetDurationString() {
     return FormatDurationString(kRounds);
@@ -176,13 +172,13 @@ engine::Routine SpecialRegenPulse::CharacterTurnBegins() {
 // Detox pulse.
 
 std::string SpecialDetoxPulse::GetPowerName() {
-    return Term("Power/Name/DetoxPulse");
+    return PowerTerm("Power/Name/DetoxPulse");
 }
 std::string SpecialDetoxPulse::GetDescription() {
-    return Term("Power/Desc/DetoxPulse");
+    return PowerTerm("Power/Desc/DetoxPulse");
 }
 std::string SpecialDetoxPulse::GetRangeString() {
-    return Term("Power/UnlimitedRange");
+    return PowerTerm("Power/UnlimitedRange");
 }
 
 bool SpecialDetoxPulse::IsFriendlyPoisoned() const {

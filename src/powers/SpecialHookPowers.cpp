@@ -16,27 +16,18 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Text.h"
 #include "engine/core/Transform.h"
-#include "engine/loc/Localization.h"
+#include "powers/PowerCommon.h"
 #include "powers/SpecialSelfBuffs.h"
+#include "powers/TargetedShotSteps.h"
 
 namespace game {
 
 namespace {
-std::string Term(const char* name) {
-    return engine::Localization::Get(name);
-}
-
 CharacterView* ModelOf(CharacterStateControl* owner) {
     return owner ? owner->characterModelRef.get() : nullptr;
 }
 
 // Fires an effect at the owner's avatar.
-void FireAt(TriggerStandard* fx, CharacterStateControl* owner) {
-    if (!fx) return;
-    if (CharacterView* model = ModelOf(owner)) fx->transform().SetPosition(model->transform().position());
-    fx->Activate();
-}
-
 // Fires an effect that follows the owner's avatar.
 void Attach(TriggerStandard* fx, CharacterStateControl* owner) {
     CharacterView* model = ModelOf(owner);
@@ -57,18 +48,18 @@ void SpecialBloodLust::Init(CharacterStateControl* owner) {
 }
 
 std::string SpecialBloodLust::GetPowerName() {
-    return Term(endless ? "Power/Name/BloodFrenzy" : "Power/Name/BloodLust");
+    return PowerTerm(endless ? "Power/Name/BloodFrenzy" : "Power/Name/BloodLust");
 }
 std::string SpecialBloodLust::GetDescription() {
-    return Term(endless ? "Power/Desc/BloodFrenzy" : "Power/Desc/BloodLust");
+    return PowerTerm(endless ? "Power/Desc/BloodFrenzy" : "Power/Desc/BloodLust");
 }
 std::string SpecialBloodLust::GetDurationString() {
-    return Term(endless ? "Power/Duration/OneTurn" : "Power/NextKillDuration");
+    return PowerTerm(endless ? "Power/Duration/OneTurn" : "Power/NextKillDuration");
 }
 
 engine::Routine SpecialBloodLust::CharacterPowerActivated() {
     PayCost();
-    FireAt(auraActivateFX.get(), characterStateController.get());
+    FireEffectAt(auraActivateFX.get(), ModelPosition(characterStateController.get()));
     Attach(auraFX.get(), characterStateController.get());
     if (player) {
         if (actionHandler) player->waitingForInputEvents.Remove(actionHandler);
@@ -101,8 +92,8 @@ engine::Routine SpecialBloodLust::CharacterKilled(CharacterStateControl*) {
 
 void SpecialBloodLust::bloodLustNotifyAP(CharacterStateControl*) {
     CharacterStateControl* owner = characterStateController.get();
-    FireAt(auraActionFX.get(), owner);
-    if (owner) owner->ShowBanner(Term("Combat/FreeAction"));
+    FireEffectAt(auraActionFX.get(), ModelPosition(owner));
+    if (owner) owner->ShowBanner(PowerTerm("Combat/FreeAction"));
     if (player && notifyHandler) player->waitingForInputEvents.Remove(notifyHandler);
     notifyHandler = 0;
     if (!endless) Deactivate();
@@ -121,17 +112,17 @@ void SpecialBloodLust::CharacterModelKilled() {
 void SpecialBloodLust::Deactivate() {
     isActive = false;
     if (auraFX) auraFX->Deactivate();
-    FireAt(auraRemovedFX.get(), characterStateController.get());
+    FireEffectAt(auraRemovedFX.get(), ModelPosition(characterStateController.get()));
     if (player && actionHandler) player->waitingForInputEvents.Remove(actionHandler);
     actionHandler = 0;
 }
 
 // ---- Rampage ----
 std::string SpecialRampage::GetPowerName() {
-    return Term("Power/Name/Rampage");
+    return PowerTerm("Power/Name/Rampage");
 }
 std::string SpecialRampage::GetDescription() {
-    return Term("Power/Desc/Rampage");
+    return PowerTerm("Power/Desc/Rampage");
 }
 std::string SpecialRampage::GetDurationString() {
     return FormatDurationString(duration);
@@ -148,7 +139,7 @@ engine::Routine SpecialRampage::CharacterPowerActivated() {
         fx->Activate();
         co_await engine::WaitSeconds{0.75f};
         if (!self || !owner) co_return;
-        owner->ShowBanner(Term("Combat/FreeAction"));
+        owner->ShowBanner(PowerTerm("Combat/FreeAction"));
     }
     if (!isActive && owner) {
         isActive = true;
@@ -169,10 +160,10 @@ engine::Routine SpecialRampage::CharacterTurnEnds() {
 
 // ---- Healing amplifier ----
 std::string SpecialHealingAmplifier::GetPowerName() {
-    return Term("Power/Name/HealingAmplifier");
+    return PowerTerm("Power/Name/HealingAmplifier");
 }
 std::string SpecialHealingAmplifier::GetDescription() {
-    return Term("Power/Desc/HealingAmplifier");
+    return PowerTerm("Power/Desc/HealingAmplifier");
 }
 std::string SpecialHealingAmplifier::GetDurationString() {
     // The text names the default length whatever the template holds.
@@ -204,21 +195,21 @@ engine::Routine SpecialHealingAmplifier::CharacterTurnEnds() {
 
 // ---- Shock path ----
 std::string SpecialShockPath::GetPowerName() {
-    return Term("Power/Name/ShockPath");
+    return PowerTerm("Power/Name/ShockPath");
 }
 std::string SpecialShockPath::GetDescription() {
-    return Term("Power/Desc/ShockPath");
+    return PowerTerm("Power/Desc/ShockPath");
 }
 std::string SpecialShockPath::GetDamageString() {
-    std::string text = Term("Power/Damage/ShockPath");
+    std::string text = PowerTerm("Power/Damage/ShockPath");
     if (size_t at = text.find('#'); at != std::string::npos) text.replace(at, 1, "10");
     return text;
 }
 std::string SpecialShockPath::GetRangeString() {
-    return Term("Power/Range/MovementRange");
+    return PowerTerm("Power/Range/MovementRange");
 }
 std::string SpecialShockPath::GetDurationString() {
-    return Term("Power/Duration/NextGridTraversal");
+    return PowerTerm("Power/Duration/NextGridTraversal");
 }
 
 engine::Routine SpecialShockPath::CharacterPowerActivated() {
@@ -271,7 +262,7 @@ engine::Routine SpecialChaosShield::CharacterPowerActivated() {
     isActive = true;
     owner->immuneToPowers = true;
     if (auto* malady = dynamic_cast<MaladyView*>(ModelOf(owner.get()))) malady->ChaosShieldFXActivate();
-    owner->ShowBanner(engine::ToUpperAscii(Term("Power/Name/ChaosShield")));
+    owner->ShowBanner(engine::ToUpperAscii(PowerTerm("Power/Name/ChaosShield")));
     co_await engine::WaitSeconds{0.25f};
     if (!self || !owner) co_return;
     co_await engine::WaitSeconds{0.75f};
@@ -291,13 +282,13 @@ void SpecialChaosShield::CharacterDamaged(CharacterStateControl*, engine::Compon
 
 // ---- Reflect shot ----
 std::string SpecialReflectShot::GetPowerName() {
-    return Term("Power/Name/ReflectShot");
+    return PowerTerm("Power/Name/ReflectShot");
 }
 std::string SpecialReflectShot::GetDescription() {
-    return Term("Power/Desc/ReflectShot");
+    return PowerTerm("Power/Desc/ReflectShot");
 }
 std::string SpecialReflectShot::GetDurationString() {
-    return Term("Power/Duration/NextRangedAttack");
+    return PowerTerm("Power/Duration/NextRangedAttack");
 }
 
 engine::Routine SpecialReflectShot::CharacterPowerActivated() {

@@ -12,7 +12,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/loc/Localization.h"
+#include "powers/PowerCommon.h"
 #include "powers/SpecialSelfBuffs.h"
 
 namespace game {
@@ -20,10 +20,6 @@ namespace game {
 using namespace self_power_steps;
 
 namespace {
-std::string Term(const char* name) {
-    return engine::Localization::Get(name);
-}
-
 void ShieldHit(CharacterStateControl* owner) {
     if (CharacterView* model = owner ? owner->characterModelRef.get() : nullptr) model->ShowShieldHitFX("");
 }
@@ -35,10 +31,10 @@ bool Present(engine::Component* dealer) {
 
 // ---- Ballistic shield ----
 std::string SpecialBallisticShield::GetPowerName() {
-    return Term("Power/Name/BallisticShield");
+    return PowerTerm("Power/Name/BallisticShield");
 }
 std::string SpecialBallisticShield::GetDescription() {
-    return Term("Power/Desc/BallisticShield");
+    return PowerTerm("Power/Desc/BallisticShield");
 }
 std::string SpecialBallisticShield::GetDurationString() {
     return FormatDurationString(numberOfRounds);
@@ -83,10 +79,10 @@ float SpecialNextHitPower::GetDamageMultiplier(engine::Component* dealer, int da
 }
 
 std::string SpecialDodgeABullet::GetPowerName() {
-    return Term("Power/Name/DodgeABullet");
+    return PowerTerm("Power/Name/DodgeABullet");
 }
 std::string SpecialDodgeABullet::GetDescription() {
-    return Term("Power/Desc/DodgeABullet");
+    return PowerTerm("Power/Desc/DodgeABullet");
 }
 std::string SpecialDodgeABullet::GetDurationString() {
     return "Next Ranged Attack";
@@ -99,10 +95,10 @@ bool SpecialDodgeABullet::Matches(engine::Component* dealer) const {
 }
 
 std::string SpecialBulletCatch::GetPowerName() {
-    return Term("Power/Name/BulletCatch");
+    return PowerTerm("Power/Name/BulletCatch");
 }
 std::string SpecialBulletCatch::GetDescription() {
-    return Term("Power/Desc/BulletCatch");
+    return PowerTerm("Power/Desc/BulletCatch");
 }
 std::string SpecialBulletCatch::GetDurationString() {
     return "Next Ranged Attack";
@@ -112,13 +108,13 @@ bool SpecialBulletCatch::Matches(engine::Component* dealer) const {
 }
 
 std::string SpecialMeleeDodge::GetPowerName() {
-    return Term("Power/Name/MeleeDodge");
+    return PowerTerm("Power/Name/MeleeDodge");
 }
 std::string SpecialMeleeDodge::GetDescription() {
-    return Term("Power/Desc/MeleeDodge");
+    return PowerTerm("Power/Desc/MeleeDodge");
 }
 std::string SpecialMeleeDodge::GetDurationString() {
-    return Term("Power/NextAttackDuration");
+    return PowerTerm("Power/NextAttackDuration");
 }
 bool SpecialMeleeDodge::ShouldShowPowerDisplay() {
     return isActive;
@@ -175,10 +171,10 @@ void SpecialAuraPower::Deactivate() {
 }
 
 std::string SpecialAbsorbEnergy::GetPowerName() {
-    return Term("Power/Name/AbsorbEnergy");
+    return PowerTerm("Power/Name/AbsorbEnergy");
 }
 std::string SpecialAbsorbEnergy::GetDescription() {
-    return Term("Power/Desc/AbsorbEnergy");
+    return PowerTerm("Power/Desc/AbsorbEnergy");
 }
 
 engine::Routine SpecialAbsorbEnergy::CharacterPowerActivated() {
@@ -203,10 +199,10 @@ int SpecialAbsorbEnergy::GetAttackScoreModificationOnDamage(int modify) {
 }
 
 std::string SpecialBurningSoul::GetPowerName() {
-    return Term("Power/Name/BurningSoul");
+    return PowerTerm("Power/Name/BurningSoul");
 }
 std::string SpecialBurningSoul::GetDescription() {
-    return Term("Power/Desc/BurningSoul");
+    return PowerTerm("Power/Desc/BurningSoul");
 }
 
 engine::Routine SpecialBurningSoul::CharacterPowerActivated() {

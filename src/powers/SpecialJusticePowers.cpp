@@ -18,8 +18,8 @@
 #include "engine/content/Reflection.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/loc/Localization.h"
 #include "powers/BoardPowerSteps.h"
+#include "powers/PowerCommon.h"
 #include "powers/PowerHud.h"
 #include "powers/SpecialPowerControl.h"
 #include "powers/TargetedShotSteps.h"
@@ -30,20 +30,10 @@
 namespace game {
 
 namespace {
-std::string Term(const char* name) {
-    return engine::Localization::Get(name);
-}
-
 using Ease = EaseHelper::EaseType;
 
 float Eased(float t, Ease ease) {
     return EaseHelper::GetTweenValue(0.0f, 1.0f, t, ease, false);
-}
-
-void FireAtPosition(TriggerStandard* fx, engine::Vec3 at) {
-    if (!fx) return;
-    fx->transform().SetPosition(at);
-    fx->Activate();
 }
 
 // The justice hit: the power as the source, no turning, the text and animations shown, difficulty applied.
@@ -62,11 +52,11 @@ bool SpecialJusticePower::OnEasy() {
 }
 
 std::string SpecialJusticePower::GetRangeString() {
-    return Term("Power/UnlimitedRange");
+    return PowerTerm("Power/UnlimitedRange");
 }
 
 std::string SpecialJusticePower::DamageText(int damage) const {
-    std::string text = Term("Power/Damage/HPMultiple");
+    std::string text = PowerTerm("Power/Damage/HPMultiple");
     const std::string value = std::to_string(damage);
     for (size_t at = text.find('#'); at != std::string::npos; at = text.find('#', at + value.size()))
         text.replace(at, 1, value);
@@ -127,10 +117,6 @@ void RestoreAfterJustice(SpecialJusticePower* power, CharacterStateControl* owne
     }
 }
 
-std::vector<engine::Ref<CharacterStateControl>> Refs(const std::vector<CharacterStateControl*>& list) {
-    return {list.begin(), list.end()};
-}
-
 bool ImmuneToJustice(const CharacterStateControl* c) {
     return c->immuneToJusticePowers || c->immuneToPowers;
 }
@@ -151,7 +137,7 @@ engine::Routine SpecialJusticePower::StrikeFromLastToFirst(
             continue;
         }
         const engine::Vec3 at = ModelPosition(t.get());
-        if (pool) FireAtPosition(pool->GetTrigger(), at);
+        if (pool) FireEffectAt(pool->GetTrigger(), at);
         JusticeHit(t.get(), this, ModelPosition(owner.get()), damage, true);
         if (soundAtStrike)
             engine::Audio::PlaySound3DAtPosition(sound, at);
@@ -165,10 +151,10 @@ engine::Routine SpecialJusticePower::StrikeFromLastToFirst(
 // Blades of justice.
 
 std::string SpecialBladesOfJustice::GetPowerName() {
-    return Term("Power/Name/BladesOfJustice");
+    return PowerTerm("Power/Name/BladesOfJustice");
 }
 std::string SpecialBladesOfJustice::GetDescription() {
-    return Term("Power/Desc/BladesOfJustice");
+    return PowerTerm("Power/Desc/BladesOfJustice");
 }
 std::string SpecialBladesOfJustice::GetDamageString() {
     return DamageText(GetDamage());
@@ -196,10 +182,10 @@ engine::Routine SpecialBladesOfJustice::CharacterPowerActivated() {
 // Orbital strike.
 
 std::string SpecialOrbitalStrike::GetPowerName() {
-    return Term("Power/Name/OrbitalStrike");
+    return PowerTerm("Power/Name/OrbitalStrike");
 }
 std::string SpecialOrbitalStrike::GetDescription() {
-    return Term("Power/Desc/OrbitalStrike");
+    return PowerTerm("Power/Desc/OrbitalStrike");
 }
 std::string SpecialOrbitalStrike::GetDamageString() {
     return DamageText(GetDamage());
@@ -240,19 +226,19 @@ bool SpecialWormHole::Swallows(const CharacterStateControl* target, int damage) 
 }
 
 std::string SpecialWormHole::GetPowerName() {
-    return Term(UsedBefore() ? "Power/Name/Wormhole" : "Power/Name/Wormhole_FirstTime");
+    return PowerTerm(UsedBefore() ? "Power/Name/Wormhole" : "Power/Name/Wormhole_FirstTime");
 }
 std::string SpecialWormHole::GetDescription() {
-    return Term(UsedBefore() ? "Power/Desc/Wormhole" : "Power/Desc/Wormhole_FirstTime");
+    return PowerTerm(UsedBefore() ? "Power/Desc/Wormhole" : "Power/Desc/Wormhole_FirstTime");
 }
 std::string SpecialWormHole::GetDamageString() {
-    return UsedBefore() ? DamageText(GetDamage()) : Term("Power/NotApplicable");
+    return UsedBefore() ? DamageText(GetDamage()) : PowerTerm("Power/NotApplicable");
 }
 std::string SpecialWormHole::GetRangeString() {
-    return Term(UsedBefore() ? "Power/UnlimitedRange" : "Power/NotApplicable");
+    return PowerTerm(UsedBefore() ? "Power/UnlimitedRange" : "Power/NotApplicable");
 }
 std::string SpecialWormHole::GetDurationString() {
-    return Term(UsedBefore() ? "Power/InstantDuration" : "Power/NotApplicable");
+    return PowerTerm(UsedBefore() ? "Power/InstantDuration" : "Power/NotApplicable");
 }
 
 engine::Routine SpecialWormHole::PlayConversation(std::string conversation) {
@@ -338,7 +324,7 @@ engine::Routine SpecialWormHole::LevitateCharacter(engine::Ref<CharacterView> ch
         if (!self || !character) co_return;
     }
     character->DangleInAirCancel();
-    FireAtPosition(landFX.get(), start);
+    FireEffectAt(landFX.get(), start);
 }
 
 engine::Routine SpecialWormHole::MoveToWormHole(engine::Ref<CharacterView> character) {
@@ -374,17 +360,17 @@ engine::Routine SpecialWormHole::MoveToWormHole(engine::Ref<CharacterView> chara
         if (victim) victim->KillCharacter(KillOptions{this, endPosition, SpecialDeathType::None, false});
     }
     if (character) character->gameObject()->SetActive(false);
-    FireAtPosition(wormHoleEatPlayerFX.get(), endPosition);
+    FireEffectAt(wormHoleEatPlayerFX.get(), endPosition);
 }
 
 // ---------------------------------------------------------------------------------------------------
 // Surge.
 
 std::string SpecialSurge::GetPowerName() {
-    return Term("Power/Name/Surge");
+    return PowerTerm("Power/Name/Surge");
 }
 std::string SpecialSurge::GetDescription() {
-    return Term("Power/Desc/Surge");
+    return PowerTerm("Power/Desc/Surge");
 }
 
 engine::Routine SpecialSurge::CharacterPowerActivated() {
@@ -401,7 +387,7 @@ engine::Routine SpecialSurge::CharacterPowerActivated() {
     engine::Audio::PlaySound("JusticeSurge", 1.0f);
     for (const auto& hero : heroes) {
         if (!hero) continue;
-        if (surgeFXPool) FireAtPosition(surgeFXPool->GetTrigger(), ModelPosition(hero.get()));
+        if (surgeFXPool) FireEffectAt(surgeFXPool->GetTrigger(), ModelPosition(hero.get()));
         if (PersistentStateControl* holder = hero->persistentStateControl.get()) {
             holder->RemoveNegativeEffects();
             holder->AddEffectToCharacter(PersistentEffectType::Strengthened, true);

@@ -20,16 +20,13 @@
 #include "items/CollectibleControl.h"
 #include "powers/RaceScaling.h"
 #include "powers/TargetedPowerSteps.h"
+#include "powers/TargetedShotSteps.h"
 
 namespace game {
 
 namespace {
 using engine::Localization;
 
-engine::Vec3 ModelPosition(const CharacterStateControl* c) {
-    CharacterView* model = c ? c->characterModelRef.get() : nullptr;
-    return model ? model->transform().position() : engine::Vec3{};
-}
 engine::Vec3 GroundOf(const FieldElement* tile) {
     engine::Transform* locator = tile->GetLocator();
     return locator ? locator->position() : tile->transform().position();

@@ -21,8 +21,8 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/loc/Localization.h"
 #include "items/Collectible.h"
+#include "powers/PowerCommon.h"
 #include "powers/PowerHud.h"
 #include "powers/RaceScaling.h"
 #include "powers/SpecialNextAttack.h"
@@ -31,10 +31,6 @@ namespace game {
 
 namespace {
 using Dir = GameFieldArrow::ArrowDirection;
-
-std::string Term(const char* name) {
-    return engine::Localization::Get(name);
-}
 
 engine::Vec3 AnchorOf(const FieldElement* tile) {
     engine::Transform* locator = tile ? tile->GetLocator() : nullptr;
@@ -158,7 +154,7 @@ engine::Routine SpecialLinePower::ChooseDirection(DirectionSet directions, Cance
     HideUI(true);
     elementTracker = owner->GetComponent<FieldElementTracker>();
     if (elementTracker) elementTracker->DeactivateImmediately();
-    ShowSpecialInfo(Term(tipTerm), CreateListOfAllCharactersExceptCaster(), {},
+    ShowSpecialInfo(PowerTerm(tipTerm), CreateListOfAllCharactersExceptCaster(), {},
                     TintRenderBehaviour::LightmappedGeo);
     auto cancelButtonClicked = std::make_shared<bool>(false);
     engine::Ref<PowerHud> hud(PowerHud::instance());
@@ -280,17 +276,17 @@ int SpecialWaveBlade::GetDamageAmount(CharacterRace race) const {
 }
 
 std::string SpecialWaveBlade::GetPowerName() {
-    return Term(PowerName == NameOptions::WaveBladeOmega ? "Power/Name/WaveBladeOmega"
-                                                         : "Power/Name/WaveBlade");
+    return PowerTerm(PowerName == NameOptions::WaveBladeOmega ? "Power/Name/WaveBladeOmega"
+                                                              : "Power/Name/WaveBlade");
 }
 
 std::string SpecialWaveBlade::GetDescription() {
-    return Term(PowerName == NameOptions::WaveBladeOmega ? "Power/Desc/WaveBladeOmega"
-                                                         : "Power/Desc/WaveBlade");
+    return PowerTerm(PowerName == NameOptions::WaveBladeOmega ? "Power/Desc/WaveBladeOmega"
+                                                              : "Power/Desc/WaveBlade");
 }
 
 std::string SpecialWaveBlade::GetDamageString() {
-    return Term("Power/Damage/ScalesWithAgility");
+    return PowerTerm("Power/Damage/ScalesWithAgility");
 }
 
 std::string SpecialWaveBlade::GetDetailedDamageString() {
@@ -299,7 +295,7 @@ std::string SpecialWaveBlade::GetDetailedDamageString() {
 }
 
 std::string SpecialWaveBlade::GetRangeString() {
-    return Term("Power/Range/OneRowColumnOrDiagonal");
+    return PowerTerm("Power/Range/OneRowColumnOrDiagonal");
 }
 
 void SpecialWaveBlade::CollectTargets() {
@@ -379,7 +375,7 @@ engine::Routine SpecialWaveBlade::CharacterPowerActivated() {
         engine::Ref<CharacterStateControl> t = entry.character;
         if (!t) continue;
         if (t->immuneToPowers) {
-            t->ShowBanner(Term("Combat/Immune"));
+            t->ShowBanner(PowerTerm("Combat/Immune"));
         } else {
             co_await t->ReceiveDamage(this, characterModelPos, entry.damage, "", true, true, true, true, {},
                                       false);
@@ -425,13 +421,13 @@ void SpecialBeserkCharge::CharacterAttackStrengthAdjustments(CharacterStateContr
 }
 
 std::string SpecialBeserkCharge::GetPowerName() {
-    return Term("Power/Name/BerserkCharge");
+    return PowerTerm("Power/Name/BerserkCharge");
 }
 std::string SpecialBeserkCharge::GetDescription() {
-    return Term("Power/Desc/BerserkCharge");
+    return PowerTerm("Power/Desc/BerserkCharge");
 }
 std::string SpecialBeserkCharge::GetDamageString() {
-    return Term("Power/Damage/AttackPlusAgility");
+    return PowerTerm("Power/Damage/AttackPlusAgility");
 }
 std::string SpecialBeserkCharge::GetDetailedDamageString() {
     if (!characterStateController) return GetDamageString();
@@ -439,7 +435,7 @@ std::string SpecialBeserkCharge::GetDetailedDamageString() {
                           [this](CharacterRace race) { return GetDamageBonus(race); });
 }
 std::string SpecialBeserkCharge::GetRangeString() {
-    return Term("Power/Range/OneRowOrColumn");
+    return PowerTerm("Power/Range/OneRowOrColumn");
 }
 
 std::vector<engine::Ref<FieldElement>> SpecialBeserkCharge::CutPath(const std::vector<FieldElement*>& line,

@@ -16,8 +16,8 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
-#include "engine/loc/Localization.h"
 #include "powers/BoardPowerSteps.h"
+#include "powers/PowerCommon.h"
 #include "powers/RaceScaling.h"
 #include "powers/TargetedShotSteps.h"
 
@@ -25,10 +25,6 @@ namespace game {
 
 namespace {
 using Dir = GameFieldArrow::ArrowDirection;
-
-std::string Term(const char* name) {
-    return engine::Localization::Get(name);
-}
 
 // The effect on the avatar, at its feet and facing as it does, keeping the effect's own scale.
 void AttachToAvatar(TriggerStandard* fx, CharacterStateControl* owner) {
@@ -42,25 +38,22 @@ void AttachToAvatar(TriggerStandard* fx, CharacterStateControl* owner) {
     fx->transform().SetLocalScale(scale);
 }
 
-std::vector<engine::Ref<FieldElement>> Refs(const std::vector<FieldElement*>& tiles) {
-    return {tiles.begin(), tiles.end()};
-}
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------
 // Assault path.
 
 std::string SpecialAssaultPath::GetPowerName() {
-    return Term("Power/Name/AssaultPath");
+    return PowerTerm("Power/Name/AssaultPath");
 }
 std::string SpecialAssaultPath::GetDescription() {
-    return Term("Power/Desc/AssaultPath");
+    return PowerTerm("Power/Desc/AssaultPath");
 }
 std::string SpecialAssaultPath::GetDamageString() {
-    return Term("Power/NotApplicable");
+    return PowerTerm("Power/NotApplicable");
 }
 std::string SpecialAssaultPath::GetRangeString() {
-    return Term("Power/Range/OneRowOrColumn");
+    return PowerTerm("Power/Range/OneRowOrColumn");
 }
 
 void SpecialAssaultPath::ActivateParticleEffect() {
@@ -139,16 +132,16 @@ SpecialPiercingGaze::SpecialPiercingGaze() {
 }
 
 std::string SpecialPiercingGaze::GetPowerName() {
-    return Term("Power/Name/PiercingGaze");
+    return PowerTerm("Power/Name/PiercingGaze");
 }
 std::string SpecialPiercingGaze::GetDescription() {
-    return Term("Power/Desc/PiercingGaze");
+    return PowerTerm("Power/Desc/PiercingGaze");
 }
 std::string SpecialPiercingGaze::GetDamageString() {
-    return Term("Power/Damage/ScalesWithAgility");
+    return PowerTerm("Power/Damage/ScalesWithAgility");
 }
 std::string SpecialPiercingGaze::GetRangeString() {
-    return Term("Power/Range/OneRowOrColumn");
+    return PowerTerm("Power/Range/OneRowOrColumn");
 }
 
 void SpecialPiercingGaze::ActivateParticleEffect() {
@@ -234,16 +227,16 @@ bool SpecialPiercingShot::IsDirectionValid(ArrowDirection dir, int charRow, int 
     return first && first->terrain != FieldElement::TerrainType::Wall;
 }
 std::string SpecialPiercingShot::GetPowerName() {
-    return Term("Power/Name/PiercingShot");
+    return PowerTerm("Power/Name/PiercingShot");
 }
 std::string SpecialPiercingShot::GetDescription() {
-    return Term("Power/Desc/PiercingShot");
+    return PowerTerm("Power/Desc/PiercingShot");
 }
 std::string SpecialPiercingShot::GetDamageString() {
-    return Term("Power/Damage/ScalesWithStrength");
+    return PowerTerm("Power/Damage/ScalesWithStrength");
 }
 std::string SpecialPiercingShot::GetRangeString() {
-    return Term("Power/Range/OneRowColumnOrDiagonal");
+    return PowerTerm("Power/Range/OneRowColumnOrDiagonal");
 }
 
 void SpecialPiercingShot::ActivateParticleEffect() {
@@ -297,16 +290,16 @@ SpecialGroundPunch::SpecialGroundPunch() {
 }
 
 std::string SpecialGroundPunch::GetPowerName() {
-    return Term("Power/Name/GroundPunch");
+    return PowerTerm("Power/Name/GroundPunch");
 }
 std::string SpecialGroundPunch::GetDescription() {
-    return Term("Power/Desc/GroundPunch");
+    return PowerTerm("Power/Desc/GroundPunch");
 }
 std::string SpecialGroundPunch::GetDamageString() {
-    return Term("Power/Damage/ScalesWithStrength");
+    return PowerTerm("Power/Damage/ScalesWithStrength");
 }
 std::string SpecialGroundPunch::GetRangeString() {
-    return Term("Power/Range/OneRowOrColumn");
+    return PowerTerm("Power/Range/OneRowOrColumn");
 }
 
 void SpecialGroundPunch::ActivateParticleEffect() {
@@ -381,16 +374,16 @@ SpecialSeismicBlast::SpecialSeismicBlast() {
 }
 
 std::string SpecialSeismicBlast::GetPowerName() {
-    return Term("Power/Name/SeismicBlast");
+    return PowerTerm("Power/Name/SeismicBlast");
 }
 std::string SpecialSeismicBlast::GetDescription() {
-    return Term("Power/Desc/SeismicBlast");
+    return PowerTerm("Power/Desc/SeismicBlast");
 }
 std::string SpecialSeismicBlast::GetDamageString() {
-    return Term("Power/Damage/ScalesWithAgility");
+    return PowerTerm("Power/Damage/ScalesWithAgility");
 }
 std::string SpecialSeismicBlast::GetRangeString() {
-    return Term("Power/UnlimitedRange");
+    return PowerTerm("Power/UnlimitedRange");
 }
 
 std::vector<std::vector<FieldElement*>> SpecialSeismicBlast::BandOfLines(ArrowDirection dir, int row,
@@ -459,13 +452,13 @@ engine::Routine SpecialSeismicBlast::CharacterPowerActivated() {
 // Impose order.
 
 std::string SpecialImposeOrder::GetPowerName() {
-    return Term("Power/Name/ImposeOrder");
+    return PowerTerm("Power/Name/ImposeOrder");
 }
 std::string SpecialImposeOrder::GetDescription() {
-    return Term("Power/Desc/ImposeOrder");
+    return PowerTerm("Power/Desc/ImposeOrder");
 }
 std::string SpecialImposeOrder::GetRangeString() {
-    return Term("Power/UnlimitedRange");
+    return PowerTerm("Power/UnlimitedRange");
 }
 
 engine::Routine SpecialImposeOrder::CharacterPowerActivated() {

@@ -9,8 +9,8 @@
 #include "combat/WeaponRanged.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/Log.h"
-#include "engine/loc/Localization.h"
 #include "items/PickupControl.h"
+#include "powers/PowerCommon.h"
 #include "powers/PowerHud.h"
 #include "powers/SpecialWeaponShotPowers.h"
 #include "powers/TargetedShotSteps.h"
@@ -19,10 +19,6 @@
 namespace game {
 
 namespace {
-std::string Term(const char* name) {
-    return engine::Localization::Get(name);
-}
-
 using Reward = SpecialLuckyShot::Reward;
 using E = PersistentEffectType;
 
@@ -171,19 +167,19 @@ engine::Routine SpecialLuckyShot::PowerAction() {
 }
 
 std::string SpecialLuckyShot::GetPowerName() {
-    return Term("Power/Name/LuckyShot");
+    return PowerTerm("Power/Name/LuckyShot");
 }
 std::string SpecialLuckyShot::GetDescription() {
-    return Term("Power/Desc/LuckyShot");
+    return PowerTerm("Power/Desc/LuckyShot");
 }
 std::string SpecialLuckyShot::GetDamageString() {
-    return Term("Power/Damage/LuckyShot");
+    return PowerTerm("Power/Damage/LuckyShot");
 }
 std::string SpecialLuckyShot::GetRangeString() {
-    return Term("Power/WeaponRange");
+    return PowerTerm("Power/WeaponRange");
 }
 std::string SpecialLuckyShot::GetDurationString() {
-    return Term("Power/InstantDuration");
+    return PowerTerm("Power/InstantDuration");
 }
 
 VQZ_COMPONENT(SpecialLuckyShot, game::SpecialPowerSelectUnit) {

@@ -10,18 +10,12 @@
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "engine/loc/Localization.h"
+#include "powers/PowerCommon.h"
 #include "powers/TargetedPowerSteps.h"
 #include "powers/TargetedShotSteps.h"
 #include "ui/screens/EaseHelper.h"
 
 namespace game {
-
-namespace {
-std::string Term(const char* name) {
-    return engine::Localization::Get(name);
-}
-}  // namespace
 
 // ---- Overload ----
 
@@ -78,13 +72,13 @@ engine::Routine SpecialOverload::PowerAction() {
 }
 
 std::string SpecialOverload::GetPowerName() {
-    return Term("Power/Name/Overload");
+    return PowerTerm("Power/Name/Overload");
 }
 std::string SpecialOverload::GetDescription() {
-    return Term("Power/Desc/Overload");
+    return PowerTerm("Power/Desc/Overload");
 }
 std::string SpecialOverload::GetDamageString() {
-    return Term("Power/Damage/ScalesWithAgilitySplash");
+    return PowerTerm("Power/Damage/ScalesWithAgilitySplash");
 }
 std::string SpecialOverload::GetDetailedDamageString() {
     if (!characterStateController) return GetDamageString();
@@ -171,13 +165,13 @@ engine::Routine SpecialLevitate::PowerAction() {
 }
 
 std::string SpecialLevitate::GetPowerName() {
-    return Term("Power/Name/Levitate");
+    return PowerTerm("Power/Name/Levitate");
 }
 std::string SpecialLevitate::GetDescription() {
-    return Term("Power/Desc/Levitate");
+    return PowerTerm("Power/Desc/Levitate");
 }
 std::string SpecialLevitate::GetDamageString() {
-    return Term("Power/Damage/ScalesWithWill");
+    return PowerTerm("Power/Damage/ScalesWithWill");
 }
 std::string SpecialLevitate::GetDetailedDamageString() {
     if (!characterStateController) return GetDamageString();

@@ -13,17 +13,13 @@
 #include "engine/content/Reflection.h"
 #include "engine/core/Math.h"
 #include "engine/core/Text.h"
-#include "engine/loc/Localization.h"
+#include "powers/PowerCommon.h"
 #include "powers/SpecialSelfBuffs.h"
 #include "save/ZQAchievements.h"
 
 namespace game {
 
 namespace {
-std::string Term(const char* name) {
-    return engine::Localization::Get(name);
-}
-
 void AddTo(CharacterStateControl* target, PersistentEffectType type, int rounds) {
     if (target && target->persistentStateControl)
         target->persistentStateControl->AddEffectToCharacter(type, rounds, true);
@@ -72,14 +68,14 @@ float SpecialNextAttackPower::ByRace(CharacterRace race, float organic, float cy
 
 std::string SpecialNextAttackPower::RaceDetail(int organic, int cyber, int mutant) {
     if (!characterStateController) return GetDamageString();
-    std::string text = Term("Power/Damage/AttackPlusAttributeDetail");
+    std::string text = PowerTerm("Power/Damage/AttackPlusAttributeDetail");
     text = engine::ReplaceAll(std::move(text), "<Organic>", std::to_string(organic));
     text = engine::ReplaceAll(std::move(text), "<Cyber>", std::to_string(cyber));
     return engine::ReplaceAll(std::move(text), "<Mutant>", std::to_string(mutant));
 }
 
 std::string SpecialNextAttackPower::GetDurationString() {
-    return Term("Power/NextAttackDuration");
+    return PowerTerm("Power/NextAttackDuration");
 }
 
 void SpecialNextAttackPower::PowerDisplay(bool on) {
@@ -126,25 +122,25 @@ engine::Routine SpecialNextAttackPower::CharacterAttackExecuted(CharacterStateCo
 
 // ---- Blade focus and its two namesakes ----
 std::string SpecialBladeFocus::GetPowerName() {
-    return Term("Power/Name/BladeFocus");
+    return PowerTerm("Power/Name/BladeFocus");
 }
 std::string SpecialBladeFocus::GetDescription() {
-    return Term("Power/Desc/BladeFocus");
+    return PowerTerm("Power/Desc/BladeFocus");
 }
 std::string SpecialBladeFocus::GetDamageString() {
-    return Term("Power/Damage/CriticalAttack");
+    return PowerTerm("Power/Damage/CriticalAttack");
 }
 std::string SpecialCriticalFocus::GetPowerName() {
-    return Term("Power/Name/CriticalFocus");
+    return PowerTerm("Power/Name/CriticalFocus");
 }
 std::string SpecialCriticalFocus::GetDescription() {
-    return Term("Power/Desc/CriticalFocus");
+    return PowerTerm("Power/Desc/CriticalFocus");
 }
 std::string SpecialDeadlyAim::GetPowerName() {
-    return Term("Power/Name/DeadlyAim");
+    return PowerTerm("Power/Name/DeadlyAim");
 }
 std::string SpecialDeadlyAim::GetDescription() {
-    return Term("Power/Desc/DeadlyAim");
+    return PowerTerm("Power/Desc/DeadlyAim");
 }
 
 void SpecialBladeFocus::ArmEffect(bool on) {
@@ -162,11 +158,11 @@ int SpecialStatScaledPower::GetDamageBonus() const {
     return engine::Mathf::RoundToInt(statScalar * static_cast<float>(owner->GetStat(scaledByStat)));
 }
 std::string SpecialStatScaledPower::GetDamageString() {
-    return Term("Power/Damage/AttackPlusVitality");
+    return PowerTerm("Power/Damage/AttackPlusVitality");
 }
 std::string SpecialStatScaledPower::GetDetailedDamageString() {
     if (!characterStateController) return GetDamageString();
-    return engine::ReplaceAll(Term("Power/Damage/AttackPlusBonusDetail"), "#",
+    return engine::ReplaceAll(PowerTerm("Power/Damage/AttackPlusBonusDetail"), "#",
                               std::to_string(GetDamageBonus()));
 }
 void SpecialStatScaledPower::Adjust(CharacterStateControl*, float& addition, float&) {
@@ -175,10 +171,10 @@ void SpecialStatScaledPower::Adjust(CharacterStateControl*, float& addition, flo
 
 // ---- Bleed attack and knife hand ----
 std::string SpecialBleedAttack::GetPowerName() {
-    return Term("Power/Name/RazorBlade");
+    return PowerTerm("Power/Name/RazorBlade");
 }
 std::string SpecialBleedAttack::GetDescription() {
-    return Term("Power/Desc/RazorBlade");
+    return PowerTerm("Power/Desc/RazorBlade");
 }
 void SpecialBleedAttack::OnTarget(CharacterStateControl* target) {
     AddTo(target, PersistentEffectType::Bleed,
@@ -186,30 +182,30 @@ void SpecialBleedAttack::OnTarget(CharacterStateControl* target) {
                     obstacleBleedDuration));
 }
 std::string SpecialKnifeHand::GetPowerName() {
-    return Term("Power/Name/KnifeHand");
+    return PowerTerm("Power/Name/KnifeHand");
 }
 std::string SpecialKnifeHand::GetDescription() {
-    return Term("Power/Desc/KnifeHand");
+    return PowerTerm("Power/Desc/KnifeHand");
 }
 std::string SpecialKnifeHand::GetDamageString() {
-    return Term("Power/Damage/AttackPlusStrength");
+    return PowerTerm("Power/Damage/AttackPlusStrength");
 }
 
 // ---- Execution ----
 std::string SpecialExecution::GetPowerName() {
-    return Term("Power/Name/Execution");
+    return PowerTerm("Power/Name/Execution");
 }
 std::string SpecialExecution::GetDescription() {
-    return Term("Power/Desc/Execution");
+    return PowerTerm("Power/Desc/Execution");
 }
 std::string SpecialExecution::GetDamageString() {
-    return Term("Power/NotApplicable");
+    return PowerTerm("Power/NotApplicable");
 }
 std::string SpecialExecution::GetDetailedDamageString() {
-    return characterStateController ? Term("Power/Damage/AttackPower") : GetDamageString();
+    return characterStateController ? PowerTerm("Power/Damage/AttackPower") : GetDamageString();
 }
 std::string SpecialExecution::GetRangeString() {
-    return Term("Power/WeaponRange");
+    return PowerTerm("Power/WeaponRange");
 }
 void SpecialExecution::ArmEffect(bool on) {
     if (auto* sword = dynamic_cast<WeaponRenderBasicSword*>(RenderOf(characterStateController.get())))
@@ -248,7 +244,7 @@ int SpecialRaceBonusPower::GetDamageBonus(CharacterRace race) const {
 }
 
 std::string SpecialRaceBonusPower::GetDamageString() {
-    return Term("Power/Damage/AttackPlusVitality");
+    return PowerTerm("Power/Damage/AttackPlusVitality");
 }
 
 std::string SpecialRaceBonusPower::GetDetailedDamageString() {
@@ -261,10 +257,10 @@ void SpecialRaceBonusPower::Adjust(CharacterStateControl* target, float& additio
 }
 
 std::string SpecialFireBlade::GetPowerName() {
-    return Term("Power/Name/FireBlade");
+    return PowerTerm("Power/Name/FireBlade");
 }
 std::string SpecialFireBlade::GetDescription() {
-    return Term("Power/Desc/FireBlade");
+    return PowerTerm("Power/Desc/FireBlade");
 }
 void SpecialFireBlade::ArmEffect(bool on) {
     if (auto* sword = dynamic_cast<WeaponRenderBasicSword*>(RenderOf(characterStateController.get())))
@@ -281,13 +277,13 @@ SpecialPointBlankShot::SpecialPointBlankShot() {
     mutantBonusScale = 1.5f;
 }
 std::string SpecialPointBlankShot::GetPowerName() {
-    return Term("Power/Name/PointBlankShot");
+    return PowerTerm("Power/Name/PointBlankShot");
 }
 std::string SpecialPointBlankShot::GetDescription() {
-    return Term("Power/Desc/PointBlankShot");
+    return PowerTerm("Power/Desc/PointBlankShot");
 }
 std::string SpecialPointBlankShot::GetDamageString() {
-    return Term("Power/Damage/AttackPlusStrength");
+    return PowerTerm("Power/Damage/AttackPlusStrength");
 }
 int SpecialPointBlankShot::Stat(const CharacterStateControl& owner) const {
     return owner.modSTR;
@@ -309,10 +305,10 @@ void SpecialPointBlankShot::Adjust(CharacterStateControl* target, float& additio
 
 // ---- Shock strike ----
 std::string SpecialShockStrike::GetPowerName() {
-    return Term("Power/Name/ShockStrike");
+    return PowerTerm("Power/Name/ShockStrike");
 }
 std::string SpecialShockStrike::GetDescription() {
-    return Term("Power/Desc/ShockStrike");
+    return PowerTerm("Power/Desc/ShockStrike");
 }
 void SpecialShockStrike::OnTarget(CharacterStateControl* target) {
     AddTo(target, PersistentEffectType::Stun, stunDuration);
@@ -322,10 +318,10 @@ SpecialTranquiliserDart::SpecialTranquiliserDart() {
     organicBonusScale = cyberBonusScale = mutantBonusScale = obstacleBonusScale = 1.0f;
 }
 std::string SpecialTranquiliserDart::GetPowerName() {
-    return Term("Power/Name/TranquiliserDart");
+    return PowerTerm("Power/Name/TranquiliserDart");
 }
 std::string SpecialTranquiliserDart::GetDescription() {
-    return Term("Power/Desc/TranquiliserDart");
+    return PowerTerm("Power/Desc/TranquiliserDart");
 }
 
 engine::Routine SpecialTranquiliserDart::CharacterAttackInit(CharacterStateControl* target) {
@@ -337,10 +333,10 @@ engine::Routine SpecialTranquiliserDart::CharacterAttackInit(CharacterStateContr
 }
 
 std::string SpecialVenomBlade::GetPowerName() {
-    return Term("Power/Name/VenomBlade");
+    return PowerTerm("Power/Name/VenomBlade");
 }
 std::string SpecialVenomBlade::GetDescription() {
-    return Term("Power/Desc/VenomBlade");
+    return PowerTerm("Power/Desc/VenomBlade");
 }
 void SpecialVenomBlade::OnTarget(CharacterStateControl* target) {
     const CharacterRace race = TargetRace(target);
@@ -365,13 +361,13 @@ int SpecialNerveStrike::GetDamageBonus(CharacterRace race, float multiplier) con
     }
 }
 std::string SpecialNerveStrike::GetPowerName() {
-    return Term("Power/Name/NerveStrike");
+    return PowerTerm("Power/Name/NerveStrike");
 }
 std::string SpecialNerveStrike::GetDescription() {
-    return Term("Power/Desc/NerveStrike");
+    return PowerTerm("Power/Desc/NerveStrike");
 }
 std::string SpecialNerveStrike::GetDamageString() {
-    return Term("Power/Damage/AttackPower");
+    return PowerTerm("Power/Damage/AttackPower");
 }
 void SpecialNerveStrike::Adjust(CharacterStateControl* target, float&, float& multiplier) {
     if (target) multiplier = static_cast<float>(GetDamageBonus(TargetRace(target), 1.0f));

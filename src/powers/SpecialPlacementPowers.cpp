@@ -30,9 +30,9 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/loc/Localization.h"
 #include "items/Collectible.h"
 #include "items/CollectibleStaticMeshControl.h"
+#include "powers/PowerCommon.h"
 #include "powers/PowerHud.h"
 #include "powers/RaceScaling.h"
 #include "powers/TargetedShotSteps.h"
@@ -41,15 +41,6 @@
 namespace game {
 
 namespace {
-std::string Term(const char* name) {
-    return engine::Localization::Get(name);
-}
-
-SelectionControl* SelectionOf(CharacterStateControl* owner) {
-    auto* player = dynamic_cast<PlayerStateControl*>(owner);
-    return player ? player->selectionControlRef.get() : nullptr;
-}
-
 ExitPoint* UnlockedExitOn(const FieldElement* tile) {
     auto* exit = tile ? dynamic_cast<ExitPoint*>(tile->GetObject()) : nullptr;
     return exit && !exit->IsLocked() ? exit : nullptr;
@@ -75,11 +66,6 @@ Logic* InstantiateLogic(const std::string& path, const char* what) {
     return logic;
 }
 
-void FireAt(TriggerStandard* fx, engine::Vec3 position) {
-    if (!fx) return;
-    fx->transform().SetPosition(position);
-    fx->Activate();
-}
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -90,7 +76,7 @@ bool SpecialLocationPower::OwnTile(const FieldElement* tile) const {
 }
 
 std::string SpecialLocationPower::Tip() const {
-    return Term("Power/Instruction/SelectPositionThenOK");
+    return PowerTerm("Power/Instruction/SelectPositionThenOK");
 }
 
 void SpecialLocationPower::FieldElementClicked(FieldElement* element) {
@@ -194,13 +180,13 @@ engine::Routine SpecialLocationPower::Confirmed() {
 // Teleport.
 
 std::string SpecialTeleport::GetPowerName() {
-    return Term("Power/Name/Teleport");
+    return PowerTerm("Power/Name/Teleport");
 }
 std::string SpecialTeleport::GetDescription() {
-    return Term("Power/Desc/Teleport");
+    return PowerTerm("Power/Desc/Teleport");
 }
 std::string SpecialTeleport::GetRangeString() {
-    return Term("Power/UnlimitedRange");
+    return PowerTerm("Power/UnlimitedRange");
 }
 
 bool SpecialTeleport::IsChoosable(FieldElement* element) const {
@@ -220,7 +206,7 @@ engine::Routine SpecialTeleport::Effect() {
     engine::Ref<FieldElement> chosen = targetElement;
     if (!owner || !chosen) co_return;
     engine::Audio::PlaySound("Teleport", 1.0f);
-    FireAt(teleportFXOut.get(), ModelPosition(owner.get()));
+    FireEffectAt(teleportFXOut.get(), ModelPosition(owner.get()));
     co_await engine::WaitSeconds{0.1f};
     if (!self || !owner || !chosen) co_return;
     exitTile.Reset();
@@ -230,7 +216,7 @@ engine::Routine SpecialTeleport::Effect() {
     // The exit stays on its tile for the others: the owner stands on it only on its way out.
     if (!ontoExit) chosen->RemoveObject();
     if (owner->characterFieldElement) owner->characterFieldElement->RemoveObject();
-    FireAt(teleportFXIn.get(), TileScenePosition(chosen.get()));
+    FireEffectAt(teleportFXIn.get(), TileScenePosition(chosen.get()));
     if (ontoExit) {
         exitTile = chosen;
         owner->characterFieldElement.Reset();
@@ -267,16 +253,16 @@ int SpecialVoidRift::GetSplashDamage() const {
     return ScaledStat(characterStateController.get(), scaledByStat, 0.5f);
 }
 std::string SpecialVoidRift::GetPowerName() {
-    return Term("Power/Name/VoidRift");
+    return PowerTerm("Power/Name/VoidRift");
 }
 std::string SpecialVoidRift::GetDescription() {
-    return Term("Power/Desc/VoidRift");
+    return PowerTerm("Power/Desc/VoidRift");
 }
 std::string SpecialVoidRift::GetRangeString() {
-    return Term("Power/UnlimitedRange");
+    return PowerTerm("Power/UnlimitedRange");
 }
 std::string SpecialVoidRift::GetDamageString() {
-    return Term("Power/Damage/ScalesWithVitality");
+    return PowerTerm("Power/Damage/ScalesWithVitality");
 }
 std::string SpecialVoidRift::GetDetailedDamageString() {
     if (!characterStateController) return GetDamageString();
@@ -322,16 +308,16 @@ engine::Routine SpecialVoidRift::Effect() {
 // Psychic ward.
 
 std::string SpecialPsychicWard::GetPowerName() {
-    return Term("Power/Name/PsychicWard");
+    return PowerTerm("Power/Name/PsychicWard");
 }
 std::string SpecialPsychicWard::GetDescription() {
-    return Term("Power/Desc/PsychicWard");
+    return PowerTerm("Power/Desc/PsychicWard");
 }
 std::string SpecialPsychicWard::GetRangeString() {
-    return Term("Power/UnlimitedRange");
+    return PowerTerm("Power/UnlimitedRange");
 }
 std::string SpecialPsychicWard::Tip() const {
-    return Term("Power/Instruction/SelectALocation");
+    return PowerTerm("Power/Instruction/SelectALocation");
 }
 
 std::vector<engine::SceneObject*> SpecialPsychicWard::ExcludedFromTint() const {
@@ -383,13 +369,13 @@ float SpecialTelekenesis::FlightSpeed(float distance, float scalar) {
 }
 
 std::string SpecialTelekenesis::GetPowerName() {
-    return Term("Power/Name/Telekenesis");
+    return PowerTerm("Power/Name/Telekenesis");
 }
 std::string SpecialTelekenesis::GetDescription() {
-    return Term("Power/Desc/Telekenesis");
+    return PowerTerm("Power/Desc/Telekenesis");
 }
 std::string SpecialTelekenesis::GetRangeString() {
-    return Term("Power/UnlimitedRange");
+    return PowerTerm("Power/UnlimitedRange");
 }
 
 void SpecialTelekenesis::FieldElementClicked(FieldElement* element) {
@@ -432,7 +418,8 @@ engine::Routine SpecialTelekenesis::CharacterPowerActivated() {
     if (!owner) co_return;
     targetElement.Reset();
     HideUI(true);
-    ShowSpecialInfo(Term("Power/Instruction/SelectAPickup"), {}, {}, TintRenderBehaviour::LightmappedGeo);
+    ShowSpecialInfo(PowerTerm("Power/Instruction/SelectAPickup"), {}, {},
+                    TintRenderBehaviour::LightmappedGeo);
     engine::Ref<PowerHud> hud(PowerHud::instance());
     cancelled = std::make_shared<bool>(false);
     auto cancelFlag = cancelled;
@@ -495,11 +482,11 @@ engine::Routine SpecialTelekenesis::CharacterPowerActivated() {
     const engine::Vec3 end = TileScenePosition(chosen.get());
     engine::Ref<TriggerStandard> fx = telekenesisFX;
     if (fx) {
-        FireAt(fx.get(), start);
+        FireEffectAt(fx.get(), start);
         co_await Fly(engine::Ref<engine::Component>(this), fx, {}, start, end, fxMovementSpeedScalar);
         if (!self || !owner || !chosen) co_return;
     }
-    FireAt(pickupGrabbedFX.get(), end);
+    FireEffectAt(pickupGrabbedFX.get(), end);
     engine::Ref<FieldElementPickup> pickup =
         chosen->pickups.empty() ? engine::Ref<FieldElementPickup>{} : chosen->pickups.front();
     co_await Fly(engine::Ref<engine::Component>(this), fx, pickup, end, start, fxMovementSpeedScalar);
@@ -516,10 +503,10 @@ engine::Routine SpecialTelekenesis::CharacterPowerActivated() {
 // Mine field.
 
 std::string SpecialMineField::GetPowerName() {
-    return Term("Power/Name/MineField");
+    return PowerTerm("Power/Name/MineField");
 }
 std::string SpecialMineField::GetDescription() {
-    return Term("Power/Desc/MineField");
+    return PowerTerm("Power/Desc/MineField");
 }
 
 bool SpecialMineField::MineMayGoOn(FieldElement* tile) {

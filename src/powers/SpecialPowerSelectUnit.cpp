@@ -14,24 +14,16 @@
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
 #include "engine/loc/Localization.h"
+#include "powers/PowerCommon.h"
 #include "powers/PowerHud.h"
 
 namespace game {
 
 namespace {
-SelectionControl* SelectionOf(CharacterStateControl* owner) {
-    auto* player = dynamic_cast<PlayerStateControl*>(owner);
-    return player ? player->selectionControlRef.get() : nullptr;
-}
-
 FieldElementTracker* TrackerOf(CharacterStateControl* owner) {
     return owner ? owner->GetComponent<FieldElementTracker>() : nullptr;
 }
 
-std::vector<engine::Ref<CharacterStateControl>> TurnList() {
-    LevelSession* session = LevelSession::instance();
-    return session ? session->characterTurnList : std::vector<engine::Ref<CharacterStateControl>>{};
-}
 }  // namespace
 
 void SpecialPowerSelectUnit::Init(CharacterStateControl* owner) {
@@ -123,7 +115,7 @@ std::vector<engine::SceneObject*> SpecialPowerSelectUnit::CollectPickingCandidat
     inRangeCharacters.clear();
     std::vector<engine::SceneObject*> tinted;
     CharacterStateControl* owner = characterStateController.get();
-    for (const auto& candidate : TurnList()) {
+    for (const auto& candidate : TurnListRefs()) {
         if (!candidate || (SkipsOwnerWhenPicking() && candidate == owner)) continue;
         if (IsValidTarget(candidate.get()) && InRange(candidate.get()))
             inRangeCharacters.push_back(candidate);

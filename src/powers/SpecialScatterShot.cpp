@@ -17,18 +17,12 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Text.h"
-#include "engine/loc/Localization.h"
+#include "powers/PowerCommon.h"
 #include "powers/PowerHud.h"
 #include "powers/TargetedShotSteps.h"
 #include "ui/input/GamepadInputManagerMap.h"
 
 namespace game {
-
-namespace {
-std::string Term(const char* name) {
-    return engine::Localization::Get(name);
-}
-}  // namespace
 
 int SpecialScatterShot::GetDamageMax() const {
     return ScaledStat(characterStateController.get(), scaledByStat, damageScaleAllMax);
@@ -121,7 +115,7 @@ engine::Routine SpecialScatterShot::CharacterPowerActivated() {
 
     // The owner's weapon range stays in view while the cone is aimed.
     HideUI(false);
-    ShowSpecialInfo(Term("Power/SelectATarget"), tinted, {}, TintRenderBehaviour::LightmappedGeo);
+    ShowSpecialInfo(PowerTerm("Power/SelectATarget"), tinted, {}, TintRenderBehaviour::LightmappedGeo);
     engine::Ref<PowerHud> hud(PowerHud::instance());
     if (hud) hud->ActivateCancel([cancelled] { *cancelled = true; });
     engine::Ref<GamepadInputManagerMap> pad(GamepadInputManagerMap::instance());
@@ -244,21 +238,21 @@ engine::Routine SpecialScatterShot::PowerAction() {
 }
 
 std::string SpecialScatterShot::GetPowerName() {
-    return Term("Power/Name/ScatterShot");
+    return PowerTerm("Power/Name/ScatterShot");
 }
 std::string SpecialScatterShot::GetDescription() {
-    return Term("Power/Desc/ScatterShot");
+    return PowerTerm("Power/Desc/ScatterShot");
 }
 std::string SpecialScatterShot::GetDamageString() {
-    return Term("Power/Damage/ScalesWithStrength");
+    return PowerTerm("Power/Damage/ScalesWithStrength");
 }
 std::string SpecialScatterShot::GetDetailedDamageString() {
-    std::string text = engine::ReplaceAll(Term("Power/Damage/RandomBetweenMinAndMax"), "<MIN>",
+    std::string text = engine::ReplaceAll(PowerTerm("Power/Damage/RandomBetweenMinAndMax"), "<MIN>",
                                           std::to_string(GetDamageMin()));
     return engine::ReplaceAll(std::move(text), "<MAX>", std::to_string(GetDamageMax()));
 }
 std::string SpecialScatterShot::GetRangeString() {
-    return Term("Power/WeaponRange");
+    return PowerTerm("Power/WeaponRange");
 }
 
 VQZ_COMPONENT(SpecialScatterShot, game::SpecialPowerSelectUnit) {

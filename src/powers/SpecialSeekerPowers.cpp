@@ -17,9 +17,9 @@
 #include "engine/content/Reflection.h"
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
-#include "engine/loc/Localization.h"
 #include "items/Collectible.h"
 #include "powers/BoardPowerSteps.h"
+#include "powers/PowerCommon.h"
 #include "powers/PowerHud.h"
 #include "powers/SpecialPowerControl.h"
 #include "powers/TargetedShotSteps.h"
@@ -27,10 +27,6 @@
 namespace game {
 
 namespace {
-std::string Term(const char* name) {
-    return engine::Localization::Get(name);
-}
-
 bool IsHotUnit(const CharacterStateControl* c) {
     if (!c) return false;
     if (c->characterType == CharacterType::FlamingBarrel) return true;
@@ -88,24 +84,24 @@ void SpecialHeatSeeker::SortInHopOrder(std::vector<FieldElement*>& tiles) const 
 }
 
 std::string SpecialHeatSeeker::GetPowerName() {
-    return Term("Power/Name/HeatSeeker");
+    return PowerTerm("Power/Name/HeatSeeker");
 }
 std::string SpecialHeatSeeker::GetDescription() {
-    return Term("Power/Desc/HeatSeeker");
+    return PowerTerm("Power/Desc/HeatSeeker");
 }
 std::string SpecialHeatSeeker::GetDamageString() {
-    return Term("Power/Damage/ScalesWithAgility");
+    return PowerTerm("Power/Damage/ScalesWithAgility");
 }
 std::string SpecialHeatSeeker::GetDetailedDamageString() {
     if (!characterStateController) return GetDamageString();
-    std::string text = Term("Power/Damage/HPMultipleDiminish");
+    std::string text = PowerTerm("Power/Damage/HPMultipleDiminish");
     const std::string value = std::to_string(GetBaseDamage());
     for (size_t at = text.find('#'); at != std::string::npos; at = text.find('#', at + value.size()))
         text.replace(at, 1, value);
     return text;
 }
 std::string SpecialHeatSeeker::GetRangeString() {
-    return Term("Power/UnlimitedRange");
+    return PowerTerm("Power/UnlimitedRange");
 }
 
 bool SpecialHeatSeeker::IsReady() {
@@ -178,19 +174,19 @@ bool SpecialMagicBullet::AnyValidTarget() const {
 }
 
 std::string SpecialMagicBullet::GetPowerName() {
-    return Term("Power/Name/MagicBullet");
+    return PowerTerm("Power/Name/MagicBullet");
 }
 std::string SpecialMagicBullet::GetDescription() {
-    return Term("Power/Desc/MagicBullet");
+    return PowerTerm("Power/Desc/MagicBullet");
 }
 std::string SpecialMagicBullet::GetDamageString() {
-    return Term("Power/RandomTarget");
+    return PowerTerm("Power/RandomTarget");
 }
 std::string SpecialMagicBullet::GetRangeString() {
-    return Term("Power/UnlimitedRange");
+    return PowerTerm("Power/UnlimitedRange");
 }
 std::string SpecialMagicBullet::GetDurationString() {
-    return Term("Power/RandomTarget");
+    return PowerTerm("Power/RandomTarget");
 }
 
 bool SpecialMagicBullet::IsReady() {

@@ -14,15 +14,9 @@
 #include "engine/core/Routine.h"
 #include "engine/core/Text.h"
 #include "engine/core/Transform.h"
-#include "engine/loc/Localization.h"
+#include "powers/PowerCommon.h"
 
 namespace game {
-
-namespace {
-std::string Term(const char* name) {
-    return engine::Localization::Get(name);
-}
-}  // namespace
 
 namespace self_power_steps {
 void VisionOff(CharacterStateControl* owner) {
@@ -62,10 +56,10 @@ using namespace self_power_steps;
 
 // ---- Accuracy boost ----
 std::string SpecialAccuracyBoost::GetPowerName() {
-    return Term("Power/Name/AccuracyBoost");
+    return PowerTerm("Power/Name/AccuracyBoost");
 }
 std::string SpecialAccuracyBoost::GetDescription() {
-    return Term("Power/Desc/AccuracyBoost");
+    return PowerTerm("Power/Desc/AccuracyBoost");
 }
 std::string SpecialAccuracyBoost::GetDurationString() {
     return FormatRoundDurationString(durationRounds);
@@ -82,10 +76,10 @@ engine::Routine SpecialAccuracyBoost::CharacterPowerActivated() {
 
 // ---- Barrier ----
 std::string SpecialBarrier::GetPowerName() {
-    return Term("Power/Name/Barrier");
+    return PowerTerm("Power/Name/Barrier");
 }
 std::string SpecialBarrier::GetDescription() {
-    return Term("Power/Desc/Barrier");
+    return PowerTerm("Power/Desc/Barrier");
 }
 std::string SpecialBarrier::GetDurationString() {
     return FormatRoundDurationString(numberOfRounds);
@@ -121,26 +115,26 @@ engine::Routine SpecialBarrier::CharacterTurnBegins() {
 
 // ---- Dodge ----
 std::string SpecialDodge::GetPowerName() {
-    return Term("Power/Name/Dodge");
+    return PowerTerm("Power/Name/Dodge");
 }
 
 std::string SpecialDodge::GetDescription() {
     switch (character) {
         case PlayerType::Rose:
-            return Term("Power/Desc/DodgeRose");
+            return PowerTerm("Power/Desc/DodgeRose");
         case PlayerType::Wolf:
-            return Term("Power/Desc/DodgeWolf");
+            return PowerTerm("Power/Desc/DodgeWolf");
         case PlayerType::Doc:
-            return Term("Power/Desc/DodgeDoc");
+            return PowerTerm("Power/Desc/DodgeDoc");
         case PlayerType::Seven:
-            return Term("Power/Desc/DodgeSeven");
+            return PowerTerm("Power/Desc/DodgeSeven");
         default:
-            return Term("Power/Desc/Dodge");
+            return PowerTerm("Power/Desc/Dodge");
     }
 }
 
 std::string SpecialDodge::GetDurationString() {
-    return Term("Power/NextDamageReceivedDuration");
+    return PowerTerm("Power/NextDamageReceivedDuration");
 }
 
 bool SpecialDodge::IsReady() {
@@ -169,16 +163,16 @@ engine::Routine SpecialDodge::CharacterPowerActivated() {
 
 // ---- Reflect ----
 std::string SpecialReflect::GetPowerName() {
-    return Term("Power/Name/Reflect");
+    return PowerTerm("Power/Name/Reflect");
 }
 std::string SpecialReflect::GetDescription() {
-    return Term("Power/Desc/Reflect");
+    return PowerTerm("Power/Desc/Reflect");
 }
 std::string SpecialReflect::GetDurationString() {
-    return Term("Power/NextDamageReceivedDuration");
+    return PowerTerm("Power/NextDamageReceivedDuration");
 }
 std::string SpecialReflect::GetDamageString() {
-    return Term("Power/Damage/ReflectedDamage");
+    return PowerTerm("Power/Damage/ReflectedDamage");
 }
 std::string SpecialReflect::GetDetailedDamageString() {
     return GetDamageString();
@@ -205,16 +199,16 @@ engine::Routine SpecialReflect::CharacterPowerActivated() {
 
 // ---- Reflective barrier ----
 std::string SpecialReflectiveBarrier::GetPowerName() {
-    return Term("Power/Name/ReflectiveBarrier");
+    return PowerTerm("Power/Name/ReflectiveBarrier");
 }
 std::string SpecialReflectiveBarrier::GetDescription() {
-    return Term("Power/Desc/ReflectiveBarrier");
+    return PowerTerm("Power/Desc/ReflectiveBarrier");
 }
 std::string SpecialReflectiveBarrier::GetDurationString() {
     return FormatRoundDurationString(1);
 }
 std::string SpecialReflectiveBarrier::GetDamageString() {
-    return Term("Power/Damage/ReflectedDamage");
+    return PowerTerm("Power/Damage/ReflectedDamage");
 }
 std::string SpecialReflectiveBarrier::GetDetailedDamageString() {
     return GetDamageString();
@@ -238,16 +232,16 @@ engine::Routine SpecialReflectiveBarrier::CharacterPowerActivated() {
 
 // ---- Strength boost ----
 std::string SpecialStrengthBoost::GetPowerName() {
-    return Term("Power/Name/StrengthBoost");
+    return PowerTerm("Power/Name/StrengthBoost");
 }
 std::string SpecialStrengthBoost::GetDescription() {
-    return Term("Power/Desc/StrengthBoost");
+    return PowerTerm("Power/Desc/StrengthBoost");
 }
 std::string SpecialStrengthBoost::GetDurationString() {
     return FormatRoundDurationString(strengthenDuration);
 }
 std::string SpecialStrengthBoost::GetDamageString() {
-    return engine::ReplaceAll(Term("Power/Damage/BoostedAttackPower"), "<Scale>", "1.25");
+    return engine::ReplaceAll(PowerTerm("Power/Damage/BoostedAttackPower"), "<Scale>", "1.25");
 }
 
 engine::Routine SpecialStrengthBoost::CharacterPowerActivated() {
@@ -266,36 +260,37 @@ int SpecialHealMyself::GetHealAmount() const {
 }
 
 std::string SpecialHealMyself::GetPowerName() {
-    return Term(character == PlayerType::Servitor ? "Power/Name/ServitorRepair" : "Power/Name/HealMyself");
+    return PowerTerm(character == PlayerType::Servitor ? "Power/Name/ServitorRepair"
+                                                       : "Power/Name/HealMyself");
 }
 
 std::string SpecialHealMyself::GetDescription() {
     switch (character) {
         case PlayerType::Rose:
-            return Term("Power/Desc/HealMyselfRose");
+            return PowerTerm("Power/Desc/HealMyselfRose");
         case PlayerType::Wolf:
-            return Term("Power/Desc/HealMyselfWolf");
+            return PowerTerm("Power/Desc/HealMyselfWolf");
         case PlayerType::Seven:
-            return Term("Power/Desc/HealMyselfSeven");
+            return PowerTerm("Power/Desc/HealMyselfSeven");
         case PlayerType::Servitor:
-            return Term("Power/Desc/ServitorRepair");
+            return PowerTerm("Power/Desc/ServitorRepair");
         default:
-            return Term("Power/Desc/HealMyself");
+            return PowerTerm("Power/Desc/HealMyself");
     }
 }
 
 std::string SpecialHealMyself::GetDamageString() {
-    return Term("Power/Damage/HealMyself");
+    return PowerTerm("Power/Damage/HealMyself");
 }
 
 std::string SpecialHealMyself::GetDetailedDamageString() {
     CharacterStateControl* owner = characterStateController.get();
     if (!owner) return GetDamageString();
-    return engine::ReplaceAll(Term("Power/Damage/HealMyselfDetail"), "#", std::to_string(owner->modVIT));
+    return engine::ReplaceAll(PowerTerm("Power/Damage/HealMyselfDetail"), "#", std::to_string(owner->modVIT));
 }
 
 std::string SpecialHealMyself::GetRangeString() {
-    return Term("Power/NotApplicable");
+    return PowerTerm("Power/NotApplicable");
 }
 
 bool SpecialHealMyself::IsReady() {
@@ -330,10 +325,10 @@ engine::Routine SpecialHealMyself::CharacterPowerActivated() {
 
 // ---- Rally ----
 std::string SpecialRally::GetPowerName() {
-    return Term("Power/Name/Rally");
+    return PowerTerm("Power/Name/Rally");
 }
 std::string SpecialRally::GetDescription() {
-    return Term("Power/Desc/Rally");
+    return PowerTerm("Power/Desc/Rally");
 }
 
 engine::Routine SpecialRally::CharacterPowerActivated() {
@@ -348,10 +343,10 @@ engine::Routine SpecialRally::CharacterPowerActivated() {
 
 // ---- Iron shirt ----
 std::string SpecialIronShirt::GetPowerName() {
-    return Term("Power/Name/IronShirt");
+    return PowerTerm("Power/Name/IronShirt");
 }
 std::string SpecialIronShirt::GetDescription() {
-    return Term("Power/Desc/IronShirt");
+    return PowerTerm("Power/Desc/IronShirt");
 }
 std::string SpecialIronShirt::GetDurationString() {
     return FormatRoundDurationString(numberOfRounds);

@@ -20,16 +20,10 @@
 #include "engine/core/Transform.h"
 #include "engine/loc/Localization.h"
 #include "items/Collectible.h"
+#include "powers/TargetedShotSteps.h"
 #include "ui/screens/EaseHelper.h"
 
 namespace game {
-
-namespace {
-engine::Vec3 ModelPosition(const CharacterStateControl* c) {
-    CharacterView* model = c ? c->characterModelRef.get() : nullptr;
-    return model ? model->transform().position() : engine::Vec3{};
-}
-}  // namespace
 
 void SpecialSevenFoldStrike::Init(CharacterStateControl* owner) {
     SpecialPowerSelectUnit::Init(owner);

@@ -10,20 +10,14 @@
 #include "engine/audio/Audio.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
-#include "engine/loc/Localization.h"
+#include "powers/PowerCommon.h"
 #include "powers/TargetedPowerSteps.h"
 #include "powers/TargetedShotSteps.h"
 
 namespace game {
 
-namespace {
-std::string Term(const char* name) {
-    return engine::Localization::Get(name);
-}
-}  // namespace
-
 std::string SpecialShotPower::GetRangeString() {
-    return Term("Power/WeaponRange");
+    return PowerTerm("Power/WeaponRange");
 }
 
 float SpecialShotPower::WaitBeforeLaunch() const {
@@ -85,13 +79,13 @@ Projectile* SpecialFlechetteShot::Shot() const {
     return projectile.get();
 }
 std::string SpecialFlechetteShot::GetPowerName() {
-    return Term("Power/Name/FlechetteShot");
+    return PowerTerm("Power/Name/FlechetteShot");
 }
 std::string SpecialFlechetteShot::GetDescription() {
-    return Term("Power/Desc/FlechetteShot");
+    return PowerTerm("Power/Desc/FlechetteShot");
 }
 std::string SpecialFlechetteShot::GetDamageString() {
-    return Term("Power/Damage/ScalesWithStrength");
+    return PowerTerm("Power/Damage/ScalesWithStrength");
 }
 std::string SpecialFlechetteShot::GetDetailedDamageString() {
     if (!characterStateController) return GetDamageString();
@@ -109,13 +103,13 @@ Projectile* SpecialRPG::Shot() const {
     return projectileGrenade.get();
 }
 std::string SpecialRPG::GetPowerName() {
-    return Term("Power/Name/RPG");
+    return PowerTerm("Power/Name/RPG");
 }
 std::string SpecialRPG::GetDescription() {
-    return Term("Power/Desc/RPG");
+    return PowerTerm("Power/Desc/RPG");
 }
 std::string SpecialRPG::GetDamageString() {
-    return Term("Power/WeaponDamageSplash");
+    return PowerTerm("Power/WeaponDamageSplash");
 }
 
 // ---- Vitality shots ----
@@ -134,13 +128,13 @@ Projectile* SpecialEMPRound::Shot() const {
     return projectileEMP.get();
 }
 std::string SpecialEMPRound::GetPowerName() {
-    return Term("Power/Name/EMPShot");
+    return PowerTerm("Power/Name/EMPShot");
 }
 std::string SpecialEMPRound::GetDescription() {
-    return Term("Power/Desc/EMPShot");
+    return PowerTerm("Power/Desc/EMPShot");
 }
 std::string SpecialEMPRound::GetDamageString() {
-    return Term("Power/Damage/ScalesWithVitalitySplash");
+    return PowerTerm("Power/Damage/ScalesWithVitalitySplash");
 }
 std::string SpecialEMPRound::GetDetailedDamageString() {
     if (!characterStateController) return GetDamageString();
@@ -155,13 +149,13 @@ void SpecialSonicBarrage::BeforeLaunch(CharacterStateControl*) {
     if (projectileSonic) projectileSonic->sonicBarrageRef = engine::Ref<engine::Component>(this);
 }
 std::string SpecialSonicBarrage::GetPowerName() {
-    return Term("Power/Name/SonicBarrage");
+    return PowerTerm("Power/Name/SonicBarrage");
 }
 std::string SpecialSonicBarrage::GetDescription() {
-    return Term("Power/Desc/SonicBarrage");
+    return PowerTerm("Power/Desc/SonicBarrage");
 }
 std::string SpecialSonicBarrage::GetDamageString() {
-    return Term("Power/Damage/ScalesWithVitalityMultiple");
+    return PowerTerm("Power/Damage/ScalesWithVitalityMultiple");
 }
 std::string SpecialSonicBarrage::GetDetailedDamageString() {
     if (!characterStateController) return GetDamageString();
@@ -195,13 +189,13 @@ engine::Routine SpecialSatelliteStrike::PowerAction() {
 }
 
 std::string SpecialSatelliteStrike::GetPowerName() {
-    return Term("Power/Name/SatelliteStrike");
+    return PowerTerm("Power/Name/SatelliteStrike");
 }
 std::string SpecialSatelliteStrike::GetDescription() {
-    return Term("Power/Desc/SatelliteStrike");
+    return PowerTerm("Power/Desc/SatelliteStrike");
 }
 std::string SpecialSatelliteStrike::GetDamageString() {
-    return Term("Power/Damage/ScalesWithStrength");
+    return PowerTerm("Power/Damage/ScalesWithStrength");
 }
 std::string SpecialSatelliteStrike::GetDetailedDamageString() {
     if (!characterStateController) return GetDamageString();
@@ -209,7 +203,7 @@ std::string SpecialSatelliteStrike::GetDetailedDamageString() {
                           GetDamage(CharacterRace::CYBER), GetDamage(CharacterRace::OUTSIDER));
 }
 std::string SpecialSatelliteStrike::GetRangeString() {
-    return Term("Power/UnlimitedRange");
+    return PowerTerm("Power/UnlimitedRange");
 }
 
 VQZ_COMPONENT(SpecialShotPower, game::SpecialPowerSelectUnit) {}

@@ -25,6 +25,7 @@
 #include "engine/loc/Localization.h"
 #include "items/PickupControl.h"
 #include "powers/TargetedPowerSteps.h"
+#include "powers/TargetedShotSteps.h"
 
 namespace game {
 
@@ -46,10 +47,6 @@ int FourRace(int stat, CharacterRace race, float organic, float cyber, float mut
             return Scaled(stat, obstacle);
     }
     return stat;
-}
-engine::Vec3 ModelPosition(const CharacterStateControl* c) {
-    CharacterView* model = c ? c->characterModelRef.get() : nullptr;
-    return model ? model->transform().position() : engine::Vec3{};
 }
 bool IsDestructible(const CharacterStateControl* c) {
     return dynamic_cast<const DestructibleBarrierStateControl*>(c) != nullptr;

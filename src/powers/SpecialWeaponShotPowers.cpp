@@ -14,18 +14,12 @@
 #include "engine/audio/Audio.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/Text.h"
-#include "engine/loc/Localization.h"
+#include "powers/PowerCommon.h"
 #include "powers/SpecialNextAttack.h"
 #include "powers/TargetedPowerSteps.h"
 #include "powers/TargetedShotSteps.h"
 
 namespace game {
-
-namespace {
-std::string Term(const char* name) {
-    return engine::Localization::Get(name);
-}
-}  // namespace
 
 WeaponRanged* RangedWeaponOf(const CharacterStateControl* owner) {
     return owner ? dynamic_cast<WeaponRanged*>(owner->weapon.get()) : nullptr;
@@ -72,13 +66,13 @@ engine::Routine SpecialPointBlankShotTargeted::PowerAction() {
 }
 
 std::string SpecialPointBlankShotTargeted::GetPowerName() {
-    return Term("Power/Name/PointBlankShot");
+    return PowerTerm("Power/Name/PointBlankShot");
 }
 std::string SpecialPointBlankShotTargeted::GetDescription() {
-    return Term("Power/Desc/PointBlankShot");
+    return PowerTerm("Power/Desc/PointBlankShot");
 }
 std::string SpecialPointBlankShotTargeted::GetDamageString() {
-    return Term("Power/Damage/AttackPlusStrength");
+    return PowerTerm("Power/Damage/AttackPlusStrength");
 }
 std::string SpecialPointBlankShotTargeted::GetDetailedDamageString() {
     if (!characterStateController) return GetDamageString();
@@ -86,7 +80,7 @@ std::string SpecialPointBlankShotTargeted::GetDetailedDamageString() {
                           GetDamageBonus(CharacterRace::CYBER), GetDamageBonus(CharacterRace::OUTSIDER));
 }
 std::string SpecialPointBlankShotTargeted::GetDurationString() {
-    return Term("Power/InstantDuration");
+    return PowerTerm("Power/InstantDuration");
 }
 
 // ---- Ricochet ----
@@ -168,16 +162,16 @@ engine::Routine SpecialRicochetSimple::PowerAction() {
 }
 
 std::string SpecialRicochetSimple::GetPowerName() {
-    return Term(numRicochets == 1 ? "Power/Name/Ricochet" : "Power/Name/RicochetSuper");
+    return PowerTerm(numRicochets == 1 ? "Power/Name/Ricochet" : "Power/Name/RicochetSuper");
 }
 std::string SpecialRicochetSimple::GetDescription() {
-    return Term(numRicochets == 1 ? "Power/Desc/Ricochet" : "Power/Desc/RicochetSuper");
+    return PowerTerm(numRicochets == 1 ? "Power/Desc/Ricochet" : "Power/Desc/RicochetSuper");
 }
 std::string SpecialRicochetSimple::GetDamageString() {
-    return Term("Power/Damage/Ricochet");
+    return PowerTerm("Power/Damage/Ricochet");
 }
 std::string SpecialRicochetSimple::GetRangeString() {
-    return Term("Power/WeaponRange");
+    return PowerTerm("Power/WeaponRange");
 }
 
 VQZ_COMPONENT(SpecialPointBlankShotTargeted, game::SpecialPowerSelectUnit) {
