@@ -22,6 +22,9 @@ public:
         installed = handler;
         loading = loadingQuery;
     }
+    // What is installed now, so that whoever replaces it for a while can put it back.
+    static Handler installedHandler() { return installed; }
+    static LoadingQuery installedLoadingQuery() { return loading; }
 
 private:
     static inline Handler installed = nullptr;

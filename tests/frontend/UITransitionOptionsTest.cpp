@@ -156,12 +156,15 @@ bool RecordChange(const std::string& scene, bool autosave) {
 
 TEST_F(UITransitionOptionsTest,
        RestartStoresTheVolumesRestoresTheTimeScaleAndReloadsTheLevelWithoutAutosave) {
+    // The fade screen's own handler goes back afterwards: later tests in this process change scenes through it.
+    const SceneChange::Handler fade = SceneChange::installedHandler();
+    const SceneChange::LoadingQuery fadeLoading = SceneChange::installedLoadingQuery();
     SceneChange::Install(&RecordChange);
     Open();
     engine::Time::SetTimeScale(0.0f);
     options->audioSlider->SetValue(0.25f);
     options->buttonRestart->clickEvents.Invoke();
-    SceneChange::Install(nullptr);
+    SceneChange::Install(fade, fadeLoading);
     EXPECT_FALSE(options->isActivated());
     EXPECT_EQ(requestedScene, "Puzzle");
     EXPECT_FALSE(requestedAutosave);

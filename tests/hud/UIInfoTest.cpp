@@ -90,6 +90,8 @@ TEST_F(UIInfoTest, AnObjectiveLabelShowsAfterItsDelayForThreeSecondsAndASecondCa
 }
 
 TEST_F(UIInfoTest, TheLabelsComeFromThePoolShowTheirTextAndAnotherKindOfTriggerShowsNothing) {
+    // The label's own text shows only while its term is unknown, whatever an earlier test loaded.
+    engine::Localization::Clear();
     engine::SceneObject* crate = engine::SceneObject::Create("Crate");
     info->ShowPrimaryObjectiveUI(crate, 0.0f, {0, 1, 0}, "Break it");
     Step();
