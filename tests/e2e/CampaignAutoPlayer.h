@@ -607,6 +607,12 @@ private:
         }
         if (goal) {
             std::vector<game::FieldElement*> path = LevelZeroDriver::PathTowards(player, goal, 6);
+            // A live electrified tile shocks whoever steps on it: the walk stops short of the first one.
+            for (size_t i = 1; i < path.size(); ++i)
+                if (CrossesLiveTile({path[i]})) {
+                    path.resize(i);
+                    break;
+                }
             if (path.size() >= 2) {
                 driver.journal.push_back("towards the objective " + std::to_string(path.size()));
                 driver.Drag(path);
@@ -662,30 +668,49 @@ private:
         return nullptr;
     }
 
+    // The party member in reach of the power who has lost the most of their health, when that is over half.
+    static game::CharacterStateControl* WoundedAlly(game::PlayerStateControl* player,
+                                                    game::SpecialPowerSelectUnit* power) {
+        game::LevelSession* loop = game::LevelSession::instance();
+        game::CharacterStateControl* best = nullptr;
+        auto share = [](const game::CharacterStateControl* c) {
+            return static_cast<float>(c->currHealth) / static_cast<float>(std::max(1, c->currMaxHealth()));
+        };
+        for (const auto& c : loop ? loop->characterTurnList : std::vector<engine::Ref<game::CharacterStateControl>>{})
+            if (c && c->isSpawned && c->IsAlive() && c->characterFieldElement && !player->IsHostile(c.get()) &&
+                dynamic_cast<game::PlayerStateControl*>(c.get()) && share(c.get()) < 0.5f &&
+                power->IsValidTarget(c.get()) && power->InRange(c.get()) && (!best || share(c.get()) < share(best)))
+                best = c.get();
+        return best;
+    }
+
     // A ready power aimed at one character, used through its button and the power screen as a player
-    // would: on the objective's kind when it is in reach, else on the weakest foe in reach. Powers that ask
-    // for tiles or act on the party are left alone. Each power is tried once a turn.
+    // would: one for the party on the most wounded member below half health; else on the objective's kind
+    // when it is in reach, else on the weakest foe in reach. Powers that ask for tiles are left alone. Each
+    // power is tried once a turn.
     bool UsePower(LevelZeroDriver& driver, game::PlayerStateControl* player) {
         game::UITransitionGame* hud = game::UITransitionGame::instance();
         if (!hud || !player->specialPowerControl) return false;
         for (const auto& ref : player->specialPowerControl->specialPowers) {
             auto* power = dynamic_cast<game::SpecialPowerSelectUnit*>(ref.get());
-            if (!power || power->disabledByLevelActivity || !power->IsReady() ||
-                power->target == game::SpecialPowerSelectUnit::Target::Friendly || !power->AnyValidTargetInRange() ||
-                !powersTried.insert(power).second)
+            if (!power || power->disabledByLevelActivity || !power->IsReady() || !power->AnyValidTargetInRange() ||
+                powersTried.count(power))
                 continue;
+            const bool forTheParty = power->target == game::SpecialPowerSelectUnit::Target::Friendly;
+            // The power's own rule picks the candidates; among them the objective's kind, else the weakest foe.
+            game::CharacterStateControl* goal = ObjectiveTarget(player);
+            game::CharacterStateControl* aim = forTheParty ? WoundedAlly(player, power) : nullptr;
+            if (!forTheParty)
+                for (game::CharacterStateControl* h : LevelZeroDriver::Hostiles(player))
+                    if (power->IsValidTarget(h) && power->InRange(h) &&
+                        (!aim || h == goal || (aim != goal && h->currHealth < aim->currHealth)))
+                        aim = h;
+            if (!aim) continue;
             game::UISpecialPower* button = nullptr;
             for (const auto& b : hud->uiSpecialPowers)
                 if (b && b->specialPower() == power && b->gameObject()->activeInHierarchy()) button = b.get();
             if (!button) continue;
-            // The power's own rule picks the candidates; among them the objective's kind, else the weakest foe.
-            game::CharacterStateControl* goal = ObjectiveTarget(player);
-            game::CharacterStateControl* aim = nullptr;
-            for (game::CharacterStateControl* h : LevelZeroDriver::Hostiles(player))
-                if (power->IsValidTarget(h) && power->InRange(h) &&
-                    (!aim || h == goal || (aim != goal && h->currHealth < aim->currHealth)))
-                    aim = h;
-            if (!aim) continue;
+            powersTried.insert(power);
             game::UITransitionPower* panel = game::UITransitionPower::instance();
             pointer.Click(BootIntroDriver::CentreOf(button->gameObject()));
             if (!StepUntil([&] { return panel && panel->isActivated() && panel->activateInteractable(); }, kFps * 2)) {
