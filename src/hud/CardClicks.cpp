@@ -14,8 +14,7 @@ bool Held(bool submitCounts) {
 }
 
 bool Pressed(bool submitCounts) {
-    return primary_pointer::Pressed() ||
-           (submitCounts && (ZQInput::GetButtonDown_Submit() || ZQInput::GetButtonDown_PadSubmit()));
+    return primary_pointer::Pressed() || (submitCounts && (ZQInput::GetButtonDown_AnySubmit()));
 }
 
 engine::Routine WaitForFreshPress(bool* clicked, bool submitCounts) {

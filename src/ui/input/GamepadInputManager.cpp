@@ -26,13 +26,6 @@ namespace {
 bool Down(const char* name) {
     return engine::Input::GetButtonDown(name);
 }
-// The pad's button, or the key that stands in for it when the keys alone are played.
-bool SubmitDown() {
-    return Down(ZQInput::GamePad_Submit) || ZQInput::GetButtonDown_Submit();
-}
-bool CancelDown() {
-    return Down(ZQInput::GamePad_Cancel) || ZQInput::GetButtonDown_Cancel();
-}
 
 bool PickerOpen() {
     const UIGamePadCharacterPicker* picker = UIGamePadCharacterPicker::instance();
@@ -140,8 +133,8 @@ void GamepadInputManager::PollInput(InputTracker* tracker) {
             return;
         }
     }
-    if (SubmitDown() && SubmitStep(tracker, selection)) return;
-    if (CancelDown() && CancelStep(selection)) return;
+    if (ZQInput::GetButtonDown_AnySubmit() && SubmitStep(tracker, selection)) return;
+    if (ZQInput::GetButtonDown_AnyCancel() && CancelStep(selection)) return;
 
     BattlePadLinks* links = Links();
     if (Down(ZQInput::GamePad_Puzzle_CharacterInfo)) {

@@ -186,7 +186,7 @@ void UIGamePadCharacterPicker::LateUpdate() {
     timer = std::max(0.0f, timer - static_cast<float>(engine::Time::unscaledDeltaTime()));
     if (timer > 0.0f) return;
 
-    if (ZQInput::GetButtonDown_Submit() || ZQInput::GetButtonDown_PadSubmit()) {
+    if (ZQInput::GetButtonDown_AnySubmit()) {
         switch (pickerMode) {
             case PickerMode::ATTACK:
                 AttackCurrentTarget();
@@ -214,7 +214,7 @@ void UIGamePadCharacterPicker::LateUpdate() {
                 return;
         }
     }
-    if (ZQInput::GetButtonDown_Cancel() || ZQInput::GetButtonDown_PadCancel()) {
+    if (ZQInput::GetButtonDown_AnyCancel()) {
         playerSelection.Reset();
         const bool powerWaits = static_cast<bool>(unitChosen);
         unitChosen = nullptr;

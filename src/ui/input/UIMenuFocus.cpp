@@ -21,15 +21,8 @@ namespace {
 // Links may form a ring of hidden elements; the walk past them gives up after this many steps.
 constexpr int kMaxHiddenSteps = 16;
 
-// The focused element is pressed by "Submit" (the keys) and by the pad's A.
-bool SubmitDown() {
-    return ZQInput::GetButtonDown_Submit() || engine::Input::GetButtonDown(ZQInput::GamePad_Submit);
-}
 engine::SceneObject* Shown(engine::SceneObject* o) {
     return o && o->activeInHierarchy() ? o : nullptr;
-}
-bool SubmitHeld() {
-    return ZQInput::GetButton_Submit() || engine::Input::GetButton(ZQInput::GamePad_Submit);
 }
 }  // namespace
 
@@ -167,10 +160,10 @@ void UIMenuFocus::LateUpdate() {
     if (!target) return;
 
     if (keyPressed) {
-        if (!SubmitHeld()) EndKeyPress(true);
+        if (!ZQInput::GetButton_AnySubmit()) EndKeyPress(true);
         return;
     }
-    if (!SubmitDown()) return;
+    if (!ZQInput::GetButtonDown_AnySubmit()) return;
     CurrentUIIndicator* cursor = indicator.get();
     if (!cursor) return;
     if (auto* hold = dynamic_cast<UILongPressButtonSimpleAnim*>(cursor->currentButton.get())) {

@@ -52,11 +52,11 @@ void UIPowersSelectGamepad::LateUpdate() {
         Next();
         return;
     }
-    if (ZQInput::GetButtonDown_Cancel() || ZQInput::GetButtonDown_PadCancel()) {
+    if (ZQInput::GetButtonDown_AnyCancel()) {
         Deactivate();
         return;
     }
-    if (ZQInput::GetButtonDown_Submit() || ZQInput::GetButtonDown_PadSubmit()) ClickPower();
+    if (ZQInput::GetButtonDown_AnySubmit()) ClickPower();
 }
 
 void UIPowersSelectGamepad::Step(int delta, const char* line) {

@@ -32,6 +32,15 @@ bool ZQInput::GetButtonDown_PadSubmit() {
 bool ZQInput::GetButtonDown_PadCancel() {
     return engine::Input::GetButtonDown(GamePad_Cancel);
 }
+bool ZQInput::GetButtonDown_AnySubmit() {
+    return GetButtonDown_Submit() || GetButtonDown_PadSubmit();
+}
+bool ZQInput::GetButton_AnySubmit() {
+    return GetButton_Submit() || engine::Input::GetButton(GamePad_Submit);
+}
+bool ZQInput::GetButtonDown_AnyCancel() {
+    return GetButtonDown_Cancel() || GetButtonDown_PadCancel();
+}
 
 namespace {
 float BoardAxis(const char* stick, const char* pad) {

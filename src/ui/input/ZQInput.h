@@ -44,6 +44,10 @@ public:
     // The pad's own A and B, read beside "Submit" and "Cancel" by the board's pickers.
     static bool GetButtonDown_PadSubmit();
     static bool GetButtonDown_PadCancel();
+    // "Submit" or the pad's A, "Cancel" or the pad's B: what the menus and pickers answer to.
+    static bool GetButtonDown_AnySubmit();
+    static bool GetButton_AnySubmit();
+    static bool GetButtonDown_AnyCancel();
     // The stick when it is pushed half way, else the D-pad and the arrow keys (-1, 0 or 1).
     static float GetBoardHorizontal();
     static float GetBoardVertical();
