@@ -87,6 +87,7 @@ int RunApp(int argc, char** argv) {
         options.width = width;
         options.height = height;
         options.fullscreen = window.fullscreen;
+        options.endsProcess = true;
         std::string why;
         backend = engine::SdlBackend::Create(options, &why);
         if (!backend) {

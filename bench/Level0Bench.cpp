@@ -5,8 +5,10 @@
 // BM_Level0WindowFrame: one frame of the level at its first player's turn, in a window under a private Xvfb;
 // BM_Level0WindowFramePanelOpen the same with the power panel or the character card open.
 // BM_WindowStartToFirstFrame: the game started in a window with a fresh save and quit after its first drawn
-// frame, as a process of its own. BM_Level0WindowPeakMemory: the game played in a window into Level0 and on
-// to its first turns; the counter is the game process's own peak resident memory.
+// frame, as a process of its own. BM_Level0WindowPeakMemory: the game in a window taken into Level0 by
+// pointer clicks and on through its first player's turn; the counter is the game process's own peak
+// resident memory (BM_IntroWindowPeakMemory: the same of 1,200 frames from a fresh start, which stop at the
+// intro's first page).
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -15,6 +17,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <signal.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -22,6 +26,8 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -30,6 +36,7 @@
 #include "characters/PlayerStateControl.h"
 #include "e2e/BootIntroDriver.h"
 #include "e2e/LevelZeroDriver.h"
+#include "e2e/XPointer.h"
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/content/Assets.h"
 #include "engine/content/SourceDataDir.h"
@@ -63,6 +70,8 @@ struct LevelZeroWorld {
     fs::path folder;
     std::unique_ptr<engine::World> world;
     game::MasterControl* master = nullptr;
+    // Where the intro's OK, the map's mission and Begin on its briefing took their clicks.
+    engine::Vec2 okAt, missionAt, beginAt;
 
     explicit LevelZeroWorld(std::unique_ptr<engine::Backend> backend) {
         engine::Log::SetPrintLevel(engine::LogLevel::Error);
@@ -85,6 +94,9 @@ struct LevelZeroWorld {
         if (game::SaveControl* save = game::SaveControl::instance()) save->SetLiveHelpEnabled(false, false);
         testing_support::BootIntroDriver intro([this] { world->Step(); });
         intro.ClickThrough();
+        okAt = intro.okClickedAt;
+        missionAt = intro.missionClickedAt;
+        beginAt = intro.beginClickedAt;
         for (int i = 0; i < 64 * 60; ++i) {
             // The first level's start card waits for a click now; here it closes by itself.
             testing_support::LetTheStartCardCloseItself();
@@ -354,9 +366,146 @@ void BM_WindowStartToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_WindowStartToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(5)->UseRealTime();
 
-// 1,200 frames from the start: the boot scene, Level0's set-up and its first turns (the players wait for
-// input), in a window at 1280 x 720.
+// Where a player's pointer takes a fresh game into Level0 at 1280 x 720, found by a headless run of the same
+// start, and that run's save (the tutorial levels before the yard count as won there, so the map offers
+// Level0 where the run found it; live help is off).
+struct IntoLevelZero {
+    engine::Vec2 clicks[3];  // the intro's OK, the map's mission, Begin on its briefing
+};
+std::optional<IntoLevelZero> PlanIntoLevelZero(const fs::path& saveCopy) {
+    engine::Screen::SetResolution(1280, 720, false);
+    std::optional<IntoLevelZero> plan;
+    {
+        LevelZeroWorld level(nullptr);
+        if (level.master && level.master->turnLoopRunning() && game::SaveControl::instance()) {
+            game::SaveControl::instance()->Save();
+            game::ZQPlayerPrefs::WaitForWrites();
+            std::error_code ec;
+            fs::remove_all(saveCopy, ec);
+            fs::create_directories(saveCopy, ec);
+            fs::copy(level.folder, saveCopy, fs::copy_options::recursive, ec);
+            if (!ec) plan = IntoLevelZero{{level.okAt, level.missionAt, level.beginAt}};
+        }
+    }
+    engine::Screen::ResetToDefaults();
+    return plan;
+}
+
+std::string ReadAll(const fs::path& file) {
+    std::ifstream in(file);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The game in a window, from the map into Level0 by pointer clicks through the X server, on to its first
+// player's turn and `secondsThere` more, then asked to quit as a window manager would. The game's own peak
+// resident memory (VmHWM, read while it runs) in KiB, or 0 with `why`.
+long PeakIntoLevelZero(double secondsThere, std::string& why) {
+    auto& x = testing_support::XServer::Get();
+    if (!x.ok()) {
+        why = "no X server: " + x.reason;
+        return 0;
+    }
+    testing_support::XPointer pointer(x.display);
+    if (!pointer.ok()) {
+        why = "no pointer input: " + pointer.reason;
+        return 0;
+    }
+    fs::path exe = VqzExecutable();
+    if (exe.empty()) {
+        why = "vqz was not built next to the benchmarks";
+        return 0;
+    }
+    fs::path folder = fs::temp_directory_path() / ("vqz-window-peak-" + std::to_string(::getpid()));
+    std::optional<IntoLevelZero> plan = PlanIntoLevelZero(folder / "save");
+    if (!plan) {
+        why = "the headless run never reached Level0's turns";
+        return 0;
+    }
+    fs::path log = folder / "vqz.log";
+    std::vector<std::string> args = {exe.string(), "--data",       VQZ_SOURCE_DATA_DIR, "--save-dir",
+                                     (folder / "save").string(),   "--resolution",      "1280x720",
+                                     "--seed",     "1234",         "--scene",           "Map"};
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    setenv("DISPLAY", x.display.c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&files, 1, 2);
+    pid_t pid = -1;
+    int spawned = posix_spawn(&pid, exe.c_str(), &files, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    if (spawned != 0) {
+        why = "vqz could not be started";
+        return 0;
+    }
+    // The clicks go in turn to the three places until the level's mission card has closed (it takes its
+    // click on OK's place); a loaded machine takes its time, so the log says when a player waits.
+    // VQZ_PEAK_SMAPS=file keeps the process's memory map at the largest resident size seen, to tell
+    // where the memory goes by mapping.
+    const char* smapsOut = std::getenv("VQZ_PEAK_SMAPS");
+    long peak = 0, largestSeen = 0;
+    auto sleep = [&](int ms) {
+        for (int t = 0; t < ms; t += 5) {
+            const long hwm = PeakKiBOf(pid);
+            if (smapsOut && hwm > largestSeen) {
+                largestSeen = hwm;
+                std::ofstream(smapsOut) << ReadAll("/proc/" + std::to_string(pid) + "/smaps");
+            }
+            peak = std::max(peak, hwm);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    };
+    auto click = [&](engine::Vec2 at) {
+        pointer.MoveTo(int(at.x), 720 - 1 - int(at.y));  // X rows from the top, ours from the bottom
+        sleep(50);
+        pointer.Press(true);
+        sleep(50);
+        pointer.Press(false);
+    };
+    bool waiting = false;
+    for (int waited = 0, next = 0; waited < 1800 && !waiting; ++waited) {
+        const std::string text = ReadAll(log);
+        waiting = text.find("waits for the player's move") != std::string::npos;
+        if (!waiting && waited % 6 == 5 && text.find("the mission card closed") == std::string::npos)
+            click(plan->clicks[next++ % 3]);
+        sleep(100);
+    }
+    if (waiting) sleep(int(secondsThere * 1000));
+    kill(pid, waiting ? SIGTERM : SIGKILL);
+    int status = 0;
+    while (waitpid(pid, &status, WNOHANG) == 0) sleep(20);
+    std::error_code ec;
+    if (!waiting) why = "no player ever waited for input in the window";
+    else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) why = "vqz did not exit cleanly";
+    if (why.empty()) fs::remove_all(folder, ec);
+    return why.empty() ? peak : 0;
+}
+
+// A fresh game in a window taken from the map into Level0 by the pointer, and five seconds of its first
+// player's turn (the level's figures idle, the HUD up), at 1280 x 720.
 void BM_Level0WindowPeakMemory(benchmark::State& state) {
+    double peak = 0;
+    for (auto _ : state) {
+        std::string why;
+        long peakKiB = PeakIntoLevelZero(5, why);
+        if (peakKiB == 0) {
+            state.SkipWithError(why.c_str());
+            return;
+        }
+        peak = std::max(peak, double(peakKiB) / 1024.0);
+    }
+    state.counters["peak_MiB"] = peak;
+}
+BENCHMARK(BM_Level0WindowPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// The measure of the rounds before the twelfth: 1,200 frames from a fresh start, which reach the intro's
+// first page (it waits for a click) and never Level0. Kept to compare with their figures.
+void BM_IntroWindowPeakMemory(benchmark::State& state) {
     double peak = 0;
     for (auto _ : state) {
         rusage usage{};
@@ -370,6 +519,6 @@ void BM_Level0WindowPeakMemory(benchmark::State& state) {
     }
     state.counters["peak_MiB"] = peak;
 }
-BENCHMARK(BM_Level0WindowPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_IntroWindowPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace

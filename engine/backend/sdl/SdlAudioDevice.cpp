@@ -23,7 +23,7 @@ std::shared_ptr<Mix_Chunk> ChunkOver(const int16_t* samples, size_t count, std::
 }
 }  // namespace
 
-std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
+std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open(bool leftOpenAtExit) {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning("No audio: {}", SDL_GetError());
         return nullptr;
@@ -38,12 +38,17 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::Open() {
     auto d = std::unique_ptr<SdlAudioDevice>(new SdlAudioDevice());
     d->channelVoice.assign(kChannels, 0);
     d->channelChunk.resize(kChannels);
+    d->leftOpenAtExit = leftOpenAtExit;
     return d;
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
     Mix_HaltChannel(-1);
     channelChunk.clear();
+    // Closing joins the mixing thread, which first sleeps out the buffer it is on. With every channel
+    // halted (under the device's lock, so no mix of a clip is under way), what it mixes from now on is
+    // silence that reads no clip: the process's exit may close it.
+    if (leftOpenAtExit) return;
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

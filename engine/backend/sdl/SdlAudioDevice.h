@@ -14,7 +14,8 @@ namespace engine {
 class SdlAudioDevice : public AudioDevice {
 public:
     // None when no audio device can be opened (the game then stays silent, with a log line).
-    static std::unique_ptr<SdlAudioDevice> Open();
+    // `leftOpenAtExit`: the process ends soon after the device goes, which is then silenced, not closed.
+    static std::unique_ptr<SdlAudioDevice> Open(bool leftOpenAtExit = false);
     ~SdlAudioDevice() override;
 
     void Start(int voice, const AudioClip& clip, float gain, float pan, float pitch, bool loop) override;
@@ -27,6 +28,7 @@ private:
     std::map<int, int> voiceChannel;
     std::vector<int> channelVoice;
     std::vector<std::shared_ptr<Mix_Chunk>> channelChunk;  // pitched copies live as long as their channel
+    bool leftOpenAtExit = false;
 };
 
 }  // namespace engine

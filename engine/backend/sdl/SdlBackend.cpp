@@ -202,7 +202,8 @@ void SdlBackend::PollEvents(World& world) {
     if (!impl->audioTried) {
         impl->audioTried = true;
         if (impl->options.audio)
-            if (auto device = SdlAudioDevice::Open()) AudioSystem::Of(world).SetDevice(std::move(device));
+            if (auto device = SdlAudioDevice::Open(impl->options.endsProcess))
+                AudioSystem::Of(world).SetDevice(std::move(device));
     }
     int w, h;
     bool fs;

@@ -18,6 +18,10 @@ struct SdlBackendOptions {
     // with headless runs).
     double fixedFrameSeconds = 0;
     bool audio = true;
+    // The process ends right after this backend shuts down (the game itself, never a test that opens
+    // windows one after another): the sound device is then left for the process's exit to close, instead
+    // of waiting for its mixing thread to finish a last buffer (up to one buffer's length, 46 ms).
+    bool endsProcess = false;
 };
 
 class SdlBackend : public Backend {
