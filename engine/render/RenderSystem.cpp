@@ -189,6 +189,26 @@ struct Candidate {
     Vec3 centre;
     float radius = 0;
 };
+
+// As MarkVisible for one camera's view and mask, with what each candidate answers kept for the frame's other
+// cameras; returns the items counted.
+int MarkSeen(const Frustum& frustum, uint32_t cullingMask, std::vector<Candidate>& candidates) {
+    int items = 0;
+    for (Candidate& k : candidates) {
+        if (!(cullingMask & k.layerBit)) continue;
+        if (k.cullable) {
+            if (!k.sphereKnown) {
+                k.renderer->CullingSphere(k.centre, k.radius);
+                k.sphereKnown = true;
+            }
+            if (!frustum.SphereVisible(k.centre, k.radius)) continue;
+        }
+        if (k.items < 0) k.items = k.renderer->CountItems();
+        if (k.items > 0) k.renderer->isVisible = true;
+        items += k.items;
+    }
+    return items;
+}
 }  // namespace
 
 void RenderSystem::EndFrame(World& world) {
@@ -218,7 +238,6 @@ void RenderSystem::EndFrame(World& world) {
             }
         }
         for (Camera* c : CamerasInOrder(world)) {
-            // As MarkVisible, with what one renderer answers kept for the frame's other cameras.
             {
                 Transform::ReadOnlyStretch poses;
                 Frustum frustum = FrustumOf(*c);
@@ -226,19 +245,7 @@ void RenderSystem::EndFrame(World& world) {
                 for (int i = 0; i < 6; ++i)
                     for (int j = 0; j < 4; ++j) owed.planes[i][j] = frustum.planes[i][j];
                 owed.cullingMask = c->cullingMask;
-                for (Candidate& k : candidates) {
-                    if (!(c->cullingMask & k.layerBit)) continue;
-                    if (k.cullable) {
-                        if (!k.sphereKnown) {
-                            k.renderer->CullingSphere(k.centre, k.radius);
-                            k.sphereKnown = true;
-                        }
-                        if (!frustum.SphereVisible(k.centre, k.radius)) continue;
-                    }
-                    if (k.items < 0) k.items = k.renderer->CountItems();
-                    if (k.items > 0) k.renderer->isVisible = true;
-                    lastFrameStats.drawItems += k.items;
-                }
+                lastFrameStats.drawItems += MarkSeen(frustum, c->cullingMask, candidates);
                 lastFrameStats.cameras += 1;
             }
             // The effects make their calls as in a window, so what they would draw can be checked.
@@ -282,17 +289,7 @@ void RenderSystem::Settle() {
         Frustum frustum;
         for (int i = 0; i < 6; ++i)
             for (int j = 0; j < 4; ++j) frustum.planes[i][j] = camera.planes[i][j];
-        for (Candidate& k : found) {
-            if (!(camera.cullingMask & k.layerBit)) continue;
-            if (!k.sphereKnown) {
-                k.renderer->CullingSphere(k.centre, k.radius);
-                k.sphereKnown = true;
-            }
-            if (!frustum.SphereVisible(k.centre, k.radius)) continue;
-            if (k.items < 0) k.items = k.renderer->CountItems();
-            if (k.items > 0) k.renderer->isVisible = true;
-            lastFrameStats.drawItems += k.items;
-        }
+        lastFrameStats.drawItems += MarkSeen(frustum, camera.cullingMask, found);
     }
     owedMeshes.clear();
     owedCameras.clear();
