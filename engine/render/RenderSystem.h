@@ -2,7 +2,8 @@
 // finds the cameras and lights, builds each camera's ordered draw list (culling mask, frustum, opaque
 // front to back, then blended back to front), marks what was visible and writes requested screen
 // captures. The window backend draws these lists; headless frames build none and only mark visibility
-// and count items the same way, so renderers keep the same state without drawing.
+// and count items the same way, so renderers keep the same state without drawing (the meshes' marks and
+// count when they are first read after the frame).
 #pragma once
 
 #include <cstdint>
