@@ -10,6 +10,7 @@
 #include "engine/render/ImageEffect.h"
 #include "engine/render/Light.h"
 #include "engine/render/MediaSystems.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenCapture.h"
 
@@ -18,6 +19,7 @@ namespace {
 
 struct Frustum {
     glm::vec4 planes[6];
+    Frustum() = default;
     explicit Frustum(const glm::mat4& vp) {
         glm::mat4 m = glm::transpose(vp);
         planes[0] = m[3] + m[0];
@@ -35,7 +37,29 @@ struct Frustum {
     }
 };
 
+// The render system whose last headless frame left its meshes' culling owed (at most one: a second world's
+// frame settles the first's before it leaves its own).
+RenderSystem* owingSystem = nullptr;
+
 }  // namespace
+
+VisibleFlag::operator bool() const {
+    RenderSystem::SettleOwedCulling();
+    return value;
+}
+
+RenderSystem::OwedCount::operator int() const {
+    SettleOwedCulling();
+    return value;
+}
+
+void RenderSystem::SettleOwedCulling() {
+    if (owingSystem) owingSystem->Settle();
+}
+
+RenderSystem::~RenderSystem() {
+    if (owingSystem == this) owingSystem = nullptr;
+}
 
 RenderSystem& RenderSystem::Of(World& world) {
     if (auto* s = world.GetSystem<RenderSystem>()) return *s;
@@ -64,6 +88,9 @@ std::vector<Light*> RenderSystem::Lights(World& world) {
 }
 
 void RenderSystem::BeginRender(World& world) {
+    // A new frame's marks start from nothing: what the last one left owed is no longer asked for.
+    owedWorld = nullptr;
+    if (owingSystem == this) owingSystem = nullptr;
     frameNumber = world.frameCount;
     preparedFrame = frameNumber;
     world.ComponentsOfType(frameRenderers);
@@ -162,15 +189,41 @@ struct Candidate {
     Vec3 centre;
     float radius = 0;
 };
+
+// As MarkVisible for one camera's view and mask, with what each candidate answers kept for the frame's other
+// cameras; returns the items counted.
+int MarkSeen(const Frustum& frustum, uint32_t cullingMask, std::vector<Candidate>& candidates) {
+    int items = 0;
+    for (Candidate& k : candidates) {
+        if (!(cullingMask & k.layerBit)) continue;
+        if (k.cullable) {
+            if (!k.sphereKnown) {
+                k.renderer->CullingSphere(k.centre, k.radius);
+                k.sphereKnown = true;
+            }
+            if (!frustum.SphereVisible(k.centre, k.radius)) continue;
+        }
+        if (k.items < 0) k.items = k.renderer->CountItems();
+        if (k.items > 0) k.renderer->isVisible = true;
+        items += k.items;
+    }
+    return items;
+}
 }  // namespace
 
 void RenderSystem::EndFrame(World& world) {
     if (renderedFrame != world.frameCount) {
         // No backend drew this frame: mark visibility and count items as a window would, building nothing.
+        // A mesh's count has no side effects, so its culling (the sphere, which rebuilds the world pose that
+        // animation moved) waits until something reads a mark or the count; the other renderers' counts may
+        // give them their default material or lay out their text, so they are asked now, as a window would.
+        if (owingSystem && owingSystem != this) owingSystem->Settle();
         BeginRender(world);
         static std::vector<Candidate> candidates;
         candidates.clear();
         candidates.reserve(frameRenderers.size());
+        owedMeshes.clear();
+        owedCameras.clear();
         {
             Transform::ReadOnlyStretch poses;
             for (Renderer* r : frameRenderers) {
@@ -179,27 +232,20 @@ void RenderSystem::EndFrame(World& world) {
                     const int layer = r->gameObject()->layer;
                     if (layer >= 0 && layer <= 31) bit = 1u << layer;
                 }
-                if (bit) candidates.push_back({r, bit, r->cullable(), false, -1, Vec3{}, 0.0f});
+                if (!bit) continue;
+                if (ComponentCast<MeshRenderer>(r)) owedMeshes.push_back({r->Serial(), bit});
+                else candidates.push_back({r, bit, r->cullable(), false, -1, Vec3{}, 0.0f});
             }
         }
         for (Camera* c : CamerasInOrder(world)) {
-            // As MarkVisible, with what one renderer answers kept for the frame's other cameras.
             {
                 Transform::ReadOnlyStretch poses;
                 Frustum frustum = FrustumOf(*c);
-                for (Candidate& k : candidates) {
-                    if (!(c->cullingMask & k.layerBit)) continue;
-                    if (k.cullable) {
-                        if (!k.sphereKnown) {
-                            k.renderer->CullingSphere(k.centre, k.radius);
-                            k.sphereKnown = true;
-                        }
-                        if (!frustum.SphereVisible(k.centre, k.radius)) continue;
-                    }
-                    if (k.items < 0) k.items = k.renderer->CountItems();
-                    if (k.items > 0) k.renderer->isVisible = true;
-                    lastFrameStats.drawItems += k.items;
-                }
+                OwedCamera& owed = owedCameras.emplace_back();
+                for (int i = 0; i < 6; ++i)
+                    for (int j = 0; j < 4; ++j) owed.planes[i][j] = frustum.planes[i][j];
+                owed.cullingMask = c->cullingMask;
+                lastFrameStats.drawItems += MarkSeen(frustum, c->cullingMask, candidates);
                 lastFrameStats.cameras += 1;
             }
             // The effects make their calls as in a window, so what they would draw can be checked.
@@ -208,12 +254,45 @@ void RenderSystem::EndFrame(World& world) {
             ctx.destination = {1, c->targetWidth(), c->targetHeight()};
             ImageEffect::RunOn(*c, ctx, world.frameCount);
         }
+        if (!owedMeshes.empty() && !owedCameras.empty()) {
+            owedWorld = &world;
+            owingSystem = this;
+        }
     }
     if (pendingCaptures.empty()) return;
     auto shot = ScreenCapture::CaptureScreenshotAsTexture();
     for (const auto& file : pendingCaptures)
         if (shot->WritePNG(file)) Log::Info("Screen capture written to {}", file.string());
     pendingCaptures.clear();
+}
+
+void RenderSystem::Settle() {
+    World* world = owedWorld;
+    owedWorld = nullptr;
+    if (owingSystem == this) owingSystem = nullptr;
+    if (!world) return;
+    // The meshes found again by serial: one freed since the frame (a scene unloaded after it) is not among the
+    // world's live ones, and its serial is never given again.
+    std::sort(owedMeshes.begin(), owedMeshes.end(),
+              [](const OwedMesh& a, const OwedMesh& b) { return a.serial < b.serial; });
+    std::vector<MeshRenderer*> meshes;
+    world->ComponentsOfType(meshes);
+    std::vector<Candidate> found;
+    for (MeshRenderer* m : meshes) {
+        auto it = std::lower_bound(owedMeshes.begin(), owedMeshes.end(), m->Serial(),
+                                   [](const OwedMesh& o, uint64_t serial) { return o.serial < serial; });
+        if (it != owedMeshes.end() && it->serial == m->Serial())
+            found.push_back({m, it->layerBit, true, false, -1, Vec3{}, 0.0f});
+    }
+    Transform::ReadOnlyStretch poses;
+    for (const OwedCamera& camera : owedCameras) {
+        Frustum frustum;
+        for (int i = 0; i < 6; ++i)
+            for (int j = 0; j < 4; ++j) frustum.planes[i][j] = camera.planes[i][j];
+        lastFrameStats.drawItems += MarkSeen(frustum, camera.cullingMask, found);
+    }
+    owedMeshes.clear();
+    owedCameras.clear();
 }
 
 }  // namespace engine

@@ -2,9 +2,11 @@
 // finds the cameras and lights, builds each camera's ordered draw list (culling mask, frustum, opaque
 // front to back, then blended back to front), marks what was visible and writes requested screen
 // captures. The window backend draws these lists; headless frames build none and only mark visibility
-// and count items the same way, so renderers keep the same state without drawing.
+// and count items the same way, so renderers keep the same state without drawing (the meshes' marks and
+// count when they are first read after the frame).
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -42,9 +44,21 @@ public:
     void BeginRender(World& world);
     void MarkRendered() { renderedFrame = frameNumber; }
 
+    // A count a headless frame may leave owed with the meshes' culling: read, it has the culling done first.
+    class OwedCount {
+    public:
+        operator int() const;
+        OwedCount& operator+=(int n) {
+            value += n;
+            return *this;
+        }
+
+    private:
+        int value = 0;
+    };
     struct FrameStats {
         int cameras = 0;
-        int drawItems = 0;
+        OwedCount drawItems;
         int triangles = 0;  // drawn by the window backend (headless draws none)
     };
     FrameStats lastFrameStats;
@@ -53,8 +67,27 @@ public:
     void RequestCapture(std::filesystem::path file);
 
     void EndFrame(World& world) override;
+    // Does the culling the last headless frame left owed, if any: every read of `Renderer::isVisible` and of
+    // `lastFrameStats.drawItems` asks it first.
+    static void SettleOwedCulling();
+    ~RenderSystem() override;
 
 private:
+    // What a headless frame needs to cull its meshes later: each camera's view and mask, in camera order, and
+    // the meshes that could be drawn, by serial (a mesh gone since is not found again) with their layer bit.
+    struct OwedCamera {
+        float planes[6][4];
+        uint32_t cullingMask;
+    };
+    struct OwedMesh {
+        uint64_t serial;
+        uint32_t layerBit;
+    };
+    World* owedWorld = nullptr;
+    std::vector<OwedCamera> owedCameras;
+    std::vector<OwedMesh> owedMeshes;
+    void Settle();
+
     std::vector<Renderer*> frameRenderers;
     std::vector<std::filesystem::path> pendingCaptures;
     int64_t frameNumber = -1;

@@ -20,6 +20,21 @@ struct SortingLayers {
     static const std::vector<std::string>& Names();
 };
 
+// Whether a camera drew a renderer in the last frame. Reads as a bool. A headless frame leaves the meshes'
+// culling to the first read after it (RenderSystem::EndFrame): nothing of the game reads it, and the culling
+// is where a headless frame would rebuild the world poses animation moved.
+class VisibleFlag {
+public:
+    operator bool() const;
+    VisibleFlag& operator=(bool v) {
+        value = v;
+        return *this;
+    }
+
+private:
+    bool value = false;
+};
+
 class Renderer : public Component {
 public:
     // Shared with the template and its copies, as assigned; material() makes an own copy on first use.
@@ -59,7 +74,7 @@ public:
     virtual int CountItems() { return 0; }
     void OnEnable() override;
     // Set by the render system each frame: whether a camera drew it in the last rendered frame.
-    bool isVisible = false;
+    VisibleFlag isVisible;
 
 protected:
     // Adds one item per sub-mesh, with the material of the same index (the last one repeats).

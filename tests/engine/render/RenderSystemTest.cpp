@@ -95,6 +95,53 @@ TEST_F(RenderSystemTest, HeadlessFramesBuildNoDrawListsYetCountAndMarkWhatIsSeen
     EXPECT_EQ(counter->emits, 1) << "a window's draw list still asks it";
 }
 
+// A headless frame culls its meshes only when a mark or the count is read after it: what the read finds must be
+// the frame's own answer for every camera and mask, counted once however often it is read, and a later frame
+// (or a world gone) must leave nothing of it behind.
+TEST_F(RenderSystemTest, HeadlessMeshMarksReadAfterTheFrameAreThatFramesOwn) {
+    SceneObject* side = SceneObject::Create("SideCam");
+    side->transform().SetLocalPosition({100, 0, -10});
+    side->AddComponent<Camera>()->cullingMask = 1u << 5;
+    auto* seen = Cube("Seen", {0, 0, 0});
+    auto* behind = Cube("Behind", {0, 0, -20});
+    auto* nearFive = Cube("NearFive", {0, 0, 0}, ShaderKind::Lit, 5);  // the main camera's only
+    auto* farFive = Cube("FarFive", {100, 0, 0}, ShaderKind::Lit, 5);  // the side camera's only
+    auto* counter = SceneObject::Create("Counter")->AddComponent<EmitCounter>();
+    Step();
+    auto& stats = RenderSystem::Of(world()).lastFrameStats;
+    // Seen and NearFive by the main camera, FarFive by the side one, the counter's two items by the main one
+    // only (its layer is not the side camera's).
+    EXPECT_EQ(stats.drawItems, 1 + 1 + 1 + 2);
+    EXPECT_EQ(stats.drawItems, 5) << "a second read counts nothing again";
+    EXPECT_TRUE(seen->isVisible);
+    EXPECT_FALSE(behind->isVisible);
+    EXPECT_TRUE(nearFive->isVisible);
+    EXPECT_TRUE(farFive->isVisible);
+    EXPECT_TRUE(counter->isVisible);
+
+    // The next frame's marks start afresh, whether the last frame's were read or not.
+    seen->transform().SetLocalPosition({0, 0, -20});
+    farFive->SetEnabled(false);
+    Step();
+    Step();
+    EXPECT_FALSE(seen->isVisible);
+    EXPECT_FALSE(farFive->isVisible);
+    EXPECT_TRUE(nearFive->isVisible);
+    EXPECT_EQ(stats.drawItems, 1 + 2);
+    nearFive->gameObject()->SetActive(false);
+    world().Destroy(counter->gameObject());
+    Step();
+    EXPECT_FALSE(nearFive->isVisible);
+    EXPECT_EQ(stats.drawItems, 0);
+
+    // Owed by a world that is gone: nothing is read of it.
+    seen->transform().SetLocalPosition({0, 0, 0});
+    Step();
+    worldPtr.reset();
+    RenderSystem::SettleOwedCulling();
+    worldPtr = std::make_unique<World>();
+}
+
 TEST_F(RenderSystemTest, RoundShapesSmallOnScreenAreDrawnWithFewerSides) {
     SceneObject* o = SceneObject::Create("Ball");
     auto* filter = o->AddComponent<MeshFilter>();
