@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "campaign/MapActivity.h"
 #include "campaign/MapMasterControl.h"
 #include "campaign/MapMissionSequence.h"
 #include "campaign/graph/MapLocation.h"
@@ -22,11 +23,6 @@
 namespace game {
 
 namespace {
-
-MapMissionSequence* Sequence() {
-    MapMasterControl* map = MapMasterControl::instance();
-    return map ? map->chapterSequence.get() : nullptr;
-}
 
 LevelControl* LoadLevel(const std::string& resource) {
     engine::SceneObject* tpl = resource.empty() ? nullptr : engine::TemplateLoader::Load(resource);
@@ -83,7 +79,7 @@ bool MapActivityLevel::IsCompleted() {
 }
 
 void MapActivityLevel::EvaluateStatus() {
-    MapMissionSequence* sequence = Sequence();
+    MapMissionSequence* sequence = MapActivity::MapSequence();
     if (sequence && sequence->allLevelsIncompleteAndAvailable && IsCompleted()) {
         SetupMissionAsActiveLocation();
         if (MapLocation* location = mapLocation.get()) location->locationVisited = true;

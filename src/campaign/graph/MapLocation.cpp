@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "board/triggers/TriggerStandard.h"
+#include "campaign/MapActivity.h"
 #include "campaign/MapMasterControl.h"
 #include "campaign/MapMissionSequence.h"
 #include "campaign/graph/MapActivityLocation.h"
@@ -19,11 +20,6 @@
 namespace game {
 
 namespace {
-
-MapMissionSequence* Sequence() {
-    MapMasterControl* map = MapMasterControl::instance();
-    return map ? map->chapterSequence.get() : nullptr;
-}
 
 void ShowButton(const engine::Ref<UIButtonSimpleAnim>& button, bool on) {
     if (UIButtonSimpleAnim* b = button.get()) b->gameObject()->SetActive(on);
@@ -85,7 +81,7 @@ void MapLocation::SetButtonsEnabled(bool isEnabled) {
 }
 
 void MapLocation::Clicked() {
-    if (MapMissionSequence* sequence = Sequence()) sequence->SetLocationButtonsEnabled(false);
+    if (MapMissionSequence* sequence = MapActivity::MapSequence()) sequence->SetLocationButtonsEnabled(false);
     if (MapActivityLocation* activity = registered.get()) activity->LaunchActivity();
 }
 
