@@ -51,20 +51,20 @@ TEST_F(UiGraphicMesh, AKeptMeshFollowsEveryInputWrittenDirectly) {
         {"image colour", nullptr, [](Piece& s) { s.graphic->color = Color::red(); }},
         {"rectangle size", nullptr,
          [](Piece& s) {
-             s.graphic->rectTransform()->sizeDelta = {30, 70};
+             s.graphic->rectTransform()->SetSizeDelta({30, 70});
          }},
         {"rectangle pivot", nullptr,
          [](Piece& s) {
-             s.graphic->rectTransform()->pivot = {0, 1};
+             s.graphic->rectTransform()->SetPivot({0, 1});
          }},
         {"parent size of a stretched image",
          [](Piece& s) {
-             s.graphic->rectTransform()->anchorMin = {0, 0};
-             s.graphic->rectTransform()->anchorMax = {1, 1};
-             s.graphic->rectTransform()->sizeDelta = {};
+             s.graphic->rectTransform()->SetAnchorMin({0, 0});
+             s.graphic->rectTransform()->SetAnchorMax({1, 1});
+             s.graphic->rectTransform()->SetSizeDelta({});
          },
          [](Piece& s) {
-             s.panel->sizeDelta = {300, 20};
+             s.panel->SetSizeDelta({300, 20});
          }},
         {"sprite swapped", [&](Piece& s) { image(s)->sprite = plain; },
          [&](Piece& s) { image(s)->sprite = right; }},
