@@ -146,4 +146,29 @@ TEST_F(UiGraphicMesh, AKeptMeshFollowsEveryInputWrittenDirectly) {
     }
 }
 
+// Inputs are gathered again into the room of the last gathering: only the values of this one count.
+TEST(MeshInputsTest, GatheringsAreEqualOnlyForTheSameValuesInTheSameOrder) {
+    MeshInputs a, b, never;
+    a.Add(1);
+    a.Add(2.5f);
+    b.Add(1);
+    b.Add(2.5f);
+    EXPECT_TRUE(a == b);
+    b.Clear();
+    b.Add(1);
+    EXPECT_FALSE(a == b) << "a shorter gathering, the longer one's bytes still in its room";
+    a.Clear();
+    a.Add(1);
+    EXPECT_TRUE(a == b);
+    b.Clear();
+    b.Add(2.5f);
+    b.Add(1);
+    a.Clear();
+    a.Add(1);
+    a.Add(2.5f);
+    EXPECT_FALSE(a == b) << "the same values in another order";
+    a.Clear();
+    EXPECT_TRUE(a == never) << "empty after a clear, as one never filled";
+}
+
 }  // namespace
