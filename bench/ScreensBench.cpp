@@ -34,8 +34,8 @@ game::UITransition* MakeScreen(int index, bool onCanvas) {
     for (int k = 0; k < kElements; ++k) {
         engine::SceneObject* part = engine::SceneObject::Create("Part" + std::to_string(k), root);
         auto* rect = part->AddComponent<engine::RectTransform>();
-        rect->anchoredPosition = {float(k * 12), float(index * 8)};
-        rect->sizeDelta = {40, 20};
+        rect->SetAnchoredPosition({float(k * 12), float(index * 8)});
+        rect->SetSizeDelta({40, 20});
         part->AddComponent<engine::Image>();
         game::UITransitionElementTimed* element = nullptr;
         switch (k % 3) {

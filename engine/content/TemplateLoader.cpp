@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "engine/content/Assets.h"
+#include "engine/content/FieldWrites.h"
 #include "engine/content/JsonHelpers.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
@@ -29,6 +30,12 @@ void MarkDormant(SceneObject& o, bool dormant);
 
 }  // namespace
 
+// What the reader writes behind the setters' backs (fields, enabled flags, the links of the trees it builds),
+// counted for LastFieldWrite.
+namespace {
+uint64_t fieldWrites = 0;
+}
+
 // Friend access to SceneObject internals lives in this translation unit's helpers.
 struct TemplateAccess {
     static void SetDormant(SceneObject& o, bool d) { o.dormant = d; }
@@ -36,14 +43,19 @@ struct TemplateAccess {
     static void AddChild(SceneObject& parent, std::unique_ptr<SceneObject> child) {
         child->parentObject = &parent;
         child->xform.PoseChanged();
+        ++fieldWrites;
         parent.childObjects.push_back(std::move(child));
     }
     static void AddComponentRaw(SceneObject& o, std::unique_ptr<Component> c, const TypeInfo* t) {
         c->owner = &o;
         c->type = t;
         o.components.push_back(std::move(c));
+        ++fieldWrites;
     }
-    static void SetEnabledRaw(Component& c, bool e) { c.enabledFlag = e; }
+    static void SetEnabledRaw(Component& c, bool e) {
+        c.enabledFlag = e;
+        ++fieldWrites;
+    }
     static void Reserve(SceneObject& o, size_t components, size_t children) {
         o.components.reserve(components);
         o.childObjects.reserve(children);
@@ -55,6 +67,7 @@ struct TemplateAccess {
             c->parentObject = nullptr;
             c->xform.PoseChanged();
         }
+        ++fieldWrites;
         return out;
     }
 };
@@ -102,6 +115,7 @@ const std::vector<const FieldInfo*>& FieldsOf(const TypeInfo& type) {
 }
 
 void CopyFields(Component& dst, const Component& src, const TypeInfo* type) {
+    ++fieldWrites;
     for (const FieldInfo* f : FieldsOf(*type)) f->copy(dst, src);
 }
 
@@ -328,6 +342,7 @@ void TemplateLoader::ApplyFields(Component& component, const Json& fields, ReadC
         }
         if (!ctx.pendingRefs) {
             f->read(component, it.value(), ctx);
+            ++fieldWrites;
             continue;
         }
         // Read once the tree is complete, in file order: references can then be resolved at once, with no
@@ -338,6 +353,7 @@ void TemplateLoader::ApplyFields(Component& component, const Json& fields, ReadC
             {ctx.field, [target = &component, f, value = it.value(), later](SceneObject* root) mutable {
                  later.refRoot = root;
                  f->read(*target, value, later);
+                 ++fieldWrites;
              }});
     }
 }
@@ -538,6 +554,10 @@ SceneObject* TemplateBuilder::Register(std::string path) {
 SceneObject* TemplateBuilder::Build() {
     if (!rootObject) return rootRaw;
     return TemplateLoader::Keep(std::move(rootObject));
+}
+
+uint64_t LastFieldWrite() {
+    return fieldWrites;
 }
 
 }  // namespace engine

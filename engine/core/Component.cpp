@@ -4,6 +4,7 @@
 #include "engine/content/Reflection.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TreeChanges.h"
 #include "engine/core/World.h"
 
 namespace engine {
@@ -18,9 +19,18 @@ const std::string& Component::TypeName() const {
     return type ? type->name : unregistered;
 }
 
+namespace {
+uint64_t enableChanges = 0;
+}
+
+uint64_t LastEnableChange() {
+    return enableChanges;
+}
+
 void Component::SetEnabled(bool value) {
     if (enabledFlag == value) return;
     enabledFlag = value;
+    ++enableChanges;
     if (!IsAlive() || owner->IsDormant()) return;
     if (World* w = World::CurrentOrNull()) w->OnEnabledChanged(*this);
 }

@@ -7,4 +7,8 @@
 
 namespace engine {
 uint64_t LastTreeChange();
+// The count of components switched on or off (Component::SetEnabled): with LastTreeChange, what was found by
+// asking which components are enabled (the canvas a rectangle belongs to, the root canvases) still stands
+// while neither moves.
+uint64_t LastEnableChange();
 }  // namespace engine

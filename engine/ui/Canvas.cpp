@@ -3,8 +3,10 @@
 
 #include <cmath>
 
+#include "engine/content/FieldWrites.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TreeChanges.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/CanvasScaler.h"
@@ -24,18 +26,21 @@ void Canvas::Awake() {
 }
 
 bool Canvas::isRootCanvas() const {
-    for (SceneObject* o = gameObject()->parent(); o; o = o->parent())
-        if (Canvas* c = o->GetComponent<Canvas>())
-            if (c->enabled()) return false;
-    return true;
+    return rootCanvas() == this;
 }
 
 Canvas* Canvas::rootCanvas() const {
+    const uint64_t tree = LastTreeChange(), enables = LastEnableChange(), reads = LastFieldWrite();
+    if (keptRoot && keptTree == tree && keptEnables == enables && keptReads == reads) return keptRoot;
     const Canvas* root = this;
     for (SceneObject* o = gameObject()->parent(); o; o = o->parent())
         if (Canvas* c = o->GetComponent<Canvas>())
             if (c->enabled()) root = c;
-    return const_cast<Canvas*>(root);
+    keptRoot = const_cast<Canvas*>(root);
+    keptTree = tree;
+    keptEnables = enables;
+    keptReads = reads;
+    return keptRoot;
 }
 
 RectTransform* Canvas::rectTransform() const {
@@ -69,14 +74,21 @@ Camera* MappingCameraOfRoot(const Canvas& root) {
 }  // namespace
 
 bool Canvas::isShownOverlay() const {
-    const Canvas* root = rootCanvas();
-    if (MappingCameraOfRoot(*root)) return true;
-    const int layer = root->gameObject()->layer;
+    return rootCanvas()->RootIsShown();
+}
+
+bool Canvas::RootIsShown() const {
+    if (MappingCameraOfRoot(*this)) return true;
+    const int layer = gameObject()->layer;
     return layer < 0 || layer >= 32 || (overlayLayerMask & (1u << layer)) != 0;
 }
 
 Camera* Canvas::mappingCamera() const {
     return MappingCameraOfRoot(*rootCanvas());
+}
+
+Camera* Canvas::RootMappingCamera() const {
+    return MappingCameraOfRoot(*this);
 }
 
 Vec2 Canvas::pixelSize() const {
@@ -117,20 +129,24 @@ bool Canvas::ScreenPointToLocal(const RectTransform& rect, Vec2 screen, Vec2& lo
 }
 
 void Canvas::UpdatePlacement() {
+    if (isRootCanvas()) UpdateRootPlacement();
+}
+
+void Canvas::UpdateRootPlacement() {
     RectTransform* rt = rectTransform();
-    if (!rt || !isRootCanvas()) return;
+    if (!rt) return;
     if (renderMode == RenderMode::WorldSpace) {
-        rt->drivenByCanvas = false;
+        rt->SetDrivenByCanvas(false);
         currentScale = 1.0f;
         return;
     }
     Vec2 size = pixelSize();
     CanvasScaler* scaler = GetComponent<CanvasScaler>();
     currentScale = scaler && scaler->enabled() ? scaler->ComputeScaleFactor(size) : 1.0f;
-    rt->drivenByCanvas = true;
-    rt->pivot = {0.5f, 0.5f};
-    rt->anchoredPosition = {};
-    rt->sizeDelta = {size.x / currentScale, size.y / currentScale};
+    rt->SetDrivenByCanvas(true);
+    rt->SetPivot({0.5f, 0.5f});
+    rt->SetAnchoredPosition({});
+    rt->SetSizeDelta({size.x / currentScale, size.y / currentScale});
     Transform& t = transform();
     Camera* cam = renderMode == RenderMode::ScreenSpaceCamera ? worldCamera.get() : nullptr;
     Vec3 worldPos;
@@ -143,7 +159,7 @@ void Canvas::UpdatePlacement() {
         float frustumHeight = cam->orthographic
                                   ? 2.0f * cam->orthographicSize
                                   : 2.0f * planeDistance * std::tan(cam->fieldOfView * 0.5f * Mathf::Deg2Rad);
-        worldScale = rt->sizeDelta.y > 0 ? frustumHeight / rt->sizeDelta.y : 1.0f;
+        worldScale = rt->sizeDelta().y > 0 ? frustumHeight / rt->sizeDelta().y : 1.0f;
     } else {
         Rect r{0, 0, size.x, size.y};
         worldPos = {r.x + r.width * 0.5f, r.y + r.height * 0.5f, 0};

@@ -56,11 +56,20 @@ public:
     // Places and sizes a root canvas's rectangle for the current screen; the canvas update calls it.
     void UpdatePlacement();
 
+    // The same answers for a canvas the caller knows to be a root, without the climb to find out (the canvas
+    // update finds its roots once): isShownOverlay, mappingCamera, UpdatePlacement.
+    bool RootIsShown() const;
+    Camera* RootMappingCamera() const;
+    void UpdateRootPlacement();
+
     // Brings placement, layout, control visuals and graphic meshes of every canvas up to date now.
     static void ForceUpdateCanvases();
 
 private:
     float currentScale = 1.0f;
+    // The root as last found, kept while no tree, enabled flag or template field changed.
+    mutable Canvas* keptRoot = nullptr;
+    mutable uint64_t keptTree = 0, keptEnables = 0, keptReads = 0;
 };
 
 }  // namespace engine

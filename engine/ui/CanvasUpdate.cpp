@@ -5,7 +5,9 @@
 #include <cstdint>
 #include <unordered_map>
 
+#include "engine/content/FieldWrites.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TreeChanges.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
@@ -50,6 +52,8 @@ struct TreeWalk {
     // The size reporters, each after every one below it: the nodes from the last back (a node's whole
     // subtree follows it), each node's in component order.
     std::vector<LayoutRebuilder::Input> inputs;
+    // The objects with a layout group or fitter on them or below them, sorted by address.
+    std::vector<const SceneObject*> leadingToControllers;
 
     void Build(SceneObject* root) {
         nodes.clear();
@@ -57,6 +61,8 @@ struct TreeWalk {
         elements.clear();
         controllers.clear();
         inputs.clear();
+        leadingToControllers.clear();
+        withController.clear();
         std::vector<std::pair<int, LayoutRebuilder::Input>>& found = foundInputs;
         found.clear();
         Add(root, -1);
@@ -67,22 +73,34 @@ struct TreeWalk {
             for (size_t k = first; k <= i; ++k) inputs.push_back(found[k].second);
             i = first;
         }
+        // Children follow their parents, so one backward sweep hands each mark up to the root.
+        for (size_t i = nodes.size(); i-- > 0;) {
+            if (!withController[i]) continue;
+            leadingToControllers.push_back(nodes[i].object);
+            if (nodes[i].parent >= 0) withController[size_t(nodes[i].parent)] = true;
+        }
+        std::sort(leadingToControllers.begin(), leadingToControllers.end());
         top = root->top();
         version = root->treeVersion();
     }
 
 private:
     std::vector<std::pair<int, LayoutRebuilder::Input>> foundInputs;  // by node, in walk order
+    std::vector<bool> withController;                                    // by node
 
     void Add(SceneObject* o, int parent) {
         if (!o->IsAlive() || !o->activeSelf()) return;
         const int self = int(nodes.size());
+        withController.push_back(false);
         for (const auto& c : o->Components()) {
             if (!c->IsAlive()) continue;
             if (auto* g = ComponentCast<Graphic>(c.get())) graphics.push_back(g);
             if (auto* e = ComponentCast<CanvasElement>(c.get()))
                 elements.push_back({c.get(), e, e->UpdatesBeforeLayout(), e->UpdatesAfterLayout()});
-            if (ComponentCast<LayoutController>(c.get())) controllers.push_back(c.get());
+            if (ComponentCast<LayoutController>(c.get())) {
+                controllers.push_back(c.get());
+                withController[size_t(self)] = true;
+            }
             if (auto* p = ComponentCast<LayoutProvider>(c.get())) foundInputs.push_back({self, {c.get(), p}});
         }
         nodes.push_back({o, o->GetComponent<RectTransform>(), o->GetComponent<Canvas>(), parent,
@@ -94,6 +112,12 @@ private:
 struct TreeWalks {
     std::unordered_map<const Canvas*, TreeWalk> byRoot;
     uint64_t run = 0;
+    // The root canvases in scene order, kept while no tree changed, no component was switched on or off and no
+    // template wrote a field (what decides whether a canvas is a root and takes part): a frame need not find
+    // every canvas and climb from each.
+    std::vector<Canvas*> roots;
+    const World* rootsWorld = nullptr;
+    uint64_t rootsTree = 0, rootsEnables = 0, rootsReads = 0;
 };
 
 TreeWalks& Walks() {
@@ -207,24 +231,37 @@ void CanvasUpdate::Run() {
     }
     TreeWalks& walks = Walks();
     ++walks.run;
+    if (walks.rootsWorld != world || walks.rootsTree != LastTreeChange() ||
+        walks.rootsEnables != LastEnableChange() || walks.rootsReads != LastFieldWrite()) {
+        walks.roots.clear();
+        for (Canvas* c : world->FindObjectsOfType<Canvas>())
+            if (c->isRootCanvas()) walks.roots.push_back(c);
+        walks.rootsWorld = world;
+        walks.rootsTree = LastTreeChange();
+        walks.rootsEnables = LastEnableChange();
+        walks.rootsReads = LastFieldWrite();
+    }
     std::vector<Canvas*> roots;
-    for (Canvas* c : world->FindObjectsOfType<Canvas>())
-        if (c->isRootCanvas() && c->isShownOverlay()) roots.push_back(c);
+    for (Canvas* c : walks.roots)
+        if (c->RootIsShown()) roots.push_back(c);
     std::vector<PendingLayer> pending;
     for (Canvas* root : roots) {
-        root->UpdatePlacement();
+        root->UpdateRootPlacement();
         // Each step takes the walk afresh: an element's update may have changed the tree. A sync that
         // would follow no change is left out (it would give the same).
         UpdateElements(root, CanvasUpdateStage::PreLayout);
         SyncTree(root);
         // The layout pass leaves every rectangle of the active tree synced to its final parent (it syncs the
         // children of each object after that object's controllers), so it needs no sync after it.
-        if (AnyLayoutController(root)) LayoutRebuilder::RebuildTree(*root->gameObject(), WalkOf(root).inputs);
+        if (AnyLayoutController(root)) {
+            const TreeWalk& w = WalkOf(root);
+            LayoutRebuilder::RebuildSyncedTree(*root->gameObject(), w.inputs, w.leadingToControllers);
+        }
         if (AnyElementFor(root, CanvasUpdateStage::PostLayout)) {
             UpdateElements(root, CanvasUpdateStage::PostLayout);
             SyncTree(root);
         }
-        Camera* cam = root->mappingCamera();
+        Camera* cam = root->RootMappingCamera();
         pending.push_back({root, {}, cam ? 0 : 1, cam ? cam->depth : 0.0f, root->sortingOrder});
         CollectLayers(root, pending.size() - 1, pending);
     }

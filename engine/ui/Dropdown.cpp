@@ -181,9 +181,11 @@ void Dropdown::Show() {
                     }
             if (auto* rt = item->GetComponent<RectTransform>()) {
                 // Items stack down from the top of the content, one item height apart.
-                rt->anchorMin = {rt->anchorMin.x, 1};
-                rt->anchorMax = {rt->anchorMax.x, 1};
-                rt->anchoredPosition.y = -itemHeight * (float(i) + 0.5f) + itemHeight * (rt->pivot.y - 0.5f);
+                rt->SetAnchorMin({rt->anchorMin().x, 1});
+                rt->SetAnchorMax({rt->anchorMax().x, 1});
+                Vec2 at = rt->anchoredPosition();
+                at.y = -itemHeight * (float(i) + 0.5f) + itemHeight * (rt->pivot().y - 0.5f);
+                rt->SetAnchoredPosition(at);
             }
             if (auto* toggle = item->GetComponent<Toggle>()) {
                 toggle->SetIsOnWithoutNotify(i == value);
@@ -191,9 +193,11 @@ void Dropdown::Show() {
             }
             itemObjects.emplace_back(item);
         }
-        if (auto* contentRect = content->GetComponent<RectTransform>())
-            contentRect->sizeDelta.y =
-                itemHeight * float(options.size()) - contentRect->rect().height + contentRect->sizeDelta.y;
+        if (auto* contentRect = content->GetComponent<RectTransform>()) {
+            Vec2 size = contentRect->sizeDelta();
+            size.y = itemHeight * float(options.size()) - contentRect->rect().height + size.y;
+            contentRect->SetSizeDelta(size);
+        }
         protoItem->SetActive(false);
     }
     copy->SetActive(true);

@@ -52,8 +52,9 @@ void GridLayoutGroup::SetLayout(int axis) {
     if (axis == 0) {
         // Sizes only; positions of both axes are set in the vertical pass, once the width is final.
         for (RectTransform* child : children) {
-            child->anchorMin = child->anchorMax = {0, 1};
-            child->sizeDelta = cellSize;
+            child->SetAnchorMin({0, 1});
+            child->SetAnchorMax({0, 1});
+            child->SetSizeDelta(cellSize);
         }
         return;
     }

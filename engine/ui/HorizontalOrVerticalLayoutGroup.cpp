@@ -22,7 +22,7 @@ void HorizontalOrVerticalLayoutGroup::GetChildSizes(RectTransform& child, int ax
                                                     bool forceExpand, float& min, float& preferred,
                                                     float& flexible) const {
     if (!controlSize) {
-        min = axis == 0 ? child.sizeDelta.x : child.sizeDelta.y;
+        min = axis == 0 ? child.sizeDelta().x : child.sizeDelta().y;
         preferred = min;
         flexible = 0;
     } else {
@@ -82,7 +82,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
             if (controlSize) {
                 SetChildAlongAxis(*child, axis, start, required);
             } else {
-                float own = axis == 0 ? child->sizeDelta.x : child->sizeDelta.y;
+                float own = axis == 0 ? child->sizeDelta().x : child->sizeDelta().y;
                 SetChildAlongAxis(*child, axis, start + (required - own) * alignment);
             }
         }
@@ -107,7 +107,7 @@ void HorizontalOrVerticalLayoutGroup::SetChildrenAlongAxis(int axis, bool isVert
         if (controlSize) {
             SetChildAlongAxis(*child, axis, pos, childSize);
         } else {
-            float own = axis == 0 ? child->sizeDelta.x : child->sizeDelta.y;
+            float own = axis == 0 ? child->sizeDelta().x : child->sizeDelta().y;
             SetChildAlongAxis(*child, axis, pos + (childSize - own) * alignment);
         }
         pos += childSize + spacing;

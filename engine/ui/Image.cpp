@@ -73,8 +73,8 @@ void Image::SetNativeSize() {
     RectTransform* rt = rectTransform();
     if (!rt || !sprite) return;
     Vec2 s = preferredSize();
-    rt->anchorMax = rt->anchorMin;
-    rt->sizeDelta = s;
+    rt->SetAnchorMax(rt->anchorMin());
+    rt->SetSizeDelta(s);
     SetVerticesDirty();
 }
 
@@ -87,17 +87,17 @@ Rect Image::DrawingRect() const {
     float rectRatio = r.width / r.height;
     if (spriteRatio > rectRatio) {
         float h = r.width / spriteRatio;
-        return {r.x, r.y + (r.height - h) * rectTransform()->pivot.y, r.width, h};
+        return {r.x, r.y + (r.height - h) * rectTransform()->pivot().y, r.width, h};
     }
     float w = r.height * spriteRatio;
-    return {r.x + (r.width - w) * rectTransform()->pivot.x, r.y, w, r.height};
+    return {r.x + (r.width - w) * rectTransform()->pivot().x, r.y, w, r.height};
 }
 
 bool Image::CollectMeshInputs(MeshInputs& in) {
     if (typeid(*this) != typeid(Image)) return false;
     AddRectAndColour(in);
     RectTransform* rt = rectTransform();
-    if (rt) in.Add(rt->pivot);
+    if (rt) in.Add(rt->pivot());
     in.Add(type);
     in.Add(preserveAspect);
     in.Add(fillCenter);

@@ -45,15 +45,20 @@ float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) c
 }
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, float size) {
+    Vec2 lo = child.anchorMin(), hi = child.anchorMax(), s = child.sizeDelta(), at = child.anchoredPosition();
     if (axis == 0) {
-        child.anchorMin.x = child.anchorMax.x = 0;
-        if (size >= 0) child.sizeDelta.x = size;
-        child.anchoredPosition.x = pos + child.sizeDelta.x * child.pivot.x;
+        lo.x = hi.x = 0;
+        if (size >= 0) s.x = size;
+        at.x = pos + s.x * child.pivot().x;
     } else {
-        child.anchorMin.y = child.anchorMax.y = 1;
-        if (size >= 0) child.sizeDelta.y = size;
-        child.anchoredPosition.y = -pos - child.sizeDelta.y * (1 - child.pivot.y);
+        lo.y = hi.y = 1;
+        if (size >= 0) s.y = size;
+        at.y = -pos - s.y * (1 - child.pivot().y);
     }
+    child.SetAnchorMin(lo);
+    child.SetAnchorMax(hi);
+    child.SetSizeDelta(s);
+    child.SetAnchoredPosition(at);
 }
 
 }  // namespace engine

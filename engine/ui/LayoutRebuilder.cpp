@@ -6,6 +6,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/LayoutInterfaces.h"
+#include "engine/ui/RectChanges.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -37,6 +38,14 @@ void CalculateInputs(SceneObject& o, int axis) {
 struct Scratch {
     std::vector<LayoutController*> controllers;
     std::vector<RectTransform*> childRects;
+    // Set for a tree synced just before the pass: the objects with a controller on or below them, and the
+    // rectangle changes at the start. While the count stands, the syncs below would change nothing.
+    const std::vector<const SceneObject*>* leadingToControllers = nullptr;
+    uint64_t changesAtStart = 0;
+    bool Quiet() const { return leadingToControllers && LastRectChange() == changesAtStart; }
+    bool LeadsToController(const SceneObject& o) const {
+        return std::binary_search(leadingToControllers->begin(), leadingToControllers->end(), &o);
+    }
 };
 
 // `parentRect` is the rectangle of o's parent as it stands: the controllers above o have run, and nothing
@@ -58,6 +67,12 @@ void SetLayouts(SceneObject& o, RectTransform* own, int axis, Rect parentRect, S
     controllers.resize(first);
     // Children read their parent's rectangle, which is final now (o's own fitter has run).
     const Rect ownRect = own ? own->RectWithin(parentRect) : Rect{};
+    if (s.Quiet()) {
+        // Nothing was written since the tree was synced: only the parts with controllers have work.
+        for (const auto& c : o.children())
+            if (s.LeadsToController(*c)) SetLayouts(*c, c->GetComponent<RectTransform>(), axis, ownRect, s);
+        return;
+    }
     const auto& children = o.children();
     const size_t firstChild = s.childRects.size(), count = children.size();
     for (const auto& c : children) {
@@ -76,18 +91,29 @@ void SetLayouts(SceneObject& o, RectTransform* own, int axis, Rect parentRect, S
 
 // Both axes: `inputs(axis)` asks the tree's reporters for their sizes, then the rectangles are set.
 template <typename Inputs>
-void Rebuild(SceneObject& root, bool controllerKnown, Inputs&& inputs) {
+void Rebuild(SceneObject& root, bool controllerKnown, Inputs&& inputs,
+             const std::vector<const SceneObject*>* leadingToControllers = nullptr) {
     // Trees without groups or fitters (most of them) have nothing to do.
     if (!controllerKnown && !AnyController(root)) return;
     Rect aboveRoot{};
     if (SceneObject* p = root.parent())
         if (RectTransform* prt = p->GetComponent<RectTransform>()) aboveRoot = prt->rect();
     static Scratch scratch;
+    scratch.leadingToControllers = leadingToControllers;
+    scratch.changesAtStart = LastRectChange();
     RectTransform* own = root.GetComponent<RectTransform>();
     for (int axis = 0; axis < 2; ++axis) {
         inputs(axis);
         SetLayouts(root, own, axis, aboveRoot, scratch);
     }
+}
+
+// The reporters of a kept list, for one axis.
+auto ReportSizesOf(const std::vector<LayoutRebuilder::Input>& childrenFirst) {
+    return [&childrenFirst](int axis) {
+        for (const LayoutRebuilder::Input& in : childrenFirst)
+            if (in.component->IsAlive() && in.component->enabled()) in.provider->CalculateLayoutInput(axis);
+    };
 }
 
 }  // namespace
@@ -97,10 +123,12 @@ void LayoutRebuilder::RebuildTree(SceneObject& root) {
 }
 
 void LayoutRebuilder::RebuildTree(SceneObject& root, const std::vector<Input>& childrenFirst) {
-    Rebuild(root, true, [&](int axis) {
-        for (const Input& in : childrenFirst)
-            if (in.component->IsAlive() && in.component->enabled()) in.provider->CalculateLayoutInput(axis);
-    });
+    Rebuild(root, true, ReportSizesOf(childrenFirst));
+}
+
+void LayoutRebuilder::RebuildSyncedTree(SceneObject& root, const std::vector<Input>& childrenFirst,
+                                        const std::vector<const SceneObject*>& leadingToControllers) {
+    Rebuild(root, true, ReportSizesOf(childrenFirst), &leadingToControllers);
 }
 
 }  // namespace engine

@@ -23,6 +23,12 @@ public:
     // in component order (as a walk of the tree kept between frames has them), instead of found by a walk;
     // the caller has found an enabled group or fitter in the active tree (a tree without one has no pass).
     static void RebuildTree(SceneObject& root, const std::vector<Input>& childrenFirst);
+    // The same for a tree whose every rectangle the caller has just synced: `leadingToControllers` holds the
+    // objects that have a group or fitter on them or below them, sorted by address. While no rectangle's
+    // values change, the pass runs the controllers only and leaves the rest of the tree alone (its syncs
+    // would find everything as they left it).
+    static void RebuildSyncedTree(SceneObject& root, const std::vector<Input>& childrenFirst,
+                                  const std::vector<const SceneObject*>& leadingToControllers);
 };
 
 }  // namespace engine

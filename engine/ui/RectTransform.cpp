@@ -4,14 +4,83 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/content/FieldWrites.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TreeChanges.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/RectChanges.h"
 
 namespace engine {
 
 VQZ_COMPONENT(RectTransform, Component) {
-    VQZ_FIELDS(r, anchorMin, anchorMax, anchoredPosition, sizeDelta, pivot);
+    RectTransform::DefineFields(r);
+}
+
+void RectTransform::DefineFields(TypeBuilderFor<RectTransform>& r) {
+    r.Field("anchorMin", &RectTransform::anchorLo);
+    r.Field("anchorMax", &RectTransform::anchorHi);
+    r.Field("anchoredPosition", &RectTransform::anchored);
+    r.Field("sizeDelta", &RectTransform::sizeBeyond);
+    r.Field("pivot", &RectTransform::pivotPoint);
+}
+
+uint64_t RectTransform::shapeChanges = 1;
+
+namespace {
+uint64_t rectChanges = 0;
+
+template <typename T>
+bool SameBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
+uint64_t LastRectChange() {
+    return rectChanges;
+}
+
+void RectTransform::SetAnchorMin(Vec2 value) {
+    if (SameBits(value, anchorLo)) return;
+    anchorLo = value;
+    ShapeChanged();
+    ++rectChanges;
+}
+
+void RectTransform::SetAnchorMax(Vec2 value) {
+    if (SameBits(value, anchorHi)) return;
+    anchorHi = value;
+    ShapeChanged();
+    ++rectChanges;
+}
+
+// The anchored position moves the rectangle in its parent and leaves its size alone: no kept rectangle
+// depends on it.
+void RectTransform::SetAnchoredPosition(Vec2 value) {
+    if (SameBits(value, anchored)) return;
+    anchored = value;
+    ++rectChanges;
+}
+
+void RectTransform::SetSizeDelta(Vec2 value) {
+    if (SameBits(value, sizeBeyond)) return;
+    sizeBeyond = value;
+    ShapeChanged();
+    ++rectChanges;
+}
+
+void RectTransform::SetPivot(Vec2 value) {
+    if (SameBits(value, pivotPoint)) return;
+    pivotPoint = value;
+    ShapeChanged();
+    ++rectChanges;
+}
+
+void RectTransform::SetDrivenByCanvas(bool value) {
+    if (value == canvasDriven) return;
+    canvasDriven = value;
+    ShapeChanged();
+    ++rectChanges;
 }
 
 void RectTransform::Awake() {
@@ -24,10 +93,16 @@ RectTransform* RectTransform::parentRect() const {
 }
 
 Canvas* RectTransform::canvas() const {
-    for (SceneObject* o = gameObject(); o; o = o->parent())
+    const uint64_t tree = LastTreeChange(), enables = LastEnableChange(), reads = LastFieldWrite();
+    if (canvasTree == tree && canvasEnables == enables && canvasReads == reads) return keptCanvas;
+    keptCanvas = nullptr;
+    for (SceneObject* o = gameObject(); o && !keptCanvas; o = o->parent())
         if (Canvas* c = o->GetComponent<Canvas>())
-            if (c->enabled()) return c;
-    return nullptr;
+            if (c->enabled()) keptCanvas = c;
+    canvasTree = tree;
+    canvasEnables = enables;
+    canvasReads = reads;
+    return keptCanvas;
 }
 
 Rect RectTransform::ParentRectOrZero() const {
@@ -36,71 +111,86 @@ Rect RectTransform::ParentRectOrZero() const {
 }
 
 Rect RectTransform::rect() const {
-    return RectWithin(drivenByCanvas ? Rect{} : ParentRectOrZero());
+    // Layout, graphics and texts ask for rectangles many times a frame; each answer would otherwise climb
+    // to the top of the tree.
+    const uint64_t tree = LastTreeChange(), reads = LastFieldWrite();
+    if (keptShapes == shapeChanges && keptTree == tree && keptReads == reads) return keptRect;
+    keptRect = RectWithin(canvasDriven ? Rect{} : ParentRectOrZero());
+    keptShapes = shapeChanges;
+    keptTree = tree;
+    keptReads = reads;
+    return keptRect;
 }
 
 Rect RectTransform::RectWithin(Rect parent) const {
-    if (drivenByCanvas) parent = {};
-    Vec2 size{parent.width * (anchorMax.x - anchorMin.x) + sizeDelta.x,
-              parent.height * (anchorMax.y - anchorMin.y) + sizeDelta.y};
-    return {-pivot.x * size.x, -pivot.y * size.y, size.x, size.y};
+    if (canvasDriven) parent = {};
+    Vec2 size{parent.width * (anchorHi.x - anchorLo.x) + sizeBeyond.x,
+              parent.height * (anchorHi.y - anchorLo.y) + sizeBeyond.y};
+    return {-pivotPoint.x * size.x, -pivotPoint.y * size.y, size.x, size.y};
 }
 
 Vec2 RectTransform::AnchorReference(Rect p) const {
-    if (drivenByCanvas) return {};
-    Vec2 a{anchorMin.x + (anchorMax.x - anchorMin.x) * pivot.x,
-           anchorMin.y + (anchorMax.y - anchorMin.y) * pivot.y};
+    if (canvasDriven) return {};
+    Vec2 a{anchorLo.x + (anchorHi.x - anchorLo.x) * pivotPoint.x,
+           anchorLo.y + (anchorHi.y - anchorLo.y) * pivotPoint.y};
     return {p.x + p.width * a.x, p.y + p.height * a.y};
 }
 
 Vec2 RectTransform::offsetMin() const {
-    return anchoredPosition - Vec2{sizeDelta.x * pivot.x, sizeDelta.y * pivot.y};
+    return anchored - Vec2{sizeBeyond.x * pivotPoint.x, sizeBeyond.y * pivotPoint.y};
 }
 
 Vec2 RectTransform::offsetMax() const {
-    return anchoredPosition + Vec2{sizeDelta.x * (1 - pivot.x), sizeDelta.y * (1 - pivot.y)};
+    return anchored + Vec2{sizeBeyond.x * (1 - pivotPoint.x), sizeBeyond.y * (1 - pivotPoint.y)};
 }
 
 void RectTransform::SetOffsetMin(Vec2 value) {
     Vec2 delta = value - offsetMin();
-    sizeDelta -= delta;
-    anchoredPosition += Vec2{delta.x * (1 - pivot.x), delta.y * (1 - pivot.y)};
+    SetSizeDelta(sizeBeyond - delta);
+    SetAnchoredPosition(anchored + Vec2{delta.x * (1 - pivotPoint.x), delta.y * (1 - pivotPoint.y)});
 }
 
 void RectTransform::SetOffsetMax(Vec2 value) {
     Vec2 delta = value - offsetMax();
-    sizeDelta += delta;
-    anchoredPosition += Vec2{delta.x * pivot.x, delta.y * pivot.y};
+    SetSizeDelta(sizeBeyond + delta);
+    SetAnchoredPosition(anchored + Vec2{delta.x * pivotPoint.x, delta.y * pivotPoint.y});
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(RectAxis axis, float size) {
     Rect p = ParentRectOrZero();
+    Vec2 s = sizeBeyond;
     if (axis == RectAxis::Horizontal)
-        sizeDelta.x = size - p.width * (anchorMax.x - anchorMin.x);
+        s.x = size - p.width * (anchorHi.x - anchorLo.x);
     else
-        sizeDelta.y = size - p.height * (anchorMax.y - anchorMin.y);
+        s.y = size - p.height * (anchorHi.y - anchorLo.y);
+    SetSizeDelta(s);
 }
 
 void RectTransform::SetInsetAndSizeFromParentEdge(RectEdge edge, float inset, float size) {
     bool horizontal = edge == RectEdge::Left || edge == RectEdge::Right;
     bool fromMax = edge == RectEdge::Right || edge == RectEdge::Top;
     float anchor = fromMax ? 1.0f : 0.0f;
+    Vec2 lo = anchorLo, hi = anchorHi, s = sizeBeyond, at = anchored;
     if (horizontal) {
-        anchorMin.x = anchorMax.x = anchor;
-        sizeDelta.x = size;
-        anchoredPosition.x = fromMax ? -inset - size * (1 - pivot.x) : inset + size * pivot.x;
+        lo.x = hi.x = anchor;
+        s.x = size;
+        at.x = fromMax ? -inset - size * (1 - pivotPoint.x) : inset + size * pivotPoint.x;
     } else {
-        anchorMin.y = anchorMax.y = anchor;
-        sizeDelta.y = size;
-        anchoredPosition.y = fromMax ? -inset - size * (1 - pivot.y) : inset + size * pivot.y;
+        lo.y = hi.y = anchor;
+        s.y = size;
+        at.y = fromMax ? -inset - size * (1 - pivotPoint.y) : inset + size * pivotPoint.y;
     }
+    SetAnchorMin(lo);
+    SetAnchorMax(hi);
+    SetSizeDelta(s);
+    SetAnchoredPosition(at);
 }
 
 void RectTransform::Stretch(Vec2 minOffset, Vec2 maxOffset) {
-    anchorMin = {0, 0};
-    anchorMax = {1, 1};
-    sizeDelta = {0, 0};
-    anchoredPosition = {0, 0};
+    SetAnchorMin({0, 0});
+    SetAnchorMax({1, 1});
+    SetSizeDelta({0, 0});
+    SetAnchoredPosition({0, 0});
     SetOffsetMin(minOffset);
     SetOffsetMax(Vec2{-maxOffset.x, -maxOffset.y});
 }
@@ -138,38 +228,30 @@ bool RectTransform::ContainsScreenPoint(Vec2 screen) const {
 }
 
 void RectTransform::SyncTransform() {
-    if (drivenByCanvas) return;
+    if (canvasDriven) return;
     SyncTransformWithin(ParentRectOrZero());
 }
 
-namespace {
-template <typename T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
-}  // namespace
-
 void RectTransform::SyncTransformWithin(Rect parent) {
-    if (drivenByCanvas) return;
+    if (canvasDriven) return;
     Transform& t = transform();
     Vec2 current{t.localPosition().x, t.localPosition().y};
     // Most syncs of a frame find everything as the last one left it.
-    if (synced && SameBits(current, lastLocal) && SameBits(anchoredPosition, lastAnchored) &&
-        SameBits(parent, lastParent) && SameBits(anchorMin, lastAnchorMin) &&
-        SameBits(anchorMax, lastAnchorMax) && SameBits(pivot, lastPivot))
+    if (synced && SameBits(current, lastLocal) && SameBits(anchored, lastAnchored) &&
+        SameBits(parent, lastParent) && SameBits(anchorLo, lastAnchorMin) && SameBits(anchorHi, lastAnchorMax) &&
+        SameBits(pivotPoint, lastPivot))
         return;
     Vec2 ref = AnchorReference(parent);
     // A moved transform with an untouched anchored position means other code placed the object directly.
-    if (synced && anchoredPosition == lastAnchored && !(current == lastLocal))
-        anchoredPosition = current - ref;
-    Vec2 want = ref + anchoredPosition;
+    if (synced && anchored == lastAnchored && !(current == lastLocal)) anchored = current - ref;
+    Vec2 want = ref + anchored;
     t.SetLocalPosition({want.x, want.y, t.localPosition().z});
     lastLocal = want;
-    lastAnchored = anchoredPosition;
+    lastAnchored = anchored;
     lastParent = parent;
-    lastAnchorMin = anchorMin;
-    lastAnchorMax = anchorMax;
-    lastPivot = pivot;
+    lastAnchorMin = anchorLo;
+    lastAnchorMax = anchorHi;
+    lastPivot = pivotPoint;
     synced = true;
 }
 

@@ -9,6 +9,8 @@
 namespace engine {
 
 class Canvas;
+template <typename T>
+class TypeBuilderFor;
 
 enum class RectAxis { Horizontal = 0, Vertical = 1 };
 enum class RectEdge { Left, Right, Top, Bottom };
@@ -16,14 +18,20 @@ enum class RectEdge { Left, Right, Top, Bottom };
 class RectTransform : public Component {
 public:
     // Normalised points of the parent's rectangle that the corners hang from.
-    Vec2 anchorMin{0.5f, 0.5f};
-    Vec2 anchorMax{0.5f, 0.5f};
+    const Vec2& anchorMin() const { return anchorLo; }
+    const Vec2& anchorMax() const { return anchorHi; }
     // Pivot position relative to the anchor reference point, in parent pixels.
-    Vec2 anchoredPosition;
+    const Vec2& anchoredPosition() const { return anchored; }
     // Size beyond the distance between the anchors (the size itself when both anchors coincide).
-    Vec2 sizeDelta{100, 100};
+    const Vec2& sizeDelta() const { return sizeBeyond; }
     // Normalised point of the own rectangle that sits at the anchored position.
-    Vec2 pivot{0.5f, 0.5f};
+    const Vec2& pivot() const { return pivotPoint; }
+    // A write of other bits marks what was worked out from the old ones; the same bits mark nothing.
+    void SetAnchorMin(Vec2 value);
+    void SetAnchorMax(Vec2 value);
+    void SetAnchoredPosition(Vec2 value);
+    void SetSizeDelta(Vec2 value);
+    void SetPivot(Vec2 value);
 
     void Awake() override;
 
@@ -69,9 +77,32 @@ public:
     void SyncHierarchy();
 
     // Set by a root canvas, which places and sizes its own rectangle.
-    bool drivenByCanvas = false;
+    bool drivenByCanvas() const { return canvasDriven; }
+    void SetDrivenByCanvas(bool value);
+
+    // The registration of the five values for templates, which write them directly (the reader counts its
+    // writes, so kept rectangles notice them: LastFieldWrite).
+    static void DefineFields(TypeBuilderFor<RectTransform>& r);
 
 private:
+    Vec2 anchorLo{0.5f, 0.5f};
+    Vec2 anchorHi{0.5f, 0.5f};
+    Vec2 anchored;
+    Vec2 sizeBeyond{100, 100};
+    Vec2 pivotPoint{0.5f, 0.5f};
+    bool canvasDriven = false;
+
+    // The rectangle as last worked out, and the changes it was worked out after: a rectangle depends only
+    // on its own and its ancestors' shape values, the tree and what templates wrote, each of which moves
+    // one of the three counts.
+    mutable Rect keptRect;
+    mutable uint64_t keptShapes = 0, keptTree = 0, keptReads = 0;
+    // The canvas as last found, kept the same way as the root canvas is (Canvas::rootCanvas).
+    mutable Canvas* keptCanvas = nullptr;
+    mutable uint64_t canvasTree = 0, canvasEnables = 0, canvasReads = 0;
+    // Bumped by every shape change of any rectangle (anchors, size, pivot, driven by a canvas).
+    static uint64_t shapeChanges;
+    void ShapeChanged() { ++shapeChanges; }
     Vec2 AnchorReference(Rect parent) const;
     Rect ParentRectOrZero() const;
     bool synced = false;

@@ -88,7 +88,7 @@ void ScrollRect::UpdateBounds() {
     for (int a = 0; a < 2; ++a) {
         float size = AxisOf(hi, a) - AxisOf(lo, a), viewSize = AxisOf(viewBounds.size(), a);
         if (size < viewSize) {
-            float pivot = a == 0 ? c->pivot.x : c->pivot.y;
+            float pivot = a == 0 ? c->pivot().x : c->pivot().y;
             float grow = viewSize - size;
             Axis(lo, a) -= grow * pivot;
             Axis(hi, a) += grow * (1 - pivot);
@@ -117,10 +117,10 @@ Vec2 ScrollRect::CalculateOffset(Vec2 delta) const {
 void ScrollRect::SetContentAnchoredPosition(Vec2 position) {
     RectTransform* c = content.get();
     if (!c) return;
-    if (!horizontal) position.x = c->anchoredPosition.x;
-    if (!vertical) position.y = c->anchoredPosition.y;
-    if (position == c->anchoredPosition) return;
-    c->anchoredPosition = position;
+    if (!horizontal) position.x = c->anchoredPosition().x;
+    if (!vertical) position.y = c->anchoredPosition().y;
+    if (position == c->anchoredPosition()) return;
+    c->SetAnchoredPosition(position);
     c->SyncTransform();
     UpdateBounds();
 }
@@ -157,9 +157,9 @@ void ScrollRect::SetNormalizedPositionOnAxis(float value, int axis) {
     float contentMin = AxisOf(viewBounds.min, axis) - value * hidden;
     float shift = contentMin - AxisOf(contentBounds.min, axis);
     if (std::abs(shift) > 0.01f) {
-        Vec2 pos = c->anchoredPosition;
+        Vec2 pos = c->anchoredPosition();
         Axis(pos, axis) += shift;
-        c->anchoredPosition = pos;
+        c->SetAnchoredPosition(pos);
         c->SyncTransform();
         speed = {};
         UpdateBounds();
@@ -184,7 +184,7 @@ void ScrollRect::OnBeginDrag(PointerEventData& data) {
     if (data.button != PointerButton::Left || !isActiveAndEnabled() || !content) return;
     UpdateBounds();
     if (!ScreenToViewLocal(data.position, pointerStartLocal)) return;
-    contentStartPosition = content->anchoredPosition;
+    contentStartPosition = content->anchoredPosition();
     dragging = true;
 }
 
@@ -194,7 +194,7 @@ void ScrollRect::OnDrag(PointerEventData& data) {
     if (!ScreenToViewLocal(data.position, local)) return;
     UpdateBounds();
     Vec2 position = contentStartPosition + (local - pointerStartLocal);
-    Vec2 offset = CalculateOffset(position - content->anchoredPosition);
+    Vec2 offset = CalculateOffset(position - content->anchoredPosition());
     position += offset;
     if (movementType == ScrollMovementType::Elastic) {
         // Pulled past the end, the content follows the pointer less and less.
@@ -223,9 +223,9 @@ void ScrollRect::OnScroll(PointerEventData& data) {
         if (std::abs(delta.y) > std::abs(delta.x)) delta.x = delta.y;
         delta.y = 0;
     }
-    Vec2 position = content->anchoredPosition + delta * scrollSensitivity;
+    Vec2 position = content->anchoredPosition() + delta * scrollSensitivity;
     if (movementType != ScrollMovementType::Unrestricted)
-        position += CalculateOffset(position - content->anchoredPosition);
+        position += CalculateOffset(position - content->anchoredPosition());
     SetContentAnchoredPosition(position);
     speed = {};
     ReportIfMoved();
@@ -237,7 +237,7 @@ void ScrollRect::OnCanvasUpdate(CanvasUpdateStage stage) {
     // Content that shrank or a view that grew must not leave a clamped view past its end.
     if (movementType == ScrollMovementType::Clamped && !dragging) {
         Vec2 offset = CalculateOffset({});
-        if (offset.x != 0 || offset.y != 0) SetContentAnchoredPosition(content->anchoredPosition + offset);
+        if (offset.x != 0 || offset.y != 0) SetContentAnchoredPosition(content->anchoredPosition() + offset);
     }
 }
 
@@ -249,7 +249,7 @@ void ScrollRect::LateUpdate() {
     UpdateBounds();
     Vec2 offset = CalculateOffset({});
     if (!dragging && dt > 0 && (offset.x != 0 || offset.y != 0 || speed.sqrMagnitude() > 0)) {
-        Vec2 position = c->anchoredPosition;
+        Vec2 position = c->anchoredPosition();
         for (int a = 0; a < 2; ++a) {
             if (movementType == ScrollMovementType::Elastic && AxisOf(offset, a) != 0) {
                 float v = AxisOf(elasticVelocity, a);
@@ -267,14 +267,14 @@ void ScrollRect::LateUpdate() {
             }
         }
         if (movementType == ScrollMovementType::Clamped)
-            position += CalculateOffset(position - c->anchoredPosition);
+            position += CalculateOffset(position - c->anchoredPosition());
         SetContentAnchoredPosition(position);
     }
     if (dragging && inertia && dt > 0) {
-        Vec2 newSpeed = (c->anchoredPosition - prevPosition) / dt;
+        Vec2 newSpeed = (c->anchoredPosition() - prevPosition) / dt;
         speed = speed + (newSpeed - speed) * Mathf::Clamp01(dt * 10);
     }
-    prevPosition = c->anchoredPosition;
+    prevPosition = c->anchoredPosition();
     ReportIfMoved();
 }
 

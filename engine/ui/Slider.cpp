@@ -59,16 +59,16 @@ void Slider::UpdateVisuals() {
             set(mn, 1 - t);
         else
             set(mx, t);
-        fill->anchorMin = mn;
-        fill->anchorMax = mx;
+        fill->SetAnchorMin(mn);
+        fill->SetAnchorMax(mx);
     }
     if (RectTransform* handle = handleRect.get()) {
         Vec2 mn{0, 0}, mx{1, 1};
         float at = reverse() ? 1 - t : t;
         set(mn, at);
         set(mx, at);
-        handle->anchorMin = mn;
-        handle->anchorMax = mx;
+        handle->SetAnchorMin(mn);
+        handle->SetAnchorMax(mx);
     }
 }
 

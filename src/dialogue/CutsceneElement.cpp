@@ -58,7 +58,7 @@ ElementData CutsceneElement::Capture(int index) const {
     d.scale = transform().localScale();
     if (engine::RectTransform* m = elementMaskRect.get()) {
         d.maskPosition = m->transform().localPosition();
-        d.maskDeltaSize = m->sizeDelta;
+        d.maskDeltaSize = m->sizeDelta();
         d.contentDisabled = !m->gameObject()->activeSelf();
     }
     if (engine::RectTransform* c = elementContentRect.get())
@@ -74,7 +74,7 @@ void CutsceneElement::Apply(const ElementData& from, const ElementData& to, floa
     transform().SetLocalScale(engine::Vec3::Lerp(from.scale, to.scale, t));
     if (engine::RectTransform* m = elementMaskRect.get()) {
         m->transform().SetLocalPosition(engine::Vec3::Lerp(from.maskPosition, to.maskPosition, t));
-        m->sizeDelta = engine::Vec2::Lerp(from.maskDeltaSize, to.maskDeltaSize, t);
+        m->SetSizeDelta(engine::Vec2::Lerp(from.maskDeltaSize, to.maskDeltaSize, t));
     }
     if (engine::RectTransform* c = elementContentRect.get())
         c->transform().SetLocalPosition(engine::Vec3::Lerp(from.contentPosition, to.contentPosition, t));

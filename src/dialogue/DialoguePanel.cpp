@@ -321,7 +321,7 @@ void DialoguePanel::SetPositionMacro(const std::string& macroName) {
             t.SetLocalScale(preset.localScale);
             t.SetLocalRotation(preset.localRot);
             if (auto* rect = portrait->GetComponent<engine::RectTransform>()) {
-                rect->anchoredPosition = {preset.localPos.x, preset.localPos.y};
+                rect->SetAnchoredPosition({preset.localPos.x, preset.localPos.y});
                 rect->SetSizeWithCurrentAnchors(engine::RectAxis::Horizontal, preset.pixelWidth);
                 rect->SetSizeWithCurrentAnchors(engine::RectAxis::Vertical, preset.pixelHeight);
             }

@@ -47,7 +47,7 @@ void ExpandedPlayerInfo::OnEnable() {
     RegisterInstance(this);
     if (firstEnabled) return;
     firstEnabled = true;
-    if (engine::RectTransform* rect = RectOf(background.get())) backgroundStartSize = rect->sizeDelta;
+    if (engine::RectTransform* rect = RectOf(background.get())) backgroundStartSize = rect->sizeDelta();
     backgroundEndSize = {backgroundStartSize.x, expandedBackgroundHeight};
     gameTransition = UITransitionGame::instance();
     isExpanded = false;
@@ -150,12 +150,12 @@ engine::Routine ExpandedPlayerInfo::ContractRoutine() {
 }
 
 void ExpandedPlayerInfo::SetBackgroundSize(engine::Vec2 size) {
-    if (engine::RectTransform* rect = RectOf(background.get())) rect->sizeDelta = size;
+    if (engine::RectTransform* rect = RectOf(background.get())) rect->SetSizeDelta(size);
 }
 
 engine::Vec2 ExpandedPlayerInfo::backgroundSize() const {
     const engine::RectTransform* rect = RectOf(background.get());
-    return rect ? rect->sizeDelta : engine::Vec2{};
+    return rect ? rect->sizeDelta() : engine::Vec2{};
 }
 
 VQZ_COMPONENT(ExpandedPlayerInfo, UITransition) {

@@ -35,7 +35,8 @@ UICollectibleTrails::Flight& UICollectibleTrails::Take(float size, engine::Color
     if (!slot) {
         engine::SceneObject* object = engine::SceneObject::Create("Trail", gameObject());
         auto* rect = object->AddComponent<engine::RectTransform>();
-        rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
+        rect->SetAnchorMin({0.5f, 0.5f});
+        rect->SetAnchorMax({0.5f, 0.5f});
         auto* image = object->AddComponent<engine::Image>();
         image->raycastTarget = false;
         pool.push_back(Flight{image, {}, {}, -1.0f, false});
@@ -48,7 +49,7 @@ UICollectibleTrails::Flight& UICollectibleTrails::Take(float size, engine::Color
     image->SetEnabled(true);
     image->gameObject()->SetActive(true);
     if (auto* rect = image->gameObject()->GetComponent<engine::RectTransform>())
-        rect->sizeDelta = {size, size};
+        rect->SetSizeDelta({size, size});
     return *slot;
 }
 
@@ -65,7 +66,7 @@ void UICollectibleTrails::Launch(engine::Vec3 worldFrom, engine::RectTransform* 
     f.target = target;
     f.position = start;
     if (auto* rect = f.image->gameObject()->GetComponent<engine::RectTransform>())
-        rect->anchoredPosition = start;
+        rect->SetAnchoredPosition(start);
 }
 
 void UICollectibleTrails::Update() {
@@ -78,7 +79,7 @@ void UICollectibleTrails::Update() {
             // The pop: grows and fades, then the image is idle again.
             f.popTime += dt;
             float t = std::min(1.0f, f.popTime / std::max(popSeconds, 0.001f));
-            if (rect) rect->sizeDelta = engine::Vec2{1.0f, 1.0f} * (trailSize + (popSize - trailSize) * t);
+            if (rect) rect->SetSizeDelta(engine::Vec2{1.0f, 1.0f} * (trailSize + (popSize - trailSize) * t));
             image->color.a = 1.0f - t;
             if (t >= 1.0f) {
                 f.busy = false;
@@ -97,7 +98,7 @@ void UICollectibleTrails::Update() {
         float left = step.magnitude();
         float move = trailSpeed * dt;
         f.position = left <= move ? goal : f.position + step * (move / left);
-        if (rect) rect->anchoredPosition = f.position;
+        if (rect) rect->SetAnchoredPosition(f.position);
         if (f.position.x == goal.x && f.position.y == goal.y) f.popTime = 0.0f;
     }
 }

@@ -47,13 +47,13 @@ void UIEnemyStatus::Awake() {
         next->clickEvents.Add(this, &UIEnemyStatus::ClickNext);
     if (UIButtonSimpleTintSwap* prev = effectPrevButton.get())
         prev->clickEvents.Add(this, &UIEnemyStatus::ClickPrev);
-    if (engine::RectTransform* background = backgroundImage.get()) backgroundSize = background->sizeDelta;
+    if (engine::RectTransform* background = backgroundImage.get()) backgroundSize = background->sizeDelta();
     if (UIButtonSimpleRaw* close = closeButton.get()) {
         close->clickEvents.Add(this, &UIEnemyStatus::AnyKeyClose);
         ShowClose(close, false);
     }
     if (auto* rect = gameObject()->GetComponent<engine::RectTransform>())
-        panelInitialY = rect->anchoredPosition.y;
+        panelInitialY = rect->anchoredPosition().y;
     else
         panelInitialY = transform().localPosition().y;
 }
@@ -171,10 +171,12 @@ void UIEnemyStatus::Activate(CharacterStateControl* character) {
                     : n == 1 ? backgroundHeightStatusSingle
                              : backgroundHeightAll;
     if (engine::RectTransform* background = backgroundImage.get())
-        background->sizeDelta = {backgroundSize.x, h};
+        background->SetSizeDelta({backgroundSize.x, h});
     const float y = n >= 2 ? panelInitialY : panelInitialY - (backgroundHeightAll - h) * 0.5f;
     if (auto* rect = gameObject()->GetComponent<engine::RectTransform>()) {
-        rect->anchoredPosition.y = y;
+        engine::Vec2 at = rect->anchoredPosition();
+        at.y = y;
+        rect->SetAnchoredPosition(at);
     } else {
         engine::Vec3 p = transform().localPosition();
         p.y = y;

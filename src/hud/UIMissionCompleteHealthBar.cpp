@@ -31,8 +31,8 @@ void UIMissionCompleteHealthBar::SetHealth(float healthScalar, engine::Color col
     engine::RectTransform* back = RectOf(background.get());
     if (!fill || !back) return;
     const float share = std::clamp(healthScalar, 0.0f, 1.0f);
-    lerpFrom = fill->sizeDelta;
-    lerpTo = {back->rect().width * share, fill->sizeDelta.y};
+    lerpFrom = fill->sizeDelta();
+    lerpTo = {back->rect().width * share, fill->sizeDelta().y};
     lerpTimer = 0.0f;
     isLerping = true;
     foreground->color = col;
@@ -51,7 +51,7 @@ void UIMissionCompleteHealthBar::Update() {
     if (isLerping) {
         const float t = Step(lerpTimer, lerpInterval);
         if (engine::RectTransform* fill = RectOf(foreground.get()))
-            fill->sizeDelta = lerpFrom + (lerpTo - lerpFrom) * t;
+            fill->SetSizeDelta(lerpFrom + (lerpTo - lerpFrom) * t);
         if (t >= 1.0f) isLerping = false;
     }
     if (isLerpingBGCol) {

@@ -69,12 +69,12 @@ void UIMoveConfirm::SetPositionFromWorldPosition(engine::Vec3 worldPosition) {
     const engine::Vec3 screen = camera->WorldToScreenPoint(worldPosition);
     engine::Vec2 local;
     if (canvas->rootCanvas()->ScreenPointToLocal(*parent, {screen.x, screen.y}, local))
-        rect->anchoredPosition = local;
+        rect->SetAnchoredPosition(local);
 }
 
 engine::Vec2 UIMoveConfirm::bubblePosition() const {
     const engine::RectTransform* rect = bubble.get();
-    return rect ? rect->anchoredPosition : engine::Vec2{};
+    return rect ? rect->anchoredPosition() : engine::Vec2{};
 }
 
 void UIMoveConfirm::Answer(MoveConfirmResult answer) {

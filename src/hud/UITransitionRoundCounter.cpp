@@ -49,10 +49,10 @@ void UITransitionRoundCounter::PlaceBanner() {
     engine::RectTransform* frame = banner.get();
     if (!frame) return;
     float edge = atTop ? 1.0f : 0.0f;
-    frame->anchorMin = {0.5f, edge};
-    frame->anchorMax = {0.5f, edge};
-    frame->pivot = {0.5f, edge};
-    frame->anchoredPosition = {0.0f, atTop ? -edgeMargin : edgeMargin};
+    frame->SetAnchorMin({0.5f, edge});
+    frame->SetAnchorMax({0.5f, edge});
+    frame->SetPivot({0.5f, edge});
+    frame->SetAnchoredPosition({0.0f, atTop ? -edgeMargin : edgeMargin});
 }
 
 engine::Routine UITransitionRoundCounter::ShowThenClose(Callback callback) {

@@ -24,14 +24,14 @@ engine::Vec3 PlaceOf(engine::SceneObject* object) {
     if (auto* rect = object->GetComponent<engine::RectTransform>()) {
         // Takes over a local position written from outside before reading.
         rect->SyncHierarchy();
-        return {rect->anchoredPosition.x, rect->anchoredPosition.y, 0.0f};
+        return {rect->anchoredPosition().x, rect->anchoredPosition().y, 0.0f};
     }
     return object->transform().localPosition();
 }
 
 void Place(engine::SceneObject* object, engine::Vec3 position) {
     if (auto* rect = object->GetComponent<engine::RectTransform>()) {
-        rect->anchoredPosition = {position.x, position.y};
+        rect->SetAnchoredPosition({position.x, position.y});
         rect->SyncTransform();
     } else
         object->transform().SetLocalPosition(position);

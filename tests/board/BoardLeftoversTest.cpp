@@ -59,8 +59,8 @@ TEST_F(BoardLeftoversTest, CenterOfRenderHierarchyBoxesActiveRenderersOnly) {
 TEST_F(BoardLeftoversTest, IsObjectInRectIncludesMinimumEdgesAndExcludesMaximumEdges) {
     engine::SceneObject* view = engine::SceneObject::Create("Mask");
     auto* rect = view->AddComponent<engine::RectTransform>();
-    rect->sizeDelta = {100, 40};
-    rect->anchoredPosition = {10, 0};  // the rectangle spans x -40..60, y -20..20 in world space
+    rect->SetSizeDelta({100, 40});
+    rect->SetAnchoredPosition({10, 0});  // the rectangle spans x -40..60, y -20..20 in world space
     engine::SceneObject* item = engine::SceneObject::Create("Item");
     struct Case {
         Vec3 position;
@@ -78,15 +78,15 @@ TEST_F(BoardLeftoversTest, IsObjectInRectIncludesMinimumEdgesAndExcludesMaximumE
 
 TEST_F(BoardLeftoversTest, CopyValuesBetweenRectTransformsMovesTheCopyForGood) {
     engine::SceneObject* panel = engine::SceneObject::Create("Panel");
-    panel->AddComponent<engine::RectTransform>()->anchoredPosition = {100, 50};
+    panel->AddComponent<engine::RectTransform>()->SetAnchoredPosition({100, 50});
     engine::SceneObject* fromObj = engine::SceneObject::Create("From", panel);
     auto* from = fromObj->AddComponent<engine::RectTransform>();
-    from->anchoredPosition = {20, 30};
+    from->SetAnchoredPosition({20, 30});
     fromObj->transform().SetLocalScale({2, 2, 1});
     fromObj->transform().SetRotation(engine::Quat::Euler(0, 0, 30));
     engine::SceneObject* toObj = engine::SceneObject::Create("To");
     auto* to = toObj->AddComponent<engine::RectTransform>();
-    to->anchoredPosition = {-5, -5};
+    to->SetAnchoredPosition({-5, -5});
 
     Utilities::CopyValuesBetweenRectTransforms(*from, *to, true);
     EXPECT_EQ(toObj->parent(), panel);

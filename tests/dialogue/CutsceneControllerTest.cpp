@@ -143,7 +143,7 @@ TEST_F(CutsceneControllerTest, ContentShrinksOnlyBelowSixteenByNine) {
         auto* page = engine::SceneObject::Create("Content");
         page->SetActive(false);
         auto* rect = page->AddComponent<engine::RectTransform>();
-        rect->sizeDelta = {16, 9};
+        rect->SetSizeDelta({16, 9});
         auto* fit = page->AddComponent<game::AspectUtility>();
         fit->RefCamera = camera;
         fit->contentRoot = rect;
@@ -175,15 +175,15 @@ TEST_F(CutsceneControllerTest, ABorderKeepsItsWorldThicknessWhenItsParentScales)
     auto* border = engine::SceneObject::Create("Border", parent);
     border->SetActive(false);
     auto* rect = border->AddComponent<engine::RectTransform>();
-    rect->sizeDelta = {10, 100};
+    rect->SetSizeDelta({10, 100});
     auto* b = border->AddComponent<game::CutsceneBorderElement>();
     b->worldUnitsSize = 10;
     border->SetActive(true);
     Step();
-    EXPECT_FLOAT_EQ(rect->sizeDelta.x, 10.0f) << "no change while the scale is as at creation";
+    EXPECT_FLOAT_EQ(rect->sizeDelta().x, 10.0f) << "no change while the scale is as at creation";
     parent->transform().SetLocalScale({2, 2, 2});
     Step();
-    EXPECT_NEAR(rect->sizeDelta.x, 5.0f, 1e-4f);
+    EXPECT_NEAR(rect->sizeDelta().x, 5.0f, 1e-4f);
 }
 
 }  // namespace

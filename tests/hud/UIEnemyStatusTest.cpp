@@ -133,13 +133,13 @@ TEST_F(UIEnemyStatusTest, EffectsPrecedeImmunitiesAndPagingWrapsBothWays) {
 TEST_F(UIEnemyStatusTest, ACharacterWithoutPagesHidesTheGroupsAndMovesThePanelDown) {
     EnemyStateControl* thug = testing_support::MakeCarrier("Thug");
     auto* rect = panelObject->GetComponent<engine::RectTransform>();
-    const float y = rect ? rect->anchoredPosition.y : panelObject->transform().localPosition().y;
+    const float y = rect ? rect->anchoredPosition().y : panelObject->transform().localPosition().y;
     // Outside a player's turn: no player's input is touched.
     panel->Activate(thug);
     EXPECT_TRUE(panel->isActivated());
     EXPECT_EQ(panel->storedPlayer(), nullptr);
     EXPECT_FALSE(panelObject->FindChild("Panel/Frame/Effects")->activeSelf());
-    const float moved = (rect ? rect->anchoredPosition.y : panelObject->transform().localPosition().y) - y;
+    const float moved = (rect ? rect->anchoredPosition().y : panelObject->transform().localPosition().y) - y;
     EXPECT_FLOAT_EQ(moved, -(panel->backgroundHeightAll - panel->backgroundHeightNoStatus) * 0.5f);
     EXPECT_EQ(Text("Tip/Text"), "Nothing more is known about this one.") << "no tip of its own";
     panel->ClickNext();

@@ -22,16 +22,16 @@ protected:
         root->SetActive(false);
         bar = root->AddComponent<UIMissionCompleteHealthBar>();
         engine::SceneObject* back = engine::SceneObject::Create("Back", root);
-        back->AddComponent<engine::RectTransform>()->sizeDelta = {200, 20};
+        back->AddComponent<engine::RectTransform>()->SetSizeDelta({200, 20});
         bar->background = back->AddComponent<engine::Image>();
         bar->background->color = engine::Color::black();
         engine::SceneObject* fill = engine::SceneObject::Create("Fill", root);
-        fill->AddComponent<engine::RectTransform>()->sizeDelta = {200, 16};
+        fill->AddComponent<engine::RectTransform>()->SetSizeDelta({200, 16});
         bar->foreground = fill->AddComponent<engine::Image>();
         root->SetActive(true);
     }
     float FillWidth() {
-        return bar->foreground->gameObject()->GetComponent<engine::RectTransform>()->sizeDelta.x;
+        return bar->foreground->gameObject()->GetComponent<engine::RectTransform>()->sizeDelta().x;
     }
     UIMissionCompleteHealthBar* bar = nullptr;
 };
@@ -43,7 +43,7 @@ TEST_F(UIMissionCompleteHealthBarTest, TheFillReachesItsShareInAFifthOfASecond) 
     ASSERT_TRUE(StepUntil([&] { return !bar->isLerping; }, 64));
     EXPECT_NEAR(engine::Time::time() - start, 0.2, 0.03);
     EXPECT_FLOAT_EQ(FillWidth(), 100.0f);
-    EXPECT_FLOAT_EQ(bar->foreground->gameObject()->GetComponent<engine::RectTransform>()->sizeDelta.y, 16.0f);
+    EXPECT_FLOAT_EQ(bar->foreground->gameObject()->GetComponent<engine::RectTransform>()->sizeDelta().y, 16.0f);
 }
 
 TEST_F(UIMissionCompleteHealthBarTest, AFlashGoesThereAndBackOrOnceToItsOwnColour) {

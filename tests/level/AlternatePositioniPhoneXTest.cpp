@@ -30,7 +30,7 @@ protected:
         if (withTarget) {
             SceneObject* target = SceneObject::Create("Target");
             auto* rect = target->AddComponent<engine::RectTransform>();
-            rect->anchoredPosition = engine::Vec2{5, 6};
+            rect->SetAnchoredPosition(engine::Vec2{5, 6});
             mover->targetAlternatePos = rect;
         }
         element->SetActive(true);

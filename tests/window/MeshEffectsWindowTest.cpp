@@ -36,8 +36,8 @@ const Color kBlue{0.1f, 0.3f, 1.0f, 1};
 Image* Square(SceneObject* canvas, const char* name, Vec2 at) {
     SceneObject* o = SceneObject::Create(name, canvas);
     auto* rt = o->AddComponent<RectTransform>();
-    rt->anchoredPosition = at;
-    rt->sizeDelta = {80, 80};
+    rt->SetAnchoredPosition(at);
+    rt->SetSizeDelta({80, 80});
     auto* image = o->AddComponent<Image>();
     image->color = kWhite;
     return image;

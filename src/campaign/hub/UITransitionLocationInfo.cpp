@@ -40,7 +40,7 @@ void UITransitionLocationInfo::Activate(std::shared_ptr<engine::Sprite> location
         image->SetNativeSize();
         if (scaleScalar != 1.0f)
             if (auto* rect = image->gameObject()->GetComponent<engine::RectTransform>())
-                rect->sizeDelta = rect->sizeDelta * scaleScalar;
+                rect->SetSizeDelta(rect->sizeDelta() * scaleScalar);
     }
     if (engine::Text* title = locationTitle.get()) title->SetText(locTitle);
     if (engine::Text* text = locationText.get()) text->SetText(locText);

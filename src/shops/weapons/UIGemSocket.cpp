@@ -36,7 +36,7 @@ std::shared_ptr<engine::Sprite> UIGemSocket::SpriteFor(GemColour colour, GemSize
 void UIGemSocket::Awake() {
     if (engine::Image* i = image.get()) originalGemScale = i->transform().localScale();
     if (engine::RectTransform* overlay = durabilityOverlay.get()) {
-        originalDurabilityHeight = overlay->sizeDelta.y;
+        originalDurabilityHeight = overlay->sizeDelta().y;
         if (engine::Image* mask = durabilityMask.get()) mask->SetSprite(nullptr);
         ShowObject(overlay, false);
     }
@@ -91,12 +91,14 @@ void UIGemSocket::RefreshDurability() {
                             ? static_cast<float>(myGem->maxDurability - myGem->currDurability) /
                                   static_cast<float>(myGem->maxDurability)
                             : 1.0f;
-    overlay->sizeDelta.y = originalDurabilityHeight * std::clamp(share, 0.0f, 1.0f);
+    engine::Vec2 size = overlay->sizeDelta();
+    size.y = originalDurabilityHeight * std::clamp(share, 0.0f, 1.0f);
+    overlay->SetSizeDelta(size);
 }
 
 float UIGemSocket::overlayHeight() const {
     const engine::RectTransform* overlay = durabilityOverlay.get();
-    return overlay ? overlay->sizeDelta.y : 0.0f;
+    return overlay ? overlay->sizeDelta().y : 0.0f;
 }
 
 engine::Routine UIGemSocket::DecrementDurability() {

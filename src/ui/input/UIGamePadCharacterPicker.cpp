@@ -331,7 +331,7 @@ bool UIGamePadCharacterPicker::CanvasPointOf(FieldElement* tile, engine::Vec2& o
 
 engine::Vec2 UIGamePadCharacterPicker::indicatorPosition() const {
     const engine::RectTransform* rect = currentTargetIndicator.get();
-    return rect ? rect->anchoredPosition : engine::Vec2{};
+    return rect ? rect->anchoredPosition() : engine::Vec2{};
 }
 
 void UIGamePadCharacterPicker::MoveIndicatorToTile(FieldElement* tile, float duration) {
@@ -351,7 +351,7 @@ engine::Routine UIGamePadCharacterPicker::MoveIndicatorTo(engine::Vec2 end, floa
         const float eased =
             EaseHelper::GetTweenValue(0.0f, 1.0f, p, EaseHelper::EaseType::easeInOutCirc, false);
         if (engine::RectTransform* rect = self->currentTargetIndicator.get())
-            rect->anchoredPosition = start + (end - start) * eased;
+            rect->SetAnchoredPosition(start + (end - start) * eased);
         if (p >= 1.0f) break;
         co_await engine::EndOfFrame{};
     }

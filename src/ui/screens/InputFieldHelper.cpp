@@ -34,7 +34,7 @@ void InputFieldHelper::OnSelect() {
         engine::SceneObject* child = transform().GetChild(i)->gameObject();
         if (child->name.find("Input Caret") == std::string::npos) continue;
         child->transform().SetLocalPosition({child->transform().localPosition().x, yPosition, 0});
-        if (auto* r = child->GetComponent<engine::RectTransform>()) r->sizeDelta = {xSize, ySize};
+        if (auto* r = child->GetComponent<engine::RectTransform>()) r->SetSizeDelta({xSize, ySize});
         break;
     }
 }

@@ -44,13 +44,14 @@ void RectExpander::UpdateRect() {
     const float sy = local.height > 0 ? (ownCorners[2].y - ownCorners[0].y) / local.height : 1.0f;
     engine::Transform* holder = transform().parent();
     for (engine::RectTransform* r : others) r->transform().SetParent(holder, true);
-    own->anchorMin = own->anchorMax = {0.5f, 0.5f};
-    own->sizeDelta = {(maxX - minX) / (sx != 0 ? sx : 1.0f), (maxY - minY) / (sy != 0 ? sy : 1.0f)};
+    own->SetAnchorMin({0.5f, 0.5f});
+    own->SetAnchorMax({0.5f, 0.5f});
+    own->SetSizeDelta({(maxX - minX) / (sx != 0 ? sx : 1.0f), (maxY - minY) / (sy != 0 ? sy : 1.0f)});
     own->SyncHierarchy();
     // Placed by its pivot: the box's centre, shifted by the pivot's offset from the rectangle's middle.
     const engine::Vec3 centre{(minX + maxX) / 2, (minY + maxY) / 2, transform().position().z};
-    const engine::Vec3 pivotOffset{(own->pivot.x - 0.5f) * (maxX - minX),
-                                   (own->pivot.y - 0.5f) * (maxY - minY), 0};
+    const engine::Vec3 pivotOffset{(own->pivot().x - 0.5f) * (maxX - minX),
+                                   (own->pivot().y - 0.5f) * (maxY - minY), 0};
     transform().SetPosition(centre + pivotOffset);
     for (engine::RectTransform* r : others) r->transform().SetParent(&transform(), true);
 }

@@ -16,14 +16,14 @@ void UITransitionTween::Init(UITransition* parent) {
                              gameObject()->name);
         return;
     }
-    onPosition = r->anchoredPosition;
+    onPosition = r->anchoredPosition();
     offPosition = onPosition + offOffset;
     offDeactivatePosition = onPosition + deactivateOffset;
     MoveTo(offPosition);
 }
 
 void UITransitionTween::MoveTo(engine::Vec2 anchored) {
-    if (engine::RectTransform* r = rect.get()) r->anchoredPosition = anchored;
+    if (engine::RectTransform* r = rect.get()) r->SetAnchoredPosition(anchored);
 }
 
 void UITransitionTween::Activate() {

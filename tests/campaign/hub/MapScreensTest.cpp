@@ -128,7 +128,7 @@ TEST_F(MapScreensTest, TheLocationPanelScalesItsPictureAndIgnoresACloseInsideThe
     auto sprite = std::make_shared<engine::Sprite>();
     sprite->rect = {0, 0, 80, 40};
     panel->Activate(sprite, "Old Depot", "Crates.", 1.0f);
-    const engine::Vec2 native = picture->GetComponent<engine::RectTransform>()->sizeDelta;
+    const engine::Vec2 native = picture->GetComponent<engine::RectTransform>()->sizeDelta();
     EXPECT_GT(native.x, 0.0f);
     EXPECT_TRUE(panel->isActivated());
     EXPECT_FALSE(button->img->raycastTarget);
@@ -146,7 +146,7 @@ TEST_F(MapScreensTest, TheLocationPanelScalesItsPictureAndIgnoresACloseInsideThe
 
     Step(14);
     panel->Activate(sprite, "Old Depot", "Crates.", 0.5f);
-    EXPECT_EQ(picture->GetComponent<engine::RectTransform>()->sizeDelta, native * 0.5f);
+    EXPECT_EQ(picture->GetComponent<engine::RectTransform>()->sizeDelta(), native * 0.5f);
 }
 
 }  // namespace

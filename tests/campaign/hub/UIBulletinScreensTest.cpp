@@ -126,7 +126,7 @@ protected:
     engine::Text* Box(engine::SceneObject* parent, const std::string& name, float w, float h) {
         auto* o = engine::SceneObject::Create(name, parent);
         auto* r = o->AddComponent<engine::RectTransform>();
-        r->sizeDelta = {w, h};
+        r->SetSizeDelta({w, h});
         auto* t = o->AddComponent<engine::Text>();
         t->fontSize = 16;
         return t;

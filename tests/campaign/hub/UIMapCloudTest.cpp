@@ -16,7 +16,7 @@ using UIMapCloudTest = testing_support::WorldFixture;
 TEST_F(UIMapCloudTest, ACloudPastTheRightEdgeJumpsToTheLeftEdge) {
     engine::SceneObject* sky = engine::SceneObject::Create("Sky");
     auto* rect = sky->AddComponent<engine::RectTransform>();
-    rect->sizeDelta = {200, 100};
+    rect->SetSizeDelta({200, 100});
     engine::SceneObject* cloudObject = engine::SceneObject::Create("Cloud");
     cloudObject->transform().SetParent(&sky->transform(), false);
     cloudObject->transform().SetLocalPosition({99, 12, 0});

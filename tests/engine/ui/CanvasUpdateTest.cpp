@@ -73,13 +73,46 @@ TEST_F(UiCanvasUpdate, TheDrawingOrderFollowsEveryChangeOfTheTreeBetweenPasses) 
     }
 }
 
+// Which canvases are roots, and which canvas a graphic belongs to, is kept between passes: switching a canvas
+// off or on (even while its object is off) and moving a canvas out of another still reach both.
+TEST_F(UiCanvasUpdate, ACanvasUnderAnotherBecomesARootWhenTheOneAboveStopsCounting) {
+    Canvas* outer = MakeCanvas("Outer");
+    MakeImage(outer->gameObject(), "A");
+    Canvas* inner = MakeRect(outer->gameObject(), "Inner", {0, 0}, {1, 1}, {}, {})->gameObject()->AddComponent<Canvas>();
+    Image* b = MakeImage(inner->gameObject(), "B");
+    struct Step {
+        std::string what;
+        std::function<void()> change;
+        std::vector<std::string> drawn;
+        Canvas* root;  // of B's canvas
+    };
+    const Step steps[] = {
+        {"nested", [] {}, {"A B"}, outer},
+        {"the outer canvas switched off", [&] { outer->SetEnabled(false); }, {"B"}, inner},
+        {"switched on again", [&] { outer->SetEnabled(true); }, {"A B"}, outer},
+        {"the outer object switched off", [&] { outer->gameObject()->SetActive(false); }, {}, outer},
+        {"the outer canvas switched off while its object is off", [&] { outer->SetEnabled(false); }, {}, inner},
+        {"the outer object switched on", [&] { outer->gameObject()->SetActive(true); }, {"B"}, inner},
+        {"the outer canvas on again", [&] { outer->SetEnabled(true); }, {"A B"}, outer},
+        {"the inner canvas moved out", [&] { inner->transform().SetParent(static_cast<Transform*>(nullptr)); },
+         {"A", "B"}, inner},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        EXPECT_EQ(Drawn(), s.drawn) << s.what;
+        EXPECT_EQ(b->canvas(), inner) << s.what;
+        EXPECT_EQ(inner->rootCanvas(), s.root) << s.what;
+        EXPECT_EQ(inner->isRootCanvas(), s.root == inner) << s.what;
+    }
+}
+
 TEST_F(UiCanvasUpdate, RectanglesWrittenBetweenPassesMoveTheirChildren) {
     Canvas* canvas = MakeCanvas();
     RectTransform* panel = MakeRect(canvas->gameObject(), "Panel", {0, 0}, {0, 0}, {100, 50}, {200, 100});
     RectTransform* inner = MakeRect(panel->gameObject(), "Inner", {1, 1}, {1, 1}, {}, {10, 10});
     CanvasUpdate::Run();
     const Vec3 before = inner->transform().position();
-    panel->sizeDelta = {300, 100};
+    panel->SetSizeDelta({300, 100});
     CanvasUpdate::Run();
     EXPECT_FLOAT_EQ(inner->transform().position().x - before.x, 50) << "the upper-right anchor moved";
 }

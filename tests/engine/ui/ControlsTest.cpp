@@ -136,9 +136,10 @@ protected:
             Button* b =
                 MakeButton(content->gameObject(), "Row" + std::to_string(i), {0, 0, 200, 100}, nullptr);
             auto* rt = b->GetComponent<RectTransform>();
-            rt->anchorMin = rt->anchorMax = {0, 1};
-            rt->pivot = {0, 1};
-            rt->anchoredPosition = {0, -100.0f * i};
+            rt->SetAnchorMin({0, 1});
+            rt->SetAnchorMax({0, 1});
+            rt->SetPivot({0, 1});
+            rt->SetAnchoredPosition({0, -100.0f * i});
             b->onClick.AddListener([this, i] { clicked.push_back(i); });
         }
         scroll = view->gameObject()->AddComponent<ScrollRect>();
@@ -156,9 +157,9 @@ protected:
 TEST_F(UiScrollView, NormalisedPositionMovesTheContent) {
     EXPECT_FLOAT_EQ(scroll->verticalNormalizedPosition(), 1.0f);
     scroll->SetVerticalNormalizedPosition(0);
-    EXPECT_NEAR(content->anchoredPosition.y, 800, 0.01f);
+    EXPECT_NEAR(content->anchoredPosition().y, 800, 0.01f);
     scroll->SetVerticalNormalizedPosition(0.25f);
-    EXPECT_NEAR(content->anchoredPosition.y, 600, 0.01f);
+    EXPECT_NEAR(content->anchoredPosition().y, 600, 0.01f);
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.25f, 1e-4f);
     // The bottom rows are in view now: row 7 spans 600..700 from the content top, the view's lower half.
     events->Tap({150, 150});
@@ -172,7 +173,7 @@ TEST_F(UiScrollView, DraggingScrollsAndCancelsTheButtonClick) {
     // (the first move, past the threshold), so it moves 160 of the 800 hidden pixels.
     events->Drag({150, 150}, {150, 350}, 5);
     EXPECT_TRUE(clicked.empty());
-    EXPECT_NEAR(content->anchoredPosition.y, 160, 0.01f);
+    EXPECT_NEAR(content->anchoredPosition().y, 160, 0.01f);
     EXPECT_NEAR(scroll->verticalNormalizedPosition(), 0.8f, 1e-4f);
     ASSERT_FALSE(reported.empty());
     EXPECT_NEAR(reported.back().y, 0.8f, 1e-4f);
@@ -186,20 +187,20 @@ TEST_F(UiScrollView, DraggingScrollsAndCancelsTheButtonClick) {
 
 TEST_F(UiScrollView, TheWheelScrollsBySensitivity) {
     events->InjectScroll({150, 150}, {0, -2});  // wheel down twice
-    EXPECT_NEAR(content->anchoredPosition.y, 40, 0.01f);
+    EXPECT_NEAR(content->anchoredPosition().y, 40, 0.01f);
     events->InjectScroll({150, 150}, {0, 5});  // back up past the top: clamped
-    EXPECT_NEAR(content->anchoredPosition.y, 0, 0.01f);
+    EXPECT_NEAR(content->anchoredPosition().y, 0, 0.01f);
 }
 
 TEST_F(UiScrollView, ElasticContentSpringsBack) {
     scroll->movementType = ScrollMovementType::Elastic;
     events->InjectPointerDown({150, 150});
     for (int i = 1; i <= 4; ++i) events->InjectPointerMove({150, 150 - 50.0f * i});  // pull the top down
-    EXPECT_LT(content->anchoredPosition.y, 0);
-    EXPECT_GT(content->anchoredPosition.y, -200);  // it follows less than the pointer
+    EXPECT_LT(content->anchoredPosition().y, 0);
+    EXPECT_GT(content->anchoredPosition().y, -200);  // it follows less than the pointer
     events->InjectPointerUp({150, -50});
     Step(120);
-    EXPECT_NEAR(content->anchoredPosition.y, 0, 0.5f);
+    EXPECT_NEAR(content->anchoredPosition().y, 0, 0.5f);
 }
 
 class UiDropdown : public ui_test::UiFixture {

@@ -51,20 +51,20 @@ TEST_F(UiGraphicMesh, AKeptMeshFollowsEveryInputWrittenDirectly) {
         {"image colour", nullptr, [](Piece& s) { s.graphic->color = Color::red(); }},
         {"rectangle size", nullptr,
          [](Piece& s) {
-             s.graphic->rectTransform()->sizeDelta = {30, 70};
+             s.graphic->rectTransform()->SetSizeDelta({30, 70});
          }},
         {"rectangle pivot", nullptr,
          [](Piece& s) {
-             s.graphic->rectTransform()->pivot = {0, 1};
+             s.graphic->rectTransform()->SetPivot({0, 1});
          }},
         {"parent size of a stretched image",
          [](Piece& s) {
-             s.graphic->rectTransform()->anchorMin = {0, 0};
-             s.graphic->rectTransform()->anchorMax = {1, 1};
-             s.graphic->rectTransform()->sizeDelta = {};
+             s.graphic->rectTransform()->SetAnchorMin({0, 0});
+             s.graphic->rectTransform()->SetAnchorMax({1, 1});
+             s.graphic->rectTransform()->SetSizeDelta({});
          },
          [](Piece& s) {
-             s.panel->sizeDelta = {300, 20};
+             s.panel->SetSizeDelta({300, 20});
          }},
         {"sprite swapped", [&](Piece& s) { image(s)->sprite = plain; },
          [&](Piece& s) { image(s)->sprite = right; }},
@@ -144,6 +144,31 @@ TEST_F(UiGraphicMesh, AKeptMeshFollowsEveryInputWrittenDirectly) {
         Destroy(fresh.panel->gameObject());
         world().Step();
     }
+}
+
+// Inputs are gathered again into the room of the last gathering: only the values of this one count.
+TEST(MeshInputsTest, GatheringsAreEqualOnlyForTheSameValuesInTheSameOrder) {
+    MeshInputs a, b, never;
+    a.Add(1);
+    a.Add(2.5f);
+    b.Add(1);
+    b.Add(2.5f);
+    EXPECT_TRUE(a == b);
+    b.Clear();
+    b.Add(1);
+    EXPECT_FALSE(a == b) << "a shorter gathering, the longer one's bytes still in its room";
+    a.Clear();
+    a.Add(1);
+    EXPECT_TRUE(a == b);
+    b.Clear();
+    b.Add(2.5f);
+    b.Add(1);
+    a.Clear();
+    a.Add(1);
+    a.Add(2.5f);
+    EXPECT_FALSE(a == b) << "the same values in another order";
+    a.Clear();
+    EXPECT_TRUE(a == never) << "empty after a clear, as one never filled";
 }
 
 }  // namespace

@@ -154,4 +154,40 @@ TEST_F(UiLayoutGroups, OnePassSizesNestedGroupsChildrenFirstAndLeavesEveryRectan
     EXPECT_FLOAT_EQ(bottom.yMax(), top.yMin());
 }
 
+// A pass over a tree whose rectangles were all synced runs only the groups while nothing is written; a group
+// whose own settings changed (no rectangle written before the pass) still leaves everything below the children
+// it moves synced in that same pass, as does a size reported anew.
+TEST_F(UiLayoutGroups, ASettingChangedBetweenPassesReachesEveryRectangleBelowInOnePass) {
+    RectTransform* panel = Panel({200, 300});
+    SceneObject* plain = MakeRect(panel->gameObject(), "Plain", {0, 0}, {1, 1}, {}, {})->gameObject();
+    RectTransform* list = MakeRect(plain, "List", {0, 0}, {1, 1}, {}, {});
+    auto* group = list->gameObject()->AddComponent<VerticalLayoutGroup>();
+    group->childForceExpandHeight = false;
+    Child(list, "A", 50, 30);
+    RectTransform* b = Child(list, "B", 50, 40);
+    RectTransform* mark = MakeRect(b->gameObject(), "Mark", {1, 1}, {1, 1}, {}, {4, 4});
+    auto expectSynced = [&](const char* what) {
+        const Vec3 afterPass = mark->transform().localPosition(), bAfterPass = b->transform().localPosition();
+        mark->SyncHierarchy();
+        EXPECT_EQ(b->transform().localPosition(), bAfterPass) << what;
+        EXPECT_EQ(mark->transform().localPosition(), afterPass) << what;
+    };
+    CanvasUpdate::Run();
+    const Rect before = ScreenRect(mark);
+    CanvasUpdate::Run();
+    EXPECT_EQ(ScreenRect(mark), before) << "a pass with nothing changed moves nothing";
+
+    // The mark hangs from B's upper-right corner: it moves in B when B's size changes.
+    group->padding = {0, 10, 0, 0};
+    CanvasUpdate::Run();
+    expectSynced("padding");
+    EXPECT_FLOAT_EQ(ScreenRect(mark).xMax(), before.xMax() - 10);
+
+    b->GetComponent<LayoutElement>()->preferredHeight = 60;
+    CanvasUpdate::Run();
+    expectSynced("a reported size");
+    EXPECT_FLOAT_EQ(ScreenRect(mark).yMin(), before.yMin());
+    EXPECT_FLOAT_EQ(ScreenRect(b).height, 60);
+}
+
 }  // namespace

@@ -133,7 +133,7 @@ TEST_F(UiMeshEffects, NineSlicedImagesKeepTheirBordersAtAnySize) {
     Canvas::ForceUpdateCanvases();
     EXPECT_EQ(image->mesh().size(), 8u * 6u);
     // Smaller than its borders: the borders shrink to meet.
-    image->rectTransform()->sizeDelta = {10, 10};
+    image->rectTransform()->SetSizeDelta({10, 10});
     Canvas::ForceUpdateCanvases();
     EXPECT_NEAR(Area(image->mesh()), 100, 0.01f);
 }

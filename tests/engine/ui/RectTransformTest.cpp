@@ -92,13 +92,13 @@ TEST_F(UiRectTransform, APositionWrittenByOtherCodeBecomesTheAnchoredPosition) {
     // A world-locked widget places itself in world space each frame it moves.
     widget->transform().SetPosition({300, 200, 0});
     Canvas::ForceUpdateCanvases();
-    EXPECT_FLOAT_EQ(widget->anchoredPosition.x, 300);
-    EXPECT_FLOAT_EQ(widget->anchoredPosition.y, 200);
+    EXPECT_FLOAT_EQ(widget->anchoredPosition().x, 300);
+    EXPECT_FLOAT_EQ(widget->anchoredPosition().y, 200);
     Screen::SetResolution(1024, 768, false);
     Canvas::ForceUpdateCanvases();
     EXPECT_NEAR(widget->transform().position().x, 300, 1e-3f);
     // A later write of the field wins over the old transform position.
-    widget->anchoredPosition = {20, 30};
+    widget->SetAnchoredPosition({20, 30});
     ExpectRect(ScreenRect(widget), {15, 25, 10, 10});
 }
 
@@ -112,24 +112,24 @@ TEST_F(UiRectTransform, AResyncAfterAnyChangeLandsWhereAFreshRectangleDoes) {
     const Case cases[] = {
         {"anchored position",
          [](RectTransform& r, RectTransform&) {
-             r.anchoredPosition = {7, -3};
+             r.SetAnchoredPosition({7, -3});
          }},
         {"anchors",
          [](RectTransform& r, RectTransform&) {
-             r.anchorMin = {0.1f, 0.2f};
-             r.anchorMax = {0.9f, 0.2f};
+             r.SetAnchorMin({0.1f, 0.2f});
+             r.SetAnchorMax({0.9f, 0.2f});
          }},
         {"pivot",
          [](RectTransform& r, RectTransform&) {
-             r.pivot = {0, 1};
+             r.SetPivot({0, 1});
          }},
         {"the parent's size",
          [](RectTransform&, RectTransform& p) {
-             p.sizeDelta = {300, 90};
+             p.SetSizeDelta({300, 90});
          }},
         {"the parent's anchors",
          [](RectTransform&, RectTransform& p) {
-             p.anchorMax = {0.5f, 0.5f};
+             p.SetAnchorMax({0.5f, 0.5f});
          }},
         {"the position, by other code",
          [](RectTransform& r, RectTransform&) {
@@ -145,13 +145,59 @@ TEST_F(UiRectTransform, AResyncAfterAnyChangeLandsWhereAFreshRectangleDoes) {
         Canvas::ForceUpdateCanvases();
         c.change(*rect, *panel);
         Canvas::ForceUpdateCanvases();
-        auto* twin = MakeRect(panel->gameObject(), "Twin", rect->anchorMin, rect->anchorMax,
-                              rect->anchoredPosition, rect->sizeDelta, rect->pivot);
+        auto* twin = MakeRect(panel->gameObject(), "Twin", rect->anchorMin(), rect->anchorMax(),
+                              rect->anchoredPosition(), rect->sizeDelta(), rect->pivot());
         Canvas::ForceUpdateCanvases();
         EXPECT_FLOAT_EQ(rect->transform().localPosition().x, twin->transform().localPosition().x);
         EXPECT_FLOAT_EQ(rect->transform().localPosition().y, twin->transform().localPosition().y);
         ExpectRect(ScreenRect(rect), ScreenRect(twin));
         Destroy(panel->gameObject());
+    }
+}
+
+// The rectangle worked out from nothing kept: its own values and its ancestors', climbing to the top.
+Rect FreshRect(const RectTransform& r) {
+    RectTransform* p = r.parentRect();
+    return r.RectWithin(p && !r.drivenByCanvas() ? FreshRect(*p) : Rect{});
+}
+
+// rect() keeps its answer between changes: after any change of what it depends on, in the rectangle itself or
+// anywhere above it, it answers what the values give now.
+TEST_F(UiRectTransform, AKeptRectangleFollowsEveryChangeAboveIt) {
+    struct Chain {
+        RectTransform *top, *panel, *rect, *other;
+    };
+    struct Case {
+        const char* what;
+        void (*change)(Chain& c);
+    };
+    const Case cases[] = {
+        {"its own size", [](Chain& c) { c.rect->SetSizeDelta({12, 34}); }},
+        {"its own anchors", [](Chain& c) { c.rect->SetAnchorMax({1, 1}); }},
+        {"its own pivot", [](Chain& c) { c.rect->SetPivot({0, 1}); }},
+        {"the parent's anchors", [](Chain& c) { c.panel->SetAnchorMin({0, 0}); }},
+        {"the top's size", [](Chain& c) { c.top->SetSizeDelta({640, 200}); }},
+        {"the top driven by a canvas", [](Chain& c) { c.top->SetDrivenByCanvas(true); }},
+        {"the parent's offsets", [](Chain& c) { c.panel->SetOffsetMax({-30, -5}); }},
+        {"a size along the anchors",
+         [](Chain& c) { c.panel->SetSizeWithCurrentAnchors(RectAxis::Vertical, 44); }},
+        {"an edge inset", [](Chain& c) { c.top->SetInsetAndSizeFromParentEdge(RectEdge::Left, 5, 90); }},
+        {"a new parent", [](Chain& c) { c.rect->transform().SetParent(c.other->gameObject(), false); }},
+        {"the parent's rectangle removed", [](Chain& c) { Destroy(c.panel); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        auto* topObject = SceneObject::Create("Top");
+        Chain c{};
+        c.top = topObject->AddComponent<RectTransform>();
+        c.top->SetSizeDelta({400, 300});
+        c.panel = MakeRect(topObject, "Panel", {0.25f, 0.5f}, {0.75f, 1}, {10, 20}, {8, 6});
+        c.rect = MakeRect(c.panel->gameObject(), "Rect", {0, 0.5f}, {0.5f, 0.5f}, {30, 0}, {40, 20});
+        c.other = MakeRect(topObject, "Other", {0, 0}, {1, 1}, {}, {-100, -50});
+        EXPECT_EQ(c.rect->rect(), FreshRect(*c.rect)) << "before";
+        k.change(c);
+        EXPECT_EQ(c.rect->rect(), FreshRect(*c.rect));
+        Destroy(topObject);
     }
 }
 

@@ -85,7 +85,7 @@ TEST_F(UiText, ALaidOutTextFollowsItsTextBoxAndColourWrittenDirectly) {
     for (size_t i = 0; i < glyphs.size(); ++i)
         EXPECT_EQ(t->layout().glyphs[i].corners[0], glyphs[i].corners[0]);
 
-    panel->sizeDelta.x = Width("aaa bbb ccc") + 2;  // the parent grows: one line
+    panel->SetSizeDelta({Width("aaa bbb ccc") + 2, panel->sizeDelta().y});  // the parent grows: one line
     Canvas::ForceUpdateCanvases();
     EXPECT_EQ(t->lineCount(), 1);
     t->text = "aaa bbb ccc\nddd";
@@ -189,7 +189,8 @@ TEST_F(UiText, PreferredSizesMeasureTheText) {
     Text* t = MakeText("one two three", {1000, 10});
     EXPECT_NEAR(t->preferredWidth(), Width("one two three"), 0.01f);
     EXPECT_NEAR(t->preferredHeight(), LineHeight(20), 0.01f);
-    t->GetComponent<RectTransform>()->sizeDelta.x = Width("one two") + 1;
+    auto* rt = t->GetComponent<RectTransform>();
+    rt->SetSizeDelta({Width("one two") + 1, rt->sizeDelta().y});
     EXPECT_NEAR(t->preferredHeight(), 2 * LineHeight(20), 0.01f);
 }
 

@@ -42,11 +42,11 @@ public:
                                            engine::Vec2 pivot = {0.5f, 0.5f}) {
         auto* o = engine::SceneObject::Create(name, parent);
         auto* rt = o->AddComponent<engine::RectTransform>();
-        rt->anchorMin = anchorMin;
-        rt->anchorMax = anchorMax;
-        rt->anchoredPosition = position;
-        rt->sizeDelta = size;
-        rt->pivot = pivot;
+        rt->SetAnchorMin(anchorMin);
+        rt->SetAnchorMax(anchorMax);
+        rt->SetAnchoredPosition(position);
+        rt->SetSizeDelta(size);
+        rt->SetPivot(pivot);
         return rt;
     }
 

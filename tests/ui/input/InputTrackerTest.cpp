@@ -168,9 +168,9 @@ TEST_F(InputTrackerTest, APressOnTheInterfaceDoesNotReachTheBoard) {
     auto* canvas = SceneObject::Create("Canvas")->AddComponent<engine::Canvas>();
     auto* panel = SceneObject::Create("Panel", canvas->gameObject())->AddComponent<engine::RectTransform>();
     const float edge = (At(0, 1).x + At(1, 1).x) * 0.5f / static_cast<float>(engine::Screen::width());
-    panel->anchorMin = {0, 0};
-    panel->anchorMax = {edge, 1};
-    panel->sizeDelta = {0, 0};
+    panel->SetAnchorMin({0, 0});
+    panel->SetAnchorMax({edge, 1});
+    panel->SetSizeDelta({0, 0});
     panel->gameObject()->AddComponent<engine::Image>();
 
     Tap(At(0, 1), 0);

@@ -18,16 +18,16 @@ protected:
     void SetUp() override {
         ScreenFixture::SetUp();
         engine::SceneObject* canvas = engine::SceneObject::Create("Canvas");
-        canvas->AddComponent<engine::RectTransform>()->sizeDelta = {800, 600};
+        canvas->AddComponent<engine::RectTransform>()->SetSizeDelta({800, 600});
         canvas->AddComponent<engine::Canvas>();
         view = Part("View", canvas);
-        view->AddComponent<engine::RectTransform>()->sizeDelta = {200, 200};
+        view->AddComponent<engine::RectTransform>()->SetSizeDelta({200, 200});
         scroll = view->AddComponent<engine::ScrollRect>();
         scroll->movementType = engine::ScrollMovementType::Clamped;
         scroll->inertia = false;
         engine::SceneObject* content = engine::SceneObject::Create("Content", view);
         auto* rect = content->AddComponent<engine::RectTransform>();
-        rect->sizeDelta = {200, 1000};
+        rect->SetSizeDelta({200, 1000});
         scroll->content = rect;
         keys = view->AddComponent<game::ScrollRectKeyInput>();
         view->SetActive(true);

@@ -88,7 +88,7 @@ TEST_F(MeshEffectTest, ASoftShadowDrawsNineQuarterAlphaCopiesAroundItsOffset) {
 
 TEST_F(MeshEffectTest, AnInactiveEffectLeavesTheMeshAloneAndASetterAsksForARebuild) {
     engine::SceneObject* label = engine::SceneObject::Create("Banner");
-    label->AddComponent<engine::RectTransform>()->sizeDelta = {40, 20};
+    label->AddComponent<engine::RectTransform>()->SetSizeDelta({40, 20});
     auto* image = label->AddComponent<engine::Image>();
     auto* sh = label->AddComponent<game::SoftShadowGeneric>();
     sh->SetEnabled(false);

@@ -37,7 +37,7 @@ TEST_F(InputFieldHelperTest, ThePlaceholderEmptiesOnFocusAndReturnsOnlyWhenNothi
         Step();
         EXPECT_EQ(placeholder->text, "");
         EXPECT_FLOAT_EQ(caret->transform().localPosition().y, 3);
-        EXPECT_EQ(caretRect->sizeDelta, (engine::Vec2{2, 18}));
+        EXPECT_EQ(caretRect->sizeDelta(), (engine::Vec2{2, 18}));
         if (typed) field->SetText("Ada");
         field->DeactivateInputField();
         Step();

@@ -15,17 +15,17 @@ class RectExpanderTest : public testing_support::WorldFixture {};
 
 TEST_F(RectExpanderTest, TheFrameEnclosesItsContentAndTheContentStaysPut) {
     auto* root = engine::SceneObject::Create("Root");
-    root->AddComponent<engine::RectTransform>()->sizeDelta = {1000, 1000};
+    root->AddComponent<engine::RectTransform>()->SetSizeDelta({1000, 1000});
     auto* frameObject = engine::SceneObject::Create("Frame", root);
     frameObject->SetActive(false);
     auto* frame = frameObject->AddComponent<engine::RectTransform>();
-    frame->sizeDelta = {10, 10};
+    frame->SetSizeDelta({10, 10});
     auto* a = engine::SceneObject::Create("A", frameObject)->AddComponent<engine::RectTransform>();
-    a->anchoredPosition = {-40, 0};
-    a->sizeDelta = {20, 20};
+    a->SetAnchoredPosition({-40, 0});
+    a->SetSizeDelta({20, 20});
     auto* b = engine::SceneObject::Create("B", a->gameObject())->AddComponent<engine::RectTransform>();
-    b->anchoredPosition = {100, 30};
-    b->sizeDelta = {20, 40};
+    b->SetAnchoredPosition({100, 30});
+    b->SetSizeDelta({20, 40});
     frameObject->AddComponent<game::RectExpander>()->minSize = {10, 10};
     root->GetComponent<engine::RectTransform>()->SyncHierarchy();
     b->SyncHierarchy();

@@ -64,7 +64,7 @@ TEST_F(SkewEffectGenericTest, EachCornerMovesByItsOwnOffset) {
 
 TEST_F(SkewEffectGenericTest, TheMiddleBlendsAndTheFullRectangleCanBeTheBox) {
     engine::SceneObject* o = engine::SceneObject::Create("Title");
-    o->AddComponent<engine::RectTransform>()->sizeDelta = {40, 20};  // (-20, -10) to (20, 10)
+    o->AddComponent<engine::RectTransform>()->SetSizeDelta({40, 20});  // (-20, -10) to (20, 10)
     auto* skew = o->AddComponent<game::SkewEffectGeneric>();
     skew->m_UpperRightOffset = {8, 0};
     engine::VertexHelper middle = Box(-20, -10, 20, 10);

@@ -31,7 +31,7 @@ using UIButtonSimpleTest = testing_support::ScreenFixture;
 template <typename T>
 T* Make(engine::Image** imageOut = nullptr, const std::function<void(T*)>& configure = {}) {
     engine::SceneObject* o = testing_support::ScreenFixture::Part("Button");
-    o->AddComponent<engine::RectTransform>()->sizeDelta = {100, 40};
+    o->AddComponent<engine::RectTransform>()->SetSizeDelta({100, 40});
     auto* image = o->AddComponent<engine::Image>();
     image->color = {0.2f, 0.4f, 0.6f, 1};
     o->AddComponent<game::BetterOutlineGeneric>()->effectColor = engine::Color::black();

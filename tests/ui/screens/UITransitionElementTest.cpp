@@ -82,7 +82,7 @@ TEST_F(UITransitionElementTest, FadeGradientColoursAlongTheGradientOfEachDirecti
 TEST_F(UITransitionElementTest, ScaleRectUsesAbsoluteSizes) {
     engine::SceneObject* o = engine::SceneObject::Create("Bar");
     auto* rect = o->AddComponent<engine::RectTransform>();
-    rect->sizeDelta = {200, 40};
+    rect->SetSizeDelta({200, 40});
     auto* grow = o->AddComponent<game::UITransitionScaleRect>();
     grow->activateScale = {20, 40};
     grow->deactivateScale = {0, 0};

@@ -218,10 +218,10 @@ TEST_F(UITransitionElementTimedTest, ASlideOnAnInactiveObjectIgnoresActivateButN
     engine::SceneObject* o = nullptr;
     auto* tween = Element<game::UITransitionTween>(&o);
     auto* rect = o->AddComponent<engine::RectTransform>();
-    rect->anchoredPosition = {10, 20};
+    rect->SetAnchoredPosition({10, 20});
     tween->offOffset = {0, -100};
     tween->Init(nullptr);
-    EXPECT_EQ(rect->anchoredPosition, (engine::Vec2{10, -80})) << "placed off at creation";
+    EXPECT_EQ(rect->anchoredPosition(), (engine::Vec2{10, -80})) << "placed off at creation";
     o->SetActive(false);
     tween->Activate();
     EXPECT_FALSE(tween->isActive());
