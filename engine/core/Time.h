@@ -10,6 +10,8 @@ namespace engine {
 class Time {
 public:
     static double deltaTime();          // game seconds of this frame
+    // The same as a float, what motion, timers and fades step by.
+    static float deltaSeconds() { return static_cast<float>(deltaTime()); }
     static double unscaledDeltaTime();  // real seconds of this frame
     static double time();               // game seconds since start
     static double unscaledTime();       // real seconds since start

@@ -22,9 +22,6 @@ using engine::Vec3;
 
 namespace {
 
-float FrameTime() {
-    return static_cast<float>(engine::Time::deltaTime());
-}
 
 Vec3 WayPointPosition(const WayPointPath* path, int index) {
     const WayPoint* point = path->waypoints[static_cast<size_t>(index)].get();
@@ -109,7 +106,7 @@ engine::Routine WalkToWaypointIndex(engine::Ref<Character> character, engine::Re
     float turnRate = kStartTurnRate;
     float timeLeft = rule.maxSeconds;
     while (true) {
-        const float dt = FrameTime();
+        const float dt = engine::Time::deltaSeconds();
         const Vec3 direction = Ground(destination - character->transform().position());
         turnRate += kTurnRateGrowth * dt;
         TurnToward(character.get(), direction, dt * turnRate);
@@ -155,7 +152,7 @@ engine::Routine WalkToPoint(engine::Ref<Character> character, engine::Ref<engine
                             bool placeOnArrival, float maxSeconds) {
     float timeLeft = maxSeconds;
     while (character && goal) {
-        const float dt = FrameTime();
+        const float dt = engine::Time::deltaSeconds();
         const Vec3 direction = Ground(goal->transform().position() - character->transform().position());
         TurnToward(character.get(), direction, dt * kPointTurnRate);
         timeLeft -= dt;
@@ -203,7 +200,7 @@ engine::Routine WalkServitor(engine::Ref<DecorativeCharacter> servitor, engine::
     while (gesture > 0.0f) {
         co_await engine::NextFrame{};
         if (!servitor || !post) co_return;
-        const float dt = FrameTime();
+        const float dt = engine::Time::deltaSeconds();
         servitor->transform().SetRotation(
             Quat::Lerp(servitor->transform().rotation(), post->transform().rotation(), std::min(1.0f, dt * 5.0f)));
         gesture -= dt;
@@ -216,7 +213,7 @@ engine::Routine TurnToFace(engine::Ref<Character> character, Quat endRotation, s
     const Quat start = character->transform().rotation();
     float lerp = 0.0f;
     while (lerp < 1.0f && !(skipped && skipped())) {
-        lerp = std::clamp(lerp + FrameTime() * 4.0f, 0.0f, 1.0f);
+        lerp = std::clamp(lerp + engine::Time::deltaSeconds() * 4.0f, 0.0f, 1.0f);
         character->transform().SetRotation(Quat::Lerp(start, endRotation, lerp));
         if (lerp >= 1.0f) break;
         co_await engine::NextFrame{};

@@ -18,13 +18,6 @@ namespace game {
 using engine::Quat;
 using engine::Vec3;
 
-namespace {
-float FrameTime() {
-    return static_cast<float>(engine::Time::deltaTime());
-}
-
-}  // namespace
-
 void DecorativeCharacter::Awake() {
     rootMotionState = RootMotionState::Free;
     baseScale = transform().localScale();
@@ -47,7 +40,7 @@ engine::Routine DecorativeCharacter::ScaleUpRoutine() {
     engine::Ref<DecorativeCharacter> self(this);
     float progress = 0.0f;
     while (progress < 1.0f) {
-        progress = std::min(1.0f, progress + FrameTime() / kScaleSeconds);
+        progress = std::min(1.0f, progress + engine::Time::deltaSeconds() / kScaleSeconds);
         transform().SetLocalScale(baseScale * progress);
         co_await engine::NextFrame{};
         if (!self) co_return;
@@ -62,7 +55,7 @@ engine::Routine DecorativeCharacter::ScaleDownRoutine() {
     engine::Ref<DecorativeCharacter> self(this);
     float progress = 1.0f;
     while (progress > 0.0f) {
-        progress = std::max(0.0f, progress - FrameTime() / kScaleSeconds);
+        progress = std::max(0.0f, progress - engine::Time::deltaSeconds() / kScaleSeconds);
         transform().SetLocalScale(baseScale * progress);
         co_await engine::NextFrame{};
         if (!self) co_return;

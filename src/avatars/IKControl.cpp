@@ -19,9 +19,6 @@ using engine::Quat;
 using engine::Vec3;
 
 namespace {
-float FrameTime() {
-    return static_cast<float>(engine::Time::deltaTime());
-}
 
 bool InState(const CharacterStateControl* logic, std::initializer_list<CharacterStateControl::State> states) {
     if (!logic) return false;
@@ -100,7 +97,7 @@ void IKControl::ApplyLean(float sign) {
 
 void IKControl::LateUpdate() {
     if (!IsLeaning()) return;
-    float dt = FrameTime();
+    float dt = engine::Time::deltaSeconds();
     if (!debugLeanReset)
         frontLean = engine::Mathf::MoveTowards(
             frontLean, 0.0f, (doTrackWeightShift ? kFrontLeanDecayTracking : kFrontLeanDecay) * dt);
@@ -190,7 +187,7 @@ void IKControl::LookAtHostiles(engine::Animator& a) {
     }
     if (isStunned || isSick) look = false;
     a.SetLookAtPosition(lookAtPosition);
-    lookAtWeight = engine::Mathf::Clamp01(lookAtWeight + (look ? FrameTime() : -FrameTime()));
+    lookAtWeight = engine::Mathf::Clamp01(lookAtWeight + (look ? engine::Time::deltaSeconds() : -engine::Time::deltaSeconds()));
     UpdateLookWeight();
 }
 
@@ -235,7 +232,7 @@ engine::Routine IKControl::StunnedOn() {
     engine::Ref<IKControl> self(this);
     goalStrength = 0.0f;
     while (self && goalStrength < 1.0f && isStunned) {
-        goalStrength = std::min(1.0f, goalStrength + FrameTime() * kStunBlendSpeed);
+        goalStrength = std::min(1.0f, goalStrength + engine::Time::deltaSeconds() * kStunBlendSpeed);
         if (engine::Animator* a = ControlledAnimator()) a->SetFloat("Stunned", goalStrength);
         co_await engine::NextFrame{};
     }
@@ -245,7 +242,7 @@ engine::Routine IKControl::StunnedOff() {
     engine::Ref<IKControl> self(this);
     goalStrength = 1.0f;
     while (self && goalStrength > 0.0f && !isStunned) {
-        goalStrength = std::max(0.0f, goalStrength - FrameTime() * kStunBlendSpeed);
+        goalStrength = std::max(0.0f, goalStrength - engine::Time::deltaSeconds() * kStunBlendSpeed);
         if (engine::Animator* a = ControlledAnimator()) a->SetFloat("Stunned", goalStrength);
         co_await engine::NextFrame{};
     }

@@ -34,9 +34,6 @@ constexpr float kBeamWaitSeconds = 0.6f;
 constexpr float kBeamScaleSpeed = 4.0f;
 constexpr float kCutsceneRunStopDistance = 1.5f;
 
-float FrameTime() {
-    return static_cast<float>(engine::Time::deltaTime());
-}
 
 bool IsState(const CharacterStateControl* logic, CharacterStateControl::State state) {
     return logic && logic->state == state;
@@ -110,7 +107,7 @@ void Player::UpdateFidget() {
         fidgetTimer = kFidgetMinSeconds + (kFidgetMaxSeconds - kFidgetMinSeconds) * u;
     }
     if (!logic->IsAlive() || playedFidget) return;
-    fidgetTimer -= FrameTime();
+    fidgetTimer -= engine::Time::deltaSeconds();
     if (fidgetTimer > 0.0f) return;
     playedFidget = true;
     PersistentStateControl* effects = logic->persistentStateControl.get();
@@ -173,7 +170,7 @@ engine::Routine Player::AnimGoInCoverRoutine(float timeInSeconds) {
     float v = CoverValue();
     const float rate = timeInSeconds > 0.0f ? 1.0f / timeInSeconds : 1e6f;
     while (self && animInCover && v < 1.0f) {
-        v = std::clamp(v + FrameTime() * rate, 0.0f, 1.0f);
+        v = std::clamp(v + engine::Time::deltaSeconds() * rate, 0.0f, 1.0f);
         SetCover(v);
         co_await engine::NextFrame{};
     }
@@ -184,7 +181,7 @@ engine::Routine Player::AnimGoOutOfCoverRoutine() {
     animInCover = false;
     float v = CoverValue();
     while (self && !animInCover && v > 0.0f) {
-        v = std::clamp(v - FrameTime() * kCoverOutSpeed, 0.0f, 1.0f);
+        v = std::clamp(v - engine::Time::deltaSeconds() * kCoverOutSpeed, 0.0f, 1.0f);
         SetCover(v);
         co_await engine::NextFrame{};
     }
@@ -367,7 +364,7 @@ engine::Routine Player::BeamScale(Vec3 from, Vec3 to) {
     while (lerp < 1.0f) {
         co_await engine::NextFrame{};
         if (!self) co_return;
-        lerp = std::clamp(lerp + FrameTime() * kBeamScaleSpeed, 0.0f, 1.0f);
+        lerp = std::clamp(lerp + engine::Time::deltaSeconds() * kBeamScaleSpeed, 0.0f, 1.0f);
         SetNodeScale(Vec3::LerpUnclamped(from, to, std::clamp(2.0f * lerp, 0.0f, 1.0f)));
     }
 }

@@ -23,9 +23,6 @@ using engine::Vec2;
 using engine::Vec3;
 
 namespace {
-float FrameTime() {
-    return static_cast<float>(engine::Time::deltaTime());
-}
 
 // The renderer's own copy of its material, shared with it for as long as either lives.
 std::shared_ptr<engine::Material> MaterialOf(engine::Renderer* r, size_t index) {
@@ -86,7 +83,7 @@ engine::Routine PlayerSeven::SwitchStateMaterials(float delay, float targetAlpha
     while (delay > 0.0f) {
         co_await engine::NextFrame{};
         if (!self) co_return;
-        delay -= FrameTime();
+        delay -= engine::Time::deltaSeconds();
     }
     float lerp = 0.0f;
     const float rate = speedInSeconds > 0.0f ? 1.0f / speedInSeconds : 1e6f;
@@ -95,7 +92,7 @@ engine::Routine PlayerSeven::SwitchStateMaterials(float delay, float targetAlpha
     Color start0 = TintOf(headParticles0Mat), start1 = TintOf(headParticles1Mat);
     if (headState == own && own == HeadState::Orange && headFlameBurst) headFlameBurst->Play();
     while (self && lerp < 1.0f && headState == own) {
-        float dt = FrameTime();
+        float dt = engine::Time::deltaSeconds();
         lerp = std::clamp(lerp + dt * rate, 0.0f, 1.0f);
         float step = dt * rate;
         fire0 = engine::Mathf::MoveTowards(fire0, targetFire, step);
@@ -197,7 +194,7 @@ engine::Routine PlayerSeven::ShowLeechFX(CharacterView* targetCharacter, float t
         }
         offset = Vec2::Lerp(Vec2{0, 0}, Vec2{5, 0}, timer);
         scale = Vec2::Lerp(Vec2{1, 1}, Vec2{0.1f, 1}, timer);
-        timer = std::clamp(timer + FrameTime() * rate, 0.0f, 1.0f);
+        timer = std::clamp(timer + engine::Time::deltaSeconds() * rate, 0.0f, 1.0f);
         co_await engine::NextFrame{};
     }
     if (!self) co_return;

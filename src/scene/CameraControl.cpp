@@ -28,9 +28,6 @@
 namespace game {
 
 namespace {
-float Dt() {
-    return static_cast<float>(engine::Time::deltaTime());
-}
 // The choice between framing positions, apart from the game's shared source.
 EffectDice dice{0xf4a3u};
 
@@ -192,7 +189,7 @@ engine::Routine CameraControl::ZoomIn() {
     const engine::Vec3 end = start + (before - after);
     SetZoomNodeLocal(zoomPositionOff);
     while (progress < 1.0f) {
-        progress = std::clamp(progress + Dt() * speed, 0.0f, 1.0f);
+        progress = std::clamp(progress + engine::Time::deltaSeconds() * speed, 0.0f, 1.0f);
         transform().SetPosition(engine::Vec3::Lerp(start, end, progress));
         SetZoomNodeLocal(engine::Vec3::Lerp(zoomPositionOff, zoomPositionOn, progress));
         co_await engine::NextFrame{};
@@ -220,7 +217,7 @@ engine::Routine CameraControl::ZoomOff() {
     const engine::Vec3 from = ZoomNodeLocal(), fromRig = transform().position();
     float progress = 0.0f;
     for (;;) {
-        progress = std::clamp(progress + Dt() * 3.3333333f, 0.0f, 1.0f);
+        progress = std::clamp(progress + engine::Time::deltaSeconds() * 3.3333333f, 0.0f, 1.0f);
         SetZoomNodeLocal(engine::Vec3::Lerp(from, zoomPositionOff, progress));
         transform().SetPosition(engine::Vec3::Lerp(fromRig, cameraPositionNormal, progress));
         co_await engine::NextFrame{};

@@ -59,8 +59,6 @@ inline std::shared_ptr<engine::AnimatorController> MakeController(const Controll
 
 class AvatarFixture : public testing_support::BoardFixture {
 protected:
-    static constexpr float kFrame = 1.0f / 64.0f;
-
     // An avatar on its own logic half; with a controller it gets a real animator on its object.
     template <typename Avatar, typename Logic = game::EnemyStateControl>
     Avatar* MakeAvatar(std::shared_ptr<engine::AnimatorController> controller,

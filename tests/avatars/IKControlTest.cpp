@@ -20,8 +20,6 @@ using State = game::CharacterStateControl::State;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 64.0f;
-
 class IKControlTest : public testing_support::BoardFixture {
 protected:
     void SetUp() override {

@@ -18,8 +18,6 @@ using Head = game::PlayerSeven::HeadState;
 
 namespace {
 
-constexpr float kFrame = 1.0f / 64.0f;
-
 class PlayerVariantsTest : public testing_support::BoardFixture {
 protected:
     PlayerSeven* Seven() {

@@ -24,6 +24,9 @@ private:
 
 class WorldFixture : public ::testing::Test {
 protected:
+    // One headless step of the world: 1/64 s.
+    static constexpr float kFrame = 1.0f / 64.0f;
+
     void SetUp() override;
     void TearDown() override;
 

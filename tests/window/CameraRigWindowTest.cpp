@@ -36,7 +36,7 @@ MeshRenderer* Slab(const char* name, Vec3 position, Vec3 scale, Color colour) {
     return r;
 }
 
-bool Red(Color32 c) {
+bool StrongRed(Color32 c) {
     return c.r > 200 && c.g < 60 && c.b < 60;
 }
 
@@ -86,7 +86,7 @@ TEST_F(CameraRigWindowTest, TheZoomMagnifiesTheTouchedPointUnderThePointerAndCom
     const Vec2 pointer{at.x, at.y};
     auto before = ScreenCapture::CaptureScreenshotAsTexture();
     ASSERT_TRUE(before);
-    const int redBefore = CountAround(*before, pointer, 60, Red);
+    const int redBefore = CountAround(*before, pointer, 60, StrongRed);
     ASSERT_GT(redBefore, 20);
 
     ScriptedInput::MouseDown(0, pointer);
@@ -96,14 +96,14 @@ TEST_F(CameraRigWindowTest, TheZoomMagnifiesTheTouchedPointUnderThePointerAndCom
     auto zoomed = ScreenCapture::CaptureScreenshotAsTexture();
     ASSERT_TRUE(zoomed);
     if (const char* keep = std::getenv("VQZ_KEEP_SCREENSHOT")) zoomed->WritePNG(keep);
-    EXPECT_TRUE(Red(zoomed->GetPixel32(int(pointer.x), int(pointer.y))))
+    EXPECT_TRUE(StrongRed(zoomed->GetPixel32(int(pointer.x), int(pointer.y))))
         << "the touched point stays under it";
-    EXPECT_GT(CountAround(*zoomed, pointer, 60, Red), redBefore * 3 / 2) << "and is seen larger";
+    EXPECT_GT(CountAround(*zoomed, pointer, 60, StrongRed), redBefore * 3 / 2) << "and is seen larger";
 
     ScriptedInput::MouseUp(0, pointer);
     world.Run(30);
     auto back = ScreenCapture::CaptureScreenshotAsTexture();
-    EXPECT_NEAR(CountAround(*back, pointer, 60, Red), redBefore, redBefore / 10 + 2) << "back at rest";
+    EXPECT_NEAR(CountAround(*back, pointer, 60, StrongRed), redBefore, redBefore / 10 + 2) << "back at rest";
 }
 
 TEST_F(CameraRigWindowTest, TheDamageBlurSoftensThePictureAwayFromTheHurtOneForTwoSeconds) {

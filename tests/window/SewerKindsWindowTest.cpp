@@ -25,7 +25,7 @@ using namespace engine;
 
 namespace {
 
-constexpr int kWidth = 320, kHeight = 320;
+constexpr int kShotWidth = 320, kShotHeight = 320;
 
 class SewerKindsWindowTest : public testing_support::WindowTest {
 protected:
@@ -50,7 +50,7 @@ std::vector<bool> Silhouette(const Texture& shot) {
 }
 
 TEST_F(SewerKindsWindowTest, EveryKindOfTheSewerHasAShapeOfItsOwnInItsOwnColours) {
-    auto backend = testing_support::OpenWindow(kWidth, kHeight);
+    auto backend = testing_support::OpenWindow(kShotWidth, kShotHeight);
     ASSERT_TRUE(backend);
     World world(std::move(backend));
     EnsureMediaSystems(world);
@@ -102,7 +102,7 @@ TEST_F(SewerKindsWindowTest, EveryKindOfTheSewerHasAShapeOfItsOwnInItsOwnColours
         int covered = 0;
         for (bool b : mask) covered += b;
         EXPECT_GT(covered, 800) << kind.name << " shows on screen";
-        EXPECT_GT(testing_support::CountPixels(*shot, Rect{0, 0, float(kWidth), float(kHeight)}, kind.colour),
+        EXPECT_GT(testing_support::CountPixels(*shot, Rect{0, 0, float(kShotWidth), float(kShotHeight)}, kind.colour),
                   40)
             << kind.name << " shows its own colours";
         shapes.push_back(std::move(mask));

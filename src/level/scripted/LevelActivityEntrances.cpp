@@ -37,9 +37,6 @@ void FaceTheMiddle(CharacterStateControl* c) {
             Character::CreateDirectionVectorRightAngles(TileMarker(c), engine::Vec3::zero()), true);
 }
 
-float FrameTime() {
-    return static_cast<float>(engine::Time::deltaTime());
-}
 
 void SetScale(Character* avatar, engine::Vec3 scale) {
     if (avatar && avatar->scaleNode) avatar->scaleNode->transform().SetLocalScale(scale);
@@ -92,7 +89,7 @@ engine::Routine LevelActivityCharactersRunOn::RunCharacterOnScreen(
             if (view->animator) view->animator->CrossFadeInFixedTime(idleAnim, 0.1f);
             co_return;
         }
-        t = std::clamp(t + FrameTime() * speed, 0.0f, 1.0f);
+        t = std::clamp(t + engine::Time::deltaSeconds() * speed, 0.0f, 1.0f);
         view->transform().SetPosition(engine::Vec3::Lerp(start, end, t));
         co_await engine::NextFrame{};
     }
@@ -106,7 +103,7 @@ engine::Routine LevelActivityCharactersRunOn::ScaleCharacter(engine::Ref<Charact
     const engine::Vec3 small = engine::Vec3::one() * 0.001f;
     float t = 0.0f;
     while (view) {
-        t = std::clamp(t + FrameTime() * 2.0f, 0.0f, 1.0f);
+        t = std::clamp(t + engine::Time::deltaSeconds() * 2.0f, 0.0f, 1.0f);
         SetScale(view.get(), engine::Vec3::Lerp(small, view->scaleNodeDefaultScale, t));
         if (t >= 1.0f) co_return;
         co_await engine::NextFrame{};
@@ -135,7 +132,7 @@ engine::Routine LevelActivityIntroCharacterOnGrid::StartActivity() {
     // figure's own time limit for a leg it is placed on the spot, as its way-point walks are.
     float legSeconds = 0.0f;
     while (walker && walkToThis) {
-        legSeconds += FrameTime();
+        legSeconds += engine::Time::deltaSeconds();
         if (!arrived && legSeconds > walker->maxSecondsPerWaypoint) {
             engine::Log::Warning("{}: did not reach {} within {} s; placed on it", walker->gameObject()->name,
                                  walkToThis->name, walker->maxSecondsPerWaypoint);
@@ -153,7 +150,7 @@ engine::Routine LevelActivityIntroCharacterOnGrid::StartActivity() {
         if (o.sqrMagnitude() > 0.0f) {
             const engine::Quat look = engine::Quat::LookRotation(o.normalized());
             walker->transform().SetRotation(
-                engine::Quat::Lerp(walker->transform().rotation(), look, std::min(1.0f, FrameTime() * 5.0f)));
+                engine::Quat::Lerp(walker->transform().rotation(), look, std::min(1.0f, engine::Time::deltaSeconds() * 5.0f)));
         }
         if (o.sqrMagnitude() < DecorativeCharacter::kArriveSqrDistance) {
             legSeconds = 0.0f;
@@ -195,7 +192,7 @@ engine::Routine LevelActivityDespawnDecorative::DeSpawnRoutine(engine::Ref<Decor
     co_await engine::WaitSeconds{0.6f};
     float t = 0.0f;
     while (character) {
-        t = std::clamp(t + FrameTime() * 4.0f, 0.0f, 1.0f);
+        t = std::clamp(t + engine::Time::deltaSeconds() * 4.0f, 0.0f, 1.0f);
         SetScale(character.get(), engine::Vec3::Lerp(engine::Vec3::one(), engine::Vec3::one() * 0.001f,
                                                      std::clamp(2.0f * t, 0.0f, 1.0f)));
         if (t >= 1.0f) {

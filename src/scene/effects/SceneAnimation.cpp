@@ -16,9 +16,6 @@
 namespace game {
 
 namespace {
-float Dt() {
-    return static_cast<float>(engine::Time::deltaTime());
-}
 // Decorations' own dice, apart from the game's shared source.
 EffectDice dice{0xdec0u};
 float Uniform(float lo, float hi) {
@@ -78,7 +75,7 @@ engine::Routine BobUpAndDown::Bob() {
     const float length = bobAnimation.keys.empty() ? 0.0f : bobAnimation.keys.back().time;
     for (;;) {
         if (!gameObject()->activeInHierarchy()) co_return;
-        timer = Wrap(timer + Dt() * speedMultipler, length);
+        timer = Wrap(timer + engine::Time::deltaSeconds() * speedMultipler, length);
         engine::Vec3 p = transform().position();
         p.y = basePositionY + bobAnimation.Evaluate(timer);
         transform().SetPosition(p);
@@ -101,7 +98,7 @@ engine::Routine FlickerLight::Flicker() {
     float t = startTime;
     const float speed = lightFlickerTime > 0.0f ? 1.0f / lightFlickerTime : 0.0f;
     while (enabled()) {
-        t = Wrap(t + Dt() * speed, 1.0f);
+        t = Wrap(t + engine::Time::deltaSeconds() * speed, 1.0f);
         const engine::Color c = lightFlicker.Evaluate(t);
         if (engine::Light* l = m_Light.get()) l->color = behaviour == Behaviour::Replace ? c : baseColor * c;
         co_await engine::NextFrame{};
@@ -119,7 +116,7 @@ void RotateObject::Awake() {
 
 void RotateObject::Update() {
     transform().SetLocalRotation(transform().localRotation() *
-                                 engine::Quat::Euler(rotationSpeed * (Dt() * speedMultiplier)));
+                                 engine::Quat::Euler(rotationSpeed * (engine::Time::deltaSeconds() * speedMultiplier)));
 }
 
 // ---- SpinningLight ----
@@ -147,7 +144,7 @@ engine::Routine SpinningLight::Spin() {
     while (gameObject()->activeInHierarchy()) {
         if (engine::SceneObject* beam = volumeLight.get())
             beam->transform().SetLocalRotation(beam->transform().localRotation() *
-                                               engine::Quat::Euler(0.0f, spinSpeed * Dt(), 0.0f));
+                                               engine::Quat::Euler(0.0f, spinSpeed * engine::Time::deltaSeconds(), 0.0f));
         co_await engine::NextFrame{};
     }
 }

@@ -21,9 +21,6 @@
 namespace game {
 
 namespace {
-float Dt() {
-    return static_cast<float>(engine::Time::deltaTime());
-}
 // Decorations' own dice, apart from the game's shared source.
 EffectDice dice{0x5ce7u};
 float Wrap01(float v) {
@@ -138,7 +135,7 @@ void FadingMaterial::Awake() {
 
 void FadingMaterial::Update() {
     if (!ready) return;
-    lerp = timeSeconds > 0.0f ? Wrap01(lerp + Dt() / timeSeconds) : 0.0f;
+    lerp = timeSeconds > 0.0f ? Wrap01(lerp + engine::Time::deltaSeconds() / timeSeconds) : 0.0f;
     const engine::Color c = fadeGradient.Evaluate(lerp);
     material->SetColor(materialProperty,
                        colorProperty == ColorProperty::MultiplyOriginal ? baseColor * c : c);
@@ -193,7 +190,7 @@ engine::Routine LightningStrike::Strikes() {
             engine::Audio::PlaySound(self->thunderSFX, 1.0f, 1.0f, dice.Range(0.0f, 1.5f));
         for (float t = 0.0f;;) {
             t = self->lightningFlashSpeed > 0.0f
-                    ? std::clamp(t + Dt() / self->lightningFlashSpeed, 0.0f, 1.0f)
+                    ? std::clamp(t + engine::Time::deltaSeconds() / self->lightningFlashSpeed, 0.0f, 1.0f)
                     : 1.0f;
             if ((light = self->m_light.get())) light->color = self->flashGradient.Evaluate(t);
             co_await engine::NextFrame{};
@@ -263,7 +260,7 @@ void ScrimSequence::Update() {
     for (const auto& scrim : scrims) {
         if (!scrim) continue;
         engine::Transform& t = scrim->transform();
-        engine::Vec3 p = t.position() - scrimDirection * (scrimSpeed * Dt());
+        engine::Vec3 p = t.position() - scrimDirection * (scrimSpeed * engine::Time::deltaSeconds());
         if (p.z < minPosition.z) p = maxPosition;
         t.SetPosition(p);
     }
@@ -279,8 +276,8 @@ void ScrollRawImage::Update() {
     engine::RawImage* image = rawImage.get();
     if (!image || !image->enabled()) return;
     engine::Rect r = image->uvRect;
-    r.x = Wrap01(r.x + scrollSpeed.x * Dt());
-    r.y = Wrap01(r.y + scrollSpeed.y * Dt());
+    r.x = Wrap01(r.x + scrollSpeed.x * engine::Time::deltaSeconds());
+    r.y = Wrap01(r.y + scrollSpeed.y * engine::Time::deltaSeconds());
     image->uvRect = r;
     image->SetVerticesDirty();
 }

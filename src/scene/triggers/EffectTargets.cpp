@@ -21,9 +21,6 @@
 namespace game {
 
 namespace {
-float Dt() {
-    return static_cast<float>(engine::Time::deltaTime());
-}
 // The effects' own dice, apart from the game's shared source.
 EffectDice dice{0x1a5eu};
 float Uniform(float lo, float hi) {
@@ -158,7 +155,7 @@ engine::Routine TargetTrailRenderer::Fade(bool on) {
     speed = seconds > 0.0f ? 1.0f / seconds : 0.0f;
     lerp = 0.0f;
     while (self && self->lerp < 1.0f) {
-        self->lerp = self->speed > 0.0f ? std::clamp(self->lerp + Dt() * self->speed, 0.0f, 1.0f) : 1.0f;
+        self->lerp = self->speed > 0.0f ? std::clamp(self->lerp + engine::Time::deltaSeconds() * self->speed, 0.0f, 1.0f) : 1.0f;
         if (engine::TrailRenderer* live = self->liveTrail())
             if (engine::Material* m = live->material())
                 m->SetColor(
@@ -246,7 +243,7 @@ engine::Routine TargetLaserRenderer::Beam(engine::Vec3 start, engine::Ref<engine
     // The head runs to the end; the tail stays at most the beam's length behind it.
     bool arrived = false;
     while (!arrived) {
-        linePosition1 = MoveTowards(linePosition1, target(), lineSpeed * Dt());
+        linePosition1 = MoveTowards(linePosition1, target(), lineSpeed * engine::Time::deltaSeconds());
         if ((linePosition1 - linePosition0).sqrMagnitude() > lineLength * lineLength)
             linePosition0 = linePosition1 - direction * lineLength;
         arrived = linePosition1 == target();
@@ -256,7 +253,7 @@ engine::Routine TargetLaserRenderer::Beam(engine::Vec3 start, engine::Ref<engine
     if (hit) hit();
     // Then the tail follows the head in.
     for (;;) {
-        linePosition0 = MoveTowards(linePosition0, target(), lineSpeed * Dt());
+        linePosition0 = MoveTowards(linePosition0, target(), lineSpeed * engine::Time::deltaSeconds());
         linePosition1 = target();
         draw();
         const bool done = linePosition0 == target();
@@ -297,7 +294,7 @@ engine::Routine TargetExplodePhysics::Throw() {
     for (;;) {
         engine::Rigidbody* b = m_RigidBody.get();
         if (!b || b->IsSleeping() || waited >= kMaxSettleSeconds) break;
-        waited += Dt();
+        waited += engine::Time::deltaSeconds();
         co_await engine::NextFrame{};
     }
     if (delayBeforeHide > 0.0f) co_await engine::WaitSeconds{delayBeforeHide};
@@ -307,7 +304,7 @@ engine::Routine TargetExplodePhysics::Throw() {
     for (;;) {
         const bool done = lerp >= 1.0f;
         if (done) break;
-        lerp = scaleTime > 0.0f ? std::clamp(lerp + Dt() / scaleTime, 0.0f, 1.0f) : 1.0f;
+        lerp = scaleTime > 0.0f ? std::clamp(lerp + engine::Time::deltaSeconds() / scaleTime, 0.0f, 1.0f) : 1.0f;
         transform().SetLocalScale(engine::Vec3::Lerp(localScale, engine::Vec3{}, lerp));
         co_await engine::NextFrame{};
     }

@@ -31,9 +31,6 @@ bool ShownOnAwake(Behaviour b) {
 bool ShownOnActivate(Behaviour b) {
     return b == Behaviour::OffOnAwakeVisibleOnActive;
 }
-float Dt() {
-    return static_cast<float>(engine::Time::deltaTime());
-}
 engine::Material* MaterialAt(engine::Renderer* r, int index) {
     if (!r || index < 0) return nullptr;
     std::vector<engine::Material*> materials = r->instanceMaterials();
@@ -121,7 +118,7 @@ void TargetJitterObject::Awake() {
 
 engine::Routine TargetJitterObject::Jitter(float seconds) {
     while (seconds > 0.0f) {
-        seconds -= Dt();
+        seconds -= engine::Time::deltaSeconds();
         const float f = std::uniform_real_distribution<float>(0.0f, 1.0f)(dice);
         // One fraction for all three axes, between the two corners.
         transform().SetLocalPosition(localPosition + jitterMin + (jitterMax - jitterMin) * f);
@@ -171,7 +168,7 @@ engine::Routine TargetLoopColor::Loop() {
     const float speed = time > 0.0f ? 1.0f / time : 0.0f;
     while (isActive) {
         // No time: the gradient's end at once, every frame.
-        lerp = speed > 0.0f ? std::clamp(lerp + Dt() * speed, 0.0f, 1.0f) : 1.0f;
+        lerp = speed > 0.0f ? std::clamp(lerp + engine::Time::deltaSeconds() * speed, 0.0f, 1.0f) : 1.0f;
         engine::Color c = gradient.Evaluate(lerp);
         Write(colorProperty == ColorProperty::ReplaceOriginal ? c : baseColor * c);
         const bool wrap = lerp >= 1.0f;
@@ -209,7 +206,7 @@ engine::Routine TargetLoopScale::Loop() {
             transform().SetLocalScale(baseScale);
             co_return;
         }
-        timer += Dt() * speedMultiplier;
+        timer += engine::Time::deltaSeconds() * speedMultiplier;
         timer = length > 0.0f ? std::fmod(std::max(timer, 0.0f), length) : 0.0f;
         transform().SetLocalScale(baseScale * scaleMultiplier.Evaluate(timer));
         co_await engine::NextFrame{};
