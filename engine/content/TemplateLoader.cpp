@@ -61,12 +61,14 @@ struct TemplateAccess {
         o.childObjects.reserve(children);
     }
     static std::vector<std::unique_ptr<SceneObject>> TakeChildren(SceneObject& o) {
-        auto out = std::move(o.childObjects);
-        o.childObjects.clear();
-        for (auto& c : out) {
+        std::vector<std::unique_ptr<SceneObject>> out;
+        out.reserve(o.childObjects.size());
+        for (auto& c : o.childObjects) {
             c->parentObject = nullptr;
             c->xform.PoseChanged();
+            out.push_back(std::move(c));
         }
+        o.childObjects.clear();
         ++fieldWrites;
         return out;
     }
@@ -114,19 +116,28 @@ const std::vector<const FieldInfo*>& FieldsOf(const TypeInfo& type) {
     return *byId[id];
 }
 
-void CopyFields(Component& dst, const Component& src, const TypeInfo* type) {
-    ++fieldWrites;
-    for (const FieldInfo* f : FieldsOf(*type)) f->copy(dst, src);
+// A component made by a copy, with its type's fields, looked up once for the copy and the remapping after.
+struct MadeComponent {
+    Component* component;
+    const std::vector<const FieldInfo*>* fields;
+};
+
+void RemapFields(const MadeComponent& m, const RefRemap& map) {
+    for (const FieldInfo* f : *m.fields) f->remap(*m.component, map);
 }
 
-void RemapFields(Component& c, const RefRemap& map) {
-    if (const TypeInfo* t = c.Type())
-        for (const FieldInfo* f : FieldsOf(*t)) f->remap(c, map);
-}
-
-std::unique_ptr<SceneObject> CloneObject(const SceneObject& src, RefRemap& map, std::vector<Component*>& made,
-                                         int depth, bool& tooDeep) {
-    auto copy = std::make_unique<SceneObject>(src.name);
+std::unique_ptr<SceneObject> CloneObject(const SceneObject& src, RefRemap& map,
+                                         std::vector<MadeComponent>& made, int depth, bool& tooDeep,
+                                         std::string_view suffix = {}) {
+    // The name is made whole at once: appending to a copied name would take its room a second time.
+    std::string name;
+    if (!suffix.empty()) {
+        name.reserve(src.name.size() + suffix.size());
+        name.append(src.name).append(suffix);
+    } else {
+        name = src.name;
+    }
+    auto copy = std::make_unique<SceneObject>(std::move(name));
     copy->tag = src.tag;
     copy->layer = src.layer;
     TemplateAccess::SetActiveFlag(*copy, src.activeSelf());
@@ -146,10 +157,12 @@ std::unique_ptr<SceneObject> CloneObject(const SceneObject& src, RefRemap& map, 
         }
         auto made1 = t->factory();
         made1->SetTypeInfo(t);
-        CopyFields(*made1, *c, t);
+        const std::vector<const FieldInfo*>& fields = FieldsOf(*t);
+        ++fieldWrites;
+        for (const FieldInfo* f : fields) f->copy(*made1, *c);
         TemplateAccess::SetEnabledRaw(*made1, c->enabled());
         map.Add(c.get(), made1.get());
-        made.push_back(made1.get());
+        made.push_back({made1.get(), &fields});
         TemplateAccess::AddComponentRaw(*copy, std::move(made1), t);
     }
     for (const auto& child : src.children()) {
@@ -164,27 +177,28 @@ std::unique_ptr<SceneObject> CloneObject(const SceneObject& src, RefRemap& map, 
 }
 }  // namespace
 
-std::unique_ptr<SceneObject> TemplateLoader::Clone(const SceneObject& source, bool dormant) {
+std::unique_ptr<SceneObject> TemplateLoader::Clone(const SceneObject& source, bool dormant,
+                                                   std::string_view rootSuffix) {
     // Copies are made by the thousand (a board's tiles): the map and list of the last copy are reused, their
     // room kept, unless a copy is made while another is (then this one has its own).
     static RefRemap sharedMap;
-    static std::vector<Component*> sharedMade;
+    static std::vector<MadeComponent> sharedMade;
     static bool sharedInUse = false;
     RefRemap ownMap;
-    std::vector<Component*> ownMade;
+    std::vector<MadeComponent> ownMade;
     const bool shared = !sharedInUse;
     RefRemap& map = shared ? sharedMap : ownMap;
-    std::vector<Component*>& made = shared ? sharedMade : ownMade;
+    std::vector<MadeComponent>& made = shared ? sharedMade : ownMade;
     sharedInUse = true;
     map.Clear();
     made.clear();
     bool tooDeep = false;
-    auto copy = CloneObject(source, map, made, 1, tooDeep);
+    auto copy = CloneObject(source, map, made, 1, tooDeep, rootSuffix);
     if (tooDeep)
         Log::Error("Copy of '{}': objects nested deeper than {} levels are left out", source.name,
                    maxObjectDepth);
     map.Seal();
-    for (Component* c : made) RemapFields(*c, map);
+    for (const MadeComponent& m : made) RemapFields(m, map);
     if (!dormant) MarkDormant(*copy, false);  // every copied object starts dormant
     if (shared) sharedInUse = false;
     return copy;

@@ -40,7 +40,9 @@ public:
     static std::vector<std::unique_ptr<SceneObject>> BuildScene(const Json& json, std::string_view file);
 
     // A copy of a tree. `dormant` copies stay templates; references into the source are remapped.
-    static std::unique_ptr<SceneObject> Clone(const SceneObject& source, bool dormant);
+    // `rootSuffix` is appended to the copy's top name.
+    static std::unique_ptr<SceneObject> Clone(const SceneObject& source, bool dormant,
+                                              std::string_view rootSuffix = {});
 
     // Makes a code-built dormant tree loadable by path (tests and tools).
     static SceneObject* Register(std::string path, std::unique_ptr<SceneObject> root);

@@ -5,22 +5,29 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ObjectPool.h"
+
 namespace engine {
 
 class SceneObject;
+
+// Owned objects in order (a scene's roots, an object's children), in room from the object pool: a board
+// makes and frees thousands of these lists at a time.
+using ObjectList =
+    std::vector<std::unique_ptr<SceneObject>, ObjectPoolAllocator<std::unique_ptr<SceneObject>>>;
 
 class Scene {
 public:
     explicit Scene(std::string name) : sceneName(std::move(name)) {}
     const std::string& name() const { return sceneName; }
-    const std::vector<std::unique_ptr<SceneObject>>& roots() const { return rootObjects; }
+    const ObjectList& roots() const { return rootObjects; }
     bool isLoaded() const { return loaded; }
 
 private:
     friend class World;
     friend class Transform;
     std::string sceneName;
-    std::vector<std::unique_ptr<SceneObject>> rootObjects;
+    ObjectList rootObjects;
     bool loaded = true;
 };
 

@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 
 namespace engine {
@@ -18,6 +19,9 @@ struct TypeInfo;
 
 class SceneObject final : public Object {
 public:
+    using ComponentList =
+        std::vector<std::unique_ptr<Component>, ObjectPoolAllocator<std::unique_ptr<Component>>>;
+
     explicit SceneObject(std::string name = "SceneObject");
     ~SceneObject() override;
 
@@ -35,7 +39,7 @@ public:
     bool CompareTag(std::string_view t) const { return tag == t; }
 
     SceneObject* parent() const { return parentObject; }
-    const std::vector<std::unique_ptr<SceneObject>>& children() const { return childObjects; }
+    const ObjectList& children() const { return childObjects; }
     Scene* scene() const;
     // A dormant object belongs to a template: its hooks never run and scene searches never see it.
     bool IsDormant() const { return dormant; }
@@ -100,7 +104,7 @@ public:
         return nullptr;
     }
 
-    const std::vector<std::unique_ptr<Component>>& Components() const { return components; }
+    const ComponentList& Components() const { return components; }
     SceneObject* FindChild(std::string_view nameOrPath) const;
 
     // Creates a live object in the active scene (or under `parent`), active, with no components.
@@ -138,8 +142,8 @@ private:
     bool destroying = false;
     SceneObject* parentObject = nullptr;
     Scene* rootScene = nullptr;  // set on roots only
-    std::vector<std::unique_ptr<Component>> components;
-    std::vector<std::unique_ptr<SceneObject>> childObjects;
+    ComponentList components;
+    ObjectList childObjects;
 };
 
 template <typename T>

@@ -371,6 +371,18 @@ private:
 
 void World::Activate(SceneObject& object) {
     if (object.dormant || !object.IsAlive()) return;
+    // A subtree that was activated already (a child that a parent's hook made and placed, so its own
+    // placing ran its hooks) is only read, not walked with its lists copied: nothing in it awaits a hook.
+    auto awaits = [](const SceneObject& o, const auto& self) -> bool {
+        for (const auto& c : o.Components())
+            if (c->IsAlive() && (!c->awoken || (c->enabledFlag && !c->enableCalled) ||
+                                 (c->enableCalled && !c->started && !c->startQueued)))
+                return true;
+        for (const auto& k : o.children())
+            if (k->IsAlive() && k->active && !k->dormant && self(*k, self)) return true;
+        return false;
+    };
+    if (!awaits(object, awaits)) return;
     ActivityWatch watch(object);
     if (!watch.Active()) return;
     for (Component* c : SnapshotComponents(object)) {
@@ -457,8 +469,7 @@ void World::Attach(std::unique_ptr<SceneObject> object, SceneObject* parent, Sce
 }
 
 SceneObject* World::Instantiate(const SceneObject& original, SceneObject* parent, bool worldPositionStays) {
-    auto copy = TemplateLoader::Clone(original, true);
-    copy->name += kCloneSuffix;
+    auto copy = TemplateLoader::Clone(original, true, kCloneSuffix);
     SceneObject* raw = copy.get();
     Attach(std::move(copy), parent, nullptr);
     return raw;
@@ -466,8 +477,7 @@ SceneObject* World::Instantiate(const SceneObject& original, SceneObject* parent
 
 SceneObject* World::Instantiate(const SceneObject& original, Vec3 position, Quat rotation,
                                 SceneObject* parent) {
-    auto copy = TemplateLoader::Clone(original, true);
-    copy->name += kCloneSuffix;
+    auto copy = TemplateLoader::Clone(original, true, kCloneSuffix);
     Transform& t = copy->transform();
     t.SetLocalPosition(parent ? parent->transform().InverseTransformPoint(position) : position);
     t.SetLocalRotation(parent ? Quat::Inverse(parent->transform().rotation()) * rotation : rotation);
@@ -480,7 +490,7 @@ std::unique_ptr<SceneObject> World::Detach(SceneObject& object) {
     object.TreeChanged();  // the tree it leaves
     // From the back: objects made last are the likeliest to go first, and leaving the end moves nothing, so
     // clearing many children newest first costs each the same.
-    auto take = [&](std::vector<std::unique_ptr<SceneObject>>& list) -> std::unique_ptr<SceneObject> {
+    auto take = [&](ObjectList& list) -> std::unique_ptr<SceneObject> {
         for (auto it = list.rbegin(); it != list.rend(); ++it)
             if (it->get() == &object) {
                 auto owned = std::move(*it);

@@ -51,10 +51,22 @@ struct HookSpawnOnDestroy : Component {
     void OnDestroy() override { SceneObject::Create("Latecomer")->AddComponent<HookSpy>(); }
 };
 
+// Places a copy of a template under its own object while it wakes, as a board's tile places its terrain.
+struct HookPlacesChild : Component {
+    std::string templatePath;
+    void Awake() override {
+        Journal().push_back(name() + ".places");
+        Instantiate(TemplateLoader::Load(templatePath), gameObject());
+    }
+};
+
 }  // namespace
 
 VQZ_COMPONENT(HookSpy, engine::Component) {}
 VQZ_COMPONENT(HookSpawnOnDestroy, engine::Component) {}
+VQZ_COMPONENT(HookPlacesChild, engine::Component) {
+    VQZ_FIELDS(r, templatePath);
+}
 
 namespace {
 
@@ -98,6 +110,27 @@ TEST_F(HookOrderTest, ActiveTemplateWakesInsideInstantiateAndStartsBeforeItsFirs
     EXPECT_EQ(Take(),
               (Lines{"Root(Clone).Update", "Child.Update", "Root(Clone).LateUpdate", "Child.LateUpdate"}));
     EXPECT_EQ(tpl->name, "Root");
+}
+
+TEST_F(HookOrderTest, ACopyPlacedByAWakingParentWakesOnceInItsPlacingAndTheParentGoesOn) {
+    SpiedTemplate(true);
+    TemplateBuilder b("Maker");
+    b.root()->AddComponent<HookPlacesChild>()->templatePath = "Prefabs/Test/HookActive";
+    b.root()->AddComponent<HookSpy>();
+    b.AddChild(b.root(), "Own")->AddComponent<HookSpy>();
+    SceneObject* tpl = b.Register("Prefabs/Test/HookMaker");
+
+    Instantiate(tpl);
+    // The placed copy wakes inside its placing; the maker's own components and children go on after it,
+    // and the placed copy, now a child too, is not woken or started a second time.
+    EXPECT_EQ(Take(), (Lines{"Maker(Clone).places", "Root(Clone).Awake", "Root(Clone).OnEnable",
+                             "Child.Awake", "Child.OnEnable", "Maker(Clone).Awake", "Maker(Clone).OnEnable",
+                             "Own.Awake", "Own.OnEnable"}));
+    Step();
+    EXPECT_EQ(Take(), (Lines{"Root(Clone).Start", "Child.Start", "Maker(Clone).Start", "Own.Start",
+                             "Maker(Clone).Update", "Own.Update", "Root(Clone).Update", "Child.Update",
+                             "Maker(Clone).LateUpdate", "Own.LateUpdate", "Root(Clone).LateUpdate",
+                             "Child.LateUpdate"}));
 }
 
 TEST_F(HookOrderTest, InactiveTemplateSleepsUntilActivatedAndWakesOnlyOnce) {

@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/core/Time.h"
 #include "support/WorldFixture.h"
@@ -228,7 +230,8 @@ TEST_F(RoutineTest, StartOnInactiveObjectIsRefusedWithAnError) {
     LogCapture log;
     RoutineHandle h = r->StartRoutine(r->WaitsNext(), "WaitsNext");
     EXPECT_FALSE(h.Valid());
-    EXPECT_TRUE(log.Contains("Routine 'WaitsNext' could not be started because the object 'Sleeper' is inactive"));
+    EXPECT_TRUE(
+        log.Contains("Routine 'WaitsNext' could not be started because the object 'Sleeper' is inactive"));
     EXPECT_TRUE(r->marks.empty());
 }
 
@@ -318,6 +321,39 @@ TEST_F(RoutineTest, AStoppedTimedWaitNeverResumesAndItsRecordOutlivesItsTimer) {
     Step(60);
     EXPECT_EQ(r->FrameOf("game"), 21);
     EXPECT_EQ(r->FrameOf("real"), 21);
+    EXPECT_EQ(world().routines().ActiveCount(), 0);
+}
+
+TEST_F(RoutineTest, HeldRecordsAndWaitingFramesStayWholeWhileOthersReuseFreedMemory) {
+    // The records held after their owner went, and the frames of routines still waiting, must stay whole
+    // while many routines of other owners start and end in memory freed around them (whatever allocator
+    // frames and records come from).
+    Recorder* a = Make("A");
+    Recorder* b = Make("B");
+    std::vector<RoutineHandle> ofA, ofB;
+    for (int i = 0; i < 4; ++i) {
+        ofA.push_back(a->StartRoutine(a->Tagged("a" + std::to_string(i), 10.0, false), "of A"));
+        ofB.push_back(b->StartRoutine(b->Tagged("b" + std::to_string(i), 10.0, false), "of B"));
+    }
+    Destroy(a->gameObject());
+    Step();
+    for (int round = 0; round < 3; ++round) {
+        Recorder* c = Make("C");
+        for (int i = 0; i < 50; ++i)
+            c->StartRoutine(c->Tagged("c" + std::to_string(i), 0.1, i % 2 == 0), "of C");
+        Step(30);
+        EXPECT_EQ(c->marks.size(), 50u);
+        Destroy(c->gameObject());
+        Step();
+    }
+    for (const RoutineHandle& h : ofA) {
+        EXPECT_FALSE(h.IsRunning());
+        EXPECT_EQ(h.State()->name, "of A");
+    }
+    for (const RoutineHandle& h : ofB) EXPECT_TRUE(h.IsRunning());
+    Step(700);
+    EXPECT_EQ(b->FrameOf("b0"), 640);  // 10 s at 64 frames a second
+    EXPECT_EQ(b->FrameOf("b3"), 640);
     EXPECT_EQ(world().routines().ActiveCount(), 0);
 }
 
