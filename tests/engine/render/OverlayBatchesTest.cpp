@@ -70,6 +70,14 @@ std::vector<Rectangle> FramedPanel(Color32 fill) {
             {10, 10, 30, 30, fill}};
 }
 
+// The frame copies and the opaque panel, to put into batches of their own.
+std::pair<std::vector<Rectangle>, Rectangle> FramesAndPanel() {
+    std::vector<Rectangle> frames = FramedPanel(kFill);
+    const Rectangle panel = frames.back();
+    frames.pop_back();
+    return {frames, panel};
+}
+
 }  // namespace
 
 TEST(OverlayBatchesTest, FramesUnderAnOpaquePanelAreCutToWhatShowsAndThePictureStaysTheSame) {
@@ -83,9 +91,7 @@ TEST(OverlayBatchesTest, FramesUnderAnOpaquePanelAreCutToWhatShowsAndThePictureS
     EXPECT_EQ(after.painted, 400 + 4 * (400 - 17 * 17));
 
     // The panel in a batch of its own (text between them) covers as well.
-    std::vector<Rectangle> frames = FramedPanel(kFill);
-    const Rectangle fill = frames.back();
-    frames.pop_back();
+    const auto [frames, fill] = FramesAndPanel();
     auto split = std::vector<OverlayBatch>{Batch(frames), Batch({{1, 1, 3, 3, kFrame}}), Batch({fill})};
     const Picture splitBefore = Paint(split);
     OverlayBatches::DropHidden(split);
@@ -103,9 +109,7 @@ TEST(OverlayBatchesTest, NothingIsCutWhereThePanelDoesNotPaintOverEveryPixel) {
         {"a see-through panel", [] { return std::vector<OverlayBatch>{Batch(FramedPanel(kSeeThrough))}; }},
         {"a clipped panel",
          [] {
-             auto frames = FramedPanel(kFill);
-             Rectangle fill = frames.back();
-             frames.pop_back();
+             const auto [frames, fill] = FramesAndPanel();
              OverlayBatch panel = Batch({fill});
              panel.clip = true;
              panel.clipRect = {0, 0, 20, 40};
@@ -113,25 +117,19 @@ TEST(OverlayBatchesTest, NothingIsCutWhereThePanelDoesNotPaintOverEveryPixel) {
          }},
         {"an additive panel",
          [] {
-             auto frames = FramedPanel(kFill);
-             Rectangle fill = frames.back();
-             frames.pop_back();
+             const auto [frames, fill] = FramesAndPanel();
              OverlayBatch panel = Batch({fill});
              panel.additive = true;
              return std::vector<OverlayBatch>{Batch(frames), panel};
          }},
         {"a textured frame",
          [&] {
-             auto frames = FramedPanel(kFill);
-             Rectangle fill = frames.back();
-             frames.pop_back();
+             const auto [frames, fill] = FramesAndPanel();
              return std::vector<OverlayBatch>{Batch(frames, sprite), Batch({fill})};
          }},
         {"a panel drawn before its frame",
          [] {
-             auto frames = FramedPanel(kFill);
-             Rectangle fill = frames.back();
-             frames.pop_back();
+             const auto [frames, fill] = FramesAndPanel();
              return std::vector<OverlayBatch>{Batch({fill}), Batch(frames)};
          }},
     };
