@@ -44,6 +44,16 @@ public:
     static void ClearSources();
     // Every source's batches, in drawing order (the backend calls this once per frame).
     static std::vector<OverlayBatch> Collect(int screenWidth, int screenHeight);
+
+    // Leaves out what drawing `batches` in order would not show, with the same pixels in the end: triangles
+    // of alpha 0, and the parts of plain rectangles (one colour, white texture) that a later opaque plain
+    // rectangle of an unclipped blending batch paints over. Framed panels draw their frame as offset copies
+    // of the panel beneath it, and a software rasteriser blends every one of those hidden pixels.
+    static void DropHidden(std::vector<OverlayBatch>& batches);
+
+    // Whether a batch of this texture draws its vertices' colour: none, or the shared white texture with
+    // every pixel still white (it can be written to like any other).
+    static bool SamplesWhite(const Texture* texture);
 };
 
 }  // namespace engine

@@ -111,13 +111,16 @@ void StaticBatches::Fold(std::vector<DrawItem>& items, int64_t frame, uint64_t c
             Build(b);
             ++stats.rebuilt;
         }
-        // Drawn where its nearest member was (the list is sorted front to back), as that member.
-        DrawItem item = items[indices.front()];
+        // Drawn where its farthest member was (the list is sorted front to back), as that member: a batch
+        // is mostly a floor or walls, and what stands on or before any of its members then covers its
+        // pixels first, so the floor under it fails the depth test instead of being lit and drawn over.
+        const size_t at = indices.back();
+        DrawItem item = items[at];
         item.mesh = b.merged.get();
         item.subMesh = 0;
         item.model = Matrix4x4{};
-        batchAt[indices.front()] = int(merged.size());
-        for (size_t k = 1; k < indices.size(); ++k) batchAt[indices[k]] = -2;
+        for (size_t k : indices) batchAt[k] = -2;
+        batchAt[at] = int(merged.size());
         merged.push_back(item);
         ++stats.batches;
         stats.folded += int(indices.size());

@@ -27,7 +27,7 @@ public:
 
     // Replaces, in `items` (a camera's sorted draw list), each group of at least two still opaque items of
     // one material and texture by one item of the group's merged mesh in world space, placed where its
-    // nearest member was. `frame` is the world's frame number, `camera` tells the cameras' batches apart
+    // farthest member was. `frame` is the world's frame number, `camera` tells the cameras' batches apart
     // (each sees its own set); call once per camera and frame.
     void Fold(std::vector<DrawItem>& items, int64_t frame, uint64_t camera = 0);
 

@@ -157,7 +157,6 @@ struct GlRenderer::Impl {
     GLuint overlayPlain = 0;
     GLint overlayPlainScreen = -1;
     bool overlayPlainTried = false;
-    bool PlainWhite(const Texture* t) const;
 
     // GPU objects of one context; a slot filled by an earlier (closed) context is filled again.
     template <typename T>
@@ -589,14 +588,6 @@ private:
 };
 }  // namespace
 
-bool GlRenderer::Impl::PlainWhite(const Texture* t) const {
-    // The shared white texture, checked each time: it can be written to like any other.
-    if (t != Texture::White().get()) return false;
-    for (const Color32& c : t->pixels())
-        if (c.r != 255 || c.g != 255 || c.b != 255 || c.a != 255) return false;
-    return true;
-}
-
 GlRenderer::Impl::SceneProgram& GlRenderer::Impl::SceneProgramFor(uint32_t key) {
     auto [at, added] = scenePrograms.try_emplace(key);
     SceneProgram& p = at->second;
@@ -700,6 +691,7 @@ void GlRenderer::Impl::DrawCameraWithEffects(World& world, RenderSystem& rs, Cam
 
 void GlRenderer::Impl::DrawOverlay(int w, int h) {
     auto batches = OverlayBatches::Collect(w, h);
+    OverlayBatches::DropHidden(batches);
     if (batches.empty()) return;
     glBindFramebuffer(GL_FRAMEBUFFER, drawn->fbo);
     glViewport(0, 0, w, h);
@@ -728,7 +720,7 @@ void GlRenderer::Impl::DrawOverlay(int w, int h) {
             glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
         }
         // A batch of the white texture (or none) is its vertices' colour: the sample multiplies by one.
-        const bool plain = !b.texture || PlainWhite(b.texture.get());
+        const bool plain = OverlayBatches::SamplesWhite(b.texture.get());
         if (plain && !overlayPlainTried) {
             overlayPlainTried = true;
             overlayPlain = Link(gl::kOverlayVertex, gl::kOverlayPlainFragment);

@@ -39,25 +39,29 @@ protected:
 };
 
 TEST_F(StaticBatchesTest, StillItemsOfOneMaterialBecomeOneWorldSpaceMeshBuiltOnce) {
-    std::vector<DrawItem> items = {Item(*slab, {0, 0, 0}), Item(*slab, {1, 0, 0}), Item(*glass, {2, 0, 0}),
-                                   Item(*slab, {3, 0, 0})};
-    items[0].distance = 1;  // the nearest slab: the merged item takes its place
+    // Front to back: the slabs with a gem of another material standing on the second, then the glass.
+    std::shared_ptr<Material> gem = std::make_shared<Material>(ShaderKind::Lit);
+    std::vector<DrawItem> items = {Item(*slab, {0, 0, 0}), Item(*gem, {1, 0.5f, 0}), Item(*slab, {1, 0, 0}),
+                                   Item(*slab, {3, 0, 0}), Item(*glass, {2, 0, 0})};
+    for (size_t i = 0; i < items.size(); ++i) items[i].distance = float(i + 1);
     StaticBatches batches;
     for (int f = 0; f < StaticBatches::kStillFrames; ++f)
         EXPECT_EQ(Fold(batches, items).size(), items.size()) << "nothing joins before it has stood still";
     std::vector<DrawItem> out = Fold(batches, items);
-    ASSERT_EQ(out.size(), 2u);
+    ASSERT_EQ(out.size(), 3u);
     EXPECT_EQ(batches.lastStats().rebuilt, 1);
-    EXPECT_EQ(out[1].material, glass.get()) << "blended items are drawn as they are, in their place";
-    const DrawItem& merged = out[0];
+    // The merged slabs take the farthest slab's place: the gem before them claims its pixels first.
+    EXPECT_EQ(out[0].material, gem.get());
+    EXPECT_EQ(out[2].material, glass.get()) << "blended items are drawn as they are, in their place";
+    const DrawItem& merged = out[1];
     EXPECT_EQ(merged.material, slab.get());
-    EXPECT_EQ(merged.distance, 1);
+    EXPECT_EQ(merged.distance, 4);
     EXPECT_EQ(merged.model.m, Matrix4x4{}.m);
     // The members' vertices and normals as the shader would have placed them, in the members' order.
     const Mesh& m = *merged.mesh;
     ASSERT_EQ(m.vertexCount(), 3 * cube->vertexCount());
     ASSERT_EQ(m.GetTriangles(0).size(), 3 * cube->GetTriangles(0).size());
-    const DrawItem& third = items[3];
+    const DrawItem& third = items[3];  // the third slab
     const int base = 2 * cube->vertexCount();
     const glm::mat3 nm = glm::mat3(glm::transpose(glm::inverse(third.model.m)));
     for (int i = 0; i < cube->vertexCount(); ++i) {
@@ -73,7 +77,7 @@ TEST_F(StaticBatchesTest, StillItemsOfOneMaterialBecomeOneWorldSpaceMeshBuiltOnc
     for (int f = 0; f < 3; ++f) {
         out = Fold(batches, items);
         EXPECT_EQ(batches.lastStats().rebuilt, 0);
-        EXPECT_EQ(out[0].mesh, &m);
+        EXPECT_EQ(out[1].mesh, &m);
     }
     EXPECT_EQ(m.version(), version);
 }
