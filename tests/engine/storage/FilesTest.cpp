@@ -20,7 +20,7 @@ void WriteRaw(const fs::path& file, std::string_view text) {
     out << text;
 }
 
-std::string Text(const std::optional<Files::Bytes>& bytes) {
+std::string TextOf(const std::optional<Files::Bytes>& bytes) {
     return bytes ? std::string(bytes->begin(), bytes->end()) : std::string("<none>");
 }
 
@@ -65,7 +65,7 @@ TEST(Files, UnusableMainFileFallsBackToBackupWithWarning) {
 
         LogCapture capture;
         auto bytes = Files::ReadWithBackup("save.json", Complete);
-        EXPECT_EQ(Text(bytes), "GOOD one.");
+        EXPECT_EQ(TextOf(bytes), "GOOD one.");
         EXPECT_TRUE(capture.Contains(fmt::format("Files: '{}' is {}; using its backup '{}'",
                                                  (folder / "save.json").string(), c.state,
                                                  (folder / "save.json.bak").string())));
@@ -97,7 +97,7 @@ TEST(Files, InterruptedWriteNeverLosesTheLastGoodFile) {
     WriteRaw(folder / "save.json.tmp", "GOOD thr");
 
     LogCapture capture;
-    EXPECT_EQ(Text(Files::ReadWithBackup("save.json", Complete)), "GOOD two.");
+    EXPECT_EQ(TextOf(Files::ReadWithBackup("save.json", Complete)), "GOOD two.");
     EXPECT_TRUE(capture.Messages().empty());
 
     // The next write replaces the stray temporary and rotates the backup as usual.
