@@ -65,6 +65,28 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using testing_support::LevelZeroDriver;
 
+// Starts the game in a window on the display, at 1280 x 720 with the benchmarks' seed, with its output
+// (both streams) written to `output`; the process, or -1 when it could not be started.
+pid_t SpawnGame(const fs::path& exe, const std::string& display, const std::vector<std::string>& extra,
+                const std::string& output) {
+    std::vector<std::string> args = {exe.string(), "--data", VQZ_SOURCE_DATA_DIR, "--resolution", "1280x720",
+                                     "--seed",     "1234"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    setenv("DISPLAY", display.c_str(), 1);
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    posix_spawn_file_actions_t files;
+    posix_spawn_file_actions_init(&files);
+    posix_spawn_file_actions_addopen(&files, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&files, 1, 2);
+    pid_t pid = -1;
+    const int spawned = posix_spawn(&pid, exe.c_str(), &files, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&files);
+    return spawned == 0 ? pid : -1;
+}
+
 // A fresh save and the level running up to its first turn.
 struct LevelZeroWorld {
     fs::path folder;
@@ -308,23 +330,10 @@ bool RunVqz(const std::vector<std::string>& flags, rusage& usage, std::string& w
     }
     fs::path saves = fs::temp_directory_path() / ("vqz-window-bench-" + std::to_string(::getpid()));
     fs::remove_all(saves);
-    std::vector<std::string> args = {exe.string(), "--data",       VQZ_SOURCE_DATA_DIR,
-                                     "--save-dir", saves.string(), "--resolution",
-                                     "1280x720",   "--seed",       "1234"};
+    std::vector<std::string> args = {"--save-dir", saves.string()};
     args.insert(args.end(), flags.begin(), flags.end());
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    setenv("DISPLAY", x.display.c_str(), 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&files, 1, 2);
-    pid_t pid = -1;
-    int spawned = posix_spawn(&pid, exe.c_str(), &files, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&files);
-    if (spawned != 0) {
+    const pid_t pid = SpawnGame(exe, x.display, args, "/dev/null");
+    if (pid < 0) {
         why = "vqz could not be started";
         return false;
     }
@@ -424,22 +433,9 @@ long PeakIntoLevelZero(double secondsThere, std::string& why) {
         return 0;
     }
     fs::path log = folder / "vqz.log";
-    std::vector<std::string> args = {exe.string(), "--data",       VQZ_SOURCE_DATA_DIR, "--save-dir",
-                                     (folder / "save").string(),   "--resolution",      "1280x720",
-                                     "--seed",     "1234",         "--scene",           "Map"};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    setenv("DISPLAY", x.display.c_str(), 1);
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&files, 1, 2);
-    pid_t pid = -1;
-    int spawned = posix_spawn(&pid, exe.c_str(), &files, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&files);
-    if (spawned != 0) {
+    const pid_t pid =
+        SpawnGame(exe, x.display, {"--save-dir", (folder / "save").string(), "--scene", "Map"}, log.string());
+    if (pid < 0) {
         why = "vqz could not be started";
         return 0;
     }
@@ -480,8 +476,10 @@ long PeakIntoLevelZero(double secondsThere, std::string& why) {
     int status = 0;
     while (waitpid(pid, &status, WNOHANG) == 0) sleep(20);
     std::error_code ec;
-    if (!waiting) why = "no player ever waited for input in the window";
-    else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) why = "vqz did not exit cleanly";
+    if (!waiting)
+        why = "no player ever waited for input in the window";
+    else if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        why = "vqz did not exit cleanly";
     if (why.empty()) fs::remove_all(folder, ec);
     return why.empty() ? peak : 0;
 }
