@@ -16,8 +16,7 @@
 #include "level/LevelControl.h"
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
-#include "support/FreshSave.h"
-#include "support/WorldFixture.h"
+#include "support/FreshSaveFixture.h"
 #include "ui/screens/UIImageLerpColour.h"
 
 using namespace game;
@@ -25,17 +24,7 @@ using PT = PlayerType;
 
 namespace {
 
-class MapIntroPagesTest : public testing_support::WorldFixture {
-protected:
-    void SetUp() override {
-        WorldFixture::SetUp();
-        testing_support::UseFreshSave(saveFolder());
-    }
-    void TearDown() override {
-        testing_support::ForgetSave();
-        WorldFixture::TearDown();
-    }
-};
+class MapIntroPagesTest : public testing_support::FreshSaveFixture {};
 
 }  // namespace
 

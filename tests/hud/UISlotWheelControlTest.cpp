@@ -22,7 +22,7 @@
 #include "hud/UISlotWheel.h"
 #include "save/SaveControl.h"
 #include "support/BoardFixture.h"
-#include "support/FreshSave.h"
+#include "support/FreshSaveFixture.h"
 #include "support/NullCharacterView.h"
 #include "support/WorldFixture.h"
 #include "ui/screens/UITransition.h"
@@ -275,17 +275,7 @@ TEST_F(UISlotWheelControlTest, HidingShrinksTheReelAwayAndAReelWithoutSectionsRe
 namespace {
 
 // Its spin is a new save's first: the save an earlier test in this process left is not this test's.
-class SlotMachineTemplateTest : public testing_support::WorldFixture {
-protected:
-    void SetUp() override {
-        WorldFixture::SetUp();
-        testing_support::UseFreshSave(saveFolder());
-    }
-    void TearDown() override {
-        testing_support::ForgetSave();
-        WorldFixture::TearDown();
-    }
-};
+class SlotMachineTemplateTest : public testing_support::FreshSaveFixture {};
 
 TEST_F(SlotMachineTemplateTest, TheTemplateWiresFourReelsThatSpinAndTheMachineClosesAfterItsResult) {
     if (!engine::Localization::HasTerm("SlotMachine/Jackpot"))
