@@ -6,11 +6,8 @@
 #include <cstdlib>
 
 #include "campaign/hub/UITransitionCharacterSwitcher.h"
-#include "engine/content/TemplateLoader.h"
 #include "engine/core/World.h"
-#include "engine/render/MediaSystems.h"
 #include "engine/render/ScreenCapture.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "save/CharacterKeys.h"
 #include "save/SaveControl.h"
@@ -20,8 +17,7 @@
 #include "shops/weapons/UIItemSocket.h"
 #include "shops/weapons/UIWeaponInfo.h"
 #include "shops/weapons/UIWeaponShop.h"
-#include "ui/input/GamepadInputManagerMap.h"
-#include "window/GameTextsWindowTest.h"
+#include "window/ShopWindowTest.h"
 
 using namespace engine;
 using testing_support::CountPixels;
@@ -30,7 +26,7 @@ using testing_support::Shot;
 
 namespace {
 
-class ArmouryWindowTest : public testing_support::GameTextsWindowTest {
+class ArmouryWindowTest : public testing_support::ShopWindowTest {
 protected:
     static std::function<bool(Color32)> Near(Color32 want) {
         return [want](Color32 p) {
@@ -38,23 +34,13 @@ protected:
         };
     }
     static std::function<bool(Color32)> Near(Color c) { return Near(Color32::From(c)); }
-    template <typename T>
-    static T* Make(const char* path) {
-        SceneObject* made = Instantiate(TemplateLoader::Load(path));
-        return made ? made->GetComponentInChildren<T>(true) : nullptr;
-    }
 };
 
 TEST_F(ArmouryWindowTest, TheArmourysTilesAndTheWeaponTabsSocketsShow) {
     auto backend = testing_support::OpenWindow();
     ASSERT_TRUE(backend);
     World world(std::move(backend));
-    EnsureMediaSystems(world);
-    testing_support::AddMainCamera();
-    SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
-    SceneObject::Create("Pad")->AddComponent<game::GamepadInputManagerMap>();
-    game::SaveControl* save = game::SaveControl::instance();
-    save->SetupDefaultCharacterStatsIfNecessary();
+    game::SaveControl* save = AddShopScene(world);
     game::CharacterKeys::SetWeaponSocketsEnabled(*save, true, false);
     game::WeaponInfo sabre;
     sabre.weaponName = "RoseRivetSabre";

@@ -6,11 +6,8 @@
 #include <cstdlib>
 
 #include "campaign/hub/UITransitionCharacterSwitcher.h"
-#include "engine/content/TemplateLoader.h"
 #include "engine/core/World.h"
-#include "engine/render/MediaSystems.h"
 #include "engine/render/ScreenCapture.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "level/CachedSpecialPowerInformation.h"
 #include "powers/SpecialPowerResourceControl.h"
@@ -22,8 +19,7 @@
 #include "shops/powers/UIPowerShop.h"
 #include "shops/powers/UIPowerWidgets.h"
 #include "shops/weapons/UIItemSocket.h"
-#include "ui/input/GamepadInputManagerMap.h"
-#include "window/GameTextsWindowTest.h"
+#include "window/ShopWindowTest.h"
 
 using namespace engine;
 using testing_support::CountPixels;
@@ -33,25 +29,13 @@ using testing_support::Shot;
 
 namespace {
 
-class PowerShopWindowTest : public testing_support::GameTextsWindowTest {
-protected:
-    template <typename T>
-    static T* Make(const char* path) {
-        SceneObject* made = Instantiate(TemplateLoader::Load(path));
-        return made ? made->GetComponentInChildren<T>(true) : nullptr;
-    }
-};
+class PowerShopWindowTest : public testing_support::ShopWindowTest {};
 
 TEST_F(PowerShopWindowTest, TheGridShowsTheSchoolsColumnsAndTheSummaryItsPowersAndSockets) {
     auto backend = testing_support::OpenWindow();
     ASSERT_TRUE(backend);
     World world(std::move(backend));
-    EnsureMediaSystems(world);
-    testing_support::AddMainCamera();
-    SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
-    SceneObject::Create("Pad")->AddComponent<game::GamepadInputManagerMap>();
-    game::SaveControl* save = game::SaveControl::instance();
-    save->SetupDefaultCharacterStatsIfNecessary();
+    game::SaveControl* save = AddShopScene(world);
     game::CharacterKeys::SetPowerUnlocked(*save, game::PlayerType::Rose, "SpecialCoreStrike", true, false);
     auto* switcher = Make<game::UITransitionCharacterSwitcher>("Prefabs/UI/CharacterSwitcher");
     auto* shop = Make<game::UIPowerShop>("Prefabs/UI/PowerShop");

@@ -7,11 +7,8 @@
 
 #include "board/VQZColors.h"
 #include "campaign/hub/UITransitionCharacterSwitcher.h"
-#include "engine/content/TemplateLoader.h"
 #include "engine/core/World.h"
-#include "engine/render/MediaSystems.h"
 #include "engine/render/ScreenCapture.h"
-#include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "items/Perk.h"
 #include "items/PerkControl.h"
@@ -21,9 +18,8 @@
 #include "shops/gems/UIGemCrafting2.h"
 #include "shops/gems/UIRecipe.h"
 #include "shops/talents/UITransitionPerks.h"
-#include "ui/input/GamepadInputManagerMap.h"
 #include "ui/screens/UIButtonSimpleTintSwap.h"
-#include "window/GameTextsWindowTest.h"
+#include "window/ShopWindowTest.h"
 
 using namespace engine;
 using testing_support::CountPixels;
@@ -33,25 +29,13 @@ using testing_support::Shot;
 
 namespace {
 
-class TalentsAndRefineryWindowTest : public testing_support::GameTextsWindowTest {
-protected:
-    template <typename T>
-    static T* Make(const char* path) {
-        SceneObject* made = Instantiate(TemplateLoader::Load(path));
-        return made ? made->GetComponentInChildren<T>(true) : nullptr;
-    }
-};
+class TalentsAndRefineryWindowTest : public testing_support::ShopWindowTest {};
 
 TEST_F(TalentsAndRefineryWindowTest, TheTreeShowsItsTalentStatesAndTheRefineryItsBars) {
     auto backend = testing_support::OpenWindow();
     ASSERT_TRUE(backend);
     World world(std::move(backend));
-    EnsureMediaSystems(world);
-    testing_support::AddMainCamera();
-    SceneObject::Create("EventSystem")->AddComponent<EventSystem>();
-    SceneObject::Create("Pad")->AddComponent<game::GamepadInputManagerMap>();
-    game::SaveControl* save = game::SaveControl::instance();
-    save->SetupDefaultCharacterStatsIfNecessary();
+    game::SaveControl* save = AddShopScene(world);
     auto* switcher = Make<game::UITransitionCharacterSwitcher>("Prefabs/UI/CharacterSwitcher");
     auto* perks = Make<game::UITransitionPerks>("Prefabs/UI/Talents");
     auto* refinery = Make<game::UIGemCrafting2>("Prefabs/UI/Refinery");
