@@ -55,8 +55,9 @@ struct Kind {
 };
 
 // Each kind's figure alone before the camera, turned a little so that a weapon held forward shows beside the
-// body: it covers the screen and wears its colours; the masks come back for the shape comparison.
-std::vector<std::vector<bool>> ShootEach(World& world, const std::vector<Kind>& kinds) {
+// body: it covers the screen and wears its colours (on at least `colourPixels` pixels); the masks come back
+// for the shape comparison.
+std::vector<std::vector<bool>> ShootEach(World& world, const std::vector<Kind>& kinds, int colourPixels = 60) {
     SceneObject* camera = testing_support::AddMainCamera();
     camera->transform().SetPosition({0, 0.7f, 2.0f});
     camera->transform().SetRotation(Quat::LookRotation({0, -0.1f, -1}));
@@ -81,7 +82,7 @@ std::vector<std::vector<bool>> ShootEach(World& world, const std::vector<Kind>& 
         for (bool b : mask) covered += b;
         EXPECT_GT(covered, 800) << kind.name << " shows on screen";
         EXPECT_GT(testing_support::CountPixels(*shot, Rect{0, 0, float(kWidth), float(kHeight)}, kind.colour),
-                  60)
+                  colourPixels)
             << kind.name << " wears its colours";
         shapes.push_back(std::move(mask));
         Destroy(figure);
@@ -166,6 +167,37 @@ TEST_F(EnemyKindsWindowTest, TheClinicsKindsEachHaveAShapeAndColoursOfTheirOwn) 
         {"ZozeziAdvanced", [](Color32 c) { return c.r > 50 && c.r > c.g + 30 && c.r > c.b + 30; }},
         {"ZozeziTox", [](Color32 c) { return c.g > 140 && c.g > c.r + 60 && c.g > c.b + 80; }}};
     ExpectShapesDiffer(kinds, ShootEach(world, kinds));
+}
+
+// The sewer nest's figures: every gobbler variant, the leech, the four zombies, the pot plant and the beater.
+TEST_F(EnemyKindsWindowTest, EveryKindOfTheSewerHasAShapeOfItsOwnInItsOwnColours) {
+    auto backend = testing_support::OpenWindow(kWidth, kHeight);
+    ASSERT_TRUE(backend);
+    World world(std::move(backend));
+    EnsureMediaSystems(world);
+    auto plum = [](Color32 c) { return c.b > 45 && c.b > c.g + 12 && c.r > c.g + 8; };
+    auto mustard = [](Color32 c) { return c.r > 80 && c.g > 75 && c.g > c.b + 40; };
+    auto darkRed = [](Color32 c) { return c.r > 60 && c.r > c.g + 35 && c.r > c.b + 35; };
+    auto toxicGreen = [](Color32 c) { return c.g > 120 && c.g > c.r + 40 && c.g > c.b + 60; };
+    auto paleGreen = [](Color32 c) { return c.g > 110 && c.g > c.b + 25 && c.g >= c.r; };
+    auto rotten = [](Color32 c) { return c.g > 50 && c.g >= c.r && c.g > c.b + 4 && c.g < c.b + 45; };
+    auto throatYellow = [](Color32 c) { return c.r > 120 && c.g > 110 && c.b + 50 < c.g; };
+    auto boilOrange = [](Color32 c) { return c.r > 180 && c.g > 60 && c.g < 170 && c.b < 90; };
+    auto violet = [](Color32 c) { return c.b > 35 && c.r > c.g + 8 && c.b > c.g + 8; };
+    auto clay = [](Color32 c) { return c.r > 60 && c.r > c.g + 25 && c.g > c.b + 5; };
+    auto timber = [](Color32 c) { return c.r > 45 && c.r > c.g + 12 && c.g > c.b + 8; };
+    const std::vector<Kind> kinds = {{"Gobbler", plum},
+                                     {"GobblerSpitter", mustard},
+                                     {"GobblerBiter", darkRed},
+                                     {"GobblerToxic", toxicGreen},
+                                     {"ZombieLeech", paleGreen},
+                                     {"ZombieMelee", rotten},
+                                     {"ZombieRanged", throatYellow},
+                                     {"ZombieBomb", boilOrange},
+                                     {"ZombieSlicer", violet},
+                                     {"PotPlant", clay},
+                                     {"Beater", timber}};
+    ExpectShapesDiffer(kinds, ShootEach(world, kinds, 40));
 }
 
 }  // namespace
