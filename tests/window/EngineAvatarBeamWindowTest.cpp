@@ -16,32 +16,16 @@
 #include "level/MasterControl.h"
 #include "support/FreshSave.h"
 #include "support/LevelLaunch.h"
-#include "support/StartCardTimer.h"
+#include "support/PlayerWaits.h"
 #include "support/WorldFixture.h"
-#include "window/WindowTest.h"
+#include "window/GameTextsWindowTest.h"
 
 using namespace engine;
 using testing_support::CountPixels;
 
 namespace {
 
-class EngineAvatarBeamWindowTest : public testing_support::WindowTest {
-protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        if (IsSkipped()) return;
-        Assets::SetContentRoot(VQZ_SOURCE_DATA_DIR);
-        if (!Localization::HasTerm("Combat/DamageIncreased"))
-            Localization::LoadFolder(Assets::ContentRoot() / "Localization");
-        Localization::SetLanguage("English");
-        testing_support::UseFreshSave(temp.path());
-    }
-    void TearDown() override {
-        testing_support::ForgetSave();
-        WindowTest::TearDown();
-    }
-    testing_support::TempFolder temp;
-};
+class EngineAvatarBeamWindowTest : public testing_support::GameTextsWindowTest {};
 
 }  // namespace
 
@@ -50,13 +34,8 @@ TEST_F(EngineAvatarBeamWindowTest, AnAvatarsBeamIsDrawnAlongItsCross) {
     ASSERT_TRUE(backend);
     World world(std::move(backend));
     ASSERT_TRUE(testing_support::PlayLevel("Prefabs/LevelData/EngineCore01"));
-    auto running = [] {
-        testing_support::LetTheStartCardCloseItself();
-        auto* master = game::MasterControl::instance();
-        return master && master->turnLoopRunning();
-    };
-    for (int frame = 0; frame < 64 * 60 && !running(); ++frame) world.Run(1);
-    ASSERT_TRUE(running());
+    for (int frame = 0; frame < 64 * 60 && !testing_support::TurnLoopRuns(); ++frame) world.Run(1);
+    ASSERT_TRUE(testing_support::TurnLoopRuns());
     game::MasterControl* master = game::MasterControl::instance();
     std::vector<Ref<game::EngineAvatar>> avatars;
     for (const auto& c : master->characterTurnList)

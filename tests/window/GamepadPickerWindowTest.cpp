@@ -19,11 +19,11 @@
 #include "engine/ui/Canvas.h"
 #include "level/MasterControl.h"
 #include "support/FreshSave.h"
-#include "support/StartCardTimer.h"
+#include "support/PlayerWaits.h"
 #include "support/WorldFixture.h"
 #include "ui/input/GamepadInputManager.h"
 #include "ui/input/UIGamePadCharacterPicker.h"
-#include "window/WindowTest.h"
+#include "window/GameTextsWindowTest.h"
 
 using namespace engine;
 using game::PlayerStateControl;
@@ -35,28 +35,14 @@ bool Near(Color32 c, Color32 want, int tolerance) {
            std::abs(c.b - want.b) <= tolerance;
 }
 
-class GamepadPickerWindowTest : public testing_support::WindowTest {
+class GamepadPickerWindowTest : public testing_support::GameTextsWindowTest {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        if (IsSkipped()) return;
-        Assets::SetContentRoot(VQZ_SOURCE_DATA_DIR);
-        if (!Localization::HasTerm("PadBattle/PickerInspectPrompt"))
-            Localization::LoadFolder(Assets::ContentRoot() / "Localization");
-        Localization::SetLanguage("English");
-        testing_support::UseFreshSave(temp.path());
-    }
-    void TearDown() override {
-        testing_support::ForgetSave();
-        WindowTest::TearDown();
-    }
     void PadTap(World& world, PadButton button) {
         ScriptedInput::PadDown(button);
         world.Run(1);
         ScriptedInput::PadUp(button);
         world.Run(2);
     }
-    testing_support::TempFolder temp;
 };
 
 }  // namespace
@@ -68,15 +54,7 @@ TEST_F(GamepadPickerWindowTest, TheIndicatorIsDrawnOverTheCurrentPlayersTile) {
     ASSERT_TRUE(world.LoadScene("Map"));
     testing_support::BootIntroDriver intro([&] { world.Run(1); });
     ASSERT_TRUE(intro.ClickThrough()) << "the intro never offered its message box";
-    auto waiting = []() -> PlayerStateControl* {
-        testing_support::LetTheStartCardCloseItself();
-        auto* master = game::MasterControl::instance();
-        if (!master || !master->turnLoopRunning()) return nullptr;
-        auto* player = dynamic_cast<PlayerStateControl*>(master->currCharacter());
-        bool waits = player && player->GetCurrentInputState() ==
-                                   PlayerStateControl::EvaluateTurnInputState::WaitingForInput;
-        return waits ? player : nullptr;
-    };
+    auto waiting = testing_support::PlayerWaiting;
     for (int frame = 0; frame < 64 * 30 && !waiting(); ++frame) world.Run(1);
     PlayerStateControl* player = waiting();
     ASSERT_TRUE(player) << "no player ever waited for input";

@@ -21,9 +21,9 @@
 #include "level/MasterControl.h"
 #include "powers/SpecialHeal.h"
 #include "support/FreshSave.h"
-#include "support/StartCardTimer.h"
+#include "support/PlayerWaits.h"
 #include "support/WorldFixture.h"
-#include "window/WindowTest.h"
+#include "window/GameTextsWindowTest.h"
 #include "support/LevelLaunch.h"
 
 using namespace engine;
@@ -38,23 +38,7 @@ PlayerStateControl* Hero(game::PlayerType type) {
     return nullptr;
 }
 
-class HealTextWindowTest : public testing_support::WindowTest {
-protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        if (IsSkipped()) return;
-        Assets::SetContentRoot(VQZ_SOURCE_DATA_DIR);
-        if (!Localization::HasTerm("Power/SelectATarget"))
-            Localization::LoadFolder(Assets::ContentRoot() / "Localization");
-        Localization::SetLanguage("English");
-        testing_support::UseFreshSave(temp.path());
-    }
-    void TearDown() override {
-        testing_support::ForgetSave();
-        WindowTest::TearDown();
-    }
-    testing_support::TempFolder temp;
-};
+class HealTextWindowTest : public testing_support::GameTextsWindowTest {};
 
 }  // namespace
 
@@ -64,13 +48,8 @@ TEST_F(HealTextWindowTest, RosesHealShowsItsAmountOverWolfInTheTrainingYard) {
     World world(std::move(backend));
     ASSERT_TRUE(testing_support::PlayLevel("Prefabs/LevelData/Training01"));
     auto roseWaits = [] {
-        testing_support::LetTheStartCardCloseItself();
-        auto* master = game::MasterControl::instance();
-        if (!master || !master->turnLoopRunning()) return false;
-        auto* player = dynamic_cast<PlayerStateControl*>(master->currCharacter());
-        if (!player ||
-            player->GetCurrentInputState() != PlayerStateControl::EvaluateTurnInputState::WaitingForInput)
-            return false;
+        PlayerStateControl* player = testing_support::PlayerWaiting();
+        if (!player) return false;
         if (player->playerType != game::PlayerType::Rose) {
             player->RequestEndTurn();
             return false;

@@ -14,7 +14,7 @@
 #include "engine/loc/Localization.h"
 #include "level/MasterControl.h"
 #include "support/FreshSave.h"
-#include "support/StartCardTimer.h"
+#include "support/PlayerWaits.h"
 #include "support/WorldFixture.h"
 #include "window/WindowTest.h"
 #include "window/XServer.h"
@@ -53,17 +53,7 @@ protected:
     }
 
     // From the map through the intro into Level0 until Rose waits for input (Wolf's turns are ended).
-    static bool RoseWaits() {
-        LetTheStartCardCloseItself();
-        auto* master = game::MasterControl::instance();
-        if (!master || !master->turnLoopRunning()) return false;
-        auto* player = dynamic_cast<game::PlayerStateControl*>(master->currCharacter());
-        if (!player || player->GetCurrentInputState() !=
-                           game::PlayerStateControl::EvaluateTurnInputState::WaitingForInput)
-            return false;
-        if (player->playerType == game::PlayerType::Wolf) player->RequestEndTurn();
-        return player->playerType == game::PlayerType::Rose;
-    }
+    static bool RoseWaits() { return RoseWaiting() != nullptr; }
     bool PlayUntilRoseWaits(engine::World& world) {
         if (!world.LoadScene("Map")) return false;
         BootIntroDriver intro([&] { world.Run(1); });

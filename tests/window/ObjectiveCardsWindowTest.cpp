@@ -24,39 +24,21 @@
 #include "scripting/MissionObjectiveSurvivalKinds.h"
 #include "support/FreshSave.h"
 #include "support/WorldFixture.h"
-#include "window/WindowTest.h"
+#include "window/GameTextsWindowTest.h"
 #include "support/LevelLaunch.h"
 
 using namespace engine;
 
 namespace {
 
-class ObjectiveCardsWindowTest : public testing_support::WindowTest {
+class ObjectiveCardsWindowTest : public testing_support::GameTextsWindowTest {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        if (IsSkipped()) return;
-        Assets::SetContentRoot(VQZ_SOURCE_DATA_DIR);
-        if (!Localization::HasTerm("CustomObjectiveName/Holdout01Sweep"))
-            Localization::LoadFolder(Assets::ContentRoot() / "Localization");
-        Localization::SetLanguage("English");
-        testing_support::UseFreshSave(temp.path());
-    }
-    void TearDown() override {
-        testing_support::ForgetSave();
-        WindowTest::TearDown();
-    }
-    static bool RunUntil(World& world, const std::function<bool()>& done, int maxFrames) {
-        for (int i = 0; i < maxFrames && !done(); ++i) world.Run(1);
-        return done();
-    }
     // Light pixels inside the text's rectangle: the letters over a dark frame.
     static int LitPixels(const Texture& shot, engine::Text* text) {
         Canvas::ForceUpdateCanvases();
         return testing_support::CountPixels(shot, testing_support::ScreenRectOf(text->gameObject(), "text"),
                                             [](Color32 c) { return c.r + c.g + c.b > 250; });
     }
-    testing_support::TempFolder temp;
 };
 
 TEST_F(ObjectiveCardsWindowTest, TheStartCardAndTheNewPrimaryBannerShowTheAirPlantsObjectives) {

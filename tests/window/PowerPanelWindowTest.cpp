@@ -30,10 +30,10 @@
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
 #include "support/FreshSave.h"
-#include "support/StartCardTimer.h"
+#include "support/PlayerWaits.h"
 #include "support/WorldFixture.h"
 #include "ui/screens/UIButtonSimpleAnim.h"
-#include "window/WindowTest.h"
+#include "window/GameTextsWindowTest.h"
 
 using namespace engine;
 using game::PlayerStateControl;
@@ -57,26 +57,12 @@ void Save(const Texture& t, const char* name) {
 
 }  // namespace
 
-class PowerPanelWindowTest : public testing_support::WindowTest {
+class PowerPanelWindowTest : public testing_support::GameTextsWindowTest {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        if (IsSkipped()) return;
-        Assets::SetContentRoot(VQZ_SOURCE_DATA_DIR);
-        if (!Localization::HasTerm("Gallery/Next"))
-            Localization::LoadFolder(Assets::ContentRoot() / "Localization");
-        Localization::SetLanguage("English");
-        testing_support::UseFreshSave(temp.path());
-    }
-    void TearDown() override {
-        testing_support::ForgetSave();
-        WindowTest::TearDown();
-    }
     std::unique_ptr<World> OpenWindow() {
         auto backend = testing_support::OpenWindow();
         return backend ? std::make_unique<World>(std::move(backend)) : nullptr;
     }
-    testing_support::TempFolder temp;
 };
 
 TEST_F(PowerPanelWindowTest, ThePanelShowsItsBoxAndButtonAndTheCardPullsDown) {
@@ -87,16 +73,7 @@ TEST_F(PowerPanelWindowTest, ThePanelShowsItsBoxAndButtonAndTheCardPullsDown) {
     ASSERT_TRUE(intro.ClickThrough()) << "the intro never offered its message box";
     PlayerStateControl* rose = nullptr;
     for (int frame = 0; frame < 64 * 30 && !rose; ++frame) {
-        testing_support::LetTheStartCardCloseItself();
-        auto* master = game::MasterControl::instance();
-        auto* player = master && master->turnLoopRunning()
-                           ? dynamic_cast<PlayerStateControl*>(master->currCharacter())
-                           : nullptr;
-        if (player &&
-            player->GetCurrentInputState() == PlayerStateControl::EvaluateTurnInputState::WaitingForInput) {
-            if (player->playerType == game::PlayerType::Wolf) player->RequestEndTurn();
-            if (player->playerType == game::PlayerType::Rose) rose = player;
-        }
+        rose = testing_support::RoseWaiting();
         world->Run(1);
     }
     ASSERT_TRUE(rose) << "Rose never waited for input";

@@ -27,9 +27,9 @@
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
 #include "support/FreshSave.h"
-#include "support/StartCardTimer.h"
+#include "support/PlayerWaits.h"
 #include "support/WorldFixture.h"
-#include "window/WindowTest.h"
+#include "window/GameTextsWindowTest.h"
 
 using namespace engine;
 using game::PlayerStateControl;
@@ -61,23 +61,7 @@ int CountAround(const Texture& t, Vec2 at, int radius, Pred match) {
 
 }  // namespace
 
-class PowerPickingWindowTest : public testing_support::WindowTest {
-protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        if (IsSkipped()) return;
-        Assets::SetContentRoot(VQZ_SOURCE_DATA_DIR);
-        if (!Localization::HasTerm("Power/SelectATarget"))
-            Localization::LoadFolder(Assets::ContentRoot() / "Localization");
-        Localization::SetLanguage("English");
-        testing_support::UseFreshSave(temp.path());
-    }
-    void TearDown() override {
-        testing_support::ForgetSave();
-        WindowTest::TearDown();
-    }
-    testing_support::TempFolder temp;
-};
+class PowerPickingWindowTest : public testing_support::GameTextsWindowTest {};
 
 TEST_F(PowerPickingWindowTest, TheTintTheTipTheMarkersAndTheCancelButtonAreDrawn) {
     auto backend = testing_support::OpenWindow();
@@ -86,21 +70,7 @@ TEST_F(PowerPickingWindowTest, TheTintTheTipTheMarkersAndTheCancelButtonAreDrawn
     ASSERT_TRUE(world.LoadScene("Map"));
     testing_support::BootIntroDriver intro([&] { world.Run(1); });
     ASSERT_TRUE(intro.ClickThrough()) << "the intro never offered its message box";
-    // The player waiting for input, if any; Wolf ends his turn when he is first.
-    auto waiting = []() -> PlayerStateControl* {
-        testing_support::LetTheStartCardCloseItself();
-        auto* master = game::MasterControl::instance();
-        if (!master || !master->turnLoopRunning()) return nullptr;
-        auto* player = dynamic_cast<PlayerStateControl*>(master->currCharacter());
-        bool waits = player && player->GetCurrentInputState() ==
-                                   PlayerStateControl::EvaluateTurnInputState::WaitingForInput;
-        return waits ? player : nullptr;
-    };
-    auto roseWaits = [&] {
-        PlayerStateControl* player = waiting();
-        if (player && player->playerType == game::PlayerType::Wolf) player->RequestEndTurn();
-        return player && player->playerType == game::PlayerType::Rose;
-    };
+    auto roseWaits = [] { return testing_support::RoseWaiting() != nullptr; };
     for (int frame = 0; frame < 64 * 30 && !roseWaits(); ++frame) world.Run(1);
     ASSERT_TRUE(roseWaits()) << "Rose never waited for input";
     world.Run(8);

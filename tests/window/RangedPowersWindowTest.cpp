@@ -24,9 +24,9 @@
 #include "powers/SpecialPowerControl.h"
 #include "powers/SpecialScatterShot.h"
 #include "support/FreshSave.h"
-#include "support/StartCardTimer.h"
+#include "support/PlayerWaits.h"
 #include "support/WorldFixture.h"
-#include "window/WindowTest.h"
+#include "window/GameTextsWindowTest.h"
 #include "support/LevelLaunch.h"
 
 using namespace engine;
@@ -45,16 +45,7 @@ bool Near(Color32 c, Color32 want, int tolerance) {
            std::abs(c.b - want.b) <= tolerance;
 }
 
-PlayerStateControl* Waiting() {
-    testing_support::LetTheStartCardCloseItself();
-    auto* master = game::MasterControl::instance();
-    if (!master || !master->turnLoopRunning()) return nullptr;
-    auto* player = dynamic_cast<PlayerStateControl*>(master->currCharacter());
-    return player && player->GetCurrentInputState() ==
-                         PlayerStateControl::EvaluateTurnInputState::WaitingForInput
-               ? player
-               : nullptr;
-}
+PlayerStateControl* Waiting() { return testing_support::PlayerWaiting(); }
 
 game::CharacterStateControl* FirstRaider() {
     for (const auto& c : game::MasterControl::instance()->characterTurnList)
@@ -78,23 +69,7 @@ Power* Equip(PlayerStateControl* hero, const std::string& name) {
 
 }  // namespace
 
-class RangedPowersWindowTest : public testing_support::WindowTest {
-protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        if (IsSkipped()) return;
-        Assets::SetContentRoot(VQZ_SOURCE_DATA_DIR);
-        if (!Localization::HasTerm("Power/SelectATarget"))
-            Localization::LoadFolder(Assets::ContentRoot() / "Localization");
-        Localization::SetLanguage("English");
-        testing_support::UseFreshSave(temp.path());
-    }
-    void TearDown() override {
-        testing_support::ForgetSave();
-        WindowTest::TearDown();
-    }
-    testing_support::TempFolder temp;
-};
+class RangedPowersWindowTest : public testing_support::GameTextsWindowTest {};
 
 TEST_F(RangedPowersWindowTest, TheScatterConeAndTheSlotMachineAreDrawn) {
     auto backend = testing_support::OpenWindow();

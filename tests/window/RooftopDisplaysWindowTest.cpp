@@ -30,7 +30,7 @@
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
 #include "support/LevelLaunch.h"
-#include "support/StartCardTimer.h"
+#include "support/PlayerWaits.h"
 #include "window/GameTextsWindowTest.h"
 #include "window/WindowTest.h"
 
@@ -67,16 +67,7 @@ Color Mean(const Texture& t, Vec2 at, int half = 4) {
 class RooftopDisplaysWindowTest : public testing_support::GameTextsWindowTest {
 protected:
     // The first hero waiting for input on the rooftop.
-    static PlayerStateControl* HeroWaits() {
-        testing_support::LetTheStartCardCloseItself();
-        auto* master = game::MasterControl::instance();
-        if (!master || !master->turnLoopRunning()) return nullptr;
-        auto* player = dynamic_cast<PlayerStateControl*>(master->currCharacter());
-        if (!player ||
-            player->GetCurrentInputState() != PlayerStateControl::EvaluateTurnInputState::WaitingForInput)
-            return nullptr;
-        return player;
-    }
+    static PlayerStateControl* HeroWaits() { return testing_support::PlayerWaiting(); }
     static FieldElement* Tile(int col, int row) { return game::GameField::instance()->GetElement(col, row); }
     static void Save(const Texture& t, const char* name) {
         if (const char* dir = std::getenv("VQZ_CARD_SCREENSHOTS")) t.WritePNG(std::string(dir) + "/" + name);

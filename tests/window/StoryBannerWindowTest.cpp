@@ -25,33 +25,13 @@
 #include "support/FreshSave.h"
 #include "support/LevelLaunch.h"
 #include "support/WorldFixture.h"
-#include "window/WindowTest.h"
+#include "window/GameTextsWindowTest.h"
 
 using namespace engine;
 
 namespace {
 
-class StoryBannerWindowTest : public testing_support::WindowTest {
-protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        if (IsSkipped()) return;
-        Assets::SetContentRoot(VQZ_SOURCE_DATA_DIR);
-        if (!Localization::HasTerm("CustomObjectiveName/Bridge01CatchMalady"))
-            Localization::LoadFolder(Assets::ContentRoot() / "Localization");
-        Localization::SetLanguage("English");
-        testing_support::UseFreshSave(temp.path());
-    }
-    void TearDown() override {
-        testing_support::ForgetSave();
-        WindowTest::TearDown();
-    }
-    static bool RunUntil(World& world, const std::function<bool()>& done, int maxFrames) {
-        for (int i = 0; i < maxFrames && !done(); ++i) world.Run(1);
-        return done();
-    }
-    testing_support::TempFolder temp;
-};
+class StoryBannerWindowTest : public testing_support::GameTextsWindowTest {};
 
 TEST_F(StoryBannerWindowTest, TheNewPrimaryStepShowsTheBridgeObjectiveAndWaitsForTheBannerToClose) {
     auto backend = testing_support::OpenWindow();
