@@ -40,16 +40,12 @@
 #include "window/XServer.h"
 
 using namespace engine;
+using testing_support::Near;
 using game::PlayerStateControl;
 using testing_support::CountPixels;
 using testing_support::ScreenRectOf;
 
 namespace {
-
-bool Near(Color32 c, Color32 want, int tolerance) {
-    return std::abs(c.r - want.r) <= tolerance && std::abs(c.g - want.g) <= tolerance &&
-           std::abs(c.b - want.b) <= tolerance;
-}
 
 Color32 ToColor32(Color c) {
     return {uint8_t(c.r * 255 + 0.5f), uint8_t(c.g * 255 + 0.5f), uint8_t(c.b * 255 + 0.5f), 255};

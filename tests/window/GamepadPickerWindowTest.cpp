@@ -26,14 +26,10 @@
 #include "window/GameTextsWindowTest.h"
 
 using namespace engine;
+using testing_support::Near;
 using game::PlayerStateControl;
 
 namespace {
-
-bool Near(Color32 c, Color32 want, int tolerance) {
-    return std::abs(c.r - want.r) <= tolerance && std::abs(c.g - want.g) <= tolerance &&
-           std::abs(c.b - want.b) <= tolerance;
-}
 
 class GamepadPickerWindowTest : public testing_support::GameTextsWindowTest {
 protected:

@@ -44,8 +44,7 @@ Rect ScreenRectOf(SceneObject* card, const char* path) {
 }
 
 bool Near(Color32 c, Color32 want, int tolerance = 12) {
-    return std::abs(c.r - want.r) <= tolerance && std::abs(c.g - want.g) <= tolerance &&
-           std::abs(c.b - want.b) <= tolerance;
+    return testing_support::Near(c, want, tolerance);
 }
 
 }  // namespace

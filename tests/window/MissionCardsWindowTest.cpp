@@ -31,8 +31,7 @@ using namespace engine;
 namespace {
 
 bool Near(Color32 c, Color32 want, int tolerance = 30) {
-    return std::abs(c.r - want.r) <= tolerance && std::abs(c.g - want.g) <= tolerance &&
-           std::abs(c.b - want.b) <= tolerance;
+    return testing_support::Near(c, want, tolerance);
 }
 
 class MissionCardsWindowTest : public testing_support::WindowTest {

@@ -36,16 +36,12 @@
 #include "window/GameTextsWindowTest.h"
 
 using namespace engine;
+using testing_support::Near;
 using game::PlayerStateControl;
 using testing_support::CountPixels;
 using testing_support::ScreenRectOf;
 
 namespace {
-
-bool Near(Color32 c, Color32 want, int tolerance) {
-    return std::abs(c.r - want.r) <= tolerance && std::abs(c.g - want.g) <= tolerance &&
-           std::abs(c.b - want.b) <= tolerance;
-}
 
 int Area(Rect r) {
     return int(r.width * r.height);

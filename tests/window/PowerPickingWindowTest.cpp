@@ -32,15 +32,11 @@
 #include "window/GameTextsWindowTest.h"
 
 using namespace engine;
+using testing_support::Near;
 using game::PlayerStateControl;
 using testing_support::CountPixels;
 
 namespace {
-
-bool Near(Color32 c, Color32 want, int tolerance) {
-    return std::abs(c.r - want.r) <= tolerance && std::abs(c.g - want.g) <= tolerance &&
-           std::abs(c.b - want.b) <= tolerance;
-}
 
 PlayerStateControl* Hero(game::PlayerType type) {
     for (const auto& c : game::MasterControl::instance()->characterTurnList)

@@ -30,6 +30,7 @@
 #include "support/LevelLaunch.h"
 
 using namespace engine;
+using testing_support::Near;
 using game::PlayerStateControl;
 using testing_support::CountPixels;
 
@@ -38,11 +39,6 @@ namespace {
 Vec2 ScreenPointOf(const Vec3& world) {
     Vec3 s = Camera::main()->WorldToScreenPoint(world);
     return {s.x, s.y};
-}
-
-bool Near(Color32 c, Color32 want, int tolerance) {
-    return std::abs(c.r - want.r) <= tolerance && std::abs(c.g - want.g) <= tolerance &&
-           std::abs(c.b - want.b) <= tolerance;
 }
 
 PlayerStateControl* Waiting() { return testing_support::PlayerWaiting(); }

@@ -109,6 +109,12 @@ inline std::shared_ptr<engine::Texture> Shot(const char* name) {
     return shot;
 }
 
+// Whether a pixel is within `tolerance` of `want` in each channel, the bound included.
+inline bool Near(engine::Color32 c, engine::Color32 want, int tolerance) {
+    return std::abs(c.r - want.r) <= tolerance && std::abs(c.g - want.g) <= tolerance &&
+           std::abs(c.b - want.b) <= tolerance;
+}
+
 // Matches a pixel within `tolerance` of the colour in each channel.
 inline std::function<bool(engine::Color32)> Near(engine::Color c, int tolerance = 14) {
     const engine::Color32 want = engine::Color32::From(c);
