@@ -48,7 +48,7 @@ struct TemplateAccess {
     }
     static void AddComponentRaw(SceneObject& o, std::unique_ptr<Component> c, const TypeInfo* t) {
         c->owner = &o;
-        c->type = t;
+        c->SetTypeInfo(t);
         o.components.push_back(std::move(c));
         ++fieldWrites;
     }

@@ -14,6 +14,11 @@ const std::string& Component::name() const { return owner->name; }
 const std::string& Component::tag() const { return owner->tag; }
 bool Component::CompareTag(std::string_view t) const { return owner->tag == t; }
 
+void Component::SetTypeInfo(const TypeInfo* info) {
+    type = info;
+    typeId = info ? info->id : -1;
+}
+
 const std::string& Component::TypeName() const {
     static const std::string unregistered = "<unregistered>";
     return type ? type->name : unregistered;

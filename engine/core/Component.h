@@ -82,10 +82,13 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
 
     const TypeInfo* Type() const { return type; }
+    // The registered class's number (`Type()->id`), or -1 for a component of an unregistered class; kept on
+    // the component so that a cast reads no other memory.
+    int TypeId() const { return typeId; }
     const std::string& TypeName() const;
 
     // Reflection sets these when a component is made from its registered type.
-    void SetTypeInfo(const TypeInfo* info) { type = info; }
+    void SetTypeInfo(const TypeInfo* info);
 
 private:
     friend class SceneObject;
@@ -95,6 +98,7 @@ private:
     friend struct TemplateAccess;
     SceneObject* owner = nullptr;
     const TypeInfo* type = nullptr;
+    int typeId = -1;         // type->id, -1 without a type
     int typeListIndex = -1;  // place in the world's list of live components of its type
     uint8_t frameHooks = kHookAll;
     bool inUpdateLists = false;

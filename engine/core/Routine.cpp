@@ -137,8 +137,10 @@ void AsyncOperation::await_suspend(Routine::Handle h) noexcept {
 }
 
 // Timed waits are filed in a wheel of slots by due time, 1/64 s each, 16 s round; a wait due later waits in
-// a list of its own until the wheel comes within reach. A frame looks only at the slots its clock passed, and
-// at nothing of a record until its entry is due: an entry carries what the frame step sorts and checks by.
+// a list of its own until the wheel comes within reach. A frame looks only at the slots its clock passed and
+// takes the due entries out without reading their records: an entry carries what the frame step sorts by.
+// Each due routine's record is then read once, in start order, where it is checked and resumed together
+// (with many routines, the due ones' records no longer stay in the cache between two reads).
 // Entries point at their records without owning them; a record that ends while an entry of it is filed is
 // held until that entry comes due and is dropped.
 struct RoutineScheduler::Timers {
@@ -150,18 +152,66 @@ struct RoutineScheduler::Timers {
         int64_t slot;  // where it is filed: never before the wheel's first slot
     };
 
+    // A due entry as the frame step walks it: by start order, with the clock it waited for.
+    struct Due {
+        uint64_t order;  // the routine's start order times two, plus one for the real clock
+        RoutineState* state;
+        uint64_t waitNumber;
+        uint64_t serial() const { return order >> 1; }
+        bool real() const { return (order & 1) != 0; }
+    };
+
+    // A slot's entries lie in a chain of blocks from a free list both wheels share: filing never moves
+    // entries, however many one slot gets, and the blocks a frame empties are the next ones filled.
+    struct Block {
+        static constexpr size_t kEntries = 101;  // with its header, a block is about 4 KiB
+        Block* next = nullptr;
+        size_t size = 0;
+        Entry entries[kEntries];
+    };
+    struct Chain {
+        Block* first = nullptr;
+        Block* last = nullptr;
+    };
+    struct Blocks {
+        Block* free = nullptr;
+        std::vector<std::unique_ptr<Block>> owned;  // every block ever made; a peak's room is kept
+
+        Block* Take() {
+            Block* b = free;
+            if (b) {
+                free = b->next;
+            } else {
+                owned.push_back(std::make_unique<Block>());
+                b = owned.back().get();
+            }
+            b->next = nullptr;
+            b->size = 0;
+            return b;
+        }
+        void Give(Block* chain) {
+            while (chain) {
+                Block* after = chain->next;
+                chain->next = free;
+                free = chain;
+                chain = after;
+            }
+        }
+    };
+
     struct Wheel {
         static constexpr int64_t kSlots = 1024;  // a power of two
         static constexpr double kSlotsPerSecond = 64;
-        static constexpr size_t kKeptInSlot = 16;  // entries' room a slot keeps for itself once emptied
-        static constexpr size_t kSpares = 64;
-        static constexpr size_t kAhead = 32;  // the check is short: fetch far enough ahead to cover memory's wait
 
-        std::vector<std::vector<Entry>> slots = std::vector<std::vector<Entry>>(kSlots);
+        explicit Wheel(Blocks& from) : blocks(&from) {}
+
+        Blocks* blocks;
+        std::vector<Chain> slots = std::vector<Chain>(kSlots);
         std::vector<Entry> later;  // due beyond the wheel's reach
         int64_t laterFirst = std::numeric_limits<int64_t>::max();
         int64_t next = 0;  // the first slot not yet passed; every filed entry's slot is at least this
         size_t count = 0;
+        std::vector<Entry> stay;
 
         static int64_t SlotOf(double seconds) {
             // Far times are clamped well inside the range, so slot arithmetic never overflows.
@@ -171,6 +221,8 @@ struct RoutineScheduler::Timers {
             if (x > 1.0e18) return kFar;
             return static_cast<int64_t>(x);
         }
+
+        Chain& SlotFor(int64_t slot) { return slots[static_cast<size_t>(slot & (kSlots - 1))]; }
 
         void File(Entry e, double now) {
             if (count == 0) next = SlotOf(now);  // an empty wheel follows the clock, whichever way it went
@@ -184,30 +236,22 @@ struct RoutineScheduler::Timers {
                 later.push_back(e);
                 laterFirst = std::min(laterFirst, e.slot);
             } else {
-                Push(slots[static_cast<size_t>(e.slot & (kSlots - 1))], e);
+                Push(SlotFor(e.slot), e);
             }
         }
 
-        // A slot that is filled again takes the room an emptied one left, so the wheel keeps room for about
-        // as many entries as wait at once rather than for the most each of its slots ever held.
-        void Push(std::vector<Entry>& slot, const Entry& e) {
-            if (slot.capacity() == 0 && !spare.empty()) {
-                slot = std::move(spare.back());
-                spare.pop_back();
+        void Push(Chain& chain, const Entry& e) {
+            if (!chain.last || chain.last->size == Block::kEntries) {
+                Block* b = blocks->Take();
+                (chain.last ? chain.last->next : chain.first) = b;
+                chain.last = b;
             }
-            slot.push_back(e);
+            chain.last->entries[chain.last->size++] = e;
         }
 
-        void Emptied(std::vector<Entry>& slot) {
-            if (slot.capacity() <= kKeptInSlot) return;
-            if (spare.size() < kSpares) spare.push_back(std::move(slot));
-            slot = std::vector<Entry>();
-        }
-
-        // Hands every entry due by `now` to `take` (which answers whether it keeps waiting) and moves the
-        // wheel on to the slot of `now`.
-        template <typename Take>
-        void TakeDue(double now, Take&& take) {
+        // Moves every entry due by `now` to `out` (in filing order; the frame step sorts them) and the wheel
+        // on to the slot of `now`. `real` marks the entries of the real clock's wheel.
+        void TakeDue(double now, bool real, std::vector<Due>& out) {
             if (count == 0) return;
             const int64_t last = std::max(SlotOf(now), next);
             // Waits that come within reach join the wheel first, so any of them already due is taken now.
@@ -216,7 +260,7 @@ struct RoutineScheduler::Timers {
                 size_t kept = 0;
                 for (Entry& e : later) {
                     if (e.slot < last + kSlots) {
-                        Push(slots[static_cast<size_t>(e.slot & (kSlots - 1))], e);
+                        Push(SlotFor(e.slot), e);
                     } else {
                         laterFirst = std::min(laterFirst, e.slot);
                         later[kept++] = e;
@@ -227,58 +271,59 @@ struct RoutineScheduler::Timers {
             stay.clear();
             const int64_t visits = std::min(last - next + 1, kSlots);
             for (int64_t k = 0; k < visits; ++k) {
-                std::vector<Entry>& slot = slots[static_cast<size_t>((next + k) & (kSlots - 1))];
+                Chain& chain = SlotFor(next + k);
+                if (!chain.first) continue;
+                // What still waits is written back in place, behind the reading.
+                Block* into = chain.first;
                 size_t kept = 0;
-                for (size_t i = 0; i < slot.size(); ++i) {
-                    // The records of due entries are spread over memory: fetch the part the check reads ahead.
-                    if (i + kAhead < slot.size()) {
-                        __builtin_prefetch(&slot[i + kAhead].state->waitNumber);
-                        __builtin_prefetch(&slot[i + kAhead].state->finished);
-                    }
-                    Entry& e = slot[i];
-                    bool waits = !(e.until <= now);
-                    if (!waits) {
-                        waits = take(e);
-                        if (!waits) {
+                for (Block* b = chain.first; b; b = b->next) {
+                    for (size_t i = 0; i < b->size; ++i) {
+                        const Entry& e = b->entries[i];
+                        if (e.until <= now) {
+                            out.push_back({e.serial * 2 + (real ? 1 : 0), e.state, e.waitNumber});
                             --count;
-                            continue;
+                        } else if (e.slot < last) {
+                            // What still waits stays at or after the wheel's new first slot.
+                            stay.push_back(e);
+                            stay.back().slot = last;
+                        } else {
+                            if (kept == Block::kEntries) {
+                                into->size = kept;
+                                into = into->next;
+                                kept = 0;
+                            }
+                            into->entries[kept++] = e;
                         }
                     }
-                    // What still waits stays at or after the wheel's new first slot.
-                    if (e.slot < last) {
-                        e.slot = last;
-                        stay.push_back(e);
-                    } else {
-                        slot[kept++] = e;
-                    }
                 }
-                slot.resize(kept);
-                if (kept == 0) Emptied(slot);
+                if (kept == 0 && into == chain.first) {
+                    blocks->Give(chain.first);
+                    chain = {};
+                } else {
+                    blocks->Give(into->next);
+                    into->next = nullptr;
+                    into->size = kept;
+                    chain.last = into;
+                }
             }
             next = last;
-            for (const Entry& e : stay) Push(slots[static_cast<size_t>(last & (kSlots - 1))], e);
+            for (const Entry& e : stay) Push(SlotFor(last), e);
         }
 
         void Clear() {
-            for (auto& slot : slots) {
-                slot.clear();
-                Emptied(slot);
+            for (Chain& chain : slots) {
+                blocks->Give(chain.first);
+                chain = {};
             }
             later.clear();
             laterFirst = std::numeric_limits<int64_t>::max();
             count = 0;
         }
-
-        std::vector<Entry> stay;
-        std::vector<std::vector<Entry>> spare;  // emptied slots' room
     };
 
-    struct Due {
-        uint64_t serial;
-        RoutineState* state;
-    };
-    Wheel game, real;
-    std::vector<Due> due;  // this frame's due routines, in start order
+    Blocks blocks;
+    Wheel game{blocks}, real{blocks};
+    std::vector<Due> due;  // this frame's due entries, in start order
     std::vector<Due> merged;
     std::vector<size_t> runs;
 
@@ -289,10 +334,10 @@ struct RoutineScheduler::Timers {
         runs.clear();
         runs.push_back(0);
         for (size_t i = 1; i < due.size(); ++i)
-            if (due[i].serial < due[i - 1].serial) runs.push_back(i);
+            if (due[i].order < due[i - 1].order) runs.push_back(i);
         if (runs.size() == 1) return;
         runs.push_back(due.size());
-        auto earlier = [](const Due& a, const Due& b) { return a.serial < b.serial; };
+        auto earlier = [](const Due& a, const Due& b) { return a.order < b.order; };
         while (runs.size() > 2) {
             merged.resize(due.size());
             size_t out = 0;
@@ -512,28 +557,9 @@ void RoutineScheduler::ResumeFrameWaiters() {
     }
     Timers& t = *timers;
     t.due.clear();
-    auto takeDue = [&](Timers::Wheel& wheel, double now, WaitKind kind) {
-        wheel.TakeDue(now, [&](const Timers::Entry& e) {
-            RoutineState* s = e.state;
-            const bool current = !Ended(s) && s->waitNumber == e.waitNumber && s->wait == kind;
-            // A game-time wait always lasts into the next frame, even when its time is already up.
-            if (current && kind == WaitKind::GameSeconds && frame <= s->waitFrame) return true;
-            --s->timersFiled;
-            if (current) {
-                t.due.push_back({e.serial, s});  // alive: live routines stay on the live list until this step ends
-            } else if (Ended(s)) {
-                t.released = true;
-            }
-            return false;
-        });
-    };
-    takeDue(t.game, gameTime, WaitKind::GameSeconds);
-    takeDue(t.real, realTime, WaitKind::RealSeconds);
+    t.game.TakeDue(gameTime, false, t.due);
+    t.real.TakeDue(realTime, true, t.due);
     t.SortDue();
-    if (t.released) {
-        t.released = false;
-        std::erase_if(t.held, [](const std::shared_ptr<RoutineState>& s) { return s->timersFiled == 0; });
-    }
 
     // The polled list is compacted as it is walked, while each record is at hand: one that ended or now
     // waits for something else leaves it (ones ended later in the step leave in Collect).
@@ -542,15 +568,15 @@ void RoutineScheduler::ResumeFrameWaiters() {
     const size_t dueCount = due.size();
     size_t i = 0, j = 0, kept = 0;
     while (i < polledCount || j < dueCount) {
-        if (i < polledCount && (j >= dueCount || polled[i]->serial < due[j].serial)) {
+        if (i < polledCount && (j >= dueCount || polled[i]->serial < due[j].serial())) {
             // Fetching ahead hides the wait for records spread over memory when many routines run: the
             // record a little ahead, and the coroutine frame of one nearer, whose record has arrived.
             if (i + 16 < polledCount) {
-                // The part of a record a frame reads, from its start to the flags, spans up to three lines.
+                // The part of a record a frame reads, from its start to the owner's life, spans up to three lines.
                 const RoutineState* far = polled[i + 16];
                 __builtin_prefetch(far);
-                __builtin_prefetch(&far->waitFrame);
-                __builtin_prefetch(&far->polled);
+                __builtin_prefetch(&far->visitedFrame);
+                __builtin_prefetch(&far->ownerLife);
             }
             if (i + 8 < polledCount) __builtin_prefetch(polled[i + 8]->current.address());
             RoutineState* s = polled[i++];
@@ -561,12 +587,41 @@ void RoutineScheduler::ResumeFrameWaiters() {
                 s->polled = false;
             }
         } else {
-            // The due ones' records were read when their timers were taken; their coroutine frames were not.
-            if (j + 8 < dueCount) __builtin_prefetch(due[j + 8].state->current.address());
-            Visit(due[j++].state);
+            // The same fetching ahead for the due ones, whose records nothing has read yet this step.
+            if (j + 16 < dueCount) {
+                const RoutineState* far = due[j + 16].state;
+                __builtin_prefetch(far);
+                __builtin_prefetch(&far->visitedFrame);
+                __builtin_prefetch(&far->ownerLife);
+            }
+            if (j + 8 < dueCount) {
+                // A frame of a few dozen bytes often crosses into the next line.
+                const char* frameStart = static_cast<const char*>(due[j + 8].state->current.address());
+                __builtin_prefetch(frameStart);
+                __builtin_prefetch(frameStart + 64);
+            }
+            const Timers::Due& d = due[j++];
+            RoutineState* s = d.state;
+            const WaitKind kind = d.real() ? WaitKind::RealSeconds : WaitKind::GameSeconds;
+            const bool current = !Ended(s) && s->waitNumber == d.waitNumber && s->wait == kind;
+            if (current && kind == WaitKind::GameSeconds && frame <= s->waitFrame) {
+                // A game-time wait always lasts into the next frame, even when its time is already up.
+                t.game.File({s, d.waitNumber, s->serial, s->until, 0}, gameTime);
+                continue;
+            }
+            --s->timersFiled;
+            if (current) {
+                Visit(s);  // alive: live routines stay on the live list until this step ends
+            } else if (Ended(s)) {
+                t.released = true;
+            }
         }
     }
     polled.resize(kept);
+    if (t.released) {
+        t.released = false;
+        std::erase_if(t.held, [](const std::shared_ptr<RoutineState>& s) { return s->timersFiled == 0; });
+    }
     Collect();
 }
 

@@ -168,13 +168,16 @@ private:
 
 enum class WaitKind { None, NextFrame, GameSeconds, RealSeconds, Until, While, EndOfFrame, Join, Async };
 
-// The scheduler's record of one started routine: the owned coroutine chain and what it waits for. What a
-// frame reads of a waiting routine comes first, so that with many routines each costs few cache lines.
+// The scheduler's record of one started routine: the owned coroutine chain and what it waits for. Everything
+// the frame step reads or writes of a waiting routine that comes due (its check, its resume, its next wait
+// and the timer entry that files it) lies together at the front, so that with many routines each due one
+// costs two cache lines of its record; the rest is read only when it starts, ends, or waits otherwise.
 struct RoutineState : std::enable_shared_from_this<RoutineState> {
     std::coroutine_handle<> current;  // the innermost suspended frame
+    Routine::Handle root;
     RoutineScheduler* scheduler = nullptr;
-    std::shared_ptr<ObjectLife> ownerLife;
     int64_t waitFrame = 0;  // the frame in which the wait began
+    double until = 0;
     // The scheduler's bookkeeping: the frame it was last looked at, the wait's number (a timer entry of an
     // older wait is stale), whether the routine is on the list checked every frame, its start order.
     int64_t visitedFrame = -1;
@@ -188,10 +191,9 @@ struct RoutineState : std::enable_shared_from_this<RoutineState> {
     bool stopRequested = false;
     bool failed = false;  // threw; treated as stopped
     bool polled = false;
+    std::shared_ptr<ObjectLife> ownerLife;
 
     Component* owner = nullptr;
-    Routine::Handle root;
-    double until = 0;
     std::function<bool()> predicate;
     std::shared_ptr<AsyncOperation::Data> operation;
     std::vector<std::weak_ptr<RoutineState>> joiners;
@@ -252,7 +254,6 @@ private:
     // Timed waits (game and real clocks), filed by due time; laid out in Routine.cpp.
     struct Timers;
     std::unique_ptr<Timers> timers;
-    std::vector<RoutineState*> due;
     std::vector<std::weak_ptr<RoutineState>> endOfFrame;
     uint64_t nextSerial = 1;
 };

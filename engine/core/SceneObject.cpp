@@ -69,7 +69,7 @@ Scene* SceneObject::scene() const {
 void SceneObject::Attach(std::unique_ptr<Component> c, const TypeInfo* type) {
     Component* raw = c.get();
     raw->owner = this;
-    raw->type = type;
+    raw->SetTypeInfo(type);
     components.push_back(std::move(c));
     TreeChanged();
     if (dormant || !IsAlive()) return;

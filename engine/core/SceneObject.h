@@ -1,9 +1,12 @@
 // SceneObject: a named node of a scene with a transform, components and ordered children.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -67,9 +70,9 @@ public:
 
     template <typename T>
     T* GetComponent() const {
+        // The cast reads only the component; the life check reads its life record too.
         for (const auto& c : components)
-            if (c->IsAlive())
-                if (auto* t = ComponentCast<T>(c.get())) return t;
+            if (auto* t = ComponentCast<T>(c.get()); t && c->IsAlive()) return t;
         return nullptr;
     }
     template <typename T>
@@ -176,21 +179,43 @@ const engine::TypeInfo* engine::SceneObject::TypeOf() {
     return engine::TypeRegistry::Find<T>();
 }
 
+namespace engine::detail {
+// By registered class number: whether a component of that class is a T (1), is none (0), or was not yet
+// asked (-1). Constant-initialized, so reading it costs no guard.
+template <typename T>
+inline std::vector<int8_t> castVerdicts;
+
+// Asks dynamic_cast once for the class of `c` (registered, number `id`) and remembers the answer.
+template <typename T>
+[[gnu::noinline]] bool AskCastVerdict(Component* c, size_t id) {
+    auto& verdicts = castVerdicts<T>;
+    if (id >= verdicts.size()) verdicts.resize(id + 1, -1);
+    verdicts[id] = dynamic_cast<T*>(c) ? 1 : 0;
+    return verdicts[id] != 0;
+}
+
+template <typename T>
+constexpr bool kStaticCastFromComponent = requires(Component * p) { static_cast<T*>(p); };
+}  // namespace engine::detail
+
 template <typename T>
 T* engine::ComponentCast(Component* c) {
-    // A component's type, when it has one, is its exact class: components are made by their class's
-    // factory or by AddComponent<T>, which looks T itself up.
-    const TypeInfo* type = c->Type();
-    if (!type || type->id < 0) return dynamic_cast<T*>(c);
-    static std::vector<int8_t> verdicts;  // by type id: -1 not yet asked, 0 not a T, 1 a T
-    const auto id = static_cast<size_t>(type->id);
-    if (id >= verdicts.size()) verdicts.resize(id + 1, -1);
-    int8_t& verdict = verdicts[id];
-    if (verdict < 0) verdict = dynamic_cast<T*>(c) ? 1 : 0;
-    if (!verdict) return nullptr;
-    if constexpr (requires(Component * p) { static_cast<T*>(p); }) {
-        return static_cast<T*>(c);
+    if constexpr (std::is_same_v<T, Component>) {
+        return c;
     } else {
-        return dynamic_cast<T*>(c);
+        // A component's type, when it has one, is its exact class: components are made by their class's
+        // factory or by AddComponent<T>, which looks T itself up.
+        const int id = c->TypeId();
+        if (id < 0) return dynamic_cast<T*>(c);
+        const auto& verdicts = detail::castVerdicts<T>;
+        const auto i = static_cast<size_t>(id);
+        const bool isT =
+            i < verdicts.size() && verdicts[i] >= 0 ? verdicts[i] != 0 : detail::AskCastVerdict<T>(c, i);
+        if (!isT) return nullptr;
+        if constexpr (detail::kStaticCastFromComponent<T>) {
+            return static_cast<T*>(c);
+        } else {
+            return dynamic_cast<T*>(c);
+        }
     }
 }

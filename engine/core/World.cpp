@@ -2,6 +2,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/backend/headless/HeadlessBackend.h"
 #include "engine/content/Assets.h"
@@ -78,6 +79,11 @@ int ExecutionOrderOf(const Component& c) {
 
 namespace {
 uint64_t lastTypeListsEpoch = 0;
+}
+
+size_t World::NextSystemSlot() {
+    static std::atomic<size_t> next{0};
+    return next.fetch_add(1, std::memory_order_relaxed);
 }
 
 World::World(std::unique_ptr<Backend> backend)

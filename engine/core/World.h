@@ -109,16 +109,20 @@ public:
 
     // Systems stepped by the frame loop, one per type. Adding one while the world steps its systems is safe:
     // the new system joins the phase that is running.
+    // Components ask for systems in their enable hooks, so a placed board asks thousands of times: each
+    // system class has a slot of its own, numbered once per program.
     template <typename T>
     T* GetSystem() {
-        auto it = systemIndex.find(typeid(T));
-        return it == systemIndex.end() ? nullptr : static_cast<T*>(it->second);
+        const size_t slot = SystemSlot<T>();
+        return slot < systemSlots.size() ? static_cast<T*>(systemSlots[slot]) : nullptr;
     }
     template <typename T, typename... Args>
     T* AddSystem(Args&&... args) {
         auto s = std::make_unique<T>(std::forward<Args>(args)...);
         T* raw = s.get();
-        systemIndex[typeid(T)] = raw;
+        const size_t slot = SystemSlot<T>();
+        if (slot >= systemSlots.size()) systemSlots.resize(slot + 1, nullptr);
+        systemSlots[slot] = raw;
         systems.push_back(std::move(s));
         return raw;
     }
@@ -132,8 +136,14 @@ private:
     // per class), and the components of unregistered classes one by one.
     template <typename T, typename F>
     void ForEachOfType(F&& f) {
-        for (uint32_t id : ListsOfType<T>())
-            for (Component* c : byType[id]) f(ComponentCast<T>(c));
+        for (uint32_t id : ListsOfType<T>()) {
+            // Every component of a per-class list is of that one class, which is a T: no cast to ask.
+            if constexpr (requires(Component * p) { static_cast<T*>(p); }) {
+                for (Component* c : byType[id]) f(static_cast<T*>(c));
+            } else {
+                for (Component* c : byType[id]) f(ComponentCast<T>(c));
+            }
+        }
         for (Component* c : untyped)
             if (auto* t = dynamic_cast<T*>(c)) f(t);
     }
@@ -161,6 +171,12 @@ private:
             if (!includeInactive && !(c->enabled() && c->gameObject()->activeInHierarchy())) return;
             out.push_back(c);
         });
+    }
+    static size_t NextSystemSlot();
+    template <typename T>
+    static size_t SystemSlot() {
+        static const size_t slot = NextSystemSlot();
+        return slot;
     }
     // Orders components as a walk of the loaded scenes meets them; drops any the walk never reaches.
     void SortBySceneOrder(std::vector<Component*>& list);
@@ -210,7 +226,7 @@ private:
     uint64_t typeListsEpoch;
     uint32_t queryEpoch = 0;
     std::vector<std::unique_ptr<WorldSystem>> systems;
-    std::unordered_map<std::type_index, WorldSystem*> systemIndex;
+    std::vector<WorldSystem*> systemSlots;  // by SystemSlot<T>(); null where that class has none here
     std::string pendingScene;
     struct AsyncLoad {
         std::string name;

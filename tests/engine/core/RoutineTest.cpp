@@ -84,6 +84,22 @@ struct Recorder : Component {
         co_await WaitUntil{[flag] { return *flag; }};
         Mark("until");
     }
+    // Waits, then stops the routine `victim` or destroys its owner.
+    RoutineHandle victim;
+    bool destroyVictimOwner = false;
+    Routine StopsVictim(double s, bool real) {
+        if (real) {
+            co_await WaitRealSeconds{s};
+        } else {
+            co_await WaitSeconds{s};
+        }
+        Mark("stopper");
+        if (destroyVictimOwner) {
+            Destroy(victim.State()->owner->gameObject());
+        } else {
+            victim.State()->owner->StopRoutine(victim);
+        }
+    }
     Routine NestedTwoFrames() {
         co_await WaitsNext();
         co_await WaitsNext();
@@ -355,6 +371,42 @@ TEST_F(RoutineTest, HeldRecordsAndWaitingFramesStayWholeWhileOthersReuseFreedMem
     EXPECT_EQ(b->FrameOf("b0"), 640);  // 10 s at 64 frames a second
     EXPECT_EQ(b->FrameOf("b3"), 640);
     EXPECT_EQ(world().routines().ActiveCount(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Two timed waits fall due in the same frame; the one started first stops the other (or destroys its owner)
+// when it resumes, on either clock: the other never resumes, nor later, and nothing is left running.
+TEST_F(RoutineTest, ADueRoutineStoppedByOneResumedBeforeItInTheSameFrameNeverResumes) {
+    struct Case {
+        const char* label;
+        bool stopperReal, victimReal, destroyOwner;
+    } cases[] = {
+        {"both on game time", false, false, false},
+        {"stopper on real time", true, false, false},
+        {"victim on real time", false, true, false},
+        {"the victim's owner destroyed", false, false, true},
+        {"both on real time, owner destroyed", true, true, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        TearDown();
+        SetUp();
+        Recorder* stopper = Make("Stopper");
+        Recorder* other = Make("Other");
+        stopper->destroyVictimOwner = c.destroyOwner;
+        stopper->StartRoutine(stopper->StopsVictim(0.25, c.stopperReal));
+        stopper->victim = other->StartRoutine(other->Tagged("victim", 0.25, c.victimReal));
+        RoutineHandle victim = stopper->victim;
+        Step(40);
+        EXPECT_EQ(stopper->FrameOf("stopper"), 16);
+        if (!c.destroyOwner) EXPECT_EQ(other->FrameOf("victim"), -1);
+        EXPECT_FALSE(victim.IsRunning());
+        EXPECT_FALSE(victim.Finished());
+        EXPECT_EQ(world().routines().ActiveCount(), 0);
+    }
 }
 
 }  // namespace

@@ -237,3 +237,95 @@ TEST_F(WorldTest, ATreeVersionChangesWithTheShapeOfItsSubtreeOnly) {
 }
 
 }  // namespace
+
+namespace {
+
+// Casts and finds by class: a face that is no component, and classes that carry it, one of them with the
+// component part after another base (its pointer moves in a cast); one class is never registered.
+struct CastFace {
+    virtual ~CastFace() = default;
+    virtual int Face() const { return 7; }
+};
+struct CastFaced : QueryBase, CastFace {};
+struct CastFacedFirst : CastFace, QueryOther {};
+struct CastUnregistered : QueryBase {};
+
+// Systems by class: one added to the world, one no world of the program ever has.
+struct CastSystem : WorldSystem {
+    int number = 0;
+    explicit CastSystem(int n) : number(n) {}
+};
+struct NeverAddedSystem : WorldSystem {};
+
+}  // namespace
+
+VQZ_COMPONENT(CastFaced, QueryBase) {}
+VQZ_COMPONENT(CastFacedFirst, QueryOther) {}
+
+namespace {
+
+// Whatever way a component was made (by class, by registered name, as a copy, of an unregistered class),
+// a cast, a find on its object and a query over the world answer what dynamic_cast answers, for its own
+// class, its bases, a face beside them and unrelated classes, asked in any order of classes.
+TEST_F(WorldTest, CastsFindsAndQueriesAnswerAsDynamicCastForEveryWayAComponentIsMade) {
+    SceneObject* holder = SceneObject::Create("Holder");
+    std::vector<Component*> made = {
+        holder->AddComponent<QueryDerived>(),
+        SceneObject::Create("Faced")->AddComponent<CastFaced>(),
+        SceneObject::Create("FacedFirst")->AddComponent<CastFacedFirst>(),
+        SceneObject::Create("Unregistered")->AddComponent<CastUnregistered>(),
+        SceneObject::Create("ByName")->AddComponent("CastFacedFirst"),
+        SceneObject::Create("Other")->AddComponent<QueryOther>(),
+    };
+    SceneObject* copy = Instantiate(made[2]->gameObject());
+    made.push_back(copy->Components().front().get());
+    for (Component* c : made) {
+        SCOPED_TRACE(c->gameObject()->name);
+        ASSERT_EQ(c->TypeId(), c->Type() ? c->Type()->id : -1);
+        EXPECT_EQ(ComponentCast<Component>(c), c);
+        EXPECT_EQ(ComponentCast<QueryBase>(c), dynamic_cast<QueryBase*>(c));
+        EXPECT_EQ(ComponentCast<QueryDerived>(c), dynamic_cast<QueryDerived*>(c));
+        EXPECT_EQ(ComponentCast<QueryOther>(c), dynamic_cast<QueryOther*>(c));
+        EXPECT_EQ(ComponentCast<CastFace>(c), dynamic_cast<CastFace*>(c));
+        EXPECT_EQ(ComponentCast<CastFacedFirst>(c), dynamic_cast<CastFacedFirst*>(c));
+        EXPECT_EQ(c->GetComponent<CastFace>(), dynamic_cast<CastFace*>(c));
+        EXPECT_EQ(c->GetComponent<CastFacedFirst>(), dynamic_cast<CastFacedFirst*>(c));
+    }
+    EXPECT_EQ(made[3]->TypeId(), -1);
+    ASSERT_NE(ComponentCast<CastFace>(made[2]), nullptr);
+    EXPECT_NE(static_cast<void*>(ComponentCast<CastFacedFirst>(made[2])), static_cast<void*>(made[2]))
+        << "the component part of this class is not at its start, so the cast moves the pointer";
+    EXPECT_EQ(ComponentCast<CastFace>(made[2])->Face(), 7);
+
+    // Queries go through the per-class lists without a cast per element: the pointers must still be moved.
+    std::vector<CastFacedFirst*> facedFirst;
+    world().ComponentsOfType(facedFirst);
+    ASSERT_EQ(facedFirst.size(), 3u);
+    for (CastFacedFirst* f : facedFirst) {
+        EXPECT_EQ(f->Face(), 7);
+        EXPECT_TRUE(f->IsAlive());
+    }
+    EXPECT_EQ(world().FindObjectsOfType<QueryBase>().size(), 3u);  // derived, faced, unregistered
+    EXPECT_EQ(world().FindObjectsOfType<QueryOther>().size(), 4u);
+
+    // A destroyed component is found no more on its object, though a cast of its memory still answers.
+    Destroy(made[0]);
+    EXPECT_EQ(holder->GetComponent<QueryBase>(), nullptr);
+    EXPECT_EQ(ComponentCast<QueryBase>(made[0]), made[0]);
+}
+
+// Each system class has its own place in the world: absent classes answer null (also one no world ever
+// added), and adding a class again replaces the one found.
+TEST_F(WorldTest, SystemsAreFoundByTheirOwnClass) {
+    EXPECT_EQ(world().GetSystem<CastSystem>(), nullptr);
+    auto* first = world().AddSystem<CastSystem>(1);
+    EXPECT_EQ(world().GetSystem<CastSystem>(), first);
+    EXPECT_EQ(world().GetSystem<NeverAddedSystem>(), nullptr);
+    auto* second = world().AddSystem<CastSystem>(2);
+    EXPECT_EQ(world().GetSystem<CastSystem>()->number, 2);
+    EXPECT_EQ(world().GetSystem<CastSystem>(), second);
+    Step();
+    EXPECT_EQ(world().GetSystem<CastSystem>(), second);
+}
+
+}  // namespace
