@@ -120,6 +120,50 @@ TEST_F(FieldElementTest, TerrainDecidesLocatorFloorPieceAndStandingObject) {
     EXPECT_FALSE(wall->GetObject());
 }
 
+TEST_F(FieldElementTest, AFloorsMarkerIsMadeWhenItFirstShowsAndWhatStandsThereHangsUnderTheTile) {
+    GameField* board = CreateBoard("..\n");
+    FieldElement* tile = board->GetElement(0, 0);
+    game::FloorPieceDefault* floor = Floor(tile);
+    engine::SceneObject* terrain = tile->terrainGO.get();
+    ASSERT_TRUE(floor && terrain);
+    EXPECT_TRUE(terrain->children().empty());
+    // Nothing to see yet: an item whose indicator is hidden, and a selection taken back.
+    floor->SetHideItemOnMeIndicator(true);
+    floor->ItemOnMe(true);
+    floor->ItemOnMe(false);
+    floor->SetHideItemOnMeIndicator(false);
+    board->ShowAllFieldElementsSelected(false);
+    EXPECT_FALSE(floor->floorRenderer.WasSet());
+
+    tile->ShowFloorSelected(true);
+    engine::Renderer* marker = floor->floorRenderer.get();
+    ASSERT_TRUE(marker);
+    engine::SceneObject* markerObject = marker->gameObject();
+    EXPECT_EQ(markerObject->parent(), terrain);
+    EXPECT_EQ(markerObject->name, "Marker");
+    EXPECT_EQ(markerObject->layer, terrain->layer);
+    EXPECT_EQ(marker->transform().localPosition(), engine::Vec3(0, 0.012f, 0));
+    EXPECT_EQ(marker->transform().localScale(), engine::Vec3(0.8f, 0.02f, 0.8f));
+    EXPECT_TRUE(marker->enabled());
+    EXPECT_EQ(marker->sharedMaterial(), floor->selectedMaterial);
+    tile->ShowFloorSelected(false);
+    EXPECT_FALSE(marker->enabled());
+    EXPECT_EQ(marker->sharedMaterial(), floor->defaultMaterial);
+    floor->ItemOnMe(true);
+    EXPECT_EQ(floor->floorRenderer.get(), marker);
+    EXPECT_EQ(marker->sharedMaterial(), floor->itemOnMeMaterial);
+    EXPECT_EQ(terrain->children().size(), 1u);
+    // The other floor still has none.
+    EXPECT_FALSE(Floor(board->GetElement(1, 0))->floorRenderer.WasSet());
+
+    // A floor's locator is its tile: what stands there is the tile's child at the tile's place.
+    FieldElement* other = board->GetElement(1, 0);
+    game::Collectible* c = Collectible(other, CollectibleType::Melee);
+    EXPECT_EQ(other->GetLocator(), &other->transform());
+    EXPECT_EQ(c->gameObject()->parent(), other->gameObject());
+    EXPECT_EQ(c->transform().position(), other->transform().position());
+}
+
 TEST_F(FieldElementTest, VisibilityPointsUseUnitHalfWidthsAtFixedHeight) {
     GameField* board = CreateBoard("..\n");
     board->FieldElementSize = 3;
