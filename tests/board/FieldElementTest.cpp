@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "avatars/Enemy.h"
 #include "avatars/Player.h"
 #include "board/ExitPoint.h"
@@ -20,6 +22,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "items/Collectible.h"
 #include "items/Pickup.h"
 #include "items/PickupJusticeCoin.h"
@@ -162,6 +167,85 @@ TEST_F(FieldElementTest, AFloorsMarkerIsMadeWhenItFirstShowsAndWhatStandsThereHa
     EXPECT_EQ(other->GetLocator(), &other->transform());
     EXPECT_EQ(c->gameObject()->parent(), other->gameObject());
     EXPECT_EQ(c->transform().position(), other->transform().position());
+}
+
+// Each terrain draws the boxes its scaled cubes drew as child objects, now as meshes of fewer objects: per
+// material, the corners of every box of the tile's renderers, relative to the tile.
+TEST_F(FieldElementTest, TerrainMeshesDrawTheBoxesOfTheirMaterialsOnFewerObjects) {
+    GameField* board = CreateBoard(".#X\n");
+    struct Box {
+        std::string material;
+        engine::Vec3 scale, centre;
+    };
+    struct Case {
+        int col;
+        size_t terrainObjects;
+        std::vector<Box> boxes;
+    };
+    const std::string m = "Materials/Board/";
+    const Case cases[] = {
+        {0, 1, {{m + "FloorSlab", {0.94f, 0.1f, 0.94f}, {0, -0.05f, 0}}}},
+        {1,
+         1,
+         {{m + "Wall", {0.9f, 1.2f, 0.9f}, {0, 0.6f, 0}},
+          {m + "WallCap", {0.96f, 0.08f, 0.96f}, {0, 1.24f, 0}}}},
+        {2,
+         4,
+         {{m + "FloorSlab", {0.94f, 0.1f, 0.94f}, {0, -0.05f, 0}},
+          {m + "ExitGate", {0.12f, 1.0f, 0.12f}, {-0.4f, 0.5f, 0}},
+          {m + "ExitGate", {0.12f, 1.0f, 0.12f}, {0.4f, 0.5f, 0}},
+          {m + "ExitGate", {0.92f, 0.12f, 0.12f}, {0, 1.02f, 0}},
+          {m + "ExitUnlocked", {0.85f, 0.03f, 0.85f}, {0, 0.015f, 0}}}},
+    };
+    for (const Case& c : cases) {
+        FieldElement* tile = board->GetElement(c.col, 0);
+        engine::SceneObject* terrain = tile->terrainGO.get();
+        ASSERT_TRUE(terrain);
+        size_t objects = 0;
+        std::vector<engine::SceneObject*> open{terrain};
+        while (!open.empty()) {
+            engine::SceneObject* o = open.back();
+            open.pop_back();
+            ++objects;
+            for (const auto& child : o->children()) open.push_back(child.get());
+        }
+        EXPECT_EQ(objects, c.terrainObjects) << c.col;
+        // Every box of 24 corners, as the cube primitive builds it, read back per material.
+        std::vector<Box> drawn;
+        const engine::Vec3 origin = tile->transform().position();
+        for (engine::MeshRenderer* r : terrain->GetComponentsInChildren<engine::MeshRenderer>()) {
+            auto* filter = r->GetComponent<engine::MeshFilter>();
+            if (!filter || !filter->sharedMesh) continue;
+            const engine::Mesh& mesh = *filter->sharedMesh;
+            for (int sub = 0; sub < mesh.subMeshCount(); ++sub) {
+                const std::vector<int>& tris = mesh.GetTriangles(sub);
+                const std::string material =
+                    r->materials[std::min<size_t>(sub, r->materials.size() - 1)]->name;
+                std::vector<int> corners(tris.begin(), tris.end());
+                std::sort(corners.begin(), corners.end());
+                corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
+                for (size_t first = 0; first + 24 <= corners.size(); first += 24) {
+                    engine::Vec3 lo = r->transform().TransformPoint(mesh.vertices()[corners[first]]) - origin;
+                    engine::Vec3 hi = lo;
+                    for (size_t k = first; k < first + 24; ++k) {
+                        engine::Vec3 p = r->transform().TransformPoint(mesh.vertices()[corners[k]]) - origin;
+                        lo = engine::Vec3::Min(lo, p);
+                        hi = engine::Vec3::Max(hi, p);
+                    }
+                    drawn.push_back({material, hi - lo, (lo + hi) * 0.5f});
+                }
+            }
+        }
+        ASSERT_EQ(drawn.size(), c.boxes.size()) << c.col;
+        for (const Box& want : c.boxes) {
+            bool found = false;
+            for (const Box& got : drawn)
+                found =
+                    found || (got.material == want.material && (got.scale - want.scale).magnitude() < 1e-5f &&
+                              (got.centre - want.centre).magnitude() < 1e-5f);
+            EXPECT_TRUE(found) << c.col << " " << want.material << " at " << want.centre.y;
+        }
+    }
 }
 
 TEST_F(FieldElementTest, VisibilityPointsUseUnitHalfWidthsAtFixedHeight) {
