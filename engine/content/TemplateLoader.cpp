@@ -2,6 +2,9 @@
 #include "engine/content/TemplateLoader.h"
 
 #include <algorithm>
+#include <functional>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/content/Assets.h"
 #include "engine/content/FieldWrites.h"
@@ -12,8 +15,16 @@
 namespace engine {
 namespace {
 
+// Paths hashed as views, so a lookup by a std::string_view makes no string.
+struct PathHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view path) const { return std::hash<std::string_view>{}(path); }
+};
+
 struct TemplateCache {
-    std::map<std::string, std::unique_ptr<SceneObject>, std::less<>> byPath;
+    // Looked up for every tile of a board (its terrain's template): a hash finds a path in one comparison
+    // where an ordered map compared it with about eight paths sharing their first letters.
+    std::unordered_map<std::string, std::unique_ptr<SceneObject>, PathHash, std::equal_to<>> byPath;
     std::set<std::string, std::less<>> missing;
     std::vector<std::unique_ptr<SceneObject>> kept;
     std::set<std::string, std::less<>> loading;  // cycle guard

@@ -73,7 +73,9 @@ void FieldElement::CreateTerrainObject() {
     TerrainLocator* marker = made ? made->GetComponentInChildren<TerrainLocator>(true) : nullptr;
     if (marker) {
         terrainLocator = marker->gameObject();
-    } else if (terrain == TerrainType::FloorDefault) {
+    } else if (made || terrain == TerrainType::FloorDefault) {
+        // Floor and exit terrains carry no locator of their own (an object fewer on every such tile of a
+        // board): their tile, at the same place, takes what stands there.
         terrainLocator = gameObject();
     }
     if (terrain == TerrainType::Exit) {

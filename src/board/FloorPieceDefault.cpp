@@ -2,7 +2,9 @@
 #include "board/FloorPieceDefault.h"
 
 #include "engine/content/Reflection.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 
 namespace game {
 
@@ -16,8 +18,29 @@ void FloorPieceDefault::ItemOnMe(bool hasItem) {
     EvaluateMaterial();
 }
 
+engine::Renderer* FloorPieceDefault::Marker(bool make) {
+    // Once set, the marker is this one even when it has gone: a marker removed from the scene stays removed.
+    if (floorRenderer.WasSet() || !make || !markerTemplate.WasSet()) return floorRenderer.get();
+    const engine::SceneObject* tpl = markerTemplate.get();
+    engine::Renderer* made =
+        tpl ? engine::Instantiate(tpl->GetComponent<engine::Renderer>(), gameObject()) : nullptr;
+    if (!made) {
+        engine::Log::Warning(
+            "FloorPieceDefault '{}': no marker template with a renderer; the tile shows no marker.",
+            gameObject()->name);
+        markerTemplate.Reset();
+        return nullptr;
+    }
+    made->gameObject()->name = tpl->name;
+    // The terrain's layer, which its tile gave the whole terrain when it was made.
+    made->gameObject()->layer = gameObject()->layer;
+    floorRenderer = made;
+    return made;
+}
+
 void FloorPieceDefault::EvaluateMaterial() {
-    engine::Renderer* r = floorRenderer.get();
+    const bool shown = isSelected || (hasItemOnMe && !hideItemOnMeIndicator());
+    engine::Renderer* r = Marker(shown);
     if (!r) return;
     // Shared materials: every tile shows the same few looks, so no per-tile copies.
     if (hasItemOnMe) {
@@ -43,6 +66,6 @@ void FloorPieceDefault::EvaluateMaterial() {
 using game::FloorPieceDefault;
 
 VQZ_COMPONENT(FloorPieceDefault, game::FloorPiece) {
-    VQZ_FIELDS(r, floorRenderer, defaultMaterial, selectedMaterial, itemOnMeMaterial, isSelected, hasItemOnMe,
-               tutorialVis);
+    VQZ_FIELDS(r, floorRenderer, markerTemplate, defaultMaterial, selectedMaterial, itemOnMeMaterial,
+               isSelected, hasItemOnMe, tutorialVis);
 }

@@ -79,8 +79,11 @@ void BoardCameraFraming::GatherTiles(const GameField& board) {
             tile.floor = element->transform().position();
             float top = tile.floor.y + characterHeight;
             if (engine::SceneObject* terrain = element->terrainGO.get()) {
-                // What stands on the tile hangs under its locator; only the terrain itself counts.
+                // What stands on the tile hangs under its locator; only the terrain itself counts. A floor's
+                // locator is the tile itself, above the terrain, so nothing placed is among the terrain's
+                // own.
                 const engine::Transform* locator = element->GetLocator();
+                if (locator && !IsUnder(locator, &terrain->transform())) locator = nullptr;
                 bool any = false;
                 for (engine::MeshRenderer* renderer :
                      terrain->GetComponentsInChildren<engine::MeshRenderer>()) {

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "avatars/Enemy.h"
 #include "avatars/Player.h"
 #include "board/ExitPoint.h"
@@ -20,6 +22,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
 #include "items/Collectible.h"
 #include "items/Pickup.h"
 #include "items/PickupJusticeCoin.h"
@@ -118,6 +123,129 @@ TEST_F(FieldElementTest, TerrainDecidesLocatorFloorPieceAndStandingObject) {
     EXPECT_TRUE(log.Contains(
         "FieldElement.PlaceObject(): Trying to place object on FieldElement that has no locator."));
     EXPECT_FALSE(wall->GetObject());
+}
+
+TEST_F(FieldElementTest, AFloorsMarkerIsMadeWhenItFirstShowsAndWhatStandsThereHangsUnderTheTile) {
+    GameField* board = CreateBoard("..\n");
+    FieldElement* tile = board->GetElement(0, 0);
+    game::FloorPieceDefault* floor = Floor(tile);
+    engine::SceneObject* terrain = tile->terrainGO.get();
+    ASSERT_TRUE(floor && terrain);
+    EXPECT_TRUE(terrain->children().empty());
+    // Nothing to see yet: an item whose indicator is hidden, and a selection taken back.
+    floor->SetHideItemOnMeIndicator(true);
+    floor->ItemOnMe(true);
+    floor->ItemOnMe(false);
+    floor->SetHideItemOnMeIndicator(false);
+    board->ShowAllFieldElementsSelected(false);
+    EXPECT_FALSE(floor->floorRenderer.WasSet());
+
+    tile->ShowFloorSelected(true);
+    engine::Renderer* marker = floor->floorRenderer.get();
+    ASSERT_TRUE(marker);
+    engine::SceneObject* markerObject = marker->gameObject();
+    EXPECT_EQ(markerObject->parent(), terrain);
+    EXPECT_EQ(markerObject->name, "Marker");
+    EXPECT_EQ(markerObject->layer, terrain->layer);
+    EXPECT_EQ(marker->transform().localPosition(), engine::Vec3(0, 0.012f, 0));
+    EXPECT_EQ(marker->transform().localScale(), engine::Vec3(0.8f, 0.02f, 0.8f));
+    EXPECT_TRUE(marker->enabled());
+    EXPECT_EQ(marker->sharedMaterial(), floor->selectedMaterial);
+    tile->ShowFloorSelected(false);
+    EXPECT_FALSE(marker->enabled());
+    EXPECT_EQ(marker->sharedMaterial(), floor->defaultMaterial);
+    floor->ItemOnMe(true);
+    EXPECT_EQ(floor->floorRenderer.get(), marker);
+    EXPECT_EQ(marker->sharedMaterial(), floor->itemOnMeMaterial);
+    EXPECT_EQ(terrain->children().size(), 1u);
+    // The other floor still has none.
+    EXPECT_FALSE(Floor(board->GetElement(1, 0))->floorRenderer.WasSet());
+
+    // A floor's locator is its tile: what stands there is the tile's child at the tile's place.
+    FieldElement* other = board->GetElement(1, 0);
+    game::Collectible* c = Collectible(other, CollectibleType::Melee);
+    EXPECT_EQ(other->GetLocator(), &other->transform());
+    EXPECT_EQ(c->gameObject()->parent(), other->gameObject());
+    EXPECT_EQ(c->transform().position(), other->transform().position());
+}
+
+// Each terrain draws the boxes its scaled cubes drew as child objects, now as meshes of fewer objects: per
+// material, the corners of every box of the tile's renderers, relative to the tile.
+TEST_F(FieldElementTest, TerrainMeshesDrawTheBoxesOfTheirMaterialsOnFewerObjects) {
+    GameField* board = CreateBoard(".#X\n");
+    struct Box {
+        std::string material;
+        engine::Vec3 scale, centre;
+    };
+    struct Case {
+        int col;
+        size_t terrainObjects;
+        std::vector<Box> boxes;
+    };
+    const std::string m = "Materials/Board/";
+    const Case cases[] = {
+        {0, 1, {{m + "FloorSlab", {0.94f, 0.1f, 0.94f}, {0, -0.05f, 0}}}},
+        {1,
+         1,
+         {{m + "Wall", {0.9f, 1.2f, 0.9f}, {0, 0.6f, 0}},
+          {m + "WallCap", {0.96f, 0.08f, 0.96f}, {0, 1.24f, 0}}}},
+        {2,
+         4,
+         {{m + "FloorSlab", {0.94f, 0.1f, 0.94f}, {0, -0.05f, 0}},
+          {m + "ExitGate", {0.12f, 1.0f, 0.12f}, {-0.4f, 0.5f, 0}},
+          {m + "ExitGate", {0.12f, 1.0f, 0.12f}, {0.4f, 0.5f, 0}},
+          {m + "ExitGate", {0.92f, 0.12f, 0.12f}, {0, 1.02f, 0}},
+          {m + "ExitUnlocked", {0.85f, 0.03f, 0.85f}, {0, 0.015f, 0}}}},
+    };
+    for (const Case& c : cases) {
+        FieldElement* tile = board->GetElement(c.col, 0);
+        engine::SceneObject* terrain = tile->terrainGO.get();
+        ASSERT_TRUE(terrain);
+        size_t objects = 0;
+        std::vector<engine::SceneObject*> open{terrain};
+        while (!open.empty()) {
+            engine::SceneObject* o = open.back();
+            open.pop_back();
+            ++objects;
+            for (const auto& child : o->children()) open.push_back(child.get());
+        }
+        EXPECT_EQ(objects, c.terrainObjects) << c.col;
+        // Every box of 24 corners, as the cube primitive builds it, read back per material.
+        std::vector<Box> drawn;
+        const engine::Vec3 origin = tile->transform().position();
+        for (engine::MeshRenderer* r : terrain->GetComponentsInChildren<engine::MeshRenderer>()) {
+            auto* filter = r->GetComponent<engine::MeshFilter>();
+            if (!filter || !filter->sharedMesh) continue;
+            const engine::Mesh& mesh = *filter->sharedMesh;
+            for (int sub = 0; sub < mesh.subMeshCount(); ++sub) {
+                const std::vector<int>& tris = mesh.GetTriangles(sub);
+                const std::string material =
+                    r->materials[std::min<size_t>(sub, r->materials.size() - 1)]->name;
+                std::vector<int> corners(tris.begin(), tris.end());
+                std::sort(corners.begin(), corners.end());
+                corners.erase(std::unique(corners.begin(), corners.end()), corners.end());
+                for (size_t first = 0; first + 24 <= corners.size(); first += 24) {
+                    engine::Vec3 lo = r->transform().TransformPoint(mesh.vertices()[corners[first]]) - origin;
+                    engine::Vec3 hi = lo;
+                    for (size_t k = first; k < first + 24; ++k) {
+                        engine::Vec3 p = r->transform().TransformPoint(mesh.vertices()[corners[k]]) - origin;
+                        lo = engine::Vec3::Min(lo, p);
+                        hi = engine::Vec3::Max(hi, p);
+                    }
+                    drawn.push_back({material, hi - lo, (lo + hi) * 0.5f});
+                }
+            }
+        }
+        ASSERT_EQ(drawn.size(), c.boxes.size()) << c.col;
+        for (const Box& want : c.boxes) {
+            bool found = false;
+            for (const Box& got : drawn)
+                found =
+                    found || (got.material == want.material && (got.scale - want.scale).magnitude() < 1e-5f &&
+                              (got.centre - want.centre).magnitude() < 1e-5f);
+            EXPECT_TRUE(found) << c.col << " " << want.material << " at " << want.centre.y;
+        }
+    }
 }
 
 TEST_F(FieldElementTest, VisibilityPointsUseUnitHalfWidthsAtFixedHeight) {

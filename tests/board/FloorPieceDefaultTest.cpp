@@ -5,6 +5,7 @@
 
 #include "board/ExitPoint.h"
 #include "board/triggers/TriggerStandard.h"
+#include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/MeshRenderer.h"
 #include "support/WorldFixture.h"
@@ -96,4 +97,18 @@ TEST_F(FloorPieceDefaultTest, ExitLocksUnlocksAndShowsItsEffectOnlyWhenOpen) {
     exit->Hide();
     EXPECT_FALSE(pad->enabled());
     EXPECT_TRUE(StepUntil([&] { return !effect->isActivated; }, 10));
+}
+
+TEST_F(FloorPieceDefaultTest, AMarkerTemplateWithoutARendererIsReportedOnceAndNothingShows) {
+    engine::SceneObject* bare = engine::SceneObject::Create("NoRenderer");
+    auto* lone = engine::SceneObject::Create("Lone")->AddComponent<game::FloorPieceDefault>();
+    lone->markerTemplate = bare;
+    engine::LogCapture log;
+    lone->ShowSelected(true);
+    lone->ItemOnMe(true);
+    lone->ShowSelected(false);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 1);
+    EXPECT_TRUE(log.ContainsSubstring("no marker template with a renderer"));
+    EXPECT_FALSE(lone->floorRenderer);
+    EXPECT_TRUE(lone->gameObject()->children().empty());
 }
