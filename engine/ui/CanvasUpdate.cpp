@@ -133,9 +133,11 @@ struct TreeWalks {
     uint64_t rootsTree = 0, rootsEnables = 0, rootsReads = 0;
 };
 
+// At namespace scope rather than inside Walks(): a frame asks for it about two hundred times.
+TreeWalks canvasTreeWalks;
+
 TreeWalks& Walks() {
-    static TreeWalks walks;
-    return walks;
+    return canvasTreeWalks;
 }
 
 // The walk of a root canvas as the tree stands now. A root's steps ask one after another, so the last one
@@ -143,20 +145,23 @@ TreeWalks& Walks() {
 TreeWalk* lastWalk = nullptr;
 const Canvas* lastWalkRoot = nullptr;
 
-TreeWalk& WalkOf(Canvas* root) {
-    TreeWalks& walks = Walks();
-    if (root != lastWalkRoot) {
-        lastWalk = &walks.byRoot[root];
-        lastWalkRoot = root;
-    }
-    TreeWalk& w = *lastWalk;
-    w.usedInRun = walks.run;
-    // No tree anywhere changed since the walk was last looked at: it still stands.
-    if (w.checkedAt == LastTreeChange()) return w;
+[[gnu::noinline]] TreeWalk& RefreshWalk(Canvas* root, TreeWalk& w) {
     const SceneObject* top = root->gameObject()->top();
     if (w.top != top || w.version != root->gameObject()->treeVersion()) w.Build(root->gameObject());
     w.checkedAt = LastTreeChange();
     return w;
+}
+
+inline TreeWalk& WalkOf(Canvas* root) {
+    if (root != lastWalkRoot) {
+        lastWalk = &canvasTreeWalks.byRoot[root];
+        lastWalkRoot = root;
+    }
+    TreeWalk& w = *lastWalk;
+    w.usedInRun = canvasTreeWalks.run;
+    // No tree anywhere changed since the walk was last looked at: it still stands.
+    if (w.checkedAt == LastTreeChange()) return w;
+    return RefreshWalk(root, w);
 }
 
 // Whether an enabled element of the tree does anything at that stage.
