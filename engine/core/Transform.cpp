@@ -155,18 +155,29 @@ void Transform::SetLocalPosition(Vec3 p) {
     if (SameBits(p, localPos)) return;
     localPos = p;
     PoseChanged();
+    if (!written) MarkWritten();
 }
 
 void Transform::SetLocalRotation(Quat r) {
     if (SameBits(r, localRot)) return;
     localRot = r;
     PoseChanged();
+    if (!written) MarkWritten();
 }
 
 void Transform::SetLocalScale(Vec3 s) {
     if (SameBits(s, localScl)) return;
     localScl = s;
     PoseChanged();
+    if (!written) MarkWritten();
+}
+
+void Transform::MarkWritten() {
+    for (Transform* t = this; t && !t->written;) {
+        t->written = true;
+        SceneObject* p = t->owner->parentObject;
+        t = p ? &p->xform : nullptr;
+    }
 }
 
 Matrix4x4 Transform::worldToLocalMatrix() const {

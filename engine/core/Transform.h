@@ -89,6 +89,13 @@ public:
     // The read-only stretch in force (0: none); other per-object answers may be kept for its length.
     static uint64_t CurrentReadOnlyStretch();
 
+    // A write of the local values (and a rectangle's write, through MarkWritten) marks this transform and the
+    // ones above it as written, up to the first one already marked: the canvas pass clears the marks of a tree
+    // it synced, so a tree whose top is unmarked had nothing placed or resized in it since.
+    void MarkWritten();
+    bool writtenSinceCleared() const { return written; }
+    void ClearWritten() { written = false; }
+
     void Translate(Vec3 delta) { SetPosition(position() + delta); }
     void Rotate(Vec3 euler) { SetLocalRotation(localRot * Quat::Euler(euler)); }
     void LookAt(Vec3 worldPoint, Vec3 up = Vec3::up());
@@ -114,6 +121,7 @@ private:
     void PoseChanged();
 
     SceneObject* owner;
+    bool written = true;
     Vec3 localPos;
     Quat localRot;
     Vec3 localScl{1, 1, 1};

@@ -2,6 +2,8 @@
 #include "engine/ui/Canvas.h"
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "engine/content/FieldWrites.h"
 #include "engine/content/Reflection.h"
@@ -138,17 +140,56 @@ void Canvas::UpdateRootPlacement() {
     if (renderMode == RenderMode::WorldSpace) {
         rt->SetDrivenByCanvas(false);
         currentScale = 1.0f;
+        placedFromKnown = false;
         return;
     }
     Vec2 size = pixelSize();
     CanvasScaler* scaler = GetComponent<CanvasScaler>();
-    currentScale = scaler && scaler->enabled() ? scaler->ComputeScaleFactor(size) : 1.0f;
+    const bool scaled = scaler && scaler->enabled();
+    Transform& t = transform();
+    Camera* cam = renderMode == RenderMode::ScreenSpaceCamera ? worldCamera.get() : nullptr;
+    // Everything the scale and the pose below are worked out from, as one block of bytes. The root's own world
+    // pose (which follows its parent's) is taken after the placement, so a write by other code since places it
+    // again.
+    struct Inputs {
+        const void* camera;
+        uint64_t cameraPose;
+        Vec2 size, referenceResolution;
+        float scaleFactor, matchWidthOrHeight, orthographicSize, fieldOfView, planeDistance;
+        RenderMode mode;
+        CanvasScaleMode scaleMode;
+        ScreenMatchMode matchMode;
+        int scaledAndOrthographic;
+    };
+    Inputs in;
+    std::memset(&in, 0, sizeof in);  // the tail's padding too: the bytes are compared
+    in.camera = cam;
+    in.size = size;
+    in.mode = renderMode;
+    in.scaledAndOrthographic = (scaled ? 1 : 0) | (cam && cam->orthographic ? 2 : 0);
+    if (scaled) {
+        in.scaleMode = scaler->uiScaleMode;
+        in.scaleFactor = scaler->scaleFactor;
+        in.referenceResolution = scaler->referenceResolution;
+        in.matchMode = scaler->screenMatchMode;
+        in.matchWidthOrHeight = scaler->matchWidthOrHeight;
+    }
+    if (cam) {
+        in.cameraPose = cam->transform().worldVersion();
+        in.orthographicSize = cam->orthographicSize;
+        in.fieldOfView = cam->fieldOfView;
+        in.planeDistance = planeDistance;
+    }
+    static MeshInputs now;
+    now.Clear();
+    now.Add(in);
+    const bool samePlace = placedFromKnown && now == placedFrom && t.worldVersion() == placedPose;
+    if (!samePlace) currentScale = scaled ? scaler->ComputeScaleFactor(size) : 1.0f;
     rt->SetDrivenByCanvas(true);
     rt->SetPivot({0.5f, 0.5f});
     rt->SetAnchoredPosition({});
     rt->SetSizeDelta({size.x / currentScale, size.y / currentScale});
-    Transform& t = transform();
-    Camera* cam = renderMode == RenderMode::ScreenSpaceCamera ? worldCamera.get() : nullptr;
+    if (samePlace) return;
     Vec3 worldPos;
     Quat worldRot;
     float worldScale = currentScale;
@@ -170,6 +211,9 @@ void Canvas::UpdateRootPlacement() {
     auto safeDiv = [](float a, float b) { return std::abs(b) > 1e-8f ? a / b : a; };
     t.SetLocalScale({safeDiv(worldScale, parentScale.x), safeDiv(worldScale, parentScale.y),
                      safeDiv(worldScale, parentScale.z)});
+    placedFrom = now;
+    placedFromKnown = true;
+    placedPose = t.worldVersion();
 }
 
 void Canvas::ForceUpdateCanvases() {

@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/ui/MeshInputs.h"
 
 namespace engine {
 
@@ -70,6 +71,11 @@ private:
     // The root as last found, kept while no tree, enabled flag or template field changed.
     mutable Canvas* keptRoot = nullptr;
     mutable uint64_t keptTree = 0, keptEnables = 0, keptReads = 0;
+    // What the root's last placement was worked out from (screen, scaler, camera, the world poses): the same
+    // inputs place it the same way.
+    MeshInputs placedFrom;
+    bool placedFromKnown = false;
+    uint64_t placedPose = 0;  // the root's worldVersion right after it was placed
 };
 
 }  // namespace engine

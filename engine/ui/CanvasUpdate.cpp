@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <unordered_map>
 
 #include "engine/content/FieldWrites.h"
@@ -45,6 +46,7 @@ struct TreeWalk {
     const SceneObject* top = nullptr;
     uint64_t version = 0;
     uint64_t usedInRun = 0;
+    uint64_t checkedAt = ~uint64_t{0};  // LastTreeChange when the walk was last found standing
     std::vector<Node> nodes;
     std::vector<Graphic*> graphics;
     std::vector<Element> elements;
@@ -54,8 +56,19 @@ struct TreeWalk {
     std::vector<LayoutRebuilder::Input> inputs;
     // The objects with a layout group or fitter on them or below them, sorted by address.
     std::vector<const SceneObject*> leadingToControllers;
+    // What the last sync of the whole walk stood on. While the top's transform stays unmarked (every write of
+    // a rectangle or a transform below marks up to it, and the sync clears the marks of the walk), no
+    // component was switched and no template field written, and the rectangle above is the same, a sync
+    // would find everything as it left it.
+    bool synced = false;
+    uint64_t syncedEnables = 0, syncedReads = 0;
+    Rect syncedTop{};
+    // The rectangle of the top's parent, found again when any tree changed (a component added or removed).
+    RectTransform* aboveTop = nullptr;
+    uint64_t aboveTopTree = 0;
 
     void Build(SceneObject* root) {
+        synced = false;
         nodes.clear();
         graphics.clear();
         elements.clear();
@@ -120,19 +133,35 @@ struct TreeWalks {
     uint64_t rootsTree = 0, rootsEnables = 0, rootsReads = 0;
 };
 
+// At namespace scope rather than inside Walks(): a frame asks for it about two hundred times.
+TreeWalks canvasTreeWalks;
+
 TreeWalks& Walks() {
-    static TreeWalks walks;
-    return walks;
+    return canvasTreeWalks;
 }
 
-// The walk of a root canvas as the tree stands now.
-TreeWalk& WalkOf(Canvas* root) {
-    TreeWalks& walks = Walks();
-    TreeWalk& w = walks.byRoot[root];
-    w.usedInRun = walks.run;
+// The walk of a root canvas as the tree stands now. A root's steps ask one after another, so the last one
+// found is kept beside the map (its entries stay where they are until erased).
+TreeWalk* lastWalk = nullptr;
+const Canvas* lastWalkRoot = nullptr;
+
+[[gnu::noinline]] TreeWalk& RefreshWalk(Canvas* root, TreeWalk& w) {
     const SceneObject* top = root->gameObject()->top();
     if (w.top != top || w.version != root->gameObject()->treeVersion()) w.Build(root->gameObject());
+    w.checkedAt = LastTreeChange();
     return w;
+}
+
+inline TreeWalk& WalkOf(Canvas* root) {
+    if (root != lastWalkRoot) {
+        lastWalk = &canvasTreeWalks.byRoot[root];
+        lastWalkRoot = root;
+    }
+    TreeWalk& w = *lastWalk;
+    w.usedInRun = canvasTreeWalks.run;
+    // No tree anywhere changed since the walk was last looked at: it still stands.
+    if (w.checkedAt == LastTreeChange()) return w;
+    return RefreshWalk(root, w);
 }
 
 // Whether an enabled element of the tree does anything at that stage.
@@ -167,12 +196,19 @@ bool AnyLayoutController(Canvas* root) {
 // SyncTransform over the active part of the tree, top-down, each rectangle handed to its children (an
 // object without one hands down none, as its children's parentRect() finds none).
 void SyncTree(Canvas* root) {
-    const TreeWalk& w = WalkOf(root);
+    TreeWalk& w = WalkOf(root);
+    if (w.aboveTopTree != LastTreeChange()) {
+        SceneObject* p = root->gameObject()->parent();
+        w.aboveTop = p ? p->GetComponent<RectTransform>() : nullptr;
+        w.aboveTopTree = LastTreeChange();
+    }
+    const Rect top = w.aboveTop ? w.aboveTop->rect() : Rect{};
+    Transform& rootTransform = root->transform();
+    if (w.synced && !rootTransform.writtenSinceCleared() && w.syncedEnables == LastEnableChange() &&
+        w.syncedReads == LastFieldWrite() && std::memcmp(&w.syncedTop, &top, sizeof top) == 0)
+        return;
     static std::vector<Rect> rects;
     rects.resize(w.nodes.size());
-    Rect top{};
-    if (SceneObject* p = root->gameObject()->parent())
-        if (RectTransform* prt = p->GetComponent<RectTransform>()) top = prt->rect();
     for (size_t i = 0; i < w.nodes.size(); ++i) {
         const TreeWalk::Node& n = w.nodes[i];
         const Rect parent = n.parent < 0 ? top : rects[size_t(n.parent)];
@@ -183,6 +219,12 @@ void SyncTree(Canvas* root) {
         }
         rects[i] = own;
     }
+    // After the whole walk: a sync's own writes mark the nodes above it again.
+    for (const TreeWalk::Node& n : w.nodes) n.object->transform().ClearWritten();
+    w.synced = true;
+    w.syncedEnables = LastEnableChange();
+    w.syncedReads = LastFieldWrite();
+    w.syncedTop = top;
 }
 
 struct PendingLayer {
@@ -249,7 +291,8 @@ void CanvasUpdate::Run() {
         root->UpdateRootPlacement();
         // Each step takes the walk afresh: an element's update may have changed the tree. A sync that
         // would follow no change is left out (it would give the same).
-        UpdateElements(root, CanvasUpdateStage::PreLayout);
+        if (AnyElementFor(root, CanvasUpdateStage::PreLayout))
+            UpdateElements(root, CanvasUpdateStage::PreLayout);
         SyncTree(root);
         // The layout pass leaves every rectangle of the active tree synced to its final parent (it syncs the
         // children of each object after that object's controllers), so it needs no sync after it.
@@ -266,8 +309,10 @@ void CanvasUpdate::Run() {
         CollectLayers(root, pending.size() - 1, pending);
     }
     // Walks of canvases that are gone or no longer roots go.
-    if (walks.byRoot.size() > roots.size())
+    if (walks.byRoot.size() > roots.size()) {
         std::erase_if(walks.byRoot, [&](const auto& entry) { return entry.second.usedInRun != walks.run; });
+        lastWalkRoot = nullptr;
+    }
     std::stable_sort(pending.begin(), pending.end(), [](const PendingLayer& a, const PendingLayer& b) {
         if (a.group != b.group) return a.group < b.group;
         if (a.cameraDepth != b.cameraDepth) return a.cameraDepth < b.cameraDepth;

@@ -40,18 +40,26 @@ uint64_t LastRectChange() {
     return rectChanges;
 }
 
+namespace {
+// A changed value moves the count and marks the tree above as written, so the canvas pass syncs it again.
+void CountWrite(RectTransform& r) {
+    ++rectChanges;
+    r.transform().MarkWritten();
+}
+}  // namespace
+
 void RectTransform::SetAnchorMin(Vec2 value) {
     if (SameBits(value, anchorLo)) return;
     anchorLo = value;
     ShapeChanged();
-    ++rectChanges;
+    CountWrite(*this);
 }
 
 void RectTransform::SetAnchorMax(Vec2 value) {
     if (SameBits(value, anchorHi)) return;
     anchorHi = value;
     ShapeChanged();
-    ++rectChanges;
+    CountWrite(*this);
 }
 
 // The anchored position moves the rectangle in its parent and leaves its size alone: no kept rectangle
@@ -59,28 +67,28 @@ void RectTransform::SetAnchorMax(Vec2 value) {
 void RectTransform::SetAnchoredPosition(Vec2 value) {
     if (SameBits(value, anchored)) return;
     anchored = value;
-    ++rectChanges;
+    CountWrite(*this);
 }
 
 void RectTransform::SetSizeDelta(Vec2 value) {
     if (SameBits(value, sizeBeyond)) return;
     sizeBeyond = value;
     ShapeChanged();
-    ++rectChanges;
+    CountWrite(*this);
 }
 
 void RectTransform::SetPivot(Vec2 value) {
     if (SameBits(value, pivotPoint)) return;
     pivotPoint = value;
     ShapeChanged();
-    ++rectChanges;
+    CountWrite(*this);
 }
 
 void RectTransform::SetDrivenByCanvas(bool value) {
     if (value == canvasDriven) return;
     canvasDriven = value;
     ShapeChanged();
-    ++rectChanges;
+    CountWrite(*this);
 }
 
 void RectTransform::Awake() {

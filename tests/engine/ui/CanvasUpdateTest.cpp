@@ -2,15 +2,26 @@
 // still reaches the drawing order, and field writes still reach the rectangles.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "engine/render/Camera.h"
+#include "engine/ui/CanvasScaler.h"
 #include "engine/ui/CanvasUpdate.h"
 #include "engine/ui/Graphic.h"
 #include "tests/engine/ui/UiTestKit.h"
 
 using namespace engine;
+
+namespace engine {
+// Prints a failed comparison of world positions readably.
+inline void PrintTo(const Vec2& v, std::ostream* os) {
+    *os << "(" << v.x << ", " << v.y << ")";
+}
+}  // namespace engine
 
 namespace {
 
@@ -115,6 +126,113 @@ TEST_F(UiCanvasUpdate, RectanglesWrittenBetweenPassesMoveTheirChildren) {
     panel->SetSizeDelta({300, 100});
     CanvasUpdate::Run();
     EXPECT_FLOAT_EQ(inner->transform().position().x - before.x, 50) << "the upper-right anchor moved";
+}
+
+// A pass over a tree where nothing was written since the last one leaves the rectangles alone; every kind of
+// write between passes still reaches them in the next pass: a rectangle's values, a transform placed directly
+// (taken over as the anchored position), a rectangle under an object without one, the screen, the scaler and
+// the canvas's own transform.
+TEST_F(UiCanvasUpdate, EveryWriteBetweenQuietPassesReachesTheRectanglesInTheNextPass) {
+    Canvas* canvas = MakeCanvas();
+    CanvasScaler* scaler = canvas->gameObject()->AddComponent<CanvasScaler>();
+    SceneObject* root = canvas->gameObject();
+    RectTransform* panel = MakeRect(root, "Panel", {0, 0}, {0, 0}, {100, 50}, {200, 100});
+    RectTransform* inner = MakeRect(panel->gameObject(), "Inner", {1, 1}, {1, 1}, {}, {10, 10});
+    RectTransform* corner = MakeRect(root, "Corner", {1, 1}, {1, 1}, {-10, -10}, {20, 20});
+    SceneObject* holder = SceneObject::Create("Holder", panel->gameObject());
+    RectTransform* deep = MakeRect(holder, "Deep", {0, 0}, {0, 0}, {1, 2}, {4, 4});
+    auto at = [](RectTransform* rt) {
+        const Vec3 p = rt->transform().position();
+        return Vec2{p.x, p.y};
+    };
+    CanvasUpdate::Run();
+    ASSERT_EQ(at(inner), (Vec2{200, 100}));
+
+    struct Step {
+        std::string what;
+        std::function<void()> change;
+        Vec2 inner, corner, deep;
+        Vec2 innerAnchored;
+    };
+    const Step steps[] = {
+        {"nothing written", [] {}, {200, 100}, {790, 590}, {101, 52}, {0, 0}},
+        {"nothing written again", [] {}, {200, 100}, {790, 590}, {101, 52}, {0, 0}},
+        {"the panel resized", [&] { panel->SetSizeDelta({300, 100}); }, {250, 100}, {790, 590}, {101, 52}, {0, 0}},
+        {"the inner transform placed directly", [&] { inner->transform().SetLocalPosition({0, 0, 0}); },
+         {100, 50}, {790, 590}, {101, 52}, {-150, -50}},
+        {"a rectangle under an object without one", [&] { deep->SetAnchoredPosition({5, 6}); }, {100, 50},
+         {790, 590}, {105, 56}, {-150, -50}},
+        {"a transform under an object without a rectangle placed directly",
+         [&] { deep->transform().SetLocalPosition({7, 8, 0}); }, {100, 50}, {790, 590}, {107, 58}, {-150, -50}},
+        {"the screen resized", [] { Screen::SetResolution(1000, 600, false); }, {100, 50}, {990, 590},
+         {107, 58}, {-150, -50}},
+        {"the canvas's own transform placed directly",
+         [&] { canvas->transform().SetLocalPosition({0, 0, 0}); }, {100, 50}, {990, 590}, {107, 58},
+         {-150, -50}},
+        {"the canvas's own scale written", [&] { canvas->transform().SetLocalScale({3, 3, 3}); }, {100, 50},
+         {990, 590}, {107, 58}, {-150, -50}},
+        {"the scaler's setting written", [&] { scaler->scaleFactor = 2; }, {200, 100}, {980, 580}, {214, 116},
+         {-150, -50}},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        CanvasUpdate::Run();
+        EXPECT_EQ(at(inner), s.inner) << s.what;
+        EXPECT_EQ(at(corner), s.corner) << s.what;
+        EXPECT_EQ(at(deep), s.deep) << s.what;
+        EXPECT_EQ(inner->anchoredPosition(), s.innerAnchored) << s.what;
+    }
+}
+
+// A camera-bound canvas follows every change of what places it: its camera moved (also through the camera's
+// parent), the lens, the plane's distance, and its own transform written by other code.
+TEST_F(UiCanvasUpdate, ACameraBoundCanvasFollowsItsCameraAndLensBetweenQuietPasses) {
+    SceneObject* rig = SceneObject::Create("Rig");
+    SceneObject* camObject = SceneObject::Create("UICamera", rig);
+    camObject->transform().SetLocalPosition({0, 0, -20});
+    Camera* cam = camObject->AddComponent<Camera>();
+    Canvas* canvas = MakeCanvas();
+    canvas->renderMode = RenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = cam;
+    canvas->planeDistance = 10;
+    CanvasUpdate::Run();
+
+    struct Step {
+        std::string what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"nothing written", [] {}},
+        {"the camera moved", [&] { camObject->transform().SetLocalPosition({3, 0, -20}); }},
+        {"the camera's parent moved", [&] { rig->transform().SetLocalPosition({0, 5, 0}); }},
+        {"the camera turned", [&] { camObject->transform().SetLocalEulerAngles({0, 30, 0}); }},
+        {"the field of view", [&] { cam->fieldOfView = 90; }},
+        {"orthographic", [&] {
+             cam->orthographic = true;
+             cam->orthographicSize = 4;
+         }},
+        {"the plane's distance", [&] { canvas->planeDistance = 5; }},
+        {"the canvas placed directly", [&] { canvas->transform().SetPosition({1, 1, 1}); }},
+        {"the canvas turned directly", [&] { canvas->transform().SetLocalEulerAngles({10, 0, 0}); }},
+    };
+    for (const Step& s : steps) {
+        s.change();
+        CanvasUpdate::Run();
+        const Transform& ct = cam->transform();
+        const Vec3 want = ct.position() + ct.forward() * canvas->planeDistance;
+        const Vec3 got = canvas->transform().position();
+        EXPECT_NEAR(got.x, want.x, 1e-4f) << s.what;
+        EXPECT_NEAR(got.y, want.y, 1e-4f) << s.what;
+        EXPECT_NEAR(got.z, want.z, 1e-4f) << s.what;
+        const float height = cam->orthographic
+                                 ? 2 * cam->orthographicSize
+                                 : 2 * canvas->planeDistance * std::tan(cam->fieldOfView * 0.5f * Mathf::Deg2Rad);
+        EXPECT_NEAR(canvas->transform().lossyScale().y, height / 600, 1e-6f) << s.what;
+        const Vec3 facing = canvas->transform().forward(), camFacing = ct.forward();
+        EXPECT_NEAR(facing.x, camFacing.x, 1e-5f) << s.what;
+        EXPECT_NEAR(facing.y, camFacing.y, 1e-5f) << s.what;
+        EXPECT_NEAR(facing.z, camFacing.z, 1e-5f) << s.what;
+    }
 }
 
 }  // namespace
