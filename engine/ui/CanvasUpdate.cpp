@@ -65,7 +65,7 @@ struct TreeWalk {
     Rect syncedTop{};
     // The rectangle of the top's parent, found again when any tree changed (a component added or removed).
     RectTransform* aboveTop = nullptr;
-    uint64_t aboveTopTree = 0;
+    uint64_t aboveTopTree = ~uint64_t{0};
 
     void Build(SceneObject* root) {
         synced = false;
