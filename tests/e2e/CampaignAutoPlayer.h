@@ -66,6 +66,7 @@
 #include "powers/SpecialPowerControl.h"
 #include "powers/SpecialPowerSelectUnit.h"
 #include "scripting/MissionObjectiveKillEnemies.h"
+#include "level/EnemyTurnSpeedControl.h"
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
 #include "level/SessionSettings.h"
@@ -125,6 +126,9 @@ public:
     // Told of each level as it is recorded (the benchmark prints its progress so).
     std::function<void(const LevelRecord&)> onLevel;
     bool keepJournal = false;
+    // On: plays as a player who has the options' enemy fast-forward on and holds the pointer down through
+    // every enemy turn (the game runs those turns three times as fast, so they take a third of the frames).
+    bool fastForward = false;
     // A level not over in seven minutes of game time (a board of a dozen foes takes half a minute a round), or after this many player turns in a row without a
     // kill, counts as lost: the road goes on instead of circling a board it cannot finish.
     static constexpr int kActsPerTurn = 12;
@@ -835,6 +839,23 @@ private:
         StepUntil([&] { return Scene() != "Puzzle"; }, kFps * 10);
     }
 
+    // Where the pointer is held for the fast-forward: the board's bottom edge, clear of the HUD's buttons.
+    static engine::Vec2 kFastForwardSpot() { return {engine::Screen::width() * 0.5f, engine::Screen::height() * 0.3f}; }
+
+    // Holds the pointer down while an enemy's turn runs, lets go as soon as it does not (a hero's turn, a
+    // conversation, the level decided), as a player holding for the fast-forward would.
+    void HoldFastForward() {
+        const bool enemyTurn = game::EnemyTurnSpeedControl::EnemyTurnRunning();
+        if (enemyTurn && !holdingFastForward) {
+            engine::ScriptedInput::MouseMove(kFastForwardSpot());
+            engine::ScriptedInput::MouseDown(0, kFastForwardSpot());
+            holdingFastForward = true;
+        } else if (!enemyTurn && holdingFastForward) {
+            engine::ScriptedInput::MouseUp(0, kFastForwardSpot());
+            holdingFastForward = false;
+        }
+    }
+
     // A game tip waits for its OK: clicked once it is up. False when no tip waits.
     bool DismissGameTip() {
         game::TutorialGameTip* tip = game::TutorialGameTip::instance();
@@ -869,6 +890,7 @@ private:
         const auto wallStart = std::chrono::steady_clock::now();
         const double cpuStart = CpuNow();
         const int frameStart = static_cast<int>(engine::Time::frameCount());
+        if (fastForward) game::SaveControl::SetFastForwardEnabled(true);
         framesBy = &record.framesBy;
         std::array<int, 8> framesAtTurn = record.framesBy;
         if (!resource.empty()) {
@@ -934,6 +956,7 @@ private:
                     }
                 }
             }
+            if (fastForward) HoldFastForward();
             if (driver.ReadConversation()) continue;
             if (DismissGameTip()) continue;
             game::PlayerStateControl* player = LevelZeroDriver::WaitingPlayer();
@@ -984,6 +1007,10 @@ private:
         else if (!master->levelEnded())
             record.problem = "not finished in " + std::to_string(levelFrames / kFps) + " s of game time";
         else if (!record.won) record.problem = "lost";
+        if (holdingFastForward) {
+            engine::ScriptedInput::MouseUp(0, kFastForwardSpot());
+            holdingFastForward = false;
+        }
         if (master && !master->levelEnded()) QuitToMap();
         record.cpuSeconds = CpuNow() - cpuStart - record.driverCpuSeconds;
         record.frames = static_cast<int>(engine::Time::frameCount()) - frameStart;
@@ -1017,6 +1044,7 @@ private:
     std::set<const game::SpecialPower*> powersTried;
     bool armouryWalked = false, justiceWalking = false;
     bool choosing = false;
+    bool holdingFastForward = false;
     // The frame counts of the level under way, by kind; none between levels.
     std::array<int, 8>* framesBy = nullptr;
     double steppedWhileChoosing = 0;
