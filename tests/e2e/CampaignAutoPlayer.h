@@ -856,6 +856,15 @@ private:
         }
     }
 
+    // A journal line of the frames spent between two counts, by kind.
+    static std::string FramesSince(const std::array<int, 8>& then, const std::array<int, 8>& now) {
+        std::string spent = "  frames:";
+        for (size_t k = 0; k < now.size(); ++k)
+            if (now[k] != then[k])
+                spent += std::string(" ") + kFrameKindNames[k] + " " + std::to_string(now[k] - then[k]) + ";";
+        return spent;
+    }
+
     // A game tip waits for its OK: clicked once it is up. False when no tip waits.
     bool DismissGameTip() {
         game::TutorialGameTip* tip = game::TutorialGameTip::instance();
@@ -934,13 +943,8 @@ private:
                 powersTried.clear();
                 if (keepJournal) {
                     // The turn before's frames, by kind.
-                    std::string spent = "  frames:";
-                    for (size_t k = 0; k < record.framesBy.size(); ++k)
-                        if (record.framesBy[k] != framesAtTurn[k])
-                            spent += std::string(" ") + kFrameKindNames[k] + " " +
-                                     std::to_string(record.framesBy[k] - framesAtTurn[k]) + ";";
+                    driver.journal.push_back(FramesSince(framesAtTurn, record.framesBy));
                     framesAtTurn = record.framesBy;
-                    driver.journal.push_back(spent);
                 }
                 if (current)
                     driver.journal.push_back("round " + std::to_string(roundOf) + ": " + current->gameObject()->name +
@@ -990,14 +994,7 @@ private:
             }
             Step();
         }
-        if (keepJournal) {
-            std::string spent = "  frames:";
-            for (size_t k = 0; k < record.framesBy.size(); ++k)
-                if (record.framesBy[k] != framesAtTurn[k])
-                    spent += std::string(" ") + kFrameKindNames[k] + " " +
-                             std::to_string(record.framesBy[k] - framesAtTurn[k]) + ";";
-            driver.journal.push_back(spent);
-        }
+        if (keepJournal) driver.journal.push_back(FramesSince(framesAtTurn, record.framesBy));
         if (game::LevelSession* session = game::LevelSession::instance()) record.rounds = session->roundCount;
         record.kills = Kills();
         record.won = master && master->levelEnded() && master->currLevelControl &&
