@@ -60,10 +60,19 @@ CampaignAutoPlayer::Run PlayCampaign(bool everyLevel) {
             player.levelFrames = std::max(1, std::atoi(seconds)) * CampaignAutoPlayer::kFps;
         // VQZ_CAMPAIGN_JOURNAL=1: each level's moves printed after its line, to look into a lost one.
         player.keepJournal = std::getenv("VQZ_CAMPAIGN_JOURNAL") != nullptr;
+        // VQZ_CAMPAIGN_FAST_FORWARD=1: the options' enemy fast-forward on and held through every enemy turn.
+        player.fastForward = std::getenv("VQZ_CAMPAIGN_FAST_FORWARD") != nullptr;
         player.onLevel = [](const CampaignAutoPlayer::LevelRecord& l) {
             std::fprintf(stderr, "played %s %s: %s, %d turns, %d kills, %.1f s cpu (%.1f s path search) %s\n",
                          l.chapter.c_str(), l.level.c_str(), l.won ? "won" : "lost", l.turns, l.kills, l.cpuSeconds,
                          l.driverCpuSeconds, l.problem.c_str());
+            if (std::getenv("VQZ_CAMPAIGN_JOURNAL")) {
+                std::fprintf(stderr, "  frames:");
+                for (size_t k = 0; k < l.framesBy.size(); ++k)
+                    if (l.framesBy[k])
+                        std::fprintf(stderr, " %s %d;", CampaignAutoPlayer::kFrameKindNames[k], l.framesBy[k]);
+                std::fprintf(stderr, "\n");
+            }
             for (const std::string& line : l.journal) std::fprintf(stderr, "  %s\n", line.c_str());
         };
         run = everyLevel ? player.PlayEveryLevel() : player.Play();

@@ -153,6 +153,9 @@ private:
         Vec3 position;
         Quat rotation;
         float positionWeight = 0, rotationWeight = 0;
+        // Since the IK pass began and until a hook sets them, the goal is where the limb's end is: read
+        // from the bones only when asked (most goals of most frames never are).
+        bool positionFromPose = false, rotationFromPose = false;
     };
     struct PendingEvent {
         const AnimationEvent* event;

@@ -52,6 +52,16 @@ Quat TurnTowards(Vec3 from, Vec3 to, float maxDegrees, float weight) {
     return Quat::Slerp(Quat::identity(), full, Mathf::Clamp01(limited * weight));
 }
 
+// Quat::Slerp(q, q, 1), to the bit. A unit quaternion takes the slerp's straight branch, whose mix at one
+// is q's own components (a product by zero keeps their sign, so -0 stays -0); only a quaternion far from
+// unit length goes through the trigonometry, which is then the slerp's own.
+Quat SlerpOntoItself(Quat q) {
+    const glm::quat g = q.glm();
+    const float cosTheta = glm::dot(g, g);
+    if (std::isfinite(cosTheta) && cosTheta > 1.0f - glm::epsilon<float>()) return q;
+    return Quat::Slerp(q, q, 1.0f);
+}
+
 }  // namespace
 
 SceneObject* Animator::AvatarRootObject() const {
@@ -231,7 +241,9 @@ void Animator::ApplyPose() {
                 lp[b] =
                     lpw[b] > 0 ? Vec3::LerpUnclamped(lpw[b] == weight ? vp : lp[b], vp, weight / lpw[b]) : vp;
                 lrw[b] += weight;
-                lr[b] = lrw[b] > 0 ? Quat::Slerp(lrw[b] == weight ? vr : lr[b], vr, weight / lrw[b]) : vr;
+                // The first clip with a say in the bone (a single clip, always) blends onto itself.
+                lr[b] = lrw[b] > 0 ? (lrw[b] == weight ? SlerpOntoItself(vr) : Quat::Slerp(lr[b], vr, weight / lrw[b]))
+                                   : vr;
             }
         };
         sample(run.current, run.inTransition ? 1.0f - run.progress : 1.0f);
@@ -286,21 +298,23 @@ void Animator::ComputeRootMotion(float dt) {
 // IK
 
 void Animator::BeginIK() {
-    // Only reads: the limbs share most of their ancestors, each checked once.
-    Transform::ReadOnlyStretch poses;
-    for (int g = 0; g < 4; ++g) {
-        Transform* end = GetBoneTransform(kLimbs[g].end);
-        ikGoals[g] = IKGoalState{end ? end->position() : transform().position(),
-                                 end ? end->rotation() : transform().rotation(), 0.0f, 0.0f};
-    }
+    // Each goal starts where its limb's end is. The bones are read only when a goal is asked for or used
+    // without a hook's own value: reading all four limbs' world poses every frame rebuilt the poses the
+    // clips had just moved, for goals that are set or left without weight. Hooks record goals and do not
+    // move the bones a goal left to the pose reads, so the later read sees the pose the pass began with.
+    for (IKGoalState& goal : ikGoals) goal = IKGoalState{{}, {}, 0.0f, 0.0f, true, true};
     lookAtWeight = 0;
 }
 
 void Animator::SetIKPosition(AvatarIKGoal goal, Vec3 position) {
-    ikGoals[static_cast<int>(goal)].position = position;
+    IKGoalState& ik = ikGoals[static_cast<int>(goal)];
+    ik.position = position;
+    ik.positionFromPose = false;
 }
 void Animator::SetIKRotation(AvatarIKGoal goal, Quat rotation) {
-    ikGoals[static_cast<int>(goal)].rotation = rotation;
+    IKGoalState& ik = ikGoals[static_cast<int>(goal)];
+    ik.rotation = rotation;
+    ik.rotationFromPose = false;
 }
 void Animator::SetIKPositionWeight(AvatarIKGoal goal, float weight) {
     ikGoals[static_cast<int>(goal)].positionWeight = Mathf::Clamp01(weight);
@@ -309,10 +323,16 @@ void Animator::SetIKRotationWeight(AvatarIKGoal goal, float weight) {
     ikGoals[static_cast<int>(goal)].rotationWeight = Mathf::Clamp01(weight);
 }
 Vec3 Animator::GetIKPosition(AvatarIKGoal goal) const {
-    return ikGoals[static_cast<int>(goal)].position;
+    const IKGoalState& ik = ikGoals[static_cast<int>(goal)];
+    if (!ik.positionFromPose) return ik.position;
+    const Transform* end = GetBoneTransform(kLimbs[static_cast<int>(goal)].end);
+    return end ? end->position() : transform().position();
 }
 Quat Animator::GetIKRotation(AvatarIKGoal goal) const {
-    return ikGoals[static_cast<int>(goal)].rotation;
+    const IKGoalState& ik = ikGoals[static_cast<int>(goal)];
+    if (!ik.rotationFromPose) return ik.rotation;
+    const Transform* end = GetBoneTransform(kLimbs[static_cast<int>(goal)].end);
+    return end ? end->rotation() : transform().rotation();
 }
 float Animator::GetIKPositionWeight(AvatarIKGoal goal) const {
     return ikGoals[static_cast<int>(goal)].positionWeight;
@@ -347,9 +367,11 @@ void Animator::SolveLimb(AvatarIKGoal goal) {
     Transform* lower = GetBoneTransform(limb.lower);
     Transform* end = GetBoneTransform(limb.end);
     if (!end) return;
+    const Quat goalRotationAtStart =
+        ik.rotationFromPose && ik.rotationWeight > 0.0f ? end->rotation() : Quat::identity();
     if (upper && lower && ik.positionWeight > 0.0f) {
         Vec3 a = upper->position(), b = lower->position(), c = end->position();
-        Vec3 target = Vec3::Lerp(c, ik.position, ik.positionWeight);
+        Vec3 target = Vec3::Lerp(c, GetIKPosition(goal), ik.positionWeight);
         float lab = (b - a).magnitude(), lbc = (c - b).magnitude();
         if (lab > 1e-5f && lbc > 1e-5f) {
             float reach =
@@ -373,7 +395,9 @@ void Animator::SolveLimb(AvatarIKGoal goal) {
         }
     }
     if (ik.rotationWeight > 0.0f) {
-        end->SetRotation(Quat::Slerp(end->rotation(), ik.rotation, ik.rotationWeight));
+        // A goal left to the pose is the end's rotation where the pass began, before the bend above.
+        const Quat goalRotation = ik.rotationFromPose ? goalRotationAtStart : ik.rotation;
+        end->SetRotation(Quat::Slerp(end->rotation(), goalRotation, ik.rotationWeight));
     }
     ikTouched.insert(static_cast<int>(limb.end));
 }

@@ -26,6 +26,7 @@ InputSystem* InputSystem::Current() {
 void InputSystem::SetBindings(InputBindings b) {
     binds = std::move(b);
     axes.clear();
+    bindingAxes.clear();
 }
 
 bool InputSystem::Press(Edges& e) {
@@ -84,8 +85,13 @@ void InputSystem::BeginFrame(World& world) {
 
     // Keyboard axes move towards what is held; controller axes give edges when pushed past half way.
     float dt = float(world.unscaledDeltaTime);
-    for (const InputBinding& b : binds.bindings) {
-        AxisState& s = axes[b.name];
+    if (bindingAxes.size() != binds.bindings.size()) {
+        bindingAxes.clear();
+        for (const InputBinding& b : binds.bindings) bindingAxes.push_back(&axes[b.name]);
+    }
+    for (size_t i = 0; i < binds.bindings.size(); ++i) {
+        const InputBinding& b = binds.bindings[i];
+        AxisState& s = *bindingAxes[i];
         float raw = RawKeys(b);
         if (raw != 0) {
             if (b.snap && s.value * raw < 0) s.value = 0;

@@ -98,6 +98,9 @@ private:
     bool hasFocus = true;
     InputBindings binds;
     std::map<std::string, AxisState, std::less<>> axes;
+    // Each binding's entry of `axes`, in binding order (map entries stay put): the frame's axis update
+    // looks no name up. Filled on the first frame after the bindings are set.
+    std::vector<AxisState*> bindingAxes;
     std::vector<std::string> reportedUnknown;
     InputMethod method = InputMethod::MouseKeyboard;
     bool methodSet = false;

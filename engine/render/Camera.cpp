@@ -2,6 +2,8 @@
 #include "engine/render/Camera.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/content/Reflection.h"
@@ -15,6 +17,31 @@ RenderTexture::ReadBack& TheReadBack() {
     static RenderTexture::ReadBack r;
     return r;
 }
+
+// The last few answers of a pure function of a few floats, found by their bits (so -0 and +0, or two
+// NaNs, are told apart and an answer is only reused for exactly its inputs). The view matrix depends only
+// on the camera's world pose and the projection only on its lens and the screen's shape, yet both are asked
+// many times a frame for the same few cameras (each label that follows the world, each pointer ray, each
+// culling pass); their inverses and trigonometry are what those calls cost.
+template <size_t N>
+struct MatrixMemo {
+    struct Entry {
+        std::array<float, N> key{};
+        Matrix4x4 value;
+        bool used = false;
+    };
+    std::array<Entry, 4> entries;
+    size_t next = 0;
+    template <typename Make>
+    Matrix4x4 Get(const std::array<float, N>& key, Make make) {
+        for (const Entry& e : entries)
+            if (e.used && std::memcmp(e.key.data(), key.data(), sizeof(float) * N) == 0) return e.value;
+        Entry& e = entries[next];
+        next = (next + 1) % entries.size();
+        e = {key, make(), true};
+        return e.value;
+    }
+};
 }  // namespace
 
 void RenderTexture::SetReadBack(ReadBack readBack) {
@@ -69,17 +96,25 @@ float Camera::aspect() const {
 
 Matrix4x4 Camera::worldToCameraMatrix() const {
     const Transform& t = transform();
-    return Matrix4x4::TRS(t.position(), t.rotation(), {1, 1, 1}).inverse();
+    const Vec3 p = t.position();
+    const Quat q = t.rotation();
+    thread_local MatrixMemo<7> views;
+    return views.Get({p.x, p.y, p.z, q.x, q.y, q.z, q.w},
+                     [&] { return Matrix4x4::TRS(p, q, {1, 1, 1}).inverse(); });
 }
 
 Matrix4x4 Camera::projectionMatrix() const {
     if (customProjection) return *customProjection;
     float n = std::max(nearClipPlane, 1e-4f), f = std::max(farClipPlane, n + 1e-3f);
+    const float a = aspect();
     if (orthographic) {
-        float h = orthographicSize, w = orthographicSize * aspect();
+        float h = orthographicSize, w = orthographicSize * a;
         return {glm::orthoLH_NO(-w, w, -h, h, n, f)};
     }
-    return {glm::perspectiveLH_NO(glm::radians(std::clamp(fieldOfView, 0.01f, 179.0f)), aspect(), n, f)};
+    thread_local MatrixMemo<4> lenses;
+    return lenses.Get({fieldOfView, a, n, f}, [&] {
+        return Matrix4x4{glm::perspectiveLH_NO(glm::radians(std::clamp(fieldOfView, 0.01f, 179.0f)), a, n, f)};
+    });
 }
 
 Vec3 Camera::WorldToViewportPoint(Vec3 world) const {

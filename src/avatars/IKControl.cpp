@@ -173,8 +173,12 @@ void IKControl::LookAtHostiles(engine::Animator& a) {
     bool look = false;
     if (logic && InState(logic, {S::TurnComplete, S::WaitingForTurn})) {
         if (LevelSession* session = LevelSession::instance()) {
-            for (CharacterStateControl* hostile : session->GetActiveHostileCharacters(logic, false)) {
-                if (!ValidStateForLookAt(hostile)) continue;
+            // The first live foe in the turn order that is moving or striking. Its state is asked before
+            // its hostility (a chain of type checks): every figure asks this every frame.
+            for (const auto& entry : session->characterTurnList) {
+                CharacterStateControl* hostile = entry.get();
+                if (!hostile || !ValidStateForLookAt(hostile)) continue;
+                if (hostile == logic || !hostile->IsAlive() || !logic->IsHostile(hostile)) continue;
                 Vec3 aim = hostile->characterModelRef
                                ? hostile->characterModelRef->preferredAttackTransform().position()
                                : hostile->transform().position();

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -65,6 +66,7 @@
 #include "powers/SpecialPowerControl.h"
 #include "powers/SpecialPowerSelectUnit.h"
 #include "scripting/MissionObjectiveKillEnemies.h"
+#include "level/EnemyTurnSpeedControl.h"
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
 #include "level/SessionSettings.h"
@@ -95,7 +97,16 @@ public:
         std::string problem;
         // What the player did, turn by turn (filled when `keepJournal` is on: a lost level looked into).
         std::vector<std::string> journal;
+        // Where the level's frames went, by what the game was doing as each began (FrameKind).
+        std::array<int, 8> framesBy{};
     };
+    // What a level's frame was spent on: its start (cards, opening conversations) before the first turn; a
+    // conversation; the waiting player's own frames (the auto-player moving the pointer, pausing, choosing);
+    // a player's action playing out (walk, blows); an enemy's turn; between turns (the turn loop's work
+    // after a turn: banners, activities, spawns); after the level ended.
+    enum class FrameKind { Start, Conversation, PlayerWaiting, PlayerActing, EnemyTurn, BetweenTurns, Ended, Other };
+    static constexpr const char* kFrameKindNames[8] = {"start", "conversation", "player waiting", "player acting",
+                                                        "enemy turn", "between turns", "ended", "other"};
     struct Run {
         std::vector<LevelRecord> levels;
         std::vector<std::string> chapters;
@@ -115,6 +126,9 @@ public:
     // Told of each level as it is recorded (the benchmark prints its progress so).
     std::function<void(const LevelRecord&)> onLevel;
     bool keepJournal = false;
+    // On: plays as a player who has the options' enemy fast-forward on and holds the pointer down through
+    // every enemy turn (the game runs those turns three times as fast, so they take a third of the frames).
+    bool fastForward = false;
     // A level not over in seven minutes of game time (a board of a dozen foes takes half a minute a round), or after this many player turns in a row without a
     // kill, counts as lost: the road goes on instead of circling a board it cannot finish.
     static constexpr int kActsPerTurn = 12;
@@ -179,7 +193,10 @@ public:
                    ", \"driverCpuSeconds\": " + Num(l.driverCpuSeconds) +
                    ", \"cpuMsPerTurn\": " + Num(l.turns > 0 ? l.cpuSeconds * 1000.0 / l.turns : 0) +
                    ", \"cpuMsPerCharacterTurn\": " +
-                   Num(l.characterTurns > 0 ? l.cpuSeconds * 1000.0 / l.characterTurns : 0) + ", \"problem\": \"" + l.problem + "\"}";
+                   Num(l.characterTurns > 0 ? l.cpuSeconds * 1000.0 / l.characterTurns : 0) + ", \"framesBy\": {";
+            for (size_t k = 0; k < l.framesBy.size(); ++k)
+                out += std::string(k ? ", " : "") + "\"" + kFrameKindNames[k] + "\": " + std::to_string(l.framesBy[k]);
+            out += "}, \"problem\": \"" + l.problem + "\"}";
         }
         return out + "\n  ]\n}\n";
     }
@@ -202,7 +219,10 @@ private:
     // time, not the choosing's: they are counted apart so the level's figures keep them.
     void Step(int frames = 1) {
         const double start = choosing ? CpuNow() : 0;
-        for (int i = 0; i < frames; ++i) world.Step();
+        for (int i = 0; i < frames; ++i) {
+            if (framesBy) ++(*framesBy)[static_cast<size_t>(KindOfFrame())];
+            world.Step();
+        }
         if (choosing) steppedWhileChoosing += CpuNow() - start;
     }
     bool StepUntil(const std::function<bool()>& done, int maxFrames) {
@@ -211,6 +231,20 @@ private:
             Step();
         }
         return done();
+    }
+    static FrameKind KindOfFrame() {
+        game::MasterControl* master = game::MasterControl::instance();
+        if (!master) return FrameKind::Other;
+        if (master->levelEnded()) return FrameKind::Ended;
+        if (game::DialogueController2* d = game::DialogueController2::instance(); d && d->dialoguePlaying)
+            return FrameKind::Conversation;
+        if (!master->turnLoopRunning()) return FrameKind::Start;
+        if (LevelZeroDriver::WaitingPlayer()) return FrameKind::PlayerWaiting;
+        game::CharacterStateControl* current = master->currCharacter();
+        if (!current || current->currTurnPhase == game::CharacterStateControl::TurnPhase::End ||
+            current->currTurnPhase == game::CharacterStateControl::TurnPhase::WaitingForTurn)
+            return FrameKind::BetweenTurns;
+        return dynamic_cast<game::PlayerStateControl*>(current) ? FrameKind::PlayerActing : FrameKind::EnemyTurn;
     }
     std::string Scene() const { return world.ActiveScene().name(); }
     bool WaitForScene(const std::string& name, int maxFrames = kFps * 8) {
@@ -805,6 +839,42 @@ private:
         StepUntil([&] { return Scene() != "Puzzle"; }, kFps * 10);
     }
 
+    // Where the pointer is held for the fast-forward: the board's bottom edge, clear of the HUD's buttons.
+    static engine::Vec2 kFastForwardSpot() { return {engine::Screen::width() * 0.5f, engine::Screen::height() * 0.3f}; }
+
+    // Holds the pointer down while an enemy's turn runs, lets go as soon as it does not (a hero's turn, a
+    // conversation, the level decided), as a player holding for the fast-forward would.
+    void HoldFastForward() {
+        const bool enemyTurn = game::EnemyTurnSpeedControl::EnemyTurnRunning();
+        if (enemyTurn && !holdingFastForward) {
+            engine::ScriptedInput::MouseMove(kFastForwardSpot());
+            engine::ScriptedInput::MouseDown(0, kFastForwardSpot());
+            holdingFastForward = true;
+        } else if (!enemyTurn && holdingFastForward) {
+            engine::ScriptedInput::MouseUp(0, kFastForwardSpot());
+            holdingFastForward = false;
+        }
+    }
+
+    // A journal line of the frames spent between two counts, by kind.
+    static std::string FramesSince(const std::array<int, 8>& then, const std::array<int, 8>& now) {
+        std::string spent = "  frames:";
+        for (size_t k = 0; k < now.size(); ++k)
+            if (now[k] != then[k])
+                spent += std::string(" ") + kFrameKindNames[k] + " " + std::to_string(now[k] - then[k]) + ";";
+        return spent;
+    }
+
+    // A game tip waits for its OK: clicked once it is up. False when no tip waits.
+    bool DismissGameTip() {
+        game::TutorialGameTip* tip = game::TutorialGameTip::instance();
+        if (!tip || !tip->transition || tip->transition->currentState() != game::UITransition::State::On ||
+            !tip->buttonOK)
+            return false;
+        pointer.Click(BootIntroDriver::CentreOf(tip->buttonOK->gameObject()));
+        return true;
+    }
+
     void Record(const LevelRecord& record) {
         run.levels.push_back(record);
         if (onLevel) onLevel(record);
@@ -829,6 +899,9 @@ private:
         const auto wallStart = std::chrono::steady_clock::now();
         const double cpuStart = CpuNow();
         const int frameStart = static_cast<int>(engine::Time::frameCount());
+        if (fastForward) game::SaveControl::SetFastForwardEnabled(true);
+        framesBy = &record.framesBy;
+        std::array<int, 8> framesAtTurn = record.framesBy;
         if (!resource.empty()) {
             if (!testing_support::PlayLevel(resource)) {
                 record.problem = "the level template or its scene did not load";
@@ -848,6 +921,9 @@ private:
             auto* card = world.FindObjectOfType<game::UITransitionGameBeginsTokens>();
             if (card && card->currentState() == game::UITransition::State::On && card->acceptsClick())
                 pointer.Click(BootIntroDriver::CentreOf(card->continueButton.get()));
+            // A game tip may come up before the first turn (a level's turn-end activity on the spawn round):
+            // the turn loop waits for its OK.
+            if (DismissGameTip()) continue;
             if (!driver.ReadConversation()) Step();
         }
         game::MasterControl* master = game::MasterControl::instance();
@@ -865,6 +941,11 @@ private:
                 if (current) ++record.characterTurns;
                 actsThisTurn = 0;
                 powersTried.clear();
+                if (keepJournal) {
+                    // The turn before's frames, by kind.
+                    driver.journal.push_back(FramesSince(framesAtTurn, record.framesBy));
+                    framesAtTurn = record.framesBy;
+                }
                 if (current)
                     driver.journal.push_back("round " + std::to_string(roundOf) + ": " + current->gameObject()->name +
                                              " (" + std::to_string(current->currHealth) + " hp)");
@@ -879,14 +960,9 @@ private:
                     }
                 }
             }
+            if (fastForward) HoldFastForward();
             if (driver.ReadConversation()) continue;
-            // A game tip waits for its OK.
-            if (game::TutorialGameTip* tip = game::TutorialGameTip::instance();
-                tip && tip->transition && tip->transition->currentState() == game::UITransition::State::On &&
-                tip->buttonOK) {
-                pointer.Click(BootIntroDriver::CentreOf(tip->buttonOK->gameObject()));
-                continue;
-            }
+            if (DismissGameTip()) continue;
             game::PlayerStateControl* player = LevelZeroDriver::WaitingPlayer();
             const LessonStep lesson = FollowLesson(driver, pointer, player);
             if (lesson == LessonStep::Box) continue;
@@ -918,6 +994,7 @@ private:
             }
             Step();
         }
+        if (keepJournal) driver.journal.push_back(FramesSince(framesAtTurn, record.framesBy));
         if (game::LevelSession* session = game::LevelSession::instance()) record.rounds = session->roundCount;
         record.kills = Kills();
         record.won = master && master->levelEnded() && master->currLevelControl &&
@@ -927,9 +1004,14 @@ private:
         else if (!master->levelEnded())
             record.problem = "not finished in " + std::to_string(levelFrames / kFps) + " s of game time";
         else if (!record.won) record.problem = "lost";
+        if (holdingFastForward) {
+            engine::ScriptedInput::MouseUp(0, kFastForwardSpot());
+            holdingFastForward = false;
+        }
         if (master && !master->levelEnded()) QuitToMap();
         record.cpuSeconds = CpuNow() - cpuStart - record.driverCpuSeconds;
         record.frames = static_cast<int>(engine::Time::frameCount()) - frameStart;
+        framesBy = nullptr;
         if (keepJournal) record.journal = driver.journal;
         // The cards of the end, clicked away until the next scene.
         for (int frame = 0; frame < kFps * 60 && Scene() == "Puzzle"; ++frame) {
@@ -959,6 +1041,9 @@ private:
     std::set<const game::SpecialPower*> powersTried;
     bool armouryWalked = false, justiceWalking = false;
     bool choosing = false;
+    bool holdingFastForward = false;
+    // The frame counts of the level under way, by kind; none between levels.
+    std::array<int, 8>* framesBy = nullptr;
     double steppedWhileChoosing = 0;
     Run run;
     BootIntroDriver pointer{[this] { Step(); }};

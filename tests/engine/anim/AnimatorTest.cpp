@@ -292,6 +292,51 @@ TEST(AnimatorIK, FootGoalAndLookAtAreSolvedOnTheBones) {
     EXPECT_NEAR(Vec3::Angle(head->transform().forward(), Vec3::forward()), 0.0f, 0.1f);
 }
 
+// A goal the hooks leave unset is where its limb's end is as the pass begins: read from the bones when
+// asked, kept by a solve that weighs it, and replaced by a hook's own value; an absent limb's goal is the
+// figure's own place.
+TEST(AnimatorIK, UnsetGoalsAreTheLimbEndsPoseAndSetOnesTheHooksOwn) {
+    World world;
+    auto* figure = SceneObject::Create("Figure");
+    figure->transform().SetPosition({3, 0, -2});
+    auto* upper = SceneObject::Create("LeftUpperLeg", figure);
+    upper->transform().SetLocalPosition({0, 1, 0});
+    auto* lower = SceneObject::Create("LeftLowerLeg", upper);
+    lower->transform().SetLocalPosition({0, -0.5f, 0.1f});
+    auto* foot = SceneObject::Create("LeftFoot", lower);
+    foot->transform().SetLocalPosition({0, -0.5f, -0.1f});
+    foot->transform().SetLocalRotation(Quat::Euler(20, 35, 0));
+    auto* spy = figure->AddComponent<AnimSpy>();
+    auto* animator = figure->AddComponent<Animator>();
+    animator->SetController(AnimatorController::Parse(kController, "test controller"));
+    const Vec3 footAt = foot->transform().position();
+    const Quat footTurn = foot->transform().rotation();
+    struct Case {
+        const char* what;
+        float positionWeight, rotationWeight;
+        bool setRotation;
+    };
+    for (const Case& c : {Case{"weighed, left unset", 1, 1, false}, Case{"no weight", 0, 0, false},
+                          Case{"rotation set", 0, 1, true}}) {
+        SCOPED_TRACE(c.what);
+        const Quat own = Quat::Euler(0, -40, 10);
+        spy->ik = [&](Animator& a, int) {
+            EXPECT_NEAR(Vec3::Distance(a.GetIKPosition(AvatarIKGoal::LeftFoot), footAt), 0.0f, 1e-6f);
+            EXPECT_NEAR(Quat::Angle(a.GetIKRotation(AvatarIKGoal::LeftFoot), footTurn), 0.0f, 1e-3f);
+            EXPECT_EQ(a.GetIKPosition(AvatarIKGoal::RightHand), Vec3(3, 0, -2));
+            a.SetIKPositionWeight(AvatarIKGoal::LeftFoot, c.positionWeight);
+            a.SetIKRotationWeight(AvatarIKGoal::LeftFoot, c.rotationWeight);
+            if (c.setRotation) {
+                a.SetIKRotation(AvatarIKGoal::LeftFoot, own);
+                EXPECT_EQ(a.GetIKRotation(AvatarIKGoal::LeftFoot), own);
+            }
+        };
+        world.Step();
+        EXPECT_NEAR(Vec3::Distance(foot->transform().position(), footAt), 0.0f, 1e-4f);
+        EXPECT_NEAR(Quat::Angle(foot->transform().rotation(), c.setRotation ? own : footTurn), 0.0f, 0.05f);
+    }
+}
+
 TEST(AnimatorController, BrokenContentIsReportedAndTheRestKept) {
     LogCapture log;
     auto c = AnimatorController::Parse(R"({

@@ -1,6 +1,10 @@
 // Camera mappings between world, viewport and screen, rays, and the main camera.
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <functional>
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "support/WorldFixture.h"
@@ -45,6 +49,41 @@ TEST_F(CameraTest, WorldAndScreenRoundTrip) {
         EXPECT_NEAR(Vec3::Cross(toPoint.normalized(), r.direction).magnitude(), 0, 1e-3);
         Destroy(cam->gameObject());
     }
+}
+
+// The view and projection matrices are kept between calls: each answer must still be the one its pose and
+// lens give, bit for bit, however many cameras are asked in turn and whatever changed in between (a move,
+// a turn, a signed zero, the field of view, the screen's shape, a projection set by hand).
+TEST_F(CameraTest, ViewAndProjectionFollowEveryChangeOfPoseAndLens) {
+    Screen::SetResolution(1280, 720, false);
+    std::vector<Camera*> cams;
+    for (int i = 0; i < 6; ++i) cams.push_back(MakeCamera("Cam", {float(i), 2, -10}));
+    auto fresh = [](Camera* c) {
+        return Matrix4x4::TRS(c->transform().position(), c->transform().rotation(), {1, 1, 1}).inverse();
+    };
+    auto same = [](const Matrix4x4& a, const Matrix4x4& b) { return std::memcmp(&a.m, &b.m, sizeof(a.m)) == 0; };
+    const std::function<void(Camera*)> changes[] = {
+        [](Camera*) {},
+        [](Camera* c) { c->transform().SetLocalPosition(c->transform().localPosition() + Vec3{0.5f, 0, 0}); },
+        [](Camera* c) { c->transform().SetLocalRotation(Quat::Euler(10, 20, 30)); },
+        [](Camera* c) { c->transform().SetLocalPosition({0.0f, 2, -10}); },
+        [](Camera* c) { c->transform().SetLocalPosition({-0.0f, 2, -10}); },
+        [](Camera* c) { c->fieldOfView = 35; },
+        [](Camera*) { Screen::SetResolution(800, 800, false); },
+        [](Camera* c) { c->farClipPlane = 40; },
+    };
+    for (size_t k = 0; k < std::size(changes); ++k) {
+        SCOPED_TRACE("change " + std::to_string(k));
+        for (Camera* c : cams) {
+            changes[k](c);
+            const float n = std::max(c->nearClipPlane, 1e-4f), f = std::max(c->farClipPlane, n + 1e-3f);
+            const Matrix4x4 lens{glm::perspectiveLH_NO(glm::radians(c->fieldOfView), c->aspect(), n, f)};
+            EXPECT_TRUE(same(c->worldToCameraMatrix(), fresh(c)));
+            EXPECT_TRUE(same(c->projectionMatrix(), lens));
+        }
+    }
+    cams[0]->SetProjectionMatrix(Matrix4x4{glm::mat4(2.0f)});
+    EXPECT_TRUE(same(cams[0]->projectionMatrix(), Matrix4x4{glm::mat4(2.0f)}));
 }
 
 TEST_F(CameraTest, CentreOfViewportIsStraightAhead) {
