@@ -78,7 +78,9 @@ void StaticBatches::Build(Batch& b) {
     out.RecalculateBounds();
 }
 
-void StaticBatches::Fold(std::vector<DrawItem>& items, int64_t frame, uint64_t camera) {
+void StaticBatches::Fold(std::vector<DrawItem>& items, int64_t frame, uint64_t camera,
+                         std::vector<uint32_t>* parts) {
+    if (parts && parts->size() != items.size()) parts = nullptr;  // not in step: merged as if none were given
     stats = {};
     // Which batch each item would join; groups of one stay as they are.
     std::map<Key, std::vector<size_t>> groups;
@@ -88,7 +90,7 @@ void StaticBatches::Fold(std::vector<DrawItem>& items, int64_t frame, uint64_t c
         if (it.mesh->vertexCount() > kMaxMemberVertices) continue;
         if (!Still(it, frame)) continue;
         const Texture* tex = it.mainTexture ? it.mainTexture : it.material->GetTexture("_MainTex").get();
-        groups[{camera, it.material, tex, it.queue}].push_back(i);
+        groups[{camera, it.material, tex, it.queue, parts ? (*parts)[i] : 0u}].push_back(i);
     }
     std::vector<int> batchAt(items.size(), -1);  // -1: kept; -2: folded away; else the group's index
     std::vector<DrawItem> merged;
@@ -129,9 +131,12 @@ void StaticBatches::Fold(std::vector<DrawItem>& items, int64_t frame, uint64_t c
         size_t out = 0;
         for (size_t i = 0; i < items.size(); ++i) {
             if (batchAt[i] == -2) continue;
+            // A merged item stands where its farthest member did, whose part is the group's.
+            if (parts) (*parts)[out] = (*parts)[i];
             items[out++] = batchAt[i] >= 0 ? merged[size_t(batchAt[i])] : items[i];
         }
         items.resize(out);
+        if (parts) parts->resize(out);
     }
     // What has not been seen for a while is forgotten, so destroyed renderers and unused batches go.
     if (frame - prunedFrame >= 120) {

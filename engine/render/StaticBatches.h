@@ -28,8 +28,11 @@ public:
     // Replaces, in `items` (a camera's sorted draw list), each group of at least two still opaque items of
     // one material and texture by one item of the group's merged mesh in world space, placed where its
     // farthest member was. `frame` is the world's frame number, `camera` tells the cameras' batches apart
-    // (each sees its own set); call once per camera and frame.
-    void Fold(std::vector<DrawItem>& items, int64_t frame, uint64_t camera = 0);
+    // (each sees its own set); call once per camera and frame. `parts`, when given, holds one value per item
+    // that must also be the same for items to be merged (the renderer's set of lights that reach them), and
+    // is kept in step with `items`: a merged item carries its members' value.
+    void Fold(std::vector<DrawItem>& items, int64_t frame, uint64_t camera = 0,
+              std::vector<uint32_t>* parts = nullptr);
 
     struct Stats {
         int batches = 0;  // merged items in the last Fold
@@ -60,8 +63,8 @@ private:
         int64_t seenFrame = -1;
         int stillFrames = 0;
     };
-    using Key =
-        std::tuple<uint64_t, const Material*, const Texture*, int>;  // camera, material, texture, queue
+    // camera, material, texture, queue, part
+    using Key = std::tuple<uint64_t, const Material*, const Texture*, int, uint32_t>;
     static void Build(Batch& b);
     bool Still(const DrawItem& it, int64_t frame);
 

@@ -4,17 +4,21 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <bit>
 #include <glm/gtc/type_ptr.hpp>
 #include <list>
 #include <map>
+#include <unordered_map>
 
 #include "engine/backend/sdl/GlShaders.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/render/BoundsMath.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageEffect.h"
 #include "engine/render/Light.h"
+#include "engine/render/LightReach.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/OverlayBatches.h"
@@ -147,10 +151,21 @@ struct GlRenderer::Impl {
                 dirColor, pointPos, pointColor, pointRange, fogColor, fogParams;
         } u{};
         uint64_t cameraDraw = 0;  // the camera drawing whose uniforms it holds
+        uint32_t pointMask = ~0u;  // which of that camera's point lights its light arrays hold
     };
     std::map<uint32_t, SceneProgram> scenePrograms;
     SceneProgram& SceneProgramFor(uint32_t key);
     uint64_t cameraDraws = 0;
+    // The box around a mesh's own vertices, by mesh and version (a mesh's stored bounds are only as new as
+    // its last RecalculateBounds), to tell which point lights reach the items drawn with it.
+    struct VertexBox {
+        uint64_t version = 0;
+        Bounds box;
+        int64_t seenFrame = 0;
+    };
+    std::unordered_map<const Mesh*, VertexBox> vertexBoxes;
+    int64_t vertexBoxesPruned = 0;
+    const Bounds& VertexBoxOf(const Mesh& m, int64_t frame);
     GLint overlayScreen = -1, overlayTex = -1;
     // The overlay's program for batches of plain colour (the white texture), which samples nothing; built
     // when first needed.
@@ -391,8 +406,6 @@ void GlRenderer::Impl::DrawCamera(World& world, RenderSystem& rs, Camera& cam, s
             break;
     }
     rs.CollectDrawList(world, cam, items);
-    // The mask camera colours each item by its layer, which a merged item no longer has.
-    if (!cam.drawsMask) staticBatches.Fold(items, world.frameCount, cam.Serial());
 
     // What every variant this camera draws with is given once, when the camera first uses it.
     const Matrix4x4 view = cam.worldToCameraMatrix(), proj = cam.projectionMatrix();
@@ -400,6 +413,7 @@ void GlRenderer::Impl::DrawCamera(World& world, RenderSystem& rs, Camera& cam, s
     const Color sky = ambientFlat ? s.ambientLight : s.ambientSkyColor;
     const int fogMode = s.fog ? int(s.fogMode) : 0;
     std::vector<float> dirDir, dirColor, pointPos, pointColor, pointRange;
+    std::vector<PointReach> reach;
     for (Light* l : rs.Lights(world)) {
         if (!(l->cullingMask & cam.cullingMask) && l->cullingMask != 0) continue;
         Color c = l->color * l->intensity;
@@ -412,9 +426,51 @@ void GlRenderer::Impl::DrawCamera(World& world, RenderSystem& rs, Camera& cam, s
             pointPos.insert(pointPos.end(), {p.x, p.y, p.z});
             pointColor.insert(pointColor.end(), {c.r, c.g, c.b});
             pointRange.push_back(std::max(l->range, 1e-3f));
+            reach.push_back({p, pointRange.back()});
         }
     }
     const int dirs = int(dirDir.size() / 3), points = int(pointRange.size());
+    // The point lights that reach each lit item: a fragment beyond a light's range gets exactly nothing
+    // from it, so a variant with only the others draws the same pixels for less. Most of a board lies
+    // beyond a torch's reach, and still items are merged only with others that the same lights reach.
+    std::vector<uint32_t> pointMasks;
+    if (points > 0 && !cam.drawsMask) {
+        pointMasks.resize(items.size());
+        for (size_t i = 0; i < items.size(); ++i) {
+            const DrawItem& it = items[i];
+            pointMasks[i] = it.material->shader != ShaderKind::Lit
+                                ? 0u
+                                : PointLightsReaching(
+                                      TransformBounds(VertexBoxOf(*it.mesh, world.frameCount), it.model), reach);
+        }
+    }
+    // The mask camera colours each item by its layer, which a merged item no longer has.
+    if (!cam.drawsMask)
+        staticBatches.Fold(items, world.frameCount, cam.Serial(), pointMasks.empty() ? nullptr : &pointMasks);
+    const uint32_t allPoints = (1u << points) - 1;
+    std::vector<float> subPos, subColor, subRange;  // the arrays of the lights of one item's mask
+    auto givePoints = [&](SceneProgram& p, uint32_t mask) {
+        p.pointMask = mask;
+        if (mask == 0) return;
+        const std::vector<float>*pos = &pointPos, *color = &pointColor, *range = &pointRange;
+        if (mask != allPoints) {
+            subPos.clear();
+            subColor.clear();
+            subRange.clear();
+            for (int i = 0; i < points; ++i) {
+                if (!(mask >> i & 1)) continue;
+                // In the lights' own order, so the light adds up in the same order as with all of them.
+                subPos.insert(subPos.end(), pointPos.begin() + 3 * i, pointPos.begin() + 3 * i + 3);
+                subColor.insert(subColor.end(), pointColor.begin() + 3 * i, pointColor.begin() + 3 * i + 3);
+                subRange.push_back(pointRange[size_t(i)]);
+            }
+            pos = &subPos, color = &subColor, range = &subRange;
+        }
+        const GLsizei n = GLsizei(range->size());
+        glUniform3fv(p.u.pointPos, n, pos->data());
+        glUniform3fv(p.u.pointColor, n, color->data());
+        glUniform1fv(p.u.pointRange, n, range->data());
+    };
     const uint64_t cameraDraw = ++cameraDraws;
     const float ai = s.ambientIntensity;
     auto giveCamera = [&](SceneProgram& p) {
@@ -432,11 +488,7 @@ void GlRenderer::Impl::DrawCamera(World& world, RenderSystem& rs, Camera& cam, s
             glUniform3fv(u.dirDir, GLsizei(dirs), dirDir.data());
             glUniform3fv(u.dirColor, GLsizei(dirs), dirColor.data());
         }
-        if (points > 0) {
-            glUniform3fv(u.pointPos, GLsizei(points), pointPos.data());
-            glUniform3fv(u.pointColor, GLsizei(points), pointColor.data());
-            glUniform1fv(u.pointRange, GLsizei(points), pointRange.data());
-        }
+        p.pointMask = ~0u;  // given with the first item it draws
         glUniform1i(u.tex, 0);
         p.cameraDraw = cameraDraw;
     };
@@ -451,14 +503,17 @@ void GlRenderer::Impl::DrawCamera(World& world, RenderSystem& rs, Camera& cam, s
     int lastSided = -1;
     SceneProgram* program = nullptr;
     uint32_t lastKey = ~0u;
-    for (const DrawItem& it : items) {
+    for (size_t index = 0; index < items.size(); ++index) {
+        const DrawItem& it = items[index];
         const Material& m = *it.material;
         const Texture* tex = cam.drawsMask    ? nullptr
                              : it.mainTexture ? it.mainTexture
                                               : m.GetTexture("_MainTex").get();
         const bool lit = !cam.drawsMask && m.shader == ShaderKind::Lit;
         const bool additive = !cam.drawsMask && m.shader == ShaderKind::Additive;
-        const uint32_t key = SceneKey(lit, tex != nullptr, additive, ambientFlat, fogMode, dirs, points);
+        const uint32_t pointMask = !lit ? 0u : pointMasks.empty() ? allPoints : pointMasks[index];
+        const uint32_t key =
+            SceneKey(lit, tex != nullptr, additive, ambientFlat, fogMode, dirs, std::popcount(pointMask));
         if (key != lastKey) {
             lastKey = key;
             SceneProgram& next = SceneProgramFor(key);
@@ -470,6 +525,7 @@ void GlRenderer::Impl::DrawCamera(World& world, RenderSystem& rs, Camera& cam, s
             }
         }
         if (!program->id) continue;  // its variant did not build (logged once)
+        if (lit && program->pointMask != pointMask) givePoints(*program, pointMask);
         const auto& u = program->u;
         if (cam.drawsMask) {
             // The tint's mask: the chosen layers white, everything else black where it stands in front.
@@ -610,6 +666,24 @@ GlRenderer::Impl::SceneProgram& GlRenderer::Impl::SceneProgramFor(uint32_t key) 
            L("uAmbientGround"), L("uDirDir[0]"), L("uDirColor[0]"), L("uPointPos[0]"), L("uPointColor[0]"),
            L("uPointRange[0]"), L("uFogColor"),  L("uFogParams")};
     return p;
+}
+
+const Bounds& GlRenderer::Impl::VertexBoxOf(const Mesh& m, int64_t frame) {
+    VertexBox& b = vertexBoxes[&m];
+    b.seenFrame = frame;
+    if (b.version != m.version()) {
+        b.version = m.version();
+        const auto& v = m.vertices();
+        Vec3 lo = v.empty() ? Vec3{} : v[0], hi = lo;
+        for (const Vec3& p : v) lo = Vec3::Min(lo, p), hi = Vec3::Max(hi, p);
+        b.box.SetMinMax(lo, hi);
+    }
+    // Meshes not drawn for a while are forgotten, so freed ones go (this one was just seen and stays).
+    if (frame - vertexBoxesPruned >= 120) {
+        vertexBoxesPruned = frame;
+        std::erase_if(vertexBoxes, [frame](const auto& e) { return e.second.seenFrame < frame - 60; });
+    }
+    return b.box;
 }
 
 GLuint GlRenderer::Impl::ImageProgram(const std::string& key) {

@@ -121,6 +121,36 @@ TEST_F(StaticBatchesTest, WhatMovesOrChangesLeavesAndRejoinsOnceStill) {
     }
 }
 
+TEST_F(StaticBatchesTest, ItemsOfOnePartOnlyAreMergedAndTheirPartStaysInStep) {
+    // Slabs of one material in two parts (the lights that reach them), and a gem between them.
+    std::shared_ptr<Material> gem = std::make_shared<Material>(ShaderKind::Lit);
+    std::vector<DrawItem> items = {Item(*slab, {0, 0, 0}), Item(*slab, {1, 0, 0}), Item(*gem, {1, 0.5f, 0}),
+                                   Item(*slab, {2, 0, 0}), Item(*slab, {3, 0, 0}), Item(*slab, {4, 0, 0})};
+    const std::vector<uint32_t> parts = {1, 2, 7, 1, 2, 2};
+    StaticBatches batches;
+    std::vector<DrawItem> out;
+    std::vector<uint32_t> outParts;
+    for (int f = 0; f <= StaticBatches::kStillFrames; ++f) {
+        out = items;
+        outParts = parts;
+        batches.Fold(out, ++frame, 0, &outParts);
+    }
+    // Each part's slabs are one item where its farthest slab stood: part 1's at the fourth, part 2's at
+    // the sixth; the gem stays between them.
+    ASSERT_EQ(out.size(), 3u);
+    ASSERT_EQ(outParts, (std::vector<uint32_t>{7, 1, 2}));
+    EXPECT_EQ(out[0].material, gem.get());
+    EXPECT_EQ(out[1].mesh->vertexCount(), 2 * cube->vertexCount());
+    EXPECT_EQ(out[2].mesh->vertexCount(), 3 * cube->vertexCount());
+    EXPECT_EQ(out[1].mesh->vertices()[0], items[0].model.MultiplyPoint(cube->vertices()[0]));
+    EXPECT_EQ(out[2].mesh->vertices()[0], items[1].model.MultiplyPoint(cube->vertices()[0]));
+    // Parts that are not one per item are not used: the slabs merge as without them.
+    out = items;
+    std::vector<uint32_t> shortParts = {1};
+    batches.Fold(out, ++frame, 0, &shortParts);
+    EXPECT_EQ(out.size(), 2u);
+}
+
 TEST_F(StaticBatchesTest, AMeshMadeWhereAFreedOneWasIsNeverTakenForIt) {
     // Two meshes never share a version, so a merged mesh built from a freed one is not reused for another
     // that the allocator put at the same address.
