@@ -1,9 +1,11 @@
 // The sewer nest played headless from its chapter map's level by scripted input until every kind in it has
-// taken a turn: the four gobblers, the leech, the bloater, the slicer, the shambler and the spitter (the pot
-// plants and the beater stand by); by then the bloater has walked and the slicer has raged.
+// taken a turn: the four gobblers and the slicer from the start, the leech, the bloater, the shambler and the
+// spitter once they wake in the third round (the pot plants and the beater stand by); by then the bloater has
+// walked and the slicer has raged.
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <string>
 
 #include "characters/PlayerStateControl.h"
@@ -42,26 +44,32 @@ TEST_F(SewerPlaythroughTest, EveryKindInTheNestTakesItsTurn) {
     MasterControl* master = testing_support::StartLevel("Prefabs/LevelData/Sewer01", [this] { Step(); });
     ASSERT_TRUE(master) << "the sewer never started";
     std::map<std::string, int> turns;
+    std::set<CharacterStateControl*> counted;
     engine::Ref<ZombieBombStateControl> bloater;
     engine::Ref<EnemyZombieSlicerStateControl> slicer;
     int plants = 0, beaters = 0;
-    for (const auto& c : master->characterTurnList) {
-        if (!c) continue;
-        plants += dynamic_cast<PotPlantStateControl*>(c.get()) ? 1 : 0;
-        beaters += dynamic_cast<DestructibleBeaterStateControl*>(c.get()) ? 1 : 0;
-        if (auto* b = dynamic_cast<ZombieBombStateControl*>(c.get())) bloater = b;
-        if (auto* s = dynamic_cast<EnemyZombieSlicerStateControl*>(c.get())) slicer = s;
-        const std::string kind = KindOf(c.get());
-        if (kind.empty()) continue;
-        turns[kind] = 0;
-        c->turnCompleteEvents.Add([&turns, kind](CharacterStateControl*) { ++turns[kind]; });
-    }
-    EXPECT_EQ(turns.size(), 9u) << "four gobblers, the leech and the four zombies";
+    // Counts the turns of every character in the turn list not counted yet: the zombies wake later.
+    auto countNewcomers = [&] {
+        for (const auto& c : master->characterTurnList) {
+            if (!c || !counted.insert(c.get()).second) continue;
+            plants += dynamic_cast<PotPlantStateControl*>(c.get()) ? 1 : 0;
+            beaters += dynamic_cast<DestructibleBeaterStateControl*>(c.get()) ? 1 : 0;
+            if (auto* b = dynamic_cast<ZombieBombStateControl*>(c.get())) bloater = b;
+            if (auto* s = dynamic_cast<EnemyZombieSlicerStateControl*>(c.get())) slicer = s;
+            const std::string kind = KindOf(c.get());
+            if (kind.empty()) continue;
+            turns[kind] = 0;
+            c->turnCompleteEvents.Add([&turns, kind](CharacterStateControl*) { ++turns[kind]; });
+        }
+    };
+    countNewcomers();
+    EXPECT_EQ(turns.size(), 5u) << "the four gobblers and the slicer wait in the nest";
     EXPECT_EQ(plants, 3);
     EXPECT_EQ(beaters, 1);
-    ASSERT_TRUE(bloater && slicer);
+    ASSERT_TRUE(slicer);
 
     auto everyKindActed = [&] {
+        if (turns.size() < 9) return false;
         for (const auto& [kind, n] : turns)
             if (n < 2) return false;  // the first turn of a character only brings it onto the board
         return true;
@@ -71,6 +79,7 @@ TEST_F(SewerPlaythroughTest, EveryKindInTheNestTakesItsTurn) {
     LevelZeroDriver driver([this] { Step(); });
     int idle = 0;
     for (int frame = 0; frame < 64 * 900 && !master->levelEnded() && !done(); ++frame) {
+        countNewcomers();
         if (driver.ReadConversation()) continue;
         if (LevelZeroDriver::WaitingPlayer()) {
             if (++idle % 64 == 1) engine::ScriptedInput::KeyTap(engine::KeyCode::E);
@@ -87,6 +96,7 @@ TEST_F(SewerPlaythroughTest, EveryKindInTheNestTakesItsTurn) {
                   std::to_string(bloater->showingExplodeWarning()) + "; ";
     report += "slicer " + engine::EnumName(slicer ? slicer->slicerState : SlicerState::PASSIVE) + "; ";
     for (const auto& [kind, n] : turns) report += kind + ": " + std::to_string(n) + "; ";
+    EXPECT_EQ(turns.size(), 9u) << "four gobblers, the leech and the four zombies; " << report;
     EXPECT_TRUE(everyKindActed()) << report;
     EXPECT_TRUE(!bloater || !bloater->IsAlive() || bloater->hasMovedAfterSpawn) << report;
     EXPECT_TRUE(!slicer || !slicer->IsAlive() || slicer->slicerState == SlicerState::ACTIVE) << report;
