@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <thread>
 
 #include "engine/content/Assets.h"
 #include "engine/core/Layers.h"
@@ -58,8 +59,15 @@ int RunApp(int argc, char** argv) {
     // The title's AR entry, the options' AR setup and the placement in "Puzzle_AR" then work on desktop.
     if (o.fakeAR) engine::ARSession::Install(engine::FakeARSession::MakeTableTop());
 #endif
-    if (std::filesystem::is_directory(engine::Assets::ContentRoot() / "Localization"))
-        engine::Localization::LoadFolder(engine::Assets::ContentRoot() / "Localization");
+    const std::filesystem::path textsFolder = engine::Assets::ContentRoot() / "Localization";
+    auto loadTexts = [textsFolder] {
+        if (std::filesystem::is_directory(textsFolder)) engine::Localization::LoadFolder(textsFolder);
+    };
+    // A window's opening waits mostly on the GL driver loading its libraries and reads no text, so the
+    // texts load beside it on a helper thread; a language asked for on the command line is checked
+    // before any window opens, so that run reads them first.
+    const bool textsBesideWindow = !headless && o.lang.empty();
+    if (!textsBesideWindow) loadTexts();
     if (!o.lang.empty() && !engine::Localization::SetLanguage(o.lang)) {
         std::fprintf(stderr, "--lang '%s': not a language of the game (en, de or fr)\n", o.lang.c_str());
         return 2;
@@ -89,7 +97,9 @@ int RunApp(int argc, char** argv) {
         options.fullscreen = window.fullscreen;
         options.endsProcess = true;
         std::string why;
+        std::thread texts(loadTexts);
         backend = engine::SdlBackend::Create(options, &why);
+        texts.join();
         if (!backend) {
             engine::Log::Error("Could not open the game window: {}. Run with --headless to play without one.",
                                why);

@@ -1,5 +1,6 @@
 // RenderTexture: a texture a camera draws into. On the GPU it is a colour and depth target; its CPU
-// pixels are filled only when read back (ReadPixels), so headless code can still size and pass it around.
+// pixels are filled only when read back (ReadPixels), and made (transparent black) only when something
+// first reads or writes them, so headless code can still size and pass it around for nothing.
 #pragma once
 
 #include "engine/render/Texture.h"
@@ -9,7 +10,7 @@ namespace engine {
 class RenderTexture : public Texture {
 public:
     RenderTexture(int width, int height, int depthBits = 24)
-        : Texture(width, height, Color32(0, 0, 0, 0)), depth(depthBits) {
+        : Texture(width, height, Color32(0, 0, 0, 0), PixelsOnFirstUse{}), depth(depthBits) {
         name = "RenderTexture";
     }
     int depth;

@@ -70,10 +70,18 @@ void Chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_
 Texture::Texture(int width, int height, Color32 fill)
     : w(std::max(width, 1)), h(std::max(height, 1)), data(size_t(w) * size_t(h), fill) {}
 
+Texture::Texture(int width, int height, Color32 fill, PixelsOnFirstUse)
+    : w(std::max(width, 1)), h(std::max(height, 1)), unmadeFill(fill), pixelsMade(false) {}
+
+void Texture::MakePixels() const {
+    data.assign(size_t(w) * size_t(h), unmadeFill);
+    pixelsMade = true;
+}
+
 Color32 Texture::GetPixel32(int x, int y) const {
     x = std::clamp(x, 0, w - 1);
     y = std::clamp(y, 0, h - 1);
-    return data[size_t(y) * size_t(w) + size_t(x)];
+    return Held()[size_t(y) * size_t(w) + size_t(x)];
 }
 
 Color Texture::GetPixelBilinear(float u, float v) const {
@@ -87,13 +95,14 @@ Color Texture::GetPixelBilinear(float u, float v) const {
 
 void Texture::SetPixel32(int x, int y, Color32 c) {
     if (x < 0 || y < 0 || x >= w || y >= h) return;
-    data[size_t(y) * size_t(w) + size_t(x)] = c;
+    Held()[size_t(y) * size_t(w) + size_t(x)] = c;
 }
 
 void Texture::Resize(int width, int height, Color32 fill) {
     w = std::max(width, 1);
     h = std::max(height, 1);
     data.assign(size_t(w) * size_t(h), fill);
+    pixelsMade = true;
     Apply();
 }
 
@@ -173,12 +182,13 @@ const bool textureLoaderRegistered = [] {
 std::vector<uint8_t> Texture::EncodeToPNG(bool withAlpha) const {
     // Stored (uncompressed) deflate blocks: no compression library needed, and captures stay exact.
     const int channels = withAlpha ? 4 : 3;
+    const std::vector<Color32>& px = pixels();
     std::vector<uint8_t> raw;
     raw.reserve(size_t(h) * (size_t(w) * channels + 1));
     for (int y = h - 1; y >= 0; --y) {
         raw.push_back(0);
         for (int x = 0; x < w; ++x) {
-            Color32 c = data[size_t(y) * size_t(w) + size_t(x)];
+            Color32 c = px[size_t(y) * size_t(w) + size_t(x)];
             raw.push_back(c.r);
             raw.push_back(c.g);
             raw.push_back(c.b);

@@ -39,8 +39,8 @@ public:
     Color GetPixelBilinear(float u, float v) const;
     void SetPixel(int x, int y, Color c) { SetPixel32(x, y, Color32::From(c)); }
     void SetPixel32(int x, int y, Color32 c);
-    const std::vector<Color32>& pixels() const { return data; }
-    std::vector<Color32>& MutablePixels() { return data; }
+    const std::vector<Color32>& pixels() const { return Held(); }
+    std::vector<Color32>& MutablePixels() { return Held(); }
     void Resize(int width, int height, Color32 fill = Color32(0, 0, 0, 0));
     // Marks the CPU pixels as changed: the backend uploads them again before the next draw that uses them.
     void Apply() { ++changeVersion; }
@@ -73,9 +73,23 @@ public:
     using Decoder = std::function<std::optional<DecodedImage>(const std::vector<uint8_t>& bytes)>;
     static void SetDecoder(Decoder decoder);
 
+protected:
+    // A texture whose CPU pixels only a later write or read-back fills (a render target): they are made,
+    // all `fill`, when something first reads or writes them, not at its creation.
+    struct PixelsOnFirstUse {};
+    Texture(int width, int height, Color32 fill, PixelsOnFirstUse);
+
 private:
+    std::vector<Color32>& Held() const {
+        if (!pixelsMade) MakePixels();
+        return data;
+    }
+    void MakePixels() const;
+
     int w, h;
-    std::vector<Color32> data;
+    mutable std::vector<Color32> data;
+    Color32 unmadeFill{};
+    mutable bool pixelsMade = true;
     uint64_t changeVersion = 1;
 };
 

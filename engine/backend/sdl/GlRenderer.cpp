@@ -65,6 +65,10 @@ GLuint Link(const char* vs, const char* fs) {
     glAttachShader(p, v);
     glAttachShader(p, f);
     glLinkProgram(p);
+    // Detached, the compiled stages are freed now instead of living on with the program: the linked
+    // program keeps what it draws with, and each stage's own copy of the compile is several hundred KiB.
+    glDetachShader(p, v);
+    glDetachShader(p, f);
     glDeleteShader(v);
     glDeleteShader(f);
     GLint ok = 0;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Log.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "support/WorldFixture.h"
@@ -56,4 +57,40 @@ TEST_F(TextureTest, SpriteRectPivotAndBorder) {
     EXPECT_EQ(s->size(), (Vec2{1, 1}));
     EXPECT_EQ(s->uvRect(), (Vec4{0.25f, 0, 0.75f, 1}));
     EXPECT_TRUE(s->HasBorder());
+}
+
+// A render target's CPU pixels are made on their first use; whichever use comes first sees the whole
+// target, transparent black, at its size, and what it writes stays.
+TEST_F(TextureTest, RenderTargetPixelsAreTransparentBlackAtFirstUseWhateverItIs) {
+    const Color32 clear(0, 0, 0, 0), red(255, 0, 0, 255);
+    struct Case {
+        const char* firstUse;
+        std::function<void(RenderTexture&)> use;
+    };
+    const Case cases[] = {
+        {"pixel read", [&](RenderTexture& t) { EXPECT_EQ(t.GetPixel32(12, 7), clear); }},
+        {"bilinear read",
+         [&](RenderTexture& t) { EXPECT_EQ(Color32::From(t.GetPixelBilinear(0.5f, 0.5f)), clear); }},
+        {"whole read", [&](RenderTexture& t) { EXPECT_EQ(t.pixels().size(), size_t(40 * 30)); }},
+        {"pixel write", [&](RenderTexture& t) { t.SetPixel32(39, 29, red); }},
+        {"whole write", [&](RenderTexture& t) { t.MutablePixels()[size_t(29 * 40 + 39)] = red; }},
+        {"PNG", [&](RenderTexture& t) { EXPECT_FALSE(t.EncodeToPNG().empty()); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.firstUse);
+        RenderTexture t(40, 30);
+        EXPECT_EQ(t.width(), 40);
+        EXPECT_EQ(t.height(), 30);
+        c.use(t);
+        ASSERT_EQ(t.pixels().size(), size_t(40 * 30));
+        EXPECT_EQ(t.GetPixel32(0, 0), clear);
+        t.SetPixel32(39, 29, red);
+        EXPECT_EQ(t.GetPixel32(39, 29), red);
+        EXPECT_EQ(t.pixels()[size_t(29 * 40 + 39)], red);
+    }
+    // A resize before any use makes the new size's pixels in its own fill.
+    RenderTexture resized(8, 8);
+    resized.Resize(4, 2, red);
+    EXPECT_EQ(resized.pixels().size(), size_t(8));
+    EXPECT_EQ(resized.GetPixel32(3, 1), red);
 }
