@@ -11,8 +11,6 @@
 // intro's first page).
 #include <benchmark/benchmark.h>
 
-#include <fcntl.h>
-#include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -57,6 +55,7 @@
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
 #include "support/StartCardTimer.h"
+#include "support/SpawnWithOutput.h"
 #include "window/XServer.h"
 
 namespace {
@@ -72,19 +71,9 @@ pid_t SpawnGame(const fs::path& exe, const std::string& display, const std::vect
     std::vector<std::string> args = {exe.string(), "--data", VQZ_SOURCE_DATA_DIR, "--resolution", "1280x720",
                                      "--seed",     "1234"};
     args.insert(args.end(), extra.begin(), extra.end());
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
     setenv("DISPLAY", display.c_str(), 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&files, 1, 2);
-    pid_t pid = -1;
-    const int spawned = posix_spawn(&pid, exe.c_str(), &files, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&files);
-    return spawned == 0 ? pid : -1;
+    return testing_support::SpawnWithOutput(std::move(args), output);
 }
 
 // A fresh save and the level running up to its first turn.

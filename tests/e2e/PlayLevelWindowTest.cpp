@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <signal.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,11 +30,11 @@
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
 #include "support/FreshSave.h"
+#include "support/SpawnWithOutput.h"
 #include "support/StartCardTimer.h"
 #include "support/WorldFixture.h"
 #include "window/XServer.h"
 
-extern char** environ;
 
 using namespace game;
 using engine::Color32;
@@ -210,21 +209,13 @@ TEST_F(PlayLevelWindowTest, ADraggedPathIsDrawnOverTheBoardWithItsCollectiblesAn
                                      "36000",
                                      "--screenshot",
                                      shot.string()};
-    std::vector<char*> argv;
-    for (auto& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
     setenv("DISPLAY", display.c_str(), 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     // Under the sanitizers the GL and X libraries keep allocations until exit; the game's own leaks are
     // checked by the headless tests.
     setenv("ASAN_OPTIONS", "detect_leaks=0", 1);
-    posix_spawn_file_actions_t files;
-    posix_spawn_file_actions_init(&files);
-    posix_spawn_file_actions_addopen(&files, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&files, 1, 2);
-    pid_t pid = -1;
-    ASSERT_EQ(posix_spawn(&pid, exe.c_str(), &files, nullptr, argv.data(), environ), 0);
-    posix_spawn_file_actions_destroy(&files);
+    const pid_t pid = testing_support::SpawnWithOutput(args, log.string());
+    ASSERT_NE(pid, -1) << "could not start " << exe;
 
     // The pages of the intro take a click anywhere and the message box a click on OK: clicks on OK's place
     // get through both. Then the map's mission and the briefing's Begin, in turn with OK's place (where the
