@@ -3,8 +3,10 @@
 
 #include <algorithm>
 
+#include "engine/content/FieldWrites.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/TreeChanges.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ImageEffect.h"
@@ -72,8 +74,51 @@ RenderSystem* RenderSystem::Current() {
     return w ? &Of(*w) : nullptr;
 }
 
+bool RenderSystem::ListsHold(const World& world) const {
+    return lists.world == &world && lists.tree == LastTreeChange() && lists.enables == LastEnableChange() &&
+           lists.reads == LastFieldWrite();
+}
+
+bool RenderSystem::RefreshLists(World& world) {
+    if (ListsHold(world)) return false;
+    // Owed culling reads the lists it was left with.
+    if (owedWorld) Settle();
+    lists.world = &world;
+    lists.tree = LastTreeChange();
+    lists.enables = LastEnableChange();
+    lists.reads = LastFieldWrite();
+    world.ComponentsOfType(lists.all);
+    lists.shown.clear();
+    lists.meshes.clear();
+    lists.meshSerials.clear();
+    lists.others.clear();
+    {
+        Transform::ReadOnlyStretch poses;
+        for (Renderer* r : lists.all) {
+            if (!r->IsAlive() || !r->isActiveAndEnabled()) continue;
+            lists.shown.push_back(r);
+            if (ComponentCast<MeshRenderer>(r)) {
+                lists.meshes.push_back(r);
+                lists.meshSerials.push_back(r->Serial());
+            } else {
+                lists.others.push_back(r);
+            }
+        }
+    }
+    lists.cameras = world.FindObjectsOfType<Camera>();
+    lists.lights = world.FindObjectsOfType<Light>();
+    clearAllMarks = true;
+    return true;
+}
+
+void RenderSystem::Mark(Renderer& r) {
+    r.isVisible = true;
+    marked.push_back(&r);
+}
+
 std::vector<Camera*> RenderSystem::CamerasInOrder(World& world) {
-    auto cams = world.FindObjectsOfType<Camera>();
+    RefreshLists(world);
+    std::vector<Camera*> cams = lists.cameras;
     // Cameras that draw into textures go first, so their pictures are ready for the screen cameras.
     std::stable_sort(cams.begin(), cams.end(), [](const Camera* a, const Camera* b) {
         bool ta = a->targetTexture != nullptr, tb = b->targetTexture != nullptr;
@@ -84,7 +129,8 @@ std::vector<Camera*> RenderSystem::CamerasInOrder(World& world) {
 }
 
 std::vector<Light*> RenderSystem::Lights(World& world) {
-    return world.FindObjectsOfType<Light>();
+    RefreshLists(world);
+    return lists.lights;
 }
 
 void RenderSystem::BeginRender(World& world) {
@@ -93,8 +139,15 @@ void RenderSystem::BeginRender(World& world) {
     if (owingSystem == this) owingSystem = nullptr;
     frameNumber = world.frameCount;
     preparedFrame = frameNumber;
-    world.ComponentsOfType(frameRenderers);
-    for (Renderer* r : frameRenderers) r->isVisible = false;
+    RefreshLists(world);
+    if (clearAllMarks) {
+        for (Renderer* r : lists.all) r->isVisible = false;
+        clearAllMarks = false;
+    } else {
+        // The same renderers as when these were marked, none of them gone.
+        for (Renderer* r : marked) r->isVisible = false;
+    }
+    marked.clear();
     lastFrameStats = {};
 }
 
@@ -131,11 +184,11 @@ void RenderSystem::CollectDrawList(World& world, Camera& camera, std::vector<Dra
     ctx.cameraRight = ct.right();
     ctx.out = &out;
     Frustum frustum = FrustumOf(camera);
-    for (Renderer* r : frameRenderers) {
+    for (Renderer* r : ListsHold(world) ? lists.shown : lists.all) {
         if (!Sees(camera, frustum, *r)) continue;
         size_t before = out.size();
         r->Emit(ctx);
-        if (out.size() > before) r->isVisible = true;
+        if (out.size() > before) Mark(*r);
     }
     // Opaque items front to back, so hidden pixels fail the depth test before they are shaded; blended
     // ones back to front within their sorting layer and order. The last keys make the order total, the
@@ -164,10 +217,10 @@ void RenderSystem::MarkVisible(World& world, Camera& camera) {
     if (preparedFrame != world.frameCount) BeginRender(world);
     Transform::ReadOnlyStretch poses;
     Frustum frustum = FrustumOf(camera);
-    for (Renderer* r : frameRenderers) {
+    for (Renderer* r : ListsHold(world) ? lists.shown : lists.all) {
         if (!Sees(camera, frustum, *r)) continue;
         int n = r->CountItems();
-        if (n > 0) r->isVisible = true;
+        if (n > 0) Mark(*r);
         lastFrameStats.drawItems += n;
     }
     lastFrameStats.cameras += 1;
@@ -191,8 +244,10 @@ struct Candidate {
 };
 
 // As MarkVisible for one camera's view and mask, with what each candidate answers kept for the frame's other
-// cameras; returns the items counted.
-int MarkSeen(const Frustum& frustum, uint32_t cullingMask, std::vector<Candidate>& candidates) {
+// cameras; returns the items counted. `mark` marks a renderer as seen.
+template <typename MarkFn>
+int MarkSeen(const Frustum& frustum, uint32_t cullingMask, std::vector<Candidate>& candidates,
+             MarkFn&& mark) {
     int items = 0;
     for (Candidate& k : candidates) {
         if (!(cullingMask & k.layerBit)) continue;
@@ -204,7 +259,7 @@ int MarkSeen(const Frustum& frustum, uint32_t cullingMask, std::vector<Candidate
             if (!frustum.SphereVisible(k.centre, k.radius)) continue;
         }
         if (k.items < 0) k.items = k.renderer->CountItems();
-        if (k.items > 0) k.renderer->isVisible = true;
+        if (k.items > 0) mark(*k.renderer);
         items += k.items;
     }
     return items;
@@ -221,22 +276,20 @@ void RenderSystem::EndFrame(World& world) {
         BeginRender(world);
         static std::vector<Candidate> candidates;
         candidates.clear();
-        candidates.reserve(frameRenderers.size());
-        owedMeshes.clear();
-        owedCameras.clear();
-        {
-            Transform::ReadOnlyStretch poses;
-            for (Renderer* r : frameRenderers) {
-                uint32_t bit = 0;
-                if (r->IsAlive() && r->isActiveAndEnabled()) {
-                    const int layer = r->gameObject()->layer;
-                    if (layer >= 0 && layer <= 31) bit = 1u << layer;
-                }
-                if (!bit) continue;
-                if (ComponentCast<MeshRenderer>(r)) owedMeshes.push_back({r->Serial(), bit});
-                else candidates.push_back({r, bit, r->cullable(), false, -1, Vec3{}, 0.0f});
-            }
+        // The meshes are those of the lists; only their layers are taken now, the one field of theirs read
+        // later that nothing marks when it changes.
+        owedMeshBits.resize(lists.meshes.size());
+        for (size_t i = 0; i < lists.meshes.size(); ++i) {
+            const int layer = lists.meshes[i]->gameObject()->layer;
+            owedMeshBits[i] = layer >= 0 && layer <= 31 ? 1u << layer : 0;
         }
+        for (Renderer* r : lists.others) {
+            const int layer = r->gameObject()->layer;
+            if (layer >= 0 && layer <= 31)
+                candidates.push_back({r, 1u << layer, r->cullable(), false, -1, Vec3{}, 0.0f});
+        }
+        owedCameras.clear();
+        auto mark = [this](Renderer& r) { Mark(r); };
         for (Camera* c : CamerasInOrder(world)) {
             {
                 Transform::ReadOnlyStretch poses;
@@ -245,7 +298,7 @@ void RenderSystem::EndFrame(World& world) {
                 for (int i = 0; i < 6; ++i)
                     for (int j = 0; j < 4; ++j) owed.planes[i][j] = frustum.planes[i][j];
                 owed.cullingMask = c->cullingMask;
-                lastFrameStats.drawItems += MarkSeen(frustum, c->cullingMask, candidates);
+                lastFrameStats.drawItems += MarkSeen(frustum, c->cullingMask, candidates, mark);
                 lastFrameStats.cameras += 1;
             }
             // The effects make their calls as in a window, so what they would draw can be checked.
@@ -254,7 +307,7 @@ void RenderSystem::EndFrame(World& world) {
             ctx.destination = {1, c->targetWidth(), c->targetHeight()};
             ImageEffect::RunOn(*c, ctx, world.frameCount);
         }
-        if (!owedMeshes.empty() && !owedCameras.empty()) {
+        if (!lists.meshes.empty() && !owedCameras.empty()) {
             owedWorld = &world;
             owingSystem = this;
         }
@@ -271,27 +324,43 @@ void RenderSystem::Settle() {
     owedWorld = nullptr;
     if (owingSystem == this) owingSystem = nullptr;
     if (!world) return;
-    // The meshes found again by serial: one freed since the frame (a scene unloaded after it) is not among the
-    // world's live ones, and its serial is never given again.
-    std::sort(owedMeshes.begin(), owedMeshes.end(),
-              [](const OwedMesh& a, const OwedMesh& b) { return a.serial < b.serial; });
-    std::vector<MeshRenderer*> meshes;
-    world->ComponentsOfType(meshes);
     std::vector<Candidate> found;
-    for (MeshRenderer* m : meshes) {
-        auto it = std::lower_bound(owedMeshes.begin(), owedMeshes.end(), m->Serial(),
-                                   [](const OwedMesh& o, uint64_t serial) { return o.serial < serial; });
-        if (it != owedMeshes.end() && it->serial == m->Serial())
-            found.push_back({m, it->layerBit, true, false, -1, Vec3{}, 0.0f});
+    found.reserve(lists.meshes.size());
+    if (ListsHold(*world)) {
+        // Nothing was made, destroyed or switched on or off since the frame: its meshes are the lists' own.
+        for (size_t i = 0; i < lists.meshes.size(); ++i)
+            if (owedMeshBits[i])
+                found.push_back({lists.meshes[i], owedMeshBits[i], true, false, -1, Vec3{}, 0.0f});
+    } else {
+        // The meshes found again by serial: one freed since the frame (a scene unloaded after it) is not
+        // among the world's live ones, and its serial is never given again.
+        struct OwedMesh {
+            uint64_t serial;
+            uint32_t layerBit;
+        };
+        std::vector<OwedMesh> owed;
+        owed.reserve(owedMeshBits.size());
+        for (size_t i = 0; i < owedMeshBits.size() && i < lists.meshSerials.size(); ++i)
+            if (owedMeshBits[i]) owed.push_back({lists.meshSerials[i], owedMeshBits[i]});
+        std::sort(owed.begin(), owed.end(),
+                  [](const OwedMesh& a, const OwedMesh& b) { return a.serial < b.serial; });
+        std::vector<MeshRenderer*> meshes;
+        world->ComponentsOfType(meshes);
+        for (MeshRenderer* m : meshes) {
+            auto it = std::lower_bound(owed.begin(), owed.end(), m->Serial(),
+                                       [](const OwedMesh& o, uint64_t serial) { return o.serial < serial; });
+            if (it != owed.end() && it->serial == m->Serial())
+                found.push_back({m, it->layerBit, true, false, -1, Vec3{}, 0.0f});
+        }
     }
     Transform::ReadOnlyStretch poses;
+    auto mark = [this](Renderer& r) { Mark(r); };
     for (const OwedCamera& camera : owedCameras) {
         Frustum frustum;
         for (int i = 0; i < 6; ++i)
             for (int j = 0; j < 4; ++j) frustum.planes[i][j] = camera.planes[i][j];
-        lastFrameStats.drawItems += MarkSeen(frustum, camera.cullingMask, found);
+        lastFrameStats.drawItems += MarkSeen(frustum, camera.cullingMask, found, mark);
     }
-    owedMeshes.clear();
     owedCameras.clear();
 }
 

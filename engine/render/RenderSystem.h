@@ -74,21 +74,46 @@ public:
 
 private:
     // What a headless frame needs to cull its meshes later: each camera's view and mask, in camera order, and
-    // the meshes that could be drawn, by serial (a mesh gone since is not found again) with their layer bit.
+    // the layers of the meshes that could be drawn (`lists.meshes`; found again by serial when the lists no
+    // longer hold, so that a mesh gone since is not found).
     struct OwedCamera {
         float planes[6][4];
         uint32_t cullingMask;
     };
-    struct OwedMesh {
-        uint64_t serial;
-        uint32_t layerBit;
-    };
     World* owedWorld = nullptr;
     std::vector<OwedCamera> owedCameras;
-    std::vector<OwedMesh> owedMeshes;
     void Settle();
 
-    std::vector<Renderer*> frameRenderers;
+    // The world's renderers, cameras and lights, found again only when some tree, enabled flag or template
+    // write changed since (the counts in TreeChanges.h and FieldWrites.h): while those hold, no renderer was
+    // made, destroyed, switched on or off, and the scene order is the same, so a frame with nothing changed
+    // casts, climbs and filters nothing.
+    struct Lists {
+        World* world = nullptr;
+        uint64_t tree = 0, enables = 0, reads = 0;
+        std::vector<Renderer*> all;         // every live renderer, active or not
+        std::vector<Renderer*> shown;       // of them those alive, enabled and on an active object
+        std::vector<Renderer*> meshes;      // the mesh renderers of `shown`
+        std::vector<uint64_t> meshSerials;  // theirs, in the same order
+        std::vector<Renderer*> others;      // the other renderers of `shown`
+        std::vector<Camera*> cameras;       // enabled on active objects, in scene order
+        std::vector<Light*> lights;         // the same
+    };
+    Lists lists;
+    // Whether `lists` still describes `world`; RefreshLists finds them again when not (true: it did).
+    bool ListsHold(const World& world) const;
+    bool RefreshLists(World& world);
+    // The renderers marked visible since the frame began: a frame whose lists held clears only these.
+    std::vector<Renderer*> marked;
+    void Mark(Renderer& r);
+    // Set when the lists were found again: the next frame clears every renderer's mark, since one in `marked`
+    // may be gone.
+    bool clearAllMarks = true;
+    // The layer bits of `lists.meshes` at the owing frame's end (0: on no valid layer). The lists are not
+    // found again before owed culling is done, so while they hold at the read the meshes are the same
+    // objects.
+    std::vector<uint32_t> owedMeshBits;
+
     std::vector<std::filesystem::path> pendingCaptures;
     int64_t frameNumber = -1;
     int64_t preparedFrame = -2;

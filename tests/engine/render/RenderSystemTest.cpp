@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <functional>
 
 #include "engine/content/TemplateLoader.h"
 #include "engine/render/Camera.h"
@@ -95,9 +96,9 @@ TEST_F(RenderSystemTest, HeadlessFramesBuildNoDrawListsYetCountAndMarkWhatIsSeen
     EXPECT_EQ(counter->emits, 1) << "a window's draw list still asks it";
 }
 
-// A headless frame culls its meshes only when a mark or the count is read after it: what the read finds must be
-// the frame's own answer for every camera and mask, counted once however often it is read, and a later frame
-// (or a world gone) must leave nothing of it behind.
+// A headless frame culls its meshes only when a mark or the count is read after it: what the read finds must
+// be the frame's own answer for every camera and mask, counted once however often it is read, and a later
+// frame (or a world gone) must leave nothing of it behind.
 TEST_F(RenderSystemTest, HeadlessMeshMarksReadAfterTheFrameAreThatFramesOwn) {
     SceneObject* side = SceneObject::Create("SideCam");
     side->transform().SetLocalPosition({100, 0, -10});
@@ -140,6 +141,67 @@ TEST_F(RenderSystemTest, HeadlessMeshMarksReadAfterTheFrameAreThatFramesOwn) {
     worldPtr.reset();
     RenderSystem::SettleOwedCulling();
     worldPtr = std::make_unique<World>();
+}
+
+// Frames keep the lists of renderers and cameras while nothing was made, destroyed, switched or moved in a
+// tree; every such change between frames must still reach the next frame's marks and count, and a frame where
+// nothing changed must clear the marks of what it no longer sees.
+TEST_F(RenderSystemTest, KeptRendererListsFollowEveryChangeBetweenFrames) {
+    auto* a = Cube("A", {0, 0, 0});
+    auto* counter = SceneObject::Create("Counter")->AddComponent<EmitCounter>();
+    MeshRenderer* b = nullptr;
+    SceneObject* copy = nullptr;
+    auto& stats = RenderSystem::Of(world()).lastFrameStats;
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        int items;
+        bool aSeen;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, 1 + 2, true},
+        {"A moved out of view",
+         [&] {
+             a->transform().SetLocalPosition({0, 0, -20});
+         },
+         2, false},
+        {"A moved back",
+         [&] {
+             a->transform().SetLocalPosition({0, 0, 0});
+         },
+         1 + 2, true},
+        {"B made",
+         [&] {
+             b = Cube("B", {1, 0, 0});
+         },
+         1 + 1 + 2, true},
+        {"B switched off", [&] { b->SetEnabled(false); }, 1 + 2, true},
+        {"B switched on", [&] { b->SetEnabled(true); }, 1 + 1 + 2, true},
+        {"the counter's object deactivated", [&] { counter->gameObject()->SetActive(false); }, 1 + 1, true},
+        {"A on a layer the camera leaves out",
+         [&] {
+             a->gameObject()->layer = 5;
+             cam->cullingMask = ~(1u << 5);
+         },
+         1, false},
+        {"A back on its layer", [&] { a->gameObject()->layer = 0; }, 1 + 1, true},
+        {"B copied", [&] { copy = Instantiate(b->gameObject()); }, 1 + 1 + 1, true},
+        {"B destroyed", [&] { world().Destroy(b->gameObject()); }, 1 + 1, true},
+        {"the camera switched off", [&] { cam->SetEnabled(false); }, 0, false},
+        {"the camera switched on", [&] { cam->SetEnabled(true); }, 1 + 1, true},
+    };
+    for (const Case& c : cases) {
+        c.make();
+        Step();
+        EXPECT_EQ(stats.drawItems, c.items) << c.change;
+        EXPECT_EQ(bool(a->isVisible), c.aSeen) << c.change;
+    }
+    ASSERT_TRUE(copy);
+    // Destroyed after a frame and before the read: the frame's owed culling does not find it.
+    Step();
+    world().Destroy(copy);
+    EXPECT_EQ(stats.drawItems, 1);
+    EXPECT_TRUE(a->isVisible);
 }
 
 TEST_F(RenderSystemTest, RoundShapesSmallOnScreenAreDrawnWithFewerSides) {
