@@ -2,17 +2,24 @@
 #include "engine/ui/EventSystem.h"
 
 #include <algorithm>
+#include <cstring>
 
+#include "engine/content/FieldWrites.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/TreeChanges.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/CanvasUpdate.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Graphic.h"
+#include "engine/ui/RectChanges.h"
 #include "engine/ui/RectMask.h"
 
 namespace engine {
@@ -51,8 +58,11 @@ EventSystem* EventSystem::current() {
     return w ? w->FindObjectOfType<EventSystem>() : nullptr;
 }
 
-std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 screen) {
-    std::vector<RaycastResult> hits;
+namespace {
+// Offers every raycast-target graphic under the screen point to `take`, the top-most first, until it returns
+// false.
+template <typename Take>
+void RaycastInOrder(Vec2 screen, Take&& take) {
     const auto& layers = CanvasUpdate::Layers();
     for (int l = int(layers.size()) - 1; l >= 0; --l) {
         const auto& graphics = layers[size_t(l)].graphics;
@@ -72,10 +82,71 @@ std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 screen) {
             r.depth = g->depth();
             r.sortingLayer = l;
             r.screenPosition = screen;
-            hits.push_back(r);
+            if (!take(r)) return;
         }
     }
+}
+
+// The views and projections of the cameras the shown root canvases are placed by, in layer order, into `out`;
+// false when a shown canvas had a transform written since the canvas pass last cleared its tree's marks.
+bool ReadCanvasPlacement(std::vector<Matrix4x4>& out) {
+    out.clear();
+    for (const CanvasUpdate::Layer& layer : CanvasUpdate::Layers()) {
+        Canvas* c = layer.canvas.get();
+        if (!c || c->transform().writtenSinceCleared()) return false;
+        if (!c->isRootCanvas()) continue;
+        if (Camera* cam = c->RootMappingCamera()) {
+            out.push_back(cam->worldToCameraMatrix());
+            out.push_back(cam->projectionMatrix());
+        }
+    }
+    return true;
+}
+}  // namespace
+
+std::vector<RaycastResult> EventSystem::RaycastAll(Vec2 screen) {
+    std::vector<RaycastResult> hits;
+    RaycastInOrder(screen, [&](RaycastResult& r) {
+        hits.push_back(std::move(r));
+        return true;
+    });
     return hits;
+}
+
+bool EventSystem::RaycastFirst(Vec2 screen, RaycastResult& hit) {
+    bool found = false;
+    RaycastInOrder(screen, [&](RaycastResult& r) {
+        hit = std::move(r);
+        found = true;
+        return false;
+    });
+    return found;
+}
+
+void EventSystem::NoteCanvasesLeft() {
+    CanvasesLeft& c = canvasesLeft;
+    c.world = World::CurrentOrNull();
+    c.tree = LastTreeChange();
+    c.rects = LastRectChange();
+    c.enables = LastEnableChange();
+    c.reads = LastFieldWrite();
+    c.screenWidth = Screen::width();
+    c.screenHeight = Screen::height();
+    // A tree the pass left written (its layout moved something after the tree's sync) is synced again next
+    // time.
+    c.known = ReadCanvasPlacement(c.cameraViews);
+}
+
+bool EventSystem::CanvasesAsLeft() const {
+    const CanvasesLeft& c = canvasesLeft;
+    if (!c.known || c.world != World::CurrentOrNull() || c.tree != LastTreeChange() ||
+        c.rects != LastRectChange() || c.enables != LastEnableChange() || c.reads != LastFieldWrite() ||
+        c.screenWidth != Screen::width() || c.screenHeight != Screen::height())
+        return false;
+    static std::vector<Matrix4x4> views;
+    return ReadCanvasPlacement(views) && views.size() == c.cameraViews.size() &&
+           (views.empty() ||
+            std::memcmp(views.data(), c.cameraViews.data(), views.size() * sizeof(Matrix4x4)) == 0);
 }
 
 bool EventSystem::IsPointerOverUI(int pointerId) const {
@@ -90,7 +161,8 @@ bool EventSystem::IsPointerOverUI(int pointerId) const {
         return false;
     }
     CanvasUpdate::Run();
-    return !RaycastAll(position).empty();
+    RaycastResult hit;
+    return RaycastFirst(position, hit);
 }
 
 bool EventSystem::IsPointerOverAnyUI(int pointerId) {
@@ -98,7 +170,8 @@ bool EventSystem::IsPointerOverAnyUI(int pointerId) {
     if (pointerId != kMousePointerId) return false;
     Vec3 m = Input::mousePosition();
     CanvasUpdate::Run();
-    return !RaycastAll({m.x, m.y}).empty();
+    RaycastResult hit;
+    return RaycastFirst({m.x, m.y}, hit);
 }
 
 PointerEventData& EventSystem::DataFor(int pointerId, PointerButton button) {
@@ -223,14 +296,17 @@ void EventSystem::HandleDrag(PointerEventData& data) {
 }
 
 void EventSystem::ProcessPointer(int pointerId, PointerButton button, Vec2 screen, bool pressed,
-                                 bool released, Vec2 scroll) {
-    CanvasUpdate::Run();
+                                 bool released, Vec2 scroll, bool canvasesAsLeft) {
+    if (!canvasesAsLeft) {
+        CanvasUpdate::Run();
+        NoteCanvasesLeft();
+    }
     PointerEventData& data = DataFor(pointerId, button);
     data.delta = screen - data.position;
     data.position = screen;
     data.scrollDelta = scroll;
-    auto hits = RaycastAll(screen);
-    data.pointerCurrentRaycast = hits.empty() ? RaycastResult{} : hits.front();
+    RaycastResult hit;
+    data.pointerCurrentRaycast = RaycastFirst(screen, hit) ? std::move(hit) : RaycastResult{};
     SceneObject* over = data.pointerCurrentRaycast.gameObject.get();
     const bool touch = pointerId >= 0;
     // Hover belongs to the left-button state of a pointer; other buttons only press and release.
@@ -300,9 +376,14 @@ void EventSystem::ReadDevices() {
     Vec3 m = Input::mousePosition();
     Vec2 mouse{m.x, m.y};
     Vec2 scroll = Input::mouseScrollDelta();
-    // Every frame, also without movement: a panel that opens or moves under a resting pointer is entered.
-    ProcessPointer(kMousePointerId, PointerButton::Left, mouse, Input::GetMouseButtonDown(0),
-                   Input::GetMouseButtonUp(0), scroll);
+    const bool down = Input::GetMouseButtonDown(0), up = Input::GetMouseButtonUp(0);
+    // Every frame, also without movement: a panel that opens or moves under a resting pointer is entered. A
+    // pointer that rests where the last pass left it, over canvases as that pass left them, is raycast again
+    // without bringing the canvases up to date (drawing a frame does that in a window).
+    const PointerEventData* last = pointerData(kMousePointerId);
+    const bool resting = last && last->position == mouse && !down && !up && scroll.sqrMagnitude() == 0;
+    ProcessPointer(kMousePointerId, PointerButton::Left, mouse, down, up, scroll,
+                   resting && CanvasesAsLeft());
     for (int b = 1; b < 3; ++b)
         if (Input::GetMouseButtonDown(b) || Input::GetMouseButtonUp(b))
             ProcessPointer(kMousePointerId, PointerButton(b), mouse, Input::GetMouseButtonDown(b),

@@ -63,9 +63,13 @@ public:
 
 private:
     PointerEventData& DataFor(int pointerId, PointerButton button);
-    // One pointer step: move to `screen`, then press and/or release `button`, then drag and scroll.
+    // One pointer step: move to `screen`, then press and/or release `button`, then drag and scroll. The
+    // canvases are brought up to date first unless `canvasesAsLeft` says the last pass left them so.
     void ProcessPointer(int pointerId, PointerButton button, Vec2 screen, bool pressed, bool released,
-                        Vec2 scroll);
+                        Vec2 scroll, bool canvasesAsLeft = false);
+    // The top-most raycast-target graphic under the screen point, as RaycastAll's first; none when there is
+    // none.
+    static bool RaycastFirst(Vec2 screenPoint, RaycastResult& hit);
     void HandlePress(PointerEventData& data, SceneObject* over);
     void HandleRelease(PointerEventData& data, SceneObject* over);
     void HandleDrag(PointerEventData& data);
@@ -74,6 +78,22 @@ private:
 
     std::map<std::pair<int, int>, PointerEventData> pointers;
     Ref<SceneObject> selected;
+
+    // What the canvas pass's answers hang on, as this system's last pass left them: the counts of tree,
+    // rectangle, enable and template changes, the screen's size, whether any shown canvas had a transform
+    // written since, and the views of the cameras the canvases are placed by. While it holds, a resting
+    // pointer's pass would find the canvases as they are, so only its raycast is made again (which reads
+    // the graphics' own values and poses as they stand).
+    struct CanvasesLeft {
+        bool known = false;
+        const void* world = nullptr;
+        uint64_t tree = 0, rects = 0, enables = 0, reads = 0;
+        int screenWidth = 0, screenHeight = 0;
+        std::vector<Matrix4x4> cameraViews;  // each mapping camera's view then projection, in layer order
+    };
+    CanvasesLeft canvasesLeft;
+    void NoteCanvasesLeft();
+    bool CanvasesAsLeft() const;
 };
 
 }  // namespace engine

@@ -4,11 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "engine/content/Reflection.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/ui/CanvasElement.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventHandlers.h"
 #include "engine/ui/RectMask.h"
@@ -42,6 +46,15 @@ public:
     void OnScroll(PointerEventData&) override { Note("scroll"); }
 };
 VQZ_COMPONENT(UiPointerSpy, engine::Component) {}
+
+// Counts the canvas passes that reach its tree.
+class UiPassCounter : public Component, public CanvasElement {
+public:
+    int passes = 0;
+    void OnCanvasUpdate(CanvasUpdateStage) override { ++passes; }
+    bool UpdatesAfterLayout() const override { return false; }
+};
+VQZ_COMPONENT(UiPassCounter, engine::Component) {}
 
 namespace {
 
@@ -214,6 +227,89 @@ TEST_F(UiEventSystem, MouseOfTheInputClicksInTheFrameOfTheRelease) {
     Step();
     EXPECT_EQ(frontClicks, 1);
     EXPECT_EQ(backClicks, 0);
+}
+
+// A mouse at rest: while nothing the canvases hang on changed, no canvas pass runs again for it, yet whatever
+// comes under the pointer or leaves it is entered or left in the frame of the change, as when every frame ran
+// the pass.
+TEST_F(UiEventSystem, ARestingMouseMeetsEveryChangeUnderItInTheFrameOfTheChange) {
+    auto* counter = canvas->gameObject()->AddComponent<UiPassCounter>();
+    // A popup at the upper right, hidden at first, with a group of its own.
+    RectTransform* popupRect =
+        MakeRect(canvas->gameObject(), "Popup", {1, 1}, {1, 1}, {-100, -100}, {100, 100});
+    SceneObject* popup = popupRect->gameObject();
+    popup->AddComponent<Image>();
+    popup->AddComponent<UiPointerSpy>();
+    auto* group = popup->AddComponent<CanvasGroup>();
+    popup->SetActive(false);
+    events->readDeviceInput = true;
+    ScriptedInput::MouseMove({700, 500});
+    Step();
+    struct Case {
+        const char* change;
+        std::function<void()> make;
+        std::vector<std::string> events;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}, {}},
+        {"the popup shown", [&] { popup->SetActive(true); }, {"enter Popup"}},
+        {"its group lets pointers through", [&] { group->blocksRaycasts = false; }, {"exit Popup"}},
+        {"its group blocks again", [&] { group->blocksRaycasts = true; }, {"enter Popup"}},
+        {"moved away by its rectangle",
+         [&] {
+             popupRect->SetAnchoredPosition({-300, -100});
+         },
+         {"exit Popup"}},
+        {"moved back",
+         [&] {
+             popupRect->SetAnchoredPosition({-100, -100});
+         },
+         {"enter Popup"}},
+        {"a wider screen takes it away", [] { Screen::SetResolution(1000, 600, false); }, {"exit Popup"}},
+        {"the screen as before", [] { Screen::SetResolution(800, 600, false); }, {"enter Popup"}},
+        {"its image switched off", [&] { popup->GetComponent<Image>()->SetEnabled(false); }, {"exit Popup"}},
+        {"and on", [&] { popup->GetComponent<Image>()->SetEnabled(true); }, {"enter Popup"}},
+    };
+    for (const Case& c : cases) {
+        c.make();
+        UiPointerSpy::log.clear();
+        Step();
+        EXPECT_EQ(UiPointerSpy::log, c.events) << c.change;
+    }
+    const int passes = counter->passes;
+    Step(3);
+    EXPECT_EQ(counter->passes, passes) << "a resting pointer over unchanged canvases runs no canvas pass";
+    ScriptedInput::MouseMove({710, 500});
+    Step();
+    EXPECT_EQ(counter->passes, passes + 1) << "a moved pointer brings the canvases up to date";
+}
+
+// A canvas placed in front of a camera follows the camera in the pass; a resting mouse over it must find it
+// placed anew after the camera moved or changed its lens, and so stays over the same panel.
+TEST_F(UiEventSystem, ARestingMouseStaysOverACameraCanvasWhoseCameraMoves) {
+    canvas->gameObject()->SetActive(false);
+    SceneObject* camObject = SceneObject::Create("Camera");
+    auto* cam = camObject->AddComponent<Camera>();
+    Canvas* placed = MakeCanvas("Placed");
+    placed->renderMode = RenderMode::ScreenSpaceCamera;
+    placed->worldCamera = cam;
+    placed->planeDistance = 10;
+    RectTransform* panel = MakeRect(placed->gameObject(), "Panel", {0.4f, 0.4f}, {0.6f, 0.6f}, {}, {});
+    panel->gameObject()->AddComponent<Image>();
+    panel->gameObject()->AddComponent<UiPointerSpy>();
+    events->readDeviceInput = true;
+    ScriptedInput::MouseMove({400, 300});
+    Step();
+    ASSERT_EQ(events->hoveredObject(), panel->gameObject());
+    UiPointerSpy::log.clear();
+    camObject->transform().SetLocalPosition({50, 0, 0});
+    Step();
+    camObject->transform().SetLocalPosition({50, 20, -5});
+    Step();
+    cam->fieldOfView = 30;
+    Step();
+    EXPECT_EQ(UiPointerSpy::log, std::vector<std::string>{});
+    EXPECT_EQ(events->hoveredObject(), panel->gameObject());
 }
 
 }  // namespace
