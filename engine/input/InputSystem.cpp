@@ -27,6 +27,24 @@ void InputSystem::SetBindings(InputBindings b) {
     binds = std::move(b);
     axes.clear();
     bindingAxes.clear();
+    bindingsByName.clear();
+}
+
+const std::vector<uint32_t>& InputSystem::BindingsNamed(std::string_view name) {
+    auto it = bindingsByName.find(name);
+    if (it == bindingsByName.end()) {
+        std::vector<uint32_t> found;
+        for (size_t i = 0; i < binds.bindings.size(); ++i)
+            if (binds.bindings[i].name == name) found.push_back(static_cast<uint32_t>(i));
+        it = bindingsByName.emplace(std::string(name), std::move(found)).first;
+    }
+    return it->second;
+}
+
+const InputSystem::AxisState* InputSystem::AxisOf(uint32_t binding) const {
+    if (bindingAxes.size() == binds.bindings.size()) return bindingAxes[binding];
+    auto it = axes.find(binds.bindings[binding].name);
+    return it == axes.end() ? nullptr : &it->second;
 }
 
 bool InputSystem::Press(Edges& e) {
@@ -269,7 +287,7 @@ float InputSystem::RawMouse(const InputBinding& b) const {
 }
 
 bool InputSystem::Known(std::string_view name) {
-    if (binds.Has(name)) return true;
+    if (!BindingsNamed(name).empty()) return true;
     if (std::find(reportedUnknown.begin(), reportedUnknown.end(), name) == reportedUnknown.end()) {
         reportedUnknown.emplace_back(name);
         Log::Error("Input '{}' is not bound; add it to data/Input/Bindings.json", name);
@@ -278,30 +296,37 @@ bool InputSystem::Known(std::string_view name) {
 }
 
 float InputSystem::GetAxis(std::string_view name) {
-    if (!Known(name)) return 0;
+    const std::vector<uint32_t>& named = BindingsNamed(name);
+    if (named.empty() && !Known(name)) return 0;
     float best = 0;
-    for (const InputBinding* b : binds.Find(name)) {
-        auto it = axes.find(b->name);
-        float keysPart = it == axes.end() ? 0 : it->second.value;
-        for (float v : {keysPart, RawPad(*b), RawMouse(*b)})
+    for (uint32_t i : named) {
+        const InputBinding& b = binds.bindings[i];
+        const AxisState* s = AxisOf(i);
+        float keysPart = s ? s->value : 0;
+        for (float v : {keysPart, RawPad(b), RawMouse(b)})
             if (std::abs(v) > std::abs(best)) best = v;
     }
     return best;
 }
 
 float InputSystem::GetAxisRaw(std::string_view name) {
-    if (!Known(name)) return 0;
+    const std::vector<uint32_t>& named = BindingsNamed(name);
+    if (named.empty() && !Known(name)) return 0;
     float best = 0;
-    for (const InputBinding* b : binds.Find(name))
-        for (float v : {RawKeys(*b), RawPad(*b), RawMouse(*b)})
+    for (uint32_t i : named) {
+        const InputBinding& b = binds.bindings[i];
+        for (float v : {RawKeys(b), RawPad(b), RawMouse(b)})
             if (std::abs(v) > std::abs(best)) best = v;
+    }
     return best;
 }
 
 InputSystem::Edges InputSystem::GetButton(std::string_view name) {
     Edges out;
-    if (!Known(name)) return out;
-    for (const InputBinding* b : binds.Find(name)) {
+    const std::vector<uint32_t>& named = BindingsNamed(name);
+    if (named.empty() && !Known(name)) return out;
+    for (uint32_t i : named) {
+        const InputBinding* b = &binds.bindings[i];
         auto merge = [&](Edges e) {
             out.held |= e.held;
             out.down |= e.down;
@@ -312,8 +337,7 @@ InputSystem::Edges InputSystem::GetButton(std::string_view name) {
         for (int m : b->mouseButtons) merge(mouse(m));
         for (PadButton p : b->positivePad) merge(pad(p));
         for (PadButton p : b->negativePad) merge(pad(p));
-        if (auto it = axes.find(b->name); it != axes.end())
-            merge({it->second.padHeld, it->second.padDown, it->second.padUp});
+        if (const AxisState* s = AxisOf(i)) merge({s->padHeld, s->padDown, s->padUp});
     }
     return out;
 }

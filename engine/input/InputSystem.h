@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -76,6 +77,11 @@ private:
     float RawPad(const InputBinding& b) const;
     float RawMouse(const InputBinding& b) const;
     bool Known(std::string_view name);
+    // The indices of the bindings of that name (none: not bound), found once per name and set of bindings:
+    // components ask for their buttons by name every frame.
+    const std::vector<uint32_t>& BindingsNamed(std::string_view name);
+    // A binding's axis state, or none before the first frame after the bindings were set.
+    const AxisState* AxisOf(uint32_t binding) const;
     void Apply(World& world, const InputEvent& e);
     void SetMethod(InputMethod m);
     bool Press(Edges& e);
@@ -101,6 +107,7 @@ private:
     // Each binding's entry of `axes`, in binding order (map entries stay put): the frame's axis update
     // looks no name up. Filled on the first frame after the bindings are set.
     std::vector<AxisState*> bindingAxes;
+    std::map<std::string, std::vector<uint32_t>, std::less<>> bindingsByName;
     std::vector<std::string> reportedUnknown;
     InputMethod method = InputMethod::MouseKeyboard;
     bool methodSet = false;

@@ -28,6 +28,9 @@ void ImageEffectContext::Blit(ImageBuffer from, ImageBuffer to, const Material* 
     r.height = to.height;
     if (material) r.values = *material;
     for (auto& [name, buffer] : bind) r.boundBuffers.emplace_back(name, buffer.id);
+    // A record moves by copying its material's tables, so the room for a camera's usual chain is made at once
+    // rather than by doubling.
+    if (recorded.empty()) recorded.reserve(16);
     recorded.push_back(std::move(r));
 }
 

@@ -213,9 +213,12 @@ TEST_F(InputTest, UnknownInputsAndBadBindingsAreReported) {
     EXPECT_EQ(b.bindings[0].positiveKeys, (std::vector<KeyCode>{KeyCode::Q}));
     EXPECT_TRUE(log.ContainsSubstring("unknown key or button 'Hyperdrive'"));
     EXPECT_TRUE(log.ContainsSubstring("has no name"));
+    // Asked for before it is bound and again after: new bindings are looked up afresh.
+    EXPECT_FALSE(Input::GetButton("Fly"));
     InputSystem::Of(world()).SetBindings(b);
     ScriptedInput::KeyDown(KeyCode::Q);
     Step();
     EXPECT_TRUE(Input::GetButtonDown("Fly"));
+    EXPECT_FALSE(Input::GetButton("Jump"));
     EXPECT_FALSE(InputBindings::Parse("[1, 2", "Input/Broken.json", b));
 }
