@@ -19,7 +19,10 @@ void ImageEffectContext::Release(ImageBuffer buffer) {
 void ImageEffectContext::Blit(ImageBuffer from, ImageBuffer to, const Material* material,
                               std::string_view program, int pass,
                               std::vector<std::pair<std::string, ImageBuffer>> bind) {
-    ImagePassRecord r;
+    // A record moves by copying its material's tables (a material has no move of its own), so it is made in
+    // its place, in room made at once for a camera's usual chain rather than by doubling.
+    if (recorded.empty()) recorded.reserve(16);
+    ImagePassRecord& r = recorded.emplace_back();
     r.program = std::string(program);
     r.pass = pass;
     r.from = from.id;
@@ -28,10 +31,6 @@ void ImageEffectContext::Blit(ImageBuffer from, ImageBuffer to, const Material* 
     r.height = to.height;
     if (material) r.values = *material;
     for (auto& [name, buffer] : bind) r.boundBuffers.emplace_back(name, buffer.id);
-    // A record moves by copying its material's tables, so the room for a camera's usual chain is made at once
-    // rather than by doubling.
-    if (recorded.empty()) recorded.reserve(16);
-    recorded.push_back(std::move(r));
 }
 
 void ImageEffect::OnRenderImage(ImageEffectContext& ctx) {
