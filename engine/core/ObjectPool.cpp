@@ -22,6 +22,12 @@ void* Allocate(std::size_t size) {
 void Release(void* block, std::size_t) noexcept {
     ::operator delete(block);
 }
+void* AllocateLines(std::size_t size) {
+    return ::operator new(size, std::align_val_t{64});
+}
+void ReleaseLines(void* block, std::size_t) noexcept {
+    ::operator delete(block, std::align_val_t{64});
+}
 
 #else
 
@@ -78,6 +84,61 @@ void* Allocate(std::size_t size) {
         return b;
     }
     return Carve((c + 1) * kGrain);
+}
+
+namespace {
+constexpr std::size_t kLine = 64;
+constexpr std::size_t kLargestLines = 4096;
+constexpr std::size_t kLineClasses = kLargestLines / kLine;
+
+struct LineLists {
+    FreeBlock* free[kLineClasses];
+    char* cursor;
+    std::size_t left;
+};
+__attribute__((tls_model("initial-exec"))) thread_local LineLists lineLists{};
+
+std::size_t LineClassOf(std::size_t size) {
+    return (size + kLine - 1) / kLine - (size ? 1 : 0);
+}
+}  // namespace
+
+void* AllocateLines(std::size_t size) {
+    if (size > kLargestLines) return ::operator new(size, std::align_val_t{kLine});
+    const std::size_t c = LineClassOf(size);
+    LineLists& l = lineLists;
+    if (FreeBlock* b = l.free[c]) {
+        l.free[c] = b->next;
+        return b;
+    }
+    const std::size_t blockSize = (c + 1) * kLine;
+    if (l.left < blockSize) {
+        if (l.left >= kLine) {
+            auto* rest = reinterpret_cast<FreeBlock*>(l.cursor);
+            const std::size_t rc = l.left / kLine - 1;
+            rest->next = l.free[rc];
+            l.free[rc] = rest;
+        }
+        l.cursor = static_cast<char*>(::operator new(kChunk, std::align_val_t{kLine}));
+        l.left = kChunk;
+    }
+    void* block = l.cursor;
+    l.cursor += blockSize;
+    l.left -= blockSize;
+    return block;
+}
+
+void ReleaseLines(void* block, std::size_t size) noexcept {
+    if (!block) return;
+    if (size > kLargestLines) {
+        ::operator delete(block, std::align_val_t{kLine});
+        return;
+    }
+    auto* b = static_cast<FreeBlock*>(block);
+    LineLists& l = lineLists;
+    const std::size_t c = LineClassOf(size);
+    b->next = l.free[c];
+    l.free[c] = b;
 }
 
 void Release(void* block, std::size_t size) noexcept {
