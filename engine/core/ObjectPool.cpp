@@ -3,6 +3,10 @@
 
 #include <cstdint>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define VQZ_POOL_OFF 1
@@ -91,12 +95,36 @@ constexpr std::size_t kLine = 64;
 constexpr std::size_t kLargestLines = 4096;
 constexpr std::size_t kLineClasses = kLargestLines / kLine;
 
+// Past the first mebibyte, line blocks come from 2 MiB chunks on huge pages where the system gives them:
+// a frame step over tens of thousands of routines touches a line or two on each of thousands of pages, and
+// with small pages nearly each of those lines costs a walk of the page tables as well.
+constexpr std::size_t kHugeChunk = 2 * 1024 * 1024;
+constexpr std::size_t kSmallChunksUpTo = 1024 * 1024;
+
 struct LineLists {
     FreeBlock* free[kLineClasses];
     char* cursor;
     std::size_t left;
+    std::size_t made;  // bytes of chunks made so far
 };
+
 __attribute__((tls_model("initial-exec"))) thread_local LineLists lineLists{};
+
+char* NewLineChunk(std::size_t& size) {
+    LineLists& l = lineLists;
+    if (l.made < kSmallChunksUpTo) {
+        size = kChunk;
+        l.made += size;
+        return static_cast<char*>(::operator new(kChunk, std::align_val_t{kLine}));
+    }
+    size = kHugeChunk;
+    l.made += size;
+    void* chunk = ::operator new(kHugeChunk, std::align_val_t{kHugeChunk});
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    madvise(chunk, kHugeChunk, MADV_HUGEPAGE);  // a hint: without huge pages the chunk works the same
+#endif
+    return static_cast<char*>(chunk);
+}
 
 std::size_t LineClassOf(std::size_t size) {
     return (size + kLine - 1) / kLine - (size ? 1 : 0);
@@ -119,8 +147,7 @@ void* AllocateLines(std::size_t size) {
             rest->next = l.free[rc];
             l.free[rc] = rest;
         }
-        l.cursor = static_cast<char*>(::operator new(kChunk, std::align_val_t{kLine}));
-        l.left = kChunk;
+        l.cursor = NewLineChunk(l.left);
     }
     void* block = l.cursor;
     l.cursor += blockSize;
