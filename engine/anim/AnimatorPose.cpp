@@ -188,19 +188,13 @@ void Animator::ApplyPose() {
     if (bones.empty()) return;
 
     const size_t n = bones.size();
-    // Scratch kept between calls (every animator runs this every frame); each list starts as a fresh one
-    // would. Nothing called from here samples another animator.
+    // Scratch kept between calls (every animator runs this every frame); each value is written before it is
+    // read, and the flags start as fresh ones would. Nothing called from here samples another animator.
     struct Channels {
         std::vector<Vec3> pos;
         std::vector<Quat> rot;
         std::vector<char> hasPos, hasRot;
-        void Reset(size_t count) {
-            pos.assign(count, Vec3{});
-            rot.assign(count, Quat{});
-            hasPos.assign(count, 0);
-            hasRot.assign(count, 0);
-        }
-        // For lists whose values are read only where their flag is set: only the flags start again.
+        // A value is read only where its flag is set, or after this pass wrote it: only the flags start again.
         void ResetFlags(size_t count) {
             if (pos.size() != count) {
                 pos.resize(count);
@@ -218,14 +212,16 @@ void Animator::ApplyPose() {
     } scratch;
     auto& pos = scratch.pos;
     auto& rot = scratch.rot;
-    pos.assign(n, Vec3{});
-    rot.assign(n, Quat{});
+    pos.resize(n);
+    rot.resize(n);
     for (size_t b = 0; b < n; ++b) {
         pos[b] = bones[b].bindPosition;
         rot[b] = bones[b].bindRotation;
     }
-    // Per layer: each channel blends the layer's clips; a clip without that channel holds the bind pose.
-    scratch.layer.Reset(n);
+    // Per layer: each channel blends the layer's clips; a clip without that channel holds the bind pose. A
+    // layer's blend reads a bone's value only after its first clip wrote it (and its flags start again for
+    // each layer), so the values need no clearing.
+    scratch.layer.ResetFlags(n);
     auto& lp = scratch.layer.pos;
     auto& lr = scratch.layer.rot;
     auto& hasPos = scratch.layer.hasPos;
