@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/anim/PoseBlend.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 
@@ -52,9 +53,13 @@ Quat TurnTowards(Vec3 from, Vec3 to, float maxDegrees, float weight) {
     return Quat::Slerp(Quat::identity(), full, Mathf::Clamp01(limited * weight));
 }
 
-// Quat::Slerp(q, q, 1), to the bit. A unit quaternion takes the slerp's straight branch, whose mix at one
-// is q's own components (a product by zero keeps their sign, so -0 stays -0); only a quaternion far from
-// unit length goes through the trigonometry, which is then the slerp's own.
+}  // namespace
+
+namespace pose_blend {
+
+// A unit quaternion takes the slerp's straight branch, whose mix at one is q's own components (a product by
+// zero keeps their sign, so -0 stays -0); only a quaternion far from unit length goes through the
+// trigonometry, which is then the slerp's own.
 Quat SlerpOntoItself(Quat q) {
     const glm::quat g = q.glm();
     const float cosTheta = glm::dot(g, g);
@@ -62,7 +67,26 @@ Quat SlerpOntoItself(Quat q) {
     return Quat::Slerp(q, q, 1.0f);
 }
 
-}  // namespace
+// The slerp's curved branch at t = 1 is (sin(0 * angle) * from + sin(1 * angle) * to') / sin(angle), to'
+// being `to` turned into from's hemisphere: the same operations in the same order, with the one sine
+// computed once. The straight branch (and anything not a number) is left to the slerp, where it is cheap.
+Quat SlerpAllTheWay(Quat from, Quat to) {
+    const glm::quat x = from.glm();
+    glm::quat z = to.glm();
+    float cosTheta = glm::dot(x, z);
+    if (cosTheta < 0.0f) {
+        z = -z;
+        cosTheta = -cosTheta;
+    }
+    if (!(cosTheta <= 1.0f - glm::epsilon<float>())) return Quat::Slerp(from, to, 1.0f);
+    const float angle = std::acos(cosTheta);
+    const float sine = std::sin(angle);
+    // sin(0 * angle): the angle is finite and above zero here, so the product and its sine are +0.
+    constexpr float none = 0.0f;
+    return Quat::From((none * x + sine * z) / sine);
+}
+
+}  // namespace pose_blend
 
 SceneObject* Animator::AvatarRootObject() const {
     SceneObject* root = avatarRoot.get();
@@ -164,15 +188,18 @@ void Animator::ApplyPose() {
     if (bones.empty()) return;
 
     const size_t n = bones.size();
-    // Scratch kept between calls (every animator runs this every frame); each list starts as a fresh one
-    // would. Nothing called from here samples another animator.
+    // Scratch kept between calls (every animator runs this every frame); each value is written before it is
+    // read, and the flags start as fresh ones would. Nothing called from here samples another animator.
     struct Channels {
         std::vector<Vec3> pos;
         std::vector<Quat> rot;
         std::vector<char> hasPos, hasRot;
-        void Reset(size_t count) {
-            pos.assign(count, Vec3{});
-            rot.assign(count, Quat{});
+        // A value is read only where its flag is set, or after this pass wrote it: only the flags start again.
+        void ResetFlags(size_t count) {
+            if (pos.size() != count) {
+                pos.resize(count);
+                rot.resize(count);
+            }
             hasPos.assign(count, 0);
             hasRot.assign(count, 0);
         }
@@ -185,14 +212,16 @@ void Animator::ApplyPose() {
     } scratch;
     auto& pos = scratch.pos;
     auto& rot = scratch.rot;
-    pos.assign(n, Vec3{});
-    rot.assign(n, Quat{});
+    pos.resize(n);
+    rot.resize(n);
     for (size_t b = 0; b < n; ++b) {
         pos[b] = bones[b].bindPosition;
         rot[b] = bones[b].bindRotation;
     }
-    // Per layer: each channel blends the layer's clips; a clip without that channel holds the bind pose.
-    scratch.layer.Reset(n);
+    // Per layer: each channel blends the layer's clips; a clip without that channel holds the bind pose. A
+    // layer's blend reads a bone's value only after its first clip wrote it (and its flags start again for
+    // each layer), so the values need no clearing.
+    scratch.layer.ResetFlags(n);
     auto& lp = scratch.layer.pos;
     auto& lr = scratch.layer.rot;
     auto& hasPos = scratch.layer.hasPos;
@@ -215,7 +244,7 @@ void Animator::ApplyPose() {
             const AnimationClip* clip = ctrl->Clip(clipIndex);
             if (!clip) return;
             float t = ClipTime(*clip, s.time);
-            scratch.clip.Reset(n);
+            scratch.clip.ResetFlags(n);
             auto& sp = scratch.clip.pos;
             auto& sr = scratch.clip.rot;
             auto& gotPos = scratch.clip.hasPos;
@@ -242,7 +271,7 @@ void Animator::ApplyPose() {
                     lpw[b] > 0 ? Vec3::LerpUnclamped(lpw[b] == weight ? vp : lp[b], vp, weight / lpw[b]) : vp;
                 lrw[b] += weight;
                 // The first clip with a say in the bone (a single clip, always) blends onto itself.
-                lr[b] = lrw[b] > 0 ? (lrw[b] == weight ? SlerpOntoItself(vr) : Quat::Slerp(lr[b], vr, weight / lrw[b]))
+                lr[b] = lrw[b] > 0 ? (lrw[b] == weight ? pose_blend::SlerpOntoItself(vr) : Quat::Slerp(lr[b], vr, weight / lrw[b]))
                                    : vr;
             }
         };
@@ -260,7 +289,8 @@ void Animator::ApplyPose() {
                              Quat::Slerp(Quat::identity(), Quat::Inverse(bones[b].bindRotation) * lr[b], w);
             } else {
                 if (hasPos[b]) pos[b] = Vec3::Lerp(pos[b], lp[b], w);
-                if (hasRot[b]) rot[b] = Quat::Slerp(rot[b], lr[b], w);
+                if (hasRot[b])
+                    rot[b] = w >= 1.0f ? pose_blend::SlerpAllTheWay(rot[b], lr[b]) : Quat::Slerp(rot[b], lr[b], w);
             }
         }
     }

@@ -3,6 +3,10 @@
 
 #include <cstdint>
 
+#if defined(__linux__)
+#include <sys/mman.h>
+#endif
+
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
 #define VQZ_POOL_OFF 1
@@ -21,6 +25,12 @@ void* Allocate(std::size_t size) {
 }
 void Release(void* block, std::size_t) noexcept {
     ::operator delete(block);
+}
+void* AllocateLines(std::size_t size) {
+    return ::operator new(size, std::align_val_t{64});
+}
+void ReleaseLines(void* block, std::size_t) noexcept {
+    ::operator delete(block, std::align_val_t{64});
 }
 
 #else
@@ -78,6 +88,84 @@ void* Allocate(std::size_t size) {
         return b;
     }
     return Carve((c + 1) * kGrain);
+}
+
+namespace {
+constexpr std::size_t kLine = 64;
+constexpr std::size_t kLargestLines = 4096;
+constexpr std::size_t kLineClasses = kLargestLines / kLine;
+
+// Past the first mebibyte, line blocks come from 2 MiB chunks on huge pages where the system gives them:
+// a frame step over tens of thousands of routines touches a line or two on each of thousands of pages, and
+// with small pages nearly each of those lines costs a walk of the page tables as well.
+constexpr std::size_t kHugeChunk = 2 * 1024 * 1024;
+constexpr std::size_t kSmallChunksUpTo = 1024 * 1024;
+
+struct LineLists {
+    FreeBlock* free[kLineClasses];
+    char* cursor;
+    std::size_t left;
+    std::size_t made;  // bytes of chunks made so far
+};
+
+__attribute__((tls_model("initial-exec"))) thread_local LineLists lineLists{};
+
+char* NewLineChunk(std::size_t& size) {
+    LineLists& l = lineLists;
+    if (l.made < kSmallChunksUpTo) {
+        size = kChunk;
+        l.made += size;
+        return static_cast<char*>(::operator new(kChunk, std::align_val_t{kLine}));
+    }
+    size = kHugeChunk;
+    l.made += size;
+    void* chunk = ::operator new(kHugeChunk, std::align_val_t{kHugeChunk});
+#if defined(__linux__) && defined(MADV_HUGEPAGE)
+    madvise(chunk, kHugeChunk, MADV_HUGEPAGE);  // a hint: without huge pages the chunk works the same
+#endif
+    return static_cast<char*>(chunk);
+}
+
+std::size_t LineClassOf(std::size_t size) {
+    return (size + kLine - 1) / kLine - (size ? 1 : 0);
+}
+}  // namespace
+
+void* AllocateLines(std::size_t size) {
+    if (size > kLargestLines) return ::operator new(size, std::align_val_t{kLine});
+    const std::size_t c = LineClassOf(size);
+    LineLists& l = lineLists;
+    if (FreeBlock* b = l.free[c]) {
+        l.free[c] = b->next;
+        return b;
+    }
+    const std::size_t blockSize = (c + 1) * kLine;
+    if (l.left < blockSize) {
+        if (l.left >= kLine) {
+            auto* rest = reinterpret_cast<FreeBlock*>(l.cursor);
+            const std::size_t rc = l.left / kLine - 1;
+            rest->next = l.free[rc];
+            l.free[rc] = rest;
+        }
+        l.cursor = NewLineChunk(l.left);
+    }
+    void* block = l.cursor;
+    l.cursor += blockSize;
+    l.left -= blockSize;
+    return block;
+}
+
+void ReleaseLines(void* block, std::size_t size) noexcept {
+    if (!block) return;
+    if (size > kLargestLines) {
+        ::operator delete(block, std::align_val_t{kLine});
+        return;
+    }
+    auto* b = static_cast<FreeBlock*>(block);
+    LineLists& l = lineLists;
+    const std::size_t c = LineClassOf(size);
+    b->next = l.free[c];
+    l.free[c] = b;
 }
 
 void Release(void* block, std::size_t size) noexcept {

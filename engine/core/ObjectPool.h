@@ -15,6 +15,11 @@ namespace engine {
 namespace object_pool {
 void* Allocate(std::size_t size);
 void Release(void* block, std::size_t size) noexcept;
+// Blocks on whole 64-byte cache lines, in lists of their own: for records a frame step reads a line at a
+// time (routines' frames and records), so that one never straddles a line it did not need. Blocks made one
+// after another lie one after another.
+void* AllocateLines(std::size_t size);
+void ReleaseLines(void* block, std::size_t size) noexcept;
 }  // namespace object_pool
 
 // An allocator over the pool, for the shared records that std::allocate_shared makes.
@@ -28,6 +33,22 @@ struct ObjectPoolAllocator {
     void deallocate(T* p, std::size_t n) noexcept { object_pool::Release(p, n * sizeof(T)); }
     template <typename U>
     bool operator==(const ObjectPoolAllocator<U>&) const {
+        return true;
+    }
+};
+
+// The same for records aligned to a cache line.
+template <typename T>
+struct LinePoolAllocator {
+    using value_type = T;
+    static_assert(alignof(T) <= 64, "line blocks are aligned to 64 bytes");
+    LinePoolAllocator() = default;
+    template <typename U>
+    LinePoolAllocator(const LinePoolAllocator<U>&) {}
+    T* allocate(std::size_t n) { return static_cast<T*>(object_pool::AllocateLines(n * sizeof(T))); }
+    void deallocate(T* p, std::size_t n) noexcept { object_pool::ReleaseLines(p, n * sizeof(T)); }
+    template <typename U>
+    bool operator==(const LinePoolAllocator<U>&) const {
         return true;
     }
 };

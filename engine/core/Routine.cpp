@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
+#include "engine/core/ObjectPool.h"
 
 namespace engine {
 
@@ -30,6 +31,13 @@ Routine::~Routine() {
     if (handle) handle.destroy();
 }
 
+void* Routine::promise_type::operator new(std::size_t size) {
+    return object_pool::AllocateLines(size);
+}
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+    object_pool::ReleaseLines(frame, size);
+}
+
 void Routine::promise_type::unhandled_exception() {
     try {
         throw;
@@ -47,7 +55,12 @@ void Routine::promise_type::unhandled_exception() {
 
 std::coroutine_handle<> Routine::FinalAwaiter::await_suspend(Handle h) noexcept {
     auto& p = h.promise();
-    if (p.continuation && !(p.state && p.state->failed)) return p.continuation;
+    if (!p.continuation) {
+        // Only the outermost frame has no parent to go on with.
+        if (p.state) p.state->rootDone = true;
+        return std::noop_coroutine();
+    }
+    if (!(p.state && p.state->failed)) return p.continuation;
     return std::noop_coroutine();
 }
 
@@ -76,7 +89,7 @@ void RoutineHandle::await_suspend(Routine::Handle waiter) noexcept {
     ++w->waitNumber;
     w->current = waiter;
     // A stopped target never finishes, so its waiters are never resumed.
-    if (!state->stopped) state->joiners.push_back(w->weak_from_this());
+    if (!state->stopped) state->joiners.push_back(w->self);
 }
 
 static RoutineState* BeginWait(Routine::Handle h, WaitKind kind) {
@@ -95,14 +108,16 @@ void NextFrame::await_suspend(Routine::Handle h) noexcept {
 
 void WaitSeconds::await_suspend(Routine::Handle h) noexcept {
     RoutineState* s = BeginWait(h, WaitKind::GameSeconds);
-    s->until = s->scheduler->gameTime + seconds;
-    s->scheduler->OnWait(*s);
+    RoutineScheduler* scheduler = s->scheduler;
+    s->until = scheduler->gameTime + seconds;
+    scheduler->OnWait(*s);
 }
 
 void WaitRealSeconds::await_suspend(Routine::Handle h) noexcept {
     RoutineState* s = BeginWait(h, WaitKind::RealSeconds);
-    s->until = s->scheduler->realTime + seconds;
-    s->scheduler->OnWait(*s);
+    RoutineScheduler* scheduler = s->scheduler;
+    s->until = scheduler->realTime + seconds;
+    scheduler->OnWait(*s);
 }
 
 void WaitUntil::await_suspend(Routine::Handle h) noexcept {
@@ -118,9 +133,8 @@ void WaitWhile::await_suspend(Routine::Handle h) noexcept {
 }
 
 void EndOfFrame::await_suspend(Routine::Handle h) noexcept {
-    BeginWait(h, WaitKind::EndOfFrame);
-    RoutineState* s = StateOf(h);
-    s->scheduler->AddEndOfFrameWaiter(s->weak_from_this());
+    RoutineState* s = BeginWait(h, WaitKind::EndOfFrame);
+    s->scheduler->AddEndOfFrameWaiter(s->self);
 }
 
 void AsyncOperation::Complete() {
@@ -146,7 +160,7 @@ void AsyncOperation::await_suspend(Routine::Handle h) noexcept {
 struct RoutineScheduler::Timers {
     struct Entry {
         RoutineState* state;
-        uint64_t waitNumber;
+        uint32_t waitNumber;
         uint64_t serial;
         double until;
         int64_t slot;  // where it is filed: never before the wheel's first slot
@@ -156,7 +170,7 @@ struct RoutineScheduler::Timers {
     struct Due {
         uint64_t order;  // the routine's start order times two, plus one for the real clock
         RoutineState* state;
-        uint64_t waitNumber;
+        uint32_t waitNumber;
         uint64_t serial() const { return order >> 1; }
         bool real() const { return (order & 1) != 0; }
     };
@@ -377,12 +391,15 @@ bool EarlierStart(const RoutineState* a, const RoutineState* b) {
 
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine, std::string name) {
     if (!routine.Valid()) return {};
-    auto s = std::make_shared<RoutineState>();
-    s->scheduler = this;
+    // Carved on whole lines, beside the frame the routine's call has just made.
+    auto s = std::allocate_shared<RoutineState>(LinePoolAllocator<RoutineState>{});
+    s->self = s;
     s->owner = owner;
     s->ownerLife = owner->Life();
+    s->life = s->ownerLife.get();
     s->root = routine.Release();
     s->root.promise().state = s.get();
+    s->scheduler = this;
     s->current = s->root;
     s->name = std::move(name);
     s->serial = nextSerial++;
@@ -427,7 +444,7 @@ void RoutineScheduler::Resume(RoutineState* s) {
     s->running = true;
     s->current.resume();
     s->running = false;
-    if (s->root.done() && !s->failed) {
+    if (s->rootDone && !s->failed) {
         Finish(s);
     } else if (s->stopRequested) {
         Kill(s);
@@ -436,7 +453,7 @@ void RoutineScheduler::Resume(RoutineState* s) {
 
 void RoutineScheduler::Retire(RoutineState* s) {
     // A destroyed owner's memory may already be gone; its list is never walked again.
-    if (s->ownerLife->target) {
+    if (s->life->target) {
         if (s->ownerPrev) {
             s->ownerPrev->ownerNext = s->ownerNext;
         } else if (s->owner->routineHead == s) {
@@ -498,9 +515,9 @@ void RoutineScheduler::StopAllOf(const Component* owner) {
     std::sort(mine.begin(), mine.end(), EarlierStart);
     std::vector<std::shared_ptr<RoutineState>> keep;
     keep.reserve(mine.size());
-    for (RoutineState* s : mine) keep.push_back(s->shared_from_this());
+    for (RoutineState* s : mine) keep.push_back(s->self.lock());
     for (RoutineState* s : mine)
-        if (s->owner == owner && s->ownerLife->target == owner) Kill(s);
+        if (s->owner == owner && s->life->target == owner) Kill(s);
 }
 
 bool RoutineScheduler::Ready(const RoutineState& s) const {
@@ -526,7 +543,7 @@ void RoutineScheduler::Visit(RoutineState* s) {
     if (s->visitedFrame == frame) return;
     s->visitedFrame = frame;
     if (s->finished || s->stopped || s->running) return;
-    if (!s->ownerLife->target) {
+    if (!s->life->target) {
         Kill(s);
         return;
     }
@@ -571,13 +588,8 @@ void RoutineScheduler::ResumeFrameWaiters() {
         if (i < polledCount && (j >= dueCount || polled[i]->serial < due[j].serial())) {
             // Fetching ahead hides the wait for records spread over memory when many routines run: the
             // record a little ahead, and the coroutine frame of one nearer, whose record has arrived.
-            if (i + 16 < polledCount) {
-                // The part of a record a frame reads, from its start to the owner's life, spans up to three lines.
-                const RoutineState* far = polled[i + 16];
-                __builtin_prefetch(far);
-                __builtin_prefetch(&far->visitedFrame);
-                __builtin_prefetch(&far->ownerLife);
-            }
+            if (i + 16 < polledCount) __builtin_prefetch(polled[i + 16]);  // the record's first line
+
             if (i + 8 < polledCount) __builtin_prefetch(polled[i + 8]->current.address());
             RoutineState* s = polled[i++];
             Visit(s);
@@ -588,12 +600,7 @@ void RoutineScheduler::ResumeFrameWaiters() {
             }
         } else {
             // The same fetching ahead for the due ones, whose records nothing has read yet this step.
-            if (j + 16 < dueCount) {
-                const RoutineState* far = due[j + 16].state;
-                __builtin_prefetch(far);
-                __builtin_prefetch(&far->visitedFrame);
-                __builtin_prefetch(&far->ownerLife);
-            }
+            if (j + 16 < dueCount) __builtin_prefetch(due[j + 16].state);
             if (j + 8 < dueCount) {
                 // A frame of a few dozen bytes often crosses into the next line.
                 const char* frameStart = static_cast<const char*>(due[j + 8].state->current.address());

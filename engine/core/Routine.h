@@ -13,6 +13,7 @@
 #pragma once
 
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -39,9 +40,13 @@ public:
         void await_resume() noexcept {}
     };
 
+    // Kept to two pointers: a small routine's frame then has its resume point and locals in its first line.
     struct promise_type {
         RoutineState* state = nullptr;
         std::coroutine_handle<> continuation;  // the parent frame when run as a child
+        // Frames lie on whole cache lines from the object pool: a due routine's resume reads the fewest.
+        static void* operator new(std::size_t size);
+        static void operator delete(void* frame, std::size_t size) noexcept;
         Routine get_return_object() { return Routine(Handle::from_promise(*this)); }
         std::suspend_always initial_suspend() noexcept { return {}; }
         FinalAwaiter final_suspend() noexcept { return {}; }
@@ -166,34 +171,37 @@ private:
     std::shared_ptr<Data> data;
 };
 
-enum class WaitKind { None, NextFrame, GameSeconds, RealSeconds, Until, While, EndOfFrame, Join, Async };
+enum class WaitKind : uint8_t { None, NextFrame, GameSeconds, RealSeconds, Until, While, EndOfFrame, Join, Async };
 
 // The scheduler's record of one started routine: the owned coroutine chain and what it waits for. Everything
 // the frame step reads or writes of a waiting routine that comes due (its check, its resume, its next wait
-// and the timer entry that files it) lies together at the front, so that with many routines each due one
-// costs two cache lines of its record; the rest is read only when it starts, ends, or waits otherwise.
-struct RoutineState : std::enable_shared_from_this<RoutineState> {
-    std::coroutine_handle<> current;  // the innermost suspended frame
-    Routine::Handle root;
+// and the timer entry that files it) fills the record's first cache line, which starts the record (the
+// record is carved on whole lines); the rest is read only when the routine starts, ends, or waits otherwise.
+struct RoutineState {
+    alignas(64) std::coroutine_handle<> current;  // the innermost suspended frame
     RoutineScheduler* scheduler = nullptr;
     int64_t waitFrame = 0;  // the frame in which the wait began
     double until = 0;
-    // The scheduler's bookkeeping: the frame it was last looked at, the wait's number (a timer entry of an
-    // older wait is stale), whether the routine is on the list checked every frame, its start order.
+    // The scheduler's bookkeeping: the frame it was last looked at, the routine's start order, the wait's
+    // number (a timer entry of an older wait is stale) and the timer entries that point at this record.
     int64_t visitedFrame = -1;
-    uint64_t waitNumber = 0;
     uint64_t serial = 0;
-    uint32_t timersFiled = 0;  // the scheduler's timer entries that point at this record
+    ObjectLife* life = nullptr;  // the owner's, held by `ownerLife`
+    uint32_t waitNumber = 0;
+    uint16_t timersFiled = 0;
     WaitKind wait = WaitKind::None;
-    bool running = false;
-    bool finished = false;  // ran to its end
-    bool stopped = false;   // cancelled; its frames are gone
-    bool stopRequested = false;
-    bool failed = false;  // threw; treated as stopped
-    bool polled = false;
-    std::shared_ptr<ObjectLife> ownerLife;
+    bool running : 1 = false;
+    bool finished : 1 = false;  // ran to its end
+    bool stopped : 1 = false;   // cancelled; its frames are gone
+    bool stopRequested : 1 = false;
+    bool failed : 1 = false;  // threw; treated as stopped
+    bool polled : 1 = false;    // on the list checked every frame
+    bool rootDone : 1 = false;  // the outermost frame reached its end (set as it does)
 
+    Routine::Handle root;
+    std::shared_ptr<ObjectLife> ownerLife;
     Component* owner = nullptr;
+    std::weak_ptr<RoutineState> self;
     std::function<bool()> predicate;
     std::shared_ptr<AsyncOperation::Data> operation;
     std::vector<std::weak_ptr<RoutineState>> joiners;

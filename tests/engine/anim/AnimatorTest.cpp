@@ -2,8 +2,14 @@
 // motion and IK on a small bone tree, and the sample humanoid controller.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+
 #include "engine/anim/Animator.h"
 #include "engine/anim/AnimatorController.h"
+#include "engine/anim/PoseBlend.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -384,6 +390,44 @@ TEST_F(AnimatorTest, SampleFigureIdlesWalksAttacksAndDies) {
     EXPECT_LT(a->GetBoneTransform(HumanBodyBones::Hips)->localPosition().y, 0.5f);
     for (const auto& m : log.Messages())
         if (m.level != LogLevel::Info) ADD_FAILURE() << m.text;
+}
+
+TEST(PoseBlendTest, ShortWaysThroughTheSlerpGiveItsBits) {
+    // The pose's short ways must give Quat::Slerp's result to the bit, or a figure's bones would move by a
+    // rounding step: random rotations, and the cases that take the slerp's other branches or edges.
+    auto bits = [](Quat q) {
+        uint32_t b[4];
+        std::memcpy(b, &q, sizeof b);
+        return std::vector<uint32_t>(b, b + 4);
+    };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    std::vector<std::pair<Quat, Quat>> pairs = {
+        {Quat::identity(), Quat::identity()},
+        {Quat{0, 0, 0, 1}, Quat{-0.0f, 0, -0.0f, 1}},                // signs of zero
+        {Quat{-0.0f, -0.0f, 0, -1}, Quat{0, 0, -0.0f, 1}},           // opposite hemispheres, one rotation
+        {Quat::AngleAxis(30, Vec3::up()), Quat::AngleAxis(30.001f, Vec3::up())},  // the straight branch
+        {Quat::AngleAxis(10, Vec3::right()), Quat::AngleAxis(-170, Vec3::right())},
+        {Quat{1, 0, 0, 0}, Quat{0, 1, 0, 0}},                        // a right angle apart: cos 0
+        {Quat{0.5f, 0.5f, 0.5f, 0.5f}, Quat{-0.5f, 0.5f, -0.5f, 0.5f}},
+        {Quat{0, 0, 0, 3}, Quat{0, 0.6f, 0, 0.8f}},                  // far from unit length
+        {Quat{0, 0, 0, 1e-3f}, Quat{1e-3f, 0, 0, 0}},
+        {Quat{nan, 0, 0, 1}, Quat::identity()},
+        {Quat::identity(), Quat{0, 0, 0, nan}},
+    };
+    std::mt19937 rng(58);
+    std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
+    for (int i = 0; i < 400; ++i) {
+        Quat a{unit(rng), unit(rng), unit(rng), unit(rng)}, b{unit(rng), unit(rng), unit(rng), unit(rng)};
+        pairs.emplace_back(a.normalized(), b.normalized());
+        if (i % 4 == 0) pairs.emplace_back(a, b);  // and unnormalised
+    }
+    for (const auto& [from, to] : pairs) {
+        EXPECT_EQ(bits(pose_blend::SlerpAllTheWay(from, to)), bits(Quat::Slerp(from, to, 1.0f)))
+            << from.x << " " << from.y << " " << from.z << " " << from.w << " -> " << to.x << " " << to.y << " "
+            << to.z << " " << to.w;
+        EXPECT_EQ(bits(pose_blend::SlerpOntoItself(to)), bits(Quat::Slerp(to, to, 1.0f)))
+            << to.x << " " << to.y << " " << to.z << " " << to.w;
+    }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// The pool behind scene objects' and components' memory: blocks by size that never overlap, keep their
-// alignment, and come back for the next object after one is freed.
+// The pool behind scene objects', components' and routines' memory: blocks by size that never overlap, keep
+// their alignment, and come back for the next object after one is freed.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,34 +25,50 @@ VQZ_COMPONENT(WideComponent, engine::Component) {}
 namespace {
 
 TEST(ObjectPoolTest, BlocksOfEverySizeAreAlignedAndApart) {
-    // Sizes at and around the edges of the size classes, the largest pooled size and beyond it.
-    const std::size_t sizes[] = {0, 1, 15, 16, 17, 31, 32, 33, 100, 255, 256, 1000, 2047, 2048, 2049, 5000};
+    // Both kinds of block: sizes at and around the edges of their size classes, the largest pooled size and
+    // beyond it. Blocks of both kinds are held at once, so neither kind hands out the other's memory.
+    struct Kind {
+        const char* name;
+        void* (*allocate)(std::size_t);
+        void (*release)(void*, std::size_t) noexcept;
+        std::size_t alignment;
+        std::vector<std::size_t> sizes;
+    };
+    const Kind kinds[] = {
+        {"blocks", object_pool::Allocate, object_pool::Release, 16,
+         {0, 1, 15, 16, 17, 31, 32, 33, 100, 255, 256, 1000, 2047, 2048, 2049, 5000}},
+        {"lines", object_pool::AllocateLines, object_pool::ReleaseLines, 64,
+         {0, 1, 63, 64, 65, 100, 127, 128, 129, 320, 1000, 4095, 4096, 4097, 9000}},
+    };
     struct Block {
         unsigned char* at;
         std::size_t size;
+        const Kind* kind;
     };
     std::vector<Block> blocks;
     for (int round = 0; round < 3; ++round)
-        for (std::size_t size : sizes) {
-            auto* at = static_cast<unsigned char*>(object_pool::Allocate(size));
-            ASSERT_NE(at, nullptr);
-            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(at) % 16, 0u) << "size " << size;
-            std::memset(at, static_cast<int>(blocks.size() & 0xff), size);
-            blocks.push_back({at, size});
-        }
+        for (const Kind& kind : kinds)
+            for (std::size_t size : kind.sizes) {
+                auto* at = static_cast<unsigned char*>(kind.allocate(size));
+                ASSERT_NE(at, nullptr);
+                EXPECT_EQ(reinterpret_cast<std::uintptr_t>(at) % kind.alignment, 0u) << kind.name << " " << size;
+                std::memset(at, static_cast<int>(blocks.size() & 0xff), size);
+                blocks.push_back({at, size, &kind});
+            }
     // Every block still holds its own pattern: none was handed out twice or overlaps another.
     for (std::size_t i = 0; i < blocks.size(); ++i) {
         const auto& b = blocks[i];
         EXPECT_TRUE(std::all_of(b.at, b.at + b.size, [&](unsigned char c) { return c == (i & 0xff); }))
-            << "block " << i << " of size " << b.size;
+            << b.kind->name << " block " << i << " of size " << b.size;
     }
-    for (const auto& b : blocks) object_pool::Release(b.at, b.size);
-    object_pool::Release(nullptr, 16);  // a null block is ignored, as delete ignores it
-
-    // Freed blocks serve the next requests of their size.
-    auto* again = object_pool::Allocate(100);
-    std::memset(again, 0xab, 100);
-    object_pool::Release(again, 100);
+    for (const auto& b : blocks) b.kind->release(b.at, b.size);
+    for (const Kind& kind : kinds) {
+        kind.release(nullptr, 16);  // a null block is ignored, as delete ignores it
+        // Freed blocks serve the next requests of their size.
+        auto* again = kind.allocate(100);
+        std::memset(again, 0xab, 100);
+        kind.release(again, 100);
+    }
 }
 
 class ObjectPoolWorldTest : public testing_support::WorldFixture {};
