@@ -171,6 +171,8 @@ struct GlRenderer::Impl {
     int64_t vertexBoxesPruned = 0;
     const Bounds& VertexBoxOf(const Mesh& m, int64_t frame);
     GLint overlayScreen = -1, overlayTex = -1;
+    std::vector<OverlayVertex> overlayVertices;  // the frame's overlay, all batches, kept for their capacity
+    std::vector<uint32_t> overlayIndices;
     // The overlay's program for batches of plain colour (the white texture), which samples nothing; built
     // when first needed.
     GLuint overlayPlain = 0;
@@ -783,6 +785,22 @@ void GlRenderer::Impl::DrawOverlay(int w, int h) {
     glActiveTexture(GL_TEXTURE0);
     glBindVertexArray(overlayVao);
     glBindBuffer(GL_ARRAY_BUFFER, overlayVbo);
+    // All batches' triangles go up in one buffer of vertices and one of indices, each batch's indices moved
+    // past the vertices before it: a software driver copies and validates every buffer given, and the HUD is
+    // dozens of small batches a frame.
+    overlayVertices.clear();
+    overlayIndices.clear();
+    for (const OverlayBatch& b : batches) {
+        if (b.vertices.empty() || b.indices.empty()) continue;
+        const auto base = uint32_t(overlayVertices.size());
+        overlayVertices.insert(overlayVertices.end(), b.vertices.begin(), b.vertices.end());
+        for (uint32_t i : b.indices) overlayIndices.push_back(base + i);
+    }
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(overlayVertices.size() * sizeof(OverlayVertex)),
+                 overlayVertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(overlayIndices.size() * sizeof(uint32_t)),
+                 overlayIndices.data(), GL_STREAM_DRAW);
+    size_t firstIndex = 0;
     for (const OverlayBatch& b : batches) {
         if (b.vertices.empty() || b.indices.empty()) continue;
         if (b.clip) {
@@ -813,11 +831,9 @@ void GlRenderer::Impl::DrawOverlay(int w, int h) {
             glUniform2f(program == overlay ? overlayScreen : overlayPlainScreen, float(w), float(h));
         }
         if (program == overlay) glBindTexture(GL_TEXTURE_2D, TextureId(b.texture.get()));
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(b.vertices.size() * sizeof(OverlayVertex)),
-                     b.vertices.data(), GL_STREAM_DRAW);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(b.indices.size() * sizeof(uint32_t)),
-                     b.indices.data(), GL_STREAM_DRAW);
-        glDrawElements(GL_TRIANGLES, GLsizei(b.indices.size()), GL_UNSIGNED_INT, nullptr);
+        glDrawElements(GL_TRIANGLES, GLsizei(b.indices.size()), GL_UNSIGNED_INT,
+                       reinterpret_cast<void*>(firstIndex * sizeof(uint32_t)));
+        firstIndex += b.indices.size();
     }
     glDisable(GL_SCISSOR_TEST);
     glBindVertexArray(0);

@@ -1,28 +1,57 @@
 // Installs SDL_ttf as the font rasteriser; it needs no video subsystem, so text layout works headless.
 #include <SDL2/SDL_ttf.h>
 
+#include <map>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
 #include "engine/render/Font.h"
 
 namespace engine {
 namespace {
 
+// One open font file for all its pixel sizes. Each open copy holds its own tables, shaping data and glyph
+// cache (a few hundred KiB), and texts that fit their box ask for many sizes of one font; switching the size
+// of a single copy gives the same glyphs, since opening at a size sets it the same way.
+struct TtfFile {
+    TTF_Font* font = nullptr;
+    int size = 0;  // the pixel size the font is set to now
+    ~TtfFile() { TTF_CloseFont(font); }
+    TTF_Font* At(int pixelSize) {
+        if (size != pixelSize && TTF_SetFontSize(font, pixelSize) == 0) size = pixelSize;
+        return font;
+    }
+};
+
+// A face reads its sizes' metrics once: asking the shared file for another size drops its glyph cache.
 class TtfFace : public FontFace {
 public:
-    explicit TtfFace(TTF_Font* f) : font(f) {}
-    ~TtfFace() override { TTF_CloseFont(font); }
-    int Ascent() const override { return TTF_FontAscent(font); }
-    int Descent() const override { return TTF_FontDescent(font); }
-    int LineSkip() const override { return TTF_FontLineSkip(font); }
-    bool HasGlyph(uint32_t cp) const override { return TTF_GlyphIsProvided32(font, cp) != 0; }
-    GlyphMetrics Metrics(uint32_t cp) const override {
-        GlyphMetrics m;
-        if (TTF_GlyphMetrics32(font, cp, &m.minX, &m.maxX, &m.minY, &m.maxY, &m.advance) != 0)
-            m.provided = false;
-        return m;
+    TtfFace(std::shared_ptr<TtfFile> f, int px) : file(std::move(f)), px(px) {
+        TTF_Font* font = file->At(px);
+        ascent = TTF_FontAscent(font);
+        descent = TTF_FontDescent(font);
+        lineSkip = TTF_FontLineSkip(font);
     }
-    int Kerning(uint32_t l, uint32_t r) const override { return TTF_GetFontKerningSizeGlyphs32(font, l, r); }
+    int Ascent() const override { return ascent; }
+    int Descent() const override { return descent; }
+    int LineSkip() const override { return lineSkip; }
+    // Whether the font maps a character does not depend on the size.
+    bool HasGlyph(uint32_t cp) const override { return TTF_GlyphIsProvided32(file->font, cp) != 0; }
+    GlyphMetrics Metrics(uint32_t cp) const override {
+        auto [at, added] = metrics.try_emplace(cp);
+        if (added && TTF_GlyphMetrics32(file->At(px), cp, &at->second.minX, &at->second.maxX, &at->second.minY,
+                                        &at->second.maxY, &at->second.advance) != 0)
+            at->second.provided = false;
+        return at->second;
+    }
+    int Kerning(uint32_t l, uint32_t r) const override {
+        auto [at, added] = kerning.try_emplace(uint64_t(l) << 32 | r);
+        if (added) at->second = TTF_GetFontKerningSizeGlyphs32(file->At(px), l, r);
+        return at->second;
+    }
     bool Render(uint32_t cp, GlyphBitmap& out) const override {
-        SDL_Surface* s = TTF_RenderGlyph32_Blended(font, cp, SDL_Color{255, 255, 255, 255});
+        SDL_Surface* s = TTF_RenderGlyph32_Blended(file->At(px), cp, SDL_Color{255, 255, 255, 255});
         if (!s) return false;
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(s);
@@ -58,16 +87,32 @@ public:
     }
 
 private:
-    TTF_Font* font;
+    std::shared_ptr<TtfFile> file;
+    int px;
+    int ascent = 0, descent = 0, lineSkip = 0;
+    mutable std::unordered_map<uint32_t, GlyphMetrics> metrics;
+    mutable std::unordered_map<uint64_t, int> kerning;
 };
 
-std::unique_ptr<FontFace> Open(const std::filesystem::path& file, int pixelSize) {
+std::unique_ptr<FontFace> Open(const std::filesystem::path& path, int pixelSize) {
     static bool ready = TTF_WasInit() || TTF_Init() == 0;
     if (!ready) return nullptr;
-    TTF_Font* f = TTF_OpenFont(file.string().c_str(), pixelSize);
-    if (!f) return nullptr;
-    TTF_SetFontKerning(f, 1);
-    return std::make_unique<TtfFace>(f);
+    // Kept while a face of the file lives (fonts are cached for the whole run, so in practice for good).
+    static std::map<std::string, std::weak_ptr<TtfFile>> open;
+    const std::string key = path.string();
+    std::shared_ptr<TtfFile> file = open[key].lock();
+    if (!file) {
+        TTF_Font* f = TTF_OpenFont(key.c_str(), pixelSize);
+        if (!f) return nullptr;
+        TTF_SetFontKerning(f, 1);
+        file = std::make_shared<TtfFile>();
+        file->font = f;
+        file->size = pixelSize;
+        open[key] = file;
+    } else if (file->At(pixelSize); file->size != pixelSize) {
+        return nullptr;  // as opening the file at that size would fail
+    }
+    return std::make_unique<TtfFace>(std::move(file), pixelSize);
 }
 
 [[maybe_unused]] const bool installed = (Font::SetFaceFactory(&Open), true);

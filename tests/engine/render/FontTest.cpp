@@ -85,3 +85,33 @@ TEST_F(FontTest, TextMeshLaysOutLinesAroundItsAnchor) {
     Bounds b = t->bounds();
     EXPECT_NEAR(b.center.x, 0, 0.3f);  // middle-centre anchor
 }
+
+// Sizes of one font share the open file: a size's metrics, kerning and glyph pictures stay its own whichever
+// size was asked for last, and match what that size gave when it was asked for alone.
+TEST_F(FontTest, SizesOfOneFontKeepTheirOwnGlyphs) {
+    auto small = Font::Get("DejaVuSans", 17);
+    if (small->isReplacement()) GTEST_SKIP() << "DejaVuSans is not installed in " << Font::kSystemFontFolder;
+    const GlyphMetrics g = small->GetGlyph('g');
+    const GlyphBitmap a = small->Rasterize('a');
+    const int kern = small->GetKerning('A', 'V');
+    const int ascent = small->ascent(), line = small->lineHeight();
+    for (int px : {41, 9, 17, 63}) {
+        auto other = Font::Get("DejaVuSans", px);
+        const GlyphBitmap b = other->Rasterize('a');
+        EXPECT_EQ(b.height > a.height, px > 17) << px;
+        EXPECT_EQ(other->GetGlyph('g').advance > g.advance, px > 17) << px;
+        // Back to the first size after another one was used.
+        const GlyphBitmap again = small->Rasterize('a');
+        EXPECT_EQ(again.width, a.width) << px;
+        EXPECT_EQ(again.height, a.height) << px;
+        EXPECT_EQ(again.top, a.top) << px;
+        EXPECT_EQ(again.alpha, a.alpha) << px;
+        EXPECT_EQ(small->GetGlyph('g').advance, g.advance);
+        EXPECT_EQ(small->GetKerning('A', 'V'), kern);
+        EXPECT_EQ(small->ascent(), ascent);
+        EXPECT_EQ(small->lineHeight(), line);
+    }
+    // Glyphs first drawn after other sizes were used are those of this size too.
+    auto big = Font::Get("DejaVuSans", 63);
+    EXPECT_GT(big->Rasterize('W').height, small->Rasterize('W').height);
+}
