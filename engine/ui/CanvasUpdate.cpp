@@ -16,6 +16,8 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutInterfaces.h"
 #include "engine/ui/LayoutRebuilder.h"
+#include "engine/ui/MeshInputs.h"
+#include "engine/ui/RectChanges.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 
@@ -66,9 +68,15 @@ struct TreeWalk {
     // The rectangle of the top's parent, found again when any tree changed (a component added or removed).
     RectTransform* aboveTop = nullptr;
     uint64_t aboveTopTree = ~uint64_t{0};
+    // The last layout pass changed no rectangle, and the controllers' and providers' settings it ran with.
+    // With a sync that found nothing to do before it (nothing written in the tree: texts and images mark it
+    // when a size they report changes), a pass from the same settings would change nothing again.
+    bool laidOutSettled = false;
+    MeshInputs laidOutWith;
 
     void Build(SceneObject* root) {
         synced = false;
+        laidOutSettled = false;
         nodes.clear();
         graphics.clear();
         elements.clear();
@@ -194,8 +202,9 @@ bool AnyLayoutController(Canvas* root) {
 }
 
 // SyncTransform over the active part of the tree, top-down, each rectangle handed to its children (an
-// object without one hands down none, as its children's parentRect() finds none).
-void SyncTree(Canvas* root) {
+// object without one hands down none, as its children's parentRect() finds none). False when it was left out:
+// nothing in the tree was written since its last sync.
+bool SyncTree(Canvas* root) {
     TreeWalk& w = WalkOf(root);
     if (w.aboveTopTree != LastTreeChange()) {
         SceneObject* p = root->gameObject()->parent();
@@ -206,7 +215,7 @@ void SyncTree(Canvas* root) {
     Transform& rootTransform = root->transform();
     if (w.synced && !rootTransform.writtenSinceCleared() && w.syncedEnables == LastEnableChange() &&
         w.syncedReads == LastFieldWrite() && std::memcmp(&w.syncedTop, &top, sizeof top) == 0)
-        return;
+        return false;
     static std::vector<Rect> rects;
     rects.resize(w.nodes.size());
     for (size_t i = 0; i < w.nodes.size(); ++i) {
@@ -225,6 +234,31 @@ void SyncTree(Canvas* root) {
     w.syncedEnables = LastEnableChange();
     w.syncedReads = LastFieldWrite();
     w.syncedTop = top;
+    return true;
+}
+
+// The settings of the tree's layout controllers and size reporters, in walk order.
+void GatherLayoutSettings(const TreeWalk& w, MeshInputs& in) {
+    in.Clear();
+    for (Component* c : w.controllers)
+        if (c->IsAlive())
+            if (auto* l = ComponentCast<LayoutController>(c)) l->AddSettings(in);
+    for (const LayoutRebuilder::Input& i : w.inputs)
+        if (i.component->IsAlive()) i.provider->AddSizeSettings(in);
+}
+
+// The layout pass of a tree just synced (or found standing), left out when it would change nothing.
+void LayOut(Canvas* root, bool synced) {
+    TreeWalk& w = WalkOf(root);
+    static MeshInputs settings;
+    GatherLayoutSettings(w, settings);
+    if (!synced && w.laidOutSettled && settings == w.laidOutWith) return;
+    const uint64_t before = LastRectChange();
+    LayoutRebuilder::RebuildSyncedTree(*root->gameObject(), w.inputs, w.leadingToControllers);
+    // The pass may have changed the walk (a controller that adds children): the settings go with this one.
+    TreeWalk& after = WalkOf(root);
+    after.laidOutSettled = &after == &w && LastRectChange() == before;
+    after.laidOutWith = settings;
 }
 
 struct PendingLayer {
@@ -235,9 +269,38 @@ struct PendingLayer {
     int order;
 };
 
+bool DrawsAfter(const PendingLayer& a, const PendingLayer& b) {
+    if (a.group != b.group) return a.group > b.group;
+    if (a.cameraDepth != b.cameraDepth) return a.cameraDepth > b.cameraDepth;
+    return a.order > b.order;
+}
+
+// The layers of a run in the room of the last run's: each one's graphics list keeps its room too.
+struct LayerList {
+    std::vector<PendingLayer> room;
+    size_t used = 0;
+    void Clear() { used = 0; }
+    void Add(Canvas* canvas, int group, float cameraDepth, int order) {
+        if (used == room.size()) room.emplace_back();
+        PendingLayer& l = room[used++];
+        l.canvas = canvas;
+        l.graphics.clear();
+        l.group = group;
+        l.cameraDepth = cameraDepth;
+        l.order = order;
+    }
+};
+
+struct RunRoom {
+    std::vector<Canvas*> roots;
+    LayerList pending;
+    std::vector<PendingLayer*> order;
+    std::vector<Text*> texts;
+};
+
 // The enabled graphics of the tree into `layers`, from layers[first] on: a nested canvas that overrides
 // sorting starts a layer of its own for its part of the tree.
-void CollectLayers(Canvas* root, size_t first, std::vector<PendingLayer>& layers) {
+void CollectLayers(Canvas* root, size_t first, LayerList& layers) {
     const TreeWalk& w = WalkOf(root);
     static std::vector<size_t> layerOf;
     layerOf.resize(w.nodes.size());
@@ -247,13 +310,13 @@ void CollectLayers(Canvas* root, size_t first, std::vector<PendingLayer>& layers
         size_t current = n.parent < 0 ? first : layerOf[size_t(n.parent)];
         Canvas* c = n.canvas;
         if (c && n.parent >= 0 && c->IsAlive() && c->enabled() && c->overrideSorting) {
-            const PendingLayer& parent = layers[current];
-            layers.push_back({c, {}, parent.group, parent.cameraDepth, c->sortingOrder});
-            current = layers.size() - 1;
+            const PendingLayer& parent = layers.room[current];
+            layers.Add(c, parent.group, parent.cameraDepth, c->sortingOrder);
+            current = layers.used - 1;
         }
         layerOf[i] = current;
         for (uint32_t g = graphicsBegin; g < n.graphicsEnd; ++g)
-            if (w.graphics[g]->enabled()) layers[current].graphics.push_back(w.graphics[g]);
+            if (w.graphics[g]->enabled()) layers.room[current].graphics.push_back(w.graphics[g]);
         graphicsBegin = n.graphicsEnd;
     }
 }
@@ -283,58 +346,77 @@ void CanvasUpdate::Run() {
         walks.rootsEnables = LastEnableChange();
         walks.rootsReads = LastFieldWrite();
     }
-    std::vector<Canvas*> roots;
+    // The lists of a run keep their room from the last one (a frame would otherwise allocate each of them and
+    // every layer's graphics anew); a run started from inside another (an element's update that forces the
+    // canvases) has lists of its own.
+    static RunRoom kept;
+    static int running = 0;
+    RunRoom nested;
+    RunRoom& room = running == 0 ? kept : nested;
+    ++running;
+    std::vector<Canvas*>& roots = room.roots;
+    roots.clear();
     for (Canvas* c : walks.roots)
         if (c->RootIsShown()) roots.push_back(c);
-    std::vector<PendingLayer> pending;
+    LayerList& pending = room.pending;
+    pending.Clear();
     for (Canvas* root : roots) {
         root->UpdateRootPlacement();
         // Each step takes the walk afresh: an element's update may have changed the tree. A sync that
         // would follow no change is left out (it would give the same).
         if (AnyElementFor(root, CanvasUpdateStage::PreLayout))
             UpdateElements(root, CanvasUpdateStage::PreLayout);
-        SyncTree(root);
+        const bool synced = SyncTree(root);
         // The layout pass leaves every rectangle of the active tree synced to its final parent (it syncs the
         // children of each object after that object's controllers), so it needs no sync after it.
-        if (AnyLayoutController(root)) {
-            const TreeWalk& w = WalkOf(root);
-            LayoutRebuilder::RebuildSyncedTree(*root->gameObject(), w.inputs, w.leadingToControllers);
-        }
+        if (AnyLayoutController(root)) LayOut(root, synced);
         if (AnyElementFor(root, CanvasUpdateStage::PostLayout)) {
             UpdateElements(root, CanvasUpdateStage::PostLayout);
-            SyncTree(root);
+            // This sync clears the marks of what the elements wrote: the next layout pass must run.
+            if (SyncTree(root)) WalkOf(root).laidOutSettled = false;
         }
         Camera* cam = root->RootMappingCamera();
-        pending.push_back({root, {}, cam ? 0 : 1, cam ? cam->depth : 0.0f, root->sortingOrder});
-        CollectLayers(root, pending.size() - 1, pending);
+        pending.Add(root, cam ? 0 : 1, cam ? cam->depth : 0.0f, root->sortingOrder);
+        CollectLayers(root, pending.used - 1, pending);
     }
     // Walks of canvases that are gone or no longer roots go.
     if (walks.byRoot.size() > roots.size()) {
         std::erase_if(walks.byRoot, [&](const auto& entry) { return entry.second.usedInRun != walks.run; });
         lastWalkRoot = nullptr;
     }
-    std::stable_sort(pending.begin(), pending.end(), [](const PendingLayer& a, const PendingLayer& b) {
-        if (a.group != b.group) return a.group < b.group;
-        if (a.cameraDepth != b.cameraDepth) return a.cameraDepth < b.cameraDepth;
-        return a.order < b.order;
-    });
-    out.clear();
-    std::vector<Text*> texts;
+    // A stable insertion sort of the few layers (mostly in order already): no room to allocate.
+    std::vector<PendingLayer*>& order = room.order;
+    order.clear();
+    for (size_t i = 0; i < pending.used; ++i) {
+        PendingLayer* p = &pending.room[i];
+        size_t at = order.size();
+        order.push_back(p);
+        while (at > 0 && DrawsAfter(*order[at - 1], *p)) {
+            order[at] = order[at - 1];
+            --at;
+        }
+        order[at] = p;
+    }
+    out.resize(order.size());
+    std::vector<Text*>& texts = room.texts;
+    texts.clear();
     int depth = 0;
-    for (PendingLayer& p : pending) {
-        Layer layer;
+    for (size_t i = 0; i < order.size(); ++i) {
+        const PendingLayer& p = *order[i];
+        Layer& layer = out[i];
         layer.canvas = p.canvas;
+        layer.graphics.clear();
         for (Graphic* g : p.graphics) {
             g->Rebuild();
             g->SetDepth(depth++);
             layer.graphics.emplace_back(g);
             if (auto* t = ComponentCast<Text>(g)) texts.push_back(t);
         }
-        out.push_back(std::move(layer));
     }
     // A font atlas that grew for a later text moved the texture coordinates of the earlier ones.
     for (Text* t : texts)
         if (t->AtlasChangedSinceBuild()) t->Rebuild();
+    --running;
 }
 
 }  // namespace engine
