@@ -3,11 +3,9 @@
 
 #include <typeinfo>
 
-#include "engine/content/FieldWrites.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/SameBits.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/TreeChanges.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/BaseMeshEffect.h"
@@ -102,17 +100,18 @@ bool Graphic::CollectAllMeshInputs(MeshInputs& in) {
 }
 
 bool Graphic::NothingChangedSinceBuild() const {
-    // The kept rectangle and canvas stand while no component was added, removed or switched and no template
-    // wrote a field (what decides which rectangle and canvas a graphic has).
-    if (!quickKnown || verticesDirty || builtTree != LastTreeChange() || builtEnables != LastEnableChange() ||
-        builtReads != LastFieldWrite())
-        return false;
+    // The object's own version moves when a component is added to it or removed (its rectangle, an effect);
+    // an effect switched on or off asks for a rebuild itself, and the template reader writes only the
+    // components it is building, which start dirty.
+    if (!quickKnown || verticesDirty || builtTree != gameObject()->treeVersion()) return false;
+    Canvas* c = nullptr;
     if (builtRectTransform) {
         const Rect r = builtRectTransform->rect();
         if (!SameBits(r, builtRect) || !SameBits(builtRectTransform->pivot(), builtPivot)) return false;
+        c = builtRectTransform->canvas();
     }
-    if (builtCanvas && (!SameBits(builtCanvas->scaleFactor(), builtScale) ||
-                        !SameBits(builtCanvas->referencePixelsPerUnit(), builtReference)))
+    if (!SameBits(c ? c->scaleFactor() : 0.0f, builtScale) ||
+        !SameBits(c ? c->referencePixelsPerUnit() : 0.0f, builtReference))
         return false;
     return !OutsideInputsChanged();
 }
@@ -120,15 +119,13 @@ bool Graphic::NothingChangedSinceBuild() const {
 void Graphic::NoteQuickInputs() {
     quickKnown = builtFromKnown && effectsBehindSetters && InputsBehindSetters();
     if (!quickKnown) return;
-    builtTree = LastTreeChange();
-    builtEnables = LastEnableChange();
-    builtReads = LastFieldWrite();
+    builtTree = gameObject()->treeVersion();
     builtRectTransform = rectTransform();
-    builtCanvas = builtRectTransform ? builtRectTransform->canvas() : nullptr;
+    Canvas* c = builtRectTransform ? builtRectTransform->canvas() : nullptr;
     builtRect = builtRectTransform ? builtRectTransform->rect() : Rect{};
     builtPivot = builtRectTransform ? builtRectTransform->pivot() : Vec2{};
-    builtScale = builtCanvas ? builtCanvas->scaleFactor() : 0.0f;
-    builtReference = builtCanvas ? builtCanvas->referencePixelsPerUnit() : 0.0f;
+    builtScale = c ? c->scaleFactor() : 0.0f;
+    builtReference = c ? c->referencePixelsPerUnit() : 0.0f;
 }
 
 void Graphic::Rebuild() {

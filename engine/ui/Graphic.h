@@ -33,8 +33,8 @@ public:
     const std::shared_ptr<Material>& material() const { return ownMaterial; }
     void SetMaterial(std::shared_ptr<Material> m);
 
-    // The registration of the values for templates, which write them directly (the reader counts its writes:
-    // LastFieldWrite, which sends every graphic through the full check once).
+    // The registration of the values for templates, which write them directly (only into the components
+    // they are building, which start dirty).
     static void DefineFields(TypeBuilderFor<Graphic>& r);
 
     void Awake() override;
@@ -48,7 +48,7 @@ public:
     virtual std::shared_ptr<Texture> textureForSlot(int slot) const { return mainTexture(); }
 
     // Asks for a rebuild before the next draw. Graphics whose inputs are known (see CollectMeshInputs) also
-    // notice a changed rectangle, canvas scale or template write; the others are built at every update.
+    // notice a changed rectangle or canvas scale; the others are built at every canvas update.
     void SetVerticesDirty() { verticesDirty = true; }
     void SetAllDirty() { verticesDirty = true; }
     bool verticesAreDirty() const { return verticesDirty; }
@@ -100,7 +100,7 @@ private:
     // The inputs, the graphic's and its mesh effects'; false when any of them cannot say.
     bool CollectAllMeshInputs(MeshInputs& in);
     // True when nothing the last build read can have changed: no rebuild asked for, the same rectangle and
-    // canvas scale, no component added, removed or switched and no template write since.
+    // canvas scale, and no component added to the object or removed since.
     bool NothingChangedSinceBuild() const;
     void NoteQuickInputs();
 
@@ -117,11 +117,10 @@ private:
     bool quickKnown = false;
     bool effectsBehindSetters = false;
     RectTransform* builtRectTransform = nullptr;
-    Canvas* builtCanvas = nullptr;
     Rect builtRect{};
     Vec2 builtPivot{};
     float builtScale = 0, builtReference = 0;
-    uint64_t builtTree = 0, builtEnables = 0, builtReads = 0;
+    uint64_t builtTree = 0;
     Color rendererTint = Color::white();
     int drawDepth = -1;
 };

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <typeinfo>
 
-#include "engine/content/FieldWrites.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/SameBits.h"
 #include "engine/render/Font.h"
@@ -117,17 +116,15 @@ const TextLayoutResult& Text::ForceLayout() {
 
 float Text::KeptPreferred(KeptSize& kept, bool width) const {
     // A preferred size is worked out from the values, the box and the canvas's scale only (fonts are kept
-    // for good), so it stands while none of them moved and no template wrote a field.
+    // for good), so it stands while none of them moved (templates write only the texts they are building).
     RectTransform* rt = rectTransform();
     const Rect box = rt ? rt->rect() : Rect{};
     const float ppu = PixelsPerUnit();
-    if (kept.changes == valueChanges && kept.reads == LastFieldWrite() && SameBits(kept.box, box) &&
-        SameBits(kept.pixelsPerUnit, ppu))
+    if (kept.changes == valueChanges && SameBits(kept.box, box) && SameBits(kept.pixelsPerUnit, ppu))
         return kept.value;
     const TextLayoutSettings s = Settings();
     kept.value = width ? TextLayout::PreferredWidth(content, s) : TextLayout::PreferredHeight(content, s);
     kept.changes = valueChanges;
-    kept.reads = LastFieldWrite();
     kept.box = box;
     kept.pixelsPerUnit = ppu;
     return kept.value;

@@ -95,7 +95,6 @@ private:
     // for them every canvas update).
     struct KeptSize {
         uint64_t changes = ~uint64_t{0};
-        uint64_t reads = 0;
         Rect box{};
         float pixelsPerUnit = 0;
         float value = 0;
