@@ -53,6 +53,7 @@ struct TreeWalk {
     std::vector<Graphic*> graphics;
     std::vector<Element> elements;
     std::vector<Component*> controllers;  // layout groups and fitters
+    std::vector<LayoutController*> controllerRoles;  // the same, as controllers
     // The size reporters, each after every one below it: the nodes from the last back (a node's whole
     // subtree follows it), each node's in component order.
     std::vector<LayoutRebuilder::Input> inputs;
@@ -73,14 +74,20 @@ struct TreeWalk {
     // when a size they report changes), a pass from the same settings would change nothing again.
     bool laidOutSettled = false;
     MeshInputs laidOutWith;
+    // Whether an enabled element does anything before or after the layout, found while no component
+    // anywhere was switched on or off (the walk is built again when one is added or destroyed).
+    uint64_t elementsAt = ~uint64_t{0};
+    bool anyBefore = false, anyAfter = false;
 
     void Build(SceneObject* root) {
         synced = false;
         laidOutSettled = false;
+        elementsAt = ~uint64_t{0};
         nodes.clear();
         graphics.clear();
         elements.clear();
         controllers.clear();
+        controllerRoles.clear();
         inputs.clear();
         leadingToControllers.clear();
         withController.clear();
@@ -118,8 +125,9 @@ private:
             if (auto* g = ComponentCast<Graphic>(c.get())) graphics.push_back(g);
             if (auto* e = ComponentCast<CanvasElement>(c.get()))
                 elements.push_back({c.get(), e, e->UpdatesBeforeLayout(), e->UpdatesAfterLayout()});
-            if (ComponentCast<LayoutController>(c.get())) {
+            if (auto* l = ComponentCast<LayoutController>(c.get())) {
                 controllers.push_back(c.get());
+                controllerRoles.push_back(l);
                 withController[size_t(self)] = true;
             }
             if (auto* p = ComponentCast<LayoutProvider>(c.get())) foundInputs.push_back({self, {c.get(), p}});
@@ -174,10 +182,17 @@ inline TreeWalk& WalkOf(Canvas* root) {
 
 // Whether an enabled element of the tree does anything at that stage.
 bool AnyElementFor(Canvas* root, CanvasUpdateStage stage) {
-    const bool before = stage == CanvasUpdateStage::PreLayout;
-    for (const TreeWalk::Element& e : WalkOf(root).elements)
-        if ((before ? e.before : e.after) && e.component->IsAlive() && e.component->enabled()) return true;
-    return false;
+    TreeWalk& w = WalkOf(root);
+    if (w.elementsAt != LastEnableChange()) {
+        w.anyBefore = w.anyAfter = false;
+        for (const TreeWalk::Element& e : w.elements)
+            if (e.component->IsAlive() && e.component->enabled()) {
+                w.anyBefore = w.anyBefore || e.before;
+                w.anyAfter = w.anyAfter || e.after;
+            }
+        w.elementsAt = LastEnableChange();
+    }
+    return stage == CanvasUpdateStage::PreLayout ? w.anyBefore : w.anyAfter;
 }
 
 void UpdateElements(Canvas* root, CanvasUpdateStage stage) {
@@ -240,9 +255,8 @@ bool SyncTree(Canvas* root) {
 // The settings of the tree's layout controllers and size reporters, in walk order.
 void GatherLayoutSettings(const TreeWalk& w, MeshInputs& in) {
     in.Clear();
-    for (Component* c : w.controllers)
-        if (c->IsAlive())
-            if (auto* l = ComponentCast<LayoutController>(c)) l->AddSettings(in);
+    for (size_t i = 0; i < w.controllers.size(); ++i)
+        if (w.controllers[i]->IsAlive()) w.controllerRoles[i]->AddSettings(in);
     for (const LayoutRebuilder::Input& i : w.inputs)
         if (i.component->IsAlive()) i.provider->AddSizeSettings(in);
 }

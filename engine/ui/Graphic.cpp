@@ -104,15 +104,10 @@ bool Graphic::NothingChangedSinceBuild() const {
     // an effect switched on or off asks for a rebuild itself, and the template reader writes only the
     // components it is building, which start dirty.
     if (!quickKnown || verticesDirty || builtTree != gameObject()->treeVersion()) return false;
-    Canvas* c = nullptr;
     if (builtRectTransform) {
         const Rect r = builtRectTransform->rect();
         if (!SameBits(r, builtRect) || !SameBits(builtRectTransform->pivot(), builtPivot)) return false;
-        c = builtRectTransform->canvas();
     }
-    if (!SameBits(c ? c->scaleFactor() : 0.0f, builtScale) ||
-        !SameBits(c ? c->referencePixelsPerUnit() : 0.0f, builtReference))
-        return false;
     return !OutsideInputsChanged();
 }
 
@@ -121,11 +116,8 @@ void Graphic::NoteQuickInputs() {
     if (!quickKnown) return;
     builtTree = gameObject()->treeVersion();
     builtRectTransform = rectTransform();
-    Canvas* c = builtRectTransform ? builtRectTransform->canvas() : nullptr;
     builtRect = builtRectTransform ? builtRectTransform->rect() : Rect{};
     builtPivot = builtRectTransform ? builtRectTransform->pivot() : Vec2{};
-    builtScale = c ? c->scaleFactor() : 0.0f;
-    builtReference = c ? c->referencePixelsPerUnit() : 0.0f;
 }
 
 void Graphic::Rebuild() {

@@ -48,7 +48,7 @@ public:
     virtual std::shared_ptr<Texture> textureForSlot(int slot) const { return mainTexture(); }
 
     // Asks for a rebuild before the next draw. Graphics whose inputs are known (see CollectMeshInputs) also
-    // notice a changed rectangle or canvas scale; the others are built at every canvas update.
+    // notice a changed rectangle or canvas; the others are built at every canvas update.
     void SetVerticesDirty() { verticesDirty = true; }
     void SetAllDirty() { verticesDirty = true; }
     bool verticesAreDirty() const { return verticesDirty; }
@@ -92,15 +92,16 @@ protected:
     // behind a setter that asks for a rebuild; such a graphic is checked by the few values outside it only.
     // Each class answers for itself, as CollectMeshInputs does.
     virtual bool InputsBehindSetters() const;
-    // True when something outside the graphic's own values that its mesh reads moved since the last build
-    // (a text's font atlas grew); only asked of graphics whose inputs are behind setters.
+    // True when something outside the graphic's own values and rectangle that its mesh reads moved since the
+    // last build (the canvas's scale, a text's font atlas); only asked of graphics whose inputs are behind
+    // setters.
     virtual bool OutsideInputsChanged() const { return false; }
 
 private:
     // The inputs, the graphic's and its mesh effects'; false when any of them cannot say.
     bool CollectAllMeshInputs(MeshInputs& in);
-    // True when nothing the last build read can have changed: no rebuild asked for, the same rectangle and
-    // canvas scale, and no component added to the object or removed since.
+    // True when nothing the last build read can have changed: no rebuild asked for, the same rectangle, no
+    // component added to the object or removed since, and nothing outside (OutsideInputsChanged).
     bool NothingChangedSinceBuild() const;
     void NoteQuickInputs();
 
@@ -119,7 +120,6 @@ private:
     RectTransform* builtRectTransform = nullptr;
     Rect builtRect{};
     Vec2 builtPivot{};
-    float builtScale = 0, builtReference = 0;
     uint64_t builtTree = 0;
     Color rendererTint = Color::white();
     int drawDepth = -1;

@@ -182,6 +182,8 @@ Image::SpriteSeen Image::SeenNow() const {
     s.rect = shown->rect;
     s.border = shown->border;
     s.pixelsPerUnit = shown->pixelsPerUnit;
+    // Only slices and tiles are sized by it (which asks for the canvas).
+    if (imageType == ImageType::Sliced || imageType == ImageType::Tiled) s.scaledPixelsPerUnit = PixelsPerUnit();
     return s;
 }
 

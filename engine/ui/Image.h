@@ -57,7 +57,8 @@ protected:
     void OnPopulateMesh(VertexHelper& vh) override;
     bool CollectMeshInputs(MeshInputs& in) override;
     bool InputsBehindSetters() const override;
-    // The sprite is shared and its texture may be resized: what the mesh read of them is compared.
+    // The sprite is shared and its texture may be resized: what the mesh read of them is compared, with the
+    // canvas's pixels per unit for slices and tiles.
     bool OutsideInputsChanged() const override;
 
 private:
@@ -68,7 +69,7 @@ private:
         int width = 0, height = 0;
         Rect rect{};
         Vec4 border{};
-        float pixelsPerUnit = 0, unused = 0;
+        float pixelsPerUnit = 0, scaledPixelsPerUnit = 0;
     };
     SpriteSeen SeenNow() const;
     SpriteSeen builtSprite;

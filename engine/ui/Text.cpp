@@ -155,8 +155,13 @@ bool Text::AtlasChangedSinceBuild() const {
     return false;
 }
 
+bool Text::OutsideInputsChanged() const {
+    return !SameBits(PixelsPerUnit(), gatheredPixelsPerUnit) || AtlasChangedSinceBuild();
+}
+
 bool Text::CollectMeshInputs(MeshInputs& in) {
     if (typeid(*this) != typeid(Text)) return false;
+    gatheredPixelsPerUnit = PixelsPerUnit();
     RectTransform* rt = rectTransform();
     in.Add(rt != nullptr);
     if (!rt) return true;

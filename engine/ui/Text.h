@@ -71,7 +71,8 @@ protected:
     // The layout (laid out again when its inputs changed) and the sizes of the atlases its glyphs are in.
     bool CollectMeshInputs(MeshInputs& in) override;
     bool InputsBehindSetters() const override;
-    bool OutsideInputsChanged() const override { return AtlasChangedSinceBuild(); }
+    // The canvas's scale (glyphs are rasterised for it) and the font atlases.
+    bool OutsideInputsChanged() const override;
 
 private:
     // Asks for a rebuild and forgets the kept preferred sizes.
@@ -91,6 +92,8 @@ private:
     int bestFitMax = 40;
     // Bumped by every setter that changes a value, so the kept preferred sizes know they are out of date.
     uint64_t valueChanges = 0;
+    // The canvas's scale the last gathering was made at.
+    float gatheredPixelsPerUnit = 0;
     // The preferred sizes as last worked out, and what they were worked out in (the layout controllers ask
     // for them every canvas update).
     struct KeptSize {

@@ -143,6 +143,13 @@ TEST_F(UiGraphicMesh, AKeptMeshFollowsEveryInputWrittenDirectly) {
          [](Piece& s) { s.graphic->SetColor(Color::red()); }},
         {"text alignment", [](Piece& s) { static_cast<Text*>(s.graphic)->SetText("Left"); },
          [](Piece& s) { static_cast<Text*>(s.graphic)->SetAlignment(TextAnchor::LowerRight); }},
+        {"text on a canvas at another scale", [](Piece& s) { static_cast<Text*>(s.graphic)->SetText("Scaled"); },
+         [](Piece& s) {
+             Canvas* c = s.graphic->canvas();
+             auto* scaler = c->GetComponent<CanvasScaler>();
+             if (!scaler) scaler = c->gameObject()->AddComponent<CanvasScaler>();
+             scaler->scaleFactor = 2;
+         }},
         {"text box width of a wrapped text",
          [](Piece& s) { static_cast<Text*>(s.graphic)->SetText("Two words and more words"); },
          [](Piece& s) {
