@@ -145,6 +145,9 @@ struct TreeWalks {
     // template wrote a field (what decides whether a canvas is a root and takes part): a frame need not find
     // every canvas and climb from each.
     std::vector<Canvas*> roots;
+    // Each root's entry of byRoot once asked for (entries stay where they are until erased), so the steps of
+    // a pass find their walk without a lookup.
+    std::vector<TreeWalk*> rootWalks;
     const World* rootsWorld = nullptr;
     uint64_t rootsTree = 0, rootsEnables = 0, rootsReads = 0;
 };
@@ -307,6 +310,7 @@ struct LayerList {
 
 struct RunRoom {
     std::vector<Canvas*> roots;
+    std::vector<size_t> rootIndex;  // each shown root's place in TreeWalks::roots
     LayerList pending;
     std::vector<PendingLayer*> order;
     std::vector<Text*> texts;
@@ -355,6 +359,7 @@ void CanvasUpdate::Run() {
         walks.roots.clear();
         for (Canvas* c : world->FindObjectsOfType<Canvas>())
             if (c->isRootCanvas()) walks.roots.push_back(c);
+        walks.rootWalks.assign(walks.roots.size(), nullptr);
         walks.rootsWorld = world;
         walks.rootsTree = LastTreeChange();
         walks.rootsEnables = LastEnableChange();
@@ -365,16 +370,31 @@ void CanvasUpdate::Run() {
     // canvases) has lists of its own.
     static RunRoom kept;
     static int running = 0;
+    static uint64_t runsStarted = 0;
     RunRoom nested;
     RunRoom& room = running == 0 ? kept : nested;
     ++running;
+    const uint64_t thisRun = ++runsStarted;
     std::vector<Canvas*>& roots = room.roots;
     roots.clear();
-    for (Canvas* c : walks.roots)
-        if (c->RootIsShown()) roots.push_back(c);
+    room.rootIndex.clear();
+    for (size_t i = 0; i < walks.roots.size(); ++i)
+        if (walks.roots[i]->RootIsShown()) {
+            roots.push_back(walks.roots[i]);
+            room.rootIndex.push_back(i);
+        }
     LayerList& pending = room.pending;
     pending.Clear();
-    for (Canvas* root : roots) {
+    for (size_t r = 0; r < roots.size(); ++r) {
+        Canvas* root = roots[r];
+        // The root's walk handed to the steps below; not after a run started inside this one, which may have
+        // found the roots again.
+        if (runsStarted == thisRun) {
+            TreeWalk*& slot = walks.rootWalks[room.rootIndex[r]];
+            if (!slot) slot = &walks.byRoot[root];
+            lastWalk = slot;
+            lastWalkRoot = root;
+        }
         root->UpdateRootPlacement();
         // Each step takes the walk afresh: an element's update may have changed the tree. A sync that
         // would follow no change is left out (it would give the same).
@@ -397,6 +417,7 @@ void CanvasUpdate::Run() {
     if (walks.byRoot.size() > roots.size()) {
         std::erase_if(walks.byRoot, [&](const auto& entry) { return entry.second.usedInRun != walks.run; });
         lastWalkRoot = nullptr;
+        walks.rootWalks.assign(walks.roots.size(), nullptr);
     }
     // A stable insertion sort of the few layers (mostly in order already): no room to allocate.
     std::vector<PendingLayer*>& order = room.order;
