@@ -3,6 +3,7 @@
 
 #include <cstring>
 
+#include "engine/core/SameBits.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 
@@ -98,11 +99,6 @@ namespace {
 uint64_t lastPoseVersion = 0;
 uint64_t lastStretch = 0;
 uint64_t currentStretch = 0;  // 0: outside any read-only stretch
-
-template <typename T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
 }  // namespace
 
 Transform::ReadOnlyStretch::ReadOnlyStretch() : outer(currentStretch) {

@@ -8,6 +8,8 @@
 namespace engine {
 
 class Graphic;
+template <typename T>
+class TypeBuilderFor;
 
 class BaseMeshEffect : public Component {
 public:
@@ -17,6 +19,9 @@ public:
     // Adds every value ModifyMesh reads to `in` (as Graphic::CollectMeshInputs does for the graphic); false
     // when the class cannot say, so the graphic is built at every canvas update.
     virtual bool CollectMeshInputs(MeshInputs& in) const { return false; }
+    // True when every value ModifyMesh reads is behind a setter that marks the graphic (as
+    // Graphic::InputsBehindSetters); each class answers for itself.
+    virtual bool InputsBehindSetters() const { return false; }
 
     Graphic* graphic() const;
     // Enabled and on an active object.

@@ -135,7 +135,12 @@ void Canvas::UpdatePlacement() {
 }
 
 void Canvas::UpdateRootPlacement() {
-    RectTransform* rt = rectTransform();
+    if (placedParts != LastTreeChange()) {
+        placedRect = rectTransform();
+        placedScaler = GetComponent<CanvasScaler>();
+        placedParts = LastTreeChange();
+    }
+    RectTransform* rt = placedRect;
     if (!rt) return;
     if (renderMode == RenderMode::WorldSpace) {
         rt->SetDrivenByCanvas(false);
@@ -144,7 +149,7 @@ void Canvas::UpdateRootPlacement() {
         return;
     }
     Vec2 size = pixelSize();
-    CanvasScaler* scaler = GetComponent<CanvasScaler>();
+    CanvasScaler* scaler = placedScaler;
     const bool scaled = scaler && scaler->enabled();
     Transform& t = transform();
     Camera* cam = renderMode == RenderMode::ScreenSpaceCamera ? worldCamera.get() : nullptr;

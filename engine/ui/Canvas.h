@@ -12,6 +12,7 @@
 namespace engine {
 
 class Camera;
+class CanvasScaler;
 class RectTransform;
 
 VQZ_ENUM(RenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace)
@@ -76,6 +77,10 @@ private:
     MeshInputs placedFrom;
     bool placedFromKnown = false;
     uint64_t placedPose = 0;  // the root's worldVersion right after it was placed
+    // The rectangle and scaler the placement found, kept while no component anywhere was added or removed.
+    RectTransform* placedRect = nullptr;
+    CanvasScaler* placedScaler = nullptr;
+    uint64_t placedParts = ~uint64_t{0};
 };
 
 }  // namespace engine

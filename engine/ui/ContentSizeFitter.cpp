@@ -4,12 +4,18 @@
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/LayoutUtility.h"
+#include "engine/ui/MeshInputs.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 VQZ_COMPONENT(ContentSizeFitter, Component) {
     VQZ_FIELDS(r, horizontalFit, verticalFit);
+}
+
+void ContentSizeFitter::AddSettings(MeshInputs& in) const {
+    in.Add(horizontalFit);
+    in.Add(verticalFit);
 }
 
 void ContentSizeFitter::SetLayout(int axis) {

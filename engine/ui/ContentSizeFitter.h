@@ -17,6 +17,7 @@ public:
 
     void SetLayout(int axis) override;
     int controllerOrder() const override { return 0; }
+    void AddSettings(MeshInputs& in) const override;
 };
 
 }  // namespace engine

@@ -147,7 +147,7 @@ void Dropdown::Show() {
     blockCanvas->overrideSorting = true;
     blockCanvas->sortingOrder = kListSortingOrder - 1;
     auto* blockImage = block->AddComponent<Image>();
-    blockImage->color = Color::clear();
+    blockImage->SetColor(Color::clear());
     auto* blockButton = block->AddComponent<Button>();
     blockButton->transition = SelectableTransition::None;
     blockButton->onClick.AddListener(this, [this] { Hide(); });

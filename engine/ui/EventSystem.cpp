@@ -68,7 +68,7 @@ void RaycastInOrder(Vec2 screen, Take&& take) {
         const auto& graphics = layers[size_t(l)].graphics;
         for (int i = int(graphics.size()) - 1; i >= 0; --i) {
             Graphic* g = graphics[size_t(i)].get();
-            if (!g || !g->raycastTarget || !g->isActiveAndEnabled() || g->depth() < 0) continue;
+            if (!g || !g->raycastTarget() || !g->isActiveAndEnabled() || g->depth() < 0) continue;
             if (!g->Raycast(screen)) continue;
             Rect clip;
             if (RectMask::ClipRectFor(g->gameObject(), clip) &&

@@ -4,6 +4,7 @@
 #include <typeinfo>
 
 #include "engine/content/Reflection.h"
+#include "engine/core/SameBits.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
@@ -14,7 +15,21 @@
 namespace engine {
 
 VQZ_COMPONENT(Graphic, Component) {
-    VQZ_FIELDS(r, color, raycastTarget, material);
+    Graphic::DefineFields(r);
+}
+
+void Graphic::DefineFields(TypeBuilderFor<Graphic>& r) {
+    r.Field("color", &Graphic::colour);
+    r.Field("raycastTarget", &Graphic::hitTarget);
+    r.Field("material", &Graphic::ownMaterial);
+}
+
+void Graphic::SetColor(Color c) {
+    if (AssignIfChanged(colour, c)) SetVerticesDirty();
+}
+
+void Graphic::SetMaterial(std::shared_ptr<Material> m) {
+    if (AssignIfChanged(ownMaterial, std::move(m))) SetVerticesDirty();
 }
 
 void Graphic::Awake() {
@@ -31,8 +46,8 @@ Canvas* Graphic::canvas() const {
 }
 
 std::shared_ptr<Texture> Graphic::mainTexture() const {
-    if (material)
-        if (auto t = material->mainTexture()) return t;
+    if (ownMaterial)
+        if (auto t = ownMaterial->mainTexture()) return t;
     return Texture::White();
 }
 
@@ -61,23 +76,59 @@ bool Graphic::CollectMeshInputs(MeshInputs& in) {
     return true;
 }
 
+void Graphic::SizeInputChanged() {
+    transform().MarkWritten();
+}
+
+bool Graphic::InputsBehindSetters() const {
+    return typeid(*this) == typeid(Graphic);
+}
+
 bool Graphic::CollectAllMeshInputs(MeshInputs& in) {
     in.Clear();
+    effectsBehindSetters = true;
     if (!CollectMeshInputs(in)) return false;
     for (const auto& c : gameObject()->Components()) {
         if (!c->IsAlive()) continue;
         if (auto* effect = ComponentCast<BaseMeshEffect>(c.get())) {
             in.Add(static_cast<const void*>(effect));
+            if (!effect->InputsBehindSetters()) effectsBehindSetters = false;
             if (!effect->CollectMeshInputs(in)) return false;
         }
     }
     return true;
 }
 
+bool Graphic::NothingChangedSinceBuild() const {
+    // The object's own version moves when a component is added to it or removed (its rectangle, an effect);
+    // an effect switched on or off asks for a rebuild itself, and the template reader writes only the
+    // components it is building, which start dirty.
+    if (!quickKnown || verticesDirty || builtTree != gameObject()->treeVersion()) return false;
+    if (builtRectTransform) {
+        const Rect r = builtRectTransform->rect();
+        if (!SameBits(r, builtRect) || !SameBits(builtRectTransform->pivot(), builtPivot)) return false;
+    }
+    return !OutsideInputsChanged();
+}
+
+void Graphic::NoteQuickInputs() {
+    quickKnown = builtFromKnown && effectsBehindSetters && InputsBehindSetters();
+    if (!quickKnown) return;
+    builtTree = gameObject()->treeVersion();
+    builtRectTransform = rectTransform();
+    builtRect = builtRectTransform ? builtRectTransform->rect() : Rect{};
+    builtPivot = builtRectTransform ? builtRectTransform->pivot() : Vec2{};
+}
+
 void Graphic::Rebuild() {
+    // Every value the last build read is behind a setter or among the few compared here: nothing to gather.
+    if (NothingChangedSinceBuild()) return;
     static MeshInputs now;
     const bool known = CollectAllMeshInputs(now);
-    if (known && builtFromKnown && !verticesDirty && now == builtFrom) return;
+    if (known && builtFromKnown && !verticesDirty && now == builtFrom) {
+        NoteQuickInputs();
+        return;
+    }
     helper.Clear();
     OnPopulateMesh(helper);
     // Every effect is offered the mesh; each one checks by itself whether it is active.
@@ -86,6 +137,7 @@ void Graphic::Rebuild() {
     verticesDirty = false;
     // Taken again after the build, which may have changed what is read (a text's glyphs in its atlas).
     builtFromKnown = known && CollectAllMeshInputs(builtFrom);
+    NoteQuickInputs();
 }
 
 bool Graphic::Raycast(Vec2 screenPoint) const {

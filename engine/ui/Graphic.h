@@ -17,14 +17,25 @@ class Canvas;
 class Material;
 class RectTransform;
 class Texture;
+template <typename T>
+class TypeBuilderFor;
 
 class Graphic : public Component {
 public:
-    Color color = Color::white();
+    // The inputs of the mesh are read and written through these: a setter that changes a value asks for a
+    // rebuild, so a graphic whose values and surroundings stayed the same gathers nothing at a canvas update.
+    const Color& color() const { return colour; }
+    void SetColor(Color c);
     // False: pointers pass through this graphic (it is never hit).
-    bool raycastTarget = true;
+    bool raycastTarget() const { return hitTarget; }
+    void SetRaycastTarget(bool on) { hitTarget = on; }
     // Optional material: its "_MainTex" offset and scale move the texture coordinates; its "_Color" tints.
-    std::shared_ptr<Material> material;
+    const std::shared_ptr<Material>& material() const { return ownMaterial; }
+    void SetMaterial(std::shared_ptr<Material> m);
+
+    // The registration of the values for templates, which write them directly (only into the components
+    // they are building, which start dirty).
+    static void DefineFields(TypeBuilderFor<Graphic>& r);
 
     void Awake() override;
     void OnEnable() override { SetVerticesDirty(); }
@@ -37,7 +48,7 @@ public:
     virtual std::shared_ptr<Texture> textureForSlot(int slot) const { return mainTexture(); }
 
     // Asks for a rebuild before the next draw. Graphics whose inputs are known (see CollectMeshInputs) also
-    // notice fields written directly; the others are built at every canvas update anyway.
+    // notice a changed rectangle or canvas; the others are built at every canvas update.
     void SetVerticesDirty() { verticesDirty = true; }
     void SetAllDirty() { verticesDirty = true; }
     bool verticesAreDirty() const { return verticesDirty; }
@@ -59,7 +70,7 @@ public:
     void SetRendererAlpha(float a) { rendererTint.a = a; }
 
     // The colour a vertex of this graphic is drawn with before the canvas-group alpha.
-    Color32 VertexColor() const { return Color32::From(color); }
+    Color32 VertexColor() const { return Color32::From(colour); }
 
     // Draw order within the last canvas update; -1 when the graphic was not drawn.
     int depth() const { return drawDepth; }
@@ -74,16 +85,42 @@ protected:
     virtual bool CollectMeshInputs(MeshInputs& in);
     // The rectangle (none without a RectTransform) and the vertex colour.
     void AddRectAndColour(MeshInputs& in) const;
+    // A value the sizes reported to the layout are worked out from changed: marks the tree (as a rectangle
+    // write does), so the canvas pass lays it out again.
+    void SizeInputChanged();
+    // True when every value the class's mesh is built from (beside the rectangle and the canvas's scale) is
+    // behind a setter that asks for a rebuild; such a graphic is checked by the few values outside it only.
+    // Each class answers for itself, as CollectMeshInputs does.
+    virtual bool InputsBehindSetters() const;
+    // True when something outside the graphic's own values and rectangle that its mesh reads moved since the
+    // last build (the canvas's scale, a text's font atlas); only asked of graphics whose inputs are behind
+    // setters.
+    virtual bool OutsideInputsChanged() const { return false; }
 
 private:
     // The inputs, the graphic's and its mesh effects'; false when any of them cannot say.
     bool CollectAllMeshInputs(MeshInputs& in);
+    // True when nothing the last build read can have changed: no rebuild asked for, the same rectangle, no
+    // component added to the object or removed since, and nothing outside (OutsideInputsChanged).
+    bool NothingChangedSinceBuild() const;
+    void NoteQuickInputs();
+
+    Color colour = Color::white();
+    bool hitTarget = true;
+    std::shared_ptr<Material> ownMaterial;
 
     std::vector<UIVertex> triangles;
     VertexHelper helper;
     MeshInputs builtFrom;
     bool builtFromKnown = false;
     bool verticesDirty = true;
+    // What the quick check compares, taken after each build of a graphic whose inputs are behind setters.
+    bool quickKnown = false;
+    bool effectsBehindSetters = false;
+    RectTransform* builtRectTransform = nullptr;
+    Rect builtRect{};
+    Vec2 builtPivot{};
+    uint64_t builtTree = 0;
     Color rendererTint = Color::white();
     int drawDepth = -1;
 };

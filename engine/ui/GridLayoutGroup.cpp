@@ -5,12 +5,23 @@
 #include <climits>
 #include <cmath>
 
+#include "engine/ui/MeshInputs.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 VQZ_COMPONENT(GridLayoutGroup, LayoutGroup) {
     VQZ_FIELDS(r, startCorner, startAxis, cellSize, spacing, constraint, constraintCount);
+}
+
+void GridLayoutGroup::AddSettings(MeshInputs& in) const {
+    LayoutGroup::AddSettings(in);
+    in.Add(startCorner);
+    in.Add(startAxis);
+    in.Add(cellSize);
+    in.Add(spacing);
+    in.Add(constraint);
+    in.Add(constraintCount);
 }
 
 void GridLayoutGroup::CalculateLayoutInput(int axis) {

@@ -22,6 +22,7 @@ public:
 
     void CalculateLayoutInput(int axis) override;
     void SetLayout(int axis) override;
+    void AddSettings(MeshInputs& in) const override;
 };
 
 }  // namespace engine

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "engine/ui/LayoutUtility.h"
+#include "engine/ui/MeshInputs.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
@@ -15,6 +16,16 @@ VQZ_COMPONENT(HorizontalOrVerticalLayoutGroup, LayoutGroup) {
     VQZ_FIELDS(r, spacing, childForceExpandWidth, childForceExpandHeight, childControlWidth,
                childControlHeight, reverseArrangement);
 }
+void HorizontalOrVerticalLayoutGroup::AddSettings(MeshInputs& in) const {
+    LayoutGroup::AddSettings(in);
+    in.Add(spacing);
+    in.Add(childForceExpandWidth);
+    in.Add(childForceExpandHeight);
+    in.Add(childControlWidth);
+    in.Add(childControlHeight);
+    in.Add(reverseArrangement);
+}
+
 VQZ_COMPONENT(HorizontalLayoutGroup, HorizontalOrVerticalLayoutGroup) {}
 VQZ_COMPONENT(VerticalLayoutGroup, HorizontalOrVerticalLayoutGroup) {}
 

@@ -15,6 +15,8 @@ public:
     bool childControlHeight = true;
     bool reverseArrangement = false;
 
+    void AddSettings(MeshInputs& in) const override;
+
 protected:
     void CalcAlongAxis(int axis, bool isVertical);
     void SetChildrenAlongAxis(int axis, bool isVertical);

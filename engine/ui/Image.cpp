@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/content/Reflection.h"
+#include "engine/core/SameBits.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -14,8 +15,51 @@
 namespace engine {
 
 VQZ_COMPONENT(Image, Graphic) {
-    VQZ_FIELDS(r, sprite, type, preserveAspect, fillCenter, fillMethod, fillAmount, fillClockwise, fillOrigin,
-               pixelsPerUnitMultiplier);
+    Image::DefineFields(r);
+}
+
+void Image::DefineFields(TypeBuilderFor<Image>& r) {
+    r.Field("sprite", &Image::shown);
+    r.Field("type", &Image::imageType);
+    r.Field("preserveAspect", &Image::keepAspect);
+    r.Field("fillCenter", &Image::centre);
+    r.Field("fillMethod", &Image::method);
+    r.Field("fillAmount", &Image::filled);
+    r.Field("fillClockwise", &Image::clockwise);
+    r.Field("fillOrigin", &Image::fillStart);
+    r.Field("pixelsPerUnitMultiplier", &Image::ppuMultiplier);
+}
+
+void Image::SetSprite(std::shared_ptr<Sprite> s) {
+    if (!AssignIfChanged(shown, std::move(s))) return;
+    SetVerticesDirty();
+    SizeInputChanged();
+}
+void Image::SetType(ImageType value) {
+    if (AssignIfChanged(imageType, value)) SetVerticesDirty();
+}
+void Image::SetPreserveAspect(bool on) {
+    if (AssignIfChanged(keepAspect, on)) SetVerticesDirty();
+}
+void Image::SetFillCenter(bool on) {
+    if (AssignIfChanged(centre, on)) SetVerticesDirty();
+}
+void Image::SetFillMethod(FillMethod value) {
+    if (AssignIfChanged(method, value)) SetVerticesDirty();
+}
+void Image::SetFillAmount(float value) {
+    if (AssignIfChanged(filled, Mathf::Clamp01(value))) SetVerticesDirty();
+}
+void Image::SetFillClockwise(bool on) {
+    if (AssignIfChanged(clockwise, on)) SetVerticesDirty();
+}
+void Image::SetFillOrigin(int value) {
+    if (AssignIfChanged(fillStart, value)) SetVerticesDirty();
+}
+void Image::SetPixelsPerUnitMultiplier(float value) {
+    if (!AssignIfChanged(ppuMultiplier, value)) return;
+    SetVerticesDirty();
+    SizeInputChanged();
 }
 
 namespace {
@@ -51,27 +95,27 @@ Vec2 SquareExit(Vec2 c, float degrees) {
 }  // namespace
 
 std::shared_ptr<Texture> Image::mainTexture() const {
-    if (sprite && sprite->texture) return sprite->texture;
+    if (shown && shown->texture) return shown->texture;
     return Graphic::mainTexture();
 }
 
 float Image::PixelsPerUnit() const {
-    float spritePpu = sprite ? sprite->pixelsPerUnit : 100.0f;
+    float spritePpu = shown ? shown->pixelsPerUnit : 100.0f;
     Canvas* c = canvas();
     float reference = c ? c->referencePixelsPerUnit() : 100.0f;
-    float multiplier = pixelsPerUnitMultiplier > 0 ? pixelsPerUnitMultiplier : 1.0f;
+    float multiplier = ppuMultiplier > 0 ? ppuMultiplier : 1.0f;
     return spritePpu / reference * multiplier;
 }
 
 Vec2 Image::preferredSize() const {
-    if (!sprite) return {};
+    if (!shown) return {};
     float ppu = PixelsPerUnit();
-    return {sprite->rect.width / ppu, sprite->rect.height / ppu};
+    return {shown->rect.width / ppu, shown->rect.height / ppu};
 }
 
 void Image::SetNativeSize() {
     RectTransform* rt = rectTransform();
-    if (!rt || !sprite) return;
+    if (!rt || !shown) return;
     Vec2 s = preferredSize();
     rt->SetAnchorMax(rt->anchorMin());
     rt->SetSizeDelta(s);
@@ -80,10 +124,10 @@ void Image::SetNativeSize() {
 
 Rect Image::DrawingRect() const {
     Rect r = rectTransform()->rect();
-    if (!preserveAspect || !sprite || sprite->rect.width <= 0 || sprite->rect.height <= 0 || r.width <= 0 ||
+    if (!keepAspect || !shown || shown->rect.width <= 0 || shown->rect.height <= 0 || r.width <= 0 ||
         r.height <= 0)
         return r;
-    float spriteRatio = sprite->rect.width / sprite->rect.height;
+    float spriteRatio = shown->rect.width / shown->rect.height;
     float rectRatio = r.width / r.height;
     if (spriteRatio > rectRatio) {
         float h = r.width / spriteRatio;
@@ -98,34 +142,61 @@ bool Image::CollectMeshInputs(MeshInputs& in) {
     AddRectAndColour(in);
     RectTransform* rt = rectTransform();
     if (rt) in.Add(rt->pivot());
-    in.Add(type);
-    in.Add(preserveAspect);
-    in.Add(fillCenter);
-    in.Add(fillMethod);
-    in.Add(fillAmount);
-    in.Add(fillClockwise);
-    in.Add(fillOrigin);
-    in.Add(static_cast<const void*>(sprite.get()));
-    if (sprite) {
-        in.Add(sprite->rect);
-        in.Add(sprite->border);
-        in.Add(sprite->uvRect());
-        in.Add(static_cast<const void*>(sprite->texture.get()));
-        if (sprite->texture) {
-            in.Add(sprite->texture->width());
-            in.Add(sprite->texture->height());
+    in.Add(imageType);
+    in.Add(keepAspect);
+    in.Add(centre);
+    in.Add(method);
+    in.Add(filled);
+    in.Add(clockwise);
+    in.Add(fillStart);
+    in.Add(static_cast<const void*>(shown.get()));
+    if (shown) {
+        in.Add(shown->rect);
+        in.Add(shown->border);
+        in.Add(shown->uvRect());
+        in.Add(static_cast<const void*>(shown->texture.get()));
+        if (shown->texture) {
+            in.Add(shown->texture->width());
+            in.Add(shown->texture->height());
         }
         // Only slices and tiles are sized by the pixels per unit (which asks for the canvas).
-        if (type == ImageType::Sliced || type == ImageType::Tiled) in.Add(PixelsPerUnit());
+        if (imageType == ImageType::Sliced || imageType == ImageType::Tiled) in.Add(PixelsPerUnit());
     }
+    builtSprite = SeenNow();
     return true;
+}
+
+bool Image::InputsBehindSetters() const {
+    return typeid(*this) == typeid(Image);
+}
+
+Image::SpriteSeen Image::SeenNow() const {
+    SpriteSeen s;
+    if (!shown) return s;
+    s.sprite = shown.get();
+    s.texture = shown->texture.get();
+    if (shown->texture) {
+        s.width = shown->texture->width();
+        s.height = shown->texture->height();
+    }
+    s.rect = shown->rect;
+    s.border = shown->border;
+    s.pixelsPerUnit = shown->pixelsPerUnit;
+    // Only slices and tiles are sized by it (which asks for the canvas).
+    if (imageType == ImageType::Sliced || imageType == ImageType::Tiled) s.scaledPixelsPerUnit = PixelsPerUnit();
+    return s;
+}
+
+bool Image::OutsideInputsChanged() const {
+    const SpriteSeen now = SeenNow();
+    return !SameBits(now, builtSprite);
 }
 
 void Image::OnPopulateMesh(VertexHelper& vh) {
     vh.Clear();
     if (!rectTransform()) return;
-    Vec4 uv = sprite ? sprite->uvRect() : FullUv();
-    switch (type) {
+    Vec4 uv = shown ? shown->uvRect() : FullUv();
+    switch (imageType) {
         case ImageType::Simple:
             GenerateSimple(vh, DrawingRect(), uv);
             break;
@@ -149,8 +220,8 @@ void Image::GenerateSimple(VertexHelper& vh, Rect r, Vec4 uv) const {
 }
 
 void Image::GenerateSliced(VertexHelper& vh, Rect r, Vec4 uv) const {
-    const Texture& tex = *sprite->texture;
-    const Vec4 b = sprite->border;  // left, bottom, right, top in sprite pixels
+    const Texture& tex = *shown->texture;
+    const Vec4 b = shown->border;  // left, bottom, right, top in sprite pixels
     const float ppu = PixelsPerUnit();
     float left = b.x / ppu, bottom = b.y / ppu, right = b.z / ppu, top = b.w / ppu;
     // Borders wider than the rectangle shrink together so the corners meet instead of overlapping.
@@ -172,7 +243,7 @@ void Image::GenerateSliced(VertexHelper& vh, Rect r, Vec4 uv) const {
     Color32 c = VertexColor();
     for (int x = 0; x < 3; ++x)
         for (int y = 0; y < 3; ++y) {
-            if (!fillCenter && x == 1 && y == 1) continue;
+            if (!centre && x == 1 && y == 1) continue;
             if (xs[x + 1] - xs[x] <= 0 || ys[y + 1] - ys[y] <= 0) continue;
             AddQuad(vh, {xs[x], ys[y]}, {xs[x + 1], ys[y + 1]}, {us[x], vs[y]}, {us[x + 1], vs[y + 1]}, c);
         }
@@ -180,7 +251,7 @@ void Image::GenerateSliced(VertexHelper& vh, Rect r, Vec4 uv) const {
 
 void Image::GenerateTiled(VertexHelper& vh, Rect r, Vec4 uv) const {
     Vec2 tile = preferredSize();
-    if (!sprite || tile.x <= 0.01f || tile.y <= 0.01f) {
+    if (!shown || tile.x <= 0.01f || tile.y <= 0.01f) {
         GenerateSimple(vh, r, uv);
         return;
     }
@@ -203,18 +274,18 @@ void Image::GenerateTiled(VertexHelper& vh, Rect r, Vec4 uv) const {
 }
 
 void Image::GenerateFilled(VertexHelper& vh, Rect r, Vec4 uv) const {
-    const float amount = Mathf::Clamp01(fillAmount);
+    const float amount = Mathf::Clamp01(filled);
     if (amount <= 0) return;
     Color32 c = VertexColor();
-    if (fillMethod == FillMethod::Horizontal || fillMethod == FillMethod::Vertical) {
+    if (method == FillMethod::Horizontal || method == FillMethod::Vertical) {
         float u0 = 0, u1 = 1, v0 = 0, v1 = 1;
-        if (fillMethod == FillMethod::Horizontal) {
-            if (fillOrigin == 1)
+        if (method == FillMethod::Horizontal) {
+            if (fillStart == 1)
                 u0 = 1 - amount;
             else
                 u1 = amount;
         } else {
-            if (fillOrigin == 1)
+            if (fillStart == 1)
                 v0 = 1 - amount;
             else
                 v1 = amount;
@@ -229,15 +300,15 @@ void Image::GenerateFilled(VertexHelper& vh, Rect r, Vec4 uv) const {
     // A fan around the centre of the sweep, through every square corner the sweep passes.
     Vec2 centre{0.5f, 0.5f};
     float start = 0, sweep = 0;
-    const float dir = fillClockwise ? -1.0f : 1.0f;
-    const int origin = ((fillOrigin % 4) + 4) % 4;
-    if (fillMethod == FillMethod::Radial90) {
+    const float dir = clockwise ? -1.0f : 1.0f;
+    const int origin = ((fillStart % 4) + 4) % 4;
+    if (method == FillMethod::Radial90) {
         const Vec2 corners[4] = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
         const float diagonal[4] = {45, -45, -135, 135};
         centre = corners[origin];
         start = diagonal[origin] - dir * 45;
         sweep = 90 * amount;
-    } else if (fillMethod == FillMethod::Radial180) {
+    } else if (method == FillMethod::Radial180) {
         const Vec2 edges[4] = {{0.5f, 0}, {0, 0.5f}, {0.5f, 1}, {1, 0.5f}};
         const float inward[4] = {90, 0, -90, 180};
         centre = edges[origin];

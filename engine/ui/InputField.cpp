@@ -29,7 +29,7 @@ size_t InputField::CharacterCount(const std::string& text) {
 }
 
 void InputField::Awake() {
-    if (Text* t = textComponent.get()) t->supportRichText = false;
+    if (Text* t = textComponent.get()) t->SetSupportRichText(false);
     Show();
 }
 
@@ -76,7 +76,7 @@ void InputField::Update() {
 
 void InputField::Show() {
     if (Text* t = textComponent.get()) {
-        t->supportRichText = false;
+        t->SetSupportRichText(false);
         t->SetText(value);
     }
     if (Text* p = placeholder.get()) p->SetEnabled(value.empty());

@@ -20,6 +20,7 @@ public:
     float preferredSize(int axis) const override { return axis == 0 ? preferredWidth : preferredHeight; }
     float flexibleSize(int axis) const override { return axis == 0 ? flexibleWidth : flexibleHeight; }
     int layoutPriority() const override { return priority; }
+    void AddSizeSettings(MeshInputs& in) const override;
 };
 
 }  // namespace engine

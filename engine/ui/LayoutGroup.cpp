@@ -3,12 +3,18 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/LayoutUtility.h"
+#include "engine/ui/MeshInputs.h"
 #include "engine/ui/RectTransform.h"
 
 namespace engine {
 
 VQZ_COMPONENT(LayoutGroup, Component) {
     VQZ_FIELDS(r, padding, childAlignment);
+}
+
+void LayoutGroup::AddSettings(MeshInputs& in) const {
+    in.Add(padding);
+    in.Add(childAlignment);
 }
 
 RectTransform* LayoutGroup::rectTransform() const {

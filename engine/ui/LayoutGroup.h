@@ -30,6 +30,7 @@ public:
 
     // The active children with rectangles that take part in the layout, in child order.
     std::vector<RectTransform*> rectChildren() const;
+    void AddSettings(MeshInputs& in) const override;
 
 protected:
     RectTransform* rectTransform() const;

@@ -6,6 +6,7 @@
 
 #include "engine/content/FieldWrites.h"
 #include "engine/content/Reflection.h"
+#include "engine/core/SameBits.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TreeChanges.h"
 #include "engine/ui/Canvas.h"
@@ -29,11 +30,6 @@ uint64_t RectTransform::shapeChanges = 1;
 
 namespace {
 uint64_t rectChanges = 0;
-
-template <typename T>
-bool SameBits(const T& a, const T& b) {
-    return std::memcmp(&a, &b, sizeof(T)) == 0;
-}
 }  // namespace
 
 uint64_t LastRectChange() {

@@ -69,7 +69,7 @@ void Selectable::UpdateStateVisual() {
     } else if (transition == SelectableTransition::SpriteSwap) {
         if (auto* image = dynamic_cast<Image*>(g)) {
             if (!baseSpriteTaken) {
-                baseSprite = image->sprite;
+                baseSprite = image->sprite();
                 baseSpriteTaken = true;
             }
             std::shared_ptr<Sprite> s;

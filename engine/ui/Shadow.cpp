@@ -4,33 +4,41 @@
 #include <typeinfo>
 
 #include "engine/content/Reflection.h"
+#include "engine/core/SameBits.h"
 #include "engine/ui/Outline.h"
 
 namespace engine {
 
 VQZ_COMPONENT(Shadow, BaseMeshEffect) {
-    VQZ_FIELDS(r, effectColor, effectDistance, useGraphicAlpha);
+    Shadow::DefineFields(r);
+}
+
+void Shadow::DefineFields(TypeBuilderFor<Shadow>& r) {
+    r.Field("effectColor", &Shadow::tint);
+    r.Field("effectDistance", &Shadow::distance);
+    r.Field("useGraphicAlpha", &Shadow::graphicAlpha);
 }
 
 void Shadow::SetEffectColor(Color c) {
-    effectColor = c;
-    MarkGraphicDirty();
+    if (AssignIfChanged(tint, c)) MarkGraphicDirty();
 }
 void Shadow::SetEffectDistance(Vec2 d) {
-    effectDistance = d;
-    MarkGraphicDirty();
+    if (AssignIfChanged(distance, d)) MarkGraphicDirty();
 }
 void Shadow::SetUseGraphicAlpha(bool on) {
-    useGraphicAlpha = on;
-    MarkGraphicDirty();
+    if (AssignIfChanged(graphicAlpha, on)) MarkGraphicDirty();
+}
+
+bool Shadow::InputsBehindSetters() const {
+    return typeid(*this) == typeid(Shadow) || typeid(*this) == typeid(Outline);
 }
 
 bool Shadow::CollectMeshInputs(MeshInputs& in) const {
     if (typeid(*this) != typeid(Shadow) && typeid(*this) != typeid(Outline)) return false;
     in.Add(IsActive());
-    in.Add(effectColor);
-    in.Add(effectDistance);
-    in.Add(useGraphicAlpha);
+    in.Add(tint);
+    in.Add(distance);
+    in.Add(graphicAlpha);
     return true;
 }
 
@@ -44,7 +52,7 @@ void Shadow::ApplyShadow(std::vector<UIVertex>& stream, Color color, int start, 
         v.position.x += x;
         v.position.y += y;
         Color32 shadow = c;
-        if (useGraphicAlpha) shadow.a = static_cast<uint8_t>(c.a * stream[i].color.a / 255);
+        if (graphicAlpha) shadow.a = static_cast<uint8_t>(c.a * stream[i].color.a / 255);
         v.color = shadow;
         stream[i] = v;
     }
@@ -54,7 +62,7 @@ void Shadow::ModifyMesh(VertexHelper& vh) {
     if (!IsActive()) return;
     std::vector<UIVertex> stream;
     vh.GetUIVertexStream(stream);
-    ApplyShadow(stream, effectColor, 0, static_cast<int>(stream.size()), effectDistance.x, effectDistance.y);
+    ApplyShadow(stream, tint, 0, static_cast<int>(stream.size()), distance.x, distance.y);
     vh.Clear();
     vh.AddUIVertexTriangleStream(stream);
 }

@@ -5,6 +5,7 @@
 #include <typeinfo>
 
 #include "engine/content/Reflection.h"
+#include "engine/core/SameBits.h"
 #include "engine/render/Font.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Canvas.h"
@@ -13,14 +14,69 @@
 namespace engine {
 
 VQZ_COMPONENT(Text, Graphic) {
-    VQZ_FIELDS(r, text, font, fontSize, fontStyle, lineSpacing, supportRichText, alignment,
-               horizontalOverflow, verticalOverflow, resizeTextForBestFit, resizeTextMinSize,
-               resizeTextMaxSize);
+    Text::DefineFields(r);
+}
+
+void Text::DefineFields(TypeBuilderFor<Text>& r) {
+    r.Field("text", &Text::content);
+    r.Field("font", &Text::fontName);
+    r.Field("fontSize", &Text::size);
+    r.Field("fontStyle", &Text::style);
+    r.Field("lineSpacing", &Text::spacing);
+    r.Field("supportRichText", &Text::richText);
+    r.Field("alignment", &Text::anchor);
+    r.Field("horizontalOverflow", &Text::horizontalWrap);
+    r.Field("verticalOverflow", &Text::verticalWrap);
+    r.Field("resizeTextForBestFit", &Text::bestFit);
+    r.Field("resizeTextMinSize", &Text::bestFitMin);
+    r.Field("resizeTextMaxSize", &Text::bestFitMax);
+}
+
+void Text::Changed() {
+    ++valueChanges;
+    SetVerticesDirty();
+    SizeInputChanged();
 }
 
 void Text::SetText(std::string value) {
-    text = std::move(value);
-    SetVerticesDirty();
+    if (AssignIfChanged(content, std::move(value))) Changed();
+}
+void Text::SetFont(std::string name) {
+    if (AssignIfChanged(fontName, std::move(name))) Changed();
+}
+void Text::SetFontSize(int value) {
+    if (AssignIfChanged(size, value)) Changed();
+}
+void Text::SetFontStyle(FontStyle value) {
+    if (AssignIfChanged(style, value)) Changed();
+}
+void Text::SetLineSpacing(float value) {
+    if (AssignIfChanged(spacing, value)) Changed();
+}
+void Text::SetSupportRichText(bool on) {
+    if (AssignIfChanged(richText, on)) Changed();
+}
+void Text::SetAlignment(TextAnchor value) {
+    if (AssignIfChanged(anchor, value)) Changed();
+}
+void Text::SetHorizontalOverflow(HorizontalWrapMode value) {
+    if (AssignIfChanged(horizontalWrap, value)) Changed();
+}
+void Text::SetVerticalOverflow(VerticalWrapMode value) {
+    if (AssignIfChanged(verticalWrap, value)) Changed();
+}
+void Text::SetResizeTextForBestFit(bool on) {
+    if (AssignIfChanged(bestFit, on)) Changed();
+}
+void Text::SetResizeTextMinSize(int value) {
+    if (AssignIfChanged(bestFitMin, value)) Changed();
+}
+void Text::SetResizeTextMaxSize(int value) {
+    if (AssignIfChanged(bestFitMax, value)) Changed();
+}
+
+bool Text::InputsBehindSetters() const {
+    return typeid(*this) == typeid(Text);
 }
 
 float Text::PixelsPerUnit() const {
@@ -30,39 +86,55 @@ float Text::PixelsPerUnit() const {
 
 TextLayoutSettings Text::Settings() const {
     TextLayoutSettings s;
-    s.font = font;
-    s.fontSize = fontSize;
-    s.fontStyle = fontStyle;
-    s.lineSpacing = lineSpacing;
-    s.richText = supportRichText;
-    s.alignment = alignment;
-    s.horizontalOverflow = horizontalOverflow;
-    s.verticalOverflow = verticalOverflow;
+    s.font = fontName;
+    s.fontSize = size;
+    s.fontStyle = style;
+    s.lineSpacing = spacing;
+    s.richText = richText;
+    s.alignment = anchor;
+    s.horizontalOverflow = horizontalWrap;
+    s.verticalOverflow = verticalWrap;
     if (RectTransform* rt = rectTransform()) s.box = rt->rect();
     s.color = VertexColor();
     s.pixelsPerUnit = PixelsPerUnit();
-    s.bestFit = resizeTextForBestFit;
-    s.bestFitMinSize = resizeTextMinSize;
-    s.bestFitMaxSize = resizeTextMaxSize;
+    s.bestFit = bestFit;
+    s.bestFitMinSize = bestFitMin;
+    s.bestFitMaxSize = bestFitMax;
     return s;
 }
 
 const TextLayoutResult& Text::ForceLayout() {
     TextLayoutSettings settings = Settings();
-    if (layoutMade && text == layoutText && settings == layoutSettings) return lastLayout;
-    lastLayout = TextLayout::Generate(text, settings);
+    if (layoutMade && content == layoutText && settings == layoutSettings) return lastLayout;
+    lastLayout = TextLayout::Generate(content, settings);
     ++layoutNumber;
-    layoutText = text;
+    layoutText = content;
     layoutSettings = std::move(settings);
     layoutMade = true;
     return lastLayout;
 }
 
+float Text::KeptPreferred(KeptSize& kept, bool width) const {
+    // A preferred size is worked out from the values, the box and the canvas's scale only (fonts are kept
+    // for good), so it stands while none of them moved (templates write only the texts they are building).
+    RectTransform* rt = rectTransform();
+    const Rect box = rt ? rt->rect() : Rect{};
+    const float ppu = PixelsPerUnit();
+    if (kept.changes == valueChanges && SameBits(kept.box, box) && SameBits(kept.pixelsPerUnit, ppu))
+        return kept.value;
+    const TextLayoutSettings s = Settings();
+    kept.value = width ? TextLayout::PreferredWidth(content, s) : TextLayout::PreferredHeight(content, s);
+    kept.changes = valueChanges;
+    kept.box = box;
+    kept.pixelsPerUnit = ppu;
+    return kept.value;
+}
+
 float Text::preferredWidth() const {
-    return TextLayout::PreferredWidth(text, Settings());
+    return KeptPreferred(keptWidth, true);
 }
 float Text::preferredHeight() const {
-    return TextLayout::PreferredHeight(text, Settings());
+    return KeptPreferred(keptHeight, false);
 }
 
 std::shared_ptr<Texture> Text::mainTexture() const {
@@ -83,8 +155,13 @@ bool Text::AtlasChangedSinceBuild() const {
     return false;
 }
 
+bool Text::OutsideInputsChanged() const {
+    return !SameBits(PixelsPerUnit(), gatheredPixelsPerUnit) || AtlasChangedSinceBuild();
+}
+
 bool Text::CollectMeshInputs(MeshInputs& in) {
     if (typeid(*this) != typeid(Text)) return false;
+    gatheredPixelsPerUnit = PixelsPerUnit();
     RectTransform* rt = rectTransform();
     in.Add(rt != nullptr);
     if (!rt) return true;

@@ -48,16 +48,16 @@ void UIRenderer::BuildBatches(std::vector<OverlayBatch>& out) {
             Graphic* g = ref.get();
             if (!g || g->mesh().empty()) continue;
             Color tint = g->rendererColor();
-            if (g->material && g->material->HasColor("_Color")) tint = tint * g->material->color();
+            if (g->material() && g->material()->HasColor("_Color")) tint = tint * g->material()->color();
             float alpha = tint.a * CanvasGroup::AlphaOf(g->gameObject());
             if (alpha <= 0.0f) continue;
             Rect clip;
             bool clipped = RectMask::ClipRectFor(g->gameObject(), clip);
             if (clipped && (clip.width <= 0 || clip.height <= 0)) continue;
             Vec2 uvOffset, uvScale{1, 1};
-            if (g->material) {
-                uvOffset = g->material->GetTextureOffset("_MainTex");
-                uvScale = g->material->GetTextureScale("_MainTex");
+            if (g->material()) {
+                uvOffset = g->material()->GetTextureOffset("_MainTex");
+                uvScale = g->material()->GetTextureScale("_MainTex");
             }
             Matrix4x4 toWorld = g->transform().localToWorldMatrix();
             const auto& tris = g->mesh();

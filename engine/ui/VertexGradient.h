@@ -12,14 +12,23 @@ VQZ_ENUM(GradientAxis, Vertical, Horizontal)
 
 class VertexGradient : public BaseMeshEffect {
 public:
-    GradientAxis axis = GradientAxis::Vertical;
+    GradientAxis axis() const { return direction; }
+    void SetAxis(GradientAxis value);
     // At the top (vertical) or the left (horizontal) edge.
-    Color startColor = Color::white();
-    Color endColor = Color::black();
+    Color startColor() const { return start; }
+    Color endColor() const { return end; }
+    void SetColors(Color top, Color bottom);
 
     void ModifyMesh(VertexHelper& vh) override;
     bool CollectMeshInputs(MeshInputs& in) const override;
-    void SetColors(Color start, Color end);
+    bool InputsBehindSetters() const override;
+
+    static void DefineFields(TypeBuilderFor<VertexGradient>& r);
+
+private:
+    GradientAxis direction = GradientAxis::Vertical;
+    Color start = Color::white();
+    Color end = Color::black();
 };
 
 }  // namespace engine

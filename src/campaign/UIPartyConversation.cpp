@@ -42,8 +42,8 @@ void SetImageEnabled(const engine::Ref<engine::Image>& ref, bool on) {
 
 void ConversationCharacter::Init(UIPartyConversation* screen) {
     uiPartyConversation = screen;
-    if (engine::Image* background = backgroundImage.get()) backgroundColor = background->color;
-    if (engine::Image* image = portraitImage.get()) portrait = image->sprite;
+    if (engine::Image* background = backgroundImage.get()) backgroundColor = background->color();
+    if (engine::Image* image = portraitImage.get()) portrait = image->sprite();
     SetImageEnabled(rollOverImage, false);
     SetImageEnabled(hasConversationIcon, false);
     SetImageEnabled(newConversationIcon, false);
@@ -59,7 +59,7 @@ void ConversationCharacter::SetCharacterKnown(bool setKnown) {
     SetImageEnabled(portraitImage, setKnown);
     SetImageEnabled(portraitImageNull, !setKnown);
     if (engine::Image* background = backgroundImage.get())
-        background->color = setKnown ? backgroundColor : backgroundColorUnknown;
+        background->SetColor(setKnown ? backgroundColor : backgroundColorUnknown);
     if (engine::Image* image = portraitImage.get())
         image->SetSprite(setKnown ? portrait : portraitSpriteUnknown);
 }
@@ -71,9 +71,9 @@ void ConversationCharacter::UpdateHasConversations() {
     if (!characterKnown) return;
     hasSomethingToSay = screen->CharacterHasConversations(character);
     if (engine::Image* image = portraitImage.get())
-        image->color = hasSomethingToSay ? engine::Color::white() : screen->colNothingToSay;
+        image->SetColor(hasSomethingToSay ? engine::Color::white() : screen->colNothingToSay);
     if (engine::Image* background = backgroundImage.get())
-        background->color = hasSomethingToSay ? backgroundColor : screen->colNothingToSayBackground;
+        background->SetColor(hasSomethingToSay ? backgroundColor : screen->colNothingToSayBackground);
 }
 
 void ConversationCharacter::OnPointerEnter(engine::PointerEventData&) {

@@ -23,7 +23,7 @@ void DialogueController::Awake() {
     if (UIButtonSimple* b = skipButton.get()) b->clickEvents.Add(this, &DialogueController::Skip);
     if (UIButtonSimple* b = skipPassageButton.get())
         b->clickEvents.Add(this, &DialogueController::SkipPassage);
-    if (engine::Image* bg = backgroundImage.get()) defaultBackgroundSprite = bg->sprite;
+    if (engine::Image* bg = backgroundImage.get()) defaultBackgroundSprite = bg->sprite();
 }
 
 bool DialogueController::haveComicVersion(const std::string& dialogueResource,
@@ -121,7 +121,7 @@ engine::Routine DialogueController::PlayDialogueSequence(float delay, bool dontD
                 portrait->SetSprite(engine::Assets::Exists(picture, ".png")
                                         ? engine::Assets::Get<engine::Sprite>(picture)
                                         : nullptr);
-                if (portrait->sprite) portrait->SetNativeSize();
+                if (portrait->sprite()) portrait->SetNativeSize();
             }
             if (engine::Text* t = (left ? leftNameText : rightNameText).get()) t->SetText(line.CharacterName);
             UITransitionElement* group = (left ? leftFadeGroup : rightFadeGroup).get();

@@ -44,7 +44,7 @@ void DialogueController2::Awake() {
             b->clickEvents.Add(this, &DialogueController2::SkipPassage);
         }
     }
-    if (engine::Image* bg = backgroundImage.get()) defaultBackgroundSprite = bg->sprite;
+    if (engine::Image* bg = backgroundImage.get()) defaultBackgroundSprite = bg->sprite();
     backgroundFadeDefaultSpeed = backgroundFadeElement ? backgroundFadeElement->activateTime : 0.0f;
     allSpeechBubbles.clear();
     if (engine::SceneObject* root = speechBubblesRoot.get())
@@ -255,13 +255,13 @@ engine::Routine DialogueController2::WaitForRealSeconds(float time) {
 
 void DialogueController2::SetNewBackground(std::shared_ptr<engine::Sprite> newBG, float fadeInterval) {
     engine::Image* bg = backgroundImage.get();
-    if (fadeInterval == 0.0f || (bg && bg->sprite == newBG)) {
+    if (fadeInterval == 0.0f || (bg && bg->sprite() == newBG)) {
         if (bg) {
             bg->SetSprite(newBG);
-            bg->color = engine::Color::white();
+            bg->SetColor(engine::Color::white());
             bg->SetEnabled(true);
         }
-        if (engine::Image* overlay = backgroundFadeOutImage.get()) overlay->color = {1, 1, 1, 0};
+        if (engine::Image* overlay = backgroundFadeOutImage.get()) overlay->SetColor({1, 1, 1, 0});
     } else {
         StartRoutine(FadeNewBG(newBG, fadeInterval), "FadeNewBG");
     }
@@ -275,12 +275,12 @@ engine::Routine DialogueController2::FadeOverlay(float fadeInterval) {
         double elapsed = 0.0;
         while (elapsed < fadeInterval) {
             if (engine::Image* o = backgroundFadeOutImage.get())
-                o->color = {1, 1, 1, 1.0f - std::min(1.0f, static_cast<float>(elapsed / fadeInterval))};
+                o->SetColor({1, 1, 1, 1.0f - std::min(1.0f, static_cast<float>(elapsed / fadeInterval))});
             elapsed += engine::Time::deltaTime();
             co_await engine::NextFrame{};
         }
         if (engine::Image* o = backgroundFadeOutImage.get()) {
-            o->color = {1, 1, 1, 0};
+            o->SetColor({1, 1, 1, 0});
             if (backgroundBlank) o->SetSprite(backgroundBlank);
         }
     }
@@ -289,7 +289,7 @@ engine::Routine DialogueController2::FadeOverlay(float fadeInterval) {
 
 engine::Routine DialogueController2::FadeNewBG(std::shared_ptr<engine::Sprite> newBG, float fadeInterval) {
     if (engine::Image* overlay = backgroundFadeOutImage.get(); overlay && backgroundImage)
-        overlay->SetSprite(backgroundImage->sprite);
+        overlay->SetSprite(backgroundImage->sprite());
     if (engine::Image* bg = backgroundImage.get()) {
         bg->SetSprite(newBG);
         bg->SetEnabled(true);
@@ -304,16 +304,16 @@ void DialogueController2::RemoveCurrBackground(float fadeInterval) {
         if (engine::Image* bg = backgroundImage.get()) {
             bg->SetEnabled(false);
             bg->SetSprite(nullptr);
-            bg->color = engine::Color::white();
+            bg->SetColor(engine::Color::white());
         }
-        if (engine::Image* overlay = backgroundFadeOutImage.get()) overlay->color = {1, 1, 1, 0};
+        if (engine::Image* overlay = backgroundFadeOutImage.get()) overlay->SetColor({1, 1, 1, 0});
     }
     if (engine::Image* noise = backgroundNoiseImage.get()) noise->SetEnabled(false);
 }
 
 engine::Routine DialogueController2::FadeCurrBG(float fadeInterval) {
     if (engine::Image* overlay = backgroundFadeOutImage.get(); overlay && backgroundImage)
-        overlay->SetSprite(backgroundImage->sprite);
+        overlay->SetSprite(backgroundImage->sprite());
     if (engine::Image* bg = backgroundImage.get()) {
         bg->SetSprite(nullptr);
         bg->SetEnabled(false);

@@ -276,8 +276,8 @@ engine::Routine DialoguePanel::ShowPortraitRoutine(std::string character, std::s
             std::string picture = imageResourcePrefix + character + "_" + emotion;
             portrait->SetSprite(engine::Assets::Exists(picture, ".png") ? GetSprite(picture) : nullptr);
             // A missing picture shows no portrait rather than a blank box.
-            portrait->SetEnabled(portrait->sprite != nullptr);
-            if (portrait->sprite) portrait->SetNativeSize();
+            portrait->SetEnabled(portrait->sprite() != nullptr);
+            if (portrait->sprite()) portrait->SetNativeSize();
         }
     }
     co_await engine::NextFrame{};
@@ -363,8 +363,8 @@ void DialoguePanel::SetBackground(std::string background) {
         if (!i) return;
         std::string path = "ConvoPanelBGs/" + picture;
         i->SetSprite(engine::Assets::Exists(path, ".png") ? GetSprite(path) : nullptr);
-        i->color = tint;
-        if (i->sprite) i->SetNativeSize();
+        i->SetColor(tint);
+        if (i->sprite()) i->SetNativeSize();
         i->SetEnabled(true);
     };
     set(panelBackgroundImage, info->resourceBackground, info->tintBackground);

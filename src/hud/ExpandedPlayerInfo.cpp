@@ -30,7 +30,7 @@ engine::RectTransform* RectOf(engine::Image* image) {
 void ShowStat(engine::Text* text, int value, int base, const ExpandedPlayerInfo& card) {
     if (!text) return;
     text->SetText(std::to_string(value));
-    text->color = value < base ? card.colPenalty : value > base ? card.colBonus : card.colNormal;
+    text->SetColor(value < base ? card.colPenalty : value > base ? card.colBonus : card.colNormal);
 }
 
 float Advance(float t, float seconds) {

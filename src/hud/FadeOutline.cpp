@@ -21,7 +21,7 @@ void FadeOutline::SetColor(engine::Color c) {
 
 engine::Color FadeOutline::color() const {
     const engine::Shadow* o = outline.get();
-    return o ? o->effectColor : engine::Color{0, 0, 0, 0};
+    return o ? o->effectColor() : engine::Color{0, 0, 0, 0};
 }
 
 void FadeOutline::Activate(engine::Color outlineColor, float fadeTime, float delayBeforeFade) {

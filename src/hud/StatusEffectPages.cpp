@@ -75,12 +75,20 @@ void SetFadeAlpha(const std::vector<engine::Ref<engine::Text>>& texts,
                   const std::vector<engine::Ref<engine::Image>>& images, float alpha) {
     for (const auto& ref : texts)
         if (engine::Text* t = ref.get()) {
-            t->color.a = alpha;
+            {
+                engine::Color c = t->color();
+                c.a = alpha;
+                t->SetColor(c);
+            }
             t->SetVerticesDirty();
         }
     for (const auto& ref : images)
         if (engine::Image* i = ref.get()) {
-            i->color.a = alpha;
+            {
+                engine::Color c = i->color();
+                c.a = alpha;
+                i->SetColor(c);
+            }
             i->SetVerticesDirty();
         }
 }

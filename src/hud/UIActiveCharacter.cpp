@@ -57,7 +57,7 @@ void UIActiveCharacter::Unsubscribe() {
 }
 
 void UIActiveCharacter::SetScoreColour(engine::Color c) {
-    if (engine::Text* t = attackScoreText.get()) t->color = c;
+    if (engine::Text* t = attackScoreText.get()) t->SetColor(c);
 }
 
 void UIActiveCharacter::Activate(CharacterStateControl* who) {
@@ -70,7 +70,7 @@ void UIActiveCharacter::Activate(CharacterStateControl* who) {
     if (engine::SceneObject* v = visual.get()) v->SetActive(true);
     if (engine::Text* t = nameText.get()) t->SetText(UITurnListPortraits::DisplayName(who));
     if (engine::Image* portrait = portraitImage.get())
-        portrait->color = UITurnListPortraits::PortraitColour(who);
+        portrait->SetColor(UITurnListPortraits::PortraitColour(who));
     attackSubscription = who->attackScoreChanged.Add(this, &UIActiveCharacter::UpdateAttackScoreWithFX);
     shownScore = who->attackScore();
     pulseLeft = 0.0f;
@@ -93,12 +93,12 @@ void UIActiveCharacter::SetValues() {
         int index = static_cast<int>(i);
         bool allowed = index < who->numActionsAllowedPerTurn;
         if (pip->gameObject()->activeSelf() != allowed) pip->gameObject()->SetActive(allowed);
-        pip->color = index < who->numActionsRemainThisTurn ? actionImageColorOn : actionImageColorOff;
+        pip->SetColor(index < who->numActionsRemainThisTurn ? actionImageColorOn : actionImageColorOff);
     }
     if (engine::Text* t = healthCurrent.get()) t->SetText(std::to_string(who->currHealth));
     if (engine::Text* t = healthTotal.get()) {
         t->SetText(std::to_string(who->currMaxHealth()));
-        t->color = who->currBonusMaxHealth() > 0 ? healthTotalColorCharged : healthTotalColorNormal;
+        t->SetColor(who->currBonusMaxHealth() > 0 ? healthTotalColorCharged : healthTotalColorNormal);
     }
     if (resetPhase == 0) {
         shownScore = who->attackScore();
@@ -233,7 +233,7 @@ void UIActiveCharacter::StepStatus(float realDt) {
     bool any = effects && effects->GetNumEffectIconsToShow() > 0;
     if (!any) {
         statusIcon.clear();
-        if (engine::Image* i = statusImage.get()) i->color = statusOkColor;
+        if (engine::Image* i = statusImage.get()) i->SetColor(statusOkColor);
         if (engine::Text* t = statusText.get()) t->SetText("");
         return;
     }
@@ -241,7 +241,7 @@ void UIActiveCharacter::StepStatus(float realDt) {
     if (statusTimer > 0.0f) return;
     statusTimer = kStatusCycleSeconds;
     statusIcon = effects->GetNextEffectSpriteForUI();
-    if (engine::Image* i = statusImage.get()) i->color = statusEffectColor;
+    if (engine::Image* i = statusImage.get()) i->SetColor(statusEffectColor);
     if (engine::Text* t = statusText.get()) t->SetText(statusIcon);
 }
 

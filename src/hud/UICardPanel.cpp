@@ -17,7 +17,7 @@ void SetText(const engine::Ref<engine::Text>& target, const std::string& text) {
 }
 std::string TextOf(const engine::Ref<engine::Text>& target) {
     const engine::Text* t = target.get();
-    return t ? t->text : std::string();
+    return t ? t->text() : std::string();
 }
 }  // namespace
 

@@ -38,14 +38,14 @@ UICollectibleTrails::Flight& UICollectibleTrails::Take(float size, engine::Color
         rect->SetAnchorMin({0.5f, 0.5f});
         rect->SetAnchorMax({0.5f, 0.5f});
         auto* image = object->AddComponent<engine::Image>();
-        image->raycastTarget = false;
+        image->SetRaycastTarget(false);
         pool.push_back(Flight{image, {}, {}, -1.0f, false});
         slot = &pool.back();
     }
     slot->busy = true;
     slot->popTime = -1.0f;
     engine::Image* image = slot->image.get();
-    image->color = colour;
+    image->SetColor(colour);
     image->SetEnabled(true);
     image->gameObject()->SetActive(true);
     if (auto* rect = image->gameObject()->GetComponent<engine::RectTransform>())
@@ -80,7 +80,11 @@ void UICollectibleTrails::Update() {
             f.popTime += dt;
             float t = std::min(1.0f, f.popTime / std::max(popSeconds, 0.001f));
             if (rect) rect->SetSizeDelta(engine::Vec2{1.0f, 1.0f} * (trailSize + (popSize - trailSize) * t));
-            image->color.a = 1.0f - t;
+            {
+                engine::Color c = image->color();
+                c.a = 1.0f - t;
+                image->SetColor(c);
+            }
             if (t >= 1.0f) {
                 f.busy = false;
                 image->gameObject()->SetActive(false);

@@ -14,11 +14,11 @@ void UIGameBeginsObjective::Setup(const std::string& objectiveTitle, bool isComp
     type = indicator;
     const bool tick = indicator == IndicatorType::Tick;
     if (engine::Image* on = tokenComplete.get()) {
-        on->color = tick ? spriteTickComplete : spriteTokenComplete;
+        on->SetColor(tick ? spriteTickComplete : spriteTokenComplete);
         on->SetVerticesDirty();
     }
     if (engine::Image* off = tokenIncomplete.get()) {
-        off->color = tick ? spriteTickIncomplete : spriteTokenIncomplete;
+        off->SetColor(tick ? spriteTickIncomplete : spriteTokenIncomplete);
         off->SetVerticesDirty();
     }
     ShowIndicator(isComplete);
@@ -44,7 +44,7 @@ void UIGameBeginsObjective::ShowIndicator(bool isComplete) {
 
 std::string UIGameBeginsObjective::title() const {
     const engine::Text* t = objectiveText.get();
-    return t ? t->text : std::string();
+    return t ? t->text() : std::string();
 }
 
 VQZ_COMPONENT(UIGameBeginsObjective, UITransitionTween) {

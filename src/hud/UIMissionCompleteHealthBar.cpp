@@ -23,7 +23,7 @@ float Step(float& timer, float interval) {
 }  // namespace
 
 void UIMissionCompleteHealthBar::Awake() {
-    if (engine::Image* back = background.get()) originalBGColor = back->color;
+    if (engine::Image* back = background.get()) originalBGColor = back->color();
 }
 
 void UIMissionCompleteHealthBar::SetHealth(float healthScalar, engine::Color col) {
@@ -35,13 +35,13 @@ void UIMissionCompleteHealthBar::SetHealth(float healthScalar, engine::Color col
     lerpTo = {back->rect().width * share, fill->sizeDelta().y};
     lerpTimer = 0.0f;
     isLerping = true;
-    foreground->color = col;
+    foreground->SetColor(col);
 }
 
 void UIMissionCompleteHealthBar::FlashBackground(engine::Color col) {
     engine::Image* back = background.get();
     if (!back) return;
-    colLerpFrom = back->color;
+    colLerpFrom = back->color();
     colLerpTo = col;
     lerpBGTimer = 0.0f;
     isLerpingBGCol = true;
@@ -57,12 +57,12 @@ void UIMissionCompleteHealthBar::Update() {
     if (isLerpingBGCol) {
         const float t = Step(lerpBGTimer, lerpBGInterval);
         engine::Image* back = background.get();
-        if (back) back->color = engine::Color::Lerp(colLerpFrom, colLerpTo, t);
+        if (back) back->SetColor(engine::Color::Lerp(colLerpFrom, colLerpTo, t));
         if (t >= 1.0f) {
             if (colLerpTo == originalBGColor || !back) {
                 isLerpingBGCol = false;
             } else {
-                colLerpFrom = back->color;
+                colLerpFrom = back->color();
                 colLerpTo = originalBGColor;
                 lerpBGTimer = 0.0f;
             }

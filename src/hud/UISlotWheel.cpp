@@ -68,7 +68,7 @@ engine::Routine UISlotWheel::SpinWheel(int wheelIndex, int riggedResult) {
     co_await engine::WaitSeconds{0.2f};
     ShowWheel(false);
     if (engine::Image* quad = completeQuad.get()) {
-        quad->color = MatchTypeToMaterial();
+        quad->SetColor(MatchTypeToMaterial());
         quad->gameObject()->SetActive(true);
     }
     if (engine::SceneObject* fx = completeFX.get()) fx->SetActive(true);

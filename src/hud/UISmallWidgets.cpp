@@ -105,12 +105,12 @@ void UICharacterHealthSummary::SetContent(const CharacterInfo& info) {
     const engine::Color colour = ratio <= 0.25f ? colDire : ratio <= 0.75f ? colInjured : colHealthy;
     if (engine::Image* bar = healthBar.get()) {
         bar->SetFillAmount(std::clamp(ratio, 0.0f, 1.0f));
-        bar->color = colour;
+        bar->SetColor(colour);
         bar->SetVerticesDirty();
     }
     if (engine::Text* t = playerHealthStatus.get()) {
         t->SetText(StatusText(ratio));
-        t->color = colour;
+        t->SetColor(colour);
         t->SetVerticesDirty();
     }
 }

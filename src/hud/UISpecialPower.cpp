@@ -93,7 +93,7 @@ void UISpecialPower::SetButtonInteractable(bool isInteractable) {
 
 float UISpecialPower::fillShown() const {
     const engine::Image* fill = fillImage.get();
-    return fill ? fill->fillAmount : 0.0f;
+    return fill ? fill->fillAmount() : 0.0f;
 }
 
 void UISpecialPower::Refresh(bool first) {
@@ -102,19 +102,19 @@ void UISpecialPower::Refresh(bool first) {
     if (first) {
         SpecialType type = shown->GetPowerType();
         if (const VQZColors* colours = VQZColors::instance()) {
-            if (engine::Image* fill = fillImage.get()) fill->color = colours->GetSpecialPowerColor(type);
+            if (engine::Image* fill = fillImage.get()) fill->SetColor(colours->GetSpecialPowerColor(type));
             if (engine::Image* back = fillBackground.get()) {
                 engine::Color dark = colours->GetSpecialPowerColorDark(type);
-                back->color = {dark.r * 0.45f, dark.g * 0.45f, dark.b * 0.45f, 1.0f};
+                back->SetColor({dark.r * 0.45f, dark.g * 0.45f, dark.b * 0.45f, 1.0f});
             }
         }
     }
     bool ready = shown->IsReady();
     if (first || ready != wasReady) {
         if (engine::Image* icon = iconImage.get()) {
-            icon->color = ready ? engine::Color::white() : kNotReadyIcon;
+            icon->SetColor(ready ? engine::Color::white() : kNotReadyIcon);
             // A power the level holds back shows greyed out.
-            if (shown->disabledByLevelActivity) icon->color = {0.4f, 0.4f, 0.4f, 0.6f};
+            if (shown->disabledByLevelActivity) icon->SetColor({0.4f, 0.4f, 0.4f, 0.6f});
         }
         // The ready effect plays once the button has slid in.
         readyFXPending = ready;

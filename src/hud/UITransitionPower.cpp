@@ -143,9 +143,9 @@ void UITransitionPower::Activate(SpecialPower* power) {
     }
     if (const VQZColors* colours = VQZColors::instance()) {
         const SpecialType school = power->GetPowerType();
-        if (engine::Image* fill = iconFill.get()) fill->color = colours->GetSpecialPowerColor(school);
+        if (engine::Image* fill = iconFill.get()) fill->SetColor(colours->GetSpecialPowerColor(school));
         if (engine::Image* back = iconBackground.get())
-            back->color = colours->GetSpecialPowerColorDark(school);
+            back->SetColor(colours->GetSpecialPowerColorDark(school));
     }
     if (engine::Image* fill = iconFill.get()) fill->SetFillAmount(power->percentReadyToActivate());
     UITransition::Activate();

@@ -52,7 +52,7 @@ void UITransitionRewardPower::Activate(Callback completeCallback, const std::str
     }
     if (engine::Image* background = powerIconBackground.get())
         if (VQZColors* colours = VQZColors::instance()) {
-            background->color = colours->GetSpecialPowerColor(power->GetPowerType());
+            background->SetColor(colours->GetSpecialPowerColor(power->GetPowerType()));
             background->SetVerticesDirty();
         }
     if (engine::Text* t = powerNameText.get()) {
@@ -80,7 +80,7 @@ void UITransitionRewardCoins::Activate(Callback completeCallback, int numberOfCo
 
 std::string UITransitionRewardCoins::shownText() const {
     const engine::Text* t = coinQuantityText.get();
-    return t ? t->text : std::string();
+    return t ? t->text() : std::string();
 }
 
 void UITransitionRewardGems::Awake() {

@@ -57,8 +57,8 @@ engine::Vec3 UITurnListPortraitObject::localPosition() const {
 void UITurnListPortraitObject::Show(CharacterStateControl* character) {
     characterStateControl = character;
     if (engine::Image* i = image.get())
-        i->color =
-            character ? UITurnListPortraits::PortraitColour(character) : UITurnListPortraits::GenericColour();
+        i->SetColor(character ? UITurnListPortraits::PortraitColour(character)
+                              : UITurnListPortraits::GenericColour());
     if (engine::Text* t = nameText.get()) t->SetText(UITurnListPortraits::DisplayName(character));
 }
 

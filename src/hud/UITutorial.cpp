@@ -149,7 +149,7 @@ std::string UITutorial::shownText(TextPosition position) const {
             break;
     }
     const engine::Text* t = label->get();
-    return t ? t->text : std::string{};
+    return t ? t->text() : std::string{};
 }
 
 VQZ_COMPONENT(UITutorial, engine::Component) {

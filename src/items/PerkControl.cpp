@@ -178,7 +178,7 @@ void PerkControl::Focus() {
     SaveControl* save = SaveControl::instance();
     const bool known = !save || save->GetIsPlayerKnownToUser(playerType);
     if (engine::Image* portrait = characterPortrait.get()) {
-        portrait->material = known ? nullptr : characterIsUnknownMaterial;
+        portrait->SetMaterial(known ? nullptr : characterIsUnknownMaterial);
         portrait->SetVerticesDirty();
     }
     for (Perk* perk : GetPerks()) perk->SetButtonInteractable(known);

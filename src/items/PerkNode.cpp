@@ -111,16 +111,16 @@ void Perk::SetSprite() {
     if (icon) {
         switch (perkType) {
             case PerkType::HP:
-                icon->sprite = iconHitPoints;
+                icon->SetSprite(iconHitPoints);
                 break;
             case PerkType::Regen:
-                icon->sprite = iconRegen;
+                icon->SetSprite(iconRegen);
                 break;
             case PerkType::BoostStrength:
             case PerkType::BoostAgility:
             case PerkType::BoostVitality:
             case PerkType::BoostWill:
-                icon->sprite = iconStatsGeneric;
+                icon->SetSprite(iconStatsGeneric);
                 break;
             case PerkType::ChannelVitality:
             case PerkType::ChannelWill:
@@ -128,22 +128,22 @@ void Perk::SetSprite() {
             case PerkType::ChannelStrength:
             case PerkType::OverchargeBoost:
             case PerkType::ZerididResistance:
-                icon->sprite = iconTileChannel;
+                icon->SetSprite(iconTileChannel);
                 break;
             case PerkType::PowerMastery:
-                icon->sprite = iconPowerMastery;
+                icon->SetSprite(iconPowerMastery);
                 break;
             case PerkType::SwiftJustice:
-                icon->sprite = iconJustice;
+                icon->SetSprite(iconJustice);
                 break;
             case PerkType::Harvester:
-                icon->sprite = iconHarvestor;
+                icon->SetSprite(iconHarvestor);
                 break;
             case PerkType::SpecialRose:
             case PerkType::SpecialWolf:
             case PerkType::SpecialDoc:
             case PerkType::SpecialSeven:
-                icon->sprite = iconSpecial;
+                icon->SetSprite(iconSpecial);
                 break;
         }
         icon->SetVerticesDirty();
@@ -159,10 +159,10 @@ void Perk::SetSprite() {
         background = {line.r * 0.5f, line.g * 0.5f, line.b * 0.5f, line.a};
     }
     if (engine::Image* back = imageBackground.get()) {
-        back->color = background;
+        back->SetColor(background);
         back->SetVerticesDirty();
     }
-    if (icon) icon->color = iconColour;
+    if (icon) icon->SetColor(iconColour);
 }
 
 void Perk::EvaluateLinkColors() {

@@ -31,7 +31,7 @@ std::string LocalizedStringSubstitute::Substitute(std::string text,
 
 void LocalizedStringSubstitute::Start() {
     if (engine::Text* text = GetComponent<engine::Text>())
-        text->SetText(Substitute(text->text, replacements));
+        text->SetText(Substitute(text->text(), replacements));
 }
 
 void LocalizationHelper::Start() {

@@ -35,9 +35,9 @@ void UITransitionCash::SetNewValue(int value, bool immediate) {
         return;
     }
     int shown = 0;
-    if (label && !ReadShownNumber(label->text, shown)) {
+    if (label && !ReadShownNumber(label->text(), shown)) {
         engine::Log::Warning("UITransitionCash: the label '{}' holds no number; counting from 0",
-                             label->text);
+                             label->text());
         shown = 0;
     }
     lerpFrom = shown;

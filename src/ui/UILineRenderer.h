@@ -19,16 +19,12 @@ public:
     std::vector<engine::Ref<engine::SceneObject>> points;
     float lineWidth = 4.0f;
 
-    UILineRenderer() { raycastTarget = false; }
+    UILineRenderer() { SetRaycastTarget(false); }
 
     // A straight line from one object to another.
     void SetPoints(engine::SceneObject* from, engine::SceneObject* to);
     // The world positions of the points still present, in order.
     std::vector<engine::Vec3> WorldPoints() const;
-    void SetColor(engine::Color c) {
-        color = c;
-        SetVerticesDirty();
-    }
 
 protected:
     void OnPopulateMesh(engine::VertexHelper& vh) override;

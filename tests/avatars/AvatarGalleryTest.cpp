@@ -84,7 +84,7 @@ TEST_F(AvatarGalleryTest, EveryStepShowsWhatItNamesAndTheProgrammeComesRound) {
         }
         if (now >= 0 && now < AvatarGallery::kSteps) {
             seen[now] = seen[now] || shows[now]();
-            captions[now] = gallery->caption->text;
+            captions[now] = gallery->caption->text();
         }
         Step();
     }

@@ -58,17 +58,17 @@ TEST_F(MapIntroPagesTest, TheSkipButtonBlendsItsColourWhileThePointerIsOverIt) {
     auto* boot = world().FindObjectOfType<MapIntroPages>();
     ASSERT_TRUE(boot && boot->skipHighlight);
     auto* image = boot->skipHighlight->GetComponent<engine::Image>();
-    const engine::Color rest = image->color;
+    const engine::Color rest = image->color();
     const engine::Vec2 skip = testing_support::BootIntroDriver::SkipPoint();
     engine::ScriptedInput::MouseMove(skip);
     Step(4);
-    EXPECT_NE(image->color, rest) << "on its way";
-    EXPECT_NE(image->color, boot->skipHighlightColour);
+    EXPECT_NE(image->color(), rest) << "on its way";
+    EXPECT_NE(image->color(), boot->skipHighlightColour);
     Step(16);
-    EXPECT_EQ(image->color, boot->skipHighlightColour);
+    EXPECT_EQ(image->color(), boot->skipHighlightColour);
     engine::ScriptedInput::MouseMove({5, 5});
     Step(20);
-    EXPECT_EQ(image->color, rest) << "back to its own colour";
+    EXPECT_EQ(image->color(), rest) << "back to its own colour";
     EXPECT_TRUE(boot->isShowing()) << "hovering is no click";
 }
 

@@ -119,7 +119,7 @@ TEST_F(UIPartyConversationTest, AKnownPartnerWithNothingQueuedPlaysItsOwnLineInG
     ASSERT_TRUE(rose);
     EXPECT_TRUE(rose->characterKnown) << "Rose is always known";
     EXPECT_FALSE(rose->hasSomethingToSay);
-    EXPECT_EQ(rose->portraitImage->color, screen->colNothingToSay);
+    EXPECT_EQ(rose->portraitImage->color(), screen->colNothingToSay);
     Click(rose);
     EXPECT_EQ(dialogue->currentDialogue(), "Comic/Ch1/Chat/RoseNothing");
     ASSERT_TRUE(ReadToEnd());
@@ -138,7 +138,7 @@ TEST_F(UIPartyConversationTest, AnUnknownPartnerShowsASilhouetteAndTakesNeitherP
     EXPECT_FALSE(seven->characterKnown);
     EXPECT_TRUE(seven->portraitImageNull->enabled());
     EXPECT_FALSE(seven->portraitImage->enabled());
-    EXPECT_EQ(seven->backgroundImage->color, seven->backgroundColorUnknown);
+    EXPECT_EQ(seven->backgroundImage->color(), seven->backgroundColorUnknown);
     engine::PointerEventData data;
     seven->OnPointerEnter(data);
     EXPECT_FALSE(seven->rollOverImage->enabled());

@@ -91,10 +91,10 @@ TEST_F(ConversationContentTest, EveryConversationReadsInThreeLanguagesAndUsesOnl
                 // The bubble cuts off what does not fit; every language's text must show whole.
                 engine::Text* box = bubble ? bubble->dialogueText.get() : nullptr;
                 for (size_t l = 0; box && l < languages.size(); ++l) {
-                    box->text = languages[l][i].Dialogue;
+                    box->SetText(languages[l][i].Dialogue);
                     box->ForceLayout();
                     EXPECT_EQ(box->visibleCharacterCount(), box->characterCount())
-                        << "line " << i << " language " << l << " is cut off: " << box->text;
+                        << "line " << i << " language " << l << " is cut off: " << box->text();
                 }
             }
             bool preset = false;

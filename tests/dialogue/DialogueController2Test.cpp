@@ -241,7 +241,7 @@ TEST_F(DialogueController2Test, TheConversationPlaysInThePlayersLanguage) {
         Play("Comic/Ch1/0.00.A");
         Step(3);
         game::SpeechBubble* bubble = Panel(player, "LeftBattle")->GetSpeechBubbleFromLookup("Default");
-        EXPECT_EQ(bubble->dialogueText->text.rfind(c.start, 0), 0u) << bubble->dialogueText->text;
+        EXPECT_EQ(bubble->dialogueText->text().rfind(c.start, 0), 0u) << bubble->dialogueText->text();
         player->Skip();
         Step(3);
     }

@@ -34,10 +34,10 @@ TEST_F(DialoguePanelTest, APanelFillsTwoFramesAfterItsLine) {
     SpeechBubble* bubble = Bubble("LeftBattle", "Default");
     ASSERT_TRUE(bubble);
     Step();
-    EXPECT_NE(bubble->dialogueText->text, "Hello");
+    EXPECT_NE(bubble->dialogueText->text(), "Hello");
     Step();
-    EXPECT_EQ(bubble->dialogueText->text, "Hello") << "filled at the end of the second frame";
-    EXPECT_EQ(bubble->speakerText->text, "Rose");
+    EXPECT_EQ(bubble->dialogueText->text(), "Hello") << "filled at the end of the second frame";
+    EXPECT_EQ(bubble->speakerText->text(), "Rose");
     DialoguePanel* panel = Panel(player, "LeftBattle");
     ASSERT_TRUE(panel->currentPortraitAsset);
     EXPECT_EQ(panel->currentPortraitAsset->gameObject()->name, "RoseFullBody_Smile");
@@ -138,7 +138,7 @@ TEST_F(DialoguePanelTest, ASkipBeforeTheFillLeavesThePanelClosedAndUnchanged) {
     Step(5);
     DialoguePanel* panel = Panel(player, "LeftBattle");
     EXPECT_FALSE(panel->isActivated);
-    EXPECT_NE(Bubble("LeftBattle", "Default")->dialogueText->text, "never shown");
+    EXPECT_NE(Bubble("LeftBattle", "Default")->dialogueText->text(), "never shown");
     EXPECT_FALSE(panel->currentPortraitAsset);
 }
 

@@ -396,8 +396,8 @@ TEST_F(LevelZeroHealTest, ThePanelNamesTheMissingChargeThenActivatesTheChargedHe
     const std::string cost = UITransitionPower::CostCaption(info);
     ASSERT_FALSE(cost.empty());
     EXPECT_TRUE(panel->uiButtonCostGroup->activeSelf());
-    EXPECT_EQ(panel->uiButtonTextCost->text, cost);
-    EXPECT_EQ(panel->uiButtonTextCollected->text, std::to_string(heal->powerCollected()));
+    EXPECT_EQ(panel->uiButtonTextCost->text(), cost);
+    EXPECT_EQ(panel->uiButtonTextCollected->text(), std::to_string(heal->powerCollected()));
     EXPECT_FALSE(panel->activateInteractable());
     ClickScreen(CentreOf(panel->uiActivateButton->gameObject()));
     EXPECT_TRUE(panel->isActivated()) << "the disabled button does nothing";
@@ -415,7 +415,7 @@ TEST_F(LevelZeroHealTest, ThePanelNamesTheMissingChargeThenActivatesTheChargedHe
     EXPECT_EQ(card->playerControl.get(), rose);
     EXPECT_EQ(engine::Time::timeScale(), 0.0f);
     ASSERT_TRUE(StepUntil([&] { return card->state == UITransition::State::On; }, 64));
-    EXPECT_EQ(card->playerName->text, rose->characterNameForDisplay());
+    EXPECT_EQ(card->playerName->text(), rose->characterNameForDisplay());
     ClickScreen({640, 360});
     EXPECT_FALSE(card->isExpanded);
     EXPECT_EQ(engine::Time::timeScale(), 1.0f);

@@ -210,7 +210,7 @@ TEST_F(MapTutorialsAndCommsPlaythroughTest, TheJusticeTutorialThenABulletinReadF
     UIBulletinItem* row = inbox->inboxBulletinItems[0].get();
     ASSERT_TRUE(row->gameObject()->activeSelf());
     EXPECT_FALSE(inbox->inboxBulletinItems[1]->gameObject()->activeSelf());
-    EXPECT_EQ(row->title->text, "Wanted: the Pump Thief");
+    EXPECT_EQ(row->title->text(), "Wanted: the Pump Thief");
     EXPECT_TRUE(row->unreadImage->gameObject()->activeSelf());
     Click(row->gameObject());
     UIBulletin* viewer = UIBulletin::instance();
@@ -218,8 +218,8 @@ TEST_F(MapTutorialsAndCommsPlaythroughTest, TheJusticeTutorialThenABulletinReadF
     Step(30);
     engine::SceneObject* wanted = viewer->gameObject()->FindChild("Panel/Frame/Wanted");
     ASSERT_TRUE(wanted && wanted->activeSelf());
-    EXPECT_EQ(wanted->FindChild("Name")->GetComponent<engine::Text>()->text, "Orrin Vane");
-    EXPECT_FALSE(wanted->FindChild("BodyMore")->GetComponent<engine::Text>()->text.empty())
+    EXPECT_EQ(wanted->FindChild("Name")->GetComponent<engine::Text>()->text(), "Orrin Vane");
+    EXPECT_FALSE(wanted->FindChild("BodyMore")->GetComponent<engine::Text>()->text().empty())
         << "the body flows on";
     EXPECT_NE(save().GetString("BulletinData").find(R"("isUnread":false)"), std::string::npos);
     Click(menu->buttonBack->gameObject());
@@ -347,13 +347,13 @@ TEST_F(MapTutorialsAndCommsPlaythroughTest, TheWorldMapPicksAChapterAndTheProlog
     engine::Animator* animator = control->animator.get();
     ASSERT_TRUE(StepUntil(
         [&] { return animator->GetCurrentAnimatorStateInfo(0).IsName("WorldMapCutscenePre"); }, 64));
-    EXPECT_EQ(control->timeText->text, "10:47");
+    EXPECT_EQ(control->timeText->text(), "10:47");
     pointer.Click({640, 360});
     ASSERT_TRUE(StepUntil(
         [&] { return animator->GetCurrentAnimatorStateInfo(0).IsName("WorldMapCutsceneIdle"); }, 64 * 8));
     Step(64);
-    EXPECT_EQ(control->hoursText->text, "7 hrs");
-    EXPECT_NE(control->timeText->text, "21:19") << "the clock never shows its last value";
+    EXPECT_EQ(control->hoursText->text(), "7 hrs");
+    EXPECT_NE(control->timeText->text(), "21:19") << "the clock never shows its last value";
     pointer.Click({640, 360});
     ASSERT_TRUE(WaitForScene("WorldMap", 64 * 5));
     Step(20);
@@ -389,7 +389,7 @@ TEST_F(MapTutorialsAndCommsPlaythroughTest, TheDemoMapPlaysItsAttractVideoAndLau
     Click(group->gameObject()->FindChild("Play"));
     UITransitionPartyObjectives* party = UITransitionPartyObjectives::instance();
     ASSERT_TRUE(StepUntil([&] { return party->currentState() == UITransition::State::On; }, 64));
-    EXPECT_EQ(party->teamSize->text, "Ready to launch");
+    EXPECT_EQ(party->teamSize->text(), "Ready to launch");
     Step(20);
     // The button grows while hovered and shrinks while pressed, yet stays under the pointer for the release.
     Click(party->launchButton->gameObject());

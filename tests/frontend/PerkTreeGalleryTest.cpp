@@ -67,9 +67,9 @@ TEST_F(PerkTreeGalleryTest, FourTreesFromTheSaveAndAClickedNodeShowsItsTexts) {
     testing_support::BootIntroDriver pointer([this] { Step(); });
     pointer.Click(testing_support::BootIntroDriver::CentreOf(hp->gameObject()));
     EXPECT_EQ(rose->currentActivePerk(), hp);
-    EXPECT_EQ(gallery->titleText->text, "Hit Point Boost I");
-    EXPECT_EQ(gallery->descriptionText->text, "Rose gains 10 maximum health.");
-    EXPECT_NE(gallery->detailsText->text.find("Maximum health:"), std::string::npos);
+    EXPECT_EQ(gallery->titleText->text(), "Hit Point Boost I");
+    EXPECT_EQ(gallery->descriptionText->text(), "Rose gains 10 maximum health.");
+    EXPECT_NE(gallery->detailsText->text().find("Maximum health:"), std::string::npos);
     EXPECT_EQ(rose->pathToTopTransforms().size(), 1u);
     EXPECT_EQ(rose->highlightedLines().size(), 1u) << "the root's line to the top";
 

@@ -43,7 +43,7 @@ TEST_F(UITransitionARPlacementHelpTest, TheButtonWaitsForNormalTrackingAndAConfi
     auto* manager = world().FindObjectOfType<ARCameraDoubleManager>();
     ASSERT_TRUE(manager);
     EXPECT_FALSE(help->placementButton->IsInteractable());
-    EXPECT_EQ(help->tipText->text, engine::Localization::Get("UI/Help/AR/Tip1"));
+    EXPECT_EQ(help->tipText->text(), engine::Localization::Get("UI/Help/AR/Tip1"));
 
     help->SetPlacement();
     EXPECT_TRUE(help->isPlacementInProgress()) << "no confirmation before tracking is normal";
@@ -52,7 +52,7 @@ TEST_F(UITransitionARPlacementHelpTest, TheButtonWaitsForNormalTrackingAndAConfi
 
     ASSERT_TRUE(StepUntil([&] { return help->placementButton->IsInteractable(); }, 64 * 3));
     EXPECT_GE(ar->framesSinceRun(), 20);
-    EXPECT_EQ(help->tipText->text, engine::Localization::Get("UI/Help/AR/Tip2"));
+    EXPECT_EQ(help->tipText->text(), engine::Localization::Get("UI/Help/AR/Tip2"));
 
     ar->forcedTracking = engine::ARTrackingState::Limited;
     Step(2);

@@ -210,9 +210,9 @@ TEST_F(UITransitionOptionsTest, EachHelpButtonShowsItsTextsInTheHelpPanelAndClos
         ASSERT_TRUE(c.button) << c.title;
         c.button->clickEvents.Invoke();
         EXPECT_TRUE(help->isActivated()) << c.title;
-        EXPECT_EQ(help->title->text, engine::Localization::Get(c.title));
-        EXPECT_EQ(help->body->text, engine::Localization::Get(c.body));
-        EXPECT_NE(help->body->text, c.body) << "the terms have texts of their own";
+        EXPECT_EQ(help->title->text(), engine::Localization::Get(c.title));
+        EXPECT_EQ(help->body->text(), engine::Localization::Get(c.body));
+        EXPECT_NE(help->body->text(), c.body) << "the terms have texts of their own";
         Step(20);
     }
     options->CloseOptions();
@@ -284,9 +284,9 @@ TEST_F(UITransitionOptionsLevelTest, TheRowsShowTheLevelsObjectivesAndACompleted
     ASSERT_EQ(options->missions.size(), 3u) << "the secret objective is left out";
     EXPECT_FALSE(shown(options->noSecondaryObjectivesText));
     EXPECT_EQ(options->secondaryObjectivesGroup->alpha, 1.0f);
-    EXPECT_EQ(options->objectiveProgress[0]->text, engine::Localization::Get("Options/Objective/Complete"));
-    EXPECT_EQ(options->objectiveProgress[1]->text, engine::Localization::Get("Options/Objective/Failed"));
-    EXPECT_EQ(options->objectiveTitles[2]->text, running->GetUIMissionName());
+    EXPECT_EQ(options->objectiveProgress[0]->text(), engine::Localization::Get("Options/Objective/Complete"));
+    EXPECT_EQ(options->objectiveProgress[1]->text(), engine::Localization::Get("Options/Objective/Failed"));
+    EXPECT_EQ(options->objectiveTitles[2]->text(), running->GetUIMissionName());
     for (int row : {0, 1, 2}) EXPECT_TRUE(shown(options->objectiveTitles[row])) << row;
     EXPECT_FALSE(shown(options->objectiveTitles[3]));
     EXPECT_FALSE(shown(options->objectiveProgress[3]));

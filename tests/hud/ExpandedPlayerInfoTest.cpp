@@ -134,7 +134,7 @@ TEST_F(ExpandedPlayerInfoTest, StatisticsAreColouredAgainstTheirBaseAndTheSubCar
     weapon->weaponSprite = "Sprites/NoSuchStick";
     hero->weapon = weapon;
     card->Expand(hero);
-    EXPECT_EQ(card->classText->text, "Scout");
+    EXPECT_EQ(card->classText->text(), "Scout");
     struct Row {
         engine::Text* text;
         const char* shown;
@@ -144,22 +144,22 @@ TEST_F(ExpandedPlayerInfoTest, StatisticsAreColouredAgainstTheirBaseAndTheSubCar
                 {card->vitalityText.get(), "10", card->colNormal},
                 {card->willText.get(), "5", card->colNormal}};
     for (const Row& row : rows) {
-        EXPECT_EQ(row.text->text, row.shown);
-        EXPECT_EQ(row.text->color, row.colour) << row.shown;
+        EXPECT_EQ(row.text->text(), row.shown);
+        EXPECT_EQ(row.text->color(), row.colour) << row.shown;
     }
     ASSERT_TRUE(StepUntil([&] { return card->statusTransition->isActivated(); }, 64));
     UITransitionWeapon* weaponCard = card->weaponTransition.get();
-    EXPECT_EQ(weaponCard->weaponNameText->text, "Stick") << "an untranslated weapon keeps its own name";
-    EXPECT_EQ(weaponCard->weaponDamageText->text, std::to_string(weapon->GetWeaponAttackStrength()));
+    EXPECT_EQ(weaponCard->weaponNameText->text(), "Stick") << "an untranslated weapon keeps its own name";
+    EXPECT_EQ(weaponCard->weaponDamageText->text(), std::to_string(weapon->GetWeaponAttackStrength()));
     EXPECT_FALSE(weaponCard->weaponIcon->gameObject()->activeSelf()) << "no picture, no icon";
     weapon->weaponSprite = "Sprites/Weapons/RoseRivetSabre";
     weaponCard->Activate(hero);
     EXPECT_TRUE(weaponCard->weaponIcon->gameObject()->activeSelf()) << "a party weapon's picture shows";
-    EXPECT_TRUE(weaponCard->weaponIcon->sprite);
+    EXPECT_TRUE(weaponCard->weaponIcon->sprite());
     UITransitionStatus* status = card->statusTransition.get();
-    EXPECT_EQ(status->statusAreaStatusText->text, "Normal");
-    EXPECT_EQ(status->statusAreaEffectText->text, "No status effects.");
-    EXPECT_EQ(status->statusAreaDurationText->text, "");
+    EXPECT_EQ(status->statusAreaStatusText->text(), "Normal");
+    EXPECT_EQ(status->statusAreaEffectText->text(), "No status effects.");
+    EXPECT_EQ(status->statusAreaDurationText->text(), "");
 }
 
 TEST_F(ExpandedPlayerInfoTest, TheTipShowsForFivePlayerTurnsAndNeverAfterThePull) {

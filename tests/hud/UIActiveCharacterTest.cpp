@@ -37,9 +37,9 @@ TEST_F(UIActiveCharacterTest, ARisePulsesAndReopeningKeepsOneSubscription) {
     Step();
     hero->SetAttackScore(3);
     for (int i = 0; i < 3; ++i) panel->Activate(hero);
-    EXPECT_EQ(panel->attackScoreText->text, "03");
+    EXPECT_EQ(panel->attackScoreText->text(), "03");
     hero->SetAttackScore(12);
-    EXPECT_EQ(panel->attackScoreText->text, "12");
+    EXPECT_EQ(panel->attackScoreText->text(), "12");
     EXPECT_TRUE(panel->pulsing()) << "a rise pulses";
     Step(64);
     EXPECT_FALSE(panel->pulsing()) << "for half a second";
@@ -48,7 +48,7 @@ TEST_F(UIActiveCharacterTest, ARisePulsesAndReopeningKeepsOneSubscription) {
 
     panel->Deactivate();
     hero->SetAttackScore(40);
-    EXPECT_EQ(panel->attackScoreText->text, "05") << "no subscription is left behind by the reopenings";
+    EXPECT_EQ(panel->attackScoreText->text(), "05") << "no subscription is left behind by the reopenings";
 }
 
 TEST_F(UIActiveCharacterTest, ARiseFlashesTheOutlineAndAResetCountsDownInRedIgnoringChangesMeanwhile) {
@@ -76,17 +76,17 @@ TEST_F(UIActiveCharacterTest, ARiseFlashesTheOutlineAndAResetCountsDownInRedIgno
     // A reset from 12 to 3: half a second of counting in red, halves rounded to even.
     panel->CharacterAttackReset(hero, 12, 3, 3);
     ASSERT_TRUE(panel->resetShowing());
-    EXPECT_EQ(panel->attackScoreText->color, panel->lostAttackScoreColor);
+    EXPECT_EQ(panel->attackScoreText->color(), panel->lostAttackScoreColor);
     Step(16);  // t = 0.5: 7.5 rounds to 8
-    EXPECT_EQ(panel->attackScoreText->text, "08");
+    EXPECT_EQ(panel->attackScoreText->text(), "08");
     hero->SetAttackScore(30);
-    EXPECT_EQ(panel->attackScoreText->text, "08") << "changes meanwhile leave the number alone";
+    EXPECT_EQ(panel->attackScoreText->text(), "08") << "changes meanwhile leave the number alone";
     Step(16);
-    EXPECT_EQ(panel->attackScoreText->text, "03");
+    EXPECT_EQ(panel->attackScoreText->text(), "03");
     Step(64);  // the colour settles in 1 s
     EXPECT_TRUE(panel->resetShowing());
     ASSERT_TRUE(StepUntil([&] { return !panel->resetShowing(); }, 40)) << "then half a second home";
-    EXPECT_EQ(panel->attackScoreText->text, "30");
+    EXPECT_EQ(panel->attackScoreText->text(), "30");
     panel->CharacterAttackReset(hero, 4, 4, 4);
     EXPECT_FALSE(panel->resetShowing()) << "equal values show nothing";
 }
@@ -137,12 +137,12 @@ TEST_F(UIActiveCharacterTest, ThePanelShowsHealthAndActionsAndFlagsTheWeaponsMax
     for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(panel->actionsImages[i]->gameObject()->activeSelf(), i < 3) << i;
         if (i < 3) {
-            EXPECT_EQ(panel->actionsImages[i]->color, expected[i]) << i;
+            EXPECT_EQ(panel->actionsImages[i]->color(), expected[i]) << i;
         }
     }
-    EXPECT_EQ(panel->healthCurrent->text, "12");
-    EXPECT_EQ(panel->healthTotal->text, "25");
-    EXPECT_EQ(panel->healthTotal->color, panel->healthTotalColorCharged) << "bonus health";
+    EXPECT_EQ(panel->healthCurrent->text(), "12");
+    EXPECT_EQ(panel->healthTotal->text(), "25");
+    EXPECT_EQ(panel->healthTotal->color(), panel->healthTotalColorCharged) << "bonus health";
 
     hero->SetAttackScore(10);
     EXPECT_TRUE(panel->maxDamageShown());

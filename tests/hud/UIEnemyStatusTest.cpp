@@ -74,7 +74,9 @@ protected:
         Step();
     }
     std::string Text(const char* path) {
-        return panelObject->FindChild(std::string("Panel/Frame/") + path)->GetComponent<engine::Text>()->text;
+        return panelObject->FindChild(std::string("Panel/Frame/") + path)
+            ->GetComponent<engine::Text>()
+            ->text();
     }
 
     StatusLevel* level = nullptr;
@@ -120,7 +122,7 @@ TEST_F(UIEnemyStatusTest, EffectsPrecedeImmunitiesAndPagingWrapsBothWays) {
     EXPECT_EQ(panel->currentEffectIndex(), 2) << "previous from the first shows the last";
     EXPECT_EQ(Text("Effects/Name"), PersistentStateControl::GetTemporaryImmunityName({Type::Poison, 2}));
     EXPECT_EQ(Text("Effects/Duration"), "2 rounds remaining");
-    EXPECT_EQ(panelObject->FindChild("Panel/Frame/Effects/Icon")->GetComponent<engine::Image>()->sprite,
+    EXPECT_EQ(panelObject->FindChild("Panel/Frame/Effects/Icon")->GetComponent<engine::Image>()->sprite(),
               icons->poisonImmunitySprite);
     panel->ClickNext();
     EXPECT_EQ(panel->currentEffectIndex(), 0) << "next from the last shows the first";
@@ -181,10 +183,10 @@ TEST_F(UIEnemyStatusTest, TheStatusEffectsScreenShowsTheCurrentPlayerOnly) {
     Step();
     EXPECT_TRUE(screen->isActivated());
     EXPECT_EQ(screen->currentPlayer(), nullptr) << "an enemy's turn: the screen opens empty";
-    EXPECT_EQ(name->text, "");
+    EXPECT_EQ(name->text(), "");
     EXPECT_EQ(level->pauses, 1);
     screen->ClickNext();
-    EXPECT_EQ(count->text, "- of -");
+    EXPECT_EQ(count->text(), "- of -");
     screen->Deactivate();
     EXPECT_EQ(level->pauses, 0);
 }
@@ -225,7 +227,7 @@ TEST_F(UIEnemyStatusTest, TheHelpLineWaitsForAHerosTurnAndGoesWhenItIsNoLongerNe
         // Shown at once (later showings fade in over a fifth of a second), but it waits for a hero's turn
         // before it watches the hero.
         EXPECT_TRUE(visible()) << c.what;
-        EXPECT_NE(panelObject->FindChild("TutorialHint/Box/Text")->GetComponent<engine::Text>()->text, "")
+        EXPECT_NE(panelObject->FindChild("TutorialHint/Box/Text")->GetComponent<engine::Text>()->text(), "")
             << "worded for the device";
         level->current = hero;
         Step(20);

@@ -24,7 +24,7 @@ protected:
         engine::SceneObject* back = engine::SceneObject::Create("Back", root);
         back->AddComponent<engine::RectTransform>()->SetSizeDelta({200, 20});
         bar->background = back->AddComponent<engine::Image>();
-        bar->background->color = engine::Color::black();
+        bar->background->SetColor(engine::Color::black());
         engine::SceneObject* fill = engine::SceneObject::Create("Fill", root);
         fill->AddComponent<engine::RectTransform>()->SetSizeDelta({200, 16});
         bar->foreground = fill->AddComponent<engine::Image>();
@@ -38,7 +38,7 @@ protected:
 
 TEST_F(UIMissionCompleteHealthBarTest, TheFillReachesItsShareInAFifthOfASecond) {
     bar->SetHealth(0.5f, engine::Color::green());
-    EXPECT_EQ(bar->foreground->color, engine::Color::green()) << "the colour at once";
+    EXPECT_EQ(bar->foreground->color(), engine::Color::green()) << "the colour at once";
     const double start = engine::Time::time();
     ASSERT_TRUE(StepUntil([&] { return !bar->isLerping; }, 64));
     EXPECT_NEAR(engine::Time::time() - start, 0.2, 0.03);
@@ -51,10 +51,10 @@ TEST_F(UIMissionCompleteHealthBarTest, AFlashGoesThereAndBackOrOnceToItsOwnColou
     bar->FlashBackground(engine::Color::red());
     const double start = engine::Time::time();
     Step(8);
-    EXPECT_GT(bar->background->color.r, 0.0f);
+    EXPECT_GT(bar->background->color().r, 0.0f);
     ASSERT_TRUE(StepUntil([&] { return !bar->isLerpingBGCol; }, 64));
     EXPECT_NEAR(engine::Time::time() - start, 0.4, 0.04);
-    EXPECT_EQ(bar->background->color, engine::Color::black());
+    EXPECT_EQ(bar->background->color(), engine::Color::black());
 
     bar->FlashBackground(engine::Color::black());
     const double again = engine::Time::time();

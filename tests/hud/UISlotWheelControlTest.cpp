@@ -303,9 +303,9 @@ TEST_F(SlotMachineTemplateTest, TheTemplateWiresFourReelsThatSpinAndTheMachineCl
     EXPECT_TRUE(machine->instructionsTrigger->activeSelf());
     engine::ScriptedInput::KeyTap(engine::KeyCode::Return);
     ASSERT_TRUE(StepUntil([&] { return machine->resultTrigger->activeSelf(); }, 64 * 10));
-    EXPECT_EQ(machine->resultText->text, machine->GetResultString());
+    EXPECT_EQ(machine->resultText->text(), machine->GetResultString());
     EXPECT_EQ(machine->resultType(), UISlotWheelControl::Result::TwoPair) << "a new save's first spin";
-    EXPECT_EQ(machine->baseDamageText->text, "10 damage");
+    EXPECT_EQ(machine->baseDamageText->text(), "10 damage");
     engine::ScriptedInput::KeyTap(engine::KeyCode::Return);  // skips the 3.5 s
     ASSERT_TRUE(StepUntil([&] { return !machine->spinRunning(); }, 64 * 2));
     EXPECT_FALSE(machine->slotMachineTransition->isActivated());

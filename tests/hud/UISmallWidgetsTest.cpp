@@ -35,12 +35,12 @@ TEST_F(UISmallWidgetsTest, TheHealthSummaryNamesItsBandAtEachEdge) {
         info.currentHealth = k.current;
         info.maxHealth = k.max;
         row->SetContent(info);
-        EXPECT_EQ(row->playerHealthStatus->text, k.text);
-        EXPECT_FLOAT_EQ(row->healthBar->fillAmount, k.fill);
+        EXPECT_EQ(row->playerHealthStatus->text(), k.text);
+        EXPECT_FLOAT_EQ(row->healthBar->fillAmount(), k.fill);
         const engine::Color expected = std::string(k.text) == "Critical"  ? row->colDire
                                        : std::string(k.text) == "Injured" ? row->colInjured
                                                                           : row->colHealthy;
-        EXPECT_EQ(row->playerHealthStatus->color, expected);
+        EXPECT_EQ(row->playerHealthStatus->color(), expected);
     }
 }
 
@@ -50,7 +50,7 @@ TEST_F(UISmallWidgetsTest, TheHealRevivePairShowsItsTextsAndWarnsWithoutAConfirm
     auto* label = engine::SceneObject::Create("Text", pair->healLabel.get())->AddComponent<engine::Text>();
     pair->healConfirm = engine::SceneObject::Create("HealConfirm", pair->gameObject());
     pair->ShowDefaultHealText();
-    EXPECT_EQ(label->text, "HEAL");
+    EXPECT_EQ(label->text(), "HEAL");
     EXPECT_FALSE(pair->healConfirm->activeSelf());
     engine::LogCapture log;
     pair->ShowConfirmationHealText(3);

@@ -73,7 +73,7 @@ TEST_F(UISpecialInfoTest, ATipStaysUntilDeactivatedAtTheEdgeItIsShownAt) {
     EXPECT_TRUE(info->isShowing()) << "no time limit";
     EXPECT_EQ(info->text(), "Select a target");
     EXPECT_EQ(info->position(), UISpecialInfo::Position::Top);
-    for (const auto& text : info->infoTextObject) EXPECT_EQ(text->text, "Select a target");
+    for (const auto& text : info->infoTextObject) EXPECT_EQ(text->text(), "Select a target");
     auto alpha = [&](const char* path) {
         return made->FindChild(path)->GetComponent<engine::CanvasGroup>()->alpha;
     };

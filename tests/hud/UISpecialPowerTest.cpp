@@ -131,7 +131,7 @@ TEST_F(UISpecialPowerTest, TheFillFollowsTheChargeAndReadinessTintsTheIconAndLig
     Step();
     EXPECT_FLOAT_EQ(heart->fillShown(), 0.5f) << "3 of 6";
     EXPECT_FALSE(heart->readyShown());
-    EXPECT_FLOAT_EQ(heart->iconImage->color.a, 0.5f);
+    EXPECT_FLOAT_EQ(heart->iconImage->color().a, 0.5f);
     EXPECT_FALSE(heart->readyFX->activeSelf());
     for (int i = 0; i < 3; ++i) Collect(CollectibleType::Health);
     Step();
@@ -140,7 +140,7 @@ TEST_F(UISpecialPowerTest, TheFillFollowsTheChargeAndReadinessTintsTheIconAndLig
     ASSERT_TRUE(power->IsReady()) << static_cast<int>(why.status) << " " << why.haveResource;
     EXPECT_FLOAT_EQ(heart->fillShown(), 1.0f);
     EXPECT_TRUE(heart->readyShown());
-    EXPECT_EQ(heart->iconImage->color, engine::Color::white());
+    EXPECT_EQ(heart->iconImage->color(), engine::Color::white());
     EXPECT_TRUE(heart->readyFX->activeSelf());
 
     heart->Deactivate();
@@ -247,8 +247,8 @@ TEST_F(UISpecialPowerTest, APressOpensThePanelUnlessTheMoveConfirmationWaitsAndO
     ASSERT_TRUE(panel->isActivated());
     EXPECT_FALSE(hud->isActivated());
     EXPECT_FALSE(panel->activateInteractable());
-    EXPECT_EQ(panel->uiButtonTextCollected->text, "1");
-    EXPECT_EQ(panel->uiButtonTextCost->text, "NEEDS 2 HEART TILES");
+    EXPECT_EQ(panel->uiButtonTextCollected->text(), "1");
+    EXPECT_EQ(panel->uiButtonTextCost->text(), "NEEDS 2 HEART TILES");
     panel->ClickedActivate();
     EXPECT_TRUE(panel->isActivated()) << "the disabled button does nothing";
     EXPECT_EQ(power->activations, 0);

@@ -113,7 +113,7 @@ TEST_F(UITransitionGameCompleteTest, TheRowShowsChallengeLinesForOptionalObjecti
     row->StartRoutine(row->SetContent(primary));
     EXPECT_FALSE(row->challengeTitle->gameObject()->activeSelf());
     EXPECT_FALSE(row->challengeDescription->gameObject()->activeSelf());
-    EXPECT_EQ(row->challengeTitle->text, "");
+    EXPECT_EQ(row->challengeTitle->text(), "");
     row->StartRoutine(row->SetContent(optional));
     EXPECT_TRUE(row->challengeTitle->gameObject()->activeSelf());
 }

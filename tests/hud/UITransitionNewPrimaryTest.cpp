@@ -42,7 +42,7 @@ TEST_F(UITransitionNewPrimaryTest, TheCardClosesAfterThreeRealSecondsAndGivesThe
     card->Activate("Reach the exit");
     EXPECT_TRUE(card->isActivated());
     EXPECT_FALSE(hud->isActivated());
-    EXPECT_EQ(card->objectiveTitleText->text, "Reach the exit");
+    EXPECT_EQ(card->objectiveTitleText->text(), "Reach the exit");
     engine::Time::SetTimeScale(0.0f);  // real time: a paused level does not hold it
     Step(3 * 64 - 4);
     EXPECT_TRUE(card->isActivated());

@@ -100,12 +100,12 @@ TEST_F(UITransitionPowerTest, EachReasonReadsAsItsOwnCaptionAndOnlyMissingCharge
         if (c.notReady.empty()) {
             EXPECT_TRUE(panel->uiButtonCostGroup->activeInHierarchy());
             EXPECT_FALSE(Shown(panel->uiButtonTextNotReady.get()));
-            EXPECT_EQ(panel->uiButtonTextCollected->text, "3") << "the charge held";
-            EXPECT_EQ(panel->uiButtonTextCost->text, c.cost);
+            EXPECT_EQ(panel->uiButtonTextCollected->text(), "3") << "the charge held";
+            EXPECT_EQ(panel->uiButtonTextCost->text(), c.cost);
         } else {
             EXPECT_FALSE(panel->uiButtonCostGroup->activeInHierarchy());
             EXPECT_TRUE(Shown(panel->uiButtonTextNotReady.get()));
-            EXPECT_EQ(panel->uiButtonTextNotReady->text, c.notReady);
+            EXPECT_EQ(panel->uiButtonTextNotReady->text(), c.notReady);
         }
         panel->ClickedActivate();
         EXPECT_TRUE(panel->isActivated()) << "the disabled button does nothing";
@@ -124,7 +124,7 @@ TEST_F(UITransitionPowerTest, AReadyPowerStartsOnceAndIsReportedButOneThatLostIt
     EXPECT_TRUE(Shown(panel->uiButtonTextReady.get()));
     EXPECT_FALSE(Shown(panel->uiButtonTextNotReady.get()));
     EXPECT_FALSE(panel->uiButtonCostGroup->activeInHierarchy());
-    EXPECT_FLOAT_EQ(panel->iconFill->fillAmount, power->percentReadyToActivate());
+    EXPECT_FLOAT_EQ(panel->iconFill->fillAmount(), power->percentReadyToActivate());
     ASSERT_TRUE(panel->activateInteractable());
     panel->uiActivateButton->clickEvents.Invoke();
     EXPECT_FALSE(panel->isActivated());

@@ -96,7 +96,7 @@ TEST_F(UITurnListPortraitsTest, FiveTemplatePortraitsShowTheFirstFourAndAnExclud
     ASSERT_EQ(row->shownCount(), 3);
     EXPECT_EQ(row->portraits()[1].get(), foes[2]);
     EXPECT_EQ(row->PortraitAt(3)->characterStateControl.get(), nullptr) << "the bottom portrait is generic";
-    EXPECT_EQ(row->PortraitAt(3)->image->color, UITurnListPortraits::GenericColour());
+    EXPECT_EQ(row->PortraitAt(3)->image->color(), UITurnListPortraits::GenericColour());
 }
 
 TEST_F(UITurnListPortraitsTest, AFinishedTurnOrADeathSlidesOutIn025SecondsOfGameTimeAndTheRestMoveUp) {
@@ -149,10 +149,10 @@ TEST_F(UITurnListPortraitsTest, TheRoundCounterKeepsItsTemplateTextInRoundTwoAnd
     list->InitGame();
     loop->roundCount = 1;  // round 2 starts: one round played
     list->RoundComplete();
-    EXPECT_EQ(list->turnCountText->text, "1");
+    EXPECT_EQ(list->turnCountText->text(), "1");
     loop->roundCount = 2;
     list->RoundComplete();
-    EXPECT_EQ(list->turnCountText->text, "2");
+    EXPECT_EQ(list->turnCountText->text(), "2");
     EXPECT_EQ(row->shownCount(), 4) << "the row is filled again";
 }
 

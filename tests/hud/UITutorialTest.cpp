@@ -161,7 +161,7 @@ TEST_F(UITutorialTest, TheGameTipShowsTheSavedSwitchAndTurningItOffSavesAtOnce) 
     ASSERT_TRUE(save);
     int closed = 0;
     tip->Activate("Stay in cover.", [&] { ++closed; });
-    EXPECT_EQ(tip->messageText->text, "Stay in cover.");
+    EXPECT_EQ(tip->messageText->text(), "Stay in cover.");
     EXPECT_TRUE(tip->toggle->isOn);
     tip->toggle->SetIsOn(false);
     EXPECT_TRUE(save->GetGameTipsDisabled());
@@ -188,14 +188,15 @@ TEST_F(UITutorialTest, TheTextScreenShowsItsTextAndTheEnemyHelpLineFitsThePress)
     auto* text = engine::SceneObject::Create("Text", screenObject)->AddComponent<engine::Text>();
     screenObject->SetActive(true);
     screen->ShowText("Hello");
-    EXPECT_EQ(text->text, "Hello");
+    EXPECT_EQ(text->text(), "Hello");
     EXPECT_TRUE(screen->isActivated());
 
     auto* help = engine::SceneObject::Create("Help")->AddComponent<EnemyStatusTutorialControl>();
     help->tutorialText =
         engine::SceneObject::Create("Line", help->gameObject())->AddComponent<engine::Text>();
     Step();
-    EXPECT_EQ(help->tutorialText->text, engine::Localization::Get(EnemyStatusTutorialControl::kLongPressTerm))
+    EXPECT_EQ(help->tutorialText->text(),
+              engine::Localization::Get(EnemyStatusTutorialControl::kLongPressTerm))
         << "a desktop pointer has no strong press";
 }
 

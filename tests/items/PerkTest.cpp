@@ -282,16 +282,16 @@ TEST_F(PerkTreeViewTest, EachDependencyGetsALineColouredByWhetherBothEndsAreOpen
     EXPECT_EQ(str1->GetDependentPathAsTransforms(1), (std::vector<engine::Vec3>{kPlaces[3], kPlaces[1]}));
     EXPECT_EQ(str1->GetDependentPathAsTransforms(7), str1->GetDependentPathAsTransforms(1)) << "clamped";
     EXPECT_TRUE(hp1->GetDependentPathAsTransforms(0).empty());
-    EXPECT_EQ(hp2->dependantConnections[0]->color, tree->lineColorUnlocked);
-    EXPECT_EQ(str1->dependantConnections[0]->color, tree->lineColorLocked) << "str1 is still locked";
+    EXPECT_EQ(hp2->dependantConnections[0]->color(), tree->lineColorUnlocked);
+    EXPECT_EQ(str1->dependantConnections[0]->color(), tree->lineColorLocked) << "str1 is still locked";
 
     // Bought, open and locked nodes.
-    EXPECT_EQ(hp1->imageBackground->color, hp1->colorHP);
-    EXPECT_EQ(hp1->imageIcon->color, engine::Color::white());
+    EXPECT_EQ(hp1->imageBackground->color(), hp1->colorHP);
+    EXPECT_EQ(hp1->imageIcon->color(), engine::Color::white());
     const engine::Color hp = hp2->colorHP;
-    EXPECT_EQ(hp2->imageBackground->color, (engine::Color{hp.r * 0.5f, hp.g * 0.5f, hp.b * 0.5f, hp.a}));
-    EXPECT_FLOAT_EQ(hp2->imageIcon->color.a, 0.15f);
-    EXPECT_EQ(str1->imageBackground->color, str1->colorLocked);
+    EXPECT_EQ(hp2->imageBackground->color(), (engine::Color{hp.r * 0.5f, hp.g * 0.5f, hp.b * 0.5f, hp.a}));
+    EXPECT_FLOAT_EQ(hp2->imageIcon->color().a, 0.15f);
+    EXPECT_EQ(str1->imageBackground->color(), str1->colorLocked);
     EXPECT_FALSE(str1->imageBackgroundSelected->gameObject()->activeSelf());
     str1->dependantConnections[0]->Rebuild();
     EXPECT_EQ(str1->dependantConnections[0]->mesh().size(), 6u) << "one band of two triangles";
@@ -309,7 +309,7 @@ TEST_F(PerkTreeViewTest, ANodeBelowAForkSendsAMarkerUpEachPathUntilTheSelectionM
               (std::vector<engine::Vec3>{kPlaces[3], kPlaces[3], kPlaces[1]}));
     EXPECT_EQ(tree->pathToTopTransforms()[0].back(), kPlaces[0]);
     EXPECT_EQ(tree->highlightedLines().size(), 3u);
-    for (const auto& line : tree->highlightedLines()) EXPECT_EQ(line->color, tree->lineColorHightlighted);
+    for (const auto& line : tree->highlightedLines()) EXPECT_EQ(line->color(), tree->lineColorHightlighted);
     EXPECT_EQ(ActiveMarkers(), 2);
     Step(8);
     EXPECT_EQ(ActiveMarkers(), 2) << "they keep going round while the node stays selected";

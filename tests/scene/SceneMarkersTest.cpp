@@ -55,11 +55,11 @@ TEST_F(SceneMarkersTest, OverlappingPlaceholdersAreReplacedInListOrder) {
     for (const auto& c : cases) {
         SceneObject* o = SceneObject::Create("Label");
         o->SetActive(false);
-        o->AddComponent<engine::Text>()->text = c.text;
+        o->AddComponent<engine::Text>()->SetText(c.text);
         o->AddComponent<LocalizedStringSubstitute>()->replacements = c.records;
         o->SetActive(true);
         Step();
-        EXPECT_EQ(o->GetComponent<engine::Text>()->text, c.expected);
+        EXPECT_EQ(o->GetComponent<engine::Text>()->text(), c.expected);
     }
 }
 

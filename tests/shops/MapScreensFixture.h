@@ -41,7 +41,7 @@ protected:
         return engine::Analytics::Recording() ? engine::Analytics::Recording()->Find(name) : nullptr;
     }
     static std::string Text(const engine::Ref<engine::Text>& label) {
-        return label ? label->text : std::string("<no label>");
+        return label ? label->text() : std::string("<no label>");
     }
     // The switcher turns to a character as its arrows do.
     void PickCharacter(game::PlayerType player) {

@@ -78,7 +78,7 @@ TEST_F(ArmouryWindowTest, TheArmourysTilesAndTheWeaponTabsSocketsShow) {
     EXPECT_EQ(CountPixels(*shot, b, Near(equipped->backgroundColorEquipped)), 0);
     EXPECT_GT(CountPixels(*shot, b, Near(other->backgroundColorNormal)), 2000);
     // Each tile shows its weapon's own picture: the gold of a blade's guard inside the picture's frame.
-    ASSERT_TRUE(other->weaponImage.get() && other->weaponImage->sprite);
+    ASSERT_TRUE(other->weaponImage.get() && other->weaponImage->sprite());
     EXPECT_GT(CountPixels(*shot, ScreenRectOf(other->weaponImage->gameObject(), "weapon picture"),
                           Near(Color32{200, 170, 80, 255})),
               20);

@@ -117,7 +117,7 @@ TEST_F(BattleHudWindowTest, TheTurnListPanelPipsAndPowerButtonAreDrawnAndTheHeal
 
     // The heal's button: filled with the heart colour.
     const Rect fill = ScreenRectOf(button->fillImage->gameObject(), "the heal's fill");
-    const Color32 heart = ToColor32(button->fillImage->color);
+    const Color32 heart = ToColor32(button->fillImage->color());
     auto isHeart = [&](Color32 c) { return Near(c, heart, 14); };
     EXPECT_GT(CountPixels(*before, fill, isHeart), int(fill.width * fill.height) / 2) << "charged";
 

@@ -103,7 +103,7 @@ TEST_F(MapHubWindowTest, TheHubTheSwitcherGradientAndTheDarkenedOverlayAreDrawn)
     ASSERT_TRUE(third);
     const game::MapInfoOverlay* overlay = game::MapInfoOverlay::instance();
     ASSERT_TRUE(overlay && overlay->isShowing());
-    const Color dark = Color::Lerp(kGround, overlay->darkenOverlay->color, overlay->darkenAlpha);
+    const Color dark = Color::Lerp(kGround, overlay->darkenOverlay->color(), overlay->darkenAlpha);
     EXPECT_LT(CountPixels(*third, ground, Near(kGround)), Area(ground) / 20) << "the map darkens";
     EXPECT_GT(CountPixels(*third, ground, Near(dark)), Area(ground) / 2);
     const Rect infoButton = ScreenRectOf(overlay->locationImages[1]->gameObject(), "pump house info");

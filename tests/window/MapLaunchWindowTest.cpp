@@ -127,7 +127,7 @@ TEST_F(MapLaunchWindowTest, TheSummaryAndThePartyScreenAreDrawnAndDriveTheLaunch
     world.Run(2);
     shot = Shot("map-party");
     ASSERT_TRUE(shot);
-    EXPECT_EQ(party->titleText->text, "SELECT <color=#FACC4CFF>2</color> TEAM MEMBERS");
+    EXPECT_EQ(party->titleText->text(), "SELECT <color=#FACC4CFF>2</color> TEAM MEMBERS");
     EXPECT_GT(CountPixels(*shot, ScreenRectOf(party->titleText->gameObject(), "party title"), Near(kGold)),
               20)
         << "the count in the title's colour";
@@ -146,7 +146,7 @@ TEST_F(MapLaunchWindowTest, TheSummaryAndThePartyScreenAreDrawnAndDriveTheLaunch
     Click(world, party->selectableCharacterIcons[2]->gameObject());
     world.Run(30);
     EXPECT_EQ(party->party(), (std::vector<game::PlayerType>{game::PlayerType::Rose, game::PlayerType::Doc}));
-    EXPECT_EQ(party->titleText->text, "READY");
+    EXPECT_EQ(party->titleText->text(), "READY");
     shot = Shot("map-party-ready");
     ASSERT_TRUE(shot);
     EXPECT_GT(CountPixels(*shot, begin, [](Color32 p) { return p.g > p.r + 40 && p.g > p.b + 25; }), 1000)

@@ -39,7 +39,7 @@ Image* Square(SceneObject* canvas, const char* name, Vec2 at) {
     rt->SetAnchoredPosition(at);
     rt->SetSizeDelta({80, 80});
     auto* image = o->AddComponent<Image>();
-    image->color = kWhite;
+    image->SetColor(kWhite);
     return image;
 }
 
@@ -57,12 +57,12 @@ TEST_F(MeshEffectsWindowTest, OutlineShadowAndSkewDrawWhereTheirCopiesAndCorners
     canvas->AddComponent<Canvas>();
     Image* outlined = Square(canvas, "Outlined", {-200, 0});
     auto* outline = outlined->gameObject()->AddComponent<game::BetterOutlineGeneric>();
-    outline->effectColor = kRed;
-    outline->effectDistance = {8, 8};
+    outline->SetEffectColor(kRed);
+    outline->SetEffectDistance({8, 8});
     Image* shadowed = Square(canvas, "Shadowed", {0, 0});
     auto* shadow = shadowed->gameObject()->AddComponent<game::SoftShadowGeneric>();
-    shadow->effectColor = kBlue;
-    shadow->effectDistance = {14, -14};
+    shadow->SetEffectColor(kBlue);
+    shadow->SetEffectDistance({14, -14});
     shadow->SetBlurSpread(3);
     Image* skewed = Square(canvas, "Skewed", {200, 0});
     skewed->gameObject()->AddComponent<game::SkewEffectGeneric>()->SetUpperRightOffset({30, 0});

@@ -61,7 +61,7 @@ TEST_F(ObjectiveCardsWindowTest, TheStartCardAndTheNewPrimaryBannerShowTheAirPla
     ASSERT_FALSE(card->objectives.empty());
     engine::Text* breach = card->objectives[0]->objectiveText.get();
     ASSERT_TRUE(breach);
-    EXPECT_EQ(breach->text, Localization::Get("CustomObjectiveName/Holdout01StopTheBreach"));
+    EXPECT_EQ(breach->text(), Localization::Get("CustomObjectiveName/Holdout01StopTheBreach"));
     auto shot = ScreenCapture::CaptureScreenshotAsTexture();
     ASSERT_TRUE(shot);
     if (const char* dir = std::getenv("VQZ_CARD_SCREENSHOTS"))
@@ -82,7 +82,7 @@ TEST_F(ObjectiveCardsWindowTest, TheStartCardAndTheNewPrimaryBannerShowTheAirPla
     world.Run(2);
     shot = ScreenCapture::CaptureScreenshotAsTexture();
     ASSERT_TRUE(shot && banner->objectiveTitleText);
-    EXPECT_EQ(banner->objectiveTitleText->text, title);
+    EXPECT_EQ(banner->objectiveTitleText->text(), title);
     EXPECT_GT(LitPixels(*shot, banner->objectiveTitleText.get()), 40)
         << "the banner writes the new objective";
     if (const char* dir = std::getenv("VQZ_CARD_SCREENSHOTS"))

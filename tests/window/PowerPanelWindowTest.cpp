@@ -173,7 +173,7 @@ TEST_F(PowerPanelWindowTest, TheReelsComeUpAndStopOnTilesOfTheirSchoolsColour) {
         Image* tile = wheel->completeQuad.get();
         ASSERT_TRUE(tile);
         const Rect r = ScreenRectOf(tile->gameObject(), "a result tile");
-        const Color32 want = Color32::From(tile->color);
+        const Color32 want = Color32::From(tile->color());
         EXPECT_GT(CountPixels(*done, r, [&](Color32 c) { return Near(c, want, 24); }), Area(r) / 2)
             << wheel->gameObject()->name << " shows its school's colour";
     }

@@ -78,7 +78,7 @@ TEST_F(StoryBannerWindowTest, TheNewPrimaryStepShowsTheBridgeObjectiveAndWaitsFo
     EXPECT_FALSE(done) << "the step waits while the banner shows";
     auto shot = ScreenCapture::CaptureScreenshotAsTexture();
     ASSERT_TRUE(shot && banner->objectiveTitleText);
-    EXPECT_EQ(banner->objectiveTitleText->text, title);
+    EXPECT_EQ(banner->objectiveTitleText->text(), title);
     Canvas::ForceUpdateCanvases();
     const int lit = testing_support::CountPixels(
         *shot, testing_support::ScreenRectOf(banner->objectiveTitleText->gameObject(), "text"),

@@ -59,7 +59,7 @@ TEST_F(TalentsAndRefineryWindowTest, TheTreeShowsItsTalentStatesAndTheRefineryIt
     ASSERT_FALSE(hp2->locked);
     ASSERT_TRUE(special->locked);
     EXPECT_GT(CountPixels(*shot, ScreenRectOf(hp2->imageBackground->gameObject(), "open talent"),
-                          Near(hp2->imageBackground->color)),
+                          Near(hp2->imageBackground->color())),
               100)
         << "an open talent in its line's look";
     EXPECT_GT(CountPixels(*shot, ScreenRectOf(special->imageBackground->gameObject(), "locked talent"),

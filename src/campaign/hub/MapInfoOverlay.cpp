@@ -88,7 +88,7 @@ void MapInfoOverlayLocationButton::OnClick() {
     UITransitionLocationInfo* info = UITransitionLocationInfo::instance();
     if (!overlay->isShowing() || !info || info->isActivated()) return;
     const engine::Image* image = img.get();
-    info->Activate(image ? image->sprite : nullptr,
+    info->Activate(image ? image->sprite() : nullptr,
                    engine::Localization::Get("Map/InfoOverlay/LocationName/" + titleKey),
                    engine::Localization::Get("Map/InfoOverlay/LocationText/" + bodyKey), displayAtScale);
 }
@@ -164,31 +164,31 @@ void MapInfoOverlay::DarkenOverlay(bool darken, bool immediate) {
         for (size_t i = 0; i < items.size(); ++i) items[i]->Show(static_cast<int>(i));
     const float fade = immediate ? kImmediateFade : darkenInterval;
     if (engine::Image* image = darkenOverlay.get()) {
-        engine::Color target = image->color;
+        engine::Color target = image->color();
         target.a = darken ? darkenAlpha : 0.0f;
         if (gameObject()->activeInHierarchy())
             StartRoutine(LerpOverlayCol(target, fade), "LerpOverlayCol");
         else
-            image->color = target;
+            image->SetColor(target);
     }
     if (gameObject()->activeInHierarchy())
         StartRoutine(LerpLocationsCol(engine::Color{1, 1, 1, darken ? 1.0f : 0.0f}, fade),
                      "LerpLocationsCol");
     for (MapInfoOverlayLocationButton* item : items)
-        if (engine::Image* image = item->img.get()) image->raycastTarget = darken;
+        if (engine::Image* image = item->img.get()) image->SetRaycastTarget(darken);
 }
 
 engine::Routine MapInfoOverlay::LerpOverlayCol(engine::Color finalColor, float interval) {
     engine::Image* first = darkenOverlay.get();
     if (!first) co_return;
-    const engine::Color start = first->color;
+    const engine::Color start = first->color();
     for (float timer = 0.0f;;) {
         co_await engine::NextFrame{};
         timer += static_cast<float>(engine::Time::deltaTime());
         engine::Image* image = darkenOverlay.get();
         if (!image) co_return;
         const float t = engine::Mathf::Clamp01(timer / interval);
-        image->color = engine::Color::Lerp(start, finalColor, t);
+        image->SetColor(engine::Color::Lerp(start, finalColor, t));
         if (t >= 1.0f) co_return;
     }
 }
@@ -198,7 +198,7 @@ engine::Routine MapInfoOverlay::LerpLocationsCol(engine::Color finalColor, float
     std::vector<engine::Ref<MapInfoOverlayLocationButton>> held(items.begin(), items.end());
     if (held.empty()) co_return;
     const engine::Image* firstImage = held.front()->img.get();
-    const engine::Color start = firstImage ? firstImage->color : engine::Color{1, 1, 1, 0};
+    const engine::Color start = firstImage ? firstImage->color() : engine::Color{1, 1, 1, 0};
     for (float timer = 0.0f;;) {
         co_await engine::NextFrame{};
         timer += static_cast<float>(engine::Time::deltaTime());
@@ -206,7 +206,7 @@ engine::Routine MapInfoOverlay::LerpLocationsCol(engine::Color finalColor, float
         const engine::Color now = engine::Color::Lerp(start, finalColor, t);
         for (const auto& ref : held)
             if (MapInfoOverlayLocationButton* item = ref.get())
-                if (engine::Image* image = item->img.get()) image->color = now;
+                if (engine::Image* image = item->img.get()) image->SetColor(now);
         if (t >= 1.0f) break;
     }
     if (finalColor.a == 0.0f)
@@ -222,7 +222,7 @@ void MapInfoOverlay::AllLocationImagesEnabled(
 
 void MapInfoOverlay::AllLocationRaycastTarget(bool isTarget) {
     for (const auto& button : locationImages)
-        if (button && button->img) button->img->raycastTarget = isTarget;
+        if (button && button->img) button->img->SetRaycastTarget(isTarget);
 }
 
 // The overlay screen.

@@ -60,7 +60,8 @@ void UIBulletinItem::Populate(Bulletin* input) {
     if (engine::Image* mark = unreadImage.get()) mark->gameObject()->SetActive(input->isUnread);
     if (engine::Image* back = background.get())
         if (UIBulletinInbox* inbox = UIBulletinInbox::instance())
-            back->color = inbox->GetColourForCategory(input->bulletinCategory.value_or(""), input->isUnread);
+            back->SetColor(
+                inbox->GetColourForCategory(input->bulletinCategory.value_or(""), input->isUnread));
 }
 
 void UIBulletinItem::Hide() {

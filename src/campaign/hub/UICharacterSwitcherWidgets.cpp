@@ -154,7 +154,7 @@ void UICharacterSwitcherPortrait::SetNewCharacter(PlayerType playerType, bool fi
     for (const auto& [image, type] : images) {
         if (!image) continue;
         image->gameObject()->SetActive(type == playerType);
-        image->material = characterIsKnown ? nullptr : characterUnknownMaterial;
+        image->SetMaterial(characterIsKnown ? nullptr : characterUnknownMaterial);
     }
     activateDelay = firstTimeSetup ? firstTimeDelay : 0.0f;
     Activate();

@@ -62,16 +62,16 @@ void UIMapSelectPartyIcon::SetupAsPlayer(PlayerType type, bool grey) {
                           : engine::ToUpperLatin(PlayerTypeText::GetPlayerName(type)));
     engine::Image* backdrop = characterBackgroundImage.get();
     engine::Image* border = borderImage.get();
-    if (backdrop) backdrop->color = colorSelectable;
+    if (backdrop) backdrop->SetColor(colorSelectable);
     SetInteractable(true);
     if (border) border->SetSprite(borderArrow);
     if (type == PlayerType::Undefined) {
         if (border) border->SetSprite(borderNoArrow);
-        if (backdrop) backdrop->color = colorUndefined;
+        if (backdrop) backdrop->SetColor(colorUndefined);
         SetInteractable(false);
         pIsDeactivating = false;
     } else if (grey && backdrop) {
-        backdrop->color = colorGreyedOut;
+        backdrop->SetColor(colorGreyedOut);
     }
 }
 

@@ -126,7 +126,7 @@ void UITransitionTeleportEnergy::SetNewValue(int value, bool immediate) {
         pIsLerping = false;
         return;
     }
-    lerpFrom = label ? std::atoi(label->text.c_str()) : 0;
+    lerpFrom = label ? std::atoi(label->text().c_str()) : 0;
     lerpTo = value;
     lerpTimer = 0.0f;
     pIsLerping = true;

@@ -86,8 +86,8 @@ void UIReplayMissionButton::Init(const CachedLevelInformation& info, int& collec
         if (earned) collected += worth;
         if (i < starTriggerImages.size())
             if (engine::Image* image = starTriggerImages[i].get())
-                image->sprite = isToken ? (earned ? spriteTokenComplete : spriteTokenIncomplete)
-                                        : (earned ? spriteTickComplete : spriteTickIncomplete);
+                image->SetSprite(isToken ? (earned ? spriteTokenComplete : spriteTokenIncomplete)
+                                         : (earned ? spriteTickComplete : spriteTickIncomplete));
         mark->Activate();
     }
     ShowGemShardPreview(info.levelNameKey, info.missionType == MissionType::Justice, view);
@@ -164,7 +164,7 @@ void UIReplayMissionButton::SetupPlayerIcon(const CachedLevelInformation& info) 
     } else {
         return;
     }
-    icon->sprite = chosen;
+    icon->SetSprite(chosen);
 }
 
 void UIReplayMissionButton::ShowGemShardPreview(const std::string& levelName, bool isJusticeMission,
@@ -237,7 +237,7 @@ void UIReplayMissions::Awake() {
 void UIReplayMissions::Start() {
     if (UIReplayMissionButton* row = missionButton.get())
         if (const engine::Image* image = row->GetComponent<engine::Image>())
-            missionButtonColor = image->color;
+            missionButtonColor = image->color();
 }
 
 UIButtonSimpleTintSwap* UIReplayMissions::Tab(int chapter) const {
@@ -363,7 +363,7 @@ void UIReplayMissions::BuildList(const std::string& levelFilter) {
     const std::vector<std::string> names = ListedMissionNames(levelFilter);
     UIReplayMissionButton* tpl = missionButton.get();
     if (tpl && missionButtons.size() < names.size()) {
-        if (engine::Image* image = tpl->GetComponent<engine::Image>()) image->color = missionButtonColor;
+        if (engine::Image* image = tpl->GetComponent<engine::Image>()) image->SetColor(missionButtonColor);
         while (missionButtons.size() < names.size()) {
             engine::SceneObject* parent =
                 tpl->transform().parent() ? tpl->transform().parent()->gameObject() : nullptr;

@@ -57,7 +57,7 @@ void UITransitionMapNavigation::Awake() {
     for (int type = 0; type < 7; ++type)
         if (UIButtonSimple* button = GetButtonUI(static_cast<ShopType>(type)))
             fx[type] = button->GetComponent<ShopIconFX>();
-    if (engine::Text* money = moneyText.get()) moneyChangedTextColorDefault = money->color;
+    if (engine::Text* money = moneyText.get()) moneyChangedTextColorDefault = money->color();
 }
 
 void UITransitionMapNavigation::Start() {
@@ -325,7 +325,7 @@ engine::Routine UITransitionMapNavigation::RefreshMoneyCounterRoutine(int starti
                                                                       float duration) {
     if (engine::Text* money = moneyText.get()) money->SetText(std::to_string(startingVal));
     co_await engine::WaitSeconds{0.2f};
-    if (engine::Text* money = moneyText.get()) money->color = moneyChangedTextColor;
+    if (engine::Text* money = moneyText.get()) money->SetColor(moneyChangedTextColor);
     if (TriggerStandard* effect = moneyChangedFX.get()) effect->Activate();
     for (float timer = 0.0f; timer < duration;) {
         co_await engine::NextFrame{};
@@ -336,7 +336,7 @@ engine::Routine UITransitionMapNavigation::RefreshMoneyCounterRoutine(int starti
             money->SetText(std::to_string(static_cast<int>(std::ceil(shown))));
     }
     if (TriggerStandard* effect = moneyChangedFX.get()) effect->Deactivate();
-    if (engine::Text* money = moneyText.get()) money->color = moneyChangedTextColorDefault;
+    if (engine::Text* money = moneyText.get()) money->SetColor(moneyChangedTextColorDefault);
 }
 
 engine::Routine UITransitionMapNavigation::ShowReminder(engine::Ref<UITransitionElement> reminder,

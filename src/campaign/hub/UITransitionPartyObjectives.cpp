@@ -146,7 +146,7 @@ void UITransitionPartyObjectives::SetButtonImage(int index, const std::shared_pt
     engine::Image* image = At(characterButtons, index);
     if (!image) return;
     if (sprite) image->SetSprite(sprite);
-    image->color = engine::Color::white();
+    image->SetColor(engine::Color::white());
 }
 
 std::shared_ptr<engine::Sprite> UITransitionPartyObjectives::SpriteFor(int index, bool enabled) const {
@@ -184,7 +184,7 @@ void UITransitionPartyObjectives::EnableCharacter(int index, bool doFade) {
             !canModifyParty || (levelControl && static_cast<size_t>(index) < allPlayerTypes.size() &&
                                 levelControl->mandatoryCharacter == allPlayerTypes[i]);
         if (engine::Image* frame = border->GetComponentInChildren<engine::Image>())
-            frame->color = fixed ? colBorderMandatory : colBorderEnabled;
+            frame->SetColor(fixed ? colBorderMandatory : colBorderEnabled);
     }
     if (engine::Text* t = At(borderTexts, index)) t->SetText(std::to_string(number));
     if (UIImageLerpColour* ring = At(circles, index))
@@ -201,7 +201,7 @@ int UITransitionPartyObjectives::GetLowestUnclaimedNumber() const {
         any = true;
         if (!t->gameObject()->activeInHierarchy()) continue;
         for (int n = 1; n <= 4; ++n)
-            if (t->text == std::to_string(n)) claimed[static_cast<size_t>(n)] = true;
+            if (t->text() == std::to_string(n)) claimed[static_cast<size_t>(n)] = true;
     }
     if (!any) return 1;
     for (int n = 1; n <= 4; ++n)

@@ -42,8 +42,8 @@ void SplashScreen_RetailDemo::Awake() {
 }
 
 void SplashScreen_RetailDemo::Start() {
-    if (engine::Image* message = messageImage.get()) message->color = engine::Color{1, 1, 1, 0};
-    if (engine::Image* logo = logoImage.get()) logo->color = engine::Color::white();
+    if (engine::Image* message = messageImage.get()) message->SetColor(engine::Color{1, 1, 1, 0});
+    if (engine::Image* logo = logoImage.get()) logo->SetColor(engine::Color::white());
     if (UITransition* logo = logoTransition.get()) logo->Activate();
     RetailDemoWipe::Run(false);
 }
@@ -54,8 +54,8 @@ void SplashScreen_RetailDemo::Update() {
     if (currState == SplashScreenState::showingLogo) {
         skipRequested = false;
         if (UITransition* logo = logoTransition.get()) logo->Deactivate();
-        if (engine::Image* logo = logoImage.get()) logo->color = engine::Color{1, 1, 1, 0};
-        if (engine::Image* message = messageImage.get()) message->color = engine::Color::white();
+        if (engine::Image* logo = logoImage.get()) logo->SetColor(engine::Color{1, 1, 1, 0});
+        if (engine::Image* message = messageImage.get()) message->SetColor(engine::Color::white());
         currState = SplashScreenState::showingMessage;
         timeRemaining = showRetailMessageDuration;
         return;

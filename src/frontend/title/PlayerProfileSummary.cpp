@@ -20,7 +20,7 @@ namespace {
 // Typed names are shown as they were typed, never read as markup.
 void SetPlain(const engine::Ref<engine::Text>& ref, const std::string& text) {
     if (engine::Text* t = ref.get()) {
-        t->supportRichText = false;
+        t->SetSupportRichText(false);
         t->SetText(text);
     }
 }
@@ -92,7 +92,7 @@ void PlayerProfileSummary::OnClickDelete() {
         });
     // The dialog shows the name as typed.
     if (engine::Text* text = dialog->MessageText.get()) {
-        text->supportRichText = false;
+        text->SetSupportRichText(false);
         text->SetText(message);
     }
 }

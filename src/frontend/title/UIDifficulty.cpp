@@ -103,8 +103,8 @@ void UIDifficulty::SetButtonsPerDifficulty() {
     const bool easy = save && save->GetDifficulty() == SaveControl::Difficulty::Easy;
     if (UIButtonSimpleTintSwap* b = buttonEasy.get()) b->SetInteractable(!easy);
     if (UIButtonSimpleTintSwap* b = buttonNormal.get()) b->SetInteractable(easy);
-    if (engine::Text* t = buttonEasyText.get()) t->color = easy ? textColorSelected : textColorUnselected;
-    if (engine::Text* t = buttonNormalText.get()) t->color = easy ? textColorUnselected : textColorSelected;
+    if (engine::Text* t = buttonEasyText.get()) t->SetColor(easy ? textColorSelected : textColorUnselected);
+    if (engine::Text* t = buttonNormalText.get()) t->SetColor(easy ? textColorUnselected : textColorSelected);
     if (engine::Text* t = descriptionText.get())
         t->SetText(engine::Localization::Get(easy ? "Start/Settings/EasyDescription"
                                                   : "Start/Settings/NormalDescription"));

@@ -34,7 +34,7 @@ void UITitleConfirmResolutionTimedRevert::Awake() {
         b->clickEvents.Add(this, [this] { HandleConfirmResolution(); });
     if (UIButtonSimple* b = revertResButton.get())
         b->clickEvents.Add(this, [this] { HandleRevertResolution(); });
-    if (engine::Text* t = revertText.get()) revertString = t->text;
+    if (engine::Text* t = revertText.get()) revertString = t->text();
 }
 
 void UITitleConfirmResolutionTimedRevert::Activate() {
@@ -43,7 +43,7 @@ void UITitleConfirmResolutionTimedRevert::Activate() {
         settings->Deactivate();
     // The scene's text may be localised only after this screen was created.
     if (engine::Text* t = revertText.get(); t && revertString.find("XX") == std::string::npos)
-        revertString = t->text;
+        revertString = t->text();
     isCountingDown = true;
     timer = static_cast<float>(timeOut);
     ShowCountdown();

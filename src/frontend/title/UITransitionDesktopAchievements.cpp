@@ -74,7 +74,7 @@ void UITransitionDesktopAchievements::Present(const std::vector<std::string>& un
         const std::string title =
             engine::Localization::HasTerm(term) ? engine::Localization::Get(term) : a->achievementID;
         line->SetText(LineText(title, earned, found == steps.end() ? 0 : found->second));
-        line->color = earned ? earnedColour : openColour;
+        line->SetColor(earned ? earnedColour : openColour);
     }
     Activate();
 }

@@ -103,7 +103,7 @@ void UITransitionGooglePlayConnect::Refresh() {
     if (engine::Text* status = connectionStatusText.get()) {
         status->SetText(engine::Localization::Get(signedIn ? "Start/GooglePlay/Connected"
                                                            : "Start/GooglePlay/NotConnected"));
-        status->color = signedIn ? colConnected : colDisconnected;
+        status->SetColor(signedIn ? colConnected : colDisconnected);
     }
     SetInteractable(ConnectButton, !signedIn);
     SetInteractable(DisconnectButton, signedIn);

@@ -149,7 +149,7 @@ void TargetLoopColor::Awake() {
         baseColor = m->GetColor(colorPropertyName);
     } else if (!m_Renderer) {
         m_Graphic = GetComponent<engine::Graphic>();
-        if (engine::Graphic* g = m_Graphic.get()) baseColor = g->color;
+        if (engine::Graphic* g = m_Graphic.get()) baseColor = g->color();
     }
     if (renderBehaviour == RenderBehaviour::TiedToToggle) SetShown(false);
 }
@@ -158,7 +158,7 @@ void TargetLoopColor::Write(engine::Color c) {
     if (engine::Material* m = MaterialAt(m_Renderer.get(), rendererMaterialIndex))
         m->SetColor(colorPropertyName, c);
     if (engine::Graphic* g = m_Graphic.get()) {
-        g->color = c;
+        g->SetColor(c);
         g->SetVerticesDirty();
     }
 }

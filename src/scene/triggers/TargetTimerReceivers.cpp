@@ -57,7 +57,7 @@ bool FadeColourTarget::ReadColour(engine::Color& out) const {
         return true;
     }
     if (engine::Graphic* g = graphic.get()) {
-        out = g->color;
+        out = g->color();
         return true;
     }
     return false;
@@ -69,7 +69,7 @@ void FadeColourTarget::Apply(engine::Color c) const {
     else if (engine::Renderer* r = render.get())
         r->material()->SetColor(property, c);
     else if (engine::Graphic* g = graphic.get())
-        g->color = c;
+        g->SetColor(c);
 }
 
 void FadeColourTarget::SetVisible(bool on) const {

@@ -89,8 +89,8 @@ void UIGem::DisableGem() {
 int UIGem::quantity() const {
     const engine::Text* t = quantityText.get();
     int shown = 0;
-    if (t && !UITransitionCash::ReadShownNumber(t->text, shown)) {
-        engine::Log::Warning("UIGem: the count '{}' is not a number; counting from 0", t->text);
+    if (t && !UITransitionCash::ReadShownNumber(t->text(), shown)) {
+        engine::Log::Warning("UIGem: the count '{}' is not a number; counting from 0", t->text());
         shown = 0;
     }
     return shown;

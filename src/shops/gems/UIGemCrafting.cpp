@@ -240,13 +240,21 @@ engine::Routine UIGemCrafting::LerpGemFrom(engine::Vec3 from, engine::Vec3 to, f
     if (!picture) co_return;
     picture->gameObject()->SetActive(true);
     picture->SetSprite(std::move(sprite));
-    picture->color.a = 1.0f;
+    {
+        engine::Color c = picture->color();
+        c.a = 1.0f;
+        picture->SetColor(c);
+    }
     for (float elapsed = 0.0f;;) {
         const float t =
             EaseHelper::GetTweenValue(0.0f, 1.0f, std::clamp(elapsed / interval, 0.0f, 1.0f), ease, false);
         if (!picture) co_return;
         picture->transform().SetPosition(engine::Vec3::Lerp(from, to, t));
-        if (fade) picture->color.a = 1.0f - t;
+        if (fade) {
+            engine::Color c = picture->color();
+            c.a = 1.0f - t;
+            picture->SetColor(c);
+        }
         if (elapsed >= interval) break;
         co_await engine::NextFrame{};
         elapsed += static_cast<float>(engine::Time::deltaTime());

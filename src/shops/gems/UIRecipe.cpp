@@ -43,12 +43,12 @@ void UIRecipeScrollBar::SetContent(GemColour colour, int count, int max) {
     if (engine::Text* t = label.get())
         t->SetText(Gem::GetLocalizedColour(colour) + " " + std::to_string(count) + "/" + std::to_string(max));
     if (const VQZColors* colours = VQZColors::instance()) {
-        if (engine::Image* f = foreground.get()) f->color = colours->GetGemColor(colour, false);
-        if (engine::Image* b = background.get()) b->color = colours->GetGemColor(colour, true);
+        if (engine::Image* f = foreground.get()) f->SetColor(colours->GetGemColor(colour, false));
+        if (engine::Image* b = background.get()) b->SetColor(colours->GetGemColor(colour, true));
     }
     if (engine::Image* i = icon.get()) {
         i->SetSprite(UIGemCrafting2::GetGemShardSprite(colour));
-        i->color = engine::Color::white();
+        i->SetColor(engine::Color::white());
     }
     fill = max <= 0 ? 1.0f : std::clamp(static_cast<float>(count) / static_cast<float>(max), 0.0f, 1.0f);
     if (gameObject()->activeInHierarchy()) {
@@ -60,19 +60,19 @@ void UIRecipeScrollBar::SetContent(GemColour colour, int count, int max) {
 }
 
 void UIRecipeScrollBar::SetContentEmpty() {
-    if (engine::Image* i = icon.get()) i->color = engine::Color{1, 1, 1, 0};
-    if (engine::Image* f = foreground.get()) f->color = barColorEmpty;
-    if (engine::Image* b = background.get()) b->color = barColorEmpty;
+    if (engine::Image* i = icon.get()) i->SetColor(engine::Color{1, 1, 1, 0});
+    if (engine::Image* f = foreground.get()) f->SetColor(barColorEmpty);
+    if (engine::Image* b = background.get()) b->SetColor(barColorEmpty);
     if (engine::Text* t = label.get()) t->SetText("-");
 }
 
 engine::Routine UIRecipeScrollBar::GrowToSize() {
     for (;;) {
         engine::Image* f = foreground.get();
-        if (!f || f->fillAmount == fill) co_return;
+        if (!f || f->fillAmount() == fill) co_return;
         const float step = static_cast<float>(engine::Time::deltaTime());
-        const float now = f->fillAmount < fill ? std::min(fill, f->fillAmount + step)
-                                               : std::max(fill, f->fillAmount - step);
+        const float now = f->fillAmount() < fill ? std::min(fill, f->fillAmount() + step)
+                                                 : std::max(fill, f->fillAmount() - step);
         f->SetFillAmount(now);
         if (now == fill) co_return;
         co_await engine::NextFrame{};
@@ -151,7 +151,7 @@ void UIRecipe::Deselect() {
 
 void UIGemCraftingQuantity::Awake() {
     if (const engine::Text* t = shardQuantity.get()) {
-        baseTextColor = t->color;
+        baseTextColor = t->color();
         baseTextScale = t->transform().localScale();
     }
     if (engine::Image* i = shardImage.get()) i->SetSprite(UIGemCrafting2::GetGemShardSprite(gemColor));
@@ -178,7 +178,7 @@ engine::Routine UIGemCraftingQuantity::LerpQuantity(int from, int to) {
         if (engine::Text* text = shardQuantity.get()) {
             text->SetText(
                 std::to_string(engine::Mathf::RoundToInt(from + (to - from) * static_cast<double>(t))));
-            text->color = engine::Color::Lerp(startColour, baseTextColor, t);
+            text->SetColor(engine::Color::Lerp(startColour, baseTextColor, t));
             text->transform().SetLocalScale(engine::Vec3::Lerp(startScale, baseTextScale, t));
         }
         if (t >= 1.0f) break;

@@ -96,7 +96,7 @@ void UITransitionGemRefund::UIItemClickedForGemMeltdown(UIItem* item) {
     if (!gem) return;
     const std::string id = gem->itemID.empty() ? gem->gameObject()->name : gem->itemID;
     const engine::Image* icon = item->icon.get();
-    MeltItem(id, item->currentQuantity(), icon ? icon->sprite : nullptr);
+    MeltItem(id, item->currentQuantity(), icon ? icon->sprite() : nullptr);
 }
 
 void UITransitionGemRefund::MeltItem(const std::string& itemId, int heldQuantity,
@@ -168,7 +168,7 @@ engine::Routine UITransitionGemRefund::LerpCash(int newCash) {
     if (!label) co_return;
     // A label that holds no number counts from the new balance instead of from nonsense.
     int start = newCash;
-    UITransitionCash::ReadShownNumber(label->text, start);
+    UITransitionCash::ReadShownNumber(label->text(), start);
     for (float elapsed = 0.0f;;) {
         const float t = std::clamp(elapsed / kCashCountSeconds, 0.0f, 1.0f);
         if (engine::Text* l = playerCreditsLabel.get())

@@ -200,11 +200,11 @@ void UIGeneralInfo::ShowScreenFor(PlayerType player) {
             if (power) {
                 icon->SetSprite(power->uiIcon.empty() ? nullptr
                                                       : engine::Assets::Get<engine::Sprite>(power->uiIcon));
-                icon->color =
-                    power->uiIcon.empty() ? SchoolColour(power->GetPowerType()) : engine::Color::white();
+                icon->SetColor(power->uiIcon.empty() ? SchoolColour(power->GetPowerType())
+                                                     : engine::Color::white());
             } else {
                 icon->SetSprite(noPowerSprite);
-                icon->color = engine::Color{0.25f, 0.25f, 0.25f, 1.0f};
+                icon->SetColor(engine::Color{0.25f, 0.25f, 0.25f, 1.0f});
             }
         }
     } else {
@@ -226,7 +226,7 @@ void UIGeneralInfo::PopulateGemEffectsSummary(const std::optional<WeaponInfo>& i
     for (const auto& line : weaponGemEffects)
         if (engine::Text* t = line.get()) {
             t->SetText(engine::Localization::Get("UI/NoGemAssigned"));
-            t->color = grey;
+            t->SetColor(grey);
         }
     for (const auto& bg : weaponGemBackgrounds)
         if (engine::Image* b = bg.get()) b->gameObject()->SetActive(false);
@@ -252,7 +252,7 @@ void UIGeneralInfo::PopulateGemEffectsSummary(const std::optional<WeaponInfo>& i
                 if (i < weaponGemEffects.size())
                     if (engine::Text* t = weaponGemEffects[i].get()) {
                         t->SetText(gem->GetLocalizedDescription());
-                        t->color = engine::Color::white();
+                        t->SetColor(engine::Color::white());
                     }
             }
             continue;

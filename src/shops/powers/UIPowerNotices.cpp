@@ -57,7 +57,7 @@ void UIPowerPurchased::ShowForPower(const CachedSpecialPowerInformation* newPowe
     }
     if (engine::Image* icon = powerIcon.get()) icon->SetSprite(PowerIconSprite(newPower->uiIcon));
     if (engine::Text* label = powerNameLabel.get()) label->SetText(newPower->powerName);
-    if (engine::Image* bg = powerBackground.get()) bg->color = SchoolColour(newPower->powerType);
+    if (engine::Image* bg = powerBackground.get()) bg->SetColor(SchoolColour(newPower->powerType));
 }
 
 void UIPowerPurchased::Activate() {

@@ -56,7 +56,7 @@ void SetLabel(const engine::Ref<engine::Text>& label, const std::string& text) {
 void SetLabel(const engine::Ref<engine::Text>& label, const std::string& text, engine::Color colour) {
     if (engine::Text* t = label.get()) {
         t->SetText(text);
-        t->color = colour;
+        t->SetColor(colour);
     }
 }
 
@@ -269,7 +269,11 @@ void UIPowerShop::SetButtonAppearances(PlayerType player) {
 
 void UIPowerShop::SetMaskAlpha(float alpha) {
     for (const auto& mask : loadingMasks)
-        if (engine::Image* image = mask.get()) image->color.a = alpha;
+        if (engine::Image* image = mask.get()) {
+            engine::Color c = image->color();
+            c.a = alpha;
+            image->SetColor(c);
+        }
 }
 
 engine::Routine UIPowerShop::HideLoadReveal() {
@@ -488,7 +492,7 @@ engine::Routine UIPowerShop::LerpCash(int from, int to) {
     int start = from;
     if (engine::Text* label = bankBalance.get()) {
         int shown = 0;
-        if (UITransitionCash::ReadShownNumber(label->text, shown)) start = shown;
+        if (UITransitionCash::ReadShownNumber(label->text(), shown)) start = shown;
     }
     float elapsed = 0.0f;
     for (;;) {

@@ -45,7 +45,7 @@ void ShowObject(const engine::Ref<engine::SceneObject>& object, bool on) {
 
 void UIPower::Awake() {
     originalScale = transform().localScale();
-    if (engine::Image* bg = background.get()) originalCol = bg->color;
+    if (engine::Image* bg = background.get()) originalCol = bg->color();
     if (UIButtonSimple* b = button.get()) b->clickEvents.Add(this, &UIPower::Clicked);
     for (engine::Graphic* g : gameObject()->GetComponentsInChildren<engine::Graphic>(true))
         graphics.push_back(g);
@@ -66,7 +66,7 @@ void UIPower::UpdateSprite() {
     engine::Image* bg = background.get();
     engine::Image* icon = powerGraphic.get();
     const engine::Color tint = isPurchased ? purchasedTint : engine::Color::white();
-    if (icon) icon->color = tint;
+    if (icon) icon->SetColor(tint);
     if (!bg) return;
     std::shared_ptr<engine::Sprite> normal, selected;
     switch (powertype) {
@@ -89,13 +89,13 @@ void UIPower::UpdateSprite() {
     std::shared_ptr<engine::Sprite> chosen = isSelected ? selected : normal;
     if (chosen || powertype == SpecialType::Justice) {
         bg->SetSprite(chosen);
-        bg->color = tint;
+        bg->SetColor(tint);
         return;
     }
     // No art for the school: its colour stands in, lighter while selected.
     engine::Color school = SchoolColour(powertype);
     engine::Color c = isSelected ? engine::Color::Lerp(school, selectedColour, 0.5f) : school;
-    bg->color = engine::Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, 1.0f};
+    bg->SetColor(engine::Color{c.r * tint.r, c.g * tint.g, c.b * tint.b, 1.0f});
 }
 
 void UIPower::SetContent(const CachedSpecialPowerInformation* newPower, bool showEquippedTick) {
@@ -170,7 +170,7 @@ bool UIPower::equippedTickShown() const {
 
 void UIPower::Clear() {
     if (engine::Image* bg = background.get()) {
-        bg->color = originalCol;
+        bg->SetColor(originalCol);
         bg->SetSprite(spriteClear);
     }
     if (engine::Image* icon = powerGraphic.get()) icon->gameObject()->SetActive(false);
@@ -181,7 +181,7 @@ void UIPower::Clear() {
 
 void UIPowerSchoolButton::Awake() {
     originalScale = transform().localScale();
-    if (engine::Image* bg = background.get()) originalColour = bg->color;
+    if (engine::Image* bg = background.get()) originalColour = bg->color();
     if (UIButtonSimple* b = button.get()) b->clickEvents.Add(this, &UIPowerSchoolButton::Click);
 }
 
@@ -214,8 +214,8 @@ engine::Routine UIPowerSchoolButton::PulseRoutine(std::shared_ptr<engine::Sprite
     }
     if (engine::Image* icon = powerIcon.get()) {
         icon->SetSprite(sprite);
-        icon->color = hasPower ? SchoolColour(powerType) : engine::Color{0.25f, 0.25f, 0.25f, 1.0f};
-        if (hasPower && sprite) icon->color = engine::Color::white();
+        icon->SetColor(hasPower ? SchoolColour(powerType) : engine::Color{0.25f, 0.25f, 0.25f, 1.0f});
+        if (hasPower && sprite) icon->SetColor(engine::Color::white());
     }
     for (float elapsed = 0.0f;; elapsed += static_cast<float>(engine::Time::unscaledDeltaTime())) {
         if (!Fade(engine::Color::white(), originalColour, elapsed)) break;
@@ -226,8 +226,8 @@ engine::Routine UIPowerSchoolButton::PulseRoutine(std::shared_ptr<engine::Sprite
 bool UIPowerSchoolButton::Fade(engine::Color from, engine::Color to, float elapsed) {
     const float t = std::clamp(elapsed / 0.2f, 0.0f, 1.0f);
     if (engine::Image* bg = background.get())
-        bg->color = engine::Color::Lerp(
-            from, to, EaseHelper::GetTweenValue(0.0f, 1.0f, t, EaseHelper::EaseType::easeOutCirc, false));
+        bg->SetColor(engine::Color::Lerp(
+            from, to, EaseHelper::GetTweenValue(0.0f, 1.0f, t, EaseHelper::EaseType::easeOutCirc, false)));
     return t < 1.0f;
 }
 

@@ -39,7 +39,7 @@ void SetLabel(const engine::Ref<engine::Text>& label, const std::string& text) {
 void SetLabel(const engine::Ref<engine::Text>& label, const std::string& text, engine::Color colour) {
     if (engine::Text* t = label.get()) {
         t->SetText(text);
-        t->color = colour;
+        t->SetColor(colour);
     }
 }
 

@@ -66,9 +66,9 @@ void UIPerkSummaryEntry::SetupPerk(Perk* perk, const CharacterInfo& info) {
     if (engine::Text* t = details.get()) t->SetText(more);
     perk->SetSprite();
     if (engine::Image* icon = iconSprite.get())
-        if (const engine::Image* source = perk->imageIcon.get()) icon->SetSprite(source->sprite);
+        if (const engine::Image* source = perk->imageIcon.get()) icon->SetSprite(source->sprite());
     if (engine::Image* back = iconBackground.get())
-        if (const engine::Image* source = perk->imageBackground.get()) back->color = source->color;
+        if (const engine::Image* source = perk->imageBackground.get()) back->SetColor(source->color());
     perkType = perk->perkType;
     playerType = info.playerType;
     if (perkType == Perk::PerkType::Harvester) {
@@ -110,7 +110,7 @@ void UIPerkSummaryEntry::HandleToggle() {
 // ---- UIButtonPerkTypeTab ----
 
 void UIButtonPerkTypeTab::SetInteractable(bool on) {
-    if (engine::Text* t = descriptionText.get()) t->color = on ? offColor : onColor;
+    if (engine::Text* t = descriptionText.get()) t->SetColor(on ? offColor : onColor);
     UIButtonSimpleTintSwap::SetInteractable(on);
 }
 

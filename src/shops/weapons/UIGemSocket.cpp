@@ -109,13 +109,13 @@ engine::Routine UIGemSocket::DecrementDurability() {
 
 void UIGemSocket::Lock(bool locked) {
     isLocked = locked;
-    if (engine::Image* frame = socketImage.get()) frame->color = locked ? lockedColour : noGemColor;
+    if (engine::Image* frame = socketImage.get()) frame->SetColor(locked ? lockedColour : noGemColor);
 }
 
 void UIGemSocket::Show() {
     if (engine::Image* i = image.get()) {
         ShowObject(i, true);
-        i->color = engine::Color::white();
+        i->SetColor(engine::Color::white());
     }
     ShowObject(socketImage.get(), true);
     ShowObject(durabilityOverlay.get(), true);
@@ -138,7 +138,7 @@ void UIGemSocket::ShowAsEmptyOrNull(bool slotExists) {
     }
     if (engine::Image* i = image.get()) {
         i->SetSprite(slotExists ? noGemSprite : noSlotSprite);
-        i->color = slotExists ? noGemColor : lockedColour;
+        i->SetColor(slotExists ? noGemColor : lockedColour);
     }
     ShowObject(socketImage.get(), false);
     ShowObject(durabilityOverlay.get(), false);

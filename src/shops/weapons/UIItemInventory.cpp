@@ -120,7 +120,7 @@ void UIItemInventory::Awake() {
     for (auto* effect : {&itemMoveEffect, &itemMoveEffect2})
         if (engine::Image* i = effect->get()) i->gameObject()->SetActive(false);
     if (engine::Image* fade = fadeScreenElement.get()) {
-        fadeScreenColor = fade->color;
+        fadeScreenColor = fade->color();
         fade->gameObject()->SetActive(false);
     }
 }
@@ -356,7 +356,11 @@ engine::Routine UIItemInventory::DoMoveEffectRoutine(std::shared_ptr<engine::Spr
     if (engine::Image* image = effect.get()) {
         image->gameObject()->SetActive(true);
         image->SetSprite(iconSprite);
-        image->color.a = 1.0f;
+        {
+            engine::Color c = image->color();
+            c.a = 1.0f;
+            image->SetColor(c);
+        }
     }
     float elapsed = 0.0f, t = 0.0f;
     while (t < 1.0f) {
@@ -366,7 +370,11 @@ engine::Routine UIItemInventory::DoMoveEffectRoutine(std::shared_ptr<engine::Spr
         engine::Image* image = effect.get();
         if (!image) co_return;
         image->transform().SetPosition(engine::Vec3::Lerp(from, to, t));
-        if (fade) image->color.a = 1.0f - t;
+        if (fade) {
+            engine::Color c = image->color();
+            c.a = 1.0f - t;
+            image->SetColor(c);
+        }
         co_await engine::NextFrame{};
     }
     if (engine::Image* image = effect.get()) image->gameObject()->SetActive(false);
@@ -391,8 +399,12 @@ engine::Routine UIItemInventory::Fade(bool on) {
     for (;;) {
         image = fadeScreenElement.get();
         if (!image) co_return;
-        image->color = fadeScreenColor;
-        image->color.a = alpha;
+        image->SetColor(fadeScreenColor);
+        {
+            engine::Color c = image->color();
+            c.a = alpha;
+            image->SetColor(c);
+        }
         if (on ? alpha >= target : alpha <= 0.0f) break;
         co_await engine::NextFrame{};
         const float step = 3.3333333f * static_cast<float>(engine::Time::deltaTime());

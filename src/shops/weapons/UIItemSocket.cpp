@@ -31,7 +31,7 @@ void UIItemSocket::SetItem(CraftedGem* gem, bool instant, float delay) {
     auto icon = gem->icon.empty() ? nullptr : engine::Assets::Get<engine::Sprite>(gem->icon);
     if (instant) {
         i->SetSprite(icon);
-        i->color = engine::Color::white();
+        i->SetColor(engine::Color::white());
     } else {
         swapping =
             StartRoutine(SwapSpriteWithAnim(icon, delay, engine::Color::white()), "SwapSpriteWithAnim");
@@ -46,7 +46,7 @@ void UIItemSocket::Clear(bool instant) {
     if (instant) {
         i->transform().SetLocalScale(baseScale);
         i->SetSprite(noItemSprite);
-        i->color = noItemColor;
+        i->SetColor(noItemColor);
     } else {
         swapping = StartRoutine(SwapSpriteWithAnim(noItemSprite, 0.0f, noItemColor), "SwapSpriteWithAnim");
     }
@@ -62,7 +62,7 @@ void UIItemSocket::ShowAsEmptyOrNull(bool slotExists) {
     if (!i) return;
     locked = !slotExists;
     i->SetSprite(slotExists ? noItemSprite : noSlotSprite);
-    i->color = slotExists ? noItemColor : noSlotColor;
+    i->SetColor(slotExists ? noItemColor : noSlotColor);
     i->gameObject()->SetActive(true);
 }
 
@@ -83,7 +83,7 @@ engine::Routine UIItemSocket::SwapSpriteWithAnim(std::shared_ptr<engine::Sprite>
     }
     if (engine::Image* i = image.get()) {
         i->SetSprite(sprite);
-        i->color = colour;
+        i->SetColor(colour);
     }
     progress = 0.0f;
     while (progress < 1.0f) {

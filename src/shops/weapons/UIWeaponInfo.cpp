@@ -106,7 +106,7 @@ void UIWeapon::SetContent(const WeaponInfo* info) {
 void UIWeapon::Select(bool selected) {
     isSelected = selected;
     if (engine::Image* bg = background.get())
-        bg->color = selected ? colBackgroundSelected : colBackgroundPassive;
+        bg->SetColor(selected ? colBackgroundSelected : colBackgroundPassive);
     if (engine::SceneObject* tick = selectedWeaponTick.get()) tick->SetActive(selected);
 }
 
@@ -300,7 +300,7 @@ void UIWeaponInfo::ShowLine(size_t line, const std::string& text, bool filled) {
     if (line >= weaponGemEffects.size()) return;
     if (engine::Text* t = weaponGemEffects[line].get()) {
         t->SetText(text);
-        t->color = filled ? engine::Color::white() : noGemTextColour;
+        t->SetColor(filled ? engine::Color::white() : noGemTextColour);
     }
 }
 
@@ -430,7 +430,7 @@ void UIWeaponInfo::InsertGem(UIItem* tile, bool replacing) {
     if (inventory) {
         inventory->RemoveCraftedItem(GemId(*gem));
         engine::Vec3 from = tile->icon ? tile->icon->transform().position() : tile->transform().position();
-        inventory->DoGemMoveEffect(tile->icon ? tile->icon->sprite : nullptr, from,
+        inventory->DoGemMoveEffect(tile->icon ? tile->icon->sprite() : nullptr, from,
                                    socket->transform().position(), 0.25f, replacing);
     }
     engine::Analytics::Send("gemInserted", {{"gem", gem->itemID}, {"weapon", currentWeapon.weaponName}});

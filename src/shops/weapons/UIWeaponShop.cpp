@@ -86,7 +86,7 @@ void ShowWeaponPicture(engine::Image* image, const std::shared_ptr<engine::Sprit
     // must not be darkened by that tint.
     static const engine::Color plainFrame{0.3f, 0.3f, 0.35f, 1};
     image->SetSprite(sprite);
-    image->color = sprite ? engine::Color::white() : plainFrame;
+    image->SetColor(sprite ? engine::Color::white() : plainFrame);
     image->SetVerticesDirty();
 }
 
@@ -110,8 +110,8 @@ void UIShopWeapon::Awake() {
         b->clickEvents.Add(this, &UIShopWeapon::ClickPurchaseButton);
     if (UIButtonSimpleTintSwap* b = sellButton.get())
         b->clickEvents.Add(this, &UIShopWeapon::ClickSellButton);
-    if (engine::Image* i = backgroundImage.get()) backgroundColorNormal = i->color;
-    if (engine::Image* i = equippedTick.get()) equippedTickColor = i->color;
+    if (engine::Image* i = backgroundImage.get()) backgroundColorNormal = i->color();
+    if (engine::Image* i = equippedTick.get()) equippedTickColor = i->color();
 }
 
 PlayerType UIShopWeapon::Player() const {
@@ -148,7 +148,7 @@ void UIShopWeapon::DrawSlots(const Weapon& weapon) {
 }
 
 void UIShopWeapon::UpdatePurchaseButton() {
-    if (engine::Image* bg = backgroundImage.get()) bg->color = backgroundColorNormal;
+    if (engine::Image* bg = backgroundImage.get()) bg->SetColor(backgroundColorNormal);
     Weapon* weapon = weaponRef.get();
     if (!weapon) return;
     SaveControl* save = SaveControl::instance();
@@ -157,8 +157,12 @@ void UIShopWeapon::UpdatePurchaseButton() {
     const bool owned = Owns(player, name);
     const bool equipped = save && CharacterKeys::GetEquippedWeapon(*save, player) == name;
     if (engine::Image* tick = equippedTick.get()) {
-        tick->color = equippedTickColor;
-        if (!equipped) tick->color.a = 0.0f;
+        tick->SetColor(equippedTickColor);
+        if (!equipped) {
+            engine::Color c = tick->color();
+            c.a = 0.0f;
+            tick->SetColor(c);
+        }
     }
     const bool meets = MeetsRequiredStats(player, weapon->requiredStatType, weapon->requiredStatValue);
     const UIWeaponShop* shop = weaponShopRef.get();
@@ -166,7 +170,7 @@ void UIShopWeapon::UpdatePurchaseButton() {
     using State = UIPowerPurchaseButtonAppearance::State;
     if (UIPowerPurchaseButtonAppearance* look = buttonAppearance.get()) {
         if (owned && equipped) {
-            if (engine::Image* bg = backgroundImage.get()) bg->color = backgroundColorEquipped;
+            if (engine::Image* bg = backgroundImage.get()) bg->SetColor(backgroundColorEquipped);
             look->SetState(State::IsEquipped);
         } else if (owned) {
             look->SetState(State::CanEquip);
@@ -471,7 +475,7 @@ void UIWeaponShop::RefreshPlayerCash() {
 
 engine::Routine UIWeaponShop::LerpCash(int newCash) {
     int start = 0;
-    if (engine::Text* label = bankBalance.get()) UITransitionCash::ReadShownNumber(label->text, start);
+    if (engine::Text* label = bankBalance.get()) UITransitionCash::ReadShownNumber(label->text(), start);
     float elapsed = 0.0f;
     for (;;) {
         const float t = std::clamp(elapsed / 0.5f, 0.0f, 1.0f);

@@ -80,7 +80,7 @@ void UILongPressButtonSimpleAnim::ResetState() {
     Setup();
     engine::SceneObject* scaled = target ? target.get() : gameObject();
     scaled->transform().SetLocalScale(restScale());
-    if (engine::Graphic* tint = tintTarget.get()) tint->color = normalTint();
+    if (engine::Graphic* tint = tintTarget.get()) tint->SetColor(normalTint());
 }
 
 VQZ_COMPONENT(UILongPressButtonSimpleAnim, UIButtonSimpleAnim) {

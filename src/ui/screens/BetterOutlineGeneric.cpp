@@ -13,7 +13,7 @@ void BetterOutlineGeneric::ModifyMesh(engine::VertexHelper& vh) {
     vh.GetUIVertexStream(stream);
     const int n = static_cast<int>(stream.size());
     if (n == 0) return;
-    const float dx = effectDistance.x, dy = effectDistance.y;
+    const float dx = effectDistance().x, dy = effectDistance().y;
     // 0.707 puts the diagonal copies on the circle through the straight ones.
     constexpr float kDiagonal = 0.707f;
     const engine::Vec2 offsets[8] = {{-dx * kDiagonal, -dy * kDiagonal},
@@ -27,7 +27,7 @@ void BetterOutlineGeneric::ModifyMesh(engine::VertexHelper& vh) {
     // Each copy shadows the newest n vertices: the graphic, which the copy before moved to the end.
     int start = 0;
     for (const engine::Vec2& o : offsets) {
-        ApplyShadow(stream, effectColor, start, start + n, o.x, o.y);
+        ApplyShadow(stream, effectColor(), start, start + n, o.x, o.y);
         start += n;
     }
     vh.Clear();
@@ -36,9 +36,9 @@ void BetterOutlineGeneric::ModifyMesh(engine::VertexHelper& vh) {
 
 bool BetterOutlineGeneric::CollectMeshInputs(engine::MeshInputs& in) const {
     in.Add(IsActive());
-    in.Add(effectColor);
-    in.Add(effectDistance);
-    in.Add(useGraphicAlpha);
+    in.Add(effectColor());
+    in.Add(effectDistance());
+    in.Add(useGraphicAlpha());
     return true;
 }
 

@@ -7,37 +7,40 @@
 #include <vector>
 
 #include "engine/content/Reflection.h"
+#include "engine/core/SameBits.h"
 
 namespace game {
 
 VQZ_COMPONENT(GradientGeneric, engine::BaseMeshEffect) {
+    GradientGeneric::DefineFields(r);
+}
+
+void GradientGeneric::DefineFields(engine::TypeBuilderFor<GradientGeneric>& r) {
     VQZ_FIELDS(r, m_GradientMode, m_GradientDirection, m_ColorMode, m_FirstColor, m_SecondColor,
                m_UseGraphicAlpha);
 }
 
 void GradientGeneric::setGradientMode(GradientMode value) {
-    m_GradientMode = value;
-    MarkGraphicDirty();
+    if (engine::AssignIfChanged(m_GradientMode, value)) MarkGraphicDirty();
 }
 void GradientGeneric::setGradientDirection(GradientDirection value) {
-    m_GradientDirection = value;
-    MarkGraphicDirty();
+    if (engine::AssignIfChanged(m_GradientDirection, value)) MarkGraphicDirty();
 }
 void GradientGeneric::setColorMode(ColorMode value) {
-    m_ColorMode = value;
-    MarkGraphicDirty();
+    if (engine::AssignIfChanged(m_ColorMode, value)) MarkGraphicDirty();
 }
 void GradientGeneric::setFirstColor(engine::Color value) {
-    m_FirstColor = value;
-    MarkGraphicDirty();
+    if (engine::AssignIfChanged(m_FirstColor, value)) MarkGraphicDirty();
 }
 void GradientGeneric::setSecondColor(engine::Color value) {
-    m_SecondColor = value;
-    MarkGraphicDirty();
+    if (engine::AssignIfChanged(m_SecondColor, value)) MarkGraphicDirty();
 }
 void GradientGeneric::setUseGraphicAlpha(bool value) {
-    m_UseGraphicAlpha = value;
-    MarkGraphicDirty();
+    if (engine::AssignIfChanged(m_UseGraphicAlpha, value)) MarkGraphicDirty();
+}
+
+bool GradientGeneric::InputsBehindSetters() const {
+    return typeid(*this) == typeid(GradientGeneric);
 }
 
 bool GradientGeneric::CollectMeshInputs(engine::MeshInputs& in) const {

@@ -20,13 +20,6 @@ public:
     using GradientDirection = gradient_generic_detail::GradientDirection;
     using ColorMode = gradient_generic_detail::ColorMode;
 
-    GradientMode m_GradientMode = GradientMode::Local;
-    GradientDirection m_GradientDirection = GradientDirection::Vertical;
-    ColorMode m_ColorMode = ColorMode::Override;
-    engine::Color m_FirstColor = engine::Color::white();
-    engine::Color m_SecondColor = engine::Color::black();
-    bool m_UseGraphicAlpha = true;
-
     GradientMode gradientMode() const { return m_GradientMode; }
     GradientDirection gradientDirection() const { return m_GradientDirection; }
     ColorMode colorMode() const { return m_ColorMode; }
@@ -43,9 +36,20 @@ public:
 
     void ModifyMesh(engine::VertexHelper& vh) override;
     bool CollectMeshInputs(engine::MeshInputs& in) const override;
+    bool InputsBehindSetters() const override;
+
+    static void DefineFields(engine::TypeBuilderFor<GradientGeneric>& r);
 
     // One vertex's colour from the gradient colour it takes: the colour mode, then the alpha rule.
     engine::Color32 Combine(engine::Color32 vertex, engine::Color gradient) const;
+
+private:
+    GradientMode m_GradientMode = GradientMode::Local;
+    GradientDirection m_GradientDirection = GradientDirection::Vertical;
+    ColorMode m_ColorMode = ColorMode::Override;
+    engine::Color m_FirstColor = engine::Color::white();
+    engine::Color m_SecondColor = engine::Color::black();
+    bool m_UseGraphicAlpha = true;
 };
 
 }  // namespace game

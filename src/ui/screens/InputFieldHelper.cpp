@@ -12,7 +12,7 @@ namespace game {
 void InputFieldHelper::Awake() {
     field = gameObject()->GetComponent<engine::InputField>();
     if (engine::InputField* f = field.get())
-        if (engine::Text* p = f->placeholder.get()) placeHolderText = p->text;
+        if (engine::Text* p = f->placeholder.get()) placeHolderText = p->text();
 }
 
 void InputFieldHelper::Update() {

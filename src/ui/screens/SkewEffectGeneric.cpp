@@ -5,31 +5,32 @@
 #include <vector>
 
 #include "engine/content/Reflection.h"
+#include "engine/core/SameBits.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/RectTransform.h"
 
 namespace game {
 
 VQZ_COMPONENT(SkewEffectGeneric, engine::BaseMeshEffect) {
+    SkewEffectGeneric::DefineFields(r);
+}
+
+void SkewEffectGeneric::DefineFields(engine::TypeBuilderFor<SkewEffectGeneric>& r) {
     VQZ_FIELDS(r, m_UpperLeftOffset, m_UpperRightOffset, m_LowerLeftOffset, m_LowerRightOffset,
                m_UseFullRect);
 }
 
 void SkewEffectGeneric::SetUpperLeftOffset(engine::Vec2 v) {
-    m_UpperLeftOffset = v;
-    MarkGraphicDirty();
+    if (engine::AssignIfChanged(m_UpperLeftOffset, v)) MarkGraphicDirty();
 }
 void SkewEffectGeneric::SetUpperRightOffset(engine::Vec2 v) {
-    m_UpperRightOffset = v;
-    MarkGraphicDirty();
+    if (engine::AssignIfChanged(m_UpperRightOffset, v)) MarkGraphicDirty();
 }
 void SkewEffectGeneric::SetLowerLeftOffset(engine::Vec2 v) {
-    m_LowerLeftOffset = v;
-    MarkGraphicDirty();
+    if (engine::AssignIfChanged(m_LowerLeftOffset, v)) MarkGraphicDirty();
 }
 void SkewEffectGeneric::SetLowerRightOffset(engine::Vec2 v) {
-    m_LowerRightOffset = v;
-    MarkGraphicDirty();
+    if (engine::AssignIfChanged(m_LowerRightOffset, v)) MarkGraphicDirty();
 }
 
 void SkewEffectGeneric::ModifyMesh(engine::VertexHelper& vh) {
@@ -64,6 +65,14 @@ void SkewEffectGeneric::ModifyMesh(engine::VertexHelper& vh) {
     }
     vh.Clear();
     vh.AddUIVertexTriangleStream(stream);
+}
+
+void SkewEffectGeneric::SetUseFullRect(bool on) {
+    if (engine::AssignIfChanged(m_UseFullRect, on)) MarkGraphicDirty();
+}
+
+bool SkewEffectGeneric::InputsBehindSetters() const {
+    return typeid(*this) == typeid(SkewEffectGeneric);
 }
 
 bool SkewEffectGeneric::CollectMeshInputs(engine::MeshInputs& in) const {

@@ -9,13 +9,9 @@ namespace game {
 
 class SkewEffectGeneric : public engine::BaseMeshEffect {
 public:
-    engine::Vec2 m_UpperLeftOffset{0, 0};
-    engine::Vec2 m_UpperRightOffset{0, 0};
-    engine::Vec2 m_LowerLeftOffset{0, 0};
-    engine::Vec2 m_LowerRightOffset{0, 0};
     // The graphic's rectangle as the box instead of its vertices' bounds (a text's glyphs rarely fill it).
-    bool m_UseFullRect = false;
-
+    bool useFullRect() const { return m_UseFullRect; }
+    void SetUseFullRect(bool on);
     engine::Vec2 upperLeftOffset() const { return m_UpperLeftOffset; }
     engine::Vec2 upperRightOffset() const { return m_UpperRightOffset; }
     engine::Vec2 lowerLeftOffset() const { return m_LowerLeftOffset; }
@@ -27,6 +23,16 @@ public:
 
     void ModifyMesh(engine::VertexHelper& vh) override;
     bool CollectMeshInputs(engine::MeshInputs& in) const override;
+    bool InputsBehindSetters() const override;
+
+    static void DefineFields(engine::TypeBuilderFor<SkewEffectGeneric>& r);
+
+private:
+    engine::Vec2 m_UpperLeftOffset{0, 0};
+    engine::Vec2 m_UpperRightOffset{0, 0};
+    engine::Vec2 m_LowerLeftOffset{0, 0};
+    engine::Vec2 m_LowerRightOffset{0, 0};
+    bool m_UseFullRect = false;
 };
 
 }  // namespace game

@@ -21,9 +21,9 @@ void SoftShadowGeneric::ModifyMesh(engine::VertexHelper& vh) {
     const int n = static_cast<int>(stream.size());
     if (n == 0) return;
     // Nine overlapping copies at a quarter each add up to a soft edge with a darker core.
-    engine::Color c = effectColor;
+    engine::Color c = effectColor();
     c.a *= 0.25f;
-    const float dx = effectDistance.x, dy = effectDistance.y, s = m_BlurSpread;
+    const float dx = effectDistance().x, dy = effectDistance().y, s = m_BlurSpread;
     ApplyShadow(stream, c, 0, n, dx, dy);
     int start = n;
     for (int i = -1; i <= 1; ++i)
@@ -38,9 +38,9 @@ void SoftShadowGeneric::ModifyMesh(engine::VertexHelper& vh) {
 
 bool SoftShadowGeneric::CollectMeshInputs(engine::MeshInputs& in) const {
     in.Add(IsActive());
-    in.Add(effectColor);
-    in.Add(effectDistance);
-    in.Add(useGraphicAlpha);
+    in.Add(effectColor());
+    in.Add(effectDistance());
+    in.Add(useGraphicAlpha());
     in.Add(m_BlurSpread);
     return true;
 }

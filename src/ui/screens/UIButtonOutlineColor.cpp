@@ -21,11 +21,11 @@ void UIButtonOutlineColor::Setup() {
         SetEnabled(false);
         return;
     }
-    outlineColorNormal = outline->effectColor;
+    outlineColorNormal = outline->effectColor();
     linearLerpValue = 1.0f;
     transitionSpeed = tween_progress::SpeedFor(transitionTime);
     pointerInGraphicTested = false;
-    if (engine::Graphic* tint = tintTarget.get()) normalColor = tint->color;
+    if (engine::Graphic* tint = tintTarget.get()) normalColor = tint->color();
 }
 
 void UIButtonOutlineColor::Awake() {
@@ -37,16 +37,16 @@ void UIButtonOutlineColor::SetOutline(engine::Color c) {
 }
 
 void UIButtonOutlineColor::SetTint(engine::Color c) {
-    if (engine::Graphic* tint = tintTarget.get()) tint->color = c;
+    if (engine::Graphic* tint = tintTarget.get()) tint->SetColor(c);
 }
 
 void UIButtonOutlineColor::AnimateTo(engine::Color outline, engine::Color tint) {
     linearLerpValue = 0.0f;
     const BetterOutlineGeneric* o = outlineComponent.get();
-    transitionColorOutline0 = o ? o->effectColor : outline;
+    transitionColorOutline0 = o ? o->effectColor() : outline;
     transitionColorOutline1 = outline;
     const engine::Graphic* t = tintTarget.get();
-    transitionColor0 = t ? t->color : tint;
+    transitionColor0 = t ? t->color() : tint;
     transitionColor1 = tint;
     if (!routine.IsRunning() && gameObject()->activeInHierarchy())
         routine = StartRoutine(AnimationRoutine(), "AnimationRoutine");

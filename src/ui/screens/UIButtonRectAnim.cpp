@@ -20,7 +20,7 @@ void UIButtonRectAnim::Setup() {
     linearLerpValue = 1.0f;
     transitionSpeed = tween_progress::SpeedFor(transitionTime);
     pointerInGraphicTested = false;
-    if (engine::Graphic* tint = tintTarget.get()) normalColor = tint->color;
+    if (engine::Graphic* tint = tintTarget.get()) normalColor = tint->color();
 }
 
 void UIButtonRectAnim::Awake() {
@@ -40,7 +40,7 @@ void UIButtonRectAnim::SetSize(engine::Vec2 size) {
 }
 
 void UIButtonRectAnim::SetTint(engine::Color c) {
-    if (engine::Graphic* tint = tintTarget.get()) tint->color = c;
+    if (engine::Graphic* tint = tintTarget.get()) tint->SetColor(c);
 }
 
 void UIButtonRectAnim::AnimateTo(engine::Vec2 size, engine::Color tint) {
@@ -48,7 +48,7 @@ void UIButtonRectAnim::AnimateTo(engine::Vec2 size, engine::Color tint) {
     scaleFrom = CurrentSize();
     scaleTo = size;
     const engine::Graphic* t = tintTarget.get();
-    transitionColor0 = t ? t->color : tint;
+    transitionColor0 = t ? t->color() : tint;
     transitionColor1 = tint;
     if (!routine.IsRunning() && gameObject()->activeInHierarchy())
         routine = StartRoutine(AnimationRoutine(), "AnimationRoutine");

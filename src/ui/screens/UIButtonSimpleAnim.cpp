@@ -20,7 +20,7 @@ void UIButtonSimpleAnim::Setup() {
     linearLerpValue = 1.0f;
     transitionSpeed = tween_progress::SpeedFor(transitionTime);
     pPointerInGraphic = false;
-    if (engine::Graphic* tint = tintTarget.get()) normalColor = tint->color;
+    if (engine::Graphic* tint = tintTarget.get()) normalColor = tint->color();
     localImage = GetComponent<engine::Image>();
 }
 
@@ -38,12 +38,12 @@ void UIButtonSimpleAnim::OnEnable() {
 }
 
 void UIButtonSimpleAnim::SetTint(engine::Color c) {
-    if (engine::Graphic* tint = tintTarget.get()) tint->color = c;
+    if (engine::Graphic* tint = tintTarget.get()) tint->SetColor(c);
 }
 
 engine::Color UIButtonSimpleAnim::CurrentTint() const {
     const engine::Graphic* tint = tintTarget.get();
-    return tint ? tint->color : normalColor;
+    return tint ? tint->color() : normalColor;
 }
 
 void UIButtonSimpleAnim::StartAnimation() {

@@ -14,7 +14,7 @@ void UIButtonSimpleTint::Setup() {
     isInitialized = true;
     pPointerInGraphic = false;
     normalColors.clear();
-    for (const auto& ref : tintTargets) normalColors.push_back(ref ? ref->color : engine::Color::white());
+    for (const auto& ref : tintTargets) normalColors.push_back(ref ? ref->color() : engine::Color::white());
 }
 
 void UIButtonSimpleTint::Awake() {
@@ -27,12 +27,12 @@ void UIButtonSimpleTint::OnEnable() {
 
 void UIButtonSimpleTint::TintAll(engine::Color c) {
     for (const auto& ref : tintTargets)
-        if (engine::Graphic* g = ref.get()) g->color = c;
+        if (engine::Graphic* g = ref.get()) g->SetColor(c);
 }
 
 void UIButtonSimpleTint::RestoreNormal() {
     for (size_t i = 0; i < tintTargets.size() && i < normalColors.size(); ++i)
-        if (engine::Graphic* g = tintTargets[i].get()) g->color = normalColors[i];
+        if (engine::Graphic* g = tintTargets[i].get()) g->SetColor(normalColors[i]);
 }
 
 void UIButtonSimpleTint::OnPointerEnter(engine::PointerEventData& data) {

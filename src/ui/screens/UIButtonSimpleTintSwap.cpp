@@ -22,8 +22,8 @@ void UIButtonSimpleTintSwap::Setup() {
         return;
     }
     pPointerInGraphic = false;
-    normalColor = image->color;
-    normalSprite = image->sprite;
+    normalColor = image->color();
+    normalSprite = image->sprite();
 }
 
 void UIButtonSimpleTintSwap::Awake() {
@@ -32,7 +32,7 @@ void UIButtonSimpleTintSwap::Awake() {
 
 void UIButtonSimpleTintSwap::Show(engine::Color c, const std::shared_ptr<engine::Sprite>& sprite) {
     if (engine::Image* image = target.get()) {
-        image->color = c;
+        image->SetColor(c);
         image->SetSprite(sprite);
     }
 }
@@ -66,7 +66,7 @@ void UIButtonSimpleTintSwap::OnPointerExit(engine::PointerEventData& data) {
 void UIButtonSimpleTintSwap::OnPointerDown(engine::PointerEventData& data) {
     if (!interactable() || !IsPrimary(data)) return;
     if (engine::Image* image = target.get()) {
-        image->color = clickColor;
+        image->SetColor(clickColor);
         if (clickedSprite) image->SetSprite(clickedSprite);
     }
 }
@@ -102,7 +102,7 @@ void UIButtonSimpleTintSwap::SetInteractable(bool on) {
 void UIButtonSimpleTintSwap::SetBaseColor(engine::Color newColor) {
     normalColor = newColor;
     if (!pPointerInGraphic)
-        if (engine::Image* image = target.get()) image->color = newColor;
+        if (engine::Image* image = target.get()) image->SetColor(newColor);
 }
 
 void UIButtonSimpleTintSwap::SetBaseSprite(std::shared_ptr<engine::Sprite> sprite) {
@@ -113,11 +113,11 @@ void UIButtonSimpleTintSwap::SetBaseSprite(std::shared_ptr<engine::Sprite> sprit
 }
 
 void UIButtonSimpleTintSwap::SetToNoRaycast() {
-    if (engine::Image* image = target.get()) image->raycastTarget = false;
+    if (engine::Image* image = target.get()) image->SetRaycastTarget(false);
 }
 
 void UIButtonSimpleTintSwap::EnableRaycast() {
-    if (engine::Image* image = target.get()) image->raycastTarget = true;
+    if (engine::Image* image = target.get()) image->SetRaycastTarget(true);
 }
 
 bool UIButtonSimpleTintSwap::IsOnScreen() const {

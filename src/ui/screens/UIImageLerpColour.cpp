@@ -10,12 +10,12 @@ namespace game {
 
 void UIImageLerpColour::Awake() {
     image = GetComponent<engine::Image>();
-    if (engine::Image* img = image.get()) originalColor = img->color;
+    if (engine::Image* img = image.get()) originalColor = img->color();
 }
 
 void UIImageLerpColour::LerpColour(engine::Color col, float time) {
     engine::Image* img = image.get();
-    lerpFrom = img ? img->color : originalColor;
+    lerpFrom = img ? img->color() : originalColor;
     lerpTo = col;
     lerpInterval = time;
     lerpTimer = 0.0f;
@@ -31,7 +31,7 @@ void UIImageLerpColour::Update() {
     lerpTimer += static_cast<float>(engine::Time::deltaTime());
     // A blend of no time ends at once; 0 / 0 while paused would be NaN.
     const float t = lerpInterval > 0.0f ? engine::Mathf::Clamp01(lerpTimer / lerpInterval) : 1.0f;
-    if (engine::Image* img = image.get()) img->color = engine::Color::Lerp(lerpFrom, lerpTo, t);
+    if (engine::Image* img = image.get()) img->SetColor(engine::Color::Lerp(lerpFrom, lerpTo, t));
     if (t >= 1.0f) lerping = false;
 }
 

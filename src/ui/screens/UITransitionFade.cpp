@@ -15,10 +15,10 @@ void UITransitionFade::Init(UITransition* parent) {
         engine::Log::Warning("UITransitionFade: '{}' has no UI graphic to fade", gameObject()->name);
         return;
     }
-    normalColor = g->color;
+    normalColor = g->color();
     offColor = normalColor;
     offColor.a = 0.0f;
-    g->color = offColor;
+    g->SetColor(offColor);
 }
 
 void UITransitionFade::Activate() {
@@ -26,7 +26,7 @@ void UITransitionFade::Activate() {
     UITransitionElementTimed::Activate();
     from = offColor;
     to = normalColor;
-    if (engine::Graphic* g = graphic.get()) g->color = from;
+    if (engine::Graphic* g = graphic.get()) g->SetColor(from);
 }
 
 void UITransitionFade::Deactivate() {
@@ -34,11 +34,11 @@ void UITransitionFade::Deactivate() {
     UITransitionElementTimed::Deactivate();
     from = normalColor;
     to = offColor;
-    if (engine::Graphic* g = graphic.get()) g->color = from;
+    if (engine::Graphic* g = graphic.get()) g->SetColor(from);
 }
 
 void UITransitionFade::UpdateActiveElement() {
-    if (engine::Graphic* g = graphic.get()) g->color = engine::Color::Lerp(from, to, lerpValue);
+    if (engine::Graphic* g = graphic.get()) g->SetColor(engine::Color::Lerp(from, to, lerpValue));
 }
 
 VQZ_COMPONENT(UITransitionFade, UITransitionElementTimed) {}

@@ -10,9 +10,9 @@ namespace game {
 void UITransitionFadeChildren::BuildColors() {
     faded.clear();
     for (engine::Graphic* g : GetComponentsInChildren<engine::Graphic>()) {
-        engine::Color off = g->color;
+        engine::Color off = g->color();
         off.a = 0.0f;
-        faded.push_back({engine::Ref<engine::Graphic>(g), g->color, off});
+        faded.push_back({engine::Ref<engine::Graphic>(g), g->color(), off});
     }
 }
 
@@ -22,7 +22,7 @@ void UITransitionFadeChildren::Init(UITransition* parent) {
 
 void UITransitionFadeChildren::SnapAll(bool toNormal) {
     for (const Faded& f : faded)
-        if (engine::Graphic* g = f.graphic.get()) g->color = toNormal ? f.normal : f.off;
+        if (engine::Graphic* g = f.graphic.get()) g->SetColor(toNormal ? f.normal : f.off);
 }
 
 void UITransitionFadeChildren::Activate() {
@@ -43,8 +43,8 @@ void UITransitionFadeChildren::UpdateActiveElement() {
     for (const Faded& f : faded) {
         engine::Graphic* g = f.graphic.get();
         if (!g) continue;
-        g->color = fadingIn ? engine::Color::Lerp(f.off, f.normal, lerpValue)
-                            : engine::Color::Lerp(f.normal, f.off, lerpValue);
+        g->SetColor(fadingIn ? engine::Color::Lerp(f.off, f.normal, lerpValue)
+                             : engine::Color::Lerp(f.normal, f.off, lerpValue));
     }
 }
 

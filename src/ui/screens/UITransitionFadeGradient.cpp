@@ -11,7 +11,7 @@ namespace game {
 void UITransitionFadeGradient::Init(UITransition* parent) {
     graphic = GetComponent<engine::Graphic>();
     if (engine::Graphic* g = graphic.get())
-        g->color = colorActivate.Evaluate(0.0f);
+        g->SetColor(colorActivate.Evaluate(0.0f));
     else
         engine::Log::Warning("UITransitionFadeGradient: '{}' has no UI graphic to colour",
                              gameObject()->name);
@@ -21,19 +21,19 @@ void UITransitionFadeGradient::Activate() {
     if (isActive() && activateBehaviour == ActivateBehaviour::CheckIfActive) return;
     UITransitionElementTimed::Activate();
     useActivateGradient = true;
-    if (engine::Graphic* g = graphic.get()) g->color = colorActivate.Evaluate(0.0f);
+    if (engine::Graphic* g = graphic.get()) g->SetColor(colorActivate.Evaluate(0.0f));
 }
 
 void UITransitionFadeGradient::Deactivate() {
     if (!isActive() && deactivateBehaviour == ActivateBehaviour::CheckIfActive) return;
     UITransitionElementTimed::Deactivate();
     useActivateGradient = false;
-    if (engine::Graphic* g = graphic.get()) g->color = colorDeactivate.Evaluate(0.0f);
+    if (engine::Graphic* g = graphic.get()) g->SetColor(colorDeactivate.Evaluate(0.0f));
 }
 
 void UITransitionFadeGradient::UpdateActiveElement() {
     const Gradient& gradient = useActivateGradient ? colorActivate : colorDeactivate;
-    if (engine::Graphic* g = graphic.get()) g->color = gradient.Evaluate(Clamped(lerpValue));
+    if (engine::Graphic* g = graphic.get()) g->SetColor(gradient.Evaluate(Clamped(lerpValue)));
 }
 
 VQZ_COMPONENT(UITransitionFadeGradient, UITransitionElementTimed) {

@@ -20,14 +20,14 @@ void UITransitionMaterialOffset::Init(UITransition* parent) {
     engine::Image* img = image.get();
     if (!img) return;
     // An own copy of the material: scrolling must not move the other images that share it.
-    img->material = img->material ? std::make_shared<engine::Material>(*img->material)
-                                  : std::make_shared<engine::Material>(engine::ShaderKind::Unlit);
-    originalOffset = img->material->GetTextureOffset(kMainTex);
+    img->SetMaterial(img->material() ? std::make_shared<engine::Material>(*img->material())
+                                     : std::make_shared<engine::Material>(engine::ShaderKind::Unlit));
+    originalOffset = img->material()->GetTextureOffset(kMainTex);
 }
 
 engine::Vec2 UITransitionMaterialOffset::currentOffset() const {
     const engine::Image* img = image.get();
-    return img && img->material ? img->material->GetTextureOffset(kMainTex) : originalOffset;
+    return img && img->material() ? img->material()->GetTextureOffset(kMainTex) : originalOffset;
 }
 
 void UITransitionMaterialOffset::Activate() {
@@ -45,9 +45,9 @@ engine::Routine UITransitionMaterialOffset::ScrollRoutine() {
     engine::Vec2 offset = originalOffset;
     while (isActive()) {
         engine::Image* img = image.get();
-        if (!img || !img->material) co_return;
+        if (!img || !img->material()) co_return;
         offset += offsetSpeed * static_cast<float>(engine::Time::unscaledDeltaTime());
-        img->material->SetTextureOffset(kMainTex, offset);
+        img->material()->SetTextureOffset(kMainTex, offset);
         co_await engine::NextFrame{};
     }
 }

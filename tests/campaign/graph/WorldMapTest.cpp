@@ -95,7 +95,7 @@ TEST_F(WorldMapTest, APlayedCutsceneGoesStraightToTheMap) {
 TEST_F(WorldMapTest, TokensAreCountedFromTheWonLevelsByName) {
     SaveControl::instance()->SetLevelComplete("Level0", true);
     Open();
-    const std::string shown = Element(Chapter::Chapter1)->chapterTokensText->text;
+    const std::string shown = Element(Chapter::Chapter1)->chapterTokensText->text();
     EXPECT_NE(shown, "0/0") << "history names are looked up in the level folder";
     int total = 0, collected = 0;
     WorldMapElement::CountTokens("Level0", total, collected);
@@ -136,22 +136,22 @@ TEST_F(WorldMapControlTest, TheClockRunsFourAndAHalfSecondsAndNeverShowsItsLastV
     EXPECT_TRUE(SaveControl::instance()->GetHasShownChapter2Prologue());
     EXPECT_EQ(SessionSettings::instance()->currentChapter, Chapter::Chapter2);
     control->BeginTextUpdate();
-    EXPECT_EQ(control->timeText->text, "10:47");
-    EXPECT_EQ(control->hoursText->text, "0 hrs");
-    std::vector<std::string> shown{control->timeText->text}, hours;
+    EXPECT_EQ(control->timeText->text(), "10:47");
+    EXPECT_EQ(control->hoursText->text(), "0 hrs");
+    std::vector<std::string> shown{control->timeText->text()}, hours;
     int lastChange = 0;
     for (int frame = 1; frame < 64 * 6; ++frame) {
         Step();
-        if (shown.back() != control->timeText->text) lastChange = frame;
-        if (shown.empty() || shown.back() != control->timeText->text)
-            shown.push_back(control->timeText->text);
-        if (hours.empty() || hours.back() != control->hoursText->text)
-            hours.push_back(control->hoursText->text);
+        if (shown.back() != control->timeText->text()) lastChange = frame;
+        if (shown.empty() || shown.back() != control->timeText->text())
+            shown.push_back(control->timeText->text());
+        if (hours.empty() || hours.back() != control->hoursText->text())
+            hours.push_back(control->hoursText->text());
     }
     EXPECT_NE(std::find(hours.begin(), hours.end(), "4 hrs"), hours.end()) << "half way";
     EXPECT_EQ(std::find(shown.begin(), shown.end(), "21:19"), shown.end()) << "the final value never shows";
     EXPECT_NEAR(lastChange, 64 * 4.5, 2) << "4.5 s of game time";
-    EXPECT_EQ(control->hoursText->text, "7 hrs") << "6.5 and over rounds to 7 before the end";
+    EXPECT_EQ(control->hoursText->text(), "7 hrs") << "6.5 and over rounds to 7 before the end";
 }
 
 }  // namespace

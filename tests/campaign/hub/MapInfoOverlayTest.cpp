@@ -48,10 +48,10 @@ TEST_F(MapInfoOverlayTest, ShowingDarkensTheMapRaisesTheInfoButtonsAndPausesOnly
     EXPECT_FALSE(playing->isPlaying());
     EXPECT_EQ(overlay->pausedParticleCount(), 1u);
     Step(20);
-    EXPECT_FLOAT_EQ(overlay->darkenOverlay->color.a, overlay->darkenAlpha);
+    EXPECT_FLOAT_EQ(overlay->darkenOverlay->color().a, overlay->darkenAlpha);
     for (const auto& button : overlay->locationImages) {
         EXPECT_TRUE(button->gameObject()->activeSelf());
-        EXPECT_TRUE(button->img->raycastTarget);
+        EXPECT_TRUE(button->img->raycastTarget());
     }
 
     hub->ClickedMapInfoButton();
@@ -59,7 +59,7 @@ TEST_F(MapInfoOverlayTest, ShowingDarkensTheMapRaisesTheInfoButtonsAndPausesOnly
     EXPECT_TRUE(playing->isPlaying());
     EXPECT_FALSE(stopped->isPlaying()) << "only what was playing plays again";
     Step(20);
-    EXPECT_FLOAT_EQ(overlay->darkenOverlay->color.a, 0.0f);
+    EXPECT_FLOAT_EQ(overlay->darkenOverlay->color().a, 0.0f);
     EXPECT_FALSE(overlay->locationImages.front()->gameObject()->activeSelf());
     EXPECT_TRUE(location->gameObject()->activeSelf()) << "back after 0.2 s";
     EXPECT_FALSE(hub->showingInfo);

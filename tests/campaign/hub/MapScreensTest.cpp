@@ -70,7 +70,7 @@ TEST_F(MapScreensTest, TheHighlightMarkerMovesNamesAndFiresWithOnlyTheGivenCallb
     marker->Activate(
         {3, 0, 7}, "Depot", [&given] { ++given; }, 0.5f);
     EXPECT_EQ(markerObject->transform().position(), (engine::Vec3{3, 0, 7}));
-    EXPECT_EQ(marker->nameText->text, "Depot");
+    EXPECT_EQ(marker->nameText->text(), "Depot");
     Step(20);
     EXPECT_EQ(marker->triggerStandard->activationSteps(), 0) << "the delay is half a second";
     Step(30);
@@ -131,7 +131,7 @@ TEST_F(MapScreensTest, TheLocationPanelScalesItsPictureAndIgnoresACloseInsideThe
     const engine::Vec2 native = picture->GetComponent<engine::RectTransform>()->sizeDelta();
     EXPECT_GT(native.x, 0.0f);
     EXPECT_TRUE(panel->isActivated());
-    EXPECT_FALSE(button->img->raycastTarget);
+    EXPECT_FALSE(button->img->raycastTarget());
     EXPECT_FALSE(button->idRoot->activeSelf());
     ASSERT_NE(engine::Analytics::Recording(), nullptr);
     EXPECT_EQ(engine::Analytics::Recording()->Events().back().name, "mapLocInfo");
@@ -141,7 +141,7 @@ TEST_F(MapScreensTest, TheLocationPanelScalesItsPictureAndIgnoresACloseInsideThe
     Step(14);
     panel->closeBackgroundButton->clickEvents.Invoke();
     EXPECT_FALSE(panel->isActivated());
-    EXPECT_TRUE(button->img->raycastTarget);
+    EXPECT_TRUE(button->img->raycastTarget());
     EXPECT_TRUE(button->idRoot->activeSelf());
 
     Step(14);

@@ -69,7 +69,7 @@ TEST_F(UIBulletinScreensTest, AnEmptyCategoryNameOpensTheJusticeInbox) {
     EXPECT_EQ(inbox->lastCategory, "Justice");
     EXPECT_TRUE(inbox->isActivated());
     ASSERT_EQ(ShownRows().size(), 1u);
-    EXPECT_EQ(ShownRows()[0]->title->text, "One");
+    EXPECT_EQ(ShownRows()[0]->title->text(), "One");
     menu->ClickCategory2();
     EXPECT_TRUE(ShownRows().empty()) << "a category without bulletins hides every row";
 }
@@ -81,7 +81,7 @@ TEST_F(UIBulletinScreensTest, MoreBulletinsThanRowsListTheFirstInOrderOfArrival)
     inbox->ShowInboxView("Justice");
     const auto shown = ShownRows();
     ASSERT_EQ(shown.size(), rows);
-    for (size_t i = 0; i < rows; ++i) EXPECT_EQ(shown[i]->title->text, "B" + std::to_string(i));
+    for (size_t i = 0; i < rows; ++i) EXPECT_EQ(shown[i]->title->text(), "B" + std::to_string(i));
 }
 
 TEST_F(UIBulletinScreensTest, BackFromAnUnreadBulletinShowsItsRowRead) {
@@ -91,7 +91,7 @@ TEST_F(UIBulletinScreensTest, BackFromAnUnreadBulletinShowsItsRowRead) {
     UIBulletinItem* row = ShownRows().at(0);
     EXPECT_TRUE(row->unreadImage->gameObject()->activeSelf());
     const engine::Color unread = inbox->GetColourForCategory("Justice", true);
-    EXPECT_EQ(row->background->color, unread);
+    EXPECT_EQ(row->background->color(), unread);
     row->Click();
     Step(20);
     EXPECT_TRUE(viewer->isActivated());
@@ -103,8 +103,8 @@ TEST_F(UIBulletinScreensTest, BackFromAnUnreadBulletinShowsItsRowRead) {
     EXPECT_FALSE(viewer->isActivated());
     row = ShownRows().at(0);
     EXPECT_FALSE(row->unreadImage->gameObject()->activeSelf());
-    EXPECT_EQ(row->background->color, inbox->GetColourForCategory("Justice", false));
-    EXPECT_NE(row->background->color, unread);
+    EXPECT_EQ(row->background->color(), inbox->GetColourForCategory("Justice", false));
+    EXPECT_NE(row->background->color(), unread);
     menu->buttonBack->clickEvents.Invoke();  // now the inbox's back: inbox and menu close
     Step(20);
     EXPECT_FALSE(inbox->isActivated());
@@ -128,7 +128,7 @@ protected:
         auto* r = o->AddComponent<engine::RectTransform>();
         r->SetSizeDelta({w, h});
         auto* t = o->AddComponent<engine::Text>();
-        t->fontSize = 16;
+        t->SetFontSize(16);
         return t;
     }
     void SetUp() override {
@@ -176,23 +176,23 @@ TEST_F(UIBulletinTemplateTest, ALongBodyFlowsThroughTheOverflowBoxesInOrder) {
     layout->Populate(&b);
     Step(30);
     const std::string whole = BulletinControl::Localized("Bulletin/News/ColonyTimes01/Body");
-    const std::string& first = bodyText->gameObject()->GetComponent<engine::Text>()->text;
-    ASSERT_FALSE(more1->text.empty());
-    ASSERT_FALSE(more2->text.empty());
+    const std::string& first = bodyText->gameObject()->GetComponent<engine::Text>()->text();
+    ASSERT_FALSE(more1->text().empty());
+    ASSERT_FALSE(more2->text().empty());
     EXPECT_EQ(first, whole);
     // Each box holds the rest of the one before it, from where that one stopped showing.
     const size_t shown0 =
         static_cast<size_t>(bodyText->gameObject()->GetComponent<engine::Text>()->visibleCharacterCount());
-    EXPECT_EQ(more1->text, whole.substr(shown0));
+    EXPECT_EQ(more1->text(), whole.substr(shown0));
     const size_t shown1 = static_cast<size_t>(more1->visibleCharacterCount());
-    EXPECT_EQ(more2->text, more1->text.substr(shown1));
-    EXPECT_LT(more2->visibleCharacterCount(), static_cast<int>(more2->text.size()))
+    EXPECT_EQ(more2->text(), more1->text().substr(shown1));
+    EXPECT_LT(more2->visibleCharacterCount(), static_cast<int>(more2->text().size()))
         << "the rest stays unseen";
-    EXPECT_EQ(custom->text, "Orrin");
+    EXPECT_EQ(custom->text(), "Orrin");
     // Element order is 1 then 0: the first shows the second picture.
-    ASSERT_TRUE(pictures[0]->sprite && pictures[1]->sprite);
-    EXPECT_NE(pictures[0]->sprite, pictures[1]->sprite);
-    EXPECT_EQ(pictures[1]->sprite, engine::Assets::Get<engine::Sprite>("Sprites/Bulletins/WantedVane"));
+    ASSERT_TRUE(pictures[0]->sprite() && pictures[1]->sprite());
+    EXPECT_NE(pictures[0]->sprite(), pictures[1]->sprite());
+    EXPECT_EQ(pictures[1]->sprite(), engine::Assets::Get<engine::Sprite>("Sprites/Bulletins/WantedVane"));
     EXPECT_FALSE(b.isUnread);
 }
 
@@ -205,9 +205,9 @@ TEST_F(UIBulletinTemplateTest, MissingValuesShowNothingAndOutsidePathsAreNotLoad
     Step(30);
     EXPECT_TRUE(log.Contains("no asset found."));
     EXPECT_TRUE(log.Contains("Tried to lookup an image resource, but Bulletin has insufficient images."));
-    EXPECT_EQ(bodyText->gameObject()->GetComponent<engine::Text>()->text, "");
-    EXPECT_EQ(custom->text, "") << "a key the bulletin lacks shows nothing, not the layout's placeholder";
-    EXPECT_FALSE(pictures[1]->sprite) << "a picture outside the bulletin folder is not loaded";
+    EXPECT_EQ(bodyText->gameObject()->GetComponent<engine::Text>()->text(), "");
+    EXPECT_EQ(custom->text(), "") << "a key the bulletin lacks shows nothing, not the layout's placeholder";
+    EXPECT_FALSE(pictures[1]->sprite()) << "a picture outside the bulletin folder is not loaded";
 }
 
 }  // namespace

@@ -37,7 +37,7 @@ TEST_F(UIButtonSimpleMapCharacterTest, MissionIconsPickTheirPartyPictureAndOther
         UIButtonSimpleMapCharacter* button = make();
         button->SetupFromActivityType(c.type);
         EXPECT_TRUE(button->gameObject()->activeSelf()) << engine::EnumName(c.type);
-        EXPECT_EQ(button->iconImage->sprite, button->*c.sprite) << engine::EnumName(c.type);
+        EXPECT_EQ(button->iconImage->sprite(), button->*c.sprite) << engine::EnumName(c.type);
     }
     for (T type : {T::None, T::Level, T::TalentTerminal, T::BroadcastTower, T::JusticeStation, T::Armoury,
                    T::Refinery}) {

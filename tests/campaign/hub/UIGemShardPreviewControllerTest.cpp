@@ -64,7 +64,7 @@ TEST_F(MissionPreviewWidgetsTest, EnemyTokensPickTheirIconAndSpecialKindsMatchEx
     for (auto* sprite : {&token->OrganicSprite, &token->CyberSprite, &token->MutantSprite,
                          &token->ObstacleSprite, &token->freezingSprite, &token->sniperSprite})
         *sprite = std::make_shared<engine::Sprite>();
-    const auto shown = [token] { return token->TokenImage->sprite; };
+    const auto shown = [token] { return token->TokenImage->sprite(); };
     token->SetEnemyType(CharacterRace::ORGANIC);
     EXPECT_EQ(shown(), token->OrganicSprite);
     token->SetEnemyType(CharacterRace::CYBER);

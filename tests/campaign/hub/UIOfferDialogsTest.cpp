@@ -52,15 +52,15 @@ TEST_F(UIOfferDialogsTest, TheEnergyCounterCountsInWholeNumbersOverHalfASecond) 
     auto* energy = engine::SceneObject::Create("Energy")->AddComponent<UITransitionTeleportEnergy>();
     energy->energyLabel = energy->gameObject()->AddComponent<engine::Text>();
     energy->SetNewValue(100, true);
-    EXPECT_EQ(energy->energyLabel->text, "100");
+    EXPECT_EQ(energy->energyLabel->text(), "100");
     energy->SetNewValue(150, false);
     Step(16);  // a quarter of a second
-    EXPECT_EQ(energy->energyLabel->text, "125");
+    EXPECT_EQ(energy->energyLabel->text(), "125");
     Step(15);
-    EXPECT_EQ(energy->energyLabel->text, "148");
+    EXPECT_EQ(energy->energyLabel->text(), "148");
     EXPECT_TRUE(energy->isLerping());
     Step();
-    EXPECT_EQ(energy->energyLabel->text, "150");
+    EXPECT_EQ(energy->energyLabel->text(), "150");
     EXPECT_FALSE(energy->isLerping());
 }
 

@@ -103,8 +103,8 @@ TEST_F(UIReplayMissionsTest, TokensCountTheStoryPrimaryAsOneAndTheOptionalsByThe
 
     replays->BuildList("");
     EXPECT_EQ(replays->visibleRowCount(), 1);
-    EXPECT_EQ(replays->tokensCollected->text, "03") << "1 for the story primary, 2 for the earned optional";
-    EXPECT_EQ(replays->tokensTotal->text, "06");
+    EXPECT_EQ(replays->tokensCollected->text(), "03") << "1 for the story primary, 2 for the earned optional";
+    EXPECT_EQ(replays->tokensTotal->text(), "06");
     UIReplayMissionButton* row = replays->missionButtons.front().get();
     EXPECT_EQ(row->levelResource, "Prefabs/LevelData/ReplayCountsLevel");
     EXPECT_TRUE(row->starTriggers[2]->gameObject()->activeSelf());
@@ -112,8 +112,8 @@ TEST_F(UIReplayMissionsTest, TokensCountTheStoryPrimaryAsOneAndTheOptionalsByThe
 
     replays->BuildList("NoSuchChapter");
     EXPECT_EQ(replays->visibleRowCount(), 0);
-    EXPECT_EQ(replays->tokensCollected->text, "00");
-    EXPECT_EQ(replays->tokensTotal->text, "00");
+    EXPECT_EQ(replays->tokensCollected->text(), "00");
+    EXPECT_EQ(replays->tokensTotal->text(), "00");
 }
 
 TEST_F(UIReplayMissionsTest, ARowOpensTheBriefingAsAReplayAndACancelComesBackToTheList) {

@@ -25,7 +25,7 @@ protected:
         save->SetChapterAvailable(Chapter::Chapter2);
         save->SetChapterAvailable(Chapter::Chapter3);
     }
-    std::string Name() const { return switcher->characterName->text; }
+    std::string Name() const { return switcher->characterName->text(); }
 };
 
 TEST_F(UITransitionCharacterSwitcherTest, ArrowsCycleOverTheCharactersTheCampaignHasReached) {

@@ -81,7 +81,7 @@ TEST_F(UITransitionMapMissionSummaryTest, SecretObjectivesNeitherShowNorCount) {
     EXPECT_TRUE(Shown(summary->objectiveGroups[1]));
     EXPECT_FALSE(Shown(summary->objectiveGroups[2]));
     EXPECT_FALSE(Shown(summary->noOptionalObjectivesGroup));
-    EXPECT_EQ(summary->objectives[1]->text, "CustomObjectiveName/Visible");
+    EXPECT_EQ(summary->objectives[1]->text(), "CustomObjectiveName/Visible");
 }
 
 TEST_F(UITransitionMapMissionSummaryTest, OptionalSlotsShowTheTokenOrTheTickAndTheirSavedMarks) {
@@ -96,13 +96,13 @@ TEST_F(UITransitionMapMissionSummaryTest, OptionalSlotsShowTheTokenOrTheTickAndT
     save().SetMissionComplete(level->gameObject()->name, "Tick", true);
     summary->Activate(path, nullptr, nullptr, false);
 
-    EXPECT_EQ(summary->tokenNotCompletedImages[1]->sprite, summary->spriteTalentTokenGray);
-    EXPECT_EQ(summary->tokenImages[1]->sprite, summary->spriteTalentToken);
+    EXPECT_EQ(summary->tokenNotCompletedImages[1]->sprite(), summary->spriteTalentTokenGray);
+    EXPECT_EQ(summary->tokenImages[1]->sprite(), summary->spriteTalentToken);
     EXPECT_TRUE(Shown(summary->tokenNotCompletedImages[1].get()));
     EXPECT_FALSE(summary->tokens[1]->isActivated);
 
-    EXPECT_EQ(summary->tokenNotCompletedImages[2]->sprite, summary->spriteNoTick);
-    EXPECT_EQ(summary->tokenImages[2]->sprite, summary->spriteTick);
+    EXPECT_EQ(summary->tokenNotCompletedImages[2]->sprite(), summary->spriteNoTick);
+    EXPECT_EQ(summary->tokenImages[2]->sprite(), summary->spriteTick);
     EXPECT_FALSE(Shown(summary->tokenNotCompletedImages[2].get()));
     EXPECT_TRUE(summary->tokens[2]->isActivated);
 }
@@ -117,7 +117,7 @@ TEST_F(UITransitionMapMissionSummaryTest, EnemyTokensFillInTheirFixedOrderAndThe
         token->freezingSprite = sprite();
         token->sniperSprite = sprite();
     }
-    auto shownSprite = [this](size_t i) { return summary->enemyTokenIcons[i]->TokenImage->sprite; };
+    auto shownSprite = [this](size_t i) { return summary->enemyTokenIcons[i]->TokenImage->sprite(); };
     std::string path;
     LevelControl* level = FixedLevel(&path);
     level->enemyPreview = "Raiders";
@@ -144,7 +144,7 @@ TEST_F(UITransitionMapMissionSummaryTest, EnemyTokensFillInTheirFixedOrderAndThe
     summary->Activate(path, nullptr, nullptr, false);
     for (const auto& token : t) EXPECT_FALSE(token->gameObject()->activeSelf());
     EXPECT_TRUE(summary->enemyPreview->gameObject()->activeSelf());
-    EXPECT_EQ(summary->enemyPreview->text, "Raiders");
+    EXPECT_EQ(summary->enemyPreview->text(), "Raiders");
 }
 
 TEST_F(UITransitionMapMissionSummaryTest, TheShardRowShowsWhatTheLevelCanStillAwardAndSeedsItsBucketUnsaved) {
@@ -217,7 +217,7 @@ TEST_F(UITransitionMapMissionSummaryTest, ThePreLaunchTipIsSkippedAfterTwoFailur
         EXPECT_EQ(tip->transition->isActivated(), c.tip);
         EXPECT_EQ(save().currentLevelControlResource().empty(), c.tip) << "the level waits for the tip";
         if (c.tip) {
-            EXPECT_EQ(tip->messageText->text, "BEGIN");
+            EXPECT_EQ(tip->messageText->text(), "BEGIN");
             tip->buttonOK->clickEvents.Invoke();
             Step();
         }

@@ -68,21 +68,21 @@ TEST_F(UITransitionMapNavigationTest, ARiseInCreditsRollsUpOnceAndAFallShowsAtOn
     InventoryKeys::SetMoneyDisplayedInMap(*save, 100, false);
     InventoryKeys::SetMoney(*save, 300);
     hub->Activate();
-    EXPECT_EQ(hub->moneyText->text, "100");
+    EXPECT_EQ(hub->moneyText->text(), "100");
     Step(13 + 32);
-    const int midway = std::stoi(hub->moneyText->text);
+    const int midway = std::stoi(hub->moneyText->text());
     EXPECT_GT(midway, 100);
     EXPECT_LT(midway, 300) << "half a second into the one-second roll";
     Step(40);
-    EXPECT_EQ(hub->moneyText->text, "300");
+    EXPECT_EQ(hub->moneyText->text(), "300");
     EXPECT_EQ(InventoryKeys::GetMoneyDisplayedInMap(*save), 300);
 
     InventoryKeys::SetMoney(*save, 900);
     hub->Deactivate();
     hub->Activate();
-    EXPECT_EQ(hub->moneyText->text, "900") << "one roll per hub";
+    EXPECT_EQ(hub->moneyText->text(), "900") << "one roll per hub";
     Step();
-    EXPECT_EQ(hub->moneyText->text, "900");
+    EXPECT_EQ(hub->moneyText->text(), "900");
 
     // A fresh hub whose credits fell since the last display shows them at once.
     UITransitionMapNavigation* fresh = engine::Instantiate(engine::TemplateLoader::Load("Prefabs/UI/MapHub"))
@@ -91,7 +91,7 @@ TEST_F(UITransitionMapNavigationTest, ARiseInCreditsRollsUpOnceAndAFallShowsAtOn
     InventoryKeys::SetMoney(*save, 400);
     Step();
     fresh->Activate();
-    EXPECT_EQ(fresh->moneyText->text, "400");
+    EXPECT_EQ(fresh->moneyText->text(), "400");
     EXPECT_EQ(InventoryKeys::GetMoneyDisplayedInMap(*save), 400);
 }
 

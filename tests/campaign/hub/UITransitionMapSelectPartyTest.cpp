@@ -22,7 +22,7 @@ namespace {
 
 class UITransitionMapSelectPartyTest : public map_launch_test::MapLaunchFixture {
 protected:
-    std::string Title() const { return party->titleText->text; }
+    std::string Title() const { return party->titleText->text(); }
     std::string Remaining(int n) const {
         return party->titleTextPrefix() + std::to_string(n) +
                (n == 1 ? party->titleTextSuffixSingular() : party->titleTextSuffix());

@@ -43,8 +43,8 @@ protected:
         }
         return path;
     }
-    std::string Line() const { return screen->teamSize->text; }
-    std::string Number(int index) const { return screen->borderTexts[static_cast<size_t>(index)]->text; }
+    std::string Line() const { return screen->teamSize->text(); }
+    std::string Number(int index) const { return screen->borderTexts[static_cast<size_t>(index)]->text(); }
 
     engine::SceneObject* root = nullptr;
     UITransitionPartyObjectives* screen = nullptr;
@@ -82,7 +82,7 @@ TEST_F(UITransitionPartyObjectivesTest, BordersNumberTheMembersAndReuseTheLowest
     screen->TogglePlayerButton(0);
     EXPECT_EQ(screen->party(), std::vector<PlayerType>{PlayerType::Rose}) << "the mandatory member stays";
     auto* border = screen->borders[0]->GetComponentInChildren<engine::Image>();
-    EXPECT_EQ(border->color, screen->colBorderMandatory);
+    EXPECT_EQ(border->color(), screen->colBorderMandatory);
 }
 
 TEST_F(UITransitionPartyObjectivesTest, LaunchSavesThePartyAndLoadsTheLevelSceneASecondLater) {

@@ -24,7 +24,7 @@ Toggle* MakeToggle(SceneObject* parent, const char* name, Rect r, ToggleGroup* g
     rt->gameObject()->AddComponent<Image>();
     auto* check = ui_test::UiFixture::MakeRect(rt->gameObject(), "Checkmark", {0, 0}, {1, 1}, {}, {-8, -8});
     auto* checkImage = check->gameObject()->AddComponent<Image>();
-    checkImage->raycastTarget = false;
+    checkImage->SetRaycastTarget(false);
     auto* t = rt->gameObject()->AddComponent<Toggle>();
     t->isOn = on;
     t->graphic = checkImage;
@@ -79,7 +79,7 @@ SliderParts MakeSlider(SceneObject* parent) {
     rt->gameObject()->AddComponent<Image>();
     auto* fillArea = ui_test::UiFixture::MakeRect(rt->gameObject(), "Fill Area", {0, 0}, {1, 1}, {}, {});
     auto* fill = ui_test::UiFixture::MakeRect(fillArea->gameObject(), "Fill", {0, 0}, {1, 1}, {}, {});
-    fill->gameObject()->AddComponent<Image>()->raycastTarget = false;
+    fill->gameObject()->AddComponent<Image>()->SetRaycastTarget(false);
     auto* handleArea = ui_test::UiFixture::MakeRect(rt->gameObject(), "Handle Area", {0, 0}, {1, 1}, {}, {});
     auto* handle =
         ui_test::UiFixture::MakeRect(handleArea->gameObject(), "Handle", {0, 0}, {0, 1}, {}, {20, 0});
@@ -234,19 +234,19 @@ protected:
 };
 
 TEST_F(UiDropdown, TappingOpensTheListAndAnItemSetsTheValue) {
-    EXPECT_EQ(dropdown->captionText->text, "Low");
+    EXPECT_EQ(dropdown->captionText->text(), "Low");
     EXPECT_FALSE(dropdown->listTemplate->gameObject()->activeSelf());
     events->Tap({400, 415});
     ASSERT_TRUE(dropdown->IsExpanded());
     auto items = dropdown->items();
     ASSERT_EQ(items.size(), 3u);
-    EXPECT_EQ(items[1]->FindChild("Item Label")->GetComponent<Text>()->text, "Medium");
+    EXPECT_EQ(items[1]->FindChild("Item Label")->GetComponent<Text>()->text(), "Medium");
     EXPECT_TRUE(items[0]->GetComponent<Toggle>()->isOn);
     // Items stack below the control: the third spans y 310..340.
     events->Tap({400, 325});
     EXPECT_FALSE(dropdown->IsExpanded());
     EXPECT_EQ(dropdown->value, 2);
-    EXPECT_EQ(dropdown->captionText->text, "High");
+    EXPECT_EQ(dropdown->captionText->text(), "High");
     EXPECT_EQ(changes, std::vector<int>{2});
 }
 
@@ -265,7 +265,7 @@ TEST_F(UiDropdown, ATapOutsideTheOpenListClosesItAndReachesNothingElse) {
     dropdown->SetValue(7);
     EXPECT_EQ(dropdown->value, 2);
     dropdown->ClearOptions();
-    EXPECT_EQ(dropdown->captionText->text, "");
+    EXPECT_EQ(dropdown->captionText->text(), "");
 }
 
 }  // namespace

@@ -117,12 +117,12 @@ TEST_F(UiEventSystem, GroupsThatDoNotBlockRaycastsLetTapsThrough) {
 
 TEST_F(UiEventSystem, NonTargetsInactiveAndUninteractableControlsTakeNoClick) {
     // The front button's image stops being a target: the front panel behind it takes the tap.
-    frontButton->GetComponent<Image>()->raycastTarget = false;
-    front->GetComponent<Image>()->raycastTarget = false;
+    frontButton->GetComponent<Image>()->SetRaycastTarget(false);
+    front->GetComponent<Image>()->SetRaycastTarget(false);
     events->Tap({350, 300});
     EXPECT_EQ(backClicks, 1);
 
-    frontButton->GetComponent<Image>()->raycastTarget = true;
+    frontButton->GetComponent<Image>()->SetRaycastTarget(true);
     frontButton->interactable = false;
     events->Tap({350, 300});
     EXPECT_EQ(frontClicks, 0);
@@ -140,7 +140,7 @@ TEST_F(UiEventSystem, NonTargetsInactiveAndUninteractableControlsTakeNoClick) {
 
 TEST_F(UiEventSystem, ClicksOnALabelBubbleToTheButton) {
     auto* label = MakeRect(frontButton->gameObject(), "Label", {0, 0}, {1, 1}, {}, {}, {0.5f, 0.5f});
-    label->gameObject()->AddComponent<Text>()->text = "Go";
+    label->gameObject()->AddComponent<Text>()->SetText("Go");
     events->Tap({300, 300});
     EXPECT_EQ(frontClicks, 1);
     EXPECT_EQ(events->hoveredObject(), label->gameObject());
@@ -207,7 +207,7 @@ TEST_F(UiEventSystem, MasksClipHitsToTheirRectangle) {
 }
 
 TEST_F(UiEventSystem, PointerOverUiForTheBoardInput) {
-    back->GetComponent<Image>()->raycastTarget = false;
+    back->GetComponent<Image>()->SetRaycastTarget(false);
     events->InjectPointerMove({700, 500});
     EXPECT_FALSE(events->IsPointerOverUI());
     events->InjectPointerMove({400, 300});

@@ -1,6 +1,13 @@
 // Horizontal, vertical and grid layout groups and content size fitters.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/render/Sprite.h"
+#include "engine/render/Texture.h"
 #include "engine/ui/CanvasUpdate.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "engine/ui/GridLayoutGroup.h"
@@ -109,8 +116,8 @@ TEST_F(UiLayoutGroups, FittersSizeTextsAndGroupsToTheirContent) {
 
     auto* labelRect = MakeRect(panel->gameObject()->parent(), "Label", {0, 0}, {0, 0}, {}, {10, 10}, {0, 0});
     auto* label = labelRect->gameObject()->AddComponent<Text>();
-    label->text = "Wide enough";
-    label->horizontalOverflow = HorizontalWrapMode::Overflow;
+    label->SetText("Wide enough");
+    label->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
     auto* fitter = labelRect->gameObject()->AddComponent<ContentSizeFitter>();
     fitter->horizontalFit = FitMode::PreferredSize;
     fitter->verticalFit = FitMode::PreferredSize;
@@ -188,6 +195,84 @@ TEST_F(UiLayoutGroups, ASettingChangedBetweenPassesReachesEveryRectangleBelowInO
     expectSynced("a reported size");
     EXPECT_FLOAT_EQ(ScreenRect(mark).yMin(), before.yMin());
     EXPECT_FLOAT_EQ(ScreenRect(b).height, 60);
+}
+
+// A tree laid out and then left alone is not laid out again; every change of what the pass reads still
+// reaches the rectangles: the tree comes out as one built with the change from the start. (Changes whose
+// result depends on the tree's past, such as a group that stops sizing its children, are left out.)
+TEST_F(UiLayoutGroups, AQuietTreeLaidOutAgainFollowsEveryChangeOfWhatThePassReads) {
+    auto small = Sprite::Create(std::make_shared<Texture>(40, 20));
+    auto large = Sprite::Create(std::make_shared<Texture>(80, 60));
+    struct Tree {
+        RectTransform* panel;
+        VerticalLayoutGroup* group;
+        ContentSizeFitter* fitter;
+        Text* text;
+        Image* image;
+        LayoutElement* element;
+        SceneObject* hidden;
+    };
+    auto build = [&](const std::string& name) {
+        Tree t;
+        t.panel = Panel({200, 10});
+        t.panel->gameObject()->name = name;
+        t.group = t.panel->gameObject()->AddComponent<VerticalLayoutGroup>();
+        t.group->childForceExpandHeight = false;
+        t.fitter = t.panel->gameObject()->AddComponent<ContentSizeFitter>();
+        t.fitter->verticalFit = FitMode::PreferredSize;
+        auto* textRect = MakeRect(t.panel->gameObject(), "Text", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {10, 10});
+        t.text = textRect->gameObject()->AddComponent<Text>();
+        t.text->SetText("A few words that wrap");
+        auto* imageRect = MakeRect(t.panel->gameObject(), "Image", {0.5f, 0.5f}, {0.5f, 0.5f}, {}, {10, 10});
+        t.image = imageRect->gameObject()->AddComponent<Image>();
+        t.image->SetSprite(small);
+        t.element = Child(t.panel, "Element", 50, 25)->GetComponent<LayoutElement>();
+        t.hidden = Child(t.panel, "Hidden", 50, 15)->gameObject();
+        t.hidden->SetActive(false);
+        return t;
+    };
+    auto rects = [](const Tree& t) {
+        std::vector<Rect> out{ScreenRect(t.panel)};
+        for (const auto& c : t.panel->gameObject()->children())
+            out.push_back(ScreenRect(c->GetComponent<RectTransform>()));
+        return out;
+    };
+    struct Case {
+        std::string what;
+        std::function<void(Tree&)> change;
+    };
+    const Case cases[] = {
+        {"text", [](Tree& t) { t.text->SetText("Many more words that wrap onto more lines than before"); }},
+        {"font size", [](Tree& t) { t.text->SetFontSize(22); }},
+        {"line spacing", [](Tree& t) { t.text->SetLineSpacing(2); }},
+        {"sprite", [&](Tree& t) { t.image->SetSprite(large); }},
+        {"pixels per unit", [](Tree& t) { t.image->SetPixelsPerUnitMultiplier(0.5f); }},
+        {"an element's size written", [](Tree& t) { t.element->preferredHeight = 45; }},
+        {"an element's minimum written", [](Tree& t) { t.element->minHeight = 35; }},
+        {"an element switched off", [](Tree& t) { t.element->SetEnabled(false); }},
+        {"the group's spacing written", [](Tree& t) { t.group->spacing = 7; }},
+        {"the group's order", [](Tree& t) { t.group->reverseArrangement = true; }},
+        {"the fitter's mode", [](Tree& t) { t.fitter->verticalFit = FitMode::MinSize; }},
+        {"a child switched on", [](Tree& t) { t.hidden->SetActive(true); }},
+        {"the panel narrowed",
+         [](Tree& t) {
+             t.panel->SetSizeDelta({90, t.panel->sizeDelta().y});
+         }},
+    };
+    for (const Case& c : cases) {
+        Tree kept = build("Kept");
+        for (int i = 0; i < 3; ++i) CanvasUpdate::Run();
+        const std::vector<Rect> before = rects(kept);
+        c.change(kept);
+        Tree fresh = build("Fresh");
+        c.change(fresh);
+        for (int i = 0; i < 3; ++i) CanvasUpdate::Run();
+        EXPECT_NE(rects(fresh), before) << c.what << " changes nothing to test";
+        EXPECT_EQ(rects(kept), rects(fresh)) << c.what;
+        Destroy(kept.panel->gameObject()->parent());
+        Destroy(fresh.panel->gameObject()->parent());
+        world().Step();
+    }
 }
 
 }  // namespace

@@ -71,10 +71,10 @@ TEST_F(UiMeshEffects, AGlobalVerticalGradientRunsFromTopToBottom) {
 
 TEST_F(UiMeshEffects, AnOutlineDrawsFourOffsetCopiesBehindTheGraphic) {
     Image* image = MakeImage({100, 40});
-    image->color = Color(1, 1, 1, 0.5f);
+    image->SetColor(Color(1, 1, 1, 0.5f));
     auto* outline = image->gameObject()->AddComponent<Outline>();
-    outline->effectColor = Color::black();
-    outline->effectDistance = {2, 3};
+    outline->SetEffectColor(Color::black());
+    outline->SetEffectDistance({2, 3});
     Canvas::ForceUpdateCanvases();
     const auto& mesh = image->mesh();
     ASSERT_EQ(mesh.size(), 30u);
@@ -104,7 +104,7 @@ TEST_F(UiMeshEffects, TheHookSeesEveryRebuildOfImagesAndTexts) {
 
     auto* textRect = MakeRect(image->gameObject()->parent(), "Label", {0, 0}, {0, 0}, {}, {300, 50}, {0, 0});
     auto* text = textRect->gameObject()->AddComponent<Text>();
-    text->text = "Hi there";
+    text->SetText("Hi there");
     auto* textSpy = textRect->gameObject()->AddComponent<UiSkewSpy>();
     Canvas::ForceUpdateCanvases();
     EXPECT_EQ(textSpy->seen, 7u * 6u);
@@ -118,8 +118,8 @@ TEST_F(UiMeshEffects, TheHookSeesEveryRebuildOfImagesAndTexts) {
 TEST_F(UiMeshEffects, NineSlicedImagesKeepTheirBordersAtAnySize) {
     auto tex = std::make_shared<Texture>(32, 32);
     Image* image = MakeImage({200, 100});
-    image->sprite = Sprite::Create(tex, {0, 0, 32, 32}, {0.5f, 0.5f}, 100, {8, 8, 8, 8});
-    image->type = ImageType::Sliced;
+    image->SetSprite(Sprite::Create(tex, {0, 0, 32, 32}, {0.5f, 0.5f}, 100, {8, 8, 8, 8}));
+    image->SetType(ImageType::Sliced);
     Canvas::ForceUpdateCanvases();
     ASSERT_EQ(image->mesh().size(), 9u * 6u);
     float minX = 1e9f, innerX = 1e9f;
@@ -129,7 +129,7 @@ TEST_F(UiMeshEffects, NineSlicedImagesKeepTheirBordersAtAnySize) {
     }
     EXPECT_FLOAT_EQ(minX, -100);
     EXPECT_FLOAT_EQ(innerX, -92);  // the 8-pixel border stays 8 units wide
-    image->fillCenter = false;
+    image->SetFillCenter(false);
     Canvas::ForceUpdateCanvases();
     EXPECT_EQ(image->mesh().size(), 8u * 6u);
     // Smaller than its borders: the borders shrink to meet.
@@ -140,7 +140,7 @@ TEST_F(UiMeshEffects, NineSlicedImagesKeepTheirBordersAtAnySize) {
 
 TEST_F(UiMeshEffects, FilledImagesCoverTheirFillAmount) {
     Image* image = MakeImage({100, 100});
-    image->type = ImageType::Filled;
+    image->SetType(ImageType::Filled);
     struct Case {
         FillMethod method;
         int origin;
@@ -151,15 +151,15 @@ TEST_F(UiMeshEffects, FilledImagesCoverTheirFillAmount) {
                           {FillMethod::Radial90, 2, 0.5f},    {FillMethod::Radial180, 1, 0.5f},
                           {FillMethod::Radial360, 3, 0.625f}, {FillMethod::Radial360, 0, 0.0f}};
     for (const Case& c : cases) {
-        image->fillMethod = c.method;
-        image->fillOrigin = c.origin;
-        image->fillAmount = c.amount;
+        image->SetFillMethod(c.method);
+        image->SetFillOrigin(c.origin);
+        image->SetFillAmount(c.amount);
         Canvas::ForceUpdateCanvases();
         EXPECT_NEAR(Area(image->mesh()), 10000 * c.amount, 1.0f) << EnumName(c.method) << " " << c.amount;
     }
-    image->fillMethod = FillMethod::Horizontal;
-    image->fillOrigin = 1;
-    image->fillAmount = 0.25f;
+    image->SetFillMethod(FillMethod::Horizontal);
+    image->SetFillOrigin(1);
+    image->SetFillAmount(0.25f);
     Canvas::ForceUpdateCanvases();
     for (const UIVertex& v : image->mesh()) EXPECT_GE(v.position.x, 25 - 1e-3f);
 }

@@ -19,8 +19,8 @@ protected:
         Canvas* canvas = MakeCanvas();
         auto* rt = MakeRect(canvas->gameObject(), "Text", {0, 0}, {0, 0}, {0, 0}, size, {0, 0});
         auto* t = rt->gameObject()->AddComponent<Text>();
-        t->text = s;
-        t->fontSize = 20;
+        t->SetText(s);
+        t->SetFontSize(20);
         return t;
     }
     static float LineHeight(int size) { return float(Font::Get("DejaVuSans", size)->lineHeight()); }
@@ -43,23 +43,23 @@ TEST_F(UiText, AWrappedTextShowsTheCharactersOfTheLinesThatFit) {
     // Glyphs only for the shown characters.
     EXPECT_EQ(t->layout().glyphs.size(), 12u);
 
-    t->verticalOverflow = VerticalWrapMode::Overflow;
+    t->SetVerticalOverflow(VerticalWrapMode::Overflow);
     t->ForceLayout();
     EXPECT_EQ(t->visibleCharacterCount(), int(s.size()));
-    t->horizontalOverflow = HorizontalWrapMode::Overflow;
+    t->SetHorizontalOverflow(HorizontalWrapMode::Overflow);
     t->ForceLayout();
     EXPECT_EQ(t->lineCount(), 1);
 
     // Forced breaks and a word longer than the box.
-    t->horizontalOverflow = HorizontalWrapMode::Wrap;
-    t->verticalOverflow = VerticalWrapMode::Truncate;
+    t->SetHorizontalOverflow(HorizontalWrapMode::Wrap);
+    t->SetVerticalOverflow(VerticalWrapMode::Truncate);
     t->SetText("x\nyy\nzzz");
     t->ForceLayout();
     EXPECT_EQ(t->visibleCharacterCount(), 5);
     t->SetText("abcdefghijklmnopqrstuvwxyzabcdefghijklmnop");
     t->ForceLayout();
     EXPECT_GE(t->lineCount(), 3);
-    EXPECT_LT(t->visibleCharacterCount(), int(t->text.size()));
+    EXPECT_LT(t->visibleCharacterCount(), int(t->text().size()));
     EXPECT_GT(t->visibleCharacterCount(), 0);
     t->SetText("");
     t->ForceLayout();
@@ -75,8 +75,8 @@ TEST_F(UiText, ALaidOutTextFollowsItsTextBoxAndColourWrittenDirectly) {
                            {oneWord, 10 * LineHeight(20)}, {0, 0});
     auto* rt = MakeRect(panel->gameObject(), "Text", {0, 0}, {1, 1}, {0, 0}, {0, 0}, {0, 0});
     auto* t = rt->gameObject()->AddComponent<Text>();
-    t->text = "aaa bbb ccc";
-    t->fontSize = 20;
+    t->SetText("aaa bbb ccc");
+    t->SetFontSize(20);
     Canvas::ForceUpdateCanvases();
     EXPECT_GE(t->lineCount(), 3);
     const std::vector<TextGlyph> glyphs = t->layout().glyphs;
@@ -88,10 +88,10 @@ TEST_F(UiText, ALaidOutTextFollowsItsTextBoxAndColourWrittenDirectly) {
     panel->SetSizeDelta({Width("aaa bbb ccc") + 2, panel->sizeDelta().y});  // the parent grows: one line
     Canvas::ForceUpdateCanvases();
     EXPECT_EQ(t->lineCount(), 1);
-    t->text = "aaa bbb ccc\nddd";
+    t->SetText("aaa bbb ccc\nddd");
     Canvas::ForceUpdateCanvases();
     EXPECT_EQ(t->lineCount(), 2);
-    t->color = Color{1, 0, 0, 1};
+    t->SetColor(Color{1, 0, 0, 1});
     Canvas::ForceUpdateCanvases();
     ASSERT_FALSE(t->layout().glyphs.empty());
     EXPECT_EQ(t->layout().glyphs[0].color, (Color32{255, 0, 0, 255}));
@@ -107,7 +107,7 @@ TEST_F(UiText, ABoxTooLowForOneLineShowsNothing) {
 TEST_F(UiText, ColourAndBoldTagsStyleTheirRunsAndCountAsShownCharacters) {
     const std::string s = "<color=#FF0000FF>Red</color> <b>Bold</b> <color=#00ff0080>x";
     Text* t = MakeText(s, {400, 100});
-    t->color = Color(1, 1, 1, 1);
+    t->SetColor(Color(1, 1, 1, 1));
     t->ForceLayout();
     const auto& glyphs = t->layout().glyphs;
     ASSERT_EQ(glyphs.size(), 8u);
@@ -123,7 +123,7 @@ TEST_F(UiText, ColourAndBoldTagsStyleTheirRunsAndCountAsShownCharacters) {
     t->SetText("<b>a</i> <color=#GG0000>b</color> </b>");
     t->ForceLayout();
     EXPECT_EQ(t->layout().glyphs.size(), 29u);
-    t->supportRichText = false;
+    t->SetSupportRichText(false);
     t->SetText("<b>a</b>");
     t->ForceLayout();
     EXPECT_EQ(t->layout().glyphs.size(), 8u);
@@ -164,10 +164,10 @@ TEST_F(UiText, AlignmentPlacesLinesInTheBox) {
         return x;
     };
     float left = lineX();
-    t->alignment = TextAnchor::MiddleRight;
+    t->SetAlignment(TextAnchor::MiddleRight);
     float right = lineX();
     EXPECT_NEAR(right - left, 300 - w, 1.0f);
-    t->alignment = TextAnchor::LowerCenter;
+    t->SetAlignment(TextAnchor::LowerCenter);
     t->ForceLayout();
     float bottom = 1e9f;
     for (const TextGlyph& g : t->layout().glyphs) bottom = std::min(bottom, g.corners[3].y);
@@ -177,9 +177,9 @@ TEST_F(UiText, AlignmentPlacesLinesInTheBox) {
 
 TEST_F(UiText, BestFitPicksTheLargestSizeThatFits) {
     Text* t = MakeText("Fit me in", {Width("Fit me in") + 1, LineHeight(20) + 0.5f});
-    t->resizeTextForBestFit = true;
-    t->resizeTextMinSize = 8;
-    t->resizeTextMaxSize = 60;
+    t->SetResizeTextForBestFit(true);
+    t->SetResizeTextMinSize(8);
+    t->SetResizeTextMaxSize(60);
     t->ForceLayout();
     EXPECT_EQ(t->layout().fontSizeUsed, 20);
     EXPECT_EQ(t->lineCount(), 1);

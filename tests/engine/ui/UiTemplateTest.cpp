@@ -76,7 +76,7 @@ TEST_F(UiTemplates, ControlsLoadFromTemplatesAndTheirBindingsCallOperations) {
     Canvas::ForceUpdateCanvases();
     // 800 x 600 against a 400 x 300 reference: everything at twice the size.
     EXPECT_FLOAT_EQ(panel->GetComponent<Canvas>()->scaleFactor(), 2);
-    EXPECT_EQ(panel->FindChild("Close/Label")->GetComponent<Text>()->alignment, TextAnchor::MiddleCenter);
+    EXPECT_EQ(panel->FindChild("Close/Label")->GetComponent<Text>()->alignment(), TextAnchor::MiddleCenter);
 
     events->Tap({30, 30});
     EXPECT_EQ(target->closed, 1);

@@ -68,7 +68,7 @@ TEST_F(UITransitionTitleCheatsTest, FreeCoinsShowTheNewTotalGroupedAndClearingAl
     InventoryKeys::SetMoney(*SaveControl::instance(), 1234);
     cheats->FreeCoinsButton->clickEvents.Invoke();
     Step(30);
-    EXPECT_NE(UITransitionTitleMessageDialog::instance()->MessageText->text.find("11,234"),
+    EXPECT_NE(UITransitionTitleMessageDialog::instance()->MessageText->text().find("11,234"),
               std::string::npos);
     UITransitionTitleMessageDialog::instance()->OkButton->clickEvents.Invoke();
     Step(30);

@@ -29,12 +29,12 @@ TEST_F(SplashScreenRetailDemoTest, TheFirstSkipEndsTheLogoAndTheSecondTheMessage
     root->SetActive(true);
     Step();
     EXPECT_EQ(splash->currentState(), SplashScreen_RetailDemo::SplashScreenState::showingLogo);
-    EXPECT_EQ(message->color.a, 0.0f);
+    EXPECT_EQ(message->color().a, 0.0f);
     splash->HandleSkip();
     Step();
     EXPECT_EQ(splash->currentState(), SplashScreen_RetailDemo::SplashScreenState::showingMessage);
-    EXPECT_EQ(logo->color.a, 0.0f);
-    EXPECT_EQ(message->color.a, 1.0f);
+    EXPECT_EQ(logo->color().a, 0.0f);
+    EXPECT_EQ(message->color().a, 1.0f);
     Step(64);
     EXPECT_FALSE(splash->exitRequested()) << "the message shows its full time after the first skip";
     splash->HandleSkip();

@@ -76,7 +76,7 @@ TEST_F(DesktopServiceScreensTest, TheCloudButtonOpensTheGamesListWhereANewSaveIs
         },
         64 * 10));
     EXPECT_FALSE(list->isActivated());
-    EXPECT_EQ(UITransitionTitleMessageDialog::instance()->MessageText->text,
+    EXPECT_EQ(UITransitionTitleMessageDialog::instance()->MessageText->text(),
               engine::Localization::Get("Start/GooglePlay/GameSaved"));
     UITransitionTitleMessageDialog::instance()->OkButton->clickEvents.Invoke();
     Step(30);
@@ -112,7 +112,7 @@ TEST_F(DesktopServiceScreensTest, TheAchievementsButtonShowsWhatTheServiceHolds)
     UITransitionDesktopAchievements* screen = UITransitionDesktopAchievements::instance();
     ASSERT_TRUE(screen && screen->isActivated());
     std::string all;
-    for (const auto& line : screen->lines) all += line->text + "\n";
+    for (const auto& line : screen->lines) all += line->text() + "\n";
     EXPECT_NE(all.find("+ First night out"), std::string::npos) << all;
     EXPECT_NE(all.find("- The long road (12)"), std::string::npos) << all;
     EXPECT_NE(all.find("- Bank shot"), std::string::npos) << all;

@@ -54,16 +54,16 @@ TEST_F(UIPlayerProfileTest, TypedNamesShowAsPlainTextAndEmptyOnesMakeNoProfile) 
     list->CreateNewProfile("<color=#ff0000>Red</color> \"Q\"");
     ASSERT_EQ(list->shownItems().size(), 1u);
     engine::Text* name = list->shownItems().front()->m_name.get();
-    EXPECT_FALSE(name->supportRichText);
-    EXPECT_EQ(name->text, "<color=#ff0000>Red</color> \"Q\"");
+    EXPECT_FALSE(name->supportRichText());
+    EXPECT_EQ(name->text(), "<color=#ff0000>Red</color> \"Q\"");
 
     // The delete question quotes the name as typed.
     list->shownItems().front()->OnClickDelete();
     auto* confirm = UITransitionTitleConfirmationDialog::instance();
     ASSERT_TRUE(confirm && confirm->isActivated());
-    EXPECT_EQ(confirm->MessageText->text,
+    EXPECT_EQ(confirm->MessageText->text(),
               "Really delete player profile \"<color=#ff0000>Red</color> \"Q\"\"?");
-    EXPECT_FALSE(confirm->MessageText->supportRichText);
+    EXPECT_FALSE(confirm->MessageText->supportRichText());
     GamepadInputManagerMap::instance()->submitEvent.Invoke();
     GamepadInputManagerMap::instance()->submitEvent.Invoke();
     EXPECT_TRUE(PlayerProfiles::GetPlayerProfileList().empty()) << "confirmed once";

@@ -117,7 +117,7 @@ TEST_F(UITransitionPCMacSettingsTest, ANewWindowLeftAloneForTenSecondsGoesBackAn
     auto* confirm = UITitleConfirmResolutionTimedRevert::instance();
     ASSERT_TRUE(confirm && confirm->isActivated());
     EXPECT_FALSE(settings->isActivated());
-    EXPECT_NE(confirm->revertText->text.find("10"), std::string::npos) << confirm->revertText->text;
+    EXPECT_NE(confirm->revertText->text().find("10"), std::string::npos) << confirm->revertText->text();
 
     int reopened = 0;
     settings->completeEvents.Add(settings, [&](UITransition::CompletionType type) {

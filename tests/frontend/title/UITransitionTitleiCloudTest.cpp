@@ -72,7 +72,7 @@ TEST_F(UITransitionTitleiCloudTest, OnlyACopyTheSaveAcceptsIsOfferedAndItIsNever
         UITransitionTitleiCloud* screen = Open();
         ASSERT_TRUE(screen);
         EXPECT_EQ(!screen->storedCopy().empty(), c.offered);
-        EXPECT_EQ(screen->CloudInfoText->text == UITransitionTitleiCloud::NO_DATA, !c.offered);
+        EXPECT_EQ(screen->CloudInfoText->text() == UITransitionTitleiCloud::NO_DATA, !c.offered);
         for (const auto& m : log.Messages()) EXPECT_EQ(m.text.find("MONEY"), std::string::npos) << m.text;
     }
 }
@@ -94,7 +94,7 @@ TEST_F(UITransitionTitleiCloudTest, ABackupStoresTheSaveAndAChangeFromElsewhereI
     store->SimulateExternalChange({engine::KeyValueChangeReason::ServerChange, {{"VQZ_SAVE", "junk"}}});
     Step(2);
     EXPECT_TRUE(screen->storedCopy().empty());
-    EXPECT_EQ(screen->CloudInfoText->text, UITransitionTitleiCloud::NO_DATA);
+    EXPECT_EQ(screen->CloudInfoText->text(), UITransitionTitleiCloud::NO_DATA);
 }
 
 TEST_F(UITransitionTitleiCloudTest, ARestoreRecordsItsRealOutcomeAfterTheAnswerAndARefusedOneChangesNothing) {

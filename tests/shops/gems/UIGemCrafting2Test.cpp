@@ -43,7 +43,7 @@ TEST_F(UIGemCrafting2Test, ARecipeIsRefinableExactlyWhenEveryIngredientIsCovered
     SetShards(GemColour::Red, 1);
     refinery->RefreshMenu();
     Step(90);
-    EXPECT_EQ(row->scrollBars[0]->foreground->fillAmount, 1.0f) << "the bar has grown to full";
+    EXPECT_EQ(row->scrollBars[0]->foreground->fillAmount(), 1.0f) << "the bar has grown to full";
     EXPECT_EQ(Text(row->scrollBars[2]->label), "-") << "the recipe has two ingredients";
 }
 

@@ -65,11 +65,11 @@ TEST_F(UITransitionCashTest, CountsOverHalfASecondTruncatingTowardZeroFromWhatTh
     cash->SetNewValue(0, false);
     StepUntil([cash] { return cash->lerpTimer >= 0.25f; });
     int shown = 0;
-    ASSERT_TRUE(UITransitionCash::ReadShownNumber(label->text, shown));
+    ASSERT_TRUE(UITransitionCash::ReadShownNumber(label->text(), shown));
     EXPECT_GT(shown, 0);
     EXPECT_LT(shown, 100);
     StepUntil([cash] { return !cash->isLerping; });
-    EXPECT_EQ(label->text, "0");
+    EXPECT_EQ(label->text(), "0");
     // Truncation toward zero, also below zero.
     EXPECT_EQ(UITransitionCash::CountedValue(0, -3, 0.5f), -1);
     EXPECT_EQ(UITransitionCash::CountedValue(0, 3, 0.5f), 1);
@@ -92,10 +92,10 @@ TEST_F(UITransitionCashTest, ALabelWithoutANumberCountsFromZeroAndAZeroIntervalS
     EXPECT_EQ(parsed, 250);
     cash->lerpInterval = 0.0f;
     cash->SetNewValue(75, false);
-    EXPECT_EQ(label->text, "75");
+    EXPECT_EQ(label->text(), "75");
     EXPECT_FALSE(cash->isLerping);
     Step(2);
-    EXPECT_EQ(label->text, "75");
+    EXPECT_EQ(label->text(), "75");
 }
 
 }  // namespace

@@ -40,7 +40,8 @@ TEST_F(UIWeaponInfoTest, ATwoSocketWeaponOnAThreeSocketTabLeavesTheThirdAsNoSlot
     ASSERT_EQ(tab->itemSockets.size(), 3u);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(Socket(i)->GetIsLocked(), i == 2) << i;
-        EXPECT_EQ(Socket(i)->image->sprite, i == 2 ? Socket(i)->noSlotSprite : Socket(i)->noItemSprite) << i;
+        EXPECT_EQ(Socket(i)->image->sprite(), i == 2 ? Socket(i)->noSlotSprite : Socket(i)->noItemSprite)
+            << i;
     }
     EXPECT_TRUE(tab->itemSocketsLabel->gameObject()->activeSelf());
     Socket(2)->Click();
@@ -61,7 +62,7 @@ TEST_F(UIWeaponInfoTest, AGemPickedForAnEmptySocketFillsItAfterAQuarterSecondAnd
     UIItem* tile = inventory->GetUIItemFor("KineticBoost1");
     ASSERT_TRUE(tile);
     EXPECT_EQ(tile->currentQuantity(), 2);
-    const auto gemIcon = tile->icon->sprite;
+    const auto gemIcon = tile->icon->sprite();
     ASSERT_TRUE(gemIcon);
     tile->Click();
     EXPECT_EQ(tile->currentQuantity(), 1);
@@ -71,9 +72,9 @@ TEST_F(UIWeaponInfoTest, AGemPickedForAnEmptySocketFillsItAfterAQuarterSecondAnd
     EXPECT_EQ(event->Value("weapon"), "RoseRivetSabre");
     EXPECT_FALSE(inventory->isActivated());
     Step(6);  // 0.1 s
-    EXPECT_NE(Socket(0)->image->sprite, gemIcon);
+    EXPECT_NE(Socket(0)->image->sprite(), gemIcon);
     Step(60);
-    EXPECT_EQ(Socket(0)->image->sprite, gemIcon);
+    EXPECT_EQ(Socket(0)->image->sprite(), gemIcon);
     EXPECT_EQ(Gems(PlayerType::Rose, "RoseRivetSabre"), std::vector<std::string>{"KineticBoost1"});
     EXPECT_EQ(Count("KineticBoost1"), 1);
     EXPECT_NE(StoredString(CharacterKeys::WeaponsKey(PlayerType::Rose)).find("KineticBoost1"),

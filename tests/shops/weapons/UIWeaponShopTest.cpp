@@ -129,7 +129,7 @@ TEST_F(UIWeaponShopTest, OwnedWeaponsEquipFromTheirTileAndSellableOnesShowTheSel
     UIShopWeapon* old = Tile("RoseAntiqueDotanuki");
     ASSERT_TRUE(sabre && old);
     EXPECT_EQ(old->buttonAppearance->state(), State::IsEquipped);
-    EXPECT_EQ(old->backgroundImage->color, old->backgroundColorEquipped);
+    EXPECT_EQ(old->backgroundImage->color(), old->backgroundColorEquipped);
     EXPECT_FALSE(old->GetSellButtonEnabled()) << "not sellable, also when equipped and owned";
     EXPECT_EQ(sabre->buttonAppearance->state(), State::CanEquip);
     EXPECT_TRUE(sabre->GetSellButtonEnabled());

@@ -36,8 +36,8 @@ std::vector<engine::UIVertex> StreamOf(const engine::VertexHelper& vh) {
 
 TEST_F(MeshEffectTest, AnOutlineOfTwoPutsDiagonalCopiesOnTheCircleAndTheGraphicLast) {
     auto* o = engine::SceneObject::Create("Label")->AddComponent<game::BetterOutlineGeneric>();
-    o->effectColor = {0, 0, 0, 1};
-    o->effectDistance = {2, 2};
+    o->SetEffectColor({0, 0, 0, 1});
+    o->SetEffectDistance({2, 2});
     engine::VertexHelper vh = Quad();
     o->ModifyMesh(vh);
     const std::vector<engine::UIVertex> s = StreamOf(vh);
@@ -64,8 +64,8 @@ TEST_F(MeshEffectTest, AnOutlineOfTwoPutsDiagonalCopiesOnTheCircleAndTheGraphicL
 
 TEST_F(MeshEffectTest, ASoftShadowDrawsNineQuarterAlphaCopiesAroundItsOffset) {
     auto* sh = engine::SceneObject::Create("Title")->AddComponent<game::SoftShadowGeneric>();
-    sh->effectColor = {0, 0, 0, 1};
-    sh->effectDistance = {3, -3};
+    sh->SetEffectColor({0, 0, 0, 1});
+    sh->SetEffectDistance({3, -3});
     sh->m_BlurSpread = 1;
     engine::VertexHelper vh = Quad();
     sh->ModifyMesh(vh);

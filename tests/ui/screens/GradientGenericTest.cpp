@@ -20,10 +20,10 @@ class GradientGenericTest : public testing_support::WorldFixture {
 protected:
     GradientGeneric* Make(GradientGeneric::GradientMode mode, GradientGeneric::GradientDirection direction) {
         auto* effect = engine::SceneObject::Create("Gradient")->AddComponent<GradientGeneric>();
-        effect->m_GradientMode = mode;
-        effect->m_GradientDirection = direction;
-        effect->m_FirstColor = Color::red();
-        effect->m_SecondColor = Color::blue();
+        effect->setGradientMode(mode);
+        effect->setGradientDirection(direction);
+        effect->setFirstColor(Color::red());
+        effect->setSecondColor(Color::blue());
         return effect;
     }
     // One quad from (0, 0) to (w, h), corners upper-left, upper-right, lower-right, lower-left.
@@ -61,7 +61,7 @@ TEST_F(GradientGenericTest, AGlobalVerticalGradientStartsWithTheFirstColourAtThe
         EXPECT_EQ(v.color, expected) << "at y " << v.position.y;
     }
 
-    effect->m_GradientDirection = GradientGeneric::GradientDirection::Horizontal;
+    effect->setGradientDirection(GradientGeneric::GradientDirection::Horizontal);
     engine::VertexHelper wide = Quad(40, 10);
     effect->ModifyMesh(wide);
     for (const UIVertex& v : Stream(wide))
@@ -123,8 +123,8 @@ TEST_F(GradientGenericTest, ColourModesAndTheGraphicsAlpha) {
          {255, 100, 50, 255}},
     };
     for (const Case& c : cases) {
-        effect->m_ColorMode = c.mode;
-        effect->m_UseGraphicAlpha = c.useGraphicAlpha;
+        effect->setColorMode(c.mode);
+        effect->setUseGraphicAlpha(c.useGraphicAlpha);
         EXPECT_EQ(effect->Combine(c.vertex, c.gradient), c.expected) << "mode " << static_cast<int>(c.mode);
     }
 }

@@ -35,13 +35,13 @@ TEST_F(InputFieldHelperTest, ThePlaceholderEmptiesOnFocusAndReturnsOnlyWhenNothi
         o->SetActive(true);
         field->ActivateInputField();
         Step();
-        EXPECT_EQ(placeholder->text, "");
+        EXPECT_EQ(placeholder->text(), "");
         EXPECT_FLOAT_EQ(caret->transform().localPosition().y, 3);
         EXPECT_EQ(caretRect->sizeDelta(), (engine::Vec2{2, 18}));
         if (typed) field->SetText("Ada");
         field->DeactivateInputField();
         Step();
-        EXPECT_EQ(placeholder->text, typed ? "" : "Your name");
+        EXPECT_EQ(placeholder->text(), typed ? "" : "Your name");
     }
 }
 

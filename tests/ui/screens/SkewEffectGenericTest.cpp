@@ -49,8 +49,8 @@ TEST_F(SkewEffectGenericTest, EachCornerMovesByItsOwnOffset) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         auto* skew = engine::SceneObject::Create("Banner")->AddComponent<game::SkewEffectGeneric>();
-        skew->m_UpperLeftOffset = c.ul, skew->m_UpperRightOffset = c.ur;
-        skew->m_LowerLeftOffset = c.ll, skew->m_LowerRightOffset = c.lr;
+        skew->SetUpperLeftOffset(c.ul), skew->SetUpperRightOffset(c.ur);
+        skew->SetLowerLeftOffset(c.ll), skew->SetLowerRightOffset(c.lr);
         engine::VertexHelper vh = Box(0, 0, 20, 10);
         skew->ModifyMesh(vh);
         const std::vector<engine::Vec2> p = Corners(vh);
@@ -66,14 +66,14 @@ TEST_F(SkewEffectGenericTest, TheMiddleBlendsAndTheFullRectangleCanBeTheBox) {
     engine::SceneObject* o = engine::SceneObject::Create("Title");
     o->AddComponent<engine::RectTransform>()->SetSizeDelta({40, 20});  // (-20, -10) to (20, 10)
     auto* skew = o->AddComponent<game::SkewEffectGeneric>();
-    skew->m_UpperRightOffset = {8, 0};
+    skew->SetUpperRightOffset({8, 0});
     engine::VertexHelper middle = Box(-20, -10, 20, 10);
     skew->ModifyMesh(middle);
     EXPECT_EQ(Corners(middle)[2], (engine::Vec2{28, 10}));
 
     // A glyph in the middle of the rectangle: with its own box it would be a corner; in the full rectangle it
     // moves by a quarter of the corner's offset.
-    skew->m_UseFullRect = true;
+    skew->SetUseFullRect(true);
     engine::VertexHelper glyph = Box(-2, -2, 2, 2);
     skew->ModifyMesh(glyph);
     EXPECT_FLOAT_EQ(Corners(glyph)[2].x, 2 + 8 * 0.6f * 0.55f);
@@ -82,8 +82,8 @@ TEST_F(SkewEffectGenericTest, TheMiddleBlendsAndTheFullRectangleCanBeTheBox) {
 
 TEST_F(SkewEffectGenericTest, ABoxWithoutWidthOrHeightMovesByItsEdgesAverageAndStaysFinite) {
     auto* skew = engine::SceneObject::Create("Rule")->AddComponent<game::SkewEffectGeneric>();
-    skew->m_UpperLeftOffset = {2, 0};
-    skew->m_UpperRightOffset = {6, 0};
+    skew->SetUpperLeftOffset({2, 0});
+    skew->SetUpperRightOffset({6, 0});
     engine::VertexHelper line = Box(5, 0, 5, 10);  // no width
     skew->ModifyMesh(line);
     for (engine::Vec2 p : Corners(line)) {

@@ -17,7 +17,7 @@ protected:
         ScreenFixture::SetUp();
         engine::SceneObject* o = Part("Button");
         image = o->AddComponent<engine::Image>();
-        image->color = {0.2f, 0.4f, 0.6f, 1};
+        image->SetColor({0.2f, 0.4f, 0.6f, 1});
         button = o->AddComponent<game::UIButtonSimpleAnim>();
         button->tintTarget = image;
         button->transitionTime = 0.25f;
@@ -44,7 +44,7 @@ TEST_F(UIButtonSimpleAnimTest, APressJumpsSmallerAndTheReleaseGrowsBackInRealTim
         Step(16);
         button->OnPointerDown(data);
         EXPECT_FLOAT_EQ(Scale(), 0.95f);
-        EXPECT_EQ(image->color, engine::Color::black());
+        EXPECT_EQ(image->color(), engine::Color::black());
         if (!stillOver) button->OnPointerExit(data);
         button->OnPointerDown(data);
         button->OnPointerUp(data);
@@ -54,7 +54,7 @@ TEST_F(UIButtonSimpleAnimTest, APressJumpsSmallerAndTheReleaseGrowsBackInRealTim
         EXPECT_LT(Scale(), stillOver ? 1.05f : 1.0f) << "on its way, in real time";
         Step(9);
         EXPECT_FLOAT_EQ(Scale(), stillOver ? 1.05f : 1.0f);
-        EXPECT_EQ(image->color, stillOver ? engine::Color::white() : (engine::Color{0.2f, 0.4f, 0.6f, 1}));
+        EXPECT_EQ(image->color(), stillOver ? engine::Color::white() : (engine::Color{0.2f, 0.4f, 0.6f, 1}));
         button->OnPointerExit(data);
         Step(16);
     }
@@ -97,7 +97,7 @@ TEST_F(UIButtonSimpleAnimTest, ANonInteractableButtonShowsItsDisabledTintAndTake
     Step(8);
     button->SetInteractable(false);
     EXPECT_FLOAT_EQ(Scale(), 1.0f) << "the scale snaps back";
-    EXPECT_EQ(image->color, (engine::Color{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_EQ(image->color(), (engine::Color{0.5f, 0.5f, 0.5f, 1}));
     EXPECT_FALSE(button->pointerInGraphic());
     button->OnPointerDown(data);
     button->OnPointerUp(data);
@@ -105,7 +105,7 @@ TEST_F(UIButtonSimpleAnimTest, ANonInteractableButtonShowsItsDisabledTintAndTake
     EXPECT_EQ(clicks, 0);
     EXPECT_FLOAT_EQ(Scale(), 1.0f);
     button->SetInteractable(true);
-    EXPECT_EQ(image->color, (engine::Color{0.2f, 0.4f, 0.6f, 1})) << "back to the rest tint";
+    EXPECT_EQ(image->color(), (engine::Color{0.2f, 0.4f, 0.6f, 1})) << "back to the rest tint";
     button->OnPointerClick(data);
     EXPECT_EQ(clicks, 1);
     data.button = engine::PointerButton::Right;

@@ -33,8 +33,8 @@ T* Make(engine::Image** imageOut = nullptr, const std::function<void(T*)>& confi
     engine::SceneObject* o = testing_support::ScreenFixture::Part("Button");
     o->AddComponent<engine::RectTransform>()->SetSizeDelta({100, 40});
     auto* image = o->AddComponent<engine::Image>();
-    image->color = {0.2f, 0.4f, 0.6f, 1};
-    o->AddComponent<game::BetterOutlineGeneric>()->effectColor = engine::Color::black();
+    image->SetColor({0.2f, 0.4f, 0.6f, 1});
+    o->AddComponent<game::BetterOutlineGeneric>()->SetEffectColor(engine::Color::black());
     T* button = o->AddComponent<T>();
     if constexpr (requires { button->tintTarget; }) button->tintTarget = image;
     if constexpr (requires { button->tintTargets; })
@@ -145,9 +145,9 @@ TEST_F(UIButtonSimpleTest, TheTintButtonKeepsItsNormalColoursWhenSwitchedOff) {
     button->exitEvents.Add([&exits] { ++exits; });
     engine::PointerEventData data;
     button->OnPointerEnter(data);
-    EXPECT_EQ(image->color, engine::Color::yellow()) << "at once, no animation";
+    EXPECT_EQ(image->color(), engine::Color::yellow()) << "at once, no animation";
     button->SetInteractable(false);
-    EXPECT_EQ(image->color, (engine::Color{0.2f, 0.4f, 0.6f, 1}));
+    EXPECT_EQ(image->color(), (engine::Color{0.2f, 0.4f, 0.6f, 1}));
     button->SetInteractable(true);
     button->OnPointerExit(data);
     EXPECT_EQ(exits, 1);
@@ -163,14 +163,14 @@ TEST_F(UIButtonSimpleTest, TheOutlineButtonBlendsItsOutlineColour) {
     engine::PointerEventData data;
     button->OnPointerEnter(data);
     Step(7);
-    EXPECT_GT(outline->effectColor.r, 0.3f);
-    EXPECT_LT(outline->effectColor.r, 0.7f);
+    EXPECT_GT(outline->effectColor().r, 0.3f);
+    EXPECT_LT(outline->effectColor().r, 0.7f);
     Step(9);
-    EXPECT_EQ(outline->effectColor, engine::Color::white());
+    EXPECT_EQ(outline->effectColor(), engine::Color::white());
     button->OnPointerDown(data);
-    EXPECT_EQ(outline->effectColor, engine::Color::red());
+    EXPECT_EQ(outline->effectColor(), engine::Color::red());
     button->SetInteractable(false);
-    EXPECT_EQ(outline->effectColor, engine::Color::black()) << "the outline's own colour";
+    EXPECT_EQ(outline->effectColor(), engine::Color::black()) << "the outline's own colour";
 }
 
 TEST_F(UIButtonSimpleTest, TheSwapButtonShowsTheSpriteOfEachLook) {
@@ -186,18 +186,18 @@ TEST_F(UIButtonSimpleTest, TheSwapButtonShowsTheSpriteOfEachLook) {
     button->enterEvents.Add([&enters] { ++enters; });
     engine::PointerEventData data;
     button->OnPointerEnter(data);
-    EXPECT_EQ(image->sprite, roll);
+    EXPECT_EQ(image->sprite(), roll);
     EXPECT_EQ(enters, 1);
     button->OnPointerDown(data);
-    EXPECT_EQ(image->sprite, pressed);
+    EXPECT_EQ(image->sprite(), pressed);
     button->OnPointerUp(data);
-    EXPECT_EQ(image->sprite, roll);
+    EXPECT_EQ(image->sprite(), roll);
     button->SetInteractable(false);
-    EXPECT_EQ(image->sprite, disabled);
-    EXPECT_EQ(image->color, (engine::Color{0.5f, 0.5f, 0.5f, 1}));
+    EXPECT_EQ(image->sprite(), disabled);
+    EXPECT_EQ(image->color(), (engine::Color{0.5f, 0.5f, 0.5f, 1}));
     EXPECT_FALSE(button->IsOnScreen());
     button->SetInteractable(true);
-    EXPECT_EQ(image->sprite, rest);
+    EXPECT_EQ(image->sprite(), rest);
     EXPECT_EQ(button->GetBaseSprite(), rest);
     EXPECT_TRUE(button->IsOnScreen());
 }

@@ -15,7 +15,7 @@ protected:
         ScreenFixture::SetUp();
         engine::SceneObject* o = Part("Circle");
         image = o->AddComponent<engine::Image>();
-        image->color = engine::Color::black();
+        image->SetColor(engine::Color::black());
         lerp = o->AddComponent<game::UIImageLerpColour>();
         o->SetActive(true);
     }
@@ -26,23 +26,23 @@ protected:
 TEST_F(UIImageLerpColourTest, HalfWayAfterAQuarterSecondOfAHalfSecondBlend) {
     lerp->LerpColour(engine::Color::red(), 0.5f);
     Step(16);
-    EXPECT_NEAR(image->color.r, 0.5f, 1e-5f);
+    EXPECT_NEAR(image->color().r, 0.5f, 1e-5f);
     Step(16);
-    EXPECT_EQ(image->color, engine::Color::red());
+    EXPECT_EQ(image->color(), engine::Color::red());
     EXPECT_FALSE(lerp->isLerping());
     lerp->Reset(0.5f);
     Step(32);
-    EXPECT_EQ(image->color, engine::Color::black());
+    EXPECT_EQ(image->color(), engine::Color::black());
 }
 
 TEST_F(UIImageLerpColourTest, ABlendStandsStillWhilePausedAndOneOfNoTimeShowsOnTheNextFrame) {
     engine::Time::SetTimeScale(0.0f);
     lerp->LerpColour(engine::Color::red(), 0.5f);
     Step(64);
-    EXPECT_EQ(image->color, engine::Color::black());
+    EXPECT_EQ(image->color(), engine::Color::black());
     lerp->LerpColour(engine::Color::green(), 0.0f);
     Step();
-    EXPECT_EQ(image->color, engine::Color::green()) << "no NaN from 0 / 0";
+    EXPECT_EQ(image->color(), engine::Color::green()) << "no NaN from 0 / 0";
 }
 
 }  // namespace

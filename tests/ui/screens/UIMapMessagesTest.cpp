@@ -42,8 +42,8 @@ TEST_F(UIMapMessagesTest, OkRunsTheMessagesActionOnceAndCloses) {
     int actions = 0;
     box->ShowMessage("Refinery", "Shards can be refined here.", [&actions] { ++actions; });
     EXPECT_TRUE(box->isActivated());
-    EXPECT_EQ(box->titleLabel->text, "Refinery");
-    EXPECT_EQ(box->textLabel->text, "Shards can be refined here.");
+    EXPECT_EQ(box->titleLabel->text(), "Refinery");
+    EXPECT_EQ(box->textLabel->text(), "Shards can be refined here.");
     Step(2);
     ClickOk();
     EXPECT_EQ(actions, 1);
@@ -59,7 +59,7 @@ TEST_F(UIMapMessagesTest, WithoutAnActionOkOnlyClosesAndANewMessageReplacesTheOl
     int actions = 0;
     box->ShowMessage("First", "One", [&actions] { ++actions; });
     box->ShowMessage("Second", "Two", nullptr);
-    EXPECT_EQ(box->titleLabel->text, "Second");
+    EXPECT_EQ(box->titleLabel->text(), "Second");
     Step(2);
     ClickOk();
     EXPECT_EQ(actions, 0);

@@ -44,20 +44,20 @@ TEST_F(UITransitionElementTest, FadeChildrenFadesEachGraphicToItsOwnColour) {
     engine::SceneObject* root = engine::SceneObject::Create("Group");
     auto* a = engine::SceneObject::Create("A", root)->AddComponent<engine::Image>();
     auto* b = engine::SceneObject::Create("B", root)->AddComponent<engine::Image>();
-    a->color = engine::Color::red();
-    b->color = {0, 0, 1, 0.5f};
+    a->SetColor(engine::Color::red());
+    b->SetColor({0, 0, 1, 0.5f});
     auto* fade = root->AddComponent<game::UITransitionFadeChildren>();
     fade->activateTime = 0.25f;
     fade->Init(nullptr);
-    EXPECT_EQ(a->color, engine::Color::red()) << "the colours are left alone at creation";
+    EXPECT_EQ(a->color(), engine::Color::red()) << "the colours are left alone at creation";
     fade->Activate();
-    EXPECT_EQ(a->color.a, 0.0f);
+    EXPECT_EQ(a->color().a, 0.0f);
     Step(8);
-    EXPECT_NEAR(a->color.a, 0.5f, 1e-5f);
-    EXPECT_NEAR(b->color.a, 0.25f, 1e-5f);
+    EXPECT_NEAR(a->color().a, 0.5f, 1e-5f);
+    EXPECT_NEAR(b->color().a, 0.25f, 1e-5f);
     Step(8);
-    EXPECT_EQ(a->color, engine::Color::red());
-    EXPECT_EQ(b->color, (engine::Color{0, 0, 1, 0.5f}));
+    EXPECT_EQ(a->color(), engine::Color::red());
+    EXPECT_EQ(b->color(), (engine::Color{0, 0, 1, 0.5f}));
 }
 
 TEST_F(UITransitionElementTest, FadeGradientColoursAlongTheGradientOfEachDirection) {
@@ -68,15 +68,15 @@ TEST_F(UITransitionElementTest, FadeGradientColoursAlongTheGradientOfEachDirecti
     fade->colorDeactivate.colorKeys = {{engine::Color::green(), 0}, {engine::Color::red(), 1}};
     fade->activateTime = fade->deactivateTime = 0.25f;
     fade->Init(nullptr);
-    EXPECT_EQ(image->color, engine::Color::black());
+    EXPECT_EQ(image->color(), engine::Color::black());
     fade->Activate();
     Step(8);
-    EXPECT_NEAR(image->color.g, 0.5f, 1e-5f);
+    EXPECT_NEAR(image->color().g, 0.5f, 1e-5f);
     Step(8);
-    EXPECT_EQ(image->color, engine::Color::green());
+    EXPECT_EQ(image->color(), engine::Color::green());
     fade->Deactivate();
     Step(16);
-    EXPECT_EQ(image->color, engine::Color::red());
+    EXPECT_EQ(image->color(), engine::Color::red());
 }
 
 TEST_F(UITransitionElementTest, ScaleRectUsesAbsoluteSizes) {
@@ -142,7 +142,7 @@ TEST_F(UITransitionElementTest, MaterialOffsetScrollsInRealTimeFromItsStartOnEac
     auto* image = o->AddComponent<engine::Image>();
     auto shared = std::make_shared<engine::Material>(engine::ShaderKind::Unlit);
     shared->SetTextureOffset("_MainTex", {0.5f, 0});
-    image->material = shared;
+    image->SetMaterial(shared);
     auto* scroll = o->AddComponent<game::UITransitionMaterialOffset>();
     scroll->offsetSpeed = {1, 0};
     scroll->Init(nullptr);

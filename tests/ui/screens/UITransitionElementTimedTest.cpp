@@ -80,12 +80,12 @@ TEST_F(UITransitionElementTimedTest, AnElasticEaseOvershootsAScaleButNeverAFade)
     while (scale->inTransition) {
         Step();
         largest = std::max(largest, o->transform().localScale().x);
-        brightest = std::max(brightest, image->color.a);
+        brightest = std::max(brightest, image->color().a);
     }
     EXPECT_GT(largest, 1.05f) << "the scale overshoots";
     EXPECT_EQ(o->transform().localScale().x, 1.0f) << "and ends on its own scale";
     EXPECT_LE(brightest, 1.0f) << "a colour never leaves 0..1";
-    EXPECT_EQ(image->color.a, 1.0f);
+    EXPECT_EQ(image->color().a, 1.0f);
 }
 
 TEST_F(UITransitionElementTimedTest, CheckIfActiveIgnoresASecondActivateAndAlwaysRespondReplaysIt) {
@@ -99,15 +99,15 @@ TEST_F(UITransitionElementTimedTest, CheckIfActiveIgnoresASecondActivateAndAlway
         fade->Init(nullptr);
         fade->Activate();
         Step(8);
-        const float midway = image->color.a;
+        const float midway = image->color().a;
         fade->Activate();
         if (behaviour == Behaviour::CheckIfActive)
-            EXPECT_EQ(image->color.a, midway) << "the second call changes nothing";
+            EXPECT_EQ(image->color().a, midway) << "the second call changes nothing";
         else
-            EXPECT_EQ(image->color.a, 0.0f) << "the second call snaps to transparent";
+            EXPECT_EQ(image->color().a, 0.0f) << "the second call snaps to transparent";
         FramesToFinish(fade);
         fade->Activate();
-        EXPECT_EQ(image->color.a, behaviour == Behaviour::CheckIfActive ? 1.0f : 0.0f)
+        EXPECT_EQ(image->color().a, behaviour == Behaviour::CheckIfActive ? 1.0f : 0.0f)
             << "also once finished";
         engine::Destroy(o);
     }

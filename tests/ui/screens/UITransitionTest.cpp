@@ -107,15 +107,15 @@ TEST_F(UITransitionTest, ActivateWhileClosingRestartsTheElementsFromTheirStart) 
     ASSERT_GE(FramesUntil(screen, State::On), 0);
     screen->Deactivate();
     Step(16);
-    EXPECT_LT(image->color.a, 1.0f);
+    EXPECT_LT(image->color().a, 1.0f);
     Completions spy;
     Listen(screen, spy);
     screen->Activate();
     Step();
     EXPECT_TRUE(image->enabled());
-    EXPECT_LT(image->color.a, 0.1f) << "the fade starts again from transparent";
+    EXPECT_LT(image->color().a, 0.1f) << "the fade starts again from transparent";
     EXPECT_GE(FramesUntil(screen, State::On), 0);
-    EXPECT_EQ(image->color.a, 1.0f);
+    EXPECT_EQ(image->color().a, 1.0f);
     EXPECT_EQ(spy.seen, std::vector<Completion>{Completion::CompletedActivate}) << "the close was taken over";
 }
 
@@ -150,7 +150,7 @@ TEST_F(UITransitionTest, IgnoredAndLateGraphicsKeepTheirFlagsAndLateElementsNeve
     screen->Activate();
     Step(8);
     EXPECT_FALSE(lateFade->isActive()) << "not animated, even once its object is active";
-    EXPECT_EQ(lateImage->color.a, 1.0f);
+    EXPECT_EQ(lateImage->color().a, 1.0f);
     ignored->SetEnabled(false);
     screen->Deactivate();
     Step(8);
