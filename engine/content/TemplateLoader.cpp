@@ -428,7 +428,8 @@ void TemplateLoader::ApplyFields(Component& component, const Json& fields, ReadC
                                         file = &ctx.file, pending, index](SceneObject* root) {
                                 ReadContext later;
                                 later.file = *file;
-                                later.field = (*pending)[index].first;
+                                // Each waiting read runs once, and its field's name is not read after.
+                                later.field = std::move((*pending)[index].first);
                                 later.loader = loader;
                                 later.refRoot = root;
                                 f->read(*target, *value, later);
