@@ -29,6 +29,10 @@ struct TemplateCache {
     std::set<std::string, std::less<>> missing;
     std::vector<std::unique_ptr<SceneObject>> kept;
     std::set<std::string, std::less<>> loading;  // cycle guard
+    // The last path found and its template: a board asks for the same terrain tile after tile, and one
+    // comparison answers that without hashing the path. Forgotten wherever a template is replaced or freed.
+    std::string lastPath;
+    SceneObject* lastFound = nullptr;
 };
 
 constexpr std::size_t kMaxNestedFiles = 64;
@@ -265,7 +269,12 @@ std::unique_ptr<SceneObject> TemplateLoader::Clone(const SceneObject& source, bo
 
 SceneObject* TemplateLoader::Load(std::string_view path) {
     TemplateCache& cache = Cache();
-    if (auto it = cache.byPath.find(path); it != cache.byPath.end()) return it->second.get();
+    if (cache.lastFound && path == cache.lastPath) return cache.lastFound;
+    if (auto it = cache.byPath.find(path); it != cache.byPath.end()) {
+        cache.lastPath.assign(path);
+        cache.lastFound = it->second.get();
+        return cache.lastFound;
+    }
     if (cache.missing.count(path)) return nullptr;
     if (!Assets::IsSafeResourcePath(path)) {
         Log::Error(
@@ -591,6 +600,7 @@ SceneObject* TemplateLoader::Register(std::string path, std::unique_ptr<SceneObj
     TemplateCache& cache = Cache();
     cache.missing.erase(path);
     SceneObject* raw = root.get();
+    cache.lastFound = nullptr;
     cache.byPath[path] = std::move(root);
     return raw;
 }
@@ -604,6 +614,7 @@ SceneObject* TemplateLoader::Keep(std::unique_ptr<SceneObject> root) {
 
 void TemplateLoader::ClearCache() {
     TemplateCache& cache = Cache();
+    cache.lastFound = nullptr;
     cache.byPath.clear();
     cache.missing.clear();
     cache.kept.clear();

@@ -501,3 +501,20 @@ TEST_F(TemplateTest, ACopyCarriesEveryRegisteredFieldOfTheTypeAndItsBasesAndNoth
         EXPECT_EQ(child->words, "a text longer than any small-string room");
     }
 }
+
+TEST_F(TemplateTest, ATemplateReplacedOrClearedIsNotFoundAgainUnderItsPath) {
+    // Each Load is asked twice: the second finds what the first found, the way a board asks tile after tile.
+    SceneObject* first = TemplateBuilder("First").Register("Prefabs/Test/Replaced");
+    ASSERT_EQ(TemplateLoader::Load("Prefabs/Test/Replaced"), first);
+    ASSERT_EQ(TemplateLoader::Load("Prefabs/Test/Replaced"), first);
+
+    SceneObject* second = TemplateBuilder("Second").Register("Prefabs/Test/Replaced");
+    ASSERT_NE(second, first);
+    EXPECT_EQ(TemplateLoader::Load("Prefabs/Test/Replaced"), second);
+    EXPECT_EQ(TemplateLoader::Load("Prefabs/Test/Replaced"), second);
+
+    TemplateLoader::ClearCache();
+    LogCapture log;
+    EXPECT_EQ(TemplateLoader::Load("Prefabs/Test/Replaced"), nullptr);
+    EXPECT_EQ(TemplateLoader::Load("Prefabs/Test/Replaced"), nullptr);
+}
