@@ -105,6 +105,7 @@ struct FieldCodec<Asset<T>> {
         return false;
     }
     static void Remap(Asset<T>&, const RefRemap&) {}
+    static constexpr bool holdsRefs = false;
 };
 
 }  // namespace engine

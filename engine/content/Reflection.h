@@ -82,6 +82,12 @@ struct FieldInfo {
     std::function<bool(Component&, const Json&, ReadContext&)> read;
     std::function<void(Component& dst, const Component& src)> copy;
     std::function<void(Component&, const RefRemap&)> remap;
+    // A board copies thousands of components: a field whose value is plain bytes (trivially copyable) can be
+    // copied with its neighbours in one move, and a field that can hold no reference needs no remapping.
+    // `plainSize` is its size when plain, else 0; `address` finds it in a component of its type.
+    size_t plainSize = 0;
+    std::function<const void*(const Component&)> address;
+    bool holdsRefs = true;
 };
 
 struct TypeInfo {
@@ -266,6 +272,27 @@ struct FieldCodec<std::map<std::string, T>> {
     }
 };
 
+// Whether a value of a field kind can hold a reference that a copy must remap. A codec may say it cannot
+// (`static constexpr bool holdsRefs = false;`); lists and maps ask their items; any other kind is
+// remapped to be safe.
+template <typename T>
+struct FieldHoldsRefs {
+    static constexpr bool value = [] {
+        if constexpr (requires { FieldCodec<T>::holdsRefs; }) {
+            return static_cast<bool>(FieldCodec<T>::holdsRefs);
+        } else {
+            return !(std::is_arithmetic_v<T> || std::is_enum_v<T> || std::is_same_v<T, std::string> ||
+                     std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> || std::is_same_v<T, Vec4> ||
+                     std::is_same_v<T, Vec2Int> || std::is_same_v<T, Quat> || std::is_same_v<T, Color> ||
+                     std::is_same_v<T, Rect>);
+        }
+    }();
+};
+template <typename T>
+struct FieldHoldsRefs<std::vector<T>> : FieldHoldsRefs<T> {};
+template <typename T>
+struct FieldHoldsRefs<std::map<std::string, T>> : FieldHoldsRefs<T> {};
+
 // Resolves a reference value: {"ref": "Child/Path#Type"} inside the tree, {"template": "Prefabs/..."}.
 Object* ResolveRefPath(SceneObject* root, std::string_view path, const std::type_info& want, bool wantObject,
                        ReadContext& ctx);
@@ -362,6 +389,11 @@ public:
         f.remap = [member](Component& c, const RefRemap& r) {
             FieldCodec<F>::Remap(static_cast<T&>(c).*member, r);
         };
+        if constexpr (std::is_trivially_copyable_v<F>) f.plainSize = sizeof(F);
+        f.address = [member](const Component& c) -> const void* {
+            return &(static_cast<const T&>(c).*member);
+        };
+        f.holdsRefs = FieldHoldsRefs<F>::value;
         info.fields.push_back(std::move(f));
         return *this;
     }

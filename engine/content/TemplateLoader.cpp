@@ -2,6 +2,7 @@
 #include "engine/content/TemplateLoader.h"
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <string_view>
 #include <unordered_map>
@@ -28,6 +29,10 @@ struct TemplateCache {
     std::set<std::string, std::less<>> missing;
     std::vector<std::unique_ptr<SceneObject>> kept;
     std::set<std::string, std::less<>> loading;  // cycle guard
+    // The last path found and its template: a board asks for the same terrain tile after tile, and one
+    // comparison answers that without hashing the path. Forgotten wherever a template is replaced or freed.
+    std::string lastPath;
+    SceneObject* lastFound = nullptr;
 };
 
 constexpr std::size_t kMaxNestedFiles = 64;
@@ -112,29 +117,76 @@ int TreeHeight(const SceneObject& root) {
     return height;
 }
 
-// The fields of a type and all its bases, gathered at the type's first copy (every type has registered by
-// then) instead of walking the base chain for each component of each copy; a board copies thousands.
-const std::vector<const FieldInfo*>& FieldsOf(const TypeInfo& type) {
-    static std::vector<std::unique_ptr<std::vector<const FieldInfo*>>> byId;
+// How a copy moves the fields of a type and all its bases, worked out at the type's first copy (every type
+// has registered by then) instead of walking the base chain for each component of each copy; a board copies
+// thousands. Plain fields that lie side by side are moved as one run of bytes; the others are assigned one
+// by one. Only the fields that can hold a reference are remapped after.
+struct CopyPlan {
+    struct Run {
+        std::ptrdiff_t offset;  // from the component's address
+        size_t size;
+    };
+    std::vector<Run> runs;
+    std::vector<const FieldInfo*> assigned;
+    std::vector<const FieldInfo*> remapped;
+};
+
+CopyPlan MakeCopyPlan(const TypeInfo& type, const Component& sample) {
+    CopyPlan plan;
+    const auto* base = reinterpret_cast<const char*>(&sample);
+    for (const TypeInfo* t = &type; t; t = t->base())
+        for (const auto& f : t->fields) {
+            if (f.holdsRefs) plan.remapped.push_back(&f);
+            if (f.plainSize == 0 || !f.address) {
+                plan.assigned.push_back(&f);
+                continue;
+            }
+            const auto offset = static_cast<const char*>(f.address(sample)) - base;
+            plan.runs.push_back({offset, f.plainSize});
+        }
+    // Fields are registered in any order, and one member may be registered twice: runs are sorted and
+    // merged where they touch or overlap, so no byte between two fields that is no field is ever written.
+    std::sort(plan.runs.begin(), plan.runs.end(),
+              [](const CopyPlan::Run& a, const CopyPlan::Run& b) { return a.offset < b.offset; });
+    std::vector<CopyPlan::Run> merged;
+    for (const CopyPlan::Run& r : plan.runs) {
+        if (!merged.empty() &&
+            r.offset <= merged.back().offset + static_cast<std::ptrdiff_t>(merged.back().size)) {
+            const std::ptrdiff_t end =
+                std::max(merged.back().offset + static_cast<std::ptrdiff_t>(merged.back().size),
+                         r.offset + static_cast<std::ptrdiff_t>(r.size));
+            merged.back().size = static_cast<size_t>(end - merged.back().offset);
+        } else {
+            merged.push_back(r);
+        }
+    }
+    plan.runs = std::move(merged);
+    return plan;
+}
+
+const CopyPlan& CopyPlanOf(const TypeInfo& type, const Component& sample) {
+    static std::vector<std::unique_ptr<CopyPlan>> byId;
     const auto id = static_cast<size_t>(type.id);
     if (id >= byId.size()) byId.resize(id + 1);
-    if (!byId[id]) {
-        auto fields = std::make_unique<std::vector<const FieldInfo*>>();
-        for (const TypeInfo* t = &type; t; t = t->base())
-            for (const auto& f : t->fields) fields->push_back(&f);
-        byId[id] = std::move(fields);
-    }
+    if (!byId[id]) byId[id] = std::make_unique<CopyPlan>(MakeCopyPlan(type, sample));
     return *byId[id];
 }
 
-// A component made by a copy, with its type's fields, looked up once for the copy and the remapping after.
+void CopyFields(const CopyPlan& plan, Component& dst, const Component& src) {
+    auto* to = reinterpret_cast<char*>(&dst);
+    const auto* from = reinterpret_cast<const char*>(&src);
+    for (const CopyPlan::Run& r : plan.runs) std::memcpy(to + r.offset, from + r.offset, r.size);
+    for (const FieldInfo* f : plan.assigned) f->copy(dst, src);
+}
+
+// A component made by a copy whose fields may hold references, with its plan, for the remapping after.
 struct MadeComponent {
     Component* component;
-    const std::vector<const FieldInfo*>* fields;
+    const CopyPlan* plan;
 };
 
 void RemapFields(const MadeComponent& m, const RefRemap& map) {
-    for (const FieldInfo* f : *m.fields) f->remap(*m.component, map);
+    for (const FieldInfo* f : m.plan->remapped) f->remap(*m.component, map);
 }
 
 std::unique_ptr<SceneObject> CloneObject(const SceneObject& src, RefRemap& map,
@@ -168,12 +220,12 @@ std::unique_ptr<SceneObject> CloneObject(const SceneObject& src, RefRemap& map,
         }
         auto made1 = t->factory();
         made1->SetTypeInfo(t);
-        const std::vector<const FieldInfo*>& fields = FieldsOf(*t);
+        const CopyPlan& plan = CopyPlanOf(*t, *c);
         ++fieldWrites;
-        for (const FieldInfo* f : fields) f->copy(*made1, *c);
+        CopyFields(plan, *made1, *c);
         TemplateAccess::SetEnabledRaw(*made1, c->enabled());
         map.Add(c.get(), made1.get());
-        made.push_back({made1.get(), &fields});
+        if (!plan.remapped.empty()) made.push_back({made1.get(), &plan});
         TemplateAccess::AddComponentRaw(*copy, std::move(made1), t);
     }
     for (const auto& child : src.children()) {
@@ -217,7 +269,12 @@ std::unique_ptr<SceneObject> TemplateLoader::Clone(const SceneObject& source, bo
 
 SceneObject* TemplateLoader::Load(std::string_view path) {
     TemplateCache& cache = Cache();
-    if (auto it = cache.byPath.find(path); it != cache.byPath.end()) return it->second.get();
+    if (cache.lastFound && path == cache.lastPath) return cache.lastFound;
+    if (auto it = cache.byPath.find(path); it != cache.byPath.end()) {
+        cache.lastPath.assign(path);
+        cache.lastFound = it->second.get();
+        return cache.lastFound;
+    }
     if (cache.missing.count(path)) return nullptr;
     if (!Assets::IsSafeResourcePath(path)) {
         Log::Error(
@@ -371,15 +428,22 @@ void TemplateLoader::ApplyFields(Component& component, const Json& fields, ReadC
             continue;
         }
         // Read once the tree is complete, in file order: references can then be resolved at once, with no
-        // pointer into a list or map that a later read of the same field could reallocate.
-        ReadContext later = ctx;
-        later.pendingRefs = nullptr;
-        ctx.pendingRefs->push_back(
-            {ctx.field, [target = &component, f, value = it.value(), later](SceneObject* root) mutable {
-                 later.refRoot = root;
-                 f->read(*target, value, later);
-                 ++fieldWrites;
-             }});
+        // pointer into a list or map that a later read of the same field could reallocate. The value is read
+        // where it lies: the file's JSON outlives the waiting reads, which run before Build returns (a copy
+        // of every value of every component made a scene's load cost twice its JSON).
+        auto* pending = ctx.pendingRefs;
+        const size_t index = pending->size();
+        pending->push_back({ctx.field, [target = &component, f, value = &it.value(), loader = ctx.loader,
+                                        file = &ctx.file, pending, index](SceneObject* root) {
+                                ReadContext later;
+                                later.file = *file;
+                                // Each waiting read runs once, and its field's name is not read after.
+                                later.field = std::move((*pending)[index].first);
+                                later.loader = loader;
+                                later.refRoot = root;
+                                f->read(*target, *value, later);
+                                ++fieldWrites;
+                            }});
     }
 }
 
@@ -536,6 +600,7 @@ SceneObject* TemplateLoader::Register(std::string path, std::unique_ptr<SceneObj
     TemplateCache& cache = Cache();
     cache.missing.erase(path);
     SceneObject* raw = root.get();
+    cache.lastFound = nullptr;
     cache.byPath[path] = std::move(root);
     return raw;
 }
@@ -549,6 +614,7 @@ SceneObject* TemplateLoader::Keep(std::unique_ptr<SceneObject> root) {
 
 void TemplateLoader::ClearCache() {
     TemplateCache& cache = Cache();
+    cache.lastFound = nullptr;
     cache.byPath.clear();
     cache.missing.clear();
     cache.kept.clear();

@@ -18,41 +18,53 @@ namespace {
 World* currentWorld = nullptr;
 std::function<Time::WallClock()> wallClock;
 
-// A copy of a list of children or components that the hooks run on its items may change. Nested copies share
-// one stack, so making and freeing one allocates nothing once the stack has grown; items are read by index,
-// since a deeper copy may move the stack. The world runs on one thread, like its hooks.
+// A copy of a list of children or components that the hooks run on its items may change. A short list (most
+// objects have a few components and children) is copied into the snapshot itself; a longer one goes onto a
+// stack that nested copies share, so that making and freeing one allocates nothing once the stack has grown.
+// Items on the stack are read by index, since a deeper copy may move it. The world runs on one thread, like
+// its hooks.
 template <typename T>
 class Snapshot {
 public:
     template <typename List>
-    explicit Snapshot(const List& list) {
+    explicit Snapshot(const List& list) : count(list.size()) {
+        if (count <= kInline) {
+            T** out = inlineItems;
+            for (const auto& item : list) *out++ = item.get();
+            return;
+        }
         std::vector<T*>& stack = Stack();
         base = stack.size();
         for (const auto& item : list) stack.push_back(item.get());
-        last = stack.size();
     }
-    ~Snapshot() { Stack().resize(base); }
+    ~Snapshot() {
+        if (count > kInline) Stack().resize(base);
+    }
     Snapshot(const Snapshot&) = delete;
     Snapshot& operator=(const Snapshot&) = delete;
 
     struct Iterator {
+        const Snapshot* of;
         size_t at;
-        T* operator*() const { return Stack()[at]; }
+        T* operator*() const { return of->count <= kInline ? of->inlineItems[at] : Stack()[of->base + at]; }
         Iterator& operator++() {
             ++at;
             return *this;
         }
         bool operator!=(const Iterator& o) const { return at != o.at; }
     };
-    Iterator begin() const { return {base}; }
-    Iterator end() const { return {last}; }
+    Iterator begin() const { return {this, 0}; }
+    Iterator end() const { return {this, count}; }
 
 private:
+    static constexpr size_t kInline = 8;
     static std::vector<T*>& Stack() {
         static std::vector<T*> stack;
         return stack;
     }
-    size_t base, last;
+    size_t count;
+    size_t base = 0;
+    T* inlineItems[kInline];
 };
 
 template <typename F>

@@ -74,6 +74,7 @@ template <>
 struct FieldCodec<std::shared_ptr<Material>> {
     static bool Read(const Json& j, std::shared_ptr<Material>& out, ReadContext& ctx);
     static void Remap(std::shared_ptr<Material>&, const RefRemap&) {}
+    static constexpr bool holdsRefs = false;
 };
 
 }  // namespace engine

@@ -89,6 +89,7 @@ template <>
 struct FieldCodec<std::shared_ptr<Mesh>> {
     static bool Read(const Json& j, std::shared_ptr<Mesh>& out, ReadContext& ctx);
     static void Remap(std::shared_ptr<Mesh>&, const RefRemap&) {}
+    static constexpr bool holdsRefs = false;
 };
 
 }  // namespace engine

@@ -42,6 +42,7 @@ template <>
 struct FieldCodec<std::shared_ptr<Sprite>> {
     static bool Read(const Json& j, std::shared_ptr<Sprite>& out, ReadContext& ctx);
     static void Remap(std::shared_ptr<Sprite>&, const RefRemap&) {}
+    static constexpr bool holdsRefs = false;
 };
 
 }  // namespace engine

@@ -98,6 +98,7 @@ template <>
 struct FieldCodec<std::shared_ptr<Texture>> {
     static bool Read(const Json& j, std::shared_ptr<Texture>& out, ReadContext& ctx);
     static void Remap(std::shared_ptr<Texture>&, const RefRemap&) {}
+    static constexpr bool holdsRefs = false;
 };
 
 // Reads the string or {"asset": ...} of an asset field; false (with a message) for anything else.

@@ -59,6 +59,37 @@ VQZ_COMPONENT(TemplateProbe, engine::Component) {
 
 namespace {
 
+// Registered fields side by side, apart, registered twice and in a derived type, with members between them
+// that no template describes: a copy carries exactly the registered ones.
+struct CopyProbe : Component {
+    int first = 0;
+    int second = 0;
+    int unlisted = 0;
+    bool flag = false;
+    std::string words;
+    Ref<SceneObject> target;
+    int aliased = 0;
+};
+
+struct CopyProbeChild : CopyProbe {
+    float extra = 0;
+    int unlistedToo = 0;
+    Vec3 place;
+};
+
+}  // namespace
+
+VQZ_COMPONENT(CopyProbe, engine::Component) {
+    // Not in member order, so neighbours in memory are registered apart.
+    VQZ_FIELDS(r, second, words, flag, target, first, aliased);
+    r.Field("alias", &CopyProbe::aliased);
+}
+VQZ_COMPONENT(CopyProbeChild, CopyProbe) {
+    VQZ_FIELDS(r, place, extra);
+}
+
+namespace {
+
 class TemplateTest : public testing_support::WorldFixture {
 protected:
     void SetUp() override {
@@ -424,4 +455,66 @@ TEST_F(TemplateTest, AMissingSceneNamesTheFileLookedFor) {
     EXPECT_FALSE(world().LoadScene("NoSuchScene"));
     EXPECT_TRUE(log.ContainsSubstring(
         (std::filesystem::path(VQZ_TEST_DATA_DIR) / "Scenes" / "NoSuchScene.json").string()));
+}
+
+TEST_F(TemplateTest, ACopyCarriesEveryRegisteredFieldOfTheTypeAndItsBasesAndNothingElse) {
+    TemplateBuilder b("Copied");
+    SceneObject* part = b.AddChild(b.root(), "Part");
+    auto* base = b.root()->AddComponent<CopyProbe>();
+    auto* child = part->AddComponent<CopyProbeChild>();
+    for (CopyProbe* p : {base, static_cast<CopyProbe*>(child)}) {
+        p->first = 11;
+        p->second = 22;
+        p->unlisted = 33;
+        p->flag = true;
+        p->words = "a text longer than any small-string room";
+        p->target = part;
+        p->aliased = 44;
+    }
+    child->extra = 1.5f;
+    child->unlistedToo = 55;
+    child->place = Vec3(1, 2, 3);
+    SceneObject* tpl = b.Build();
+
+    for (int round = 0; round < 2; ++round) {  // the second copy of a type goes the way the first worked out
+        SCOPED_TRACE(round);
+        SceneObject* copy = Instantiate(tpl);
+        SceneObject* copiedPart = copy->FindChild("Part");
+        auto* a = copy->GetComponent<CopyProbe>();
+        auto* c = copiedPart->GetComponent<CopyProbeChild>();
+        ASSERT_NE(a, nullptr);
+        ASSERT_NE(c, nullptr);
+        for (CopyProbe* p : {a, static_cast<CopyProbe*>(c)}) {
+            EXPECT_EQ(p->first, 11);
+            EXPECT_EQ(p->second, 22);
+            EXPECT_EQ(p->unlisted, 0);
+            EXPECT_TRUE(p->flag);
+            EXPECT_EQ(p->words, "a text longer than any small-string room");
+            EXPECT_EQ(p->target.get(), copiedPart);
+            EXPECT_EQ(p->aliased, 44);
+        }
+        EXPECT_EQ(c->extra, 1.5f);
+        EXPECT_EQ(c->unlistedToo, 0);
+        EXPECT_EQ(c->place, Vec3(1, 2, 3));
+        // The source's values are its own: changing a copy's text leaves the template's alone.
+        c->words = "changed";
+        EXPECT_EQ(child->words, "a text longer than any small-string room");
+    }
+}
+
+TEST_F(TemplateTest, ATemplateReplacedOrClearedIsNotFoundAgainUnderItsPath) {
+    // Each Load is asked twice: the second finds what the first found, the way a board asks tile after tile.
+    SceneObject* first = TemplateBuilder("First").Register("Prefabs/Test/Replaced");
+    ASSERT_EQ(TemplateLoader::Load("Prefabs/Test/Replaced"), first);
+    ASSERT_EQ(TemplateLoader::Load("Prefabs/Test/Replaced"), first);
+
+    SceneObject* second = TemplateBuilder("Second").Register("Prefabs/Test/Replaced");
+    ASSERT_NE(second, first);
+    EXPECT_EQ(TemplateLoader::Load("Prefabs/Test/Replaced"), second);
+    EXPECT_EQ(TemplateLoader::Load("Prefabs/Test/Replaced"), second);
+
+    TemplateLoader::ClearCache();
+    LogCapture log;
+    EXPECT_EQ(TemplateLoader::Load("Prefabs/Test/Replaced"), nullptr);
+    EXPECT_EQ(TemplateLoader::Load("Prefabs/Test/Replaced"), nullptr);
 }
