@@ -1,6 +1,7 @@
 // WAV decoding, resampling to the mixing format and the stand-in tone.
 #include "engine/audio/AudioClip.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <set>
@@ -50,23 +51,31 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(const std::vector<uint8_t>& b, std
         return nullptr;
     size_t bytesPerFrame = size_t(channels) * size_t(bits / 8);
     size_t inFrames = dataSize / bytesPerFrame;
-    auto sample = [&](size_t frame, int ch) -> float {
-        const uint8_t* p =
-            data + frame * bytesPerFrame + size_t(std::min(ch, channels - 1)) * size_t(bits / 8);
-        return bits == 8 ? (float(*p) - 128.0f) / 128.0f : float(int16_t(U16(p))) / 32768.0f;
-    };
+    // Every level's load decodes its music and sounds again (the scene change releases them), so the
+    // file's samples are read into floats once and the resampling loop only blends two of them.
+    std::vector<float> in(inFrames * kChannels);
+    for (size_t f = 0; f < inFrames; ++f)
+        for (int ch = 0; ch < kChannels; ++ch) {
+            const uint8_t* p =
+                data + f * bytesPerFrame + size_t(std::min(ch, channels - 1)) * size_t(bits / 8);
+            in[f * kChannels + size_t(ch)] =
+                bits == 8 ? (float(*p) - 128.0f) / 128.0f : float(int16_t(U16(p))) / 32768.0f;
+        }
     auto clip = std::make_shared<AudioClip>();
     clip->name = std::move(name);
     size_t outFrames = size_t(double(inFrames) * kSampleRate / rate);
     clip->samples.resize(outFrames * kChannels);
+    int16_t* out = clip->samples.data();
     for (size_t i = 0; i < outFrames; ++i) {
         double src = double(i) * rate / kSampleRate;
         size_t f0 = size_t(src);
         float t = float(src - double(f0));
         size_t f1 = std::min(f0 + 1, inFrames - 1);
+        const float* a = &in[f0 * kChannels];
+        const float* b = &in[f1 * kChannels];
         for (int ch = 0; ch < kChannels; ++ch) {
-            float v = sample(f0, ch) * (1 - t) + sample(f1, ch) * t;
-            clip->samples[i * kChannels + size_t(ch)] = int16_t(std::clamp(v, -1.0f, 1.0f) * 32767.0f);
+            float v = a[ch] * (1 - t) + b[ch] * t;
+            out[i * kChannels + size_t(ch)] = int16_t(std::clamp(v, -1.0f, 1.0f) * 32767.0f);
         }
     }
     return clip;
