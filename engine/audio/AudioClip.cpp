@@ -1,6 +1,7 @@
 // WAV decoding, resampling to the mixing format and the stand-in tone.
 #include "engine/audio/AudioClip.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <set>
@@ -50,23 +51,35 @@ std::shared_ptr<AudioClip> AudioClip::FromWav(const std::vector<uint8_t>& b, std
         return nullptr;
     size_t bytesPerFrame = size_t(channels) * size_t(bits / 8);
     size_t inFrames = dataSize / bytesPerFrame;
-    auto sample = [&](size_t frame, int ch) -> float {
-        const uint8_t* p =
-            data + frame * bytesPerFrame + size_t(std::min(ch, channels - 1)) * size_t(bits / 8);
-        return bits == 8 ? (float(*p) - 128.0f) / 128.0f : float(int16_t(U16(p))) / 32768.0f;
-    };
+    // Every level's load decodes its music and sounds again (the scene change releases them), so the
+    // file's samples are read into floats once, a channel each, and the resampling loop only blends two of
+    // them; a mono file's blend is made once and written to both sides.
+    const size_t inChannels = size_t(channels);
+    std::vector<float> in(inFrames * inChannels);
+    if (bits == 8) {
+        for (size_t k = 0; k < in.size(); ++k) in[k] = (float(data[k]) - 128.0f) / 128.0f;
+    } else {
+        for (size_t k = 0; k < in.size(); ++k) in[k] = float(int16_t(U16(data + 2 * k))) / 32768.0f;
+    }
     auto clip = std::make_shared<AudioClip>();
     clip->name = std::move(name);
     size_t outFrames = size_t(double(inFrames) * kSampleRate / rate);
     clip->samples.resize(outFrames * kChannels);
+    int16_t* out = clip->samples.data();
+    auto mix = [](float a, float b, float t) {
+        float v = a * (1 - t) + b * t;
+        return int16_t(std::clamp(v, -1.0f, 1.0f) * 32767.0f);
+    };
     for (size_t i = 0; i < outFrames; ++i) {
         double src = double(i) * rate / kSampleRate;
         size_t f0 = size_t(src);
         float t = float(src - double(f0));
         size_t f1 = std::min(f0 + 1, inFrames - 1);
-        for (int ch = 0; ch < kChannels; ++ch) {
-            float v = sample(f0, ch) * (1 - t) + sample(f1, ch) * t;
-            clip->samples[i * kChannels + size_t(ch)] = int16_t(std::clamp(v, -1.0f, 1.0f) * 32767.0f);
+        if (inChannels == 1) {
+            out[2 * i] = out[2 * i + 1] = mix(in[f0], in[f1], t);
+        } else {
+            out[2 * i] = mix(in[2 * f0], in[2 * f1], t);
+            out[2 * i + 1] = mix(in[2 * f0 + 1], in[2 * f1 + 1], t);
         }
     }
     return clip;

@@ -3,6 +3,7 @@
 #include "avatars/Character.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "avatars/HealthBarDisplay.h"
 #include "avatars/IKControl.h"
@@ -186,6 +187,14 @@ void Character::CreateUIElements() {
 }
 
 // ---------------------------------------------------------------------------------------------------
+namespace {
+// Bitwise, as the pose's own writes compare: a turn at rest is kept only for exactly its inputs.
+template <typename T>
+bool SameTurnBits(const T& a, const T& b) {
+    return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+}  // namespace
+
 // Late per-frame hook: footsteps from the walk's curves, and turning toward the look direction.
 
 void Character::LateUpdate() {
@@ -199,9 +208,14 @@ void Character::LateUpdate() {
     }
     if (rotatesWhenMoving && currentLookDirection.sqrMagnitude() > 0.0f) {
         float fraction = std::min(1.0f, static_cast<float>(engine::Time::deltaTime()) * rotationSpeed);
-        if (fraction > 0.0f) {
+        engine::Transform& t = transform();
+        const uint64_t pose = t.worldVersion();
+        const bool resting = pose == turnAtRest.pose && SameTurnBits(fraction, turnAtRest.fraction) &&
+                             SameTurnBits(currentLookDirection, turnAtRest.look);
+        if (fraction > 0.0f && !resting) {
             engine::Quat goal = engine::Quat::LookRotation(currentLookDirection, Vec3::up());
-            transform().SetRotation(engine::Quat::Slerp(transform().rotation(), goal, fraction));
+            t.SetRotation(engine::Quat::Slerp(t.rotation(), goal, fraction));
+            if (t.worldVersion() == pose) turnAtRest = {pose, currentLookDirection, fraction};
         }
     }
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -259,6 +260,14 @@ private:
     engine::Ref<CharacterStateControl> healthSource;
     engine::HandlerId healthChangedHandler = 0;
     bool stunnedPose = false;
+    // The turn towards the look direction once it has come to rest: a frame whose turn changed nothing, and
+    // what it turned with. While the pose (own or a parent's), the direction and the step stay as they were,
+    // the same turn would change nothing again.
+    struct TurnAtRest {
+        uint64_t pose = 0;
+        engine::Vec3 look;
+        float fraction = 0.0f;
+    } turnAtRest;
 };
 
 }  // namespace game

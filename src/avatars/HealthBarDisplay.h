@@ -7,6 +7,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
+#include "hud/ViewFacing.h"
 
 namespace engine {
 class Camera;
@@ -38,6 +39,7 @@ private:
     // The action pips under the bar, one per pip of UIHealthBar.
     std::vector<engine::Ref<engine::SceneObject>> pips;
     engine::Ref<engine::Camera> viewCamera;  // looked up again only once it is gone
+    ViewFacing facing;
 };
 
 }  // namespace game

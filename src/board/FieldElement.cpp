@@ -200,7 +200,10 @@ engine::Routine FieldElement::PlaceObject(engine::Ref<FieldElementObject> obj, b
     engine::Transform* locator = GetLocator();
     if (!locator) {
         engine::Log::Error(
-            "FieldElement.PlaceObject(): Trying to place object on FieldElement that has no locator.");
+            "FieldElement.PlaceObject(): Trying to place object on FieldElement that has no locator ({} at "
+            "{},{}, terrain {}, placing {}).",
+            gameObject()->name, FieldElementCol(), FieldElementRow(), static_cast<int>(terrain),
+            obj ? obj->gameObject()->name : std::string("nothing"));
         co_return;
     }
     if (!obj) co_return;

@@ -3,6 +3,7 @@
 
 #include "board/FieldElement.h"
 #include "engine/content/Reflection.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 
 namespace game {
@@ -16,7 +17,9 @@ CharacterStateControl* CharacterView::CharacterLogic() const {
 }
 
 CharacterView* CharacterView::On(const FieldElement* tile) {
-    return tile ? dynamic_cast<CharacterView*>(tile->GetObject()) : nullptr;
+    // Asked for many tiles a frame (vision, paths): the engine's cast remembers each class's answer.
+    FieldElementObject* standing = tile ? tile->GetObject() : nullptr;
+    return standing ? engine::ComponentCast<CharacterView>(standing) : nullptr;
 }
 
 }  // namespace game

@@ -156,7 +156,8 @@ bool CharacterVision::FieldElementHasOccluder(FieldElement* tile) const {
     CharacterView* avatar = CharacterView::On(tile);
     if (!avatar) return false;
     if (characterStateControl && avatar == characterStateControl->characterModelRef.get()) return false;
-    return dynamic_cast<DestructibleBarrierStateControl*>(avatar->characterStateControl.get()) != nullptr;
+    CharacterStateControl* logic = avatar->characterStateControl.get();
+    return logic && engine::ComponentCast<DestructibleBarrierStateControl>(logic) != nullptr;
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -178,6 +179,10 @@ bool CharacterVision::ObjectInRange(FieldElement* target) {
 
 bool CharacterVision::ObjectInRange(FieldElement* target, FieldElement* from) {
     BuildVisibleLists(from, currentRange());
+    return InBuiltArea(target);
+}
+
+bool CharacterVision::InBuiltArea(const FieldElement* target) const {
     if (!target) return false;
     for (const auto& tile : visibleTiles)
         if (tile.get() == target) return true;

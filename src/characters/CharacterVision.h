@@ -127,6 +127,9 @@ public:
     virtual void ShowVisibleArea(FieldElement* viewPosition, float customViewDistance);
     bool ObjectInRange(FieldElement* target);
     virtual bool ObjectInRange(FieldElement* target, FieldElement* from);
+    // Whether the target is in the area last built (fully or partly seen), without building it again: for
+    // several targets asked from one place while the board stays as it is.
+    bool InBuiltArea(const FieldElement* target) const;
     virtual bool AnyHostileInRange();
     virtual bool AnyHostileInRange(FieldElement* from, float customViewDistance);
     CharacterStateControl* ClosestHostileInRange();

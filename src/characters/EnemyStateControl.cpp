@@ -83,10 +83,11 @@ void EnemyStateControl::CreateMovementPath() {
 
 bool EnemyStateControl::IsHostile(CharacterStateControl* other) {
     if (!other) return false;
-    if (flippedHostileLogic) return other != this && dynamic_cast<EnemyStateControl*>(other) != nullptr;
-    if (auto* ward = dynamic_cast<PsychicWardStateControl*>(other)) return !ward->enemyOwned;
-    if (auto* plant = dynamic_cast<PotPlantStateControl*>(other)) return plant->enemiesTryToAttack;
-    return dynamic_cast<PlayerStateControl*>(other) != nullptr;
+    // Asked per figure per frame (who a figure looks at): the engine's cast remembers each class's answer.
+    if (flippedHostileLogic) return other != this && engine::ComponentCast<EnemyStateControl>(other) != nullptr;
+    if (auto* ward = engine::ComponentCast<PsychicWardStateControl>(other)) return !ward->enemyOwned;
+    if (auto* plant = engine::ComponentCast<PotPlantStateControl>(other)) return plant->enemiesTryToAttack;
+    return engine::ComponentCast<PlayerStateControl>(other) != nullptr;
 }
 
 void EnemyStateControl::ModifyHealth(int amount, bool displayDamageFX) {

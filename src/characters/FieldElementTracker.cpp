@@ -87,12 +87,18 @@ void FieldElementTracker::MarkingPass() {
     CharacterVision* vision = player->characterVision.get();
     FieldElement* origin = OriginTile(player);
     std::vector<engine::Ref<CharacterStateControl>> list = loop->characterTurnList;
+    // One area for all the foes: marking changes nothing the area is worked out from.
+    bool areaBuilt = false;
     for (const auto& entry : list) {
         CharacterStateControl* other = entry.get();
         if (!other || !other->isSpawned || !player->IsHostile(other)) continue;
         FieldElement* tile = other->characterFieldElement.get();
         if (!tile) continue;
-        if (vision && vision->ObjectInRange(tile, origin)) {
+        if (vision && !areaBuilt) {
+            vision->BuildVisibleLists(origin, vision->currentRange());
+            areaBuilt = true;
+        }
+        if (vision && vision->InBuiltArea(tile)) {
             TargetOn(tile);
             m_haveValidTargets = true;
         } else {

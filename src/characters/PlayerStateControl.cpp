@@ -13,6 +13,7 @@
 #include "engine/content/Reflection.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Text.h"
 #include "engine/core/World.h"
 #include "powers/SpecialAbility.h"
@@ -183,12 +184,13 @@ bool PlayerStateControl::IsHostile(CharacterStateControl* other) {
     // Every breakable board object counts as a foe; the pot plant is scenery.
     if (!other) return false;
     // The shielded reactor core is no foe until it is exposed.
-    if (auto* core = dynamic_cast<PowerCoreStateControl*>(other)) return core->IsHostile(this);
+    // Asked per figure per frame (who a figure looks at): the engine's cast remembers each class's answer.
+    if (auto* core = engine::ComponentCast<PowerCoreStateControl>(other)) return core->IsHostile(this);
     // The train controls are no foe until the script makes them vulnerable.
-    if (auto* controls = dynamic_cast<TrainControlsStateControl*>(other)) return controls->GetVulnerable();
-    return dynamic_cast<EnemyStateControl*>(other) != nullptr ||
-           dynamic_cast<DestructibleBarrierStateControl*>(other) != nullptr ||
-           dynamic_cast<DestructibleBeaterStateControl*>(other) != nullptr;
+    if (auto* controls = engine::ComponentCast<TrainControlsStateControl>(other)) return controls->GetVulnerable();
+    return engine::ComponentCast<EnemyStateControl>(other) != nullptr ||
+           engine::ComponentCast<DestructibleBarrierStateControl>(other) != nullptr ||
+           engine::ComponentCast<DestructibleBeaterStateControl>(other) != nullptr;
 }
 
 VQZ_COMPONENT(PlayerStateControl, game::CharacterStateControl) {

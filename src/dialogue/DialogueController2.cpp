@@ -53,6 +53,9 @@ void DialogueController2::Awake() {
 }
 
 void DialogueController2::Update() {
+    // Both keys only act on a conversation that plays (a passage may be turned only then, and a skip asks
+    // for one): the controller stands in every level, so the reads are not made on every frame of play.
+    if (!dialoguePlaying) return;
     // The pad's A turns the passage as Return does, so that a level can be played with the pad alone.
     const bool next = engine::Input::GetButtonDown("Submit") || engine::Input::GetButtonDown("GamePad A");
     if (next && skipPassageAllowed) skipPassage = true;

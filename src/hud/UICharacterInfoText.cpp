@@ -27,13 +27,6 @@ namespace {
 constexpr const char* kShowState = "CharacterInfoText";
 constexpr const char* kIdleState = "CharacterInfoTextIdle";
 
-// The scene's main camera, else its first camera (scenes need not tag theirs).
-engine::Camera* ViewCamera() {
-    if (engine::Camera* cam = engine::Camera::main()) return cam;
-    engine::World* world = engine::World::CurrentOrNull();
-    return world ? world->FindObjectOfType<engine::Camera>() : nullptr;
-}
-
 // The texts are made by HealthText in the player's language: " HP!" in English.
 bool SimpleHealthMessage(const std::string& s, char sign, int& amount, const std::string& suffix) {
     amount = 0;
@@ -225,7 +218,7 @@ void UICharacterInfoText::Update() {
     if (text) {
         if (!viewCamera) viewCamera = ViewCamera();
         if (engine::Camera* cam = viewCamera.get())
-            text->transform().SetRotation(cam->transform().rotation());
+            facing.Face(text->transform(), cam->transform());
     }
     if (displayNextMessage || holdingSpecial) return;
     shownFor += static_cast<float>(engine::Time::deltaTime());

@@ -9,6 +9,7 @@
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
+#include "hud/ViewFacing.h"
 
 namespace engine {
 class Animator;
@@ -90,6 +91,7 @@ private:
     float shownFor = 0.0f;
     engine::Vec3 textRestPosition;
     engine::Ref<engine::Camera> viewCamera;  // looked up again only once it is gone
+    ViewFacing facing;
 };
 
 }  // namespace game

@@ -4,6 +4,9 @@
 // is moved only when the view point changes.
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -32,11 +35,23 @@ public:
     int moves() const { return moveCount; }
 
 private:
+    // What the view point of the target depends on: equal inputs give the same point to the bit.
+    struct ViewInputs {
+        const engine::Camera* eye = nullptr;
+        uint64_t eyePose = 0;
+        uint64_t targetPose = 0;
+        bool customLens = false;
+        std::array<float, 11> lens{};
+        bool SameAs(const ViewInputs& o) const;
+    };
+    static ViewInputs ViewInputsOf(const engine::SceneObject& target, const engine::Camera& eye);
+
     engine::Ref<engine::SceneObject> lockToThis;
     engine::Ref<engine::Camera> uiCamera;
     engine::Ref<engine::Camera> mainCamera;
     engine::Vec3 pOffset;
     engine::Vec2 lastViewport{-1e9f, -1e9f};
+    ViewInputs lastInputs;
     float planeDepth = 0.0f;
     bool fixedInPlace = false;
     int moveCount = 0;

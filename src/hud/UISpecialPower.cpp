@@ -138,7 +138,8 @@ void UISpecialPower::Update() {
         }
         Refresh(false);
     }
-    if (active && !inputName.empty() && engine::Input::GetButtonDown(inputName)) ClickedImage();
+    // The key is read by its name, the dearest of these checks: only while a press could act.
+    if (!inputName.empty() && TakesPresses() && engine::Input::GetButtonDown(inputName)) ClickedImage();
 }
 
 void UISpecialPower::PickupCollected(Collectible* collectible) {
@@ -155,14 +156,17 @@ void UISpecialPower::PickupCollected(Collectible* collectible) {
     drawn->Launch(collectible->gameObject()->transform().position(), target, colour);
 }
 
-void UISpecialPower::ClickedImage() {
+bool UISpecialPower::TakesPresses() {
     UIButtonSimpleAnim* button = imageButton.get();
-    if (!active || (button && !button->interactable())) return;
+    if (!active || (button && !button->interactable())) return false;
     HudLevel* level = HudLevel::Current();
     auto* current = level ? dynamic_cast<PlayerStateControl*>(level->CurrentCharacter()) : nullptr;
-    if (current &&
-        current->GetCurrentInputState() != PlayerStateControl::EvaluateTurnInputState::WaitingForInput)
-        return;
+    return !current ||
+           current->GetCurrentInputState() == PlayerStateControl::EvaluateTurnInputState::WaitingForInput;
+}
+
+void UISpecialPower::ClickedImage() {
+    if (!TakesPresses()) return;
     if (UIMoveConfirm* confirm = UIMoveConfirm::instance(); confirm && confirm->isActivated()) return;
     SpecialPower* shown = power.get();
     if (!shown) return;

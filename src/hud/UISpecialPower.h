@@ -68,6 +68,8 @@ public:
     int trailsStarted() const { return trails; }
 
 private:
+    // Open, interactable, and the player whose turn it is (if any) waits for input.
+    bool TakesPresses();
     void Refresh(bool first);
     engine::Routine ReadyFXAfter(float delay);
     void Unsubscribe();

@@ -449,7 +449,8 @@ std::vector<FieldElement*> SpecialZeroGroundPound::LandingCandidates() const {
         if (!unit || !dynamic_cast<PlayerStateControl*>(unit.get()) || !unit->characterFieldElement) continue;
         board->GetCustomGridAsListNonAlloc(around, unit->characterFieldElement.get(), 1);
         for (FieldElement* tile : around) {
-            const bool free = !tile->GetObject() || tile->GetCollectible();
+            // A wall holds no object either, but nothing can stand on it: the leap would end inside it.
+            const bool free = (!tile->GetObject() || tile->GetCollectible()) && tile->GetLocator();
             if (!free || tile->noAIWalk || FieldElementInRange(tile, owner->characterFieldElement.get(), 1))
                 continue;
             if (std::find(candidates.begin(), candidates.end(), tile) == candidates.end())

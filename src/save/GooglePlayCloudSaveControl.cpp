@@ -53,15 +53,20 @@ engine::CoverImage CaptureCover() {
     if (!shot) return cover;
     cover.width = shot->width();
     cover.height = shot->height();
-    cover.rgb.reserve(static_cast<size_t>(cover.width) * cover.height * 3);
-    // The cover is stored top row first; the capture has its first row at the bottom.
-    for (int y = cover.height - 1; y >= 0; --y)
-        for (int x = 0; x < cover.width; ++x) {
-            const engine::Color32 c = shot->GetPixel32(x, y);
-            cover.rgb.push_back(c.r);
-            cover.rgb.push_back(c.g);
-            cover.rgb.push_back(c.b);
+    const size_t w = static_cast<size_t>(cover.width);
+    cover.rgb.resize(w * static_cast<size_t>(cover.height) * 3);
+    // The cover is stored top row first; the capture has its first row at the bottom. A screen's worth of
+    // pixels at every won level: read straight from the rows, not pixel by pixel through the clamped read.
+    const std::vector<engine::Color32>& pixels = shot->pixels();
+    uint8_t* out = cover.rgb.data();
+    for (int y = cover.height - 1; y >= 0; --y) {
+        const engine::Color32* row = pixels.data() + static_cast<size_t>(y) * w;
+        for (size_t x = 0; x < w; ++x) {
+            *out++ = row[x].r;
+            *out++ = row[x].g;
+            *out++ = row[x].b;
         }
+    }
     return cover;
 }
 
@@ -178,7 +183,9 @@ engine::Routine GooglePlayCloudSaveControl::MakeScreenshotAndSaveGameData(bool a
     ++running;
     engine::CoverImage screenshot;
     if (usePremadeScreenshot && premadeScreenshot) {
-        screenshot = *premadeScreenshot;
+        // Taken, not copied: the premade cover is dropped once this save is done anyway.
+        screenshot = std::move(*premadeScreenshot);
+        premadeScreenshot.reset();
     } else {
         co_await engine::EndOfFrame{};
         screenshot = CaptureCover();

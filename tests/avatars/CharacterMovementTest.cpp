@@ -1,6 +1,7 @@
 // Tests of avatar movement: timed glides, root-motion walks along the spline with the stall snap, easing
 // into the last tile, direction snapping and turning in place.
 #include <cmath>
+#include <functional>
 
 #include "AvatarTestSupport.h"
 #include "avatars/Enemy.h"
@@ -125,6 +126,38 @@ TEST_F(CharacterMovement, TurningEasesTowardTheLookDirectionOnlyOnceASpeedIsSet)
     avatar->SetRotationSpeedMax();
     Step(64);
     ExpectNear(avatar->transform().forward(), {1, 0, 0}, 1e-2f);
+}
+
+TEST_F(CharacterMovement, ATurnAtRestTurnsAgainAfterEveryChangeOfItsDirectionOrPose) {
+    Enemy* avatar = MakeAvatar<Enemy>(MakeController());
+    engine::SceneObject* holder = engine::SceneObject::Create("Holder");
+    avatar->transform().SetParent(holder);
+    avatar->SetRotationSpeedMax();
+    avatar->SetLookDirection({1, 0, 0});
+    Step(64);
+    ASSERT_NO_FATAL_FAILURE(ExpectNear(avatar->transform().forward(), {1, 0, 0}, 1e-2f));
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+        Vec3 facing;
+    };
+    const Change changes[] = {
+        {"a new direction", [&] { avatar->SetLookDirection({0, 0, -1}); }, {0, 0, -1}},
+        {"turned by someone else",
+         [&] { avatar->transform().SetRotation(engine::Quat::LookRotation({1, 0, 0}, Vec3::up())); },
+         {0, 0, -1}},
+        {"its holder turns", [&] { holder->transform().SetRotation(engine::Quat::Euler(0, 90, 0)); }, {0, 0, -1}},
+        {"a slower step", [&] { avatar->rotationSpeed *= 0.5f; avatar->SetLookDirection({-1, 0, 0}); }, {-1, 0, 0}},
+    };
+    for (const Change& change : changes) {
+        change.apply();
+        Step(96);
+        ExpectNear(avatar->transform().forward(), change.facing, 1e-2f);
+        if (HasFailure()) {
+            ADD_FAILURE() << change.what;
+            break;
+        }
+    }
 }
 
 TEST_F(CharacterMovement, FacePositionTurnsInPlaceOnlyWhenOutsideTheCone) {

@@ -120,8 +120,9 @@ TEST_F(FieldElementTest, TerrainDecidesLocatorFloorPieceAndStandingObject) {
     engine::LogCapture log;
     auto* c = engine::SceneObject::Create("Collectible")->AddComponent<game::Collectible>();
     Place(wall, c);
-    EXPECT_TRUE(log.Contains(
-        "FieldElement.PlaceObject(): Trying to place object on FieldElement that has no locator."));
+    EXPECT_TRUE(log.ContainsSubstring(
+        "FieldElement.PlaceObject(): Trying to place object on FieldElement that has no locator ("));
+    EXPECT_TRUE(log.ContainsSubstring("at 1,0, terrain 1, placing Collectible"));
     EXPECT_FALSE(wall->GetObject());
 }
 

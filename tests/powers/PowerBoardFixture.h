@@ -44,6 +44,10 @@ protected:
     void MakeBoard(int cols, int rows) {
         std::string text;
         for (int r = 0; r < rows; ++r) text += std::string(cols, '.') + "\n";
+        MakeBoard(text);
+    }
+    // A board drawn as level text ('.' floor, '#' wall).
+    void MakeBoard(const std::string& text) {
         board = CreateBoard(text);
         session = engine::SceneObject::Create("Session")->AddComponent<game::LevelSession>();
         hud = engine::SceneObject::Create("Hud")->AddComponent<CancelButtonHud>();

@@ -150,4 +150,31 @@ TEST_F(SpecialBlastsTest, TheGroundPoundLandsWhereMostHeroesStandInLineAndTiesKe
     }
 }
 
+class GroundPoundAmongWallsTest : public testing_support::PowerBoardFixture {
+protected:
+    void SetUp() override {
+        PowerBoardFixture::SetUp();
+        MakeBoard(
+            "..#.#.\n"
+            "..#.#.\n"
+            "..#.#.\n");
+    }
+};
+
+// Walls hold no object, yet nothing stands on them: the leap never ends inside one.
+TEST_F(GroundPoundAmongWallsTest, TheGroundPoundNeverLandsOnAWall) {
+    auto* zero = Place<EnemyStateControl>("Zero", 0, 0);
+    Place<PlayerStateControl>("A", 3, 1);
+    auto* pound = Give<SpecialZeroGroundPound>(zero);
+    const auto candidates = pound->LandingCandidates();
+    ASSERT_FALSE(candidates.empty());
+    for (FieldElement* tile : candidates) {
+        EXPECT_NE(tile->terrain, FieldElement::TerrainType::Wall)
+            << tile->FieldElementCol() << "," << tile->FieldElementRow();
+        EXPECT_TRUE(tile->GetLocator());
+    }
+    // The free floor around the hero is all there: the tiles above and below it.
+    EXPECT_EQ(candidates.size(), 2u);
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "SaveFixture.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/services/DesktopGameService.h"
 #include "engine/services/FakeDeviceInfo.h"
 #include "engine/services/ServiceLocator.h"
@@ -162,6 +163,52 @@ TEST_F(GooglePlayCloudSaveControlTest, ALoadChangesTheSaveOnlyWhenConfirmedAndAc
     EXPECT_EQ(save().GetString("probe"), "kept");
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(cloud->tempData.empty());
+}
+
+TEST_F(GooglePlayCloudSaveControlTest, TheAutosavesCoverIsThePremadeFrameTopRowFirst) {
+    // A 3 x 2 frame whose every pixel differs; the capture's row 0 is the bottom one.
+    auto frame = [](uint8_t base) {
+        auto t = std::make_shared<engine::Texture>(3, 2);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 3; ++x)
+                t->SetPixel32(x, y, engine::Color32(uint8_t(base + 10 * y + x), uint8_t(base + 100), 7, 200));
+        return t;
+    };
+    auto shown = frame(1);
+    engine::ScreenCapture::SetGrabber([&] { return shown; });
+    struct ResetGrabber {
+        ~ResetGrabber() { engine::ScreenCapture::SetGrabber(nullptr); }
+    } resetGrabber;
+    SignIn();
+    auto* cloud = Control();
+    RunToEnd(cloud->MakePremadeScreenshot(), cloud);
+    shown = frame(50);  // the victory cards cover the board before the autosave goes out
+    RunToEnd(cloud->DoAutosave(true), cloud);
+    EXPECT_FALSE(cloud->premadeScreenshot) << "the premade cover serves one autosave";
+    auto autosaveCover = [&] {
+        bool done = false;
+        engine::CoverImage cover;
+        (*service)->ListSnapshots(
+            [&](bool, const engine::ServiceError&, std::vector<engine::SnapshotMetadata> list) {
+                for (auto& m : list)
+                    if (m.name == "VQZ_AUTOSAVE") cover = m.cover;
+                done = true;
+            });
+        EXPECT_TRUE(StepUntil([&] { return done; }, 10));
+        return cover;
+    };
+    engine::CoverImage cover = autosaveCover();
+    EXPECT_EQ(cover.width, 3);
+    EXPECT_EQ(cover.height, 2);
+    EXPECT_EQ(cover.rgb,
+              (std::vector<uint8_t>{11, 101, 7, 12, 101, 7, 13, 101, 7, 1, 101, 7, 2, 101, 7, 3, 101, 7}));
+
+    // Without a premade one the cover is the frame at the save.
+    RunToEnd(cloud->DoAutosave(true), cloud);
+    cover = autosaveCover();
+    ASSERT_EQ(cover.rgb.size(), 18u);
+    EXPECT_EQ(cover.rgb[0], 60);
+    EXPECT_EQ(cover.rgb[17], 7);
 }
 
 }  // namespace

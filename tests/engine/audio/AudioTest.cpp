@@ -191,3 +191,76 @@ TEST(AudioContent, ShippedGroupsAndPlaylistsNameReadableSounds) {
         for (const auto& c : p.clips) EXPECT_FALSE(AudioClip::Load(c)->isReplacement) << c;
     EXPECT_EQ(log.Count(LogLevel::Warning) + log.Count(LogLevel::Error), 0);
 }
+
+namespace {
+// A RIFF/WAVE file: an optional odd-sized chunk before "fmt ", then the data (its size may claim more).
+std::vector<uint8_t> Wav(int format, int channels, int rate, int bits, const std::vector<uint8_t>& data,
+                         uint32_t claimedDataSize = 0, bool oddChunkFirst = false) {
+    std::vector<uint8_t> b;
+    auto text = [&](const char* s) { b.insert(b.end(), s, s + 4); };
+    auto u32 = [&](uint32_t v) {
+        for (int i = 0; i < 4; ++i) b.push_back(uint8_t(v >> (8 * i)));
+    };
+    auto u16 = [&](uint32_t v) {
+        b.push_back(uint8_t(v));
+        b.push_back(uint8_t(v >> 8));
+    };
+    text("RIFF");
+    u32(0);
+    text("WAVE");
+    if (oddChunkFirst) {
+        text("LIST");
+        u32(3);
+        b.insert(b.end(), {1, 2, 3, 0});  // three bytes and the pad byte
+    }
+    text("fmt ");
+    u32(16);
+    u16(uint32_t(format));
+    u16(uint32_t(channels));
+    u32(uint32_t(rate));
+    u32(uint32_t(rate * channels * bits / 8));
+    u16(uint32_t(channels * bits / 8));
+    u16(uint32_t(bits));
+    text("data");
+    u32(claimedDataSize ? claimedDataSize : uint32_t(data.size()));
+    b.insert(b.end(), data.begin(), data.end());
+    return b;
+}
+std::vector<uint8_t> Pcm16(std::initializer_list<int16_t> samples) {
+    std::vector<uint8_t> out;
+    for (int16_t s : samples) {
+        out.push_back(uint8_t(uint16_t(s) & 0xFF));
+        out.push_back(uint8_t(uint16_t(s) >> 8));
+    }
+    return out;
+}
+}  // namespace
+
+// Decoded to 16-bit stereo at 44.1 kHz: mono doubled, 8-bit centred, other rates blended linearly, each
+// sample scaled by 32767 / 32768 and cut towards zero.
+TEST(AudioClipDecode, FilesOfEveryFormatBecomeTheMixingFormat) {
+    struct Case {
+        const char* what;
+        std::vector<uint8_t> file;
+        std::vector<int16_t> samples;
+    } cases[] = {
+        {"16-bit mono at half the rate, halves blended, the last frame held",
+         Wav(1, 1, 22050, 16, Pcm16({0, 16384, -32768})),
+         {0, 0, 8191, 8191, 16383, 16383, -8191, -8191, -32767, -32767, -32767, -32767}},
+        {"8-bit stereo at the mixing rate", Wav(1, 2, 44100, 8, {128, 255, 0, 192}), {0, 32511, -32767, 16383}},
+        {"a data chunk claiming more than the file has, after an odd-sized chunk",
+         Wav(1, 2, 44100, 16, Pcm16({100, -100, 200}), 400, true),
+         {99, -99}},
+        {"16-bit mono at twice the rate keeps every other frame", Wav(1, 1, 88200, 16, Pcm16({10, 20, 30, 40})),
+         {9, 9, 29, 29}},
+    };
+    for (const Case& c : cases) {
+        auto clip = AudioClip::FromWav(c.file, "Test");
+        ASSERT_TRUE(clip) << c.what;
+        EXPECT_EQ(clip->samples, c.samples) << c.what;
+    }
+    // Not PCM, or a sample size other than 8 and 16 bits: refused.
+    EXPECT_FALSE(AudioClip::FromWav(Wav(3, 1, 44100, 16, Pcm16({1, 2})), "Float"));
+    EXPECT_FALSE(AudioClip::FromWav(Wav(1, 1, 44100, 24, {1, 2, 3}), "Wide"));
+    EXPECT_FALSE(AudioClip::FromWav({'R', 'I', 'F', 'F'}, "Short"));
+}
