@@ -27,19 +27,19 @@ public:
     int queue() const { return renderQueue >= 0 ? renderQueue : Shader::DefaultQueue(shader); }
 
     // Unset colours read as white, unset floats as 0, unset textures as none (the shader samples white).
-    void SetColor(std::string_view property, Color c) { colors[std::string(property)] = c; }
+    void SetColor(std::string_view property, Color c) { Put(colors, property, c); }
     Color GetColor(std::string_view property) const;
     bool HasColor(std::string_view property) const { return colors.count(std::string(property)) > 0; }
-    void SetFloat(std::string_view property, float v) { floats[std::string(property)] = v; }
+    void SetFloat(std::string_view property, float v) { Put(floats, property, v); }
     float GetFloat(std::string_view property) const;
     bool HasFloat(std::string_view property) const { return floats.count(std::string(property)) > 0; }
     void SetTexture(std::string_view property, std::shared_ptr<Texture> t) {
-        textures[std::string(property)] = std::move(t);
+        Put(textures, property, std::move(t));
     }
     std::shared_ptr<Texture> GetTexture(std::string_view property) const;
-    void SetTextureOffset(std::string_view property, Vec2 offset) { offsets[std::string(property)] = offset; }
+    void SetTextureOffset(std::string_view property, Vec2 offset) { Put(offsets, property, offset); }
     Vec2 GetTextureOffset(std::string_view property) const;
-    void SetTextureScale(std::string_view property, Vec2 scale) { scales[std::string(property)] = scale; }
+    void SetTextureScale(std::string_view property, Vec2 scale) { Put(scales, property, scale); }
     Vec2 GetTextureScale(std::string_view property) const;
 
     // "_Color" and "_MainTex".
@@ -63,6 +63,16 @@ public:
     static std::shared_ptr<Material> FromJson(const Json& j, ReadContext& ctx);
 
 private:
+    // Sets a property in place when it is there already: an animated colour or float is set every frame,
+    // and a key made for each of those writes would be a string allocated and freed for nothing.
+    template <typename Map, typename Value>
+    static void Put(Map& properties, std::string_view property, Value&& value) {
+        if (auto it = properties.find(property); it != properties.end())
+            it->second = std::forward<Value>(value);
+        else
+            properties.emplace(std::string(property), std::forward<Value>(value));
+    }
+
     std::map<std::string, Color, std::less<>> colors;
     std::map<std::string, float, std::less<>> floats;
     std::map<std::string, std::shared_ptr<Texture>, std::less<>> textures;

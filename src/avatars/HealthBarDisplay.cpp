@@ -1,7 +1,6 @@
 // HealthBarDisplay: two unlit quads, the fill left-aligned on a dark back, turned square to the camera.
 #include "avatars/HealthBarDisplay.h"
 
-#include <cstring>
 #include <memory>
 
 #include "engine/content/Reflection.h"
@@ -28,12 +27,6 @@ constexpr float kPipSize = 0.09f;
 constexpr engine::Color kGemMark{0.85f, 0.3f, 0.95f, 1.0f};
 constexpr engine::Color kCoinMark{1.0f, 0.8f, 0.25f, 1.0f};
 
-// The bars' colours change seldom: a material that holds the colour already keeps its property map as is.
-void KeepColor(engine::Material& material, engine::Color c) {
-    const auto& colors = material.colorProperties();
-    if (auto it = colors.find("_Color"); it != colors.end() && std::memcmp(&it->second, &c, sizeof c) == 0) return;
-    material.SetColor(c);
-}
 
 engine::SceneObject* Quad(const char* name, engine::SceneObject* parent, engine::Color color, int queue) {
     engine::SceneObject* o = engine::SceneObject::Create(name, parent);
@@ -85,7 +78,7 @@ void HealthBarDisplay::LateUpdate() {
         if (!on) continue;
         if (auto* r = pip->GetComponent<engine::MeshRenderer>();
             r && !r->materials.empty() && r->materials[0])
-            KeepColor(*r->materials[0], image == UIHealthBar::ActionImage::Pending ? kPipPending : kPipReady);
+            r->materials[0]->SetColor(image == UIHealthBar::ActionImage::Pending ? kPipPending : kPipReady);
     }
     const bool gem = visible && bar->showsGobbledGem(), coin = visible && bar->showsGobbledJusticeCoin();
     if (gemMark && gemMark->activeSelf() != gem) gemMark->SetActive(gem);
@@ -97,7 +90,7 @@ void HealthBarDisplay::LateUpdate() {
     fill->transform().SetLocalScale({width * share, height, 1.0f});
     fill->transform().SetLocalPosition({-width * (1.0f - share) * 0.5f, 0.0f, -0.005f});
     if (fillRenderer && !fillRenderer->materials.empty() && fillRenderer->materials[0])
-        KeepColor(*fillRenderer->materials[0], bar->isLarge() ? kOvercharged : kHealthy);
+        fillRenderer->materials[0]->SetColor(bar->isLarge() ? kOvercharged : kHealthy);
 }
 
 VQZ_COMPONENT(HealthBarDisplay, engine::Component) {
