@@ -8,7 +8,8 @@
 // frame, as a process of its own. BM_Level0WindowPeakMemory: the game in a window taken into Level0 by
 // pointer clicks and on through its first player's turn; the counter is the game process's own peak
 // resident memory (BM_IntroWindowPeakMemory: the same of 1,200 frames from a fresh start, which stop at the
-// intro's first page).
+// intro's first page). BM_WindowFloorPeakMemory: the same reading of a program of our own that only opens
+// the window and draws (bench/floor/WindowFloor.cpp), the platform's share.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
@@ -507,5 +508,53 @@ void BM_IntroWindowPeakMemory(benchmark::State& state) {
     state.counters["peak_MiB"] = peak;
 }
 BENCHMARK(BM_IntroWindowPeakMemory)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+
+// The platform's floor: a program of our own that opens the same window (1280 x 720, the backend's GL
+// attributes), builds one shader program and draws a few frames, nothing of the game's. /0 links SDL and
+// the GL dispatch alone; /1 also starts the game's other SDL libraries (fonts, sounds, images). Its peak
+// beside BM_Level0WindowPeakMemory's is what the driver, X and the system hold before the game holds
+// anything. VQZ_PEAK_SMAPS=file keeps its memory map as file.floor or file.floor-libs.
+void BM_WindowFloorPeakMemory(benchmark::State& state) {
+    auto& x = testing_support::XServer::Get();
+    if (!x.ok()) {
+        state.SkipWithError(("no X server: " + x.reason).c_str());
+        return;
+    }
+    const std::string name = state.range(0) ? "vqz-window-floor-libs" : "vqz-window-floor";
+    const fs::path exe = fs::read_symlink("/proc/self/exe").parent_path() / name;
+    if (!fs::exists(exe)) {
+        state.SkipWithError((name + " was not built next to the benchmark").c_str());
+        return;
+    }
+    const fs::path out = fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()) + ".txt");
+    double peak = 0;
+    for (auto _ : state) {
+        std::vector<std::string> args = {exe.string(), "--frames", "30"};
+        if (const char* smaps = std::getenv("VQZ_PEAK_SMAPS"))
+            args.insert(args.end(), {"--smaps", std::string(smaps) + (state.range(0) ? ".floor-libs" : ".floor")});
+        setenv("DISPLAY", x.display.c_str(), 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+        const pid_t pid = testing_support::SpawnWithOutput(std::move(args), out.string());
+        int status = 0;
+        long seen = 0;
+        while (pid > 0 && waitpid(pid, &status, WNOHANG) == 0) {
+            seen = std::max(seen, PeakKiBOf(pid));
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        // The program's own reading at its end is the true peak; the polls may miss its last pages.
+        const std::string text = ReadAll(out);
+        const size_t at = text.find("peak_kib ");
+        if (pid < 0 || !WIFEXITED(status) || WEXITSTATUS(status) != 0 || at == std::string::npos) {
+            state.SkipWithError((name + " did not draw its frames: " + text).c_str());
+            return;
+        }
+        peak = std::max(peak, double(std::max(seen, std::atol(text.c_str() + at + 9))) / 1024.0);
+    }
+    std::error_code ec;
+    fs::remove(out, ec);
+    state.counters["peak_MiB"] = peak;
+}
+BENCHMARK(BM_WindowFloorPeakMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace
