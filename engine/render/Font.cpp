@@ -70,10 +70,11 @@ std::unique_ptr<FontFace> Font::CreateBoxFace(int pixelSize) {
 
 Font::Font(std::string name, int pixelSize, std::unique_ptr<FontFace> f, bool replacement)
     : fontName(std::move(name)), size(pixelSize), face(std::move(f)), replacement(replacement) {
-    // A font's atlas starts small and doubles its height as glyphs arrive: most fonts draw a few dozen
-    // glyphs, and each atlas is held twice (here and in the driver). Glyph rectangles are in pixels and
-    // texts read the atlas's size when they build, so growing moves nothing on screen.
-    atlasTexture = std::make_shared<Texture>(512, 64, Color32(255, 255, 255, 0));
+    // A font's atlas starts as one shelf and doubles its height as glyphs arrive: most sizes draw a few
+    // dozen glyphs or none (texts that fit their box measure many sizes and draw one), and each atlas is
+    // held twice (here and in the driver). Glyph rectangles are in pixels and texts read the atlas's size
+    // when they build, so growing moves nothing on screen.
+    atlasTexture = std::make_shared<Texture>(512, 16, Color32(255, 255, 255, 0));
     atlasTexture->name = "FontAtlas " + fontName;
 }
 

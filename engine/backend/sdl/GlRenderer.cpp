@@ -249,6 +249,27 @@ struct GlRenderer::Impl {
         return *g;
     }
 
+    // White pictures with their shape in alpha (fonts' atlases, most of the HUD's sprites) go up as one
+    // channel read back as white: the driver keeps a quarter of the bytes, and a sample gives the same
+    // colour. Anything else goes up as it is held.
+    static void UploadPixels(const Texture& t) {
+        const std::vector<Color32>& px = t.pixels();
+        const bool white = std::all_of(px.begin(), px.end(),
+                                       [](Color32 c) { return c.r == 255 && c.g == 255 && c.b == 255; });
+        if (white) {
+            std::vector<uint8_t> alpha(px.size());
+            std::transform(px.begin(), px.end(), alpha.begin(), [](Color32 c) { return c.a; });
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, t.width(), t.height(), 0, GL_RED, GL_UNSIGNED_BYTE,
+                         alpha.data());
+        } else {
+            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t.width(), t.height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                         px.data());
+        }
+        const GLint asWhite[4] = {GL_ONE, GL_ONE, GL_ONE, GL_RED};
+        const GLint asHeld[4] = {GL_RED, GL_GREEN, GL_BLUE, GL_ALPHA};
+        glTexParameteriv(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_RGBA, white ? asWhite : asHeld);
+    }
+
     GLuint TextureId(const Texture* t) {
         if (!t) return white;
         if (auto* rt = dynamic_cast<const RenderTexture*>(t)) {
@@ -265,8 +286,7 @@ struct GlRenderer::Impl {
             if (!g->id) glGenTextures(1, &g->id);
             glBindTexture(GL_TEXTURE_2D, g->id);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, t->width(), t->height(), 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                         t->pixels().data());
+            UploadPixels(*t);
             bool mip = t->filterMode == FilterMode::Trilinear;
             if (mip) glGenerateMipmap(GL_TEXTURE_2D);
             GLint mag = t->filterMode == FilterMode::Point ? GL_NEAREST : GL_LINEAR;
