@@ -108,12 +108,14 @@ void MakeTarget(GlTarget& t, int w, int h) {
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, t.depth);
 }
 
-// What a scene program variant fixes; an unlit one has no lights and ambient to fix.
-uint32_t SceneKey(bool lit, bool textured, bool additive, bool ambientFlat, int fogMode, int dirs,
-                  int points) {
+// What a scene program variant fixes; an unlit one has no lights and ambient to fix. Additive items share
+// their variant with the others: each variant the driver holds costs it about 2 MiB (its compiled forms
+// and the code made for the states it is drawn with), and an additive item's fog fades it to black,
+// which the fog colour given as black does in the same arithmetic (see `fogBlack`).
+uint32_t SceneKey(bool lit, bool textured, bool ambientFlat, int fogMode, int dirs, int points) {
     if (!lit) ambientFlat = false, dirs = points = 0;
-    return uint32_t(lit) | uint32_t(textured) << 1 | uint32_t(additive) << 2 | uint32_t(ambientFlat) << 3 |
-           uint32_t(fogMode & 3) << 4 | uint32_t(dirs & 7) << 6 | uint32_t(points & 15) << 9;
+    return uint32_t(lit) | uint32_t(textured) << 1 | uint32_t(ambientFlat) << 3 | uint32_t(fogMode & 3) << 4 |
+           uint32_t(dirs & 7) << 6 | uint32_t(points & 15) << 9;
 }
 
 }  // namespace
@@ -156,6 +158,7 @@ struct GlRenderer::Impl {
         } u{};
         uint64_t cameraDraw = 0;  // the camera drawing whose uniforms it holds
         uint32_t pointMask = ~0u;  // which of that camera's point lights its light arrays hold
+        bool fogBlack = false;     // the fog colour it holds is black, for an additive item
     };
     std::map<uint32_t, SceneProgram> scenePrograms;
     SceneProgram& SceneProgramFor(uint32_t key);
@@ -352,10 +355,15 @@ void GlRenderer::Release() {
 
 bool GlRenderer::Init() {
     impl = std::make_unique<Impl>();
-    // The plainest scene variant tells whether the scene program builds here at all.
+    // The plainest scene variant tells whether the scene program builds here at all. It goes again once
+    // it has: most scenes never draw with it, and the driver would hold its compiled forms for nothing
+    // (an item that needs it builds it like any other variant).
     impl->overlay = Link(gl::kOverlayVertex, gl::kOverlayFragment);
-    if (!impl->SceneProgramFor(SceneKey(false, false, false, false, 0, 0, 0)).id || !impl->overlay)
-        return false;
+    const uint32_t plainest = SceneKey(false, false, false, 0, 0, 0);
+    const GLuint probe = impl->SceneProgramFor(plainest).id;
+    impl->scenePrograms.erase(plainest);
+    if (probe) glDeleteProgram(probe);
+    if (!probe || !impl->overlay) return false;
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string_view name = renderer ? renderer : "";
     impl->directToWindow = name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
@@ -509,6 +517,7 @@ void GlRenderer::Impl::DrawCamera(World& world, RenderSystem& rs, Camera& cam, s
         glUniform3f(u.ground, s.ambientGroundColor.r * ai, s.ambientGroundColor.g * ai,
                     s.ambientGroundColor.b * ai);
         glUniform3f(u.fogColor, s.fogColor.r, s.fogColor.g, s.fogColor.b);
+        p.fogBlack = false;
         glUniform3f(u.fogParams, s.fogStartDistance, s.fogEndDistance, s.fogDensity);
         if (dirs > 0) {
             glUniform3fv(u.dirDir, GLsizei(dirs), dirDir.data());
@@ -539,7 +548,7 @@ void GlRenderer::Impl::DrawCamera(World& world, RenderSystem& rs, Camera& cam, s
         const bool additive = !cam.drawsMask && m.shader == ShaderKind::Additive;
         const uint32_t pointMask = !lit ? 0u : pointMasks.empty() ? allPoints : pointMasks[index];
         const uint32_t key =
-            SceneKey(lit, tex != nullptr, additive, ambientFlat, fogMode, dirs, std::popcount(pointMask));
+            SceneKey(lit, tex != nullptr, ambientFlat, fogMode, dirs, std::popcount(pointMask));
         if (key != lastKey) {
             lastKey = key;
             SceneProgram& next = SceneProgramFor(key);
@@ -553,6 +562,14 @@ void GlRenderer::Impl::DrawCamera(World& world, RenderSystem& rs, Camera& cam, s
         if (!program->id) continue;  // its variant did not build (logged once)
         if (lit && program->pointMask != pointMask) givePoints(*program, pointMask);
         const auto& u = program->u;
+        // mix(black, c, f) is c * f exactly: an additive item fades with the fog, never towards its colour.
+        if (additive != program->fogBlack) {
+            program->fogBlack = additive;
+            if (additive)
+                glUniform3f(u.fogColor, 0, 0, 0);
+            else
+                glUniform3f(u.fogColor, s.fogColor.r, s.fogColor.g, s.fogColor.b);
+        }
         if (cam.drawsMask) {
             // The tint's mask: the chosen layers white, everything else black where it stands in front.
             const bool inMask = it.renderer && it.renderer->gameObject() &&
@@ -675,10 +692,9 @@ GlRenderer::Impl::SceneProgram& GlRenderer::Impl::SceneProgramFor(uint32_t key) 
     SceneProgram& p = at->second;
     if (!added) return p;
     const std::string source = fmt::format(
-        "#version 330 core\n#define LIT {}\n#define TEXTURED {}\n#define ADDITIVE {}\n#define AMBIENT_FLAT "
-        "{}\n"
+        "#version 330 core\n#define LIT {}\n#define TEXTURED {}\n#define AMBIENT_FLAT {}\n"
         "#define FOG_MODE {}\n#define DIR_COUNT {}\n#define POINT_COUNT {}\n{}",
-        key & 1, key >> 1 & 1, key >> 2 & 1, key >> 3 & 1, key >> 4 & 3, key >> 6 & 7, key >> 9 & 15,
+        key & 1, key >> 1 & 1, key >> 3 & 1, key >> 4 & 3, key >> 6 & 7, key >> 9 & 15,
         gl::kSceneFragmentBody);
     p.id = Link(gl::kSceneVertex, source.c_str());
     // A failed build stays in the table with no program, so it is reported once and its items left out.

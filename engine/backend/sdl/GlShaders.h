@@ -33,8 +33,9 @@ void main() {
 // The scene's fragment program is built in variants, each with what its items need fixed in advance (lit or
 // not, textured or not, the fog, the number of lights): a software rasteriser runs every fragment through
 // the whole program, and fixed counts let it unroll the light loops and index the light arrays directly.
-// The body follows "#version 330 core" and the variant's defines: LIT, TEXTURED, ADDITIVE, AMBIENT_FLAT,
-// FOG_MODE (0 to 3), DIR_COUNT (0 to 4), POINT_COUNT (0 to 8).
+// The body follows "#version 330 core" and the variant's defines: LIT, TEXTURED, AMBIENT_FLAT, FOG_MODE
+// (0 to 3), DIR_COUNT (0 to 4), POINT_COUNT (0 to 8). An additive item is drawn with the fog colour black,
+// so the fog fades it out instead of tinting it.
 inline constexpr const char* kSceneFragmentBody = R"(
 in vec3 vWorld;
 in vec3 vNormal;
@@ -95,11 +96,7 @@ void main() {
 #elif FOG_MODE == 3
     f = clamp(exp(-(uFogParams.z * vDepth) * (uFogParams.z * vDepth)), 0.0, 1.0);
 #endif
-#if ADDITIVE
-    c = c * f;
-#else
     c = mix(uFogColor, c, f);
-#endif
     fragColor = vec4(c, base.a);
 }
 )";
