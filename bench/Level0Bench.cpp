@@ -532,7 +532,8 @@ void BM_WindowFloorPeakMemory(benchmark::State& state) {
     for (auto _ : state) {
         std::vector<std::string> args = {exe.string(), "--frames", "30"};
         if (const char* smaps = std::getenv("VQZ_PEAK_SMAPS"))
-            args.insert(args.end(), {"--smaps", std::string(smaps) + (state.range(0) ? ".floor-libs" : ".floor")});
+            args.insert(args.end(),
+                        {"--smaps", std::string(smaps) + (state.range(0) ? ".floor-libs" : ".floor")});
         setenv("DISPLAY", x.display.c_str(), 1);
         setenv("SDL_AUDIODRIVER", "dummy", 1);
         const pid_t pid = testing_support::SpawnWithOutput(std::move(args), out.string());
@@ -555,6 +556,10 @@ void BM_WindowFloorPeakMemory(benchmark::State& state) {
     fs::remove(out, ec);
     state.counters["peak_MiB"] = peak;
 }
-BENCHMARK(BM_WindowFloorPeakMemory)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_WindowFloorPeakMemory)
+    ->DenseRange(0, 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 }  // namespace

@@ -6,8 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 #include <memory>
+#include <utility>
 
 #include "engine/backend/sdl/SdlBackend.h"
 #include "engine/core/World.h"

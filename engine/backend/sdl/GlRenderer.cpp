@@ -355,15 +355,9 @@ void GlRenderer::Release() {
 
 bool GlRenderer::Init() {
     impl = std::make_unique<Impl>();
-    // The plainest scene variant tells whether the scene program builds here at all. It goes again once
-    // it has: most scenes never draw with it, and the driver would hold its compiled forms for nothing
-    // (an item that needs it builds it like any other variant).
+    // The plainest scene variant tells whether the scene program builds here at all.
     impl->overlay = Link(gl::kOverlayVertex, gl::kOverlayFragment);
-    const uint32_t plainest = SceneKey(false, false, false, 0, 0, 0);
-    const GLuint probe = impl->SceneProgramFor(plainest).id;
-    impl->scenePrograms.erase(plainest);
-    if (probe) glDeleteProgram(probe);
-    if (!probe || !impl->overlay) return false;
+    if (!impl->SceneProgramFor(SceneKey(false, false, false, 0, 0, 0)).id || !impl->overlay) return false;
     const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
     const std::string_view name = renderer ? renderer : "";
     impl->directToWindow = name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos;
