@@ -118,6 +118,14 @@ uint32_t SceneKey(bool lit, bool textured, bool ambientFlat, int fogMode, int di
            uint32_t(dirs & 7) << 6 | uint32_t(points & 15) << 9;
 }
 
+// The point light slots of the variant that draws an item reached by `lights` point lights: 0, 2, 4 or 8.
+// A slot no light fills holds a dark one, which adds exactly nothing, so an item reached by one light
+// draws the same pixels with the two-light variant for one more step of its loop, and the driver holds
+// one variant fewer (about 2 MiB of its compiled forms each).
+int PointSlots(int lights) {
+    return lights == 0 ? 0 : std::max(2, int(std::bit_ceil(unsigned(lights))));
+}
+
 }  // namespace
 
 struct GlRenderer::Impl {
@@ -481,7 +489,8 @@ void GlRenderer::Impl::DrawCamera(World& world, RenderSystem& rs, Camera& cam, s
         p.pointMask = mask;
         if (mask == 0) return;
         const std::vector<float>*pos = &pointPos, *color = &pointColor, *range = &pointRange;
-        if (mask != allPoints) {
+        const int slots = PointSlots(std::popcount(mask));
+        if (mask != allPoints || slots != points) {
             subPos.clear();
             subColor.clear();
             subRange.clear();
@@ -491,6 +500,11 @@ void GlRenderer::Impl::DrawCamera(World& world, RenderSystem& rs, Camera& cam, s
                 subPos.insert(subPos.end(), pointPos.begin() + 3 * i, pointPos.begin() + 3 * i + 3);
                 subColor.insert(subColor.end(), pointColor.begin() + 3 * i, pointColor.begin() + 3 * i + 3);
                 subRange.push_back(pointRange[size_t(i)]);
+            }
+            while (int(subRange.size()) < slots) {
+                subPos.insert(subPos.end(), {0, 0, 0});
+                subColor.insert(subColor.end(), {0, 0, 0});
+                subRange.push_back(1);
             }
             pos = &subPos, color = &subColor, range = &subRange;
         }
@@ -542,7 +556,7 @@ void GlRenderer::Impl::DrawCamera(World& world, RenderSystem& rs, Camera& cam, s
         const bool additive = !cam.drawsMask && m.shader == ShaderKind::Additive;
         const uint32_t pointMask = !lit ? 0u : pointMasks.empty() ? allPoints : pointMasks[index];
         const uint32_t key =
-            SceneKey(lit, tex != nullptr, ambientFlat, fogMode, dirs, std::popcount(pointMask));
+            SceneKey(lit, tex != nullptr, ambientFlat, fogMode, dirs, PointSlots(std::popcount(pointMask)));
         if (key != lastKey) {
             lastKey = key;
             SceneProgram& next = SceneProgramFor(key);
