@@ -95,30 +95,38 @@ constexpr std::size_t kLine = 64;
 constexpr std::size_t kLargestLines = 4096;
 constexpr std::size_t kLineClasses = kLargestLines / kLine;
 
-// Past the first mebibyte, line blocks come from 2 MiB chunks on huge pages where the system gives them:
-// a frame step over tens of thousands of routines touches a line or two on each of thousands of pages, and
-// with small pages nearly each of those lines costs a walk of the page tables as well.
+// The first mebibyte of line blocks (all a level's few hundred routines need) comes from 256 KiB chunks,
+// every size carved from one chunk in turn. Past it, each size is carved from 2 MiB chunks of its own, on
+// huge pages where the system gives them: with tens of thousands of routines, their frames and their
+// records (sizes of their own) then lie packed one after another in the order they started, the order the
+// frame step walks them, rather than a frame and a record taking turns. The walk's lines then fill every
+// set of the cache (with turns, the lines it skipped held half the sets' places) and with small pages
+// nearly each of them would cost a walk of the page tables as well.
 constexpr std::size_t kHugeChunk = 2 * 1024 * 1024;
 constexpr std::size_t kSmallChunksUpTo = 1024 * 1024;
 
+struct LineCursor {
+    char* at;
+    std::size_t left;
+};
+
 struct LineLists {
     FreeBlock* free[kLineClasses];
-    char* cursor;
-    std::size_t left;
+    LineCursor shared;  // the first mebibyte's
+    LineCursor bySize[kLineClasses];
     std::size_t made;  // bytes of chunks made so far
 };
 
 __attribute__((tls_model("initial-exec"))) thread_local LineLists lineLists{};
 
-char* NewLineChunk(std::size_t& size) {
-    LineLists& l = lineLists;
-    if (l.made < kSmallChunksUpTo) {
-        size = kChunk;
-        l.made += size;
+char* NewLineChunk(LineLists& l, LineCursor& c) {
+    if (&c == &l.shared) {
+        c.left = kChunk;
+        l.made += kChunk;
         return static_cast<char*>(::operator new(kChunk, std::align_val_t{kLine}));
     }
-    size = kHugeChunk;
-    l.made += size;
+    c.left = kHugeChunk;
+    l.made += kHugeChunk;
     void* chunk = ::operator new(kHugeChunk, std::align_val_t{kHugeChunk});
 #if defined(__linux__) && defined(MADV_HUGEPAGE)
     madvise(chunk, kHugeChunk, MADV_HUGEPAGE);  // a hint: without huge pages the chunk works the same
@@ -128,6 +136,17 @@ char* NewLineChunk(std::size_t& size) {
 
 std::size_t LineClassOf(std::size_t size) {
     return (size + kLine - 1) / kLine - (size ? 1 : 0);
+}
+
+// What is left of a chunk goes to its size's list rather than being lost.
+void GiveRest(LineLists& l, LineCursor& c) {
+    if (c.left >= kLine) {
+        auto* rest = reinterpret_cast<FreeBlock*>(c.at);
+        const std::size_t rc = c.left / kLine - 1;
+        rest->next = l.free[rc];
+        l.free[rc] = rest;
+    }
+    c.left = 0;
 }
 }  // namespace
 
@@ -140,18 +159,18 @@ void* AllocateLines(std::size_t size) {
         return b;
     }
     const std::size_t blockSize = (c + 1) * kLine;
-    if (l.left < blockSize) {
-        if (l.left >= kLine) {
-            auto* rest = reinterpret_cast<FreeBlock*>(l.cursor);
-            const std::size_t rc = l.left / kLine - 1;
-            rest->next = l.free[rc];
-            l.free[rc] = rest;
-        }
-        l.cursor = NewLineChunk(l.left);
+    LineCursor* cur = &l.shared;
+    if (l.made >= kSmallChunksUpTo && l.shared.left < blockSize) {
+        GiveRest(l, l.shared);
+        cur = &l.bySize[c];
     }
-    void* block = l.cursor;
-    l.cursor += blockSize;
-    l.left -= blockSize;
+    if (cur->left < blockSize) {
+        GiveRest(l, *cur);
+        cur->at = NewLineChunk(l, *cur);
+    }
+    void* block = cur->at;
+    cur->at += blockSize;
+    cur->left -= blockSize;
     return block;
 }
 

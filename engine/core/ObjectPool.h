@@ -16,8 +16,8 @@ namespace object_pool {
 void* Allocate(std::size_t size);
 void Release(void* block, std::size_t size) noexcept;
 // Blocks on whole 64-byte cache lines, in lists of their own: for records a frame step reads a line at a
-// time (routines' frames and records), so that one never straddles a line it did not need. Blocks made one
-// after another lie one after another.
+// time (routines' frames and records), so that one never straddles a line it did not need. Blocks of one
+// size made one after another lie one after another, apart from those of other sizes.
 void* AllocateLines(std::size_t size);
 void ReleaseLines(void* block, std::size_t size) noexcept;
 }  // namespace object_pool

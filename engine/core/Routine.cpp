@@ -16,6 +16,10 @@ namespace {
 RoutineState* StateOf(Routine::Handle h) {
     return h.promise().state;
 }
+RoutineWaitData& WaitDataOf(RoutineState& s) {
+    if (!s.waitData) s.waitData = std::make_unique<RoutineWaitData>();
+    return *s.waitData;
+}
 }  // namespace
 
 Routine& Routine::operator=(Routine&& o) noexcept {
@@ -89,7 +93,7 @@ void RoutineHandle::await_suspend(Routine::Handle waiter) noexcept {
     ++w->waitNumber;
     w->current = waiter;
     // A stopped target never finishes, so its waiters are never resumed.
-    if (!state->stopped) state->joiners.push_back(w->self);
+    if (!state->stopped) WaitDataOf(*state).joiners.push_back(w->self);
 }
 
 static RoutineState* BeginWait(Routine::Handle h, WaitKind kind) {
@@ -122,13 +126,13 @@ void WaitRealSeconds::await_suspend(Routine::Handle h) noexcept {
 
 void WaitUntil::await_suspend(Routine::Handle h) noexcept {
     RoutineState* s = BeginWait(h, WaitKind::Until);
-    s->predicate = predicate;
+    WaitDataOf(*s).predicate = predicate;
     s->scheduler->OnWait(*s);
 }
 
 void WaitWhile::await_suspend(Routine::Handle h) noexcept {
     RoutineState* s = BeginWait(h, WaitKind::While);
-    s->predicate = predicate;
+    WaitDataOf(*s).predicate = predicate;
     s->scheduler->OnWait(*s);
 }
 
@@ -146,7 +150,7 @@ void AsyncOperation::Complete() {
 
 void AsyncOperation::await_suspend(Routine::Handle h) noexcept {
     RoutineState* s = BeginWait(h, WaitKind::Async);
-    s->operation = data;
+    WaitDataOf(*s).operation = data;
     s->scheduler->OnWait(*s);
 }
 
@@ -387,12 +391,20 @@ bool Ended(const RoutineState* s) {
 bool EarlierStart(const RoutineState* a, const RoutineState* b) {
     return a->serial < b->serial;
 }
+struct ReleaseRecord {
+    void operator()(RoutineState* s) const noexcept {
+        s->~RoutineState();
+        object_pool::ReleaseLines(s, sizeof(RoutineState));
+    }
+};
 }  // namespace
 
 RoutineHandle RoutineScheduler::Start(Component* owner, Routine routine, std::string name) {
     if (!routine.Valid()) return {};
-    // Carved on whole lines, beside the frame the routine's call has just made.
-    auto s = std::allocate_shared<RoutineState>(LinePoolAllocator<RoutineState>{});
+    // Carved on whole lines after the record started before; the shared count goes to the small blocks,
+    // away from the lines the frame step walks.
+    std::shared_ptr<RoutineState> s(new (object_pool::AllocateLines(sizeof(RoutineState))) RoutineState(),
+                                    ReleaseRecord{}, ObjectPoolAllocator<RoutineState>{});
     s->self = s;
     s->owner = owner;
     s->ownerLife = owner->Life();
@@ -478,8 +490,9 @@ void RoutineScheduler::Finish(RoutineState* s) {
     s->root = {};
     s->finished = true;
     Retire(s);
-    auto joiners = std::move(s->joiners);
-    s->joiners.clear();
+    if (!s->waitData || s->waitData->joiners.empty()) return;
+    auto joiners = std::move(s->waitData->joiners);
+    s->waitData->joiners.clear();
     // Waiters continue in the same step the awaited routine ends.
     for (auto& weak : joiners) {
         if (auto w = weak.lock(); w && w->wait == WaitKind::Join && !w->stopped && !w->finished) Resume(w);
@@ -495,7 +508,7 @@ void RoutineScheduler::Kill(RoutineState* s) {
     }
     s->stopped = true;
     Retire(s);
-    s->joiners.clear();
+    if (s->waitData) s->waitData->joiners.clear();
     if (s->root) {
         auto root = s->root;
         s->root = {};
@@ -529,11 +542,11 @@ bool RoutineScheduler::Ready(const RoutineState& s) const {
         case WaitKind::RealSeconds:
             return realTime >= s.until;
         case WaitKind::Until:
-            return frame > s.waitFrame && s.predicate();
+            return frame > s.waitFrame && s.waitData->predicate();
         case WaitKind::While:
-            return frame > s.waitFrame && !s.predicate();
+            return frame > s.waitFrame && !s.waitData->predicate();
         case WaitKind::Async:
-            return s.operation && s.operation->isDone;
+            return s.waitData && s.waitData->operation && s.waitData->operation->isDone;
         default:
             return false;
     }
@@ -549,8 +562,8 @@ void RoutineScheduler::Visit(RoutineState* s) {
     }
     if (Ready(*s)) {
         // Only these waits hold anything (a frame wait leaves the colder part of the record untouched).
-        if (s->wait == WaitKind::Until || s->wait == WaitKind::While) s->predicate = nullptr;
-        if (s->wait == WaitKind::Async) s->operation.reset();
+        if (s->wait == WaitKind::Until || s->wait == WaitKind::While) s->waitData->predicate = nullptr;
+        if (s->wait == WaitKind::Async) s->waitData->operation.reset();
         Resume(s);  // on the live list, or on the retired one once it ends, until Collect
     }
 }
@@ -594,7 +607,9 @@ void RoutineScheduler::ResumeFrameWaiters() {
             RoutineState* s = polled[i++];
             Visit(s);
             if (!Ended(s) && PolledKind(s->wait)) {
-                polled[kept++] = s;
+                // Written back only once something before it left: an unchanged list stays clean in the cache.
+                if (kept != i - 1) polled[kept] = s;
+                ++kept;
             } else {
                 s->polled = false;
             }

@@ -173,10 +173,20 @@ private:
 
 enum class WaitKind : uint8_t { None, NextFrame, GameSeconds, RealSeconds, Until, While, EndOfFrame, Join, Async };
 
+// What only some waits hold (a predicate, an operation, the routines joined on this one): made on the first
+// such wait and kept with the record, so that a routine that only waits frames or seconds is smaller.
+struct RoutineWaitData {
+    std::function<bool()> predicate;
+    std::shared_ptr<AsyncOperation::Data> operation;
+    std::vector<std::weak_ptr<RoutineState>> joiners;
+};
+
 // The scheduler's record of one started routine: the owned coroutine chain and what it waits for. Everything
 // the frame step reads or writes of a waiting routine that comes due (its check, its resume, its next wait
-// and the timer entry that files it) fills the record's first cache line, which starts the record (the
-// record is carved on whole lines); the rest is read only when the routine starts, ends, or waits otherwise.
+// and the timer entry that files it) fills the record's first cache line, which starts the record; the rest
+// (three lines in all) is read only when the routine starts, ends, or waits otherwise. Records are carved on
+// whole lines one after another in start order, the order the frame step walks them, with their shared
+// counts kept apart so that nothing else lies between them.
 struct RoutineState {
     alignas(64) std::coroutine_handle<> current;  // the innermost suspended frame
     RoutineScheduler* scheduler = nullptr;
@@ -202,9 +212,7 @@ struct RoutineState {
     std::shared_ptr<ObjectLife> ownerLife;
     Component* owner = nullptr;
     std::weak_ptr<RoutineState> self;
-    std::function<bool()> predicate;
-    std::shared_ptr<AsyncOperation::Data> operation;
-    std::vector<std::weak_ptr<RoutineState>> joiners;
+    std::unique_ptr<RoutineWaitData> waitData;  // made by the first wait that needs it
     std::string name;
     // Its place among the live routines, and its neighbours among its owner's routines.
     size_t slot = 0;

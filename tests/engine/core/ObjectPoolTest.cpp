@@ -71,6 +71,38 @@ TEST(ObjectPoolTest, BlocksOfEverySizeAreAlignedAndApart) {
     }
 }
 
+TEST(ObjectPoolTest, LineBlocksOfOneSizeLieOneAfterAnotherWhateverElseIsMade) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the pool is off under AddressSanitizer";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the pool is off under AddressSanitizer";
+#endif
+#endif
+    // Past the pool's first mebibyte (held here by blocks of a size of their own), two sizes made in turns,
+    // as routines' frames and records are: each size's blocks still follow one another, so a walk over them
+    // in the order they were made reads packed lines. Sizes nothing else here uses, so the blocks are
+    // carved, not taken from a list; one chunk may end among them.
+    constexpr std::size_t kFiller = 4032;
+    std::vector<void*> filler;
+    for (std::size_t held = 0; held < 1200 * 1024; held += kFiller)
+        filler.push_back(object_pool::AllocateLines(kFiller));
+    constexpr std::size_t kSizes[] = {3008, 3520};
+    constexpr int kEach = 12;
+    std::vector<unsigned char*> made[2];
+    for (int i = 0; i < kEach; ++i)
+        for (int k = 0; k < 2; ++k)
+            made[k].push_back(static_cast<unsigned char*>(object_pool::AllocateLines(kSizes[k])));
+    for (int k = 0; k < 2; ++k) {
+        int apart = 0;
+        for (int i = 1; i < kEach; ++i)
+            if (made[k][size_t(i)] != made[k][size_t(i) - 1] + kSizes[k]) ++apart;
+        EXPECT_LE(apart, 1) << "blocks of " << kSizes[k] << " bytes";
+        for (unsigned char* b : made[k]) object_pool::ReleaseLines(b, kSizes[k]);
+    }
+    for (void* b : filler) object_pool::ReleaseLines(b, kFiller);
+}
+
 class ObjectPoolWorldTest : public testing_support::WorldFixture {};
 
 TEST_F(ObjectPoolWorldTest, ObjectsFreedByTheThousandComeBackWhole) {

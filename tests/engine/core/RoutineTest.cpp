@@ -100,6 +100,26 @@ struct Recorder : Component {
             victim.State()->owner->StopRoutine(victim);
         }
     }
+    // Leaves the list checked every frame in the late phase, for a timed wait.
+    Routine FrameThenLateThenTimed(bool real) {
+        co_await NextFrame{};
+        Mark("next");
+        co_await EndOfFrame{};
+        Mark("end");
+        if (real) {
+            co_await WaitRealSeconds{0.5};
+        } else {
+            co_await WaitSeconds{0.5};
+        }
+        Mark("timed");
+        co_await NextFrame{};
+        Mark("after");
+    }
+    int Count(const std::string& what) const {
+        int n = 0;
+        for (auto& [w, f] : marks) n += w == what;
+        return n;
+    }
     Routine NestedTwoFrames() {
         co_await WaitsNext();
         co_await WaitsNext();
@@ -150,6 +170,24 @@ TEST_F(RoutineTest, WaitKindsResumeOnExactFrames) {
         r->StartRoutine(c.real ? r->WaitsReal(c.seconds) : r->WaitsGame(c.seconds));
         Step(100);
         EXPECT_EQ(r->FrameOf(c.real ? "real" : "game"), c.frame);
+    }
+}
+
+TEST_F(RoutineTest, ATimedWaitBegunInTheLatePhaseResumesOnceWhenDue) {
+    // The routine is still on the list checked every frame when its timed wait begins: it resumes from its
+    // timer, once, and its next frame wait counts from there.
+    for (bool real : {false, true}) {
+        SCOPED_TRACE(real ? "real clock" : "game clock");
+        TearDown();
+        SetUp();
+        Recorder* r = Make();
+        r->StartRoutine(r->FrameThenLateThenTimed(real));
+        Step(40);
+        EXPECT_EQ(r->FrameOf("next"), 1);
+        EXPECT_EQ(r->FrameOf("end"), 1);
+        EXPECT_EQ(r->FrameOf("timed"), 33);
+        EXPECT_EQ(r->FrameOf("after"), 34);
+        for (const char* m : {"next", "end", "timed", "after"}) EXPECT_EQ(r->Count(m), 1) << m;
     }
 }
 
