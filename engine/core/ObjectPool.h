@@ -37,20 +37,4 @@ struct ObjectPoolAllocator {
     }
 };
 
-// The same for records aligned to a cache line.
-template <typename T>
-struct LinePoolAllocator {
-    using value_type = T;
-    static_assert(alignof(T) <= 64, "line blocks are aligned to 64 bytes");
-    LinePoolAllocator() = default;
-    template <typename U>
-    LinePoolAllocator(const LinePoolAllocator<U>&) {}
-    T* allocate(std::size_t n) { return static_cast<T*>(object_pool::AllocateLines(n * sizeof(T))); }
-    void deallocate(T* p, std::size_t n) noexcept { object_pool::ReleaseLines(p, n * sizeof(T)); }
-    template <typename U>
-    bool operator==(const LinePoolAllocator<U>&) const {
-        return true;
-    }
-};
-
 }  // namespace engine
