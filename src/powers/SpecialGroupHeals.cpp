@@ -6,7 +6,9 @@
 
 #include <fmt/format.h>
 
+#include "board/CharacterStat_Text.h"
 #include "board/EnvironmentEffects.h"
+#include "board/LocalFormat.h"
 #include "board/triggers/TriggerStandard.h"
 #include "characters/CharacterStateControl.h"
 #include "characters/CharacterView.h"
@@ -98,8 +100,8 @@ std::string SpecialHealAll::GetPowerName() {
 }
 std::string SpecialHealAll::GetDescription() {
     std::string text = PowerTerm("Power/Desc/HealAll");
-    ReplaceAll(text, "@", std::string(engine::EnumName(scaledByStat)));
-    ReplaceAll(text, "#", fmt::format("{}", healScalar));
+    ReplaceAll(text, "@", CharacterStat_Text::GetStatName(scaledByStat));
+    ReplaceAll(text, "#", LocalFormat::Decimal(healScalar));
     return text;
 }
 std::string SpecialHealAll::GetDamageString() {

@@ -85,7 +85,7 @@ std::string SpecialDodgeABullet::GetDescription() {
     return PowerTerm("Power/Desc/DodgeABullet");
 }
 std::string SpecialDodgeABullet::GetDurationString() {
-    return "Next Ranged Attack";
+    return PowerTerm("Power/Duration/NextRangedAttack");
 }
 bool SpecialDodgeABullet::ShouldShowPowerDisplay() {
     return isActive;
@@ -101,7 +101,7 @@ std::string SpecialBulletCatch::GetDescription() {
     return PowerTerm("Power/Desc/BulletCatch");
 }
 std::string SpecialBulletCatch::GetDurationString() {
-    return "Next Ranged Attack";
+    return PowerTerm("Power/Duration/NextRangedAttack");
 }
 bool SpecialBulletCatch::Matches(engine::Component* dealer) const {
     return dynamic_cast<Projectile*>(dealer);

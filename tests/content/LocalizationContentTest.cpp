@@ -154,9 +154,6 @@ void WordsShownWithoutATerm(const Json& j, const std::string& at, std::vector<st
 }
 
 TEST(LocalizationContent, EveryWordATemplateOrSceneShowsIsATerm) {
-    // The travel clock's stand-in until the world map writes its hours, which stay English as they stand.
-    const std::set<std::string> writtenByTheCode = {
-        "Scenes/CutScene-Ch2-0-WorldMap.json: /PrologueUI/Clock/Hours: \"0 hrs\""};
     int files = 0;
     for (const char* folder : {"Prefabs", "Scenes"})
         for (const auto& e : std::filesystem::recursive_directory_iterator(kData / folder)) {
@@ -165,8 +162,7 @@ TEST(LocalizationContent, EveryWordATemplateOrSceneShowsIsATerm) {
             const std::string file = std::filesystem::relative(e.path(), kData).generic_string();
             std::vector<std::string> shown;
             WordsShownWithoutATerm(Json::parse(ReadFile(e.path()), nullptr, false), "", shown);
-            for (const std::string& s : shown)
-                if (!writtenByTheCode.count(file + ": " + s)) ADD_FAILURE() << file << ": " << s;
+            for (const std::string& s : shown) ADD_FAILURE() << file << ": " << s;
         }
     EXPECT_GT(files, 100);
 }
