@@ -64,6 +64,11 @@ std::string StatusEffectPages::PageText(int index, int count) {
         std::to_string(index + 1));
 }
 
+std::string StatusEffectPages::NoPageText() {
+    return UICardPanel::ReplaceHash(
+        engine::ReplaceAll(engine::Localization::Get("Effect/PageOf"), "<MAX>", "-"), "-");
+}
+
 int StatusEffectPages::Next(int index, int count) {
     if (count <= 0) return index;
     return ((index + 1) % count + count) % count;

@@ -262,7 +262,7 @@ engine::Routine SpecialChaosShield::CharacterPowerActivated() {
     isActive = true;
     owner->immuneToPowers = true;
     if (auto* malady = dynamic_cast<MaladyView*>(ModelOf(owner.get()))) malady->ChaosShieldFXActivate();
-    owner->ShowBanner(engine::ToUpperAscii(PowerTerm("Power/Name/ChaosShield")));
+    owner->ShowBanner(engine::ToUpperLatin(PowerTerm("Power/Name/ChaosShield")));
     co_await engine::WaitSeconds{0.25f};
     if (!self || !owner) co_return;
     co_await engine::WaitSeconds{0.75f};

@@ -277,10 +277,6 @@ const std::set<std::string> kPending = {
     "LevelRenderJusticeInterior",
     "LevelRenderTrainCockpit",
     "PrefabLightmapData",
-    // ---- the languages work ----
-    // src/frontend/title/
-    "UITransitionTitleDeleteAllDataConfirmation",
-    "UITransitionTitleLanguageSelectDialog",
     // ---- the powers, items, characters, frontend, shops and engine work ----
     // engine/audio/
     "AudioListener",
@@ -318,10 +314,6 @@ const std::set<std::string> kPending = {
     "SplashScreen_RetailDemo",
     // src/frontend/title/
     "UITitleScreen",
-    "UITransitionTitleAchievements",
-    "UITransitionTitleAppStoreRating",
-    "UITransitionTitleInfo",
-    "UITransitionTitleRating",
     // src/items/
     "CollectibleRenderRoot",
     "TriggerPickupAutoCollect",

@@ -35,15 +35,15 @@ TEST_F(ScreenTourPlaythroughTest, EveryScreenOpensWithItsTextsAndButtons) {
         EXPECT_GT(texts, 0) << screen.name << " shows no text";
     });
     const std::vector<std::string> expected = {
-        "title/begin",        "title/profiles",   "title/profile-name", "title/profiles-one",
-        "title/menu",         "title/settings",   "title/difficulty",   "title/movies",
-        "title/quit",         "title/message",    "title/confirm",      "title/resolution",
-        "title/achievements", "map/intro-1",      "map/intro-2",        "map/intro-3",
-        "map/intro-message",  "map/hub",          "shop/info",          "shop/powers",
-        "shop/armoury",       "shop/talents",     "shop/refinery",      "shop/replay",
-        "conversation",       "map/party-chat",   "map/info",           "map/mission",
-        "map/party",          "level/start-card", "level/hud",          "level/options",
-        "level/failed",       "level/victory"};
+        "title/begin",      "title/profiles",   "title/profile-name", "title/profiles-one",
+        "title/menu",       "title/settings",   "title/language",     "title/delete-all",
+        "title/difficulty", "title/movies",     "title/quit",         "title/message",
+        "title/confirm",    "title/resolution", "title/achievements", "map/intro-1",
+        "map/intro-2",      "map/intro-3",      "map/intro-message",  "map/hub",
+        "shop/info",        "shop/powers",      "shop/armoury",       "shop/talents",
+        "shop/refinery",    "shop/replay",      "conversation",       "map/party-chat",
+        "map/info",         "map/mission",      "map/party",          "level/start-card",
+        "level/hud",        "level/options",    "level/failed",       "level/victory"};
     EXPECT_EQ(seen, expected);
 }
 
