@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include "board/CharacterStat_Text.h"
+#include "board/HealthText.h"
 #include "board/LocalFormat.h"
 #include "characters/CharacterStateControl.h"
 #include "characters/CharacterView.h"
@@ -77,7 +78,7 @@ engine::Routine SpecialHeal::PowerAction() {
     if (!healed) co_return;
 
     if (CharacterView* target = healed->characterModelRef.get())
-        target->DisplayUIInfo(fmt::format("+{} HP", amount), false);
+        target->DisplayUIInfo(HealthText::Plain(amount), false);
     co_await engine::WaitSeconds{1.0f};
 }
 

@@ -16,6 +16,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Text.h"
 #include "engine/core/Transform.h"
+#include "engine/loc/Localization.h"
 #include "powers/PowerCommon.h"
 #include "powers/SpecialSelfBuffs.h"
 #include "powers/TargetedShotSteps.h"
@@ -267,7 +268,8 @@ engine::Routine SpecialChaosShield::CharacterPowerActivated() {
     if (!self || !owner) co_return;
     co_await engine::WaitSeconds{0.75f};
     if (!self || !owner) co_return;
-    if (CharacterView* model = ModelOf(owner.get())) model->DisplayUIInfo("IMMUNE TO POWERS", false);
+    if (CharacterView* model = ModelOf(owner.get()))
+        model->DisplayUIInfo(engine::Localization::Get("Combat/ImmuneToPowers"), false);
     co_await engine::WaitSeconds{1.5f};
 }
 

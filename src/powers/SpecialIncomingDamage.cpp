@@ -11,6 +11,7 @@
 #include "engine/content/Reflection.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Text.h"
 #include "engine/core/Transform.h"
 #include "powers/PowerCommon.h"
 #include "powers/SpecialSelfBuffs.h"
@@ -193,7 +194,8 @@ int SpecialAbsorbEnergy::GetAttackScoreModificationOnDamage(int modify) {
     if (TriggerStandard* hit = onHitTrigger.get()) {
         hit->Activate();
         if (characterStateController)
-            characterStateController->ShowBanner("+" + std::to_string(-modify) + " ATTACK");
+            characterStateController->ShowBanner(
+                engine::ReplaceAll(PowerTerm("Combat/AttackBonus"), "#", std::to_string(-modify)));
     }
     return engine::Mathf::RoundToInt(damageFactor * static_cast<float>(modify));
 }
