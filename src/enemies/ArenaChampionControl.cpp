@@ -166,8 +166,8 @@ engine::Routine ArenaChampionControl::DrainHighestPower(engine::Ref<CharacterSta
             if (model) fx->transform().SetPosition(model->preferredAttackTransform().position());
             fx->Activate();
         }
-    const char* text = DrainedPowerText(power->GetPowerType());
-    if (model && *text) model->DisplayUIInfo(text, false);
+    const std::string text = DrainedPowerText(power->GetPowerType());
+    if (model && !text.empty()) model->DisplayUIInfo(text, false);
     co_await engine::WaitSeconds{kDrainWait};
 }
 

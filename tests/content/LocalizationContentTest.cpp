@@ -12,10 +12,12 @@
 #include <sstream>
 
 #include "ContentTerms.h"
+#include "board/GemColour.h"
 #include "engine/content/Reflection.h"
 #include "engine/content/SourceDataDir.h"
 #include "engine/core/Log.h"
 #include "engine/loc/Localization.h"
+#include "engine/render/QualitySettings.h"
 
 using content_terms::LeftInEnglish;
 using namespace engine;
@@ -124,6 +126,19 @@ TEST(LocalizationContent, EveryTermNamedInTheCodeExists) {
         for (const std::string& f : files) where += (where.empty() ? "" : ", ") + f;
         ADD_FAILURE() << "missing term " << term << " (" << where << ")";
     }
+}
+
+// Terms the code builds from a name of its own (a quality level, a gem colour): each name has its term.
+TEST(LocalizationContent, EveryTermTheCodeBuildsFromANameExists) {
+    LoadTables();
+    std::vector<std::string> built;
+    for (const std::string& name : QualitySettings::names())
+        built.push_back("Start/Settings/Quality/" + name);
+    for (const char* name : {"None", "Fast", "Good"})
+        built.push_back(std::string("Start/Settings/Antialiasing/") + name);
+    for (const auto& member : EnumMembers<game::GemColour>())
+        built.push_back("Gem/Colour/" + std::string(member.name));
+    for (const std::string& term : built) EXPECT_TRUE(Localization::HasTerm(term)) << "missing term " << term;
 }
 
 // The words a template or scene writes into a text box itself, where no term replaces them: they would read
