@@ -3,6 +3,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 #include <cmath>
@@ -77,6 +78,17 @@ std::string LocalFormat::Decimal(double value) {
     if (CurrentForm() != Form::English)
         if (auto dot = text.find('.'); dot != std::string::npos) text[dot] = ',';
     return text;
+}
+
+std::string LocalFormat::Fixed(double value, int places) {
+    std::string text = fmt::format("{:.{}f}", value, std::max(places, 0));
+    if (CurrentForm() != Form::English)
+        if (auto dot = text.find('.'); dot != std::string::npos) text[dot] = ',';
+    return text;
+}
+
+std::string LocalFormat::Percent(long long value) {
+    return CurrentForm() == Form::English ? std::to_string(value) + "%" : std::to_string(value) + "\u00A0%";
 }
 
 std::optional<std::tm> LocalFormat::ParseEnglishDateTime(std::string_view text) {

@@ -20,6 +20,10 @@ public:
     static std::string Number(long long value);
     // A decimal as short as it reads exactly to two places: "1.5", "1,5", "2".
     static std::string Decimal(double value);
+    // A decimal with exactly `places` places: "1.50", "1,50".
+    static std::string Fixed(double value, int places);
+    // A share as a whole percentage: "25%" in English, "25 %" with a no-break space in German and French.
+    static std::string Percent(long long value);
     // Reads back the English form DateTime writes ("5 Mar 2024 14:07"), as stored texts carry it.
     static std::optional<std::tm> ParseEnglishDateTime(std::string_view text);
 };

@@ -27,10 +27,12 @@ TEST_F(LocalFormatTest, EachLanguageWritesDatesAndNumbersItsOwnWay) {
         const char* number;
         const char* negative;
         const char* decimal;
+        const char* percent;
+        const char* fixed;
     } cases[] = {
-        {"English", "5 Mar 2024 14:07", "11,234", "-1,234,567", "1.5"},
-        {"German", "05.03.2024 14:07", "11.234", "-1.234.567", "1,5"},
-        {"French", "05/03/2024 14:07", "11\u00A0234", "-1\u00A0234\u00A0567", "1,5"},
+        {"English", "5 Mar 2024 14:07", "11,234", "-1,234,567", "1.5", "25%", "1.50"},
+        {"German", "05.03.2024 14:07", "11.234", "-1.234.567", "1,5", "25\u00A0%", "1,50"},
+        {"French", "05/03/2024 14:07", "11\u00A0234", "-1\u00A0234\u00A0567", "1,5", "25\u00A0%", "1,50"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
@@ -41,6 +43,8 @@ TEST_F(LocalFormatTest, EachLanguageWritesDatesAndNumbersItsOwnWay) {
         EXPECT_EQ(LocalFormat::Number(999), "999");
         EXPECT_EQ(LocalFormat::Decimal(1.5), c.decimal);
         EXPECT_EQ(LocalFormat::Decimal(2.0), "2");
+        EXPECT_EQ(LocalFormat::Percent(25), c.percent);
+        EXPECT_EQ(LocalFormat::Fixed(1.5, 2), c.fixed);
     }
 }
 
