@@ -258,6 +258,8 @@ def campaign():
             roads = [road + [(road[-1][0] + 120, road[-1][1]), (590, road[-1][1]), (590, 20)],
                      [(590, 170), (590, -130)]]
         R.add("Sprites/WorldMap/Chapter%dMap" % n, maps.chapter_map(n, locs, roads, shops), 1280, 720)
+        if n == 1:  # the map the wake-up story turns to evening
+            R.add("Sprites/WorldMap/Chapter1MapDusk", maps.chapter_map(n, locs, roads, shops, dusk=True), 1280, 720)
     R.add("Sprites/Title/Backdrop", maps.title_backdrop(), 1280, 720)
 
 
@@ -282,10 +284,10 @@ def wire_group(group, ground):
     for c in group["children"]:
         if ground and (c["name"].startswith("Road") or c["name"] in maps_landmarks()):
             continue
-        if ground and c["name"] == "Ground":
+        if ground and c["name"] in ("Ground", "GroundDusk"):
             for comp in c["components"]:
                 if comp["type"] == "Image":
-                    comp["fields"]["sprite"] = ground
+                    comp["fields"]["sprite"] = ground + ("Dusk" if c["name"] == "GroundDusk" else "")
                     comp["fields"]["color"] = [1, 1, 1, 1]
         kids.append(c)
     group["children"] = kids
@@ -315,7 +317,7 @@ def wire_group(group, ground):
 
 
 def maps_landmarks():
-    return {"GroundDusk", "Canal", "OldWall", "Towers", "SludgePool", "Chimneys", "Pipeline", "Crater", "Ship",
+    return {"Canal", "OldWall", "Towers", "SludgePool", "Chimneys", "Pipeline", "Crater", "Ship",
             "Beacon"}
 
 

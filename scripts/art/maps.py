@@ -78,26 +78,78 @@ def road(points, t):
 
 
 def building(x, y, t, kind, key):
-    """A compound at a location: a pad, a house or hall whose roof shows above the location's icon."""
+    """A place at a location, its look chosen from the location's name: a chapel's spire, a dock's crane,
+    a yard's fence, a tower block, a factory's saw roof, a lab's cross, a train, a dome, or a house. The
+    location's icon stands on its front, so the roof and sides show around it."""
     k = seed(key)
     cx, cy = sx(x), sy(y)
-    w = 96 + k % 30
-    body = ellipse(cx, cy + 30, w * 0.75, 30, "#000000", width=0, extra='opacity="0.18"')
-    body += rect(cx - w / 2, cy - 44, w, 70, t["wall"], width=4, r=3)
-    roof = t["roof"] if kind != "story" else "#8a3a3a"
-    body += path("M%s %s L%s %s L%s %s Z" % (cx - w / 2 - 8, cy - 40, cx, cy - 76 - k % 14, cx + w / 2 + 8,
-                                             cy - 40), roof, width=4)
-    body += path("M%s %s L%s %s" % (cx - w / 2 - 2, cy - 46, cx - 6, cy - 72), "none", stroke="#ffffff",
-                 width=3, extra='opacity="0.35"')
-    for i in range(3):
-        body += rect(cx - w / 2 + 10 + i * (w - 20) / 3, cy - 30, 12, 12, "#f0d890", width=2.5)
-    return body
+    wall, roof = t["wall"], t["roof"]
+    b = ellipse(cx, cy + 30, 78, 28, "#000000", width=0, extra='opacity="0.2"')
+
+    def windows(x0, y0, n, rows=1, step=22):
+        return "".join(rect(x0 + i * step, y0 + r * 20, 11, 11, "#f0d890", width=2.5)
+                       for i in range(n) for r in range(rows))
+
+    def has(*words):
+        return any(w in key for w in words)
+
+    if has("Chapel", "Colony"):
+        b += rect(cx - 46, cy - 40, 92, 66, wall, width=4) + rect(cx - 14, cy - 96, 28, 60, wall, width=4)
+        b += path("M%s %s L%s %s L%s %s Z" % (cx - 18, cy - 94, cx, cy - 128, cx + 18, cy - 94), roof, width=4)
+        b += path("M%s %s L%s %s L%s %s Z" % (cx - 52, cy - 38, cx, cy - 62, cx + 52, cy - 38), roof, width=4)
+        b += path("M%s %s L%s %s M%s %s L%s %s" % (cx, cy - 128, cx, cy - 144, cx - 7, cy - 138, cx + 7,
+                                                   cy - 138), "none", width=3.5)
+    elif has("Dock", "Bay", "Canal", "Sewer", "Lock"):
+        b += rect(cx - 60, cy - 34, 120, 60, wall, width=4) + rect(cx - 60, cy - 42, 120, 10, roof, width=4)
+        b += path("M%s %s L%s %s L%s %s" % (cx + 40, cy - 34, cx + 40, cy - 110, cx - 30, cy - 110), "none",
+                  stroke="#d8a030", width=7)
+        b += path("M%s %s L%s %s" % (cx - 26, cy - 110, cx - 26, cy - 80), "none", width=2.5)
+        b += rect(cx - 36, cy - 80, 20, 14, "#7a5a3a", width=3)
+    elif has("Yard", "Training", "Arena", "Pit", "Ground", "Duel", "Range", "Barricade", "Line"):
+        b += rect(cx - 70, cy - 60, 140, 92, "#8a7a5a" if t["deco"] != "rock" else "#4a5468", width=4, r=6)
+        for i in range(8):
+            b += path("M%s %s L%s %s" % (cx - 66 + i * 19, cy - 66, cx - 66 + i * 19, cy - 50), "none",
+                      stroke="#6a4a2a", width=4)
+        b += rect(cx - 70, cy - 58, 140, 6, "#6a4a2a", width=2)
+        b += circle(cx - 48, cy - 30, 8, "#c04040", width=3) + circle(cx + 48, cy - 30, 8, "#4060c0", width=3)
+    elif has("Rooftop", "Tower", "Lobby", "Street", "Ward", "Hall", "Entry"):
+        b += rect(cx - 34, cy - 112, 68, 140, wall, width=4) + rect(cx - 38, cy - 118, 76, 10, roof, width=4)
+        b += windows(cx - 24, cy - 100, 3, 5, 18)
+    elif has("Foundry", "Workshop", "Plant", "Refinery", "Depot", "Hideout", "Den", "Lab", "Clinic"):
+        b += rect(cx - 62, cy - 40, 124, 66, wall, width=4)
+        for i in range(4):
+            x0 = cx - 62 + i * 31
+            b += path("M%s %s L%s %s L%s %s Z" % (x0, cy - 40, x0 + 31, cy - 62, x0 + 31, cy - 40), roof, width=4)
+        if has("Lab", "Clinic"):
+            b += rect(cx - 10, cy - 96, 20, 40, "#ffffff", width=3) + rect(cx - 22, cy - 84, 44, 16, "#ffffff",
+                                                                         width=3)
+            b += rect(cx - 6, cy - 92, 12, 32, "#d04040", width=0) + rect(cx - 18, cy - 80, 36, 8, "#d04040",
+                                                                        width=0)
+        else:
+            b += rect(cx + 32, cy - 110, 20, 72, "#6a5a50", width=4)
+            b += ellipse(cx + 42, cy - 118, 22, 10, "#d0c8c0", width=0, extra='opacity="0.5"')
+    elif has("Train"):
+        b += rect(cx - 72, cy - 30, 144, 44, "#8a3a2a", width=4, r=8) + windows(cx - 60, cy - 22, 6, 1, 21)
+        b += path("M%s %s L%s %s" % (cx - 90, cy + 22, cx + 90, cy + 22), "none", width=5)
+    elif has("Core", "Reactor", "Engine", "Pole", "Heart", "Stand", "Pods", "Servitor", "Terminal", "Bridge",
+             "Market", "Room"):
+        b += path("M%s %s Q%s %s %s %s Z" % (cx - 66, cy + 20, cx, cy - 130, cx + 66, cy + 20), roof, width=4)
+        b += path("M%s %s Q%s %s %s %s" % (cx - 50, cy - 10, cx - 40, cy - 80, cx - 6, cy - 92), "none",
+                  stroke="#ffffff", width=4, extra='opacity="0.3"')
+        b += circle(cx, cy - 60, 10, "#f0d080", width=3)
+    else:
+        w = 96 + k % 30
+        b += rect(cx - w / 2, cy - 44, w, 70, wall, width=4, r=3)
+        b += path("M%s %s L%s %s L%s %s Z" % (cx - w / 2 - 8, cy - 40, cx, cy - 76 - k % 14, cx + w / 2 + 8,
+                                              cy - 40), roof, width=4)
+        b += windows(cx - w / 2 + 10, cy - 30, 3, 1, (w - 20) / 3)
+    return b
 
 
 def shop(x, y, kind):
     """The hub's buildings: justice station (a beacon tower), armoury (a fort), talent hall (columns),
-    refinery (a chimney and vat)."""
-    cx, cy = sx(x), sy(y)
+    refinery (a chimney and vat). Those at the map's east edge stand a little inwards."""
+    cx, cy = min(sx(x), W - 70), sy(y)
     b = ellipse(cx, cy + 34, 80, 26, "#000000", width=0, extra='opacity="0.2"')
     if kind == "Station":
         b += rect(cx - 50, cy - 30, 100, 60, "#d8dce4", width=4, r=4)
@@ -169,8 +221,9 @@ def landmarks(n, t):
             circle(1080, 84, 8, "#f0d080", width=3) + circle(1140, 80, 8, "#f0d080", width=3))
 
 
-def chapter_map(n, locations, roads, shops):
-    """locations: [(name, x, y, kind)], roads: [[(x, y), ...]], shops: [(kind, x, y)]."""
+def chapter_map(n, locations, roads, shops, dusk=False):
+    """locations: [(name, x, y, kind)], roads: [[(x, y), ...]], shops: [(kind, x, y)]. At dusk the same map
+    lies under a violet evening with its windows lit."""
     t = THEMES[n]
     defs, body = ground(t, n)
     body += water(n, t) + landmarks(n, t)
@@ -187,6 +240,10 @@ def chapter_map(n, locations, roads, shops):
         body += building(x, y, t, kind, name)
     for kind, x, y in shops:
         body += shop(x, y, kind)
+    if dusk:
+        body += rect(0, 0, W, H, "#2a1a4a", width=0, extra='opacity="0.45"')
+        for name, x, y, _ in locations:
+            body += circle(sx(x), sy(y) - 30, 60, "#f8d890", width=0, extra='opacity="0.12"')
     body += rect(0, 0, W, H, "url(#vig)", width=0)
     return doc(W, H, body, defs)
 
