@@ -261,6 +261,30 @@ def campaign():
         if n == 1:  # the map the wake-up story turns to evening
             R.add("Sprites/WorldMap/Chapter1MapDusk", maps.chapter_map(n, locs, roads, shops, dusk=True), 1280, 720)
     R.add("Sprites/Title/Backdrop", maps.title_backdrop(), 1280, 720)
+    for kind in ("Yard", "Dusk", "Plain"):
+        R.add("Sprites/Panels/" + kind, maps.panel_background(kind), 580, 450)
+
+
+def wire_panels():
+    """The comic panels' backdrops are pictures; the plain one keeps each panel's own tint."""
+    rel = "Prefabs/UIObjects/UIDialogue.json"
+    tpl, ind = load(rel)
+
+    def walk(node):
+        for ch in node.get("children", []):
+            if ch["name"] in ("Yard", "Dusk", "Plain") and ch.get("children"):
+                tint = [1, 1, 1, 1]
+                if ch["name"] == "Plain":
+                    first = ch["children"][0]
+                    tint = next((c["fields"].get("color", tint) for c in first["components"] if c["type"] == "Image"),
+                                tint)
+                ch["children"] = [{"name": "Picture", "components": [
+                    {"type": "RectTransform", "fields": {"sizeDelta": [580, 450]}},
+                    {"type": "Image", "fields": {"sprite": "Sprites/Panels/" + ch["name"], "color": tint,
+                                                 "raycastTarget": False}}]}]
+            walk(ch)
+    walk(tpl)
+    save(rel, tpl, ind)
 
 
 def wire_maps():
@@ -291,6 +315,10 @@ def wire_group(group, ground):
                     comp["fields"]["color"] = [1, 1, 1, 1]
         kids.append(c)
     group["children"] = kids
+    # a location's place is drawn on the map: the old marker bar under it goes
+    for c in group["children"]:
+        if any(x["type"] == "MapLocation" for x in c.get("components", [])):
+            c["children"] = [ch for ch in c.get("children", []) if ch["name"] != "Marker"]
     signs = {"buttonMainMission": "Mission", "buttonJusticeStation": "JusticeStation",
              "buttonArmoury": "Armoury", "buttonTalentTerminal": "TalentTerminal",
              "buttonBroadcastTower": "BroadcastTower"}
@@ -360,6 +388,7 @@ def main():
     campaign()
     wire_maps()
     wire_title()
+    wire_panels()
     n = R.run(only)
     print("drew %d pictures" % n)
 

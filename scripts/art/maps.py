@@ -200,7 +200,7 @@ def landmarks(n, t):
     if n == 1:
         return (rect(1130, 540, 20, 70, "#e8e0d0", width=4) + path("M1124 540 L1140 510 L1156 540 Z", "#c04030",
                                                                   width=4) +
-                rect(960, 640, 120, 14, "#7a5a3a", width=3) + rect(40, 40, 180, 20, "#8a7a5a", width=3, r=3))
+                rect(960, 640, 120, 14, "#7a5a3a", width=3))
     if n == 2:
         body = rect(80, 30, 320, 34, "#8a8478", width=4)
         for i in range(8):
@@ -320,12 +320,71 @@ def title_backdrop():
             body += path("M%s %s L%s %s L%s %s L%s %s Z" % (x0, y0, x0 + xw0, y0, x1 + xw1, y1, x1, y1), col,
                          width=3, extra='opacity="0.9"')
     body += rect(0, 480, W, 240, "#000000", width=0, extra='opacity="0.15"')
-    # four silhouettes on the yard's edge, the heroes watching the city
-    for i, (hx, hh) in enumerate(((470, 120), (560, 132), (700, 126), (790, 112))):
-        body += path("M%s %s Q%s %s %s %s L%s %s Q%s %s %s %s Z" % (
-            hx - 26, 560, hx - 28, 560 - hh * 0.6, hx, 560 - hh * 0.62, hx + 0, 560 - hh * 0.62,
-            hx + 28, 560 - hh * 0.6, hx + 26, 560), "#151220", width=0)
-        body += circle(hx, 560 - hh * 0.8, hh * 0.14, "#151220", width=0)
+    # the four heroes on the yard's edge, seen from behind, watching the city: Rose's blade on her back,
+    # Wolf's long gun, Doc's coat, Seven's long hair
+    def figure(x, hgt, extra):
+        s = hgt / 120.0
+        d = ("M{a} 560 L{b} 520 L{c} 470 Q{d} 446 {e} 444 L{f} 444 Q{g} 446 {h} 470 L{i} 520 L{j} 560 Z".format(
+            a=x - 16 * s, b=x - 14 * s, c=x - 24 * s, d=x - 22 * s, e=x - 10 * s, f=x + 10 * s, g=x + 22 * s,
+            h=x + 24 * s, i=x + 14 * s, j=x + 16 * s))
+        return (path(d, "#151220", width=0) + circle(x, 560 - hgt * 1.0, 12 * s, "#151220", width=0) +
+                path("M%s %s L%s %s" % (x - 10 * s, 560, x - 6 * s, 520), "none", stroke="#2a2438", width=2) + extra)
+    body += figure(470, 118, path("M452 430 L500 500", "none", stroke="#151220", width=6))
+    body += figure(560, 130, path("M580 420 L596 520", "none", stroke="#151220", width=7))
+    body += figure(700, 124, path("M676 470 L670 560 L730 560 L724 470 Z", "#151220", width=0))
+    body += figure(790, 112, path("M780 452 Q772 490 778 510 L802 510 Q808 490 800 452 Z", "#151220", width=0))
+    # rim light from the sunset on their right sides
+    for x, hgt in ((470, 118), (560, 130), (700, 124), (790, 112)):
+        body += path("M%s %s L%s %s" % (x + 22 * hgt / 120, 470, x + 14 * hgt / 120, 520), "none", stroke="#f0a070",
+                     width=2, extra='opacity="0.7"')
     body += rect(0, 0, W, H, "url(#vig2)", width=0)
     defs += rad("vig2", [(0.6, "#000000", 0), (1, "#000000", 0.5)], 0.5, 0.5, 0.75)
     return doc(W, H, body, defs)
+
+
+def panel_background(kind):
+    """The comic panels' backdrops, 580 x 450: the yard by day (its sky the colour the panels always had),
+    the city at dusk, and a plain halftone burst that each panel tints with its own colour."""
+    w, h = 580, 450
+    defs = ""
+    if kind == "Yard":
+        body = rect(0, 0, w, 300, "#8c99ad", width=0)
+        body += ellipse(420, 70, 70, 18, "#b8c2d0", width=0) + ellipse(150, 110, 50, 12, "#b8c2d0", width=0)
+        body += rect(20, 80, 120, 220, "#5a4d45", width=4) + rect(140, 150, 180, 150, "#6e6056", width=4)
+        for i in range(4):
+            body += rect(36 + i * 24, 100, 12, 170, "#4a3f38", width=0, extra='opacity="0.6"')
+        body += rect(0, 300, w, 150, "#6b5c4d", width=0)
+        cols = [SCHOOLS[k][0] for k in ("Health", "Melee", "Ranged", "Will")]
+        for i in range(9):
+            body += path("M%s 330 L%s 330 L%s 450 L%s 450 Z" % (i * 70 - 20, i * 70 + 40, i * 80 + 10, i * 80 - 60),
+                         cols[i % 4], width=3, extra='opacity="0.5"')
+        body += rect(400, 230, 70, 70, "#9a7a4a", width=4) + path("M400 230 L470 300 M470 230 L400 300", "none",
+                                                                  width=3)
+    elif kind == "Dusk":
+        defs = lin("dk", [(0, "#2a1f3c", 1), (0.6, "#73405a", 1), (1, "#c8705a", 1)])
+        body = rect(0, 0, w, 330, "url(#dk)", width=0)
+        body += circle(430, 300, 60, "#f4b070", width=0, extra='opacity="0.6"')
+        x, k = 0, seed("panel-dusk")
+        while x < w:
+            k = (k * 1103515245 + 12345) & 0x7fffffff
+            bw, bh = 40 + k % 50, 60 + (k >> 8) % 160
+            body += rect(x, 330 - bh, bw, bh, "#2c2236", width=3)
+            for j in range(bh // 34):
+                if (k >> j) & 1:
+                    body += rect(x + 10, 340 - bh + j * 30, 8, 8, "#f8d890", width=0)
+            x += bw + 4
+        body += rect(0, 330, w, 120, "#33242f", width=0)
+    else:
+        defs = rad("pl", [(0, "#ffffff", 1), (1, "#c8c8c8", 1)], 0.5, 0.5, 0.7)
+        body = rect(0, 0, w, h, "url(#pl)", width=0)
+        for i in range(24):
+            t = i * math.pi / 12
+            body += path("M%s %s L%s %s" % (w / 2 + 120 * math.cos(t), h / 2 + 120 * math.sin(t),
+                                           w / 2 + 420 * math.cos(t), h / 2 + 420 * math.sin(t)), "none",
+                         stroke="#ffffff", width=10, extra='opacity="0.35"')
+        for y in range(10, h, 22):
+            for x in range(10 + (y // 22 % 2) * 11, w, 22):
+                d = math.hypot(x - w / 2, y - h / 2) / 300
+                if d > 0.45:
+                    body += circle(x, y, min(6, 2 + d * 4), "#9a9a9a", width=0, extra='opacity="0.35"')
+    return doc(w, h, body, defs)
