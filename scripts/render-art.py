@@ -107,6 +107,21 @@ def badges():
         R.add(comp["fields"]["icon"], icons.gem(colour, cut=tier - 1), 64, 64)
     for colour in ("Blue", "Clear", "Green", "Grey", "Orange", "Purple", "Red", "White", "Yellow"):
         R.add("Sprites/Gems/Shard" + colour, icons.shard(colour), 64, 64)
+    # the enemies' kinds (the mission summary's tokens, the enemy panel's class badge) and how well a power
+    # works against them (the shop's arrows)
+    races = {"Organic": ("heart", ("#d0757f", "#87404a", "#f0aeb4")), "Cyber": ("bolt", STEEL),
+             "Mutant": ("virus", ("#6cb04a", "#3a6a2a", "#b0e090")), "Obstacle": ("crate", ("#b08a5a", "#6a4a2a",
+                                                                                        "#e0c8a0")),
+             "Freezing": ("snow", ("#78c8e6", "#2a6a8a", "#c8ecf8")), "Sniper": ("crosshair", ("#b16bb9", "#6e3d75",
+                                                                                            "#d9a8de"))}
+    for name, (g, colours) in races.items():
+        R.add("Sprites/Icons/Race/" + name, icons.token(g, colours), 64, 64)
+    for name, (g, colours) in {"Up": ("up", ("#4cc060", "#2a7a3a", "#a8f0b4")),
+                               "Down": ("down", ("#e04848", "#852426", "#f8a0a0")),
+                               "NoEffect": ("slash", ("#6a6a72", "#3a3a40", "#9a9aa2")),
+                               "Neutral": ("dash", ("#9aa3b0", "#586170", "#d5dbe3"))}.items():
+        R.add("Sprites/Icons/Effect/" + name, icons.token(g, colours), 64, 64)
+    R.add("Sprites/WorldMap/Icons/Visited", icons.bare("flag", 64), 64, 64)
     R.add("Sprites/Shop/SocketEmpty", icons.token("socket", STEEL, acc="#2a2630"), 64, 64)
     R.add("Sprites/Shop/SocketNone", icons.token("lock", ("#6a6a72", "#3a3a40", "#9a9aa2")), 64, 64)
     talents = {"iconHitPoints": ("HitPoints", "heart"), "iconRegen": ("Regen", "leaf"),
@@ -205,12 +220,13 @@ def party_sign(name):
     import re
     who = re.findall("[A-Z][a-z]+", name)
     faces = [w for w in who if w in ("Rose", "Wolf", "Doc", "Seven", "Servitor")]
-    body = ""
+    body, defs_all = "", []
     n = max(1, len(faces))
     for i, w in enumerate(faces or ["Generic"]):
         look = P.hero(w) if w in P.HEROES else P.enemy("JusticeServitor") if w == "Servitor" else \
             dict(kind="human", hairStyle="hood", hood="#6a6a74", outfit="#6a6a74", skin="#d0b090")
-        defs, bust = P.bust(look)
+        face_defs, bust = P.bust(look, uid=str(i))
+        defs_all.append(face_defs)
         scale = 0.36 if n == 1 else 0.26 if n == 2 else 0.2
         x = 50 - (n - 1) * 13 + i * 26 - 130 * scale
         body += '<g transform="translate(%s %s) scale(%s)">%s</g>' % (x, 52 - 150 * scale, scale, bust)
@@ -218,8 +234,8 @@ def party_sign(name):
     svg = ('<svg xmlns="http://www.w3.org/2000/svg" width="96" height="96" viewBox="0 0 96 96"><defs>'
            '<clipPath id="in"><circle cx="48" cy="48" r="40"/></clipPath><radialGradient id="bgc">'
            '<stop offset="0" stop-color="#e8eef6"/><stop offset="1" stop-color="#8a96a8"/></radialGradient>'
-           '</defs><circle cx="48" cy="48" r="42" fill="url(#bgc)"/><g clip-path="url(#in)" '
-           'transform="scale(0.96)">%s</g>%s</svg>' % (body, ring))
+           '%s</defs><circle cx="48" cy="48" r="42" fill="url(#bgc)"/><g clip-path="url(#in)" '
+           'transform="scale(0.96)">%s</g>%s</svg>' % ("".join(defs_all), body, ring))
     return svg
 
 
@@ -263,6 +279,51 @@ def campaign():
     R.add("Sprites/Title/Backdrop", maps.title_backdrop(), 1280, 720)
     for kind in ("Yard", "Dusk", "Plain"):
         R.add("Sprites/Panels/" + kind, maps.panel_background(kind), 580, 450)
+
+
+def wire_kinds():
+    """Every screen that shows an enemy's kind or a power's effect on it points at the pictures."""
+    token = {"OrganicSprite": "Organic", "CyberSprite": "Cyber", "MutantSprite": "Mutant",
+             "ObstacleSprite": "Obstacle", "freezingSprite": "Freezing", "sniperSprite": "Sniper"}
+    badge = {"humanClassSprite": "Organic", "robotClassSprite": "Cyber", "mutantClassSprite": "Mutant",
+             "obstacleClassSprite": "Obstacle"}
+    for folder in ("Prefabs/UI",):
+        for name in files(folder):
+            rel = "%s/%s.json" % (folder, name)
+            tpl, ind = load(rel)
+            before = json.dumps(tpl)
+            walk_effect_icons(tpl)
+            walk_coins(tpl)
+            for c in components(tpl):
+                table = token if c["type"] == "UIEnemyTypeToken" else badge if c["type"] == "UIEnemyStatus" else None
+                if table:
+                    for field, race in table.items():
+                        c.setdefault("fields", {})[field] = "Sprites/Icons/Race/" + race
+            if json.dumps(tpl) != before:
+                save(rel, tpl, ind)
+
+
+def walk_coins(node, inside=False):
+    """The mission summary's justice tokens are the justice coin's picture."""
+    for ch in node.get("children", []):
+        if inside and ch["name"].startswith("Coin"):
+            for comp in ch["components"]:
+                if comp["type"] == "Image":
+                    comp["fields"]["sprite"] = "Sprites/Icons/Pickups/JusticeCoin"
+                    comp["fields"]["color"] = [1, 1, 1, 1]
+        walk_coins(ch, ch["name"] == "JusticeCoins")
+
+
+def walk_effect_icons(node):
+    if any(c["type"] == "UIPowerShopEffectiveIcon" for c in node.get("components", [])):
+        for ch in node.get("children", []):
+            if ch["name"] in ("Up", "Down", "NoEffect", "Neutral"):
+                for comp in ch["components"]:
+                    if comp["type"] == "Image":
+                        comp["fields"]["sprite"] = "Sprites/Icons/Effect/" + ch["name"]
+                        comp["fields"]["color"] = [1, 1, 1, 1]
+    for ch in node.get("children", []):
+        walk_effect_icons(ch)
 
 
 def wire_panels():
@@ -315,10 +376,18 @@ def wire_group(group, ground):
                     comp["fields"]["color"] = [1, 1, 1, 1]
         kids.append(c)
     group["children"] = kids
-    # a location's place is drawn on the map: the old marker bar under it goes
+    # a location's place is drawn on the map: the old marker bar under it goes, and a won mission leaves
+    # its flag there
     for c in group["children"]:
-        if any(x["type"] == "MapLocation" for x in c.get("components", [])):
-            c["children"] = [ch for ch in c.get("children", []) if ch["name"] != "Marker"]
+        loc = next((x for x in c.get("components", []) if x["type"] == "MapLocation"), None)
+        if not loc:
+            continue
+        c["children"] = [ch for ch in c.get("children", []) if ch["name"] not in ("Marker", "Visited")]
+        if ground and c["name"] not in ("Station", "Armoury", "TalentHall", "Refinery"):
+            c["children"].insert(0, {"name": "Visited", "active": False, "components": [
+                {"type": "RectTransform", "fields": {"anchoredPosition": [34, 44], "sizeDelta": [48, 48]}},
+                {"type": "Image", "fields": {"sprite": "Sprites/WorldMap/Icons/Visited", "raycastTarget": False}}]})
+            loc["fields"]["visitedMark"] = {"ref": c["name"] + "/Visited"}
     signs = {"buttonMainMission": "Mission", "buttonJusticeStation": "JusticeStation",
              "buttonArmoury": "Armoury", "buttonTalentTerminal": "TalentTerminal",
              "buttonBroadcastTower": "BroadcastTower"}
@@ -389,6 +458,7 @@ def main():
     wire_maps()
     wire_title()
     wire_panels()
+    wire_kinds()
     n = R.run(only)
     print("drew %d pictures" % n)
 

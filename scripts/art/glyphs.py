@@ -331,5 +331,37 @@ def virus(a=C, acc="#40c0b0"):
     return spikes + circle(50, 50, 24, acc) + circle(42, 44, 5, a, width=0) + circle(58, 58, 4, a, width=0)
 
 
+def crate(a=C, acc="#b08a5a"):
+    return rect(18, 22, 64, 60, acc, r=3) + path("M18 22 L82 82 M82 22 L18 82", "none", width=4) + \
+        rect(18, 22, 64, 60, "none", r=3)
+
+
+def snow(a=C, acc=None):
+    import math
+    arms = ""
+    for i in range(6):
+        t = i * math.pi / 3
+        x, y = 50 + 36 * math.cos(t), 50 + 36 * math.sin(t)
+        arms += "M50 50 L%.1f %.1f " % (x, y)
+        for s in (-1, 1):
+            bx, by = 50 + 24 * math.cos(t), 50 + 24 * math.sin(t)
+            arms += "M%.1f %.1f L%.1f %.1f " % (bx, by, bx + 10 * math.cos(t + s * 0.9), by + 10 * math.sin(t + s * 0.9))
+    return path(arms, "none", width=9) + path(arms, "none", stroke=a, width=4.5)
+
+
+def flag(a=C, acc="#4cc060"):
+    return path("M30 88 L30 12", "none", width=6) + path("M32 14 L82 26 L32 44 Z", acc) + \
+        path("M44 28 L50 34 L62 22", "none", stroke=a, width=4)
+
+
+def dash(a=C, acc=None):
+    return rect(20, 42, 60, 16, a, r=6)
+
+
+def slash(a=C, acc=None):
+    return circle(50, 50, 30, "none", width=11) + circle(50, 50, 30, "none", stroke=a, width=6) + \
+        path("M29 71 L71 29", "none", width=11) + path("M29 71 L71 29", "none", stroke=a, width=6)
+
+
 GLYPHS = {k: v for k, v in globals().items() if callable(v) and not k.startswith("_")
           and k not in ("path", "circle", "ellipse", "rect", "group")}

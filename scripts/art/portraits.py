@@ -126,15 +126,15 @@ def accessory(p):
     return ""
 
 
-def bust(p, expression="Default"):
+def bust(p, expression="Default", uid=""):
     """The drawing in a 260 x 300 box: shoulders and chest, neck, head, hair, face."""
     skin, outfit, trim = p["skin"], p.get("outfit", "#555"), p.get("trim", "#ddd")
     kind = p.get("kind", "human")
-    defs = lin("o", [(0, shade(outfit, 1.35), 1), (1, shade(outfit, 0.7), 1)], 0, 0, 0.5, 1)
-    defs += lin("s", [(0, shade(skin, 1.15), 1), (1, shade(skin, 0.85), 1)], 0, 0, 0.7, 1)
+    defs = lin("o" + uid, [(0, shade(outfit, 1.35), 1), (1, shade(outfit, 0.7), 1)], 0, 0, 0.5, 1)
+    defs += lin("s" + uid, [(0, shade(skin, 1.15), 1), (1, shade(skin, 0.85), 1)], 0, 0, 0.7, 1)
     body = hair_back(p)
     # shoulders
-    body += path("M36 300 Q36 214 90 196 L170 196 Q224 214 224 300 Z", "url(#o)", width=5)
+    body += path("M36 300 Q36 214 90 196 L170 196 Q224 214 224 300 Z", "url(#o%s)" % uid, width=5)
     body += path("M104 196 L130 236 L156 196", "none", stroke=trim, width=7)
     body += path("M104 196 L130 236 L156 196", "none", width=2)
     if p.get("armour"):
@@ -144,17 +144,17 @@ def bust(p, expression="Default"):
     if kind == "robot":
         body += rect(116, 164, 28, 36, "#5a606a", width=4)
         body += path("M86 80 Q86 48 130 48 Q174 48 174 80 L174 150 Q174 170 154 172 L106 172 Q86 170 86 150 Z",
-                     "url(#s)", width=5)
+                     "url(#s%s)" % uid, width=5)
         body += path("M92 86 Q96 58 130 56", "none", stroke="#ffffff", width=4, extra='opacity="0.5"')
     else:
-        body += rect(114, 150, 32, 50, "url(#s)", width=4)
+        body += rect(114, 150, 32, 50, "url(#s%s)" % uid, width=4)
         jaw = {"zombie": "M90 110 Q88 56 130 54 Q172 56 170 110 Q170 162 136 170 Q126 172 120 168 Q90 156 90 110 Z",
                "alien": "M84 100 Q84 44 130 40 Q176 44 176 100 Q172 150 130 170 Q88 150 84 100 Z",
                "beast": "M82 110 Q80 60 130 56 Q180 60 178 110 Q176 160 130 168 Q84 160 82 110 Z"}.get(
             kind, "M90 108 Q88 56 130 54 Q172 56 170 108 Q170 158 130 168 Q90 158 90 108 Z")
-        body += path(jaw, "url(#s)", width=5)
+        body += path(jaw, "url(#s%s)" % uid, width=5)
         if kind in ("human", "zombie", "beast"):
-            body += ellipse(88, 112, 7, 12, "url(#s)", width=4) + ellipse(172, 112, 7, 12, "url(#s)", width=4)
+            body += ellipse(88, 112, 7, 12, "url(#s%s)" % uid, width=4) + ellipse(172, 112, 7, 12, "url(#s%s)" % uid, width=4)
         if kind == "zombie":
             body += path("M100 140 L108 146 M150 130 L158 122 M110 70 L120 78", "none", stroke="#4a6a3a",
                          width=3)

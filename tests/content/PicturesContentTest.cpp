@@ -22,8 +22,8 @@ using nlohmann::json;
 namespace {
 
 // Fields whose string value names a picture, whatever component holds them.
-const std::set<std::string> kPictureFields = {"sprite", "icon", "uiIcon", "uiIconRevoked", "turnPortrait",
-                                              "uiPortrait"};
+const std::set<std::string> kPictureFields = {"sprite",        "icon",         "uiIcon",
+                                              "uiIconRevoked", "turnPortrait", "uiPortrait"};
 
 struct Reference {
     std::string picture;
@@ -122,7 +122,8 @@ TEST_F(PicturesContentTest, EveryPowerAndBoardCharacterNamesItsPictures) {
                 const json& f = c.value("fields", json::object());
                 if (!f.contains("characterNameKey")) continue;
                 ++characters;
-                EXPECT_FALSE(f.value("turnPortrait", "").empty()) << Relative(file) << " has no turn portrait";
+                EXPECT_FALSE(f.value("turnPortrait", "").empty())
+                    << Relative(file) << " has no turn portrait";
                 EXPECT_FALSE(f.value("uiPortrait", "").empty()) << Relative(file) << " has no panel portrait";
             }
         }
@@ -136,7 +137,8 @@ TEST_F(PicturesContentTest, EveryPortraitAConversationAsksForHasATemplateWithAPi
         if (!j.is_array()) continue;
         for (const auto& line : j) {
             if (!line.is_object()) continue;
-            std::string who = line.value("CharacterPortrait", ""), emotion = line.value("CharacterEmotion", "");
+            std::string who = line.value("CharacterPortrait", ""),
+                        emotion = line.value("CharacterEmotion", "");
             if (who.empty() || game::DialogueFiles::HidesPortrait(who, emotion)) continue;
             if (game::DialogueFiles::UseFullBodyComponent(who, emotion)) asked.insert({who, emotion});
         }

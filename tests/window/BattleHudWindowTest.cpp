@@ -40,9 +40,9 @@
 #include "window/XServer.h"
 
 using namespace engine;
-using testing_support::Near;
 using game::PlayerStateControl;
 using testing_support::CountPixels;
+using testing_support::Near;
 using testing_support::ScreenRectOf;
 
 namespace {

@@ -18,7 +18,6 @@
 
 using namespace engine;
 using testing_support::CountPixels;
-using testing_support::Near;
 using testing_support::ScreenRectOf;
 using testing_support::Shot;
 

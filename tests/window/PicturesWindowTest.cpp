@@ -78,7 +78,8 @@ protected:
                 if (std::abs(a.r - b.r) > 20 || std::abs(a.g - b.g) > 20 || std::abs(a.b - b.b) > 20) ++off;
             }
         const int area = want->width() * want->height();
-        EXPECT_LT(off, area / 50) << off << " of " << area << " points differ from the reference (shot kept in "
+        EXPECT_LT(off, area / 50) << off << " of " << area
+                                  << " points differ from the reference (shot kept in "
                                   << (kept / (name + ".png")).string() << ")";
     }
 };
@@ -103,7 +104,8 @@ TEST_F(PicturesWindowTest, TheTeamAConversationTheLoadoutTheTitleAndAChapterMapL
     ASSERT_TRUE(party);
     world.Run(2);
     party->EvaluateAndActivate(level, nullptr);
-    ASSERT_TRUE(RunUntil(world, [&] { return party->currentState() == game::UITransition::State::On; }, 200));
+    ASSERT_TRUE(RunUntil(
+        world, [&] { return party->currentState() == game::UITransition::State::On; }, 200));
     world.Run(kFps / 2);
     Compare("team");
     Destroy(party->gameObject());
@@ -126,7 +128,8 @@ TEST_F(PicturesWindowTest, TheTeamAConversationTheLoadoutTheTitleAndAChapterMapL
     auto* loadout = Make<game::UISelectPowers>("Prefabs/UI/PowerLoadout");
     ASSERT_TRUE(switcher && loadout);
     world.Run(2);
-    switcher->Activate(game::PlayerType::Rose, game::UITransitionCharacterSwitcher::CharacterBackground::General);
+    switcher->Activate(game::PlayerType::Rose,
+                       game::UITransitionCharacterSwitcher::CharacterBackground::General);
     loadout->Activate(game::SpecialType::Melee);
     world.Run(kFps);
     Compare("loadout");
