@@ -186,9 +186,7 @@ void UISpecialPower::ClickedImage() {
     if (UITurnTarget* marker = UITurnTarget::instance()) marker->DeactivateIfActive();
 }
 
-void UISpecialPower::ForceActivateReadyFX(float delay) {
-    StartRoutine(ReadyFXAfter(delay), "ForceReadyFX");
-}
+void UISpecialPower::ForceActivateReadyFX(float delay) { StartRoutine(ReadyFXAfter(delay), "ForceReadyFX"); }
 
 engine::Routine UISpecialPower::ReadyFXAfter(float delay) {
     engine::Ref<UISpecialPower> self(this);

@@ -125,11 +125,6 @@ engine::Color UITurnListPortraits::PortraitColour(const CharacterStateControl* c
     }
 }
 
-std::shared_ptr<engine::Sprite> UITurnListPortraits::PortraitSprite(const CharacterStateControl* character) {
-    if (!character || character->turnPortrait.empty()) return nullptr;
-    return engine::Assets::Get<engine::Sprite>(character->turnPortrait);
-}
-
 void UITurnListPortraits::ShowPortrait(engine::Image* image, const CharacterStateControl* character,
                                        const std::string& picture) {
     if (!image) return;

@@ -4,7 +4,6 @@
 // one only marks the exit slot.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,7 +14,6 @@
 namespace engine {
 class Image;
 class SceneObject;
-class Sprite;
 class Text;
 }  // namespace engine
 
@@ -84,10 +82,8 @@ public:
     // Each hero has a colour of its own; every enemy shares one.
     static engine::Color PortraitColour(const CharacterStateControl* character);
     static engine::Color GenericColour() { return {0.32f, 0.32f, 0.36f, 0.85f}; }
-    // The character's turn-list face (its template's `turnPortrait`), loaded when first shown; none when
-    // the template names no picture, and the row then shows the character's colour.
-    static std::shared_ptr<engine::Sprite> PortraitSprite(const CharacterStateControl* character);
-    // Shows the character's face in an image, or its colour where it has none.
+    // Shows a character's face (a sprite resource, loaded when first shown) in an image, or the character's
+    // colour where it names none.
     static void ShowPortrait(engine::Image* image, const CharacterStateControl* character,
                              const std::string& picture);
     // The character's translated name, quietly its key when it has no translation.
