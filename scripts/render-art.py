@@ -276,7 +276,8 @@ def campaign():
         R.add("Sprites/WorldMap/Chapter%dMap" % n, maps.chapter_map(n, locs, roads, shops), 1280, 720)
         if n == 1:  # the map the wake-up story turns to evening
             R.add("Sprites/WorldMap/Chapter1MapDusk", maps.chapter_map(n, locs, roads, shops, dusk=True), 1280, 720)
-    R.add("Sprites/Title/Backdrop", maps.title_backdrop(), 1280, 720)
+    # drawn at half the screen and stretched: the title loads a quarter of the pixels (start-up memory)
+    R.add("Sprites/Title/Backdrop", maps.title_backdrop(), 640, 360)
     for kind in ("Yard", "Dusk", "Plain"):
         R.add("Sprites/Panels/" + kind, maps.panel_background(kind), 580, 450)
 
