@@ -278,8 +278,9 @@ def campaign():
             R.add("Sprites/WorldMap/Chapter1MapDusk", maps.chapter_map(n, locs, roads, shops, dusk=True), 1280, 720)
     # drawn at half the screen and stretched: the title loads a quarter of the pixels (start-up memory)
     R.add("Sprites/Title/Backdrop", maps.title_backdrop(), 640, 360)
+    # the panels stretch their backdrops to 580 x 450: drawn at half that, they load a quarter of the pixels
     for kind in ("Yard", "Dusk", "Plain"):
-        R.add("Sprites/Panels/" + kind, maps.panel_background(kind), 580, 450)
+        R.add("Sprites/Panels/" + kind, maps.panel_background(kind), 290, 225)
 
 
 def wire_kinds():
