@@ -35,6 +35,39 @@ const std::map<std::string, std::string> kReasoned = {
     {"GameFieldPreview", "the board preview's own"},
     {"HudGallery", "the HUD gallery's own"},
     {"PerkTreeGallery", "the talent gallery's own"},
+    // Offered by the platform layer; nothing of the game asks for them.
+    {"AudioListener", "the audio service hears for the whole game"},
+    {"CapsuleCollider", "the game's pickable things are boxes"},
+    {"DistanceConstraint", "no loose body of the game is tethered"},
+    {"SphereCollider", "the game's pickable things are boxes"},
+    {"ToggleGroup", "no screen of the game groups its toggles"},
+    {"VertexGradient", "the game's own gradient effect serves its screens"},
+    // Alternatives and markers the Parts leave to a template; the game's own templates take the others.
+    {"CharacterVisionDynamic", "a tile-by-tile range area; the heroes draw theirs with the base"},
+    {"CharacterVisionStatic", "the base range area by another name"},
+    {"InitCommandHandlerPlayerSpawn", "acts as the base; hero tiles take the basic tile's commands"},
+    {"TerrainLocator", "marks a terrain's standing point; ours stand at their tile's"},
+    {"PlayerPath", "drawn only by TestPath"},
+    {"TestPath", "a test component"},
+    {"DialogueController", "the old two-sided screen; no conversation of ours is in its format"},
+    {"RenderToHalfRes", "a render-cost saver; cutscenes are drawn at full resolution"},
+    // Screens and tools no operation of the game opens.
+    {"FPSDisplay", "a developer's frame-time read-out"},
+    {"FPSSetter", "the start-up applies the stored frame rate itself"},
+    {"SimulateBadFrameRate", "a developer load generator"},
+    {"iPhoneXTemplate", "phone only"},
+    {"RetailDemoSuspendControl", "the store kiosk demo's start, --scene Splash_RetailDemo"},
+    {"SplashScreen_RetailDemo", "the store kiosk demo's start, --scene Splash_RetailDemo"},
+    {"UITransitionTitleAchievements", "no operation of the game opens it"},
+    {"UITransitionTitleAppStoreRating", "no operation of the game opens it"},
+    {"UITransitionTitleInfo", "no operation of the game opens it"},
+    {"UITransitionTitleRating", "no operation of the game opens it"},
+    {"UIGem", "the earlier gem crafting screen, which nothing opens"},
+    {"UIGemCrafting", "the earlier gem crafting screen, which nothing opens"},
+    {"UIGemDegrade", "the earlier gem wear screen, which nothing opens"},
+    {"UIGemInventoryRefinery", "the earlier gem crafting screen, which nothing opens"},
+    {"UIGemSocket", "the earlier gem crafting screen's socket"},
+    {"UIWeaponInfoLegacy", "an empty screen class"},
     // Powers no hero buys: they play their animation and change nothing on the board.
     {"SpecialActivate", "a placeholder power"},
     {"SpecialGather", "a placeholder power"},
@@ -170,6 +203,7 @@ const std::set<std::string> kPending = {
     "MapSunriseController",
     "ShowLocationInfoEventHelper",
     // src/campaign/hub/
+    "UITransitionCash",  // src/shops/: opened by the buy-more dialogs
     "UIBuyMoreCredits",
     "UIBuyMoreEnergy",
     "UIHub",
@@ -180,6 +214,11 @@ const std::set<std::string> kPending = {
     "UIOfferDialog",
     "UITransitionTeleportEnergy",
     // ---- the scenes work ----
+    // engine/: drawn or played by the scene, map and HUD kinds that use them
+    "AudioSource",
+    "RawImage",
+    "SpriteRenderer",
+    "UILineRendererTransforms",
     // src/scene/
     "CameraFlash",
     "CursorSetter",
@@ -282,61 +321,8 @@ const std::set<std::string> kPending = {
     "UITransitionTitleDeleteAllDataConfirmation",
     "UITransitionTitleLanguageSelectDialog",
     // ---- the powers, items, characters, frontend, shops and engine work ----
-    // engine/audio/
-    "AudioListener",
-    "AudioSource",
-    // engine/physics/
-    "CapsuleCollider",
-    "DistanceConstraint",
-    "SphereCollider",
-    // engine/render/
-    "SpriteRenderer",
-    "TrailRenderer",
-    // engine/ui/
-    "RawImage",
-    "ToggleGroup",
-    "UILineRendererTransforms",
-    "VertexGradient",
-    // src/board/
-    "InitCommandHandlerPlayerSpawn",
-    "TerrainLocator",
-    // src/characters/
-    "CharacterVisionDynamic",
-    "CharacterVisionStatic",
-    "PlayerPath",
-    "TestPath",
-    // src/dialogue/
-    "DialogueController",
-    "RenderToHalfRes",
-    // src/frontend/settings/
-    "FPSDisplay",
-    "FPSSetter",
-    "SimulateBadFrameRate",
-    "iPhoneXTemplate",
-    // src/frontend/startup/
-    "RetailDemoSuspendControl",
-    "SplashScreen_RetailDemo",
-    // src/frontend/title/
-    "UITitleScreen",
-    "UITransitionTitleAchievements",
-    "UITransitionTitleAppStoreRating",
-    "UITransitionTitleInfo",
-    "UITransitionTitleRating",
-    // src/items/
-    "CollectibleRenderRoot",
-    "TriggerPickupAutoCollect",
-    // src/powers/
+    // src/powers/: the loadout a level gives Servitor and Prime, who play from their templates alone
     "LevelSpecificPowersForPlayer",
-    // src/shops/
-    "UITransitionCash",
-    // src/shops/gems/
-    "UIGem",
-    "UIGemCrafting",
-    "UIGemDegrade",
-    "UIGemInventoryRefinery",
-    // src/shops/weapons/
-    "UIGemSocket",
-    "UIWeaponInfoLegacy",
 };
 
 // Scenes a player never opens: designers' and reviewers' views of content.
