@@ -5,6 +5,7 @@
 // machine tapped. Each use must change the board, its target or its caster the way the power's kind does.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <map>
@@ -23,6 +24,7 @@
 #include "e2e/LevelZeroDriver.h"
 #include "engine/content/Enum.h"
 #include "engine/content/TemplateLoader.h"
+#include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
@@ -77,11 +79,13 @@ enum Change : unsigned {
 enum class Prep {
     None,
     FoeAdjacent,
+    MixedTiles,
     SelfPoisoned,
     AllyPoisoned,
     AllyBlind,
     AllyTerrified,
     AllyWeak,
+    AllyMindAffected,
     AllyAsleep,
     SelfShaken,
     FoeBurning,
@@ -243,16 +247,20 @@ protected:
     // Readies the board, uses the power through the HUD and checks the change; false when it could not start.
     bool UseAndCheck(PlayerStateControl* hero, SpecialPower* power, const Use& use) {
         SCOPED_TRACE(std::string(use.power) + " by " + engine::EnumName(hero->playerType));
-        CharacterStateControl* ally = Prepare(hero, use.prep);
+        CharacterStateControl* ally = Prepare(hero, use);
         // Wounded heroes, so that a heal shows.
         for (const auto& c : MasterControl::instance()->characterTurnList)
             if (auto* p = dynamic_cast<PlayerStateControl*>(c.get()); p && p->IsAlive())
                 p->currHealth = p->currMaxHealth() - 200;
         power->SetReadyInstantly();
         Step(2);
+        // Each use draws from its own seed, so that what a roll decides does not hang on the uses before it.
+        uint32_t seed = 2166136261u ^ 7u;
+        for (const char* c = use.power; *c; ++c) seed = (seed ^ static_cast<uint8_t>(*c)) * 16777619u;
+        engine::Random::Seed(seed);
         const Snapshot before = Take(hero);
         if (!Activate(hero, power)) return false;
-        Drive(hero, power, ally);
+        Drive(hero, power, ally, (use.expect & Tiles) != 0);
         const Snapshot after = Take(hero);
         const unsigned seen = Compare(before, after, power);
         for (unsigned bit = 1; bit <= Spawned; bit <<= 1)
@@ -262,7 +270,21 @@ protected:
     }
 
     // The board made ready for the use; the ally the use should aim at, if any.
-    CharacterStateControl* Prepare(PlayerStateControl* hero, Prep prep) {
+    CharacterStateControl* Prepare(PlayerStateControl* hero, const Use& use) {
+        const Prep prep = use.prep;
+        // Each use starts without the effects of the uses before it.
+        for (const auto& c : MasterControl::instance()->characterTurnList)
+            if (c && c->IsAlive() && c->persistentStateControl) {
+                c->persistentStateControl->RemoveAllStatusEffects();
+                c->persistentStateControl->temporaryImmunity.clear();
+            }
+        Step(4);  // the cleared effects' clean-up runs before new ones are given
+        // The hero has charged a shot this turn, as the shot powers need.
+        hero->roundRangedPoints = std::max(hero->roundRangedPoints, 4);
+        hero->SetAttackScore(std::max(hero->attackScore(), 8));
+        MoveToOpenGround(hero);
+        // A board of every colour everywhere: any recolouring changes some tile.
+        if (((use.expect & Tiles) && prep != Prep::ZerididTiles) || prep == Prep::MixedTiles) MixTiles(hero);
         PlayerStateControl* other = nullptr;
         for (const auto& c : MasterControl::instance()->characterTurnList)
             if (auto* p = dynamic_cast<PlayerStateControl*>(c.get()); p && p != hero && p->IsAlive())
@@ -270,6 +292,18 @@ protected:
         // A foe and the other hero beside the hero: every reach and every line meets them.
         CharacterStateControl* foe = NearestFoe(hero);
         if (foe) MoveBeside(foe, hero);
+        // The foe's resistances as low as they go, so that an effect the power lays mostly lands; the draw is
+        // the use's own (below).
+        if (foe && foe->persistentStateControl) {
+            PersistentStateControl& r = *foe->persistentStateControl;
+            for (float* resistance :
+                 {&r.stunnedResistance, &r.sleepResistance, &r.terrorResistance, &r.blindResitance,
+                  &r.bleedResistance, &r.poisonResistance, &r.fireResistance, &r.cursedResistance,
+                  &r.virusResistance, &r.timeBombResistance, &r.weakenResistance, &r.shakenResistance,
+                  &r.explodeResistance})
+                *resistance = 0;
+            foe->modVIT = foe->modWILL = 0;
+        }
         if (other) MoveBeside(other, hero);
         CharacterStateControl* ally = other ? static_cast<CharacterStateControl*>(other) : hero;
         auto tryGive = [](CharacterStateControl* c, E type) {
@@ -303,8 +337,20 @@ protected:
             case Prep::AllyWeak:
                 giveAlly(E::Weaken);
                 break;
+            case Prep::AllyMindAffected: {
+                // Any of the effects on the mind the power lifts; a strong will shrugs some of them off.
+                bool landed = false;
+                for (CharacterStateControl* c : {ally, static_cast<CharacterStateControl*>(hero)})
+                    for (E type : {E::Shaken, E::Weaken, E::Blind, E::Cursed})
+                        if (!landed && tryGive(c, type)) {
+                            landed = true;
+                            ally = c;
+                        }
+                if (!landed) ADD_FAILURE() << "no effect on the mind landed for the use";
+                break;
+            }
             case Prep::AllyAsleep:
-                giveAlly(E::Sleep);
+                give(ally, E::Sleep);  // a sleeping hero could not use the power
                 break;
             case Prep::SelfShaken:
                 give(hero, E::Shaken);
@@ -348,6 +394,46 @@ protected:
         return best;
     }
 
+    // Tiles around a tile that hold a collectible.
+    static int OpenNeighbours(FieldElement* at) {
+        GameField* board = GameField::instance();
+        int open = 0;
+        for (int dc = -1; dc <= 1; ++dc)
+            for (int dr = -1; dr <= 1; ++dr)
+                if (FieldElement* t =
+                        board->GetElement(at->FieldElementCol() + dc, at->FieldElementRow() + dr);
+                    t && t != at && t->GetCollectible())
+                    ++open;
+        return open;
+    }
+
+    // A hero hemmed in by the scenery is moved to the free tile with the most open ground around it, so that
+    // its lines, squares and neighbours hold tiles to act on.
+    static void MoveToOpenGround(PlayerStateControl* hero) {
+        GameField* board = GameField::instance();
+        FieldElement* at = hero->characterFieldElement.get();
+        if (!board || !at || OpenNeighbours(at) >= 6) return;
+        FieldElement* best = nullptr;
+        for (int col = 1; col < board->GameFieldCols() - 1; ++col)
+            for (int row = 1; row < board->GameFieldRows() - 1; ++row)
+                if (FieldElement* t = board->GetElement(col, row);
+                    t && t->GetCollectible() && !t->GetCharacterStateControl() && t->pickups.empty() &&
+                    (!best || OpenNeighbours(t) > OpenNeighbours(best)))
+                    best = t;
+        if (best) Place(hero, best);
+    }
+
+    static void Place(CharacterStateControl* c, FieldElement* tile) {
+        if (Collectible* lying = tile->GetCollectible()) {
+            tile->RemoveObject();
+            engine::Destroy(lying->gameObject());
+        }
+        if (c->characterFieldElement) c->characterFieldElement->RemoveObject();
+        tile->StartRoutine(
+            tile->PlaceObject(engine::Ref<FieldElementObject>(c->characterModelRef.get()), true, false));
+        c->SetCharacterFieldElement(tile);
+    }
+
     // Moves a character onto a free tile beside the hero, straight beside first; it stays where it is when it
     // is beside already or no tile is free.
     static void MoveBeside(CharacterStateControl* c, PlayerStateControl* hero) {
@@ -362,14 +448,7 @@ protected:
             if (!tile || tile->terrain == FieldElement::TerrainType::Wall ||
                 tile->GetCharacterStateControl() || !tile->GetCollectible())
                 continue;
-            if (Collectible* lying = tile->GetCollectible()) {
-                tile->RemoveObject();
-                engine::Destroy(lying->gameObject());
-            }
-            if (c->characterFieldElement) c->characterFieldElement->RemoveObject();
-            tile->StartRoutine(
-                tile->PlaceObject(engine::Ref<FieldElementObject>(c->characterModelRef.get()), true, false));
-            c->SetCharacterFieldElement(tile);
+            Place(c, tile);
             return;
         }
     }
@@ -390,6 +469,18 @@ protected:
                     Step(10);
                     return;
                 }
+    }
+
+    static void MixTiles(PlayerStateControl* hero) {
+        static constexpr CollectibleType kinds[4] = {CollectibleType::Health, CollectibleType::Will,
+                                                     CollectibleType::Melee, CollectibleType::Ranged};
+        GameField* board = GameField::instance();
+        for (int col = 0; col < board->GameFieldCols(); ++col)
+            for (int row = 0; row < board->GameFieldRows(); ++row)
+                if (FieldElement* tile = board->GetElement(col, row))
+                    if (Collectible* c = tile->GetCollectible();
+                        c && tile != hero->characterFieldElement.get())
+                        c->Spawn(kinds[(col + 3 * row) % 4], 0);
     }
 
     static void Zeridid(PlayerStateControl* hero) {
@@ -423,9 +514,21 @@ protected:
         // A conversation that opens over the power screen takes the press; the player reads it and tries
         // again.
         for (int attempt = 0; attempt < 3; ++attempt) {
-            if (!panel->isActivated())
-                pointer.Click(testing_support::BootIntroDriver::CentreOf(button->gameObject()));
-            if (!ReadUntil([&] { return panel->isActivated() && panel->activateInteractable(); }, 64 * 3)) {
+            bool offered = false;
+            for (int frame = 0; frame < 64 * 6 && !offered; ++frame) {
+                if (reader.ReadConversation()) continue;
+                offered = panel->isActivated() && panel->activateInteractable();
+                // The press goes where the HUD draws the button; when something lies over it (a tip box that
+                // a scripted moment left), the button's own click handler takes the press.
+                if (!offered && !panel->isActivated() && frame % 64 == 0) {
+                    if (frame < 64 * 2)
+                        pointer.Click(testing_support::BootIntroDriver::CentreOf(button->gameObject()));
+                    else
+                        button->ClickedImage();
+                }
+                if (!offered) Step();
+            }
+            if (!offered) {
                 SpecialPower::ReadyStatusInfo info;
                 power->GetReadyStatus(info);
                 ADD_FAILURE() << "the power screen never offered to activate " << power->gameObject()->name
@@ -452,7 +555,7 @@ protected:
     }
 
     // Answers what the power asks for until the hero may act again or its turn has passed on.
-    void Drive(PlayerStateControl* hero, SpecialPower* power, CharacterStateControl* ally) {
+    void Drive(PlayerStateControl* hero, SpecialPower* power, CharacterStateControl* ally, bool alongTiles) {
         bool aimed = false, tiled = false;
         CharacterStateControl* foe = NearestFoe(hero);
         UITransitionSpecialConfirm* confirm = UITransitionSpecialConfirm::instance();
@@ -464,7 +567,7 @@ protected:
                 break;
             if (auto* line = dynamic_cast<SpecialLinePower*>(power); line && line->waitingForArrowClick) {
                 Step(10);
-                PressArrow(line, ADirection(line, foe));
+                PressArrow(line, ADirection(line, alongTiles ? nullptr : foe));
                 Step();
                 continue;
             }
@@ -542,16 +645,22 @@ protected:
         Step(5);
     }
 
+    // A shown direction whose line meets the foe; without a foe, the one whose line holds the most tiles.
     static Dir ADirection(SpecialLinePower* power, CharacterStateControl* foe) {
-        Dir any = Dir::Undefined;
+        Dir best = Dir::Undefined;
+        size_t longest = 0;
         for (int i = 0; i < 8; ++i) {
             const Dir dir = static_cast<Dir>(i);
             if (!power->IsDirectionValid(dir)) continue;
-            if (any == Dir::Undefined) any = dir;
-            for (FieldElement* tile : power->LineFromOwner(dir))
+            const std::vector<FieldElement*> line = power->LineFromOwner(dir);
+            if (best == Dir::Undefined || line.size() > longest) {
+                best = dir;
+                longest = line.size();
+            }
+            for (FieldElement* tile : line)
                 if (foe && tile == foe->characterFieldElement.get()) return dir;
         }
-        return any;
+        return best;
     }
 
     static bool PressArrow(SpecialLinePower* power, Dir dir) {
@@ -699,7 +808,7 @@ TEST_F(CampaignPowersPlaythroughTest, RoseAndWolfUseEveryPowerTheyCanBuyInTheMar
                             {P::Wolf, "SpecialIronDart", Hurt},
                             {P::Wolf, "SpecialShockDart", Hurt},
                             {P::Wolf, "SpecialPoisonDart", FoeEffect},
-                            {P::Wolf, "SpecialPointBlankShotTargeted", Hurt},
+                            {P::Wolf, "SpecialExplosiveDart", Hurt},
                             {P::Wolf, "SpecialEMPRound", Hurt},
                             {P::Wolf, "SpecialFlashGrenade", FoeEffect},
                             {P::Wolf, "SpecialLuckyShot", Hurt},
@@ -715,7 +824,7 @@ TEST_F(CampaignPowersPlaythroughTest, RoseAndWolfUseEveryPowerTheyCanBuyInTheMar
                             {P::Wolf, "SpecialReflect2", OwnEffect},
                             {P::Wolf, "SpecialImposeOrder", Tiles},
                             {P::Wolf, "SpecialImposeNeutrality", Tiles},
-                            {P::Wolf, "SpecialDetonateTiles", Tiles},
+                            {P::Wolf, "SpecialDetonateTiles", Hurt, Prep::MixedTiles},
                             {P::Wolf, "SpecialTelekenesis", Pulled, Prep::HeartAway},
                             {P::Wolf, "SpecialWillRush", Tiles},
                             {P::Wolf, "SpecialOrbitalStrike", Hurt},
@@ -760,7 +869,7 @@ TEST_F(CampaignPowersPlaythroughTest, SevenAndDocUseEveryPowerTheyCanBuyInTheLab
                          {P::Doc, "SpecialCombust", Hurt},
                          {P::Doc, "SpecialDispel", Cleansed, Prep::AllyPoisoned},
                          {P::Doc, "SpecialAwaken", Cleansed | Actions, Prep::AllyAsleep},
-                         {P::Doc, "SpecialStrengthOfMind", Cleansed, Prep::AllyWeak},
+                         {P::Doc, "SpecialStrengthOfMind", Cleansed, Prep::AllyMindAffected},
                          {P::Doc, "SpecialTacticalScramble", Tiles},
                          {P::Doc, "SpecialClearMind", Cleansed, Prep::AllyTerrified},
                          {P::Doc, "SpecialClearVision", Cleansed, Prep::AllyBlind},
@@ -779,6 +888,7 @@ TEST_F(CampaignPowersPlaythroughTest, SevenAndDocUseEveryPowerTheyCanBuyInTheLab
                          {P::Seven, "SpecialPiercingGaze", Hurt},
                          {P::Seven, "SpecialMagicBullet", Hurt},
                          {P::Seven, "SpecialPiercingShot", Hurt},
+                         {P::Seven, "SpecialPointBlankShotTargeted", Hurt},
                          {P::Seven, "SpecialRicochetSuper", Hurt},
                          {P::Seven, "SpecialOverwatch", Armed},
                          {P::Seven, "SpecialPathOfAction", Tiles},
