@@ -295,7 +295,6 @@ const std::set<std::string> kPending = {
     "TargetScaleToggle",
     "TargetSetPositionY",
     "TargetSwapMaterials",
-    "TargetTrailRenderer",
     "TriggerDestroyedLifeSupport",
     "TriggerReactor",
     "TriggerRetractingBridge",
