@@ -7,11 +7,11 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <deque>
 #include <filesystem>
 #include <iostream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -391,12 +391,36 @@ std::string SplitSource(const std::string& text, std::set<std::string>& literals
     return code;
 }
 
+// The code's tokens: identifiers whole, "::" as one, every other mark alone; spaces dropped.
+std::vector<std::string> Tokens(const std::string& code) {
+    std::vector<std::string> out;
+    auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    for (size_t i = 0; i < code.size();) {
+        const char c = code[i];
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            ++i;
+        } else if (word(c)) {
+            size_t j = i;
+            while (j < code.size() && word(code[j])) ++j;
+            out.emplace_back(code, i, j - i);
+            i = j;
+        } else if (c == ':' && i + 1 < code.size() && code[i + 1] == ':') {
+            out.emplace_back("::");
+            i += 2;
+        } else {
+            out.emplace_back(1, c);
+            ++i;
+        }
+    }
+    return out;
+}
+
+bool IsIdentifier(const std::string& t) {
+    return !t.empty() && (std::isalpha(static_cast<unsigned char>(t[0])) || t[0] == '_');
+}
+
 std::map<std::string, CodeUnit> ScanSources(const fs::path& sourceRoot) {
     std::map<std::string, CodeUnit> units;  // by path without extension
-    static const std::regex declared(R"(VQZ_COMPONENT\(\s*(\w+)\s*,)");
-    static const std::regex adds(R"(AddComponent<\s*(?:\w+::)*(\w+)\s*>)");
-    static const std::regex identifier(R"([A-Za-z_]\w*)");
-    static const std::regex defines(R"(\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?[:{])");
     for (const char* top : {"engine", "src", "app"}) {
         for (const auto& e : fs::recursive_directory_iterator(sourceRoot / top)) {
             const std::string ext = e.path().extension().string();
@@ -405,15 +429,27 @@ std::map<std::string, CodeUnit> ScanSources(const fs::path& sourceRoot) {
             CodeUnit& unit = units[relative.substr(0, relative.size() - ext.size())];
             unit.folder = relative.substr(0, relative.rfind('/') + 1);
             unit.unreachedCode = IsUnreachedCode(relative);
-            const std::string code = SplitSource(ReadFile(e.path()), unit.literals);
-            for (std::sregex_iterator m(code.begin(), code.end(), declared), end; m != end; ++m)
-                unit.kinds.insert((*m)[1]);
-            for (std::sregex_iterator m(code.begin(), code.end(), adds), end; m != end; ++m)
-                unit.added.insert((*m)[1]);
-            for (std::sregex_iterator m(code.begin(), code.end(), defines), end; m != end; ++m)
-                unit.classes.insert((*m)[1]);
-            for (std::sregex_iterator m(code.begin(), code.end(), identifier), end; m != end; ++m)
-                unit.names.insert(m->str());
+            const std::vector<std::string> t = Tokens(SplitSource(ReadFile(e.path()), unit.literals));
+            for (size_t i = 0; i < t.size(); ++i) {
+                if (!IsIdentifier(t[i])) continue;
+                unit.names.insert(t[i]);
+                // VQZ_COMPONENT(Kind, Base)
+                if (t[i] == "VQZ_COMPONENT" && i + 3 < t.size() && t[i + 1] == "(" &&
+                    IsIdentifier(t[i + 2]) && t[i + 3] == ",")
+                    unit.kinds.insert(t[i + 2]);
+                // AddComponent<namespace::Kind>
+                if (t[i] == "AddComponent" && i + 1 < t.size() && t[i + 1] == "<") {
+                    size_t j = i + 2;
+                    while (j + 1 < t.size() && IsIdentifier(t[j]) && t[j + 1] == "::") j += 2;
+                    if (j + 1 < t.size() && IsIdentifier(t[j]) && t[j + 1] == ">") unit.added.insert(t[j]);
+                }
+                // class Name [final] : or {
+                if ((t[i] == "class" || t[i] == "struct") && i + 2 < t.size() && IsIdentifier(t[i + 1])) {
+                    size_t j = i + 2;
+                    if (t[j] == "final" && j + 1 < t.size()) ++j;
+                    if (t[j] == ":" || t[j] == "{") unit.classes.insert(t[i + 1]);
+                }
+            }
         }
     }
     return units;
