@@ -20,6 +20,7 @@
 #include "campaign/hub/UITransitionMapMissionSummary.h"
 #include "campaign/hub/UITransitionMapNavigation.h"
 #include "campaign/hub/UITransitionMapSelectParty.h"
+#include "characters/EnemyStateControl.h"
 #include "characters/PlayerStateControl.h"
 #include "dialogue/DialogueController2.h"
 #include "engine/content/TemplateLoader.h"
@@ -38,9 +39,13 @@
 #include "frontend/title/UITitleEnterTextBox.h"
 #include "frontend/title/UITransitionDesktopAchievements.h"
 #include "frontend/title/UITransitionPCMacSettings.h"
+#include "hud/ExpandedPlayerInfo.h"
+#include "hud/UIEnemyStatus.h"
 #include "hud/UITransitionGameBeginsTokens.h"
 #include "hud/UITransitionGameCompleteTokens.h"
 #include "hud/UITransitionGameFailed.h"
+#include "hud/UITransitionPower.h"
+#include "hud/UITransitionRoundCounter.h"
 #include "level/MasterControl.h"
 #include "level/SessionSettings.h"
 #include "save/InventoryKeys.h"
@@ -68,6 +73,7 @@ public:
         const std::string language = Localization::CurrentLanguage();
         TitleScreens();
         MapScreens();
+        TitleAfterPlay();
         Localization::SetLanguage(language);
     }
 
@@ -459,11 +465,73 @@ private:
         RunUntil(playersTurn, 30);
         if (Wanted("level/hud")) Capture("level/hud", 1.0);
         Visit("level/options", Find<game::UITransitionOptions>, [](game::UITransition* o) { o->Activate(); });
+        auto* player =
+            dynamic_cast<game::PlayerStateControl*>(game::MasterControl::instance()->currCharacter());
+        game::SpecialPower* power = nullptr;
+        if (player)
+            for (const auto& ref : player->specialPowers())
+                if (ref && !power) power = ref.get();
+        if (power)
+            Visit("level/power", Find<game::UITransitionPower>, [power](game::UITransition* t) {
+                static_cast<game::UITransitionPower*>(t)->Activate(power);
+            });
+        else if (Wanted("level/power"))
+            ADD_FAILURE() << "the player whose turn it is has no power to show";
+        game::CharacterStateControl* enemy = nullptr;
+        for (auto* e : World::Current().FindObjectsOfType<game::EnemyStateControl>())
+            if (!enemy && e->gameObject()->activeInHierarchy()) enemy = e;
+        if (enemy)
+            Visit(
+                "level/enemy", [] { return game::UIEnemyStatus::instance(); },
+                [enemy](game::UITransition* t) { static_cast<game::UIEnemyStatus*>(t)->Activate(enemy); });
+        if (Wanted("level/player-card")) {
+            if (game::ExpandedPlayerInfo* card = game::ExpandedPlayerInfo::instance(); card && player) {
+                card->Expand(player);
+                Capture("level/player-card", 1.0);
+                card->Contract();
+                RunFor(1.0);
+            } else {
+                ADD_FAILURE() << "the level has no player card";
+            }
+        }
+        Visit("level/round", Find<game::UITransitionRoundCounter>, [](game::UITransition* t) {
+            static_cast<game::UITransitionRoundCounter*>(t)->Activate(
+                2, Localization::Get("ObjectiveProgress/InProgress"), [] {});
+        });
         Visit("level/failed", Find<game::UITransitionGameFailed>,
               [](game::UITransition* t) { static_cast<game::UITransitionGameFailed*>(t)->Activate([] {}); });
         Visit("level/victory", Find<game::UITransitionGameCompleteTokens>, [](game::UITransition* t) {
             static_cast<game::UITransitionGameCompleteTokens*>(t)->Activate([] {});
         });
+    }
+
+    // Back at the title after a mission: the profile list shows what the profile has played, and when.
+    void TitleAfterPlay() {
+        if (!Wanted("title/profiles-played")) return;
+        if (!LoadScene("Start")) return;
+        game::TitleScreen* title = nullptr;
+        if (!RunUntil(
+                [&] {
+                    title = game::TitleScreen::instance();
+                    return title && !title->startButtons.empty() && title->startButtons.front() &&
+                           title->startButtons.front()->IsOnScreen();
+                },
+                8)) {
+            ADD_FAILURE() << "the title never offered to begin again";
+            return;
+        }
+        Ref<game::TitleScreen> titleRef(title);
+        title->HandleBegin();
+        if (!RunUntil([&] { return titleRef && IsOn(titleRef->pcMacButtonTransition.get()); }, 5)) {
+            ADD_FAILURE() << "begin did not bring the menu back for the chosen profile";
+            return;
+        }
+        titleRef->ShowPlayerProfiles();
+        if (!RunUntil([] { return IsOn(game::UIPlayerProfile::instance()); }, 5)) {
+            ADD_FAILURE() << "the menu's profiles did not open the list";
+            return;
+        }
+        Capture("title/profiles-played");
     }
 
     bool conversationSeen = false;

@@ -296,6 +296,12 @@ std::vector<std::string> LayoutFaults(const TourScreen& screen, float minimumPix
             const TourItem& y = screen.items[b];
             // A button's own label, or a text and what it is part of.
             if (SameBranch(x.path, y.path)) continue;
+            // A text on the face of a button drawn under it (a card that is one big button) sits on it.
+            const bool textOnButton = (x.kind == TourItem::Kind::Text && y.kind == TourItem::Kind::Button &&
+                                       y.depth < x.depth && Contains(y.box, x.extent, kSlack)) ||
+                                      (y.kind == TourItem::Kind::Text && x.kind == TourItem::Kind::Button &&
+                                       x.depth < y.depth && Contains(x.box, y.extent, kSlack));
+            if (textOnButton) continue;
             const Rect both = Intersect(inset(Intersect(x.extent, x.clip)), Intersect(y.extent, y.clip));
             // Where a panel drawn between the two hides the lower one, they do not meet on the screen.
             if (meet(both) && !Covered(screen, both, std::min(x.depth, y.depth), std::max(x.depth, y.depth)))
