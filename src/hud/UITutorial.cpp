@@ -10,6 +10,7 @@
 #include "hud/HudLevel.h"
 #include "hud/UIOpenOptions.h"
 #include "hud/UITransitionPowerMessage.h"
+#include "ui/input/PointerClaims.h"
 #include "ui/input/ZQInput.h"
 #include "ui/screens/UITransition.h"
 
@@ -84,13 +85,17 @@ void UITutorial::ShowText(TextPosition position, const std::string& text, const 
     if (engine::Text* t = label.get())
         t->SetText(title.empty() ? text : titleColorPrefix + title + titleColorSuffix + text);
     messageCompleteAction = std::move(action);
-    if (dismissOnClick) clickRoutine = StartRoutine(ClickRoutine(), "ClickRoutine");
+    if (dismissOnClick) {
+        PointerClaims::Claim(this);
+        clickRoutine = StartRoutine(ClickRoutine(), "ClickRoutine");
+    }
 }
 
 void UITutorial::HideAll() {
     // A box that goes away without its click never runs its action.
     StopRoutine(clickRoutine);
     clickRoutine = {};
+    PointerClaims::Release(this);
     activeTransition.Reset();
     for (const auto& child : allChildren)
         if (UITransition* screen = child.get(); screen && screen->isActivated()) screen->Deactivate();
