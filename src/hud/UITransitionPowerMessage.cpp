@@ -9,6 +9,7 @@
 #include "hud/UITransitionPower.h"
 #include "powers/SpecialPower.h"
 #include "powers/SpecialPowerControl.h"
+#include "ui/screens/HintSlot.h"
 
 namespace game {
 
@@ -46,10 +47,16 @@ void UITransitionPowerMessage::ActivateAsNeeded() {
 engine::Routine UITransitionPowerMessage::Watch() {
     while (true) {
         if (openedInfoBox) {
+            HintSlot::Drop(this);
             if (isActivated()) Deactivate();
             co_return;
         }
-        if (HintWanted()) {
+        const bool wanted = HintWanted();
+        if (wanted)
+            HintSlot::Want(this, HintSlot::Rank::PowerReady);
+        else
+            HintSlot::Drop(this);
+        if (wanted && HintSlot::Granted(this)) {
             if (!isActivated()) {
                 Activate();
                 wasActivated = true;

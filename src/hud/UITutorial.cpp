@@ -12,6 +12,7 @@
 #include "hud/UITransitionPowerMessage.h"
 #include "ui/input/PointerClaims.h"
 #include "ui/input/ZQInput.h"
+#include "ui/screens/HintSlot.h"
 #include "ui/screens/UITransition.h"
 
 namespace game {
@@ -80,6 +81,7 @@ void UITutorial::ShowText(TextPosition position, const std::string& text, const 
             break;
     }
     activeTransition = box;
+    HintSlot::Want(this, HintSlot::Rank::Lesson);
     // While the options are open the box waits for them to close.
     if (UITransition* screen = box.get(); screen && !optionsOpened) screen->Activate();
     if (engine::Text* t = label.get())
@@ -96,6 +98,7 @@ void UITutorial::HideAll() {
     StopRoutine(clickRoutine);
     clickRoutine = {};
     PointerClaims::Release(this);
+    HintSlot::Drop(this);
     activeTransition.Reset();
     for (const auto& child : allChildren)
         if (UITransition* screen = child.get(); screen && screen->isActivated()) screen->Deactivate();
