@@ -125,7 +125,7 @@ std::string Gem::GetLocalizedColour(GemColour colour) {
         case GemColour::Black:
             return engine::Localization::Get("Gem/Colour/" + engine::EnumName(colour));
         default:
-            engine::Log::Warning("Unhanded localized gem colour: {}", engine::EnumName(colour));
+            engine::Log::Info("Unhanded localized gem colour: {}", engine::EnumName(colour));
             return engine::EnumName(colour);
     }
 }
