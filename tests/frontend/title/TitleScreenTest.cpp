@@ -39,13 +39,13 @@ TEST_F(TitleScreenTest, BeginLeadsWhereTheSaveLeftOff) {
     } cases[] = {
         {"chapter 3 done", Chapter::Chapter3, true, true, true, true, true, false, false, "Map",
          Chapter::Chapter4, ""},
-        // Chapter 3's and Doc's cutscenes have no scenes yet: they count as watched and the map follows.
-        {"chapter 2 done", Chapter::Chapter2, true, false, true, true, true, false, false, "Map",
-         Chapter::Chapter3, ""},
+        // Chapter 3 opens with its cutscene, Doc's chapter with his arrival; both go on to the map.
+        {"chapter 2 done", Chapter::Chapter2, true, false, true, true, true, false, false,
+         "CutScene-Ch3-1-FreezerBurn", Chapter::Chapter3, ""},
         {"chapter 2 done, its intro seen", Chapter::Chapter2, true, true, true, true, true, false, false,
          "Map", Chapter::Chapter3, ""},
         {"chapter 1 done, prologue of 2 shown", Chapter::Chapter1, true, false, false, true, true, false,
-         false, "Map", Chapter::Chapter2, ""},
+         false, "CutScene-Ch2-1-DocIntro", Chapter::Chapter2, "Map"},
         {"chapter 1 done, doc's intro seen", Chapter::Chapter1, true, false, true, true, true, false, false,
          "Map", Chapter::Chapter2, ""},
         {"chapter 1 done, first time on", Chapter::Chapter1, false, false, false, true, true, false, false,
@@ -93,8 +93,6 @@ TEST_F(TitleScreenTest, BeginLeadsWhereTheSaveLeftOff) {
         if (c.storyDone == Chapter::Chapter2) {
             EXPECT_TRUE(save->GetBool("HAS_RESET_SEVEN_FOR_EPISODE3_v2"));
         }
-        EXPECT_TRUE(save->GetHasPlayedCutscene("CutScene-Ch3-1-FreezerBurn") || c.storyDone != Chapter::Chapter2)
-            << "a cutscene without a scene counts as watched";
         if (std::string(c.scene) == "CutScene-Ch2-0-WorldMap") {
             EXPECT_TRUE(save->GetBool("HAS_RESET_DOC_FOR_EPISODE2"));
         }
