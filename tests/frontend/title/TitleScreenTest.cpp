@@ -7,12 +7,15 @@
 #include "e2e/StartUpDriver.h"
 #include "engine/core/PlatformFlags.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "frontend/UITransitionLevelLoad.h"
 #include "frontend/title/StartSceneBackdrop.h"
 #include "frontend/title/TitleDialogs.h"
 #include "level/SessionSettings.h"
 #include "ui/input/ButtonNavigationHelper.h"
 #include "ui/input/GamepadInputManagerMap.h"
+#include "ui/screens/UIButtonSimpleTintSwap.h"
 
 using namespace game;
 
@@ -139,6 +142,36 @@ TEST_F(TitleScreenTest, ChoosingTheDifficultyThatIsSetChangesNothingInTheSave) {
     EXPECT_EQ(save->GetString("Rose_STATS"), before);
     UIDifficulty::instance()->ClickedEasy();
     EXPECT_NE(save->GetString("Rose_STATS"), before) << "a change does adjust the statistics";
+}
+
+// The chosen difficulty reads the same way on either button: filled, in the chosen letter colour, and it
+// takes no click; the other is plain, in the other colour.
+TEST_F(TitleScreenTest, TheChosenDifficultyLooksChosenTheSameWayOnBothButtons) {
+    OpenTitle();
+    UIDifficulty* dialog = UIDifficulty::instance();
+    dialog->Activate([] {});
+    Step(32);
+    for (const bool easy : {true, false}) {
+        SCOPED_TRACE(easy ? "easy" : "normal");
+        if (easy)
+            dialog->ClickedEasy();
+        else
+            dialog->ClickedNormal();
+        Step(4);
+        const struct {
+            UIButtonSimpleTintSwap* button;
+            engine::Text* label;
+            bool chosen;
+        } buttons[] = {{dialog->buttonEasy.get(), dialog->buttonEasyText.get(), easy},
+                       {dialog->buttonNormal.get(), dialog->buttonNormalText.get(), !easy}};
+        for (const auto& b : buttons) {
+            ASSERT_TRUE(b.button && b.label);
+            EXPECT_EQ(b.button->target->color(),
+                      b.chosen ? dialog->buttonColorSelected : dialog->buttonColorUnselected);
+            EXPECT_EQ(b.label->color(), b.chosen ? dialog->textColorSelected : dialog->textColorUnselected);
+            EXPECT_EQ(b.button->interactable(), !b.chosen);
+        }
+    }
 }
 
 TEST_F(TitleScreenTest, TheDesktopBeginOpensTheProfilesWithoutBackUnlessOneWasChosen) {
