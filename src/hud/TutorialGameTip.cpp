@@ -43,7 +43,10 @@ void TutorialGameTip::OkClicked() {
     closed = nullptr;
     HintSlot::Drop(this);
     if (callback) callback();
-    if (screen) screen->Deactivate();
+    if (screen) {
+        screen->Deactivate();
+        HintSlot::DropWhileClosing(this, screen);
+    }
 }
 
 void TutorialGameTip::ClickedToggle() {

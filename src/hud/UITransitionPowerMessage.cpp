@@ -48,7 +48,10 @@ engine::Routine UITransitionPowerMessage::Watch() {
     while (true) {
         if (openedInfoBox) {
             HintSlot::Drop(this);
-            if (isActivated()) Deactivate();
+            if (isActivated()) {
+                Deactivate();
+                HintSlot::DropWhileClosing(this, this);
+            }
             co_return;
         }
         const bool wanted = HintWanted();
@@ -63,6 +66,7 @@ engine::Routine UITransitionPowerMessage::Watch() {
             }
         } else if (isActivated()) {
             Deactivate();
+            HintSlot::DropWhileClosing(this, this);
         }
         co_await engine::NextFrame{};
     }

@@ -98,10 +98,12 @@ void UITutorial::HideAll() {
     StopRoutine(clickRoutine);
     clickRoutine = {};
     PointerClaims::Release(this);
-    HintSlot::Drop(this);
+    engine::Ref<UITransition> shown = activeTransition;
     activeTransition.Reset();
     for (const auto& child : allChildren)
         if (UITransition* screen = child.get(); screen && screen->isActivated()) screen->Deactivate();
+    // The next hint waits for the box to fade out.
+    HintSlot::DropWhileClosing(this, shown.get());
 }
 
 engine::Routine UITutorial::ClickRoutine() {

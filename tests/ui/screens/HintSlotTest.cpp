@@ -1,18 +1,22 @@
 // The hint slot grants one hint at a time: the highest rank among those that want it, the earliest on a
-// tie; a dropped, switched-off or destroyed hint gives it up.
+// tie; a dropped, switched-off or destroyed hint gives it up, and one that fades out keeps the others waiting
+// until it has gone.
 #include "ui/screens/HintSlot.h"
 
 #include <gtest/gtest.h>
 
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
-#include "support/WorldFixture.h"
+#include "engine/ui/Image.h"
+#include "ui/screens/ScreenFixture.h"
+#include "ui/screens/UITransition.h"
+#include "ui/screens/UITransitionFade.h"
 
 using game::HintSlot;
 
 namespace {
 
-class HintSlotTest : public testing_support::WorldFixture {};
+class HintSlotTest : public testing_support::ScreenFixture {};
 
 // A component to stand for a hint.
 class FakeHint : public engine::Component {};
@@ -45,6 +49,41 @@ TEST_F(HintSlotTest, TheHighestRankSpeaksAndTheOthersWaitTheirTurn) {
     EXPECT_TRUE(HintSlot::Granted(tip)) << "nor does a destroyed one";
     HintSlot::Drop(tip);
     EXPECT_FALSE(HintSlot::Taken());
+}
+
+// The lesson box fades out over a quarter second: the card tip shows only once it has gone, unless the lesson
+// speaks again first.
+TEST_F(HintSlotTest, AHintFadingOutKeepsTheSlotUntilItHasGone) {
+    auto* tip = engine::SceneObject::Create("Tip")->AddComponent<FakeHint>();
+    engine::SceneObject* root = Part("Lesson");
+    engine::SceneObject* picture = Part("Box", root);
+    picture->AddComponent<engine::Image>();
+    picture->AddComponent<game::UITransitionFade>()->deactivateTime = 0.25f;
+    auto* box = Open<game::UITransition>(root);
+    auto* lesson = root->AddComponent<FakeHint>();
+
+    for (const bool speaksAgain : {false, true}) {
+        SCOPED_TRACE(speaksAgain ? "the lesson speaks again" : "the lesson box goes");
+        HintSlot::Want(lesson, HintSlot::Rank::Lesson);
+        HintSlot::Want(tip, HintSlot::Rank::CardTip);
+        box->Activate();
+        FramesUntil(box, game::UITransition::State::On);
+        box->Deactivate();
+        HintSlot::DropWhileClosing(lesson, box);
+        Step();
+        EXPECT_FALSE(HintSlot::Granted(tip)) << "the box is still fading";
+        EXPECT_TRUE(HintSlot::Taken());
+        if (speaksAgain) {
+            HintSlot::Want(lesson, HintSlot::Rank::Lesson);
+            EXPECT_TRUE(HintSlot::Granted(lesson));
+            HintSlot::Drop(lesson);
+            EXPECT_TRUE(HintSlot::Granted(tip)) << "dropped without a fade, it waits for nothing";
+        } else {
+            FramesUntil(box, game::UITransition::State::Off);
+            EXPECT_TRUE(HintSlot::Granted(tip)) << "gone, the slot is free";
+        }
+        HintSlot::Drop(tip);
+    }
 }
 
 }  // namespace
