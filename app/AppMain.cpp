@@ -4,6 +4,7 @@
 #include "app/AppOptions.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <thread>
@@ -45,6 +46,7 @@ int RunApp(int argc, char** argv) {
         return *parsed.exitCode;
     }
     const AppOptions& o = parsed.options;
+    engine::Log::SetPrintLevel(PrintLevelFromSetting(std::getenv("VQZ_LOG_LEVEL")));
     bool headless = o.headless, windowed = o.windowed, fullscreen = o.fullscreen, mobile = o.mobile;
     std::string scene = o.scene, screenshot = o.screenshot;
     int64_t frames = o.frames.value_or(-1);

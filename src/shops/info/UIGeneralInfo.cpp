@@ -54,15 +54,16 @@ void Show(const engine::Ref<engine::SceneObject>& object, bool on) {
 }  // namespace
 
 std::string UIGeneralInfo::ClassName(PlayerType player) {
+    // The same words as the battle's player card, in the player's language.
     switch (player) {
         case PlayerType::Rose:
-            return "Fighter";
+            return engine::Localization::Get("ClassName/Rose");
         case PlayerType::Wolf:
-            return "Hunter";
+            return engine::Localization::Get("ClassName/Wolf");
         case PlayerType::Doc:
-            return "Healer";
+            return engine::Localization::Get("ClassName/Doc");
         case PlayerType::Seven:
-            return "Psyker";
+            return engine::Localization::Get("ClassName/Seven");
         default:
             return "";
     }
