@@ -114,29 +114,31 @@ CONVERSATIONS = {
          "Falls es je anspringt. Halten wir sie auf, bis es so weit ist.",
          "S'il finit par s'allumer. Retenons-les jusque-là.")],
     ("Hangar01", "TeleporterOnline"): [
-        (DOC, "The teleporter is on line! It can only hold its lock for a moment each cycle - one of you at a time.",
-         "Der Teleporter läuft! Er hält seine Verbindung nur einen Augenblick pro Zyklus - immer nur einer von euch.",
-         "Le téléporteur est en ligne ! Il ne tient son verrouillage qu'un instant par cycle - un seul à la fois.")],
-    ("Hangar01", "PadOpens"): [
-        (DOC, "Pad's open - now! Whoever is closest, go!",
-         "Das Feld ist offen - jetzt! Wer am nächsten ist, los!",
-         "Le téléporteur est ouvert - maintenant ! Le plus proche, vas-y !")],
+        (DOC, "The teleporter is on line! It can only hold its lock for a moment each cycle - one of you at a "
+              "time. Whoever is closest, go!",
+         "Der Teleporter läuft! Er hält seine Verbindung nur einen Augenblick pro Zyklus - immer nur einer von "
+         "euch. Wer am nächsten ist, los!",
+         "Le téléporteur est en ligne ! Il ne tient son verrouillage qu'un instant par cycle - un seul à la fois. "
+         "Le plus proche, vas-y !")],
     ("Hangar01", "PadOpensAgain"): [
         (DOC, "Another cycle - the pad is open again!",
          "Noch ein Zyklus - das Feld ist wieder offen!",
          "Un autre cycle - le téléporteur est de nouveau ouvert !")],
     ("Hangar01", "DocBeamsIn"): [
-        (DOC, "I came down the other way. I'll keep them busy while you two get on the pad.",
-         "Ich bin auf dem anderen Weg heruntergekommen. Ich halte sie beschäftigt, während ihr zwei aufs Feld geht.",
-         "Je suis descendu par l'autre chemin. Je les occupe pendant que vous deux montez sur le téléporteur.")],
+        (DOC, "I came down the other way to cover you. The pad takes one of us each cycle - whoever moves first "
+              "when it opens, go.",
+         "Ich bin auf dem anderen Weg heruntergekommen, um euch zu decken. Das Feld nimmt pro Zyklus einen von "
+         "uns - wer sich zuerst bewegt, wenn es offen ist, geht.",
+         "Je suis descendu par l'autre chemin pour vous couvrir. Le téléporteur prend l'un de nous par cycle - "
+         "le premier qui bouge quand il s'ouvre, vas-y.")],
 }
 
 # (term, English, German, French)
 TERMS = [
     ("CustomObjectiveName/Hangar01Wait", "Hold the hangar until the teleporter comes on line",
      "Halte den Hangar, bis der Teleporter anspringt", "Tenez le hangar jusqu'à ce que le téléporteur s'allume"),
-    ("CustomObjectiveName/Hangar01Escape", "Get Rose and Wolf onto the teleporter pad",
-     "Bring Rose und Wolf auf das Teleporterfeld", "Amenez Rose et Wolf sur le téléporteur"),
+    ("CustomObjectiveName/Hangar01Escape", "Get everyone onto the teleporter pad, one at a time",
+     "Bring alle nacheinander auf das Teleporterfeld", "Amenez tout le monde sur le téléporteur, un par un"),
     ("LevelName/Hangar01", "The Ship's Hangar", "Der Schiffshangar", "Le Hangar du vaisseau"),
 ]
 
@@ -173,9 +175,11 @@ def reactor(level):
 
 def air_plant(level):
     # The plant's life support unit runs foul: while it stands, its air hurts every living thing at each
-    # round's end; broken, it lights the vent at its place. The zozezis go for the plant's air plants.
+    # round's end; broken, it lights the vent at its place. From the second round the zozezis go for the
+    # plant's air plants.
     level_fields(level)["levelRenderResource"] = "Prefabs/LevelRender/AirPlant"
-    add_to_list(level, "preLevelActivities", ref("StoryAir#LevelActivitySetPotPlantsAsAttackTargets"))
+    # The plants stand on the board only once it is spawned: they become targets at the first round's end.
+    add_to_list(level, "newRoundLevelActivities_neverCleared", ref("StoryAir#LevelActivitySetPotPlantsAsAttackTargets"))
     add_to_list(level, "midLevelActivities", ref("StoryAir#LevelActivityTriggerRenderOnTypeKilled"),
                 ref("StoryAir#LevelActivityConversationOnTypeKilled"))
     add_to_list(level, "newRoundLevelActivities_neverCleared", ref("StoryAir#LevelActivityLifeSupportDamage"))
@@ -369,9 +373,9 @@ HANGAR = ["#########",
 
 
 def write_hangar_level():
-    # The ship's hangar, a level of its own: the heroes hold the hangar for a round, then the teleporter pad
-    # by the doors opens for a moment at each round's end, one hero at a time; Doc beams down in the second
-    # round to cover them.
+    # The ship's hangar, a level of its own: the heroes hold the hangar through the first round; from its end
+    # the teleporter pad by the doors opens for a moment at each round's end, one hero at a time; Doc beams
+    # down in the second round to cover them.
     with open(os.path.join(BOARDS, "Hangar01.txt"), "w") as f:
         f.write("\n".join(HANGAR) + "\nFOOTER\nthe ship's crew comes in from the far bays\n"
                 "the teleporter pad by the hangar doors, dark until the teleporter comes on line\n"
@@ -380,7 +384,7 @@ def write_hangar_level():
     level = {"name": "Hangar01", "components": [
         {"type": "AmbienceHelper", "fields": {"id": "Hangar01", "ambience": ["Ambience_Machines"]}},
         {"type": "LevelControl", "fields": {
-            "comment": "The ship's hangar: hold it until the teleporter comes on line, then get Rose and Wolf "
+            "comment": "The ship's hangar: hold it until the teleporter comes on line, then get everyone "
                        "onto the pad, which opens for a moment each round; Doc beams down to cover them.",
             "levelNameKey": "Hangar01", "levelName": "Hangar01", "missionType": "Story",
             "musicTrackName": "YardTheme", "enemyPreview": "Zozezi", "enemyPreviewMutant": True,
@@ -395,12 +399,14 @@ def write_hangar_level():
             {"enemyType": "Zozezi", "totalToSpawn": 5, "totalInLevelAtOnce": 3, "chanceToSpawn": 1,
              "activateWhen": 0, "preSpawned": True}]}},
         # Until the teleporter comes on line there is nothing to do but hold: a goal that never ends by
-        # itself, which the round's hidden timer replaces by the way out.
+        # itself, which the hidden timer replaces by the way out at the first round's end, when the pad first
+        # opens (counted from round 0, where the timer counts from round 1 by default).
         {"type": "MissionObjectiveBlank", "fields": {
             "missionID": "Hangar01-Wait", "isPrimaryObjective": True, "rewardTokens": 0,
             "optionalCustomMissionNameKey": "Hangar01Wait"}},
         {"type": "MissionObjectiveSurviveNTurns", "fields": {
             "missionID": "Hangar01-Online", "secret": True, "rewardTokens": 0, "targetTurnCount": 1,
+            "roundAddedOn": 0,
             "completeLevelActivies": [ref("StoryHangar#LevelActivitySwitchPrimary")]}},
         {"type": "PickupControl", "fields": {"defaultShardBucket": [{"colour": "Blue", "amount": 2}]}}],
         "children": [
@@ -408,10 +414,9 @@ def write_hangar_level():
             {"name": "StoryHangar", "components": [
                 {"type": "LevelActivityConversation", "fields": {"conversationFile": c("Intro"), "delay": 0.5}},
                 {"type": "LevelActivitySwitchPrimary", "fields": {
-                    "newPrimaryObjective": ref("StoryHangar/Escape#MissionObjectiveGetToExit"),
-                    "conversationFile": c("TeleporterOnline")}},
+                    "newPrimaryObjective": ref("StoryHangar/Escape#MissionObjectiveGetToExit")}},
                 {"type": "LevelActivityShipTeleport", "fields": {
-                    "activateConvos": [c("PadOpens"), c("PadOpensAgain")]}},
+                    "activateConvos": [c("TeleporterOnline"), c("PadOpensAgain")]}},
                 {"type": "LevelActivityTeleportPlayersAtRound", "fields": {"teleportPlayers": [
                     {"roundNumber": 1, "playerType": "Doc", "spawnConvo": c("DocBeamsIn")}]}}],
              "children": [{"name": "Escape", "components": [{"type": "MissionObjectiveGetToExit", "fields": {
