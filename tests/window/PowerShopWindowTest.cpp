@@ -60,7 +60,7 @@ TEST_F(PowerShopWindowTest, TheGridShowsTheSchoolsColumnsAndTheSummaryItsPowersA
     ASSERT_TRUE(core);
     EXPECT_GT(CountPixels(*shot, ScreenRectOf(core->gameObject(), "core strike"), Near(melee)), 300)
         << "an unlocked melee power in the melee colour";
-    // Rose has four heart powers and ten melee ones: the heart column's fifth row is a blank.
+    // Rose has four heart powers and ten of each other school: the heart column's fifth row is a blank.
     int shownCells = 0;
     SceneObject* fifthRowHeart = nullptr;
     Transform* grid = shop->uiPowerBlankTemplate->transform().parent();
