@@ -13,6 +13,7 @@
 #include "characters/PlayerStateControl.h"
 #include "enemies/DestructibleBarrierKinds.h"
 #include "enemies/DestructibleBarrierStateControl.h"
+#include "enemies/ZeroBossControl.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
 #include "engine/loc/Localization.h"
@@ -164,6 +165,8 @@ engine::Routine LevelActivityToxicZeridid::StartActivity() {
     co_await engine::WaitSeconds{0.75f};
     for (const auto& c : Reversed(TurnList())) {
         if (!c || SparedByAir(c.get())) continue;
+        // Zero's dose makes him immune to the zeridid in the air.
+        if (auto* zero = dynamic_cast<ZeroBossControl*>(c.get()); zero && zero->immuneToToxicEnvironment) continue;
         co_await HazardDamage(this, c, damage, engine::Localization::Get("Combat/ZerididExposure"), 0.5f);
     }
 }
