@@ -87,4 +87,7 @@ public:
     static void Run(engine::World& world, const TourOptions& options, const Seen& seen);
 };
 
+// An object's place in its scene: the names from its root down, joined by "/".
+std::string PathOf(const engine::SceneObject* object);
+
 }  // namespace testing_support

@@ -38,13 +38,6 @@ constexpr float kPanelShare = 0.05f;
 // A picture at least this opaque over letters hides them.
 constexpr float kOverAlpha = 0.5f;
 
-std::string PathOf(const SceneObject* o) {
-    std::string path = o->name;
-    for (const Transform* p = o->transform().parent(); p; p = p->parent())
-        path = p->gameObject()->name + "/" + path;
-    return path;
-}
-
 Rect Bounds(const Vec2* points, int n) {
     float x0 = points[0].x, x1 = points[0].x, y0 = points[0].y, y1 = points[0].y;
     for (int i = 1; i < n; ++i) {
@@ -329,6 +322,13 @@ std::vector<std::string> LayoutFaults(const TourScreen& screen, float minimumPix
         }
     }
     return faults;
+}
+
+std::string PathOf(const SceneObject* o) {
+    std::string path = o->name;
+    for (const Transform* p = o->transform().parent(); p; p = p->parent())
+        path = p->gameObject()->name + "/" + path;
+    return path;
 }
 
 }  // namespace testing_support

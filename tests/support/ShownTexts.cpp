@@ -11,17 +11,11 @@
 #include "engine/loc/Localization.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Text.h"
+#include "support/ScreenTour.h"
 
 namespace testing_support {
 
 namespace {
-
-std::string PathOf(const engine::SceneObject* object) {
-    std::string path = object->name;
-    for (const engine::Transform* t = object->transform().parent(); t; t = t->parent())
-        path = t->gameObject()->name + "/" + path;
-    return path;
-}
 
 // The pieces of a shown text that a table entry may have filled alone: the whole text, and each line with
 // its colour tags taken off.
