@@ -84,8 +84,6 @@ const std::set<std::string> kPending = {
     // src/combat/
     "PersistentVisualFXControl",
     "ProjectileHeatSeeker",
-    "ProjectileRiotGrenade",
-    "WeaponMeleeJackalElite",
     // src/avatars/
     "PlayerServitor",
     // ---- the levels, HUD and map work ----
