@@ -82,7 +82,6 @@ const std::set<std::string> kPending = {
     // ---- the enemies work ----
     // src/enemies/
     // src/combat/
-    "ProjectileHeatSeeker",
     // src/avatars/
     "PlayerServitor",
     // ---- the levels, HUD and map work ----
