@@ -10,10 +10,13 @@ namespace game {
 
 engine::Routine InitiateConfessor::ActivateBeamFX(engine::Vec3 lookDirection, float fxDelay) {
     engine::Ref<InitiateConfessor> self(this);
-    engine::Audio::PlaySound("SpecialPowerActivation");
+    AnimatorResetBools();
     lookDirection.y = 0.0f;
-    if (lookDirection.sqrMagnitude() > 0.0f) transform().SetForward(lookDirection.normalized());
-    CrossFadeIfExists("Attack", 0.05f);
+    // The confessor turns toward its line while it powers up, rather than snapping to it.
+    SetRotationSpeedMax();
+    if (lookDirection.sqrMagnitude() > 0.0f) SetLookDirection(lookDirection.normalized());
+    engine::Audio::PlaySound("SixWeaponPowerUp");
+    CrossFadeIfExists(AttackStateName().c_str(), 0.01f);
     co_await engine::WaitSeconds{fxDelay};
     if (!self) co_return;
     if (engine::Ref<EyeBeam> beam = eyeBeam) co_await beam->Fire(lookDirection);

@@ -3,7 +3,12 @@
 
 #include <cmath>
 
+#include "board/EnvironmentEffects.h"
+#include "board/triggers/TriggerStandard.h"
 #include "characters/CharacterStateControl.h"
+#include "characters/PlayerStateControl.h"
+#include "enemies/ZozeziRangedStateControl.h"
+#include "engine/audio/Audio.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -11,6 +16,7 @@
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
 #include "hud/UIPowerInfoSwipe.h"
+#include "scene/FlashFXControl.h"
 
 namespace game {
 
@@ -27,6 +33,45 @@ void ZozeziRanged::RotateTowardsEmptyGrid(std::function<void()> finished) {
 
 engine::Routine ZozeziRanged::RotateTowardsEmptyGridRoutine(std::function<void()> finished) {
     return FaceLongestFreeLine(std::move(finished));
+}
+
+engine::Routine ZozeziRanged::ShowWasAttackedSpecialFX(Character* attackedByThis) {
+    auto* logic = dynamic_cast<ZozeziRangedAdvancedStateControl*>(characterStateControl.get());
+    const bool byAHero = attackedByThis &&
+                         dynamic_cast<PlayerStateControl*>(attackedByThis->characterStateControl.get());
+    if (!logic || logic->isHunting || !byAHero) co_return;
+    engine::Ref<ZozeziRanged> self(this);
+    engine::Ref<Character> attacker(attackedByThis);
+    engine::Ref<ZozeziRangedAdvancedStateControl> hunter(logic);
+    logic->SetHuntingTrue();
+
+    // The attack's damage lands meanwhile; half a second at most.
+    const int healthBefore = logic->currHealth;
+    float waited = 0.0f;
+    while (hunter && hunter->currHealth == healthBefore && waited < 0.5f) {
+        co_await engine::NextFrame{};
+        waited += static_cast<float>(engine::Time::deltaTime());
+    }
+    if (!self || !hunter || !hunter->IsAlive()) co_return;
+
+    if (huntingEffectTrigger) huntingEffectTrigger->Activate();
+    engine::Audio::PlaySound("Lasbot Hunting");
+    engine::Ref<FlashFXControl> flash(FlashFXControl::instance());
+    if (flash)
+        flash->FadeToColor(huntFlashColor, 0.1f, FlashFXControl::ColorBehaviour::Multiply,
+                           FlashFXControl::RenderBehaviour::LightmappedGeo, true);
+    if (!flashing) StartRoutine(FlashMaterial(), "FlashMaterial");
+    // From here the tint is locked: it is handed back even when the zozezi goes meanwhile.
+    co_await engine::WaitSeconds{0.5f};
+    if (EnvironmentEffects* environment = EnvironmentEffects::instance(); environment && attacker)
+        environment->ShowTargetFXOnCharacter(attacker.get());
+    co_await engine::WaitSeconds{0.5f};
+    if (self) engine::Audio::PlaySound("Zozezi2TakeDamage");  // a second after the hunting cry
+    co_await engine::WaitSeconds{0.5f};
+    if (UIPowerInfoSwipe* caption = UIPowerInfoSwipe::instance(); caption && self)
+        caption->ActivateOnCharacter(this, engine::Localization::Get("Combat/Hunting"), false);
+    co_await engine::WaitSeconds{2.0f};
+    if (flash) flash->ResetColor(0.5f);
 }
 
 void ZozeziRanged::ShowHuntingFXLightWeight() {
@@ -67,5 +112,5 @@ engine::Routine ZozeziRanged::FlashMaterial() {
 using game::ZozeziRanged;
 
 VQZ_COMPONENT(ZozeziRanged, game::Enemy) {
-    VQZ_FIELDS(r, mainMesh);
+    VQZ_FIELDS(r, mainMesh, huntingEffectTrigger, huntFlashColor);
 }

@@ -6,6 +6,7 @@
 #include "board/triggers/TriggerNoAttack.h"
 #include "board/triggers/TriggerPersistentEffectFX.h"
 #include "board/triggers/TriggerPool.h"
+#include "board/triggers/TriggerStandard.h"
 #include "board/triggers/TriggerTileDrainFX.h"
 #include "board/triggers/TutorialPath.h"
 #include "engine/content/Reflection.h"
@@ -30,6 +31,26 @@ void EnvironmentEffects::ShowTileChangeFX(FieldElement* fieldElement) {
 
 TriggerStandard* EnvironmentEffects::From(const engine::Ref<TriggerPool>& pool) {
     return pool ? pool->GetTrigger() : nullptr;
+}
+
+void EnvironmentEffects::ShowTargetFXOnCharacter(engine::Component* targetCharacter) {
+    if (!targetCharacter) return;
+    StartRoutine(ShowTargetFXRoutine(engine::Ref<engine::Component>(targetCharacter)));
+}
+
+engine::Routine EnvironmentEffects::ShowTargetFXRoutine(engine::Ref<engine::Component> targetCharacter) {
+    const engine::Vec3 position = targetCharacter->transform().position();
+    if (targetGridFX) {
+        targetGridFX->transform().SetPosition(position);
+        targetGridFX->Activate();
+    }
+    engine::Ref<TriggerStandard> indicator = GetTargetIndicator();
+    if (indicator) {
+        indicator->transform().SetPosition(position);
+        indicator->Activate();
+    }
+    co_await engine::WaitSeconds{1.0};
+    if (indicator) indicator->Deactivate();
 }
 
 TriggerStandard* EnvironmentEffects::GetTargetIndicator() {

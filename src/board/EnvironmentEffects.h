@@ -7,6 +7,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Routine.h"
 #include "engine/core/SceneSingleton.h"
 
 namespace game {
@@ -58,6 +59,9 @@ public:
     virtual void PlaceParticleCollisionPlanes(engine::SceneObject* effect, bool stopEarly,
                                               engine::Vec3 origin, engine::Vec3 stopAt) {}
 
+    // The target marker and the grid's target effect on a character's model for a second.
+    void ShowTargetFXOnCharacter(engine::Component* targetCharacter);
+
     TriggerStandard* GetTargetIndicator();
     TriggerStandard* GetTileSelectedFX();
     TriggerStandard* GetLaserImpactFX();
@@ -84,6 +88,9 @@ public:
 
 protected:
     static TriggerStandard* From(const engine::Ref<TriggerPool>& pool);
+
+private:
+    engine::Routine ShowTargetFXRoutine(engine::Ref<engine::Component> targetCharacter);
 };
 
 }  // namespace game

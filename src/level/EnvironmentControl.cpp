@@ -169,26 +169,6 @@ bool EnvironmentControl::ShowLaserExplode(engine::Vec3 positionOfKiller, Charact
     return true;
 }
 
-void EnvironmentControl::ShowTargetFXOnCharacter(Character* targetCharacter) {
-    if (!targetCharacter) return;
-    StartRoutine(ShowTargetFXRoutine(engine::Ref<Character>(targetCharacter)));
-}
-
-engine::Routine EnvironmentControl::ShowTargetFXRoutine(engine::Ref<Character> targetCharacter) {
-    engine::Vec3 position = targetCharacter->transform().position();
-    if (targetGridFX) {
-        targetGridFX->transform().SetPosition(position);
-        targetGridFX->Activate();
-    }
-    engine::Ref<TriggerStandard> indicator = GetTargetIndicator();
-    if (indicator) {
-        indicator->transform().SetPosition(position);
-        indicator->Activate();
-    }
-    co_await engine::WaitSeconds{1.0};
-    if (indicator) indicator->Deactivate();
-}
-
 VQZ_COMPONENT(EnvironmentControl, game::EnvironmentEffects) {
     VQZ_FIELDS(r, fieldGridFlash, disableFieldGridFlash, explodeLaserController, dropShadowMaterial);
 }

@@ -67,10 +67,8 @@ public:
     void PlaceParticleCollisionPlanes(engine::SceneObject* effect, bool stopEarly, engine::Vec3 origin,
                                       engine::Vec3 stopAt) override;
     bool ShowLaserExplode(engine::Vec3 positionOfKiller, CharacterStateControl* target) override;
-    void ShowTargetFXOnCharacter(Character* targetCharacter);
 
 private:
-    engine::Routine ShowTargetFXRoutine(engine::Ref<Character> targetCharacter);
     LevelRender* InstantiateLevelRender(const std::string& path, LevelControl* level);
     bool shadowColorRead = false;
     std::optional<engine::RenderSettings> settingsBeforeLevel;

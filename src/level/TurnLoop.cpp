@@ -283,11 +283,12 @@ bool TurnLoop::PartyAtFullHealth() const {
 
 std::optional<bool> TurnLoop::EnemyWavesComplete() const {
     LevelControl* level = currLevelControl.get();
-    auto* waves = level
-                      ? dynamic_cast<LevelControlManageEnemiesWaves*>(level->levelControlManageEnemies.get())
-                      : nullptr;
-    if (!waves) return std::nullopt;
-    return waves->complete();
+    ManageEnemies* spawner = level ? level->levelControlManageEnemies.get() : nullptr;
+    if (auto* waves = dynamic_cast<LevelControlManageEnemiesWaves*>(spawner)) return waves->complete();
+    // The waves that ignore a type hold the level open the same way until their last wave is out.
+    if (auto* waves = dynamic_cast<LevelControlManageEnemiesWavesWithIgnoreType*>(spawner))
+        return waves->complete();
+    return std::nullopt;
 }
 
 TriggerStandard* TurnLoop::LevelRenderCustomTrigger() const {

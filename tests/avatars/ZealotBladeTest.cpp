@@ -1,10 +1,15 @@
 // The zealot avatars: the dash's strike lands without a turn, an ordinary blow turns to the target; the
-// scythe's guard pose on a hit.
+// scythe's guard pose on a hit; the confessor powers up its eye beam while it turns toward its line.
 #include <gtest/gtest.h>
 
 #include "AvatarTestSupport.h"
+#include "avatars/EyeBeam.h"
+#include "avatars/InitiateConfessor.h"
 #include "avatars/ZealotBlade.h"
+#include "enemies/InitiateConfessorControl.h"
 #include "enemies/ZealotBladeStateControl.h"
+#include "engine/audio/Audio.h"
+#include "engine/render/LineRenderer.h"
 
 namespace avatar_test {
 namespace {
@@ -48,6 +53,28 @@ TEST_F(ZealotAvatarTest, TheDashStrikePlaysWithoutATurnWhileAnOrdinaryBlowTurnsT
     Step(2);
     EXPECT_TRUE(InOrInto(blade->animator.get(), "Attack"));
     EXPECT_EQ(blade->currentLookDirection, (engine::Vec3{1, 0, 0}));
+}
+
+TEST_F(ZealotAvatarTest, TheConfessorPowersUpTurningTowardItsLineAndBeamsAfterTheDelay) {
+    auto* confessor = MakeAvatar<game::InitiateConfessor, game::InitiateConfessorControl>(ZealotController());
+    auto* beamObject = engine::SceneObject::Create("EyeBeam");
+    beamObject->transform().SetParent(&confessor->transform(), false);
+    beamObject->AddComponent<engine::LineRenderer>();
+    confessor->eyeBeam = beamObject->AddComponent<game::EyeBeam>();
+    confessor->transform().SetForward({0, 0, 1});
+    confessor->SetLookDirection({0, 0, 1});
+
+    confessor->StartRoutine(confessor->ActivateBeamFX({1, 0.4f, 0}, 0.5f));
+    Step(1);
+    EXPECT_TRUE(engine::Audio::IsSoundGroupPlaying("SixWeaponPowerUp"));
+    EXPECT_FALSE(engine::Audio::IsSoundGroupPlaying("SpecialPowerActivation"));
+    EXPECT_TRUE(InOrInto(confessor->animator.get(), "Attack"));
+    EXPECT_EQ(confessor->currentLookDirection, (engine::Vec3{1, 0, 0})) << "the line, flattened";
+    EXPECT_GT(confessor->transform().forward().z, 0.5f) << "a turn, not a snap";
+    EXPECT_FALSE(confessor->eyeBeam->IsShowing());
+
+    EXPECT_NEAR(SecondsUntil([&] { return confessor->eyeBeam->IsShowing(); }), 0.5f, kFrame * 2);
+    EXPECT_GT(confessor->transform().forward().x, 0.95f) << "facing its line by the time it beams";
 }
 
 }  // namespace

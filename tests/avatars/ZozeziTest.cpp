@@ -1,7 +1,8 @@
 // The zozezis' avatars: the toxic one lights its look at set-up, decontamination switches it off (only when
 // both of its effects are there) and swaps in the clean ragdoll; the ranged one's light hunting presentation
 // shows "HUNTING" in every language a quarter second later and pulses its body from then on, and a dead
-// zozezi shows nothing; a hero's shot starts the hunt with that caption once.
+// zozezi shows nothing; a hero's shot starts the hunt with that caption once; the end of a hero's attack
+// starts it with the full presentation (glow, cries, locked tint, marker, caption) and an enemy's starts none.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,6 +17,8 @@
 #include "characters/PlayerStateControl.h"
 #include "combat/Projectile.h"
 #include "enemies/ZozeziRangedStateControl.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Time.h"
 #include "engine/content/SourceDataDir.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/SceneObject.h"
@@ -23,7 +26,9 @@
 #include "engine/loc/Localization.h"
 #include "engine/render/Material.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Camera.h"
 #include "hud/UIPowerInfoSwipe.h"
+#include "scene/FlashFXControlHI.h"
 
 namespace avatar_test {
 namespace {
@@ -129,6 +134,67 @@ TEST_F(ZozeziAvatarTest, AHerosShotStartsTheHuntWithItsCaptionOnceAndALaterShotS
         EXPECT_EQ(swipe->shownCount(), 1) << hit << ": the caption comes with the first hit only";
         EXPECT_TRUE(hunter->isFlashing()) << hit;
     }
+}
+
+TEST_F(ZozeziAvatarTest, AHerosAttackStartsTheFullHuntWhileAnEnemysStartsNone) {
+    if (!engine::Localization::HasTerm("Combat/Hunting"))
+        engine::Localization::LoadFolder(std::filesystem::path(VQZ_SOURCE_DATA_DIR) / "Localization");
+    auto* swipe = engine::SceneObject::Create("Swipe")->AddComponent<UIPowerInfoSwipe>();
+    engine::SceneObject* eye = engine::SceneObject::Create("Main Camera");
+    eye->AddComponent<engine::Camera>();
+    auto* tint = eye->AddComponent<FlashFXControlHI>();
+    tint->fxCamera = engine::SceneObject::Create("Mask", eye)->AddComponent<engine::Camera>();
+    FlashFXControl::SetStaticReference(tint);
+
+    auto* hunter = FromTemplate<ZozeziRanged>("Prefabs/EnemyControl/EnemyZozeziAdvControlRanged");
+    ASSERT_TRUE(hunter && hunter->huntingEffectTrigger);
+    auto* logic = dynamic_cast<ZozeziRangedAdvancedStateControl*>(hunter->characterStateControl.get());
+    ASSERT_TRUE(logic);
+    logic->currHealth = logic->maxHealth = 40;
+
+    // Another enemy's blow: nothing.
+    auto* other = FromTemplate<ZozeziRanged>("Prefabs/EnemyControl/EnemyZozeziAdvControlRanged");
+    ASSERT_TRUE(other);
+    bool done = false;
+    auto await = [&done](engine::Routine r) -> engine::Routine {
+        co_await std::move(r);
+        done = true;
+    };
+    other->StartRoutine(await(other->AttackExecuted(hunter)));
+    Step(4);
+    EXPECT_FALSE(logic->isHunting);
+    EXPECT_FALSE(tint->lockedByCustomFX);
+
+    auto* hero = CreateCharacter<PlayerStateControl, Player>("Hero");
+    auto* heroAvatar = static_cast<Character*>(hero->characterModelRef.get());
+    done = false;
+    const double started = engine::Time::time();
+    heroAvatar->StartRoutine(await(heroAvatar->AttackExecuted(hunter)));
+    Step(2);
+    EXPECT_TRUE(logic->isHunting) << "hunting before the damage lands, so the light presentation stays away";
+    logic->currHealth -= 5;  // the blow lands
+    Step(4);
+    EXPECT_TRUE(hunter->huntingEffectTrigger->isActivated);
+    EXPECT_TRUE(engine::Audio::IsSoundGroupPlaying("Lasbot Hunting"));
+    EXPECT_TRUE(tint->lockedByCustomFX);
+    EXPECT_EQ(tint->colorBehaviour(), FlashFXControl::ColorBehaviour::Multiply);
+    EXPECT_EQ(tint->renderBehaviour(), FlashFXControl::RenderBehaviour::LightmappedGeo);
+    EXPECT_TRUE(hunter->isFlashing());
+    EXPECT_NEAR(SecondsUntil([&] { return engine::Audio::IsSoundGroupPlaying("Zozezi2TakeDamage"); }), 1.0f,
+                0.1f);
+    EXPECT_NEAR(SecondsUntil([&] { return swipe->shownCount() > 0; }), 0.5f, 0.1f);
+    EXPECT_EQ(swipe->text(), "HUNTING");
+    EXPECT_NEAR(SecondsUntil([&] { return !tint->lockedByCustomFX; }), 2.0f, 0.1f) << "the tint is handed back";
+    EXPECT_FALSE(done) << "the hero's attack waits for the presentation";
+    SecondsUntil([&] { return done; });
+    EXPECT_GT(engine::Time::time() - started, 3.5);
+
+    // A second attack after the hunt began shows nothing new.
+    done = false;
+    heroAvatar->StartRoutine(await(heroAvatar->AttackExecuted(hunter)));
+    Step(8);
+    EXPECT_EQ(swipe->shownCount(), 1);
+    EXPECT_FALSE(tint->lockedByCustomFX);
 }
 
 }  // namespace

@@ -77,39 +77,9 @@ const std::map<std::string, std::string> kReasoned = {
 const std::set<std::string> kPending = {
     // ---- the enemies work ----
     // src/enemies/
-    "EnemyPathFinderLongestPath",
-    "EnemyPathFinderMeleeAvoidHostiles",
-    "EnemyPathFinderOrthoDiag",
     // src/combat/
-    "PersistentVisualFXControl",
-    "ProjectileHeatSeeker",
-    "ProjectileRiotGrenade",
-    "WeaponMeleeJackalBrutal",
-    "WeaponMeleeJackalElite",
-    "WeaponMeleeJusticeServitor",
-    "WeaponMeleeMonk",
-    "WeaponMeleeWithRange",
-    "WeaponRangedHunter",
-    "WeaponRangedPsyker",
-    "WeaponRangedZombie",
-    "WeaponRenderFists",
-    "WeaponRenderGhostHammer",
-    "WeaponRenderGhostSniper",
-    "WeaponRenderGobbler",
-    "WeaponRenderInitiateConfessor",
-    "WeaponRenderInvisible",
-    "WeaponRenderJackalBomber",
-    "WeaponRenderRepairBot",
-    "WeaponRenderZealotScythe",
-    "WeaponRenderZombieRanged",
     // src/avatars/
-    "CharacterProceduralMotion",
-    "CharacterShadow",
-    "DecorativeJackalGangster",
-    "LookAtController",
     "PlayerServitor",
-    "TurretLaserElement",
-    "TurretLasers",
     // ---- the levels, HUD and map work ----
     // src/hud/
     "UICharacterHealthSummary",
@@ -279,9 +249,6 @@ const std::set<std::string> kPending = {
     "TriggerDelayed",
     // src/level/
     "AlternatePositioniPhoneX",
-    "LevelControlManageEnemiesJusticeInterior",
-    "LevelControlManageEnemiesKurtzShowdown",
-    "LevelControlManageEnemiesWavesWithIgnoreType",
     "LevelRenderJusticeEngineBoss",
     "LevelRenderJusticeInterior",
     "LevelRenderTrainCockpit",

@@ -1,8 +1,10 @@
 // The supply depot played headless from its own start scene by scripted pointer input: the heroes break
 // the barrels by the north wall (the blast fells its neighbours), smash the gem crate, and the hover mine
-// blows; the raiders come in two waves, the second with the turret on its post.
+// blows; the raiders come in two waves, the first with the turret on its post, and the second does not
+// wait for the turret to fall.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -63,8 +65,9 @@ TEST_F(DepotPlaythroughTest, BarrelsChainTheMineBlowsTheCrateBreaksAndTheWavesAd
     LevelControl* level = master->currLevelControl.get();
     ASSERT_TRUE(level);
     EXPECT_EQ(level->gameObject()->name, "Depot01");
-    auto* waves = level->GetComponent<LevelControlManageEnemiesWaves>();
+    auto* waves = level->GetComponent<LevelControlManageEnemiesWavesWithIgnoreType>();
     ASSERT_TRUE(waves);
+    ASSERT_TRUE(waves->IsIgnoringType(CharacterType::Turret));
     GameField* board = GameField::instance();
     ASSERT_TRUE(board);
 
@@ -87,12 +90,18 @@ TEST_F(DepotPlaythroughTest, BarrelsChainTheMineBlowsTheCrateBreaksAndTheWavesAd
     bool chained = false;
     int waveSeen = 0;
     bool turretSeen = false;
+    // Every raider that entered the board; a handle of one that is gone no longer matches a newcomer.
+    std::vector<engine::Ref<CharacterStateControl>> raiders;
     int idleFrames = 0;
     for (int frame = 0; frame < 64 * 1200 && !master->levelEnded(); ++frame) {
         const int barrelsBefore = int(killed(west)) + int(killed(east)) + int(killed(flaming));
         waveSeen = std::max(waveSeen, waves->wave);
-        for (const auto& c : master->characterTurnList)
+        for (const auto& c : master->characterTurnList) {
             if (dynamic_cast<TurretStateControl*>(c.get())) turretSeen = true;
+            if (c && c->characterType == CharacterType::Zozezi &&
+                std::none_of(raiders.begin(), raiders.end(), [&](const auto& r) { return r.get() == c.get(); }))
+                raiders.emplace_back(c.get());
+        }
         if (driver.ReadConversation()) continue;
         PlayerStateControl* player = LevelZeroDriver::WaitingPlayer();
         if (!player) {
@@ -133,8 +142,10 @@ TEST_F(DepotPlaythroughTest, BarrelsChainTheMineBlowsTheCrateBreaksAndTheWavesAd
     EXPECT_TRUE(chained) << "one blow felled two or more barrels at once; " << journal;
     EXPECT_TRUE(killed(mine)) << "the mine went off; " << journal;
     EXPECT_TRUE(killed(crate)) << journal;
-    EXPECT_GE(waveSeen, 1) << "the second wave came; " << journal;
-    EXPECT_TRUE(turretSeen) << "the turret took its post with the second wave";
+    EXPECT_EQ(waveSeen, 1) << "the second wave came; " << journal;
+    EXPECT_EQ(raiders.size(), 4u) << "two with the turret, then two; " << journal;
+
+    EXPECT_TRUE(turretSeen) << "the turret took its post with the first wave";
     EXPECT_TRUE(master->levelEnded()) << journal;
 }
 

@@ -15,6 +15,10 @@
 #include <vector>
 
 #include "characters/PlayerStateControl.h"
+#include "combat/ProjectileKinds.h"
+#include "combat/WeaponMeleeKinds.h"
+#include "combat/WeaponRanged.h"
+#include "combat/WeaponRenderKinds.h"
 #include "e2e/BootIntroDriver.h"
 #include "e2e/LevelSceneStart.h"
 #include "e2e/LevelZeroDriver.h"
@@ -22,6 +26,7 @@
 #include "enemies/EnemyClawBotStateControl.h"
 #include "enemies/EnemyElevatedHumanStateControl.h"
 #include "enemies/EnemyFloatyFreakControl.h"
+#include "enemies/EnemyPathFinderMeleeAvoidHostiles.h"
 #include "enemies/EnemyGhostFlamerStateControl.h"
 #include "enemies/EnemySpiderBotStateControl.h"
 #include "enemies/EnemyZozeziToxControl.h"
@@ -175,6 +180,25 @@ TEST_F(EnemyKindsPlaythroughTest, OnTheDocksTheJackalLieutenantCriesAndTheCollec
     EXPECT_TRUE(Find<JackalThugStateControl>(master));
     EXPECT_TRUE(Find<JackalEnforcerStateControl>(master));
     EXPECT_TRUE(Find<TurretFlamerStateControl>(master));
+    // What the gang fights with: the enforcer's club knocks back and it backs off the heroes when hurt, the
+    // elite's sword poisons, the bomber's grenade blinds, and each weapon shows in its wielder's hand.
+    engine::Ref<JackalEnforcerStateControl> enforcer = Find<JackalEnforcerStateControl>(master);
+    engine::Ref<JackalBomberStateControl> bomber = Find<JackalBomberStateControl>(master);
+    ASSERT_TRUE(enforcer && bomber);
+    EXPECT_TRUE(dynamic_cast<WeaponMeleeJackalBrutal*>(enforcer->weapon.get()));
+    EXPECT_TRUE(dynamic_cast<EnemyPathFinderMeleeAvoidHostiles*>(enforcer->enemyPathFinder.get()));
+    auto* bombs = dynamic_cast<WeaponRanged*>(bomber->weapon.get());
+    ASSERT_TRUE(bombs);
+    EXPECT_TRUE(dynamic_cast<ProjectileRiotGrenade*>(bombs->weaponProjectileTemplate.get()));
+    EXPECT_TRUE(dynamic_cast<WeaponRenderJackalBomber*>(bombs->weaponRender.get()));
+    bool elite = false;
+    for (const auto& thug : FindAll<JackalThugStateControl>(master))
+        if (thug->characterType == CharacterType::JackalElite) {
+            elite = true;
+            EXPECT_TRUE(dynamic_cast<WeaponMeleeJackalElite*>(thug->weapon.get()));
+            EXPECT_TRUE(dynamic_cast<WeaponRenderBasicSword*>(thug->weapon->weaponRender.get()));
+        }
+    EXPECT_TRUE(elite) << "an elite jackal stands with the gang";
     auto done = [&] {
         return lieutenant && lieutenant->warCries() > 0 && collector && collector->rushes() > 0;
     };

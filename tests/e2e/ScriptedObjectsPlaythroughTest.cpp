@@ -31,6 +31,7 @@
 #include "hud/UITransitionPower.h"
 #include "level/EnvironmentControl.h"
 #include "level/LevelControl.h"
+#include "level/LevelControlManageEnemiesStory.h"
 #include "level/MasterControl.h"
 #include "powers/SpecialHack.h"
 #include "powers/SpecialPowerControl.h"
@@ -116,6 +117,16 @@ TEST_F(ScriptedObjectsPlaythroughTest, TheHackOpensTheGeneratorAndTheTerminalIsR
     ASSERT_TRUE(save);
     EXPECT_FALSE(save->GetJusticeTerminalTutorialComplete());
 
+    // The engine's interior: its two guards stand from the start, and engine avatars answer the first hurts.
+    auto* interior = level->GetComponent<LevelControlManageEnemiesJusticeInterior>();
+    ASSERT_TRUE(interior);
+    EXPECT_TRUE(interior->allEnemiesSpawned);
+    int guards = 0;
+    for (const auto& c : master->characterTurnList)
+        if (c && c->characterType == CharacterType::GhostThug) ++guards;
+    EXPECT_EQ(guards, 2);
+    bool avatarsSeen = false;
+
     LevelZeroDriver driver([this] { Step(); });
     bool hacked = false;
     int healthBeforeHack = -1;
@@ -123,6 +134,8 @@ TEST_F(ScriptedObjectsPlaythroughTest, TheHackOpensTheGeneratorAndTheTerminalIsR
     const std::string journal = Play(
         master, driver,
         [&](PlayerStateControl* player) {
+            for (const auto& c : master->characterTurnList)
+                if (c && c->characterType == CharacterType::Engine_Avatar) avatarsSeen = true;
             auto* hack = dynamic_cast<SpecialHack*>(
                 player->specialPowerControl ? player->specialPowerControl->specialPowers[kJusticeSlot].get()
                                             : nullptr);
@@ -157,6 +170,7 @@ TEST_F(ScriptedObjectsPlaythroughTest, TheHackOpensTheGeneratorAndTheTerminalIsR
     CharacterStateControl* standing = tile ? tile->GetCharacterStateControl() : nullptr;
     ASSERT_TRUE(standing) << "a turret stands where the generator was";
     EXPECT_EQ(standing->characterType, CharacterType::Turret);
+    EXPECT_TRUE(avatarsSeen) << "a hurt called an engine avatar in: " << journal;
 }
 
 TEST_F(ScriptedObjectsPlaythroughTest, AtTheEnginesEntryTheCrystalShowsAndSevenComesThroughItANextRound) {

@@ -27,6 +27,7 @@
 #include "board/GameField.h"
 #include "level/EnvironmentControl.h"
 #include "level/LevelControl.h"
+#include "level/LevelControlManageEnemiesStory.h"
 #include "level/LevelControlManageEnemiesWaves.h"
 #include "level/LevelRenderVariants.h"
 #include "level/MasterControl.h"
@@ -104,6 +105,11 @@ TEST_F(StoryConditionsPlaythroughTest, InTheWardKurtzFallsCallsATestSubjectInAnd
     ASSERT_TRUE(kurtz && fall);
     EXPECT_EQ(kurtz->activityWhenKilled.get(), fall) << "the ward's fall took over his exit";
     EXPECT_TRUE(All<EnemyStateControl>(master).size() == 3u) << "Kurtz and his two orderlies";
+    auto* showdown = master->currLevelControl->GetComponent<LevelControlManageEnemiesKurtzShowdown>();
+    ASSERT_TRUE(showdown) << "the ward runs the showdown";
+    EXPECT_EQ(showdown->phase, LevelControlManageEnemiesKurtzShowdown::Phase::WaitForBackups)
+        << "the first group placed at once";
+    for (const auto& entry : showdown->initialEnemies) EXPECT_EQ(entry.totalToSpawn, 0);
 
     kurtz->SetHealth(kurtz->minimumHealth + 3);
     const std::string journal = Play(master, kurtz.get(), [&] {
