@@ -4,8 +4,7 @@
 #include <charconv>
 #include <optional>
 
-#include "board/GemColour.h"
-#include "board/PickupType.h"
+#include "board/TileCommandValues.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 
@@ -20,39 +19,6 @@ std::optional<int> ParseWholeNumber(std::string_view s) {
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
     if (s.empty() || ec != std::errc() || end != s.data() + s.size()) return std::nullopt;
     return value;
-}
-
-// Why a value cannot serve its command, or nothing when it can (or when the command takes any value). The
-// rules are the tile handlers' own, so a value refused here would do nothing on any tile.
-std::optional<std::string_view> ValueFault(TileCommandKey command, std::string_view value) {
-    const std::string upper = engine::ToUpperAscii(std::string(value));
-    switch (command) {
-        case TileCommandKey::FACING:
-            if (upper == "NORTH" || upper == "SOUTH" || upper == "EAST" || upper == "WEST") return std::nullopt;
-            return "is none of NORTH, SOUTH, EAST and WEST";
-        case TileCommandKey::HEALTH: {
-            int number = 0;
-            auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
-            if (!value.empty() && ec == std::errc() && end == value.data() + value.size()) return std::nullopt;
-            return "is not a whole number";
-        }
-        case TileCommandKey::STATIC:
-            if (upper == "TRUE" || upper == "FALSE") return std::nullopt;
-            return "is neither true nor false";
-        case TileCommandKey::INIT_STATE:
-            // An exit tile takes LOCKED; every other tile a collectible's colour.
-            if (upper == "LOCKED" || engine::EnumParse<CollectibleType>(value)) return std::nullopt;
-            return "names no CollectibleType and is not LOCKED";
-        case TileCommandKey::ITEM:
-            if (engine::EnumParse<PickupType>(value)) return std::nullopt;
-            return "names no PickupType";
-        case TileCommandKey::GEM_COL:
-        case TileCommandKey::GEM_SINGLE:
-            if (engine::EnumParse<GemColour>(value)) return std::nullopt;
-            return "names no GemColour";
-        default:
-            return std::nullopt;
-    }
 }
 
 std::string_view Source(std::string_view source) {
@@ -123,11 +89,21 @@ LevelText::CommandMap LevelText::ParseFooter(std::string_view footer, std::strin
                 Source(source), lineNumbers[n], name);
             continue;
         }
-        if (std::optional<std::string_view> fault = ValueFault(*command, pieces[2])) {
+        if (std::optional<std::string_view> fault = TileCommandValues::Fault(*command, pieces[2])) {
             engine::Log::Warning("{} line {}: footer key {}: {} value '{}' {}; the command is skipped.",
                                  Source(source), lineNumbers[n], *key, engine::EnumName(*command), pieces[2],
                                  *fault);
             continue;
+        }
+        if (*command == TileCommandKey::PATH) {
+            std::vector<std::string> bad;
+            TileCommandValues::PathPlaces(pieces[2], &bad);
+            for (const std::string& piece : bad)
+                engine::Log::Warning(
+                    "{} line {}: footer key {}: PATH piece '{}' has an index that is not a whole number; "
+                    "that "
+                    "piece is skipped.",
+                    Source(source), lineNumbers[n], *key, piece);
         }
         commands[*key].emplace_back(*command, std::string(pieces[2]));
     }
@@ -157,9 +133,10 @@ LevelText LevelText::Parse(std::string_view text, std::string_view source) {
     const long long cells = static_cast<long long>(result.rows) * result.cols;
     for (const auto& [key, commands] : result.commands)
         if (key < 0 || key >= cells)
-            engine::Log::Warning("{}: footer key {} names no cell of the {} by {} grid; its {} command(s) are "
-                                 "not used.",
-                                 Source(source), key, result.cols, result.rows, commands.size());
+            engine::Log::Warning(
+                "{}: footer key {} names no cell of the {} by {} grid; its {} command(s) are "
+                "not used.",
+                Source(source), key, result.cols, result.rows, commands.size());
     return result;
 }
 

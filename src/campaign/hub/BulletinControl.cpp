@@ -43,7 +43,7 @@ std::shared_ptr<Bulletin> BulletinControl::LoadBulletinFile(std::string_view pat
     const std::optional<std::string> text = engine::Assets::LoadText(path);
     if (!text) return nullptr;
     const std::string context = "Bulletin file '" + std::string(path) + "'";
-    auto doc = SaveJson::Parse(*text, context);
+    auto doc = engine::JsonHelpers::Parse(*text, context);
     if (!doc || doc->is_null()) return nullptr;
     if (!doc->is_object()) {
         engine::Log::Warning("{}: expected one bulletin record, found {}", context,

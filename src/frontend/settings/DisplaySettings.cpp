@@ -65,8 +65,8 @@ std::optional<DisplaySettings::Window> DisplaySettings::StoredWindow() {
                   ZQPlayerPrefs::GetInt(kFullscreenKey) == 1};
     auto sane = [](int side) { return side >= kMinSide && side <= kMaxSide; };
     if (!sane(window.width) || !sane(window.height)) {
-        engine::Log::Warning("Stored window size {}x{} is out of range; using the default", window.width,
-                             window.height);
+        engine::Log::Warning("{}: the stored window size ({} and {}) {}x{} is out of range; using the default",
+                             ZQPlayerPrefs::StoreFileName(), kWidthKey, kHeightKey, window.width, window.height);
         return std::nullopt;
     }
     return window;

@@ -37,6 +37,7 @@
 #include "save/GooglePlayCloudSaveControl.h"
 #include "save/SaveControl.h"
 #include "save/ZQAchievements.h"
+#include "save/ZQPlayerPrefs.h"
 #include "ui/input/ButtonNavigationHelper.h"
 #include "ui/input/CurrentUIIndicator.h"
 #include "ui/input/GamepadInputManagerMap.h"
@@ -179,6 +180,10 @@ void TitleScreen::Start() {
         if (engine::CanvasGroup* g = pcMacButtonGroup.get()) g->alpha = 1.0f;
     }
     if (engine::Text* beta = betaText.get()) beta->gameObject()->SetActive(false);
+    // A player whose progress cannot be kept learns it before playing, once a run (the log names the file).
+    if (ZQPlayerPrefs::CannotSaveNoticeDue())
+        if (auto* box = UITransitionTitleMessageDialog::instance())
+            box->Activate(engine::Localization::Get("Start/Save/CannotSave"), nullptr);
 }
 
 void TitleScreen::LoadBackdropForChapter(Chapter chapter) {
@@ -298,10 +303,11 @@ void TitleScreen::ActivateNextScene() {
             scene = kPrologue;
         }
     }
-    // A story cutscene this build has no scene for counts as watched and the story goes on: the loader sends a
-    // missing scene back to this title, which would choose the same cutscene again and never reach the map.
+    // A story cutscene this build has no scene for counts as watched and the story goes on: the loader sends
+    // a missing scene back to this title, which would choose the same cutscene again and never reach the map.
     if (scene.starts_with("CutScene-") && !engine::World::SceneExists(scene)) {
-        engine::Log::Warning("TitleScreen: there is no cutscene '{}' yet; going on as if it was watched", scene);
+        engine::Log::Warning("TitleScreen: there is no cutscene '{}' yet; going on as if it was watched",
+                             scene);
         save->SetHasPlayedCutscene(scene, true);
         scene = settings->sceneToLoadAfterMovie.empty() ? std::string(kMap) : settings->sceneToLoadAfterMovie;
         settings->sceneToLoadAfterMovie.clear();
