@@ -1,21 +1,17 @@
-// Fuzz target for bulletin files: any file content gives one bulletin or a logged refusal.
+// Fuzz target for bulletin files: any file content gives one bulletin or a logged refusal, and a bulletin
+// read writes the same record back.
 #include <cstdint>
 #include <cstdlib>
 
 #include "FuzzSupport.h"
-#include "campaign/hub/BulletinControl.h"
+#include "save/Bulletin.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz_support::Quiet();
-    const std::filesystem::path& root = fuzz_support::ContentRoot();
-    fuzz_support::WriteFile(root / "Bulletins" / "Fuzz.txt", fuzz_support::Text(data, size));
-    std::shared_ptr<game::Bulletin> bulletin = game::BulletinControl::LoadBulletinFile("Bulletins/Fuzz");
-    if (bulletin) {
-        // What the board shows of it.
-        if (bulletin->bulletinTitle) game::BulletinControl::Localized(*bulletin->bulletinTitle);
-        if (bulletin->imageResourcePaths)
-            for (const std::string& path : *bulletin->imageResourcePaths)
-                if (path.empty()) continue;
-    }
+    std::optional<game::Bulletin> bulletin =
+        game::Bulletin::FromFileText(fuzz_support::Text(data, size), "Bulletin file 'Bulletins/Fuzz'");
+    if (!bulletin) return 0;
+    // The save keeps bulletins as their records: one read back is the same bulletin.
+    if (game::Bulletin::FromJson(bulletin->ToJson(), "fuzz round trip") != *bulletin) std::abort();
     return 0;
 }

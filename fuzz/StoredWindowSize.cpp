@@ -9,7 +9,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/SettingsStore.h"
 #include "engine/storage/StoredSettings.h"
-#include "frontend/settings/DisplaySettings.h"
+#include "save/WindowSettings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz_support::Quiet();
@@ -25,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::filesystem::create_directories(folder);
     fuzz_support::WriteFile(folder / "settings.json", fuzz_support::Text(data, size));
     engine::StoredSettings::SetStore(std::make_unique<engine::SettingsStore>());
-    std::optional<game::DisplaySettings::Window> window = game::DisplaySettings::StoredWindow();
+    std::optional<game::WindowSettings::Window> window = game::WindowSettings::StoredWindow();
     if (window &&
         (window->width < 64 || window->width > 16384 || window->height < 64 || window->height > 16384))
         std::abort();

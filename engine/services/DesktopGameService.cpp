@@ -35,7 +35,8 @@ std::optional<J> ReadJson(const std::filesystem::path& file) {
     auto j = JsonHelpers::Parse(*text, file.string());
     if (!j) return std::nullopt;
     if (!j->is_object()) {
-        Log::Warning("{}: expected an object, found {}; it is not used", file.string(), JsonHelpers::TypeName(*j));
+        Log::Warning("{}: expected an object, found {}; it is not used", file.string(),
+                     JsonHelpers::TypeName(*j));
         return std::nullopt;
     }
     return j;

@@ -56,7 +56,7 @@ std::vector<DialogueLine> DialogueFiles::ParseComic(std::string_view text, std::
         DialogueLine line;
         // A member that is there but of the wrong type keeps its default and marks the file damaged.
         auto read = [&](std::string_view key, auto& out) {
-            if (!engine::JsonHelpers::Read(item, key, out, where) && item.contains(key) && wellFormed)
+            if (!engine::JsonHelpers::Read(item, key, out, where) && item.contains(std::string(key)) && wellFormed)
                 *wellFormed = false;
         };
         read("CharacterPortrait", line.CharacterPortrait);

@@ -128,8 +128,12 @@ TEST_F(MapActivityConversationTest, AnUnreadableConversationMovesTheStoryOnWitho
         talk->conversationDelay = 0.0f;
         auto* next = Add<TestAutoActivity>("After" + name, talk);
         engine::LogCapture log;
-        sequence->seedActivity = talk;
-        sequence->EvaluateMap();
+        if (n == 1) {
+            Open(talk);
+        } else {
+            sequence->seedActivity = talk;
+            sequence->EvaluateMap();
+        }
         ASSERT_TRUE(StepUntil([&] { return next->launches > 0 || dialogue->dialoguePlaying; }, 64 * 3));
         if (dialogue->dialoguePlaying) dialogue->Skip();
         ASSERT_TRUE(StepUntil([&] { return next->launches > 0; }, 64 * 3)) << "the story goes on";

@@ -159,9 +159,9 @@ TEST_F(LocalizationTest, AHugeTableIsNotReadAndRepeatedProblemsAreCounted) {
                                       " bytes, more than the 4194304 a table may hold; it is not read"));
     EXPECT_EQ(Localization::Get("Twice/Term"), "Again");
     EXPECT_TRUE(
-        log.Contains("Localization: Repeats.csv:21: term 'Twice/Term' is defined again; the later "
+        log.Contains("Localization: Repeats.csv:22: term 'Twice/Term' is defined again; the later "
                      "text wins"));
-    EXPECT_FALSE(log.ContainsSubstring("Repeats.csv:22:"));
+    EXPECT_FALSE(log.ContainsSubstring("Repeats.csv:23:"));
     EXPECT_TRUE(
         log.Contains("Localization: Repeats.csv: 4 more rows are split by a comma or define a term again"));
 }

@@ -263,7 +263,7 @@ TEST_F(TitleScreenTest, ThePlayerIsToldOnceWhenProgressCannotBeSaved) {
     { std::ofstream(saveFolder() / "file") << "x"; }
     engine::Files::SetAppDataFolder(saveFolder() / "file" / "vqz");
     ZQPlayerPrefs::Unload();
-    engine::Localization::SetLanguage("German");
+    ASSERT_TRUE(TitleLanguage::Choose("de-DE"));
     engine::LogCapture log;
     OpenTitle();
     Step(30);
