@@ -14,7 +14,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz_support::Quiet();
     static const std::filesystem::path folder = [] {
-        auto f = fuzz_support::PrivateFolder() / "appdata";
+        auto f = fuzz_support::MemoryFolder() / "appdata";
         engine::Files::SetAppDataFolder(f);
         // The phone and tablet path reads the settings file without a scrambling key.
         engine::PlatformFlags::Set(true, true);

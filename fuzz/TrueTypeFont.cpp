@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz_support::Quiet();
     if (size == 0) return 0;
     const int pixelSize = 4 + data[0] % 60;
-    const std::filesystem::path file = fuzz_support::PrivateFolder() / "Fuzz.ttf";
+    const std::filesystem::path file = fuzz_support::MemoryFolder() / "Fuzz.ttf";
     fuzz_support::WriteFile(file, fuzz_support::Text(data + 1, size - 1));
     std::unique_ptr<engine::FontFace> face = engine::Font::OpenFace(file, pixelSize);
     if (!face) return 0;
