@@ -21,8 +21,8 @@ Texture::Decoder& TheDecoder() {
 
 // The largest picture the game reads: its own are a few hundred pixels a side, and a file may declare any
 // size, which a decoder would allocate whole before reading a pixel.
-constexpr int kMaxImageSide = 8192;
-constexpr long long kMaxImagePixels = 4096LL * 4096;
+constexpr int kMaxImageSide = 4096;
+constexpr long long kMaxImagePixels = 2048LL * 2048;
 
 // The width and height an image file declares: PNG's header chunk, a JPEG frame's header, else (the decoder
 // reads anything else as TGA) the TGA header. None when the bytes are too short to say.
