@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <fstream>
 #include <mutex>
 #include <optional>
@@ -63,6 +64,27 @@ std::optional<std::pair<long long, long long>> DeclaredImageSize(const std::vect
     }
     if (b.size() < 18) return std::nullopt;
     return std::make_pair((long long)(b[12] | b[13] << 8), (long long)(b[14] | b[15] << 8));
+}
+
+// A PNG chunk whose length runs past the end of the bytes: the decoder reads such a chunk to its declared end
+// (up to 2 GiB of nothing, for minutes), so a cut or damaged file is refused before it is handed over.
+// Empty when every chunk up to the end marker lies within the bytes, or when the bytes are no PNG.
+std::optional<std::string> PngChunkPastTheEnd(const std::vector<uint8_t>& b) {
+    static constexpr uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (b.size() < 8 || !std::equal(std::begin(kPngSignature), std::end(kPngSignature), b.begin()))
+        return std::nullopt;
+    size_t at = 8;
+    while (at + 8 <= b.size()) {
+        const uint64_t length = (uint64_t(b[at]) << 24) | (uint64_t(b[at + 1]) << 16) |
+                                (uint64_t(b[at + 2]) << 8) | uint64_t(b[at + 3]);
+        std::string type(reinterpret_cast<const char*>(&b[at + 4]), 4);
+        for (char& c : type)
+            if (!std::isalpha(static_cast<unsigned char>(c))) c = '?';  // a damaged name stays printable
+        if (at + 12 + length > b.size()) return type;
+        if (type == "IEND") return std::nullopt;
+        at += size_t(12 + length);
+    }
+    return std::nullopt;  // the decoder itself reports a file that ends between chunks
 }
 
 // Each path is reported once per run, even after the asset cache is cleared by a scene change.
@@ -186,6 +208,11 @@ std::shared_ptr<Texture> Texture::FromBytes(const std::vector<uint8_t>& bytes, s
             "Texture '{}': the image declares {}x{} pixels, more than the game reads ({} a side, {} in "
             "all); it is not read",
             name, size->first, size->second, kMaxImageSide, kMaxImagePixels);
+        return nullptr;
+    }
+    if (auto chunk = PngChunkPastTheEnd(bytes)) {
+        Log::Warning("Texture '{}': the PNG chunk '{}' runs past the end of the file; it is not read", name,
+                     *chunk);
         return nullptr;
     }
     auto img = TheDecoder()(bytes);

@@ -1,6 +1,8 @@
 // Textures: missing files, PNG writing and reading back, sprites.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
@@ -85,6 +87,26 @@ TEST_F(TextureTest, AnImageDeclaringAHugeSizeIsRefusedBeforeItIsDecoded) {
         EXPECT_TRUE(log.ContainsSubstring(std::string("Texture '") + c.name + "': the image declares " +
                                           c.declared + " pixels"));
     }
+}
+
+// The decoder reads a chunk to the length it declares, past the end of the bytes (minutes for 2 GiB): a file
+// whose chunk runs past its end is refused with the chunk named, and one cut between chunks is still refused.
+TEST_F(TextureTest, APngWhoseChunkRunsPastTheEndIsRefused) {
+    Texture t(4, 4);
+    const std::vector<uint8_t> png = t.EncodeToPNG();
+    const std::string idat = "IDAT";
+    const auto at = size_t(std::search(png.begin(), png.end(), idat.begin(), idat.end()) - png.begin());
+    ASSERT_LT(at, png.size());
+    std::vector<uint8_t> longChunk = png;
+    longChunk[at - 4] = 0x7F, longChunk[at - 3] = 0xFF, longChunk[at - 2] = 0xFF, longChunk[at - 1] = 0xF0;
+    {
+        LogCapture log;
+        EXPECT_FALSE(Texture::FromBytes(longChunk, "LongChunk"));
+        EXPECT_TRUE(log.ContainsSubstring("Texture 'LongChunk': the PNG chunk 'IDAT' runs past the end"));
+    }
+    const std::vector<uint8_t> cut(png.begin(), png.begin() + long(at + 6));
+    EXPECT_FALSE(Texture::FromBytes(cut, "Cut"));
+    EXPECT_TRUE(Texture::FromBytes(png, "Whole"));
 }
 
 TEST_F(TextureTest, SpriteRectPivotAndBorder) {
