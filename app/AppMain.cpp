@@ -119,7 +119,8 @@ int RunApp(int argc, char** argv) {
     // The first scene already reads in the chosen language, not only the title and what follows it.
     game::TitleLanguage::ApplyStored();
     if (!world.LoadScene(scene)) {
-        engine::Log::Error("Start scene '{}' is missing; starting in '{}'", scene, kDefaultScene);
+        engine::Log::Error("Start scene '{}' is missing or cannot be read; starting in '{}'", scene,
+                           kDefaultScene);
         if (!world.LoadScene(kDefaultScene)) return 1;
         scene = kDefaultScene;
     }
@@ -132,6 +133,13 @@ int RunApp(int argc, char** argv) {
         auto shot = engine::ScreenCapture::CaptureScreenshotAsTexture();
         if (!shot->WritePNG(screenshot)) return 1;
         engine::Log::Info("Screenshot of frame {} written to {}", world.frameCount, screenshot);
+    }
+    // The last writes finish first, so that their outcome is known: a run that lost progress says so.
+    game::ZQPlayerPrefs::WaitForWrites();
+    if (game::ZQPlayerPrefs::SaveWasLost()) {
+        engine::Log::Error("The progress of this session could not be saved in {} (see the errors above)",
+                           game::ZQPlayerPrefs::StoreFileName());
+        return 1;
     }
     return 0;
 }

@@ -29,7 +29,9 @@ inline std::string_view Text(const std::uint8_t* data, std::size_t size) {
 struct OwnedFolder {
     std::filesystem::path path;
     explicit OwnedFolder(std::string_view prefix)
-        : path(std::filesystem::temp_directory_path() / (std::string(prefix) + std::to_string(::getpid()))) {
+        : OwnedFolder(std::filesystem::temp_directory_path(), prefix) {}
+    OwnedFolder(const std::filesystem::path& base, std::string_view prefix)
+        : path(base / (std::string(prefix) + std::to_string(::getpid()))) {
         std::filesystem::create_directories(path);
     }
     ~OwnedFolder() {
@@ -42,6 +44,18 @@ struct OwnedFolder {
 inline const std::filesystem::path& PrivateFolder() {
     static const OwnedFolder folder("vqz-fuzz-");
     return folder.path;
+}
+
+// A folder of this process in memory when the system has one (/dev/shm), else PrivateFolder(): targets that
+// write and sync a file for every input run many times faster there.
+inline const std::filesystem::path& MemoryFolder() {
+    static const std::filesystem::path folder = [] {
+        std::error_code ec;
+        if (!std::filesystem::is_directory("/dev/shm", ec)) return PrivateFolder();
+        static const OwnedFolder owned("/dev/shm", "vqz-fuzz-");
+        return owned.path;
+    }();
+    return folder;
 }
 
 // Writes `bytes` as a file below `folder`, replacing what was there.

@@ -325,11 +325,16 @@ std::unique_ptr<SceneObject> TemplateLoader::Parse(std::string_view text, std::s
 }
 
 std::vector<std::unique_ptr<SceneObject>> TemplateLoader::ParseScene(std::string_view text,
-                                                                     std::string_view file) {
+                                                                     std::string_view file, bool* readable) {
+    if (readable) *readable = false;
     auto json = JsonHelpers::Parse(text, fmt::format("Scene '{}'", file));
     if (!json) {
         Log::Error("Scene '{}' is not valid JSON; it loads empty", file);
         return {};
+    }
+    if (readable) {
+        const Json* list = json->is_object() && json->contains("objects") ? &(*json)["objects"] : &*json;
+        *readable = list->is_array();
     }
     return BuildScene(*json, file);
 }

@@ -34,7 +34,9 @@ public:
     // Reads a template file's text (depth-limited) and builds it; none (logged) when it is no template.
     static std::unique_ptr<SceneObject> Parse(std::string_view text, std::string_view file);
     // Reads a scene file's text (depth-limited) and builds its roots; none (logged) when it is no scene.
-    static std::vector<std::unique_ptr<SceneObject>> ParseScene(std::string_view text, std::string_view file);
+    // `readable` (when given) is false when the text is no scene at all (not JSON, or no list of objects).
+    static std::vector<std::unique_ptr<SceneObject>> ParseScene(std::string_view text, std::string_view file,
+                                                                bool* readable = nullptr);
     // Builds every root of a scene file ({"objects": [...]} or a plain list), dormant, with references
     // resolved across the roots (paths start with a root's name).
     static std::vector<std::unique_ptr<SceneObject>> BuildScene(const Json& json, std::string_view file);

@@ -655,16 +655,18 @@ bool World::LoadScene(std::string_view name) {
     }
     if (phase != 0) {
         pendingScene = std::string(name);
-    } else {
-        DoLoadScene(std::string(name));
+        return true;
     }
-    return true;
+    return DoLoadScene(std::string(name), true);
 }
 
-void World::DoLoadScene(const std::string& name) {
+bool World::DoLoadScene(const std::string& name, bool refuseUnreadable) {
     auto text = Assets::LoadFile("Scenes/" + name, ".json");
     std::vector<std::unique_ptr<SceneObject>> roots;
-    if (text) roots = TemplateLoader::ParseScene(*text, "Scenes/" + name);
+    bool readable = false;
+    if (text) roots = TemplateLoader::ParseScene(*text, "Scenes/" + name, &readable);
+    // The parser has named the file and what is wrong with it.
+    if (!readable && refuseUnreadable) return false;
     // Destroy hooks may create objects in the scene being unloaded; they go the same way, since freeing a
     // scene's roots without Destroy would leave their components in the update list.
     for (auto& s : scenes) {
@@ -680,6 +682,7 @@ void World::DoLoadScene(const std::string& name) {
     scenes.push_back(std::make_unique<Scene>(name));
     Scene* scene = scenes.front().get();
     for (auto& r : roots) Attach(std::move(r), nullptr, scene);
+    return true;
 }
 
 AsyncOperation World::LoadSceneAsync(std::string_view name) {

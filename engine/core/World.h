@@ -53,7 +53,8 @@ public:
     Scene& KeptScene() { return *keptScene; }
     std::vector<Scene*> LoadedScenes();
     // Replaces the loaded scenes by the named one (data/Scenes/<name>.json). Inside a frame the change
-    // happens after the end-of-frame waiters; outside a frame at once. False when the scene is unknown.
+    // happens after the end-of-frame waiters; outside a frame at once. False when the scene is unknown, and
+    // outside a frame also when its file cannot be read as a scene (the loaded scenes then stay).
     bool LoadScene(std::string_view name);
     AsyncOperation LoadSceneAsync(std::string_view name);
     void KeepAcrossScenes(SceneObject* root);
@@ -195,7 +196,9 @@ private:
     void RegisterUpdate(Component& c);
     void FlushUpdateInserts();
     void FreeDestroyed();
-    void DoLoadScene(const std::string& name);
+    // False, changing nothing, when `refuseUnreadable` and the file is no scene; otherwise an unreadable
+    // file loads an empty scene (a change asked for inside a frame has been promised already).
+    bool DoLoadScene(const std::string& name, bool refuseUnreadable = false);
     void TickAsyncLoads();
     std::unique_ptr<SceneObject> Detach(SceneObject& object);
 

@@ -15,6 +15,11 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr std::size_t languageCount = Localization::languages.size();
+// The game's tables are a few kilobytes each; a file far larger is no table of ours, and reading it would
+// hold up the start.
+constexpr std::uintmax_t maxTableBytes = 4u * 1024 * 1024;
+// Problems of one table named one by one in the log; the rest are counted.
+constexpr int namedProblemsPerTable = 20;
 constexpr std::array<const char*, languageCount> languageCodes = {"en", "de", "fr"};
 
 struct Tables {
@@ -145,6 +150,11 @@ bool Localization::LoadFolder(const fs::path& folder) {
     }
     std::sort(tables.begin(), tables.end());
     for (const auto& table : tables) {
+        if (std::uintmax_t size = fs::file_size(table, ec); !ec && size > maxTableBytes) {
+            Log::Warning("Localization: {} is {} bytes, more than the {} a table may hold; it is not read",
+                         table.string(), size, maxTableBytes);
+            continue;
+        }
         auto text = Files::ReadText(table);
         if (text) LoadTable(*text, table.filename().string());
     }
@@ -173,11 +183,14 @@ bool Localization::LoadTable(std::string_view csv, std::string_view source) {
             Log::Warning("Localization: {}: no column for {}", source, languages[language]);
 
     auto& state = State();
+    int problems = 0;
+    // A broken table can hold a problem on every row: the first ones are named, the others counted.
+    auto named = [&problems] { return ++problems <= namedProblemsPerTable; };
     for (std::size_t r = 1; r < rows->size(); ++r) {
         auto& row = (*rows)[r];
         if (row.fields[0].empty()) continue;
         // An unquoted comma inside a text splits it: the next language would show the rest of this one.
-        if (row.fields.size() > header.size())
+        if (row.fields.size() > header.size() && named())
             Log::Warning(
                 "Localization: {}:{}: term '{}' has {} fields for {} columns; a text with a comma needs "
                 "quotes",
@@ -190,13 +203,16 @@ bool Localization::LoadTable(std::string_view csv, std::string_view source) {
         auto [it, added] = state.texts.try_emplace(row.fields[0]);
         if (added) {
             state.order.push_back(row.fields[0]);
-        } else {
+        } else if (named()) {
             Log::Warning("Localization: {}:{}: term '{}' is defined again; the later text wins", source,
                          row.line, row.fields[0]);
         }
         it->second = std::move(texts);
         state.warnedMissing.erase(row.fields[0]);
     }
+    if (problems > namedProblemsPerTable)
+        Log::Warning("Localization: {}: {} more rows are split by a comma or define a term again", source,
+                     problems - namedProblemsPerTable);
     return true;
 }
 

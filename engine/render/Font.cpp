@@ -64,6 +64,10 @@ std::filesystem::path FindFontFile(const std::string& name) {
 void Font::SetFaceFactory(FaceFactory factory) {
     TheFactory() = std::move(factory);
 }
+std::unique_ptr<FontFace> Font::OpenFace(const std::filesystem::path& file, int pixelSize) {
+    return TheFactory() ? TheFactory()(file, pixelSize) : nullptr;
+}
+
 std::unique_ptr<FontFace> Font::CreateBoxFace(int pixelSize) {
     return std::make_unique<BoxFace>(pixelSize);
 }

@@ -89,6 +89,8 @@ public:
     using FaceFactory =
         std::function<std::unique_ptr<FontFace>(const std::filesystem::path& file, int pixelSize)>;
     static void SetFaceFactory(FaceFactory factory);
+    // A face of the font file from the installed factory; none without one or when the file cannot be used.
+    static std::unique_ptr<FontFace> OpenFace(const std::filesystem::path& file, int pixelSize);
     // A box font of the given size (every glyph a hollow box), usable anywhere.
     static std::unique_ptr<FontFace> CreateBoxFace(int pixelSize);
 

@@ -3,8 +3,10 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <fstream>
 #include <mutex>
+#include <optional>
 #include <set>
 
 #include "engine/content/Assets.h"
@@ -16,6 +18,73 @@ namespace {
 Texture::Decoder& TheDecoder() {
     static Texture::Decoder decoder;
     return decoder;
+}
+
+// The largest picture the game reads: its own are a few hundred pixels a side, and a file may declare any
+// size, which a decoder would allocate whole before reading a pixel.
+constexpr int kMaxImageSide = 4096;
+constexpr long long kMaxImagePixels = 2048LL * 2048;
+
+// The width and height an image file declares: PNG's header chunk, a JPEG frame's header, else (the decoder
+// reads anything else as TGA) the TGA header. None when the bytes are too short to say.
+std::optional<std::pair<long long, long long>> DeclaredImageSize(const std::vector<uint8_t>& b) {
+    auto be16 = [&](size_t i) { return (long long)(b[i] << 8 | b[i + 1]); };
+    auto be32 = [&](size_t i) {
+        return (long long)((uint32_t(b[i]) << 24) | (uint32_t(b[i + 1]) << 16) | (uint32_t(b[i + 2]) << 8) |
+                           uint32_t(b[i + 3]));
+    };
+    static constexpr uint8_t kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (b.size() >= 8 && std::equal(std::begin(kPng), std::end(kPng), b.begin())) {
+        if (b.size() < 24) return std::nullopt;
+        return std::make_pair(be32(16), be32(20));
+    }
+    if (b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF) {
+        size_t i = 2;
+        while (i + 3 < b.size()) {
+            if (b[i] != 0xFF) return std::nullopt;
+            const uint8_t marker = b[i + 1];
+            if (marker == 0xFF) {
+                ++i;  // fill byte
+                continue;
+            }
+            if (marker == 0x01 || (marker >= 0xD0 && marker <= 0xD8)) {
+                i += 2;
+                continue;
+            }
+            const bool frame =
+                marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
+            if (frame) {
+                if (i + 9 > b.size()) return std::nullopt;
+                return std::make_pair(be16(i + 7), be16(i + 5));
+            }
+            if (marker == 0xDA) return std::nullopt;  // the scan begins before any frame header
+            i += 2 + size_t(be16(i + 2));
+        }
+        return std::nullopt;
+    }
+    if (b.size() < 18) return std::nullopt;
+    return std::make_pair((long long)(b[12] | b[13] << 8), (long long)(b[14] | b[15] << 8));
+}
+
+// A PNG chunk whose length runs past the end of the bytes: the decoder reads such a chunk to its declared end
+// (up to 2 GiB of nothing, for minutes), so a cut or damaged file is refused before it is handed over.
+// Empty when every chunk up to the end marker lies within the bytes, or when the bytes are no PNG.
+std::optional<std::string> PngChunkPastTheEnd(const std::vector<uint8_t>& b) {
+    static constexpr uint8_t kPngSignature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (b.size() < 8 || !std::equal(std::begin(kPngSignature), std::end(kPngSignature), b.begin()))
+        return std::nullopt;
+    size_t at = 8;
+    while (at + 8 <= b.size()) {
+        const uint64_t length = (uint64_t(b[at]) << 24) | (uint64_t(b[at + 1]) << 16) |
+                                (uint64_t(b[at + 2]) << 8) | uint64_t(b[at + 3]);
+        std::string type(reinterpret_cast<const char*>(&b[at + 4]), 4);
+        for (char& c : type)
+            if (!std::isalpha(static_cast<unsigned char>(c))) c = '?';  // a damaged name stays printable
+        if (at + 12 + length > b.size()) return type;
+        if (type == "IEND") return std::nullopt;
+        at += size_t(12 + length);
+    }
+    return std::nullopt;  // the decoder itself reports a file that ends between chunks
 }
 
 // Each path is reported once per run, even after the asset cache is cleared by a scene change.
@@ -132,6 +201,20 @@ std::shared_ptr<Texture> Texture::MissingTexture() {
 
 std::shared_ptr<Texture> Texture::FromBytes(const std::vector<uint8_t>& bytes, std::string name) {
     if (!TheDecoder()) return nullptr;
+    if (auto size = DeclaredImageSize(bytes);
+        size && (size->first > kMaxImageSide || size->second > kMaxImageSide ||
+                 size->first * size->second > kMaxImagePixels)) {
+        Log::Warning(
+            "Texture '{}': the image declares {}x{} pixels, more than the game reads ({} a side, {} in "
+            "all); it is not read",
+            name, size->first, size->second, kMaxImageSide, kMaxImagePixels);
+        return nullptr;
+    }
+    if (auto chunk = PngChunkPastTheEnd(bytes)) {
+        Log::Warning("Texture '{}': the PNG chunk '{}' runs past the end of the file; it is not read", name,
+                     *chunk);
+        return nullptr;
+    }
     auto img = TheDecoder()(bytes);
     if (!img || img->width <= 0 || img->height <= 0 ||
         img->pixels.size() != size_t(img->width) * size_t(img->height))

@@ -33,7 +33,12 @@ std::optional<J> ReadJson(const std::filesystem::path& file) {
     auto text = Files::ReadText(file);
     if (!text) return std::nullopt;
     auto j = JsonHelpers::Parse(*text, file.string());
-    if (!j || !j->is_object()) return std::nullopt;
+    if (!j) return std::nullopt;
+    if (!j->is_object()) {
+        Log::Warning("{}: expected an object, found {}; it is not used", file.string(),
+                     JsonHelpers::TypeName(*j));
+        return std::nullopt;
+    }
     return j;
 }
 

@@ -9,6 +9,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -101,6 +102,21 @@ bool KeepBackup(const fs::path& file) {
     return true;
 }
 
+// Whether an absolute path lies in the app data folder, where the stored-file limit holds.
+bool InAppDataFolder(const fs::path& file) {
+    fs::path folder = Files::AppDataFolder().lexically_normal();
+    fs::path normal = file.lexically_normal();
+    auto [end, _] = std::mismatch(folder.begin(), folder.end(), normal.begin(), normal.end());
+    return end == folder.end() || (std::next(end) == folder.end() && end->empty());
+}
+
+void ReportOversized(const fs::path& file, std::uintmax_t size, const char* what) {
+    Log::Error(
+        "Files: '{}' {} {} bytes, more than the {} a stored file may hold; it is neither read nor "
+        "written",
+        file.string(), what, size, Files::maxStoredBytes);
+}
+
 }  // namespace
 
 void Files::SetAppDataFolder(fs::path folder) {
@@ -188,8 +204,15 @@ std::optional<Files::Bytes> Files::ReadBytes(const fs::path& path) {
     }
     Bytes bytes;
     struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode))
+    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
+        const auto size = static_cast<std::uintmax_t>(info.st_size);
+        if (size > maxStoredBytes && InAppDataFolder(*file)) {
+            ReportOversized(*file, size, "is");
+            ::close(fd);
+            return std::nullopt;
+        }
         bytes.reserve(static_cast<std::size_t>(info.st_size));
+    }
     std::uint8_t buffer[64 * 1024];
     while (true) {
         ssize_t n = ::read(fd, buffer, sizeof buffer);
@@ -220,6 +243,11 @@ bool Files::WriteAtomic(const fs::path& path, std::string_view text, WriteOption
 bool Files::WriteAtomic(const fs::path& path, std::span<const std::uint8_t> bytes, WriteOptions options) {
     auto file = Resolve(path);
     if (!file) return false;
+    if (bytes.size() > maxStoredBytes && InAppDataFolder(*file)) {
+        ReportOversized(*file, bytes.size(), "would be");
+        return false;
+    }
+    if (!WithinStoredLimit(*file)) return false;
     fs::path folder = file->parent_path();
     std::error_code ec;
     fs::create_directories(folder, ec);
@@ -252,9 +280,39 @@ bool Files::WriteAtomic(const fs::path& path, std::span<const std::uint8_t> byte
     return true;
 }
 
+bool Files::WithinStoredLimit(const fs::path& path) {
+    auto file = Resolve(path);
+    if (!file) return true;
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(*file, ec);
+    if (ec || size <= maxStoredBytes || !InAppDataFolder(*file)) return true;
+    ReportOversized(*file, size, "is");
+    return false;
+}
+
+bool Files::FolderWritable(const fs::path& file) {
+    auto resolved = Resolve(file);
+    if (!resolved) return false;
+    const fs::path folder = resolved->parent_path();
+    if (::access(folder.c_str(), W_OK | X_OK) == 0) return true;
+    Log::Error("Files: the folder '{}' cannot be written: {}", folder.string(), ErrnoText(errno));
+    return false;
+}
+
+bool Files::KeepAside(const fs::path& file, std::span<const std::uint8_t> bytes, std::string_view suffix) {
+    auto resolved = Resolve(file);
+    if (!resolved) return false;
+    fs::path aside = *resolved;
+    aside += std::string(suffix);
+    if (WriteAtomic(aside, bytes)) return true;
+    Log::Error("Files: the bytes of '{}' cannot be kept as '{}'", resolved->string(), aside.string());
+    return false;
+}
+
 std::optional<Files::Bytes> Files::ReadWithBackup(const fs::path& path, const Validator& validator,
-                                                  bool* mainDamaged) {
+                                                  bool* mainDamaged, bool* backupDamaged) {
     if (mainDamaged) *mainDamaged = false;
+    if (backupDamaged) *backupDamaged = false;
     auto file = Resolve(path);
     if (!file) return std::nullopt;
     auto usable = [&](const std::optional<Bytes>& bytes) {
@@ -272,6 +330,7 @@ std::optional<Files::Bytes> Files::ReadWithBackup(const fs::path& path, const Va
                      backupFile.string());
         return backup;
     }
+    if (backupDamaged) *backupDamaged = backup.has_value();
     if (main)
         Log::Warning("Files: '{}' is damaged and has no usable backup", file->string());
     else

@@ -101,9 +101,21 @@ bool GameField::LoadLevelFile(const std::string& levelResource) {
         }
     }
 
+    int built = 0;
     for (int row = 0; row < rows; ++row)
         for (int col = 0; col < cols; ++col)
-            if (FieldElement* tile = fieldElements(col, row)) tile->CreateBorderReferences();
+            if (FieldElement* tile = fieldElements(col, row)) {
+                tile->CreateBorderReferences();
+                ++built;
+            }
+    if (built == 0) {
+        // Nothing could ever stand or move on such a board: the level would wait for ever.
+        engine::Log::Error(
+            "GameField.LoadLevelFile(): '{}' builds no tile (its grid is empty or blank, or no tile code has a "
+            "template); the level cannot start.",
+            levelResource);
+        return false;
+    }
 
     ShowAllFieldElementsSelected(false);
 

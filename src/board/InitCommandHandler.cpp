@@ -3,10 +3,10 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <string_view>
 
 #include "board/FieldElement.h"
+#include "board/TileCommandValues.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
@@ -15,32 +15,10 @@ namespace game {
 
 namespace {
 
-std::vector<std::string_view> SplitNonEmpty(std::string_view s, char separator) {
-    std::vector<std::string_view> parts;
-    size_t start = 0;
-    for (size_t i = 0; i <= s.size(); ++i) {
-        if (i < s.size() && s[i] != separator) continue;
-        if (i > start) parts.push_back(s.substr(start, i - start));
-        start = i + 1;
-    }
-    return parts;
-}
-
-// "name-index|name-index": the tile's place on each named tutorial path.
+// "name-index|name-index": the tile's place on each named tutorial path. A bad index has been reported with
+// the level file and line.
 void ApplyPath(FieldElement& tile, std::string_view value) {
-    for (std::string_view piece : SplitNonEmpty(value, '|')) {
-        std::vector<std::string_view> parts = SplitNonEmpty(piece, '-');
-        if (parts.size() != 2) continue;
-        int index = 0;
-        auto [end, ec] = std::from_chars(parts[1].data(), parts[1].data() + parts[1].size(), index);
-        if (ec != std::errc() || end != parts[1].data() + parts[1].size()) {
-            engine::Log::Warning(
-                "{} ({}, {}): PATH index '{}' is not a whole number; that path entry is skipped.",
-                tile.gameObject()->name, tile.FieldElementCol(), tile.FieldElementRow(), parts[1]);
-            continue;
-        }
-        tile.AddTutorialPathInfo(std::string(parts[0]), index);
-    }
+    for (auto& [path, index] : TileCommandValues::PathPlaces(value)) tile.AddTutorialPathInfo(path, index);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <optional>
 
+#include "board/TileCommandValues.h"
 #include "engine/core/Log.h"
 #include "engine/core/Text.h"
 
@@ -88,6 +89,22 @@ LevelText::CommandMap LevelText::ParseFooter(std::string_view footer, std::strin
                 Source(source), lineNumbers[n], name);
             continue;
         }
+        if (std::optional<std::string_view> fault = TileCommandValues::Fault(*command, pieces[2])) {
+            engine::Log::Warning("{} line {}: footer key {}: {} value '{}' {}; the command is skipped.",
+                                 Source(source), lineNumbers[n], *key, engine::EnumName(*command), pieces[2],
+                                 *fault);
+            continue;
+        }
+        if (*command == TileCommandKey::PATH) {
+            std::vector<std::string> bad;
+            TileCommandValues::PathPlaces(pieces[2], &bad);
+            for (const std::string& piece : bad)
+                engine::Log::Warning(
+                    "{} line {}: footer key {}: PATH piece '{}' has an index that is not a whole number; "
+                    "that "
+                    "piece is skipped.",
+                    Source(source), lineNumbers[n], *key, piece);
+        }
         commands[*key].emplace_back(*command, std::string(pieces[2]));
     }
     return commands;
@@ -113,6 +130,13 @@ LevelText LevelText::Parse(std::string_view text, std::string_view source) {
         if (static_cast<int>(line.size()) > result.cols) result.cols = static_cast<int>(line.size());
     }
     result.rows = static_cast<int>(result.lines.size());
+    const long long cells = static_cast<long long>(result.rows) * result.cols;
+    for (const auto& [key, commands] : result.commands)
+        if (key < 0 || key >= cells)
+            engine::Log::Warning(
+                "{}: footer key {} names no cell of the {} by {} grid; its {} command(s) are "
+                "not used.",
+                Source(source), key, result.cols, result.rows, commands.size());
     return result;
 }
 

@@ -88,6 +88,7 @@ void DialogueController2::LoadDialogue(const std::string& dialogueName, EndActio
 
 void DialogueController2::Begin(Request request) {
     previousPanel = nullptr;
+    failed = false;
     // Conversations play at normal speed: the enemy turn's fast-forward ends here.
     if (LevelSession* session = LevelSession::instance()) session->ResetEnemyTurnSpeedUp();
     if (LevelSession* session = LevelSession::instance(); session && session->InARDemoLevel()) {
@@ -122,14 +123,19 @@ engine::Routine DialogueController2::LoadDialogueRoutine(std::string dialogueNam
         if (bubble) bubble->gameObject()->SetActive(false);
     for (const auto& panel : panelsArray)
         if (panel) panel->gameObject()->SetActive(false);
-    std::string viewed = DialogueFiles::Tail(dialogueName);
-    if (SaveControl* save = SaveControl::instance()) save->ConversationViewed(viewed, false);
     skipForbidden = !allowSkip;
     if (UITransitionElement* element = skipButtonElement.get()) element->skipActivate = !allowSkip;
     current = dialogueName;
     played.push_back(dialogueName);
-    std::string text = DialogueFiles::ResolveComic(GetLocalizedPath(dialogueName));
-    dialogueSequence = DialogueFiles::ParseComic(text, "Dialogues/" + dialogueName);
+    bool found = false, wellFormed = false;
+    std::string text = DialogueFiles::ResolveComic(GetLocalizedPath(dialogueName), &found);
+    dialogueSequence = DialogueFiles::ParseComic(text, "Dialogues/" + dialogueName, &wellFormed);
+    failed = !found || !wellFormed || dialogueSequence.empty();
+    if (failed)
+        engine::Log::Warning("Conversation '{}' cannot be read (see above); it is not recorded as viewed",
+                             dialogueName);
+    else if (SaveControl* save = SaveControl::instance())
+        save->ConversationViewed(DialogueFiles::Tail(dialogueName), false);
     loadedAny = true;
     currentLine = 0;
     for (const DialogueLine& line : dialogueSequence) {

@@ -97,6 +97,10 @@ public:
 
     // The conversation in progress (empty when idle), and every one started in this scene.
     const std::string& currentDialogue() const { return current; }
+    // True when the conversation last started could not be read (its file missing or damaged, or without a
+    // line): its end action still comes, and a caller that records progress asks this first, so a repaired
+    // file plays again. It is not recorded as viewed either.
+    bool conversationFailed() const { return failed; }
     const std::vector<std::string>& playedDialogues() const { return played; }
     bool skipAllowed() const;
 
@@ -125,6 +129,7 @@ private:
     bool skipForbidden = false;
     bool loadedAny = false;
     bool loading = false;
+    bool failed = false;
 };
 
 }  // namespace game

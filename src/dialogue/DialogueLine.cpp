@@ -55,22 +55,26 @@ std::vector<DialogueLine> DialogueFiles::ParseComic(std::string_view text, std::
             continue;
         }
         DialogueLine line;
-        using engine::JsonHelpers;
-        JsonHelpers::Read(item, "CharacterPortrait", line.CharacterPortrait, where);
-        JsonHelpers::Read(item, "CharacterName", line.CharacterName, where);
-        JsonHelpers::Read(item, "CharacterEmotion", line.CharacterEmotion, where);
-        JsonHelpers::Read(item, "Dialogue", line.Dialogue, where);
-        JsonHelpers::Read(item, "DurationSeconds", line.DurationSeconds, where);
-        JsonHelpers::Read(item, "ZoomPreset", line.ZoomPreset, where);
-        JsonHelpers::Read(item, "PanelStyle", line.PanelStyle, where);
-        JsonHelpers::Read(item, "Masked", line.Masked, where);
-        JsonHelpers::Read(item, "Background", line.Background, where);
-        JsonHelpers::Read(item, "Animation", line.Animation, where);
-        JsonHelpers::Read(item, "ClearAll", line.ClearAll, where);
-        JsonHelpers::Read(item, "Foreground", line.Foreground, where);
-        JsonHelpers::Read(item, "BubbleStyle", line.BubbleStyle, where);
-        JsonHelpers::Read(item, "Music", line.Music, where);
-        JsonHelpers::Read(item, "MovieBackground", line.MovieBackground, where);
+        // A member that is there but of the wrong type keeps its default and marks the file damaged.
+        auto read = [&](std::string_view key, auto& out) {
+            if (!engine::JsonHelpers::Read(item, key, out, where) && item.contains(std::string(key)) && wellFormed)
+                *wellFormed = false;
+        };
+        read("CharacterPortrait", line.CharacterPortrait);
+        read("CharacterName", line.CharacterName);
+        read("CharacterEmotion", line.CharacterEmotion);
+        read("Dialogue", line.Dialogue);
+        read("DurationSeconds", line.DurationSeconds);
+        read("ZoomPreset", line.ZoomPreset);
+        read("PanelStyle", line.PanelStyle);
+        read("Masked", line.Masked);
+        read("Background", line.Background);
+        read("Animation", line.Animation);
+        read("ClearAll", line.ClearAll);
+        read("Foreground", line.Foreground);
+        read("BubbleStyle", line.BubbleStyle);
+        read("Music", line.Music);
+        read("MovieBackground", line.MovieBackground);
         lines.push_back(std::move(line));
     }
     return lines;
@@ -151,10 +155,12 @@ std::optional<std::string> DialogueFiles::LoadConversationText(std::string_view 
     return engine::Assets::LoadFile(path, ".json");
 }
 
-std::string DialogueFiles::ResolveComic(std::string_view name) {
+std::string DialogueFiles::ResolveComic(std::string_view name, bool* found) {
+    if (found) *found = true;
     std::string own = std::string(kFolder) + std::string(name);
     if (auto text = LoadConversationText(own)) return *text;
     if (auto text = LoadConversationText(std::string(kChapterOneFolder) + Tail(name))) return *text;
+    if (found) *found = false;
     engine::Log::Error("no asset found: {}", own);
     std::string error = LoadConversationText(kErrorConversation).value_or("[]");
     // The name is outside input: escaped, it can never break the error file's JSON.

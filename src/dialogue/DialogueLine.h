@@ -37,7 +37,8 @@ public:
 
     // The lines of a comic-format file. A file that is not an array yields no lines; an element that is
     // not an object is left out; a member of the wrong type keeps its default. Each problem is logged with
-    // `source`. `wellFormed` (when given) tells whether the file was an array of objects.
+    // `source`. `wellFormed` (when given) tells whether the file was an array of objects whose members all
+    // have their types.
     static std::vector<DialogueLine> ParseComic(std::string_view text, std::string_view source,
                                                 bool* wellFormed = nullptr);
     // The old left/right format: a line lacking a required member is left out, logged.
@@ -59,8 +60,9 @@ public:
     static std::optional<std::string> LoadConversationText(std::string_view resourcePath);
 
     // The text of the conversation called `name`: its own file, else chapter one's file of the same tail,
-    // else the error conversation saying what is missing (logged).
-    static std::string ResolveComic(std::string_view name);
+    // else the error conversation saying what is missing (logged). `found` (when given) tells whether a file
+    // of the conversation was there.
+    static std::string ResolveComic(std::string_view name, bool* found = nullptr);
 };
 
 }  // namespace game

@@ -2,29 +2,22 @@
 // reported with the tile and the command is skipped.
 #include "enemies/InitCommandHandlerEnemySpawn.h"
 
-#include <charconv>
 #include <optional>
 #include <string_view>
 
 #include "board/FieldElement.h"
 #include "board/FieldElementObject.h"
+#include "board/TileCommandValues.h"
 #include "characters/CharacterView.h"
 #include "enemies/DestructibleBarrierStateControl.h"
 #include "enemies/DestructibleGemCrateStateControl.h"
 #include "enemies/TurretStateControl.h"
 #include "engine/content/Reflection.h"
-#include "engine/core/Text.h"
+#include "engine/core/Log.h"
 
 namespace game {
 
 namespace {
-
-std::optional<int> WholeNumber(std::string_view text) {
-    int value = 0;
-    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
-    return value;
-}
 
 // The logic of the character avatar placed, when it is of kind T.
 template <typename T>
@@ -45,11 +38,10 @@ void InitCommandHandlerEnemySpawn::ActivateCommandsOnPlacement(FieldElement*, Fi
     if (!firstTime || !view || !view->IsEnemyAvatar()) return;
     for (const GameFieldCommand& c : initCommands) {
         if (c.command != TileCommandKey::FACING) continue;
-        const std::string facing = engine::ToUpperAscii(c.value);
-        if (facing == "NORTH") view->SetupCustomSpawnDirection(engine::Vec3{0, 0, 1});
-        if (facing == "SOUTH") view->SetupCustomSpawnDirection(engine::Vec3{0, 0, -1});
-        if (facing == "EAST") view->SetupCustomSpawnDirection(engine::Vec3{1, 0, 0});
-        if (facing == "WEST") view->SetupCustomSpawnDirection(engine::Vec3{-1, 0, 0});
+        std::optional<TileFacing> facing = TileCommandValues::Facing(c.value);
+        if (!facing) continue;
+        static const engine::Vec3 directions[] = {{0, 0, 1}, {0, 0, -1}, {1, 0, 0}, {-1, 0, 0}};
+        view->SetupCustomSpawnDirection(directions[static_cast<int>(*facing)]);
     }
 }
 
@@ -62,7 +54,7 @@ void InitCommandHandlerTurret::ApplyTurretCommands(FieldElement* tile, TurretSta
     for (const GameFieldCommand& c : initCommands) {
         switch (c.command) {
             case TileCommandKey::HEALTH:
-                if (auto health = WholeNumber(c.value)) {
+                if (auto health = TileCommandValues::WholeNumber(c.value)) {
                     turret.maxHealth = *health;
                     turret.currHealth = *health;
                 } else {
@@ -72,23 +64,20 @@ void InitCommandHandlerTurret::ApplyTurretCommands(FieldElement* tile, TurretSta
                 }
                 break;
             case TileCommandKey::STATIC: {
-                const std::string flag = engine::ToUpperAscii(c.value);
-                if (flag == "TRUE" || flag == "FALSE")
-                    turret.isRotationLocked = flag == "TRUE";
+                if (std::optional<bool> flag = TileCommandValues::Flag(c.value))
+                    turret.isRotationLocked = *flag;
                 else
                     engine::Log::Warning(
                         "{}: STATIC value '{}' is neither true nor false; the command is skipped.",
                         TileName(tile), c.value);
                 break;
             }
-            case TileCommandKey::FACING: {
-                const std::string facing = engine::ToUpperAscii(c.value);
-                if (facing == "NORTH") turret.startRotation = 270.0f;
-                if (facing == "SOUTH") turret.startRotation = 90.0f;
-                if (facing == "EAST") turret.startRotation = 0.0f;
-                if (facing == "WEST") turret.startRotation = 180.0f;
+            case TileCommandKey::FACING:
+                if (std::optional<TileFacing> facing = TileCommandValues::Facing(c.value)) {
+                    constexpr float degrees[] = {270.0f, 90.0f, 0.0f, 180.0f};  // north, south, east, west
+                    turret.startRotation = degrees[static_cast<int>(*facing)];
+                }
                 break;
-            }
             case TileCommandKey::TURRET_LOCKED_180:
                 turret.locked180 = true;
                 break;
@@ -113,7 +102,7 @@ void InitCommandHandlerBarrier::ApplyBarrierCommands(FieldElement* tile,
         if (!ref) return;
         switch (c.command) {
             case TileCommandKey::HEALTH:
-                if (auto health = WholeNumber(c.value)) {
+                if (auto health = TileCommandValues::WholeNumber(c.value)) {
                     barrier.maxHealth = *health;
                     barrier.SetHealth(*health);
                 } else {

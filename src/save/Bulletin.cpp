@@ -44,6 +44,17 @@ SaveJson::Value Bulletin::ToJson() const {
     return out;
 }
 
+std::optional<Bulletin> Bulletin::FromFileText(std::string_view text, std::string_view context) {
+    auto doc = engine::JsonHelpers::Parse(text, context);
+    if (!doc) return std::nullopt;
+    if (!doc->is_object()) {
+        engine::Log::Warning("{}: expected one bulletin record, found {}", context,
+                             engine::JsonHelpers::TypeName(*doc));
+        return std::nullopt;
+    }
+    return FromJson(*doc, context);
+}
+
 Bulletin Bulletin::FromJson(const SaveJson::Value& value, std::string_view context) {
     Bulletin b;
     if (!value.is_object()) {

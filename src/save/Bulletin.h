@@ -24,6 +24,9 @@ struct Bulletin {
     SaveJson::Value ToJson() const;
     // Missing members keep their defaults, unknown ones are ignored, wrong types are logged and skipped.
     static Bulletin FromJson(const SaveJson::Value& value, std::string_view context);
+    // The bulletin of a bulletin file's text (one record); none, logged with `context`, when the text is not
+    // one record.
+    static std::optional<Bulletin> FromFileText(std::string_view text, std::string_view context);
     bool operator==(const Bulletin&) const = default;
 };
 

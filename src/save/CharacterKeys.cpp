@@ -58,7 +58,7 @@ std::optional<CharacterInfo> CharacterKeys::LoadPlayerStats(SaveControl& save, P
     std::string key = StatsKey(playerType);
     auto doc = SaveJson::Parse(save.GetString(key), key);
     if (!doc) return std::nullopt;
-    auto info = CharacterInfo::FromJson(*doc, "Save key '" + key + "'");
+    auto info = CharacterInfo::FromJson(*doc, SaveJson::KeyContext(key));
     if (info && info->baseMaxHealth == 0) {
         info->baseMaxHealth = GetPlayerBaseMaxHealth(playerType);
         SavePlayerStats(save, *info, true);
@@ -211,12 +211,12 @@ std::optional<std::vector<WeaponInfo>> CharacterKeys::GetWeapons(const SaveContr
     auto doc = SaveJson::Parse(save.GetString(key), key);
     if (!doc || doc->is_null()) return std::nullopt;
     if (!doc->is_array()) {
-        engine::Log::Warning("Save key '{}': expected a list of weapon records", key);
+        engine::Log::Warning("{}: expected a list of weapon records", SaveJson::KeyContext(key));
         return std::nullopt;
     }
     std::vector<WeaponInfo> out;
     for (const auto& element : *doc)
-        if (auto info = WeaponInfo::FromJson(element, "Save key '" + key + "'")) out.push_back(*info);
+        if (auto info = WeaponInfo::FromJson(element, SaveJson::KeyContext(key))) out.push_back(*info);
     return out;
 }
 

@@ -106,7 +106,7 @@ std::vector<GemInfo> InventoryKeys::GetAllGems(const SaveControl& save) {
     auto doc = SaveJson::Parse(save.GetString(kGems), kGems);
     if (!doc || doc->is_null()) return out;
     if (!doc->is_array()) {
-        engine::Log::Warning("Save key '{}': expected a list of gem records", kGems);
+        engine::Log::Warning("{}: expected a list of gem records", SaveJson::KeyContext(kGems));
         return out;
     }
     for (const auto& entry : *doc)
@@ -140,14 +140,15 @@ InventoryKeys::CraftedItemInventory InventoryKeys::GetCraftedItemsInInventory(co
     auto doc = SaveJson::Parse(save.GetString(kCrafted), kCrafted);
     if (!doc || doc->is_null()) return inventory;
     if (!doc->is_object()) {
-        engine::Log::Warning("Save key '{}': expected an object of item counts", kCrafted);
+        engine::Log::Warning("{}: expected an object of item counts", SaveJson::KeyContext(kCrafted));
         return inventory;
     }
     for (auto it = doc->begin(); it != doc->end(); ++it) {
         if (it.value().is_number_integer()) {
             inventory.Set(it.key(), it.value().get<int>());
         } else {
-            engine::Log::Warning("Save key '{}': item '{}' has no whole count", kCrafted, it.key());
+            engine::Log::Warning("{}: item '{}' has no whole count", SaveJson::KeyContext(kCrafted),
+                                 it.key());
         }
     }
     return inventory;
@@ -218,12 +219,12 @@ InventoryKeys::ShardBuckets InventoryKeys::GetAllLevelControlShardBuckets(const 
     auto doc = SaveJson::Parse(save.GetString(kBuckets), kBuckets);
     if (!doc || doc->is_null()) return out;
     if (!doc->is_object()) {
-        engine::Log::Warning("Save key '{}': expected an object of shard pools", kBuckets);
+        engine::Log::Warning("{}: expected an object of shard pools", SaveJson::KeyContext(kBuckets));
         return out;
     }
     for (auto it = doc->begin(); it != doc->end(); ++it)
-        out.emplace_back(it.key(),
-                         BucketFrom(it.value(), std::string("Save key '") + kBuckets + "'." + it.key()));
+        out.emplace_back(
+            it.key(), BucketFrom(it.value(), SaveJson::KeyContext(std::string(kBuckets) + "." + it.key())));
     return out;
 }
 

@@ -1,5 +1,6 @@
 // MapState: its saved JSON form.
 #include "save/MapState.h"
+#include "save/SaveJson.h"
 
 #include "engine/core/Log.h"
 
@@ -18,7 +19,7 @@ SaveJson::Value MapState::ToJson() const {
 MapState MapState::FromJson(const SaveJson::Value& value, std::string_view context) {
     MapState state;
     if (!value.is_object()) {
-        engine::Log::Warning("Save key '{}': expected a map state record, found {}", context,
+        engine::Log::Warning("{}: expected a map state record, found {}", SaveJson::KeyContext(context),
                              engine::JsonHelpers::TypeName(value));
         return state;
     }

@@ -86,7 +86,7 @@ std::vector<PlayerProfile> PlayerProfiles::GetPlayerProfileList() {
         readable = true;
         if (doc->is_array()) {
             for (const auto& element : *doc) {
-                if (auto profile = PlayerProfile::FromJson(element, kProfileListKey)) {
+                if (auto profile = PlayerProfile::FromJson(element, SaveJson::KeyContext(kProfileListKey))) {
                     list.push_back(std::move(*profile));
                 } else {
                     readable = false;
@@ -98,9 +98,9 @@ std::vector<PlayerProfile> PlayerProfiles::GetPlayerProfileList() {
 
     // Every profile's save lives in its own texts, so the list can be made again from what the store holds.
     engine::Log::Error(
-        "SaveControl: the player profile list cannot be read; it is rebuilt from the stored profiles and the "
+        "{}: the player profile list cannot be read; it is rebuilt from the stored profiles and the "
         "unreadable text is kept as {}",
-        kUnreadableListKey);
+        SaveJson::KeyContext(kProfileListKey), kUnreadableListKey);
     ZQPlayerPrefs::SetString(kUnreadableListKey, text);
     for (const std::string& id : StoredProfileIDs()) {
         if (HasProfile(list, id)) continue;

@@ -327,11 +327,12 @@ std::vector<Bulletin> SaveControl::LoadBulletinData() const {
     auto doc = SaveJson::Parse(GetString("BulletinData"), "BulletinData");
     if (!doc || doc->is_null()) return out;
     if (!doc->is_array()) {
-        engine::Log::Warning("Save key 'BulletinData': expected a list of bulletins, found {}",
-                             engine::JsonHelpers::TypeName(*doc));
+        engine::Log::Warning("{}: expected a list of bulletins, found {}",
+                             SaveJson::KeyContext("BulletinData"), engine::JsonHelpers::TypeName(*doc));
         return out;
     }
-    for (const auto& element : *doc) out.push_back(Bulletin::FromJson(element, "Save key 'BulletinData'"));
+    for (const auto& element : *doc)
+        out.push_back(Bulletin::FromJson(element, SaveJson::KeyContext("BulletinData")));
     return out;
 }
 
@@ -342,15 +343,15 @@ SaveControl::ConversationQueues SaveControl::GetMapConversations() const {
     auto doc = SaveJson::Parse(GetString("MapConversations"), "MapConversations");
     if (!doc || doc->is_null()) return queues;
     if (!doc->is_object()) {
-        engine::Log::Warning("Save key 'MapConversations': expected an object, found {}",
+        engine::Log::Warning("{}: expected an object, found {}", SaveJson::KeyContext("MapConversations"),
                              engine::JsonHelpers::TypeName(*doc));
         return queues;
     }
     for (const auto& [name, list] : doc->items()) {
         auto type = engine::EnumParse<ConversationCharacterType>(name);
         if (!type) {
-            engine::Log::Warning("Save key 'MapConversations': unknown conversation character '{}' left out",
-                                 name);
+            engine::Log::Warning("{}: unknown conversation character '{}' left out",
+                                 SaveJson::KeyContext("MapConversations"), name);
             continue;
         }
         queues[*type] = SaveJson::StringListFrom(list, "MapConversations");
@@ -373,8 +374,8 @@ std::vector<ConversationCharacterType> SaveControl::GetNewConversationData() con
         if (engine::EnumIsDefined<ConversationCharacterType>(value)) {
             out.push_back(static_cast<ConversationCharacterType>(value));
         } else {
-            engine::Log::Warning("Save key 'NewConversationData': unknown conversation character {} left out",
-                                 value);
+            engine::Log::Warning("{}: unknown conversation character {} left out",
+                                 SaveJson::KeyContext("NewConversationData"), value);
         }
     }
     return out;

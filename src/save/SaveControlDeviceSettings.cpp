@@ -111,7 +111,8 @@ void SaveControl::SetStartSceneChapter(Chapter chapter) {
 Chapter SaveControl::GetStartSceneChapter() {
     std::string stored = ZQPlayerPrefs::GetString("START_SCENE_CHAPTER", "Chapter1");
     if (auto chapter = engine::EnumParse<Chapter>(stored, true)) return *chapter;
-    engine::Log::Warning("SaveControl: unknown START_SCENE_CHAPTER '{}', using Chapter1", stored);
+    engine::Log::Warning("{}: unknown START_SCENE_CHAPTER '{}', using Chapter1",
+                         ZQPlayerPrefs::StoreFileName(), stored);
     return Chapter::Chapter1;
 }
 

@@ -50,10 +50,10 @@ void SaveControl::AdjustStatsRecordPerDifficulty(PlayerType playerType, Difficul
     std::string key = engine::EnumName(playerType) + "_STATS";
     auto doc = SaveJson::Parse(GetString(key), key);
     if (!doc || doc->is_null()) return;
-    auto record = CharacterInfo::FromJson(*doc, "Save key '" + key + "'");
+    auto record = CharacterInfo::FromJson(*doc, SaveJson::KeyContext(key));
     if (!record) {
-        engine::Log::Warning(
-            "Save key '{}': not a character record; its health is not adjusted for the difficulty", key);
+        engine::Log::Warning("{}: not a character record; its health is not adjusted for the difficulty",
+                             SaveJson::KeyContext(key));
         return;
     }
     record->AdjustPerDifficulty(difficulty == Difficulty::Easy);
@@ -89,7 +89,7 @@ int SaveControl::MinutesSince(std::string_view key, int whenAbsent) const {
     if (text.empty()) return whenAbsent;
     auto stored = SaveStringToDateTime(text);
     if (!stored) {
-        engine::Log::Warning("Save key '{}': '{}' is not a date; treated as absent", key, text);
+        engine::Log::Warning("{}: '{}' is not a date; treated as absent", SaveJson::KeyContext(key), text);
         return whenAbsent;
     }
     long long minutes = SaveDate::MinutesBetween(*stored, engine::Time::Now());
@@ -170,12 +170,14 @@ std::map<std::string, int> SaveControl::GetPersistAchievementCounts() const {
         std::map<std::string, int> counts;
         for (const auto& [name, value] : doc->items()) {
             int count = 0;
-            if (engine::JsonHelpers::Read(*doc, name, count, "Save key 'ACHIEVEMENT_COUNTS'"))
+            if (engine::JsonHelpers::Read(*doc, name, count, SaveJson::KeyContext("ACHIEVEMENT_COUNTS")))
                 counts[name] = count;
         }
         return counts;
     }
-    if (doc) engine::Log::Warning("Save key 'ACHIEVEMENT_COUNTS': expected an object of counters");
+    if (doc)
+        engine::Log::Warning("{}: expected an object of counters",
+                             SaveJson::KeyContext("ACHIEVEMENT_COUNTS"));
     engine::Log::Info("setting up default values :) ");
     return {{"kills", 0}, {"justicePowers", 0}, {"tiles", 0}};
 }
@@ -194,12 +196,14 @@ std::map<std::string, int> SaveControl::GetUnsentAchievementSteps() const {
     if (text.empty()) return steps;
     auto doc = SaveJson::Parse(text, "ACHIEVEMENT_STEPS_UNSENT");
     if (!doc || !doc->is_object()) {
-        engine::Log::Warning("Save key 'ACHIEVEMENT_STEPS_UNSENT': expected an object of step counts");
+        engine::Log::Warning("{}: expected an object of step counts",
+                             SaveJson::KeyContext("ACHIEVEMENT_STEPS_UNSENT"));
         return steps;
     }
     for (const auto& [id, value] : doc->items()) {
         int count = 0;
-        if (engine::JsonHelpers::Read(*doc, id, count, "Save key 'ACHIEVEMENT_STEPS_UNSENT'") && count > 0)
+        if (engine::JsonHelpers::Read(*doc, id, count, SaveJson::KeyContext("ACHIEVEMENT_STEPS_UNSENT")) &&
+            count > 0)
             steps[id] = count;
     }
     return steps;

@@ -4,12 +4,17 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "save/ZQPlayerPrefs.h"
 
 namespace game {
 
 std::optional<SaveJson::Value> SaveJson::Parse(std::string_view text, std::string_view key) {
     if (text.empty()) return std::nullopt;
-    return engine::JsonHelpers::Parse(text, "Save key '" + std::string(key) + "'");
+    return engine::JsonHelpers::Parse(text, KeyContext(key));
+}
+
+std::string SaveJson::KeyContext(std::string_view key) {
+    return ZQPlayerPrefs::StoreFileName() + ": save key '" + std::string(key) + "'";
 }
 
 std::string SaveJson::Dump(const Value& value) {
@@ -25,7 +30,7 @@ std::vector<std::string> SaveJson::StringListFrom(const Value& value, std::strin
     std::vector<std::string> out;
     if (value.is_null()) return out;
     if (!value.is_array()) {
-        engine::Log::Warning("Save key '{}': expected a list of texts, found {}", key,
+        engine::Log::Warning("{}: expected a list of texts, found {}", SaveJson::KeyContext(key),
                              engine::JsonHelpers::TypeName(value));
         return out;
     }
@@ -38,7 +43,7 @@ std::vector<std::string> SaveJson::StringListFrom(const Value& value, std::strin
         }
     }
     if (skipped > 0)
-        engine::Log::Warning("Save key '{}': skipped {} entries that are not texts", key, skipped);
+        engine::Log::Warning("{}: skipped {} entries that are not texts", SaveJson::KeyContext(key), skipped);
     return out;
 }
 
@@ -52,7 +57,7 @@ std::vector<int> SaveJson::IntListFrom(const Value& value, std::string_view key)
     std::vector<int> out;
     if (value.is_null()) return out;
     if (!value.is_array()) {
-        engine::Log::Warning("Save key '{}': expected a list of numbers, found {}", key,
+        engine::Log::Warning("{}: expected a list of numbers, found {}", SaveJson::KeyContext(key),
                              engine::JsonHelpers::TypeName(value));
         return out;
     }
@@ -70,7 +75,8 @@ std::vector<int> SaveJson::IntListFrom(const Value& value, std::string_view key)
         }
     }
     if (skipped > 0)
-        engine::Log::Warning("Save key '{}': skipped {} entries that are not whole numbers", key, skipped);
+        engine::Log::Warning("{}: skipped {} entries that are not whole numbers", SaveJson::KeyContext(key),
+                             skipped);
     return out;
 }
 

@@ -16,6 +16,8 @@ public:
     using Value = engine::JsonHelpers::Value;
 
     static std::optional<Value> Parse(std::string_view text, std::string_view key);
+    // How messages name a save key: the store's file and the key ("VQZSave: save key 'MapState'").
+    static std::string KeyContext(std::string_view key);
     static std::string Dump(const Value& value);
 
     // An array of texts; null, absent or malformed give an empty list, wrong elements are skipped (logged).

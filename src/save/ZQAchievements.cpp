@@ -239,9 +239,14 @@ void ZQAchievements::ShowAndroidAchievementsScreen() {
 }
 
 void ZQAchievements::ClearAchievements() {
-    if (SaveControl* save = SaveControl::instance()) save->ClearAllAchievementsCompleted(true);
-    counts.clear();
+    if (!IsEnabledOnCurrentPlatform()) return;
+    achievementIDsToAward.clear();
+    // Cleared without a save: a save now would store the running totals again, which Init then reads back.
+    SaveControl* save = SaveControl::instance();
+    if (save) save->ClearAllAchievementsCompleted(false);
+    engine::Log::Warning("PLEASE NOTE: Clearing notifications is not supported on Android.");
     Init();
+    if (save) save->Save();
 }
 
 Achievement* ZQAchievements::GetAchievementByID(const std::string& id) const {

@@ -2,6 +2,7 @@
 #include "save/ZQPlayerPrefs.h"
 
 #include <memory>
+#include <span>
 
 #include "engine/content/Assets.h"
 #include "engine/content/JsonHelpers.h"
@@ -26,6 +27,14 @@ bool storeRefused = false;
 std::filesystem::path storePath;
 // The file on disk is damaged (its backup was read): the next write must not make it the backup.
 bool storeFileDamaged = false;
+// DeleteAll emptied the store: its next write takes the backup with it, or the backup would bring the
+// settings back (an empty store beside a backup reads as damaged).
+bool storeWiped = false;
+// The last desktop write failed; a save was asked for and did not reach the disk.
+bool desktopWriteFailed = false;
+bool saveLost = false;
+bool mobileSaveAsked = false;
+bool cannotSaveNoticeGiven = false;
 // A write was asked for and has not been handed to the writer yet.
 bool desktopWritePending = false;
 bool mobileWritePending = false;
@@ -67,44 +76,58 @@ void ScheduleFlush() {
     EnsureFlushSystem(*world);
 }
 
-// Refuses (logs) a file too large to be a save; true when it may be read.
-bool SizeAllowed(const std::filesystem::path& file, const std::string& name) {
-    std::error_code ec;
-    auto size = std::filesystem::file_size(file, ec);
-    if (ec || size <= ZQPlayerPrefs::maxStoreBytes) return true;
+static_assert(ZQPlayerPrefs::maxStoreBytes == engine::Files::maxStoredBytes);
+
+// Keeps the bytes of a file that cannot be read beside it; when that fails, the store is not written in this
+// session, so the file stays as it is.
+void KeepAside(const std::filesystem::path& file, std::span<const std::uint8_t> bytes,
+               std::string_view suffix, std::string_view what) {
+    std::string aside = file.filename().string() + std::string(suffix);
+    if (engine::Files::KeepAside(file, bytes, suffix)) {
+        engine::Log::Error("ZQPlayerPrefs: {} cannot be read; its bytes are kept as {}", what, aside);
+        return;
+    }
+    storeWritable = false;
     engine::Log::Error(
-        "ZQPlayerPrefs: the save file '{}' is {} bytes, more than the {} a save may hold; it is neither read "
-        "nor written, and the game stops. Move the file away to start with a new save.",
-        file.string(), size, ZQPlayerPrefs::maxStoreBytes);
-    (void)name;
-    return false;
+        "ZQPlayerPrefs: {} cannot be read, and its bytes cannot be kept as {}; {} is not written in this "
+        "session, so that nothing of it is lost",
+        what, aside, ZQPlayerPrefs::VQZ_SAVEFILE);
 }
 
 }  // namespace
+
+std::optional<std::u16string> ZQPlayerPrefs::ReadScrambleKey(std::string_view text,
+                                                             const std::string& context) {
+    std::optional<engine::JsonHelpers::Value> doc = engine::JsonHelpers::Parse(text, context);
+    std::string key;
+    if (!doc || !doc->is_object() || !engine::JsonHelpers::Read(*doc, "scrambleKey", key, context)) {
+        engine::Log::Error("ZQPlayerPrefs: the setting '{}' holds no text \"scrambleKey\"", context);
+        return std::nullopt;
+    }
+    bool plain = key.size() == scrambleKeyLength;
+    for (char c : key)
+        if (c <= 0 || c >= 0x7F) plain = false;
+    if (!plain) {
+        engine::Log::Error("ZQPlayerPrefs: the setting '{}': \"scrambleKey\" must be {} ASCII characters",
+                           context, scrambleKeyLength);
+        return std::nullopt;
+    }
+    return std::u16string(key.begin(), key.end());
+}
 
 const std::u16string* ZQPlayerPrefs::ScrambleKey() {
     if (!scrambleKeyRead) {
         scrambleKeyRead = true;
         scrambleKey.reset();
         std::string context = std::string(scrambleKeySetting) + ".json";
-        auto text = engine::Assets::LoadFile(scrambleKeySetting, ".json");
-        std::optional<engine::JsonHelpers::Value> doc;
-        if (text) doc = engine::JsonHelpers::Parse(*text, context);
-        std::string key;
-        bool valid = doc && doc->is_object() &&
-                     engine::JsonHelpers::Read(*doc, "scrambleKey", key, context) &&
-                     key.size() == scrambleKeyLength;
-        for (char c : key)
-            if (c <= 0 || c >= 0x7F) valid = false;
-        if (valid) {
-            scrambleKey = std::u16string(key.begin(), key.end());
-        } else {
+        if (auto text = engine::Assets::LoadFile(scrambleKeySetting, ".json"))
+            scrambleKey = ReadScrambleKey(*text, context);
+        else
+            engine::Log::Error("ZQPlayerPrefs: the setting '{}' is missing", context);
+        if (!scrambleKey)
             engine::Log::Error(
-                "ZQPlayerPrefs: the setting '{}' must hold \"scrambleKey\" of {} ASCII characters; the "
-                "desktop "
-                "store will be neither read nor written",
-                context, scrambleKeyLength);
-        }
+                "ZQPlayerPrefs: without its scrambling key the desktop store is neither read nor "
+                "written");
     }
     return scrambleKey ? &*scrambleKey : nullptr;
 }
@@ -119,43 +142,67 @@ void ZQPlayerPrefs::LoadDesktopStore() {
     dataInstance = std::make_unique<ZQPlayerPrefsData>();
     storeWritable = false;
     storeFileDamaged = false;
+    storeWiped = false;
     desktopWritePending = false;
     if (ScrambleKey() == nullptr) return;
     auto path = engine::Files::AppDataPath(VQZ_SAVEFILE);
     if (!path) return;
     storePath = *path;
-    std::filesystem::path backupPath = engine::Files::BackupPath(*path);
-    if (!SizeAllowed(*path, VQZ_SAVEFILE) || !SizeAllowed(backupPath, std::string(VQZ_SAVEFILE) + ".bak")) {
+    const std::filesystem::path backupPath = engine::Files::BackupPath(*path);
+    if (!engine::Files::WithinStoredLimit(*path) || !engine::Files::WithinStoredLimit(backupPath)) {
+        engine::Log::Error(
+            "ZQPlayerPrefs: {} is neither read nor written, and the game stops. Move the file away to start "
+            "with a new save.",
+            VQZ_SAVEFILE);
         storeRefused = true;
         if (engine::World* world = engine::World::CurrentOrNull()) world->RequestQuit();
         return;
     }
-    storeWritable = true;
+    // A folder that cannot be written (read-only, or never made) keeps the whole session unsaved; known now,
+    // the title can say so before anything is played.
+    storeWritable = engine::Files::FolderWritable(*path);
+    if (!storeWritable)
+        engine::Log::Error("ZQPlayerPrefs: {} cannot be written in this session; progress stays in memory",
+                           VQZ_SAVEFILE);
+    const std::string backupName = std::string(VQZ_SAVEFILE) + ".bak";
+    std::error_code ec;
+    const bool backupThere = std::filesystem::exists(backupPath, ec);
 
     auto mainBytes = engine::Files::ReadBytes(*path);
     if (mainBytes) {
-        if (auto data = ZQPlayerPrefsData::FromBson(*mainBytes, VQZ_SAVEFILE)) {
+        int skipped = 0;
+        auto data = ZQPlayerPrefsData::FromBson(*mainBytes, VQZ_SAVEFILE, &skipped);
+        // The game never writes a store without a single setting but when it wipes them, and a wipe takes
+        // the backup with it: an empty one beside a backup is a damaged file, not a new player.
+        if (data && data->Empty() && backupThere) {
+            engine::Log::Warning("ZQPlayerPrefs: {} holds no setting at all; it is taken as damaged",
+                                 VQZ_SAVEFILE);
+            data.reset();
+        }
+        if (data) {
             *dataInstance = std::move(*data);
+            // Entries it could not read stay in the file until their key is set; the bytes outlive that.
+            if (skipped > 0) KeepAside(*path, *mainBytes, ".broken", "part of " + std::string(VQZ_SAVEFILE));
             return;
         }
-        // Keep the unreadable bytes aside; the backup stays the last good save until a new one is written.
+        // The backup stays the last good save until a new one is written.
         storeFileDamaged = true;
-        std::string brokenName = std::string(VQZ_SAVEFILE) + ".broken";
-        if (auto broken = engine::Files::AppDataPath(brokenName))
-            engine::Files::WriteAtomic(*broken, *mainBytes);
-        engine::Log::Error("ZQPlayerPrefs: {} cannot be read; its bytes are kept as {}", VQZ_SAVEFILE,
-                           brokenName);
+        KeepAside(*path, *mainBytes, ".broken", VQZ_SAVEFILE);
     }
-    std::string backupName = std::string(VQZ_SAVEFILE) + ".bak";
     auto backupBytes = engine::Files::ReadBytes(backupPath);
     if (backupBytes) {
-        if (auto backup = ZQPlayerPrefsData::FromBson(*backupBytes, backupName)) {
+        int skipped = 0;
+        if (auto backup = ZQPlayerPrefsData::FromBson(*backupBytes, backupName, &skipped)) {
             engine::Log::Warning("ZQPlayerPrefs: using the backup {} of the last good save", backupName);
             *dataInstance = std::move(*backup);
+            if (skipped > 0) KeepAside(backupPath, *backupBytes, ".broken", "part of " + backupName);
             return;
         }
+        // The second write from now replaces the backup: its bytes are kept as the file's are.
+        KeepAside(backupPath, *backupBytes, ".broken", backupName);
     }
-    if (mainBytes) engine::Log::Error("ZQPlayerPrefs: no usable backup either; starting with empty settings");
+    if (mainBytes || backupBytes)
+        engine::Log::Error("ZQPlayerPrefs: no usable backup either; starting with empty settings");
 }
 
 ZQPlayerPrefsData* ZQPlayerPrefs::LoadedDesktop() {
@@ -201,6 +248,11 @@ void ZQPlayerPrefs::Unload() {
     storeWritable = false;
     storeRefused = false;
     storeFileDamaged = false;
+    storeWiped = false;
+    desktopWriteFailed = false;
+    saveLost = false;
+    mobileSaveAsked = false;
+    cannotSaveNoticeGiven = false;
     storePath.clear();
     scrambleKey.reset();
     scrambleKeyRead = false;
@@ -271,6 +323,7 @@ void ZQPlayerPrefs::DeleteAll() {
     PackPending();
     if (Mobile()) return engine::StoredSettings::DeleteAll();
     auto& data = *LoadedDesktop();
+    storeWiped = true;
     data.intValues.clear();
     data.stringValues.clear();
     data.unreadableInts = engine::JsonHelpers::Value::object();
@@ -299,12 +352,14 @@ void ZQPlayerPrefs::DeleteAllWithBackups() {
 
 bool ZQPlayerPrefs::Save() {
     if (Mobile()) {
+        mobileSaveAsked = true;
         mobileWritePending = true;
         ScheduleFlush();
-        return true;
+        return !engine::StoredSettings::Store().CannotSave();
     }
     if (!dataInstance) return true;
     if (!storeWritable) {
+        saveLost = true;
         // A file refused for its size has been named already, and the game is stopping.
         if (!storeRefused)
             engine::Log::Error(
@@ -326,13 +381,21 @@ void ZQPlayerPrefs::Flush() {
     if (!desktopWritePending) return;
     desktopWritePending = false;
     if (!dataInstance || !storeWritable) return;
+    engine::Files::WriteOptions options{.keepBackup = !storeFileDamaged};
+    if (storeWiped) {
+        std::error_code ec;
+        std::filesystem::remove(engine::Files::BackupPath(storePath), ec);
+        options.keepBackup = false;
+        storeWiped = false;
+    }
     // The copy is the frame's whole cost; encoding and the atomic write happen on the writer's thread.
     engine::BackgroundWriter::Submit(
-        storePath, [data = *dataInstance] { return data.ToBson(); }, {.keepBackup = !storeFileDamaged},
+        storePath, [data = *dataInstance] { return data.ToBson(); }, options,
         [](bool ok) {
-            if (!ok)
-                engine::Log::Error("ZQPlayerPrefs: could not write {}; the last good file is kept",
-                                   VQZ_SAVEFILE);
+            desktopWriteFailed = !ok;
+            if (ok) return;
+            saveLost = true;
+            engine::Log::Error("ZQPlayerPrefs: could not write {}; the last good file is kept", VQZ_SAVEFILE);
         });
     storeFileDamaged = false;
 }
@@ -343,7 +406,29 @@ void ZQPlayerPrefs::WaitForWrites() {
 }
 
 bool ZQPlayerPrefs::StoreRefused() {
-    return storeRefused;
+    return storeRefused || (Mobile() && engine::StoredSettings::Store().Refused());
+}
+
+bool ZQPlayerPrefs::ProgressCannotBeSaved() {
+    if (Mobile()) return engine::StoredSettings::Store().CannotSave();
+    return dataInstance && (!storeWritable || desktopWriteFailed);
+}
+
+bool ZQPlayerPrefs::CannotSaveNoticeDue() {
+    if (cannotSaveNoticeGiven || !ProgressCannotBeSaved()) return false;
+    cannotSaveNoticeGiven = true;
+    engine::Log::Warning("ZQPlayerPrefs: progress cannot be saved in this session ({}); the player is told",
+                         StoreFileName());
+    return true;
+}
+
+bool ZQPlayerPrefs::SaveWasLost() {
+    if (Mobile()) return mobileSaveAsked && engine::StoredSettings::Store().CannotSave();
+    return saveLost;
+}
+
+std::string ZQPlayerPrefs::StoreFileName() {
+    return Mobile() ? engine::StoredSettings::Store().File().string() : std::string(VQZ_SAVEFILE);
 }
 
 void ZQPlayerPrefs::SetGamepadDirectionMode(GamepadDirectionMode mode) {
@@ -353,7 +438,7 @@ void ZQPlayerPrefs::SetGamepadDirectionMode(GamepadDirectionMode mode) {
 GamepadDirectionMode ZQPlayerPrefs::GetGamepadDirectionMode() {
     std::string stored = GetString("GAMEPAD_DIR_MODE", "RELATIVE");
     if (auto mode = engine::EnumParse<GamepadDirectionMode>(stored, true)) return *mode;
-    engine::Log::Warning("ZQPlayerPrefs: unknown GAMEPAD_DIR_MODE '{}', using RELATIVE", stored);
+    engine::Log::Warning("{}: unknown GAMEPAD_DIR_MODE '{}', using RELATIVE", StoreFileName(), stored);
     return GamepadDirectionMode::RELATIVE;
 }
 

@@ -49,8 +49,19 @@ public:
     static void WaitForWrites();
     // A save file larger than this is neither read nor written: the game stops and says which file.
     static constexpr std::uintmax_t maxStoreBytes = 64u * 1024 * 1024;
-    // True once the desktop file was refused for its size; the game must stop.
+    // True once the store's file (the desktop file, or the platform store's) was refused for its size; the
+    // game must stop.
     static bool StoreRefused();
+    // True when nothing stored can reach the disk in this session: the store cannot be written (no
+    // scrambling key, a refused file, damaged bytes that could not be kept aside) or its last write failed.
+    // The title tells the player.
+    static bool ProgressCannotBeSaved();
+    // True once per run (per load of the store) while ProgressCannotBeSaved holds: the title's message.
+    static bool CannotSaveNoticeDue();
+    // True when a save was asked for in this session and did not reach the disk.
+    static bool SaveWasLost();
+    // The store's file, for messages: "VQZSave", or the platform store's "settings.json".
+    static std::string StoreFileName();
     // The desktop store, loaded on first use; none (logged) on a mobile platform.
     static ZQPlayerPrefsData* getInstance();
 
@@ -60,6 +71,9 @@ public:
     // The scrambling key from its setting; none (logged once) when the setting is missing or not 13 units
     // below 0x80, in which case the desktop file is neither read nor written.
     static const std::u16string* ScrambleKey();
+    // The key held by the setting's text: "scrambleKey" of 13 ASCII characters; none (logged with
+    // `context`, naming the field) otherwise.
+    static std::optional<std::u16string> ReadScrambleKey(std::string_view text, const std::string& context);
 
     // Waits for the writes, then forgets the loaded desktop store and the key, so the next operation reads
     // them again (a new run).

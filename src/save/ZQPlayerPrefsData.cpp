@@ -1,7 +1,11 @@
 // BSON form of the desktop file store.
 #include "save/ZQPlayerPrefsData.h"
 
+#include <charconv>
+#include <cmath>
 #include <limits>
+
+#include <fmt/format.h>
 
 #include "engine/content/JsonHelpers.h"
 #include "engine/core/Log.h"
@@ -25,8 +29,43 @@ std::vector<std::uint8_t> ZQPlayerPrefsData::ToBson() const {
     return JsonHelpers::ToBson(doc);
 }
 
+namespace {
+
+// Problems of one file named one by one; the rest are counted.
+constexpr int namedProblems = 20;
+
+std::optional<int> SameInteger(const JsonHelpers::Value& value) {
+    if (value.is_number_unsigned())
+        return value.get<std::uint64_t>() <= std::uint64_t{std::numeric_limits<int>::max()}
+                   ? std::optional<int>(static_cast<int>(value.get<std::uint64_t>()))
+                   : std::nullopt;
+    if (value.is_number_integer()) {
+        const std::int64_t n = value.get<std::int64_t>();
+        if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max())
+            return static_cast<int>(n);
+        return std::nullopt;
+    }
+    if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
+    if (value.is_number_float()) {
+        const double d = value.get<double>();
+        if (std::isfinite(d) && d == std::floor(d) && d >= std::numeric_limits<int>::min() &&
+            d <= std::numeric_limits<int>::max())
+            return static_cast<int>(d);
+        return std::nullopt;
+    }
+    if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        int n = 0;
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+        if (!text.empty() && ec == std::errc() && end == text.data() + text.size()) return n;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 std::optional<ZQPlayerPrefsData> ZQPlayerPrefsData::FromBson(std::span<const std::uint8_t> bytes,
-                                                             const std::string& context) {
+                                                             const std::string& context, int* skippedOut) {
     auto doc = JsonHelpers::FromBson(bytes, context);
     if (!doc) return std::nullopt;
     if (!doc->is_object()) {
@@ -34,6 +73,13 @@ std::optional<ZQPlayerPrefsData> ZQPlayerPrefsData::FromBson(std::span<const std
         return std::nullopt;
     }
     ZQPlayerPrefsData data;
+    int problems = 0;
+    auto report = [&](std::string_view member, const std::string& key, const JsonHelpers::Value& value,
+                      std::string_view what) {
+        if (++problems > namedProblems) return;
+        engine::Log::Warning("{}: {} '{}' is {}, not {}", context, member, key,
+                             JsonHelpers::Dump(value, true), what);
+    };
     int skipped = 0;
     if (auto it = doc->find("intValues"); it != doc->end()) {
         if (!it->is_object()) {
@@ -41,14 +87,13 @@ std::optional<ZQPlayerPrefsData> ZQPlayerPrefsData::FromBson(std::span<const std
             return std::nullopt;
         }
         for (const auto& [key, value] : it->items()) {
-            bool fits = value.is_number_unsigned()
-                            ? value.get<std::uint64_t>() <= std::uint64_t{std::numeric_limits<int>::max()}
-                            : value.is_number_integer() &&
-                                  value.get<std::int64_t>() >= std::numeric_limits<int>::min() &&
-                                  value.get<std::int64_t>() <= std::numeric_limits<int>::max();
-            if (fits) {
-                data.intValues[key] = static_cast<int>(value.get<std::int64_t>());
+            const bool exact = value.is_number_integer() || value.is_number_unsigned();
+            if (std::optional<int> number = SameInteger(value)) {
+                data.intValues[key] = *number;
+                if (!exact)
+                    report("intValues", key, value, fmt::format("an integer; it is read as {}", *number));
             } else {
+                report("intValues", key, value, "an integer in range; it is skipped and stays in the file");
                 data.unreadableInts[key] = value;
                 ++skipped;
             }
@@ -63,15 +108,16 @@ std::optional<ZQPlayerPrefsData> ZQPlayerPrefsData::FromBson(std::span<const std
             if (value.is_string()) {
                 data.stringValues[key] = value.get<std::string>();
             } else {
+                report("stringValues", key, value, "a text; it is skipped and stays in the file");
                 data.unreadableStrings[key] = value;
                 ++skipped;
             }
         }
     }
-    if (skipped > 0) {
-        engine::Log::Warning("{}: skipped {} settings of the wrong type", context, skipped);
-        engine::Log::Info("{}: the skipped settings stay in the file as they are", context);
-    }
+    if (problems > namedProblems)
+        engine::Log::Warning("{}: {} more settings are of the wrong type", context, problems - namedProblems);
+    if (skipped > 0) engine::Log::Warning("{}: skipped {} settings of the wrong type", context, skipped);
+    if (skippedOut) *skippedOut = skipped;
     return data;
 }
 

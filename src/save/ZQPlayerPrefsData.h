@@ -23,10 +23,17 @@ struct ZQPlayerPrefsData {
 
     // The file form: one BSON document holding `intValues` and `stringValues`, in that order.
     std::vector<std::uint8_t> ToBson() const;
-    // None (logged with `context`) when the bytes are not such a document. Entries of the wrong type are
-    // skipped with a warning and kept aside; the rest of the document is kept.
+    // None (logged with `context`) when the bytes are not such a document. An integer entry written as
+    // another type that means the same ("0", 1.0, true) is read as that integer; other entries of the wrong
+    // type are named in a warning, skipped and kept aside (`skipped`, when given, tells how many). The rest
+    // of the document is kept.
     static std::optional<ZQPlayerPrefsData> FromBson(std::span<const std::uint8_t> bytes,
-                                                     const std::string& context);
+                                                     const std::string& context, int* skipped = nullptr);
+    // No setting at all, readable or not.
+    bool Empty() const {
+        return intValues.empty() && stringValues.empty() && unreadableInts.empty() &&
+               unreadableStrings.empty();
+    }
 };
 
 }  // namespace game

@@ -177,6 +177,16 @@ TEST_F(GameFieldTest, UnreadableLevelTextsAreLoggedAndLeaveNoBoard) {
         log.Contains("GameField.LoadLevelFile(): 'Levels/Test/Binary' is not a text resource; the board "
                      "stays empty."));
     EXPECT_EQ(board->GameFieldRows(), -1);
+
+    // A grid that builds no tile would start a level that waits for ever.
+    for (const char* text : {"", "\n\r\n", "   \n \nFOOTER\n0,TAG:x\n", "ZZ\nZ\n"}) {
+        SCOPED_TRACE(text);
+        ASSERT_TRUE(board->LoadLevelFile(WriteLevel("Good", "AB\n")));
+        log.Clear();
+        EXPECT_FALSE(board->LoadLevelFile(WriteLevel("NoTiles", text)));
+        EXPECT_TRUE(log.ContainsSubstring("GameField.LoadLevelFile(): 'Levels/Test/NoTiles' builds no tile"));
+        EXPECT_EQ(board->GetComponentsInChildren<FieldElement>().size(), 0u) << "the earlier board is gone";
+    }
 }
 
 TEST_F(GameFieldTest, InstanceFindsTheBoardAgainAfterDisabling) {

@@ -86,3 +86,41 @@ TEST(LevelText, CommandNumbersNameTheirKeys) {
     EXPECT_EQ(commands.at(0), (std::vector<GameFieldCommand>{{TileCommandKey::GEM_SINGLE, "Red"},
                                                              {TileCommandKey::INIT_STATE, "Health"}}));
 }
+
+TEST(LevelText, ValuesTheirCommandCannotUseAndKeysOutsideTheGridAreReported) {
+    engine::LogCapture log;
+    LevelText level = LevelText::Parse(
+        "AB\nCD\nFOOTER\n0,FACING:sideways\n0,FACING:north\n1,HEALTH:abc\n1,HEALTH:40\n2,STATIC:yes\n"
+        "2,INIT_STATE:Purple\n2,INIT_STATE:Locked\n3,ITEM:Gold\n3,GEM_SINGLE:Teal\n3,GEM_COL:Red\n"
+        "0,PATH:a-1|b-x\n-5,TAG:before\n4,TAG:after\n",
+        "Levels/Odd");
+    const struct {
+        int line;
+        const char* text;
+    } refused[] = {
+        {4, "footer key 0: FACING value 'sideways' is none of NORTH, SOUTH, EAST and WEST"},
+        {6, "footer key 1: HEALTH value 'abc' is not a whole number"},
+        {8, "footer key 2: STATIC value 'yes' is neither true nor false"},
+        {9, "footer key 2: INIT_STATE value 'Purple' names no CollectibleType and is not LOCKED"},
+        {11, "footer key 3: ITEM value 'Gold' names no PickupType"},
+        {12, "footer key 3: GEM_SINGLE value 'Teal' names no GemColour"},
+    };
+    for (const auto& r : refused)
+        EXPECT_TRUE(log.Contains("Levels/Odd line " + std::to_string(r.line) + ": " + r.text +
+                                 "; the command is skipped."))
+            << r.text;
+    EXPECT_EQ(level.commands.at(0), (std::vector<GameFieldCommand>{{TileCommandKey::FACING, "north"},
+                                                                   {TileCommandKey::PATH, "a-1|b-x"}}))
+        << "a PATH keeps its good pieces";
+    EXPECT_TRUE(
+        log.Contains("Levels/Odd line 14: footer key 0: PATH piece 'b-x' has an index that is not a "
+                     "whole number; that piece is skipped."));
+    EXPECT_EQ(level.commands.at(1), (std::vector<GameFieldCommand>{{TileCommandKey::HEALTH, "40"}}));
+    EXPECT_EQ(level.commands.at(2), (std::vector<GameFieldCommand>{{TileCommandKey::INIT_STATE, "Locked"}}));
+    EXPECT_EQ(level.commands.at(3), (std::vector<GameFieldCommand>{{TileCommandKey::GEM_COL, "Red"}}));
+    EXPECT_TRUE(
+        log.Contains("Levels/Odd: footer key -5 names no cell of the 2 by 2 grid; its 1 command(s) are "
+                     "not used."));
+    EXPECT_TRUE(log.ContainsSubstring("Levels/Odd: footer key 4 names no cell"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 9);
+}

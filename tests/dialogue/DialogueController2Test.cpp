@@ -73,7 +73,7 @@ TEST_F(DialogueController2Test, EachLineAdvancesByItsOwnRule) {
     }
 }
 
-TEST_F(DialogueController2Test, LoadingResetsTheFastForwardRecordsTheViewedTailAndPlaysAtOnce) {
+TEST_F(DialogueController2Test, LoadingResetsTheFastForwardRecordsTheViewedTailOfAReadFileAndPlaysAtOnce) {
     auto* levelObject = engine::SceneObject::Create("Level");
     auto* level = levelObject->AddComponent<SpyLevel>();
     engine::LogCapture log;
@@ -89,8 +89,16 @@ TEST_F(DialogueController2Test, LoadingResetsTheFastForwardRecordsTheViewedTailA
     EXPECT_EQ(level->resets, 1) << "before LoadDialogue returns";
     EXPECT_TRUE(player->dialoguePlaying) << "the load routine's first step ran inside LoadDialogue";
     EXPECT_EQ(player->currentDialogue(), "Comic/Ch1/9.99.GONE");
-    EXPECT_TRUE(save->GetConversationViewed("9.99.GONE")) << "the tail, though the file is missing";
+    // A missing file shows the error conversation; recorded as viewed, the real one would never be offered
+    // once it is there.
+    EXPECT_FALSE(save->GetConversationViewed("9.99.GONE"));
+    EXPECT_TRUE(player->conversationFailed());
     EXPECT_TRUE(log.Contains("no asset found: Dialogues/Comic/Ch1/9.99.GONE"));
+    player->Skip();
+    Step(3);
+    Play("Comic/Ch1/Map/Tower");
+    EXPECT_FALSE(player->conversationFailed());
+    EXPECT_TRUE(save->GetConversationViewed("Tower")) << "the tail of a file that was read";
     EXPECT_EQ(savedFiles(), filesBefore) << "recorded without a save write";
 
     level->demo = true;

@@ -72,14 +72,15 @@ struct BadValueCase {
 };
 class BadValueTest : public TileCommandsTest, public testing::WithParamInterface<BadValueCase> {};
 
-TEST_P(BadValueTest, AValueThatDoesNotParseIsReportedWithTheTileAndSkipped) {
+TEST_P(BadValueTest, AValueThatDoesNotParseIsReportedWithTheFileAndLineAndSkipped) {
     engine::LogCapture log;
     Build(std::string("T.\nFOOTER\n") + GetParam().footer);
     auto* turret = Place<TurretStateControl, Enemy>("Turret", 0, 0, 5);
     Place<PlayerStateControl, Player>("Hero", 1, 0, 5);
     Step();
     EXPECT_TRUE(log.ContainsSubstring(GetParam().message)) << GetParam().footer;
-    EXPECT_TRUE(log.ContainsSubstring("(0, 0)") || log.ContainsSubstring("(1, 0)"));
+    EXPECT_TRUE(log.ContainsSubstring(" line 3: footer key ")) << "named where the level file holds it";
+    EXPECT_TRUE(log.ContainsSubstring("; the command is skipped."));
     EXPECT_EQ(turret->maxHealth, 5);
     EXPECT_FALSE(turret->isRotationLocked);
 }
@@ -88,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadValueCase{"Health", "0,HEALTH:lots\n", "HEALTH value 'lots' is not a whole number"},
         BadValueCase{"Static", "0,STATIC:maybe\n", "STATIC value 'maybe' is neither true nor false"},
-        BadValueCase{"Item", "1,ITEM:Treasure\n", "ITEM value 'Treasure' names nothing"},
-        BadValueCase{"Colour", "1,INIT_STATE:Purple\n", "INIT_STATE value 'Purple' names nothing"}),
+        BadValueCase{"Item", "1,ITEM:Treasure\n", "ITEM value 'Treasure' names no PickupType"},
+        BadValueCase{"Colour", "1,INIT_STATE:Purple\n", "INIT_STATE value 'Purple' names no CollectibleType"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TileCommandsTest, AnExitOpensSilentlyAndIsLockedByLockedInAnyCase) {

@@ -142,6 +142,37 @@ TEST_F(ZQAchievementsTest, TheDemoBuildEarnsAndCountsNothing) {
     EXPECT_EQ(registry->counts["tiles"], 0);
 }
 
+TEST_F(ZQAchievementsTest, ClearingForgetsTheEarnedOnesAndSavesZeroTotalsExceptInTheDemoBuild) {
+    for (bool demo : {true, false}) {
+        SCOPED_TRACE(demo);
+        auto* registry = MakeRegistry({"a", "b"});
+        Probe(registry, "a")->OnCompleted();
+        registry->EnemyKilled(nullptr, nullptr);
+        registry->PathMoved({nullptr, nullptr});
+        save().Save();
+        const std::string earned = save().GetString("ACHIEVEMENTS_COMPLETED");
+        const std::string totals = save().GetString("ACHIEVEMENT_COUNTS");
+        game::ZQAchievements::demoBuild = demo;
+        engine::LogCapture log;
+        registry->ClearAchievements();
+        game::ZQAchievements::demoBuild = false;
+        if (demo) {
+            EXPECT_EQ(save().GetString("ACHIEVEMENTS_COMPLETED"), earned) << "a demo clears nothing";
+            EXPECT_EQ(save().GetString("ACHIEVEMENT_COUNTS"), totals);
+            continue;
+        }
+        EXPECT_TRUE(log.Contains("PLEASE NOTE: Clearing notifications is not supported on Android."));
+        EXPECT_EQ(registry->pendingAchievements.size(), 2u);
+        EXPECT_TRUE(registry->achievementIDsToAward.empty());
+        EXPECT_EQ(registry->counts["kills"], 0);
+        EXPECT_FALSE(save().GetIsAchievementCompleted("a"));
+        EXPECT_EQ(save().GetString("ACHIEVEMENT_COUNTS"), R"({"justicePowers":0,"kills":0,"tiles":0})");
+        save().Save();
+        EXPECT_EQ(save().GetString("ACHIEVEMENT_COUNTS"), R"({"justicePowers":0,"kills":0,"tiles":0})")
+            << "the next save keeps the zeros";
+    }
+}
+
 TEST_F(ZQAchievementsTest, UnsentStepsOutliveARestart) {
     MakeRegistry({})->IncrementStepsOnAndroidAchievement("svc-tiles", 7);
     save().Save();

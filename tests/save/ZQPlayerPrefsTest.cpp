@@ -5,10 +5,12 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "SaveFixture.h"
 #include "engine/content/Assets.h"
 #include "engine/content/JsonHelpers.h"
+#include "engine/content/SourceDataDir.h"
 #include "engine/core/Log.h"
 #include "save/TextEncoding.h"
 
@@ -193,6 +195,132 @@ TEST_F(ZQPlayerPrefsTest, EntriesOfTheWrongTypeAreSkipped) {
     EXPECT_EQ(ZQPlayerPrefs::GetString("s", ""), "v");
     EXPECT_FALSE(ZQPlayerPrefs::HasKey("n"));
     EXPECT_TRUE(log.Contains("VQZSave: skipped 3 settings of the wrong type"));
+    // Each is named with its member and key.
+    EXPECT_TRUE(log.ContainsSubstring("VQZSave: intValues 'big' is 5000000000, not an integer in range"));
+    EXPECT_TRUE(log.ContainsSubstring("VQZSave: intValues 'text' is \"x\", not an integer in range"));
+    EXPECT_TRUE(log.ContainsSubstring("VQZSave: stringValues 'n' is 3, not a text"));
+    // They stay in the file until their key is set; the bytes they came in outlive that.
+    EXPECT_EQ(Files::ReadBytes(saveFolder() / "VQZSave.broken"), std::optional(bytes));
+}
+
+// A known setting written as another type that means the same (music off as "0") is read as what it says,
+// so the next save does not turn it into its default.
+TEST_F(ZQPlayerPrefsTest, AnIntegerWrittenAsAnotherTypeIsReadAsWhatItSays) {
+    engine::JsonHelpers::Value doc = {
+        {"intValues", {{"MUSIC_ENABLED", "0"}, {"AUDIO_ENABLED", false}, {"AUDIO_VOLUME", 250.0}}},
+        {"stringValues", engine::JsonHelpers::Value::object()}};
+    Files::WriteAtomic(StoreFile(), engine::JsonHelpers::ToBson(doc));
+    Restart();
+    engine::LogCapture log;
+    EXPECT_FALSE(SaveControl::GetMusicEnabled());
+    EXPECT_FALSE(SaveControl::GetAudioEnabled());
+    EXPECT_FLOAT_EQ(SaveControl::GetAudioVolume(), 0.25f);
+    EXPECT_TRUE(log.Contains("VQZSave: intValues 'MUSIC_ENABLED' is \"0\", not an integer; it is read as 0"));
+    save().Save();
+    EXPECT_EQ(ReadFileDocument(StoreFile())["intValues"]["MUSIC_ENABLED"], 0);
+}
+
+// The file and its backup both damaged: both sets of bytes are kept aside, since the second save from now
+// replaces the backup. A valid document without a single setting beside a good backup is damaged too: the
+// game never writes one but when it wipes the store, and a wipe takes the backup with it.
+TEST_F(ZQPlayerPrefsTest, DamagedOrEmptyFilesAreKeptAsideAndAGoodBackupIsKept) {
+    ZQPlayerPrefs::SetString("progress", "first");
+    ASSERT_TRUE(ZQPlayerPrefs::Save());
+    ZQPlayerPrefs::WaitForWrites();
+    ZQPlayerPrefs::SetString("progress", "second");
+    ASSERT_TRUE(ZQPlayerPrefs::Save());
+    ZQPlayerPrefs::WaitForWrites();
+    const auto goodBackup = Files::ReadBytes(saveFolder() / "VQZSave.bak");
+
+    auto empty = engine::JsonHelpers::ToBson({{"intValues", engine::JsonHelpers::Value::object()},
+                                              {"stringValues", engine::JsonHelpers::Value::object()}});
+    WriteRaw(StoreFile(), std::string(empty.begin(), empty.end()));
+    Restart();
+    {
+        engine::LogCapture log;
+        EXPECT_EQ(ZQPlayerPrefs::GetString("progress", ""), "first");
+        EXPECT_TRUE(log.Contains("ZQPlayerPrefs: VQZSave holds no setting at all; it is taken as damaged"));
+        EXPECT_TRUE(
+            log.Contains("ZQPlayerPrefs: VQZSave cannot be read; its bytes are kept as VQZSave.broken"));
+    }
+    ZQPlayerPrefs::SetString("progress", "third");
+    ASSERT_TRUE(ZQPlayerPrefs::Save());
+    ZQPlayerPrefs::WaitForWrites();
+    EXPECT_EQ(Files::ReadBytes(saveFolder() / "VQZSave.bak"), goodBackup) << "the good backup is kept";
+
+    WriteRaw(StoreFile(), "garbage");
+    WriteRaw(saveFolder() / "VQZSave.bak", "more garbage");
+    Restart();
+    {
+        engine::LogCapture log;
+        EXPECT_FALSE(ZQPlayerPrefs::HasKey("progress"));
+        EXPECT_TRUE(log.Contains(
+            "ZQPlayerPrefs: VQZSave.bak cannot be read; its bytes are kept as VQZSave.bak.broken"));
+    }
+    for (int write = 0; write < 2; ++write) {
+        ZQPlayerPrefs::SetInt("n", write);
+        ASSERT_TRUE(ZQPlayerPrefs::Save());
+        ZQPlayerPrefs::WaitForWrites();
+    }
+    EXPECT_EQ(Files::ReadText(saveFolder() / "VQZSave.broken"), "garbage");
+    EXPECT_EQ(Files::ReadText(saveFolder() / "VQZSave.bak.broken"), "more garbage");
+
+    // A wiped store stays wiped at the next start, without a word.
+    ZQPlayerPrefs::DeleteAll();
+    ASSERT_TRUE(ZQPlayerPrefs::Save());
+    ZQPlayerPrefs::WaitForWrites();
+    Restart();
+    engine::LogCapture log;
+    EXPECT_FALSE(ZQPlayerPrefs::HasKey("n"));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning) + log.Count(engine::LogLevel::Error), 0);
+}
+
+// Bytes that cannot be kept aside are not claimed to be: the store is then not written in this session, and
+// the session says it cannot save. The same for a folder that cannot be made and for a missing scramble key.
+TEST_F(ZQPlayerPrefsTest, ASessionThatCannotSaveLeavesTheFileAloneAndSaysSo) {
+    struct Case {
+        const char* what;
+        std::function<void()> arrange;
+    } cases[] = {
+        {"damaged bytes that cannot be kept",
+         [&] {
+             WriteRaw(StoreFile(), "garbage");
+             std::filesystem::create_directories(saveFolder() / "VQZSave.broken" / "in the way");
+         }},
+        {"a folder that cannot be made",
+         [&] {
+             WriteRaw(saveFolder() / "file", "x");
+             Files::SetAppDataFolder(saveFolder() / "file" / "vqz");
+         }},
+        {"no scramble key", [&] { engine::Assets::SetContentRoot(saveFolder() / "no content"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Restart();
+        c.arrange();
+        const auto before = Files::ReadBytes(StoreFile());
+        engine::LogCapture log;
+        ZQPlayerPrefs::SetInt("k", 1);
+        EXPECT_TRUE(ZQPlayerPrefs::ProgressCannotBeSaved());
+        EXPECT_FALSE(ZQPlayerPrefs::Save());
+        ZQPlayerPrefs::WaitForWrites();
+        EXPECT_TRUE(ZQPlayerPrefs::SaveWasLost());
+        EXPECT_FALSE(log.ContainsSubstring("its bytes are kept as"));
+        EXPECT_TRUE(ZQPlayerPrefs::CannotSaveNoticeDue());
+        EXPECT_FALSE(ZQPlayerPrefs::CannotSaveNoticeDue()) << "once a run";
+        Files::SetAppDataFolder(saveFolder());
+        engine::Assets::SetContentRoot(VQZ_SOURCE_DATA_DIR);
+        EXPECT_EQ(Files::ReadBytes(StoreFile()), before);
+        std::filesystem::remove_all(saveFolder() / "VQZSave.broken");
+        std::filesystem::remove(StoreFile());
+    }
+    Restart();
+    ZQPlayerPrefs::SetInt("k", 1);
+    EXPECT_TRUE(ZQPlayerPrefs::Save());
+    ZQPlayerPrefs::WaitForWrites();
+    EXPECT_FALSE(ZQPlayerPrefs::ProgressCannotBeSaved());
+    EXPECT_FALSE(ZQPlayerPrefs::SaveWasLost());
+    EXPECT_FALSE(ZQPlayerPrefs::CannotSaveNoticeDue());
 }
 
 TEST_F(ZQPlayerPrefsTest, WithoutTheScrambleKeySettingTheFileIsLeftAlone) {

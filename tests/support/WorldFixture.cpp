@@ -8,6 +8,12 @@
 #include "engine/content/Assets.h"
 #include "engine/content/SourceDataDir.h"
 #include "engine/core/Random.h"
+#include "engine/services/CloudKeyValueStore.h"
+#include "engine/services/DeviceInfo.h"
+#include "engine/services/ExpansionData.h"
+#include "engine/services/GameService.h"
+#include "engine/services/NativeAlerts.h"
+#include "engine/services/StoreLinks.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/StoredSettings.h"
 
@@ -38,6 +44,14 @@ void WorldFixture::SetUp() {
 
 void WorldFixture::TearDown() {
     worldPtr.reset();
+    // The platform services live for the process, as they do for a player's whole session; a test's sign-in
+    // or cloud folder must not reach the next test run in the same process.
+    engine::GameService::Install(nullptr);
+    engine::CloudKeyValueStore::Install(nullptr);
+    engine::DeviceInfo::Install(nullptr);
+    engine::NativeAlerts::Install(nullptr);
+    engine::StoreLinks::Install(nullptr);
+    engine::ExpansionData::Install(nullptr);
     engine::StoredSettings::SetStore(nullptr);
     engine::Files::SetAppDataFolder({});
     temp.reset();

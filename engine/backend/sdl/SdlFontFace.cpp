@@ -1,6 +1,7 @@
 // Installs SDL_ttf as the font rasteriser; it needs no video subsystem, so text layout works headless.
 #include <SDL2/SDL_ttf.h>
 
+#include <cstdlib>
 #include <map>
 #include <memory>
 #include <string>
@@ -10,6 +11,12 @@
 
 namespace engine {
 namespace {
+
+// A font file may declare any extent; a glyph picture is allocated whole before it is drawn. Real fonts stay
+// within a few times the pixel size, so a face whose lines, or a glyph whose box, pass this are not used.
+int MaxExtent(int pixelSize) {
+    return 8 * pixelSize + 64;
+}
 
 // One open font file for all its pixel sizes. Each open copy holds its own tables, shaping data and glyph
 // cache (a few hundred KiB), and texts that fit their box ask for many sizes of one font; switching the size
@@ -40,8 +47,8 @@ public:
     bool HasGlyph(uint32_t cp) const override { return TTF_GlyphIsProvided32(file->font, cp) != 0; }
     GlyphMetrics Metrics(uint32_t cp) const override {
         auto [at, added] = metrics.try_emplace(cp);
-        if (added && TTF_GlyphMetrics32(file->At(px), cp, &at->second.minX, &at->second.maxX, &at->second.minY,
-                                        &at->second.maxY, &at->second.advance) != 0)
+        if (added && TTF_GlyphMetrics32(file->At(px), cp, &at->second.minX, &at->second.maxX,
+                                        &at->second.minY, &at->second.maxY, &at->second.advance) != 0)
             at->second.provided = false;
         return at->second;
     }
@@ -51,6 +58,11 @@ public:
         return at->second;
     }
     bool Render(uint32_t cp, GlyphBitmap& out) const override {
+        const GlyphMetrics m = Metrics(cp);
+        const int limit = MaxExtent(px);
+        if (!m.provided || m.maxX - m.minX > limit || m.maxY - m.minY > limit ||
+            std::abs(m.advance) > limit || std::abs(m.minX) > limit || std::abs(m.maxX) > limit)
+            return false;
         SDL_Surface* s = TTF_RenderGlyph32_Blended(file->At(px), cp, SDL_Color{255, 255, 255, 255});
         if (!s) return false;
         SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
@@ -112,6 +124,12 @@ std::unique_ptr<FontFace> Open(const std::filesystem::path& path, int pixelSize)
     } else if (file->At(pixelSize); file->size != pixelSize) {
         return nullptr;  // as opening the file at that size would fail
     }
+    TTF_Font* sized = file->At(pixelSize);
+    const int limit = MaxExtent(pixelSize);
+    const int height = TTF_FontHeight(sized), lineSkip = TTF_FontLineSkip(sized);
+    if (height < 0 || height > limit || lineSkip < 0 || lineSkip > limit ||
+        std::abs(TTF_FontAscent(sized)) > limit || std::abs(TTF_FontDescent(sized)) > limit)
+        return nullptr;  // the caller names the file and uses another font
     return std::make_unique<TtfFace>(std::move(file), pixelSize);
 }
 

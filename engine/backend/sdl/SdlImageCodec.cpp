@@ -10,9 +10,14 @@ namespace {
 std::optional<DecodedImage> Decode(const std::vector<uint8_t>& bytes) {
     static bool initialised = (IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG), true);
     (void)initialised;
+    // The formats the game's content comes in, each read by its own loader: outside bytes never reach the
+    // readers of the other formats that IMG_Load would try on them. Texture has checked the declared size.
+    const bool png =
+        bytes.size() >= 4 && bytes[0] == 0x89 && bytes[1] == 'P' && bytes[2] == 'N' && bytes[3] == 'G';
+    const bool jpeg = bytes.size() >= 3 && bytes[0] == 0xFF && bytes[1] == 0xD8 && bytes[2] == 0xFF;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), int(bytes.size()));
     if (!rw) return std::nullopt;
-    SDL_Surface* s = IMG_Load_RW(rw, 1);
+    SDL_Surface* s = IMG_LoadTyped_RW(rw, 1, png ? "PNG" : jpeg ? "JPG" : "TGA");
     if (!s) return std::nullopt;
     // A PNG with alpha usually decodes straight to RGBA: then it is read as it is, without a converted copy.
     SDL_Surface* rgba = s->format->format == SDL_PIXELFORMAT_RGBA32

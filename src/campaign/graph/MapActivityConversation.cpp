@@ -30,6 +30,18 @@ DialogueController2* Dialogue(const MapActivity& activity, const std::string& na
     return dialogue;
 }
 
+// Whether the conversation whose end action runs was read and shown.
+bool Played(const engine::Ref<DialogueController2>& dialogue) {
+    return !dialogue || !dialogue->conversationFailed();
+}
+
+void ReportUnread(const MapActivity& activity, const std::string& name) {
+    engine::Log::Warning(
+        "{} '{}': the conversation '{}' could not be read; the story goes on without recording it, so it "
+        "plays once its file is mended",
+        activity.TypeName(), activity.gameObject()->name, name);
+}
+
 }  // namespace
 
 void MapActivityConversation::LaunchActivity() {
@@ -58,17 +70,23 @@ void MapActivityConversation::Play() {
         return;
     }
     engine::Ref<MapActivityConversation> self(this);
+    engine::Ref<DialogueController2> player(dialogue);
     dialogue->LoadDialogue(
         conversationName,
-        [self] {
-            if (MapActivityConversation* activity = self.get()) activity->DialogueComplete();
+        [self, player] {
+            if (MapActivityConversation* activity = self.get()) activity->DialogueComplete(Played(player));
         },
         conversationBackground, conversationDelay, false, false, true, musicConvo);
 }
 
-void MapActivityConversation::DialogueComplete() {
+void MapActivityConversation::DialogueComplete(bool played) {
     if (!conversationBackgroundPath.empty()) conversationBackground.reset();
-    SetCompletionKey(true);
+    if (played) {
+        SetCompletionKey(true);
+    } else {
+        passedUnread = true;
+        ReportUnread(*this, conversationName);
+    }
     if (postConversationDelay != 0.0f)
         StartRoutine(PostConversationDelay(), "PostConversationDelay");
     else if (MapMissionSequence* sequence = MapSequence())
@@ -89,16 +107,23 @@ void MapActivityLocationConversation::LaunchActivity() {
         return;
     }
     engine::Ref<MapActivityLocationConversation> self(this);
+    engine::Ref<DialogueController2> player(dialogue);
     dialogue->LoadDialogue(
         conversationName,
-        [self] {
-            if (MapActivityLocationConversation* activity = self.get()) activity->DialogueComplete();
+        [self, player] {
+            if (MapActivityLocationConversation* activity = self.get())
+                activity->DialogueComplete(Played(player));
         },
         conversationBackground, 0.0f, false, false, true, "");
 }
 
-void MapActivityLocationConversation::DialogueComplete() {
-    SetCompletionKey(true);
+void MapActivityLocationConversation::DialogueComplete(bool played) {
+    if (played) {
+        SetCompletionKey(true);
+    } else {
+        passedUnread = true;
+        ReportUnread(*this, conversationName);
+    }
     if (MapMissionSequence* sequence = MapSequence()) sequence->EvaluateMap();
 }
 

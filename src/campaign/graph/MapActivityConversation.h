@@ -28,12 +28,15 @@ public:
     std::string musicConvo;
     std::string musicConvoDone;
 
-    bool IsCompleted() override { return CompletionKeySet(); }
+    bool IsCompleted() override { return passedUnread || CompletionKeySet(); }
     void EvaluateStatus() override { EvaluateAsAutoActivity(); }
     void LaunchActivity() override;
-    void DialogueComplete();
+    // `played` is false when the conversation could not be read: the story moves on for this visit of the
+    // map, but the save does not record the activity, so the conversation plays once its file is mended.
+    void DialogueComplete(bool played = true);
 
 private:
+    bool passedUnread = false;
     // The map's intro pages cover the map on the run's first visit; the conversation waits for them.
     engine::Routine PlayWhenMapIsShown();
     void Play();
@@ -47,9 +50,13 @@ public:
     std::shared_ptr<engine::Sprite> conversationBackground;
 
     ActivityIconType activityIconType() const override { return icon; }
-    bool IsCompleted() override { return CompletionKeySet(); }
+    bool IsCompleted() override { return passedUnread || CompletionKeySet(); }
     void LaunchActivity() override;
-    void DialogueComplete();
+    // As the auto conversation's.
+    void DialogueComplete(bool played = true);
+
+private:
+    bool passedUnread = false;
 };
 
 }  // namespace game

@@ -43,14 +43,9 @@ std::shared_ptr<Bulletin> BulletinControl::LoadBulletinFile(std::string_view pat
     const std::optional<std::string> text = engine::Assets::LoadText(path);
     if (!text) return nullptr;
     const std::string context = "Bulletin file '" + std::string(path) + "'";
-    auto doc = SaveJson::Parse(*text, context);
-    if (!doc || doc->is_null()) return nullptr;
-    if (!doc->is_object()) {
-        engine::Log::Warning("{}: expected one bulletin record, found {}", context,
-                             engine::JsonHelpers::TypeName(*doc));
-        return nullptr;
-    }
-    return std::make_shared<Bulletin>(Bulletin::FromJson(*doc, context));
+    std::optional<Bulletin> bulletin = Bulletin::FromFileText(*text, context);
+    if (!bulletin) return nullptr;
+    return std::make_shared<Bulletin>(std::move(*bulletin));
 }
 
 void BulletinControl::AddBulletin(std::string_view bulletinResourcePath) {

@@ -1,37 +1,13 @@
-// DisplaySettings: the window size and mode the player confirmed, the resolution list's texts, and the
-// stored settings the game puts in force when it starts (before its first frame).
+// DisplaySettings: the confirmed window (WindowSettings, kept with the device settings) and the stored
+// settings the game puts in force when it starts (before its first frame).
 #pragma once
 
-#include <optional>
-#include <string>
-#include <vector>
-
-#include "engine/render/Screen.h"
+#include "save/WindowSettings.h"
 
 namespace game {
 
-class DisplaySettings {
+class DisplaySettings : public WindowSettings {
 public:
-    // Device settings, written only when the player confirms a new resolution.
-    static constexpr const char* kWidthKey = "SCREEN_WIDTH";
-    static constexpr const char* kHeightKey = "SCREEN_HEIGHT";
-    static constexpr const char* kFullscreenKey = "SCREEN_FULLSCREEN";
-
-    struct Window {
-        int width = 0, height = 0;
-        bool fullscreen = false;
-    };
-
-    // "1280x720".
-    static std::string ResolutionText(int width, int height);
-    // One text per distinct size, in the display's order (a size offered at several refresh rates once).
-    static std::vector<std::string> ResolutionOptions(const std::vector<engine::Resolution>& modes);
-    // Two decimal numbers around exactly one "x"; false for anything else.
-    static bool ParseResolutionText(const std::string& text, int& width, int& height);
-
-    static void StoreConfirmed(const Window& window);
-    // The confirmed window, or none when nothing (or nothing sane) is stored.
-    static std::optional<Window> StoredWindow();
     // The stored volumes, sound switches, frame rate and anti-aliasing, put in force at once.
     static void ApplyStoredAtStart();
 };

@@ -37,6 +37,7 @@
 #include "save/GooglePlayCloudSaveControl.h"
 #include "save/SaveControl.h"
 #include "save/ZQAchievements.h"
+#include "save/ZQPlayerPrefs.h"
 #include "ui/input/ButtonNavigationHelper.h"
 #include "ui/input/CurrentUIIndicator.h"
 #include "ui/input/GamepadInputManagerMap.h"
@@ -179,6 +180,10 @@ void TitleScreen::Start() {
         if (engine::CanvasGroup* g = pcMacButtonGroup.get()) g->alpha = 1.0f;
     }
     if (engine::Text* beta = betaText.get()) beta->gameObject()->SetActive(false);
+    // A player whose progress cannot be kept learns it before playing, once a run (the log names the file).
+    if (ZQPlayerPrefs::CannotSaveNoticeDue())
+        if (auto* box = UITransitionTitleMessageDialog::instance())
+            box->Activate(engine::Localization::Get("Start/Save/CannotSave"), nullptr);
 }
 
 void TitleScreen::LoadBackdropForChapter(Chapter chapter) {

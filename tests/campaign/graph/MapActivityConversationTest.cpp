@@ -4,9 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "campaign/MapFixture.h"
 #include "dialogue/DialogueController2.h"
 #include "engine/audio/Audio.h"
+#include "engine/content/Assets.h"
+#include "engine/content/SourceDataDir.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Time.h"
 
@@ -83,6 +88,65 @@ TEST_F(MapActivityConversationTest, AnAutoConversationCompletesWhenThePlayerHasR
     ASSERT_TRUE(StepUntil([&] { return talk->IsCompleted(); }, 64 * 3));
     EXPECT_TRUE(save->GetBool("Test_ActivityCompleted_Intro"));
     EXPECT_EQ(next->launches, 1);
+}
+
+// A conversation file that cannot be read must not cost the player its story step: the map moves on for this
+// visit, but the save records neither the activity nor the conversation, so once the file is mended the next
+// visit plays it.
+TEST_F(MapActivityConversationTest, AnUnreadableConversationMovesTheStoryOnWithoutRecordingIt) {
+    // The game's content, with a conversation folder of the test's own beside the game's.
+    const std::filesystem::path root = saveFolder() / "content";
+    const std::filesystem::path data = VQZ_SOURCE_DATA_DIR;
+    std::filesystem::create_directories(root / "Dialogues" / "Test");
+    for (const auto& entry : std::filesystem::directory_iterator(data))
+        if (entry.path().filename() != "Dialogues")
+            std::filesystem::create_directory_symlink(entry.path(), root / entry.path().filename());
+    std::filesystem::create_directory_symlink(data / "Dialogues" / "Comic", root / "Dialogues" / "Comic");
+    engine::Assets::SetContentRoot(root);
+    const std::filesystem::path file = root / "Dialogues" / "Test" / "Broken.json";
+    const struct {
+        const char* damage;
+        const char* text;  // null: no file at all
+    } cases[] = {
+        {"missing", nullptr},
+        {"empty", ""},
+        {"cut short", R"([{"CharacterName": "Rose", "Dialogue": "We)"},
+        {"not a list", R"({"CharacterName": "Rose"})"},
+        {"no lines", "[]"},
+        {"a line that is no object", R"([{"Dialogue": "Hello"}, 7])"},
+        {"a member of the wrong type", R"([{"Dialogue": 12}])"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.damage);
+        std::filesystem::remove(file);
+        if (c.text) std::ofstream(file) << c.text;
+        engine::Assets::ClearCache();
+        const std::string name = "Intro" + std::to_string(n++);
+        auto* talk = Add<MapActivityConversation>(name);
+        talk->conversationName = "Test/Broken";
+        talk->conversationDelay = 0.0f;
+        auto* next = Add<TestAutoActivity>("After" + name, talk);
+        engine::LogCapture log;
+        if (n == 1) {
+            Open(talk);
+        } else {
+            sequence->seedActivity = talk;
+            sequence->EvaluateMap();
+        }
+        ASSERT_TRUE(StepUntil([&] { return next->launches > 0 || dialogue->dialoguePlaying; }, 64 * 3));
+        if (dialogue->dialoguePlaying) dialogue->Skip();
+        ASSERT_TRUE(StepUntil([&] { return next->launches > 0; }, 64 * 3)) << "the story goes on";
+        EXPECT_TRUE(talk->IsCompleted()) << "for this visit";
+        EXPECT_FALSE(save->GetBool("Test_ActivityCompleted_" + name)) << "not in the save";
+        EXPECT_FALSE(save->GetConversationViewed("Broken"));
+        EXPECT_TRUE(log.ContainsSubstring("the conversation 'Test/Broken' could not be read"));
+        // The next visit of the map (a new activity object of the same name) offers it again.
+        auto* later = Add<MapActivityConversation>(name);
+        EXPECT_FALSE(later->IsCompleted());
+        next->Finish();
+        Step(5);
+    }
 }
 
 TEST_F(MapActivityConversationTest, ATowerConversationWaitsAtItsLocationForAClick) {

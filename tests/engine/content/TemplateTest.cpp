@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
 #include <string>
 #include <vector>
@@ -455,6 +456,26 @@ TEST_F(TemplateTest, AMissingSceneNamesTheFileLookedFor) {
     EXPECT_FALSE(world().LoadScene("NoSuchScene"));
     EXPECT_TRUE(log.ContainsSubstring(
         (std::filesystem::path(VQZ_TEST_DATA_DIR) / "Scenes" / "NoSuchScene.json").string()));
+}
+
+// Outside a frame (the start scene) a file that is no scene is refused as a missing one is, so the caller can
+// fall back to a scene it has; the scene loaded before stays.
+TEST_F(TemplateTest, AnUnreadableSceneIsRefusedAndTheLoadedSceneStays) {
+    std::filesystem::path root = saveFolder() / "content";
+    std::filesystem::create_directories(root / "Scenes");
+    std::ofstream(root / "Scenes" / "Good.json") << R"({"objects": [{"name": "Keeper"}]})";
+    std::ofstream(root / "Scenes" / "Cut.json") << R"({"objects": [{"name": "Half")";
+    std::ofstream(root / "Scenes" / "Number.json") << R"({"objects": 5})";
+    Assets::SetContentRoot(root);
+    ASSERT_TRUE(world().LoadScene("Good"));
+    for (const char* name : {"Cut", "Number"}) {
+        SCOPED_TRACE(name);
+        LogCapture log;
+        EXPECT_FALSE(world().LoadScene(name));
+        EXPECT_TRUE(log.ContainsSubstring(std::string("Scenes/") + name));
+        EXPECT_EQ(world().ActiveScene().name(), "Good");
+        EXPECT_TRUE(world().Find("Keeper"));
+    }
 }
 
 TEST_F(TemplateTest, ACopyCarriesEveryRegisteredFieldOfTheTypeAndItsBasesAndNothingElse) {

@@ -173,5 +173,32 @@ TEST_F(LocalizationTest, LoadFolderReadsEveryCsvFile) {
     EXPECT_TRUE(capture.ContainsSubstring("Localization: cannot read the folder"));
 }
 
+// A huge table (a file that is no table of ours) would hold up the start and flood the log with a message per
+// row: it is refused unread, and a table's repeated problems are named only at first.
+TEST_F(LocalizationTest, AHugeTableIsNotReadAndRepeatedProblemsAreCounted) {
+    test::TempAppDataFolder folder;
+    std::string rows = "Term,English,German,French\n";
+    for (int i = 0; i < 25; ++i) rows += "Twice/Term,Again,Wieder,Encore\n";
+    std::ofstream(folder / "Repeats.csv") << rows;
+    {
+        std::ofstream huge(folder / "Huge.csv");
+        huge << "Term,English,German,French\nHuge/Term,x,y,z\n";
+        huge << std::string(4 * 1024 * 1024, ' ');
+    }
+    LogCapture log;
+    ASSERT_TRUE(Localization::LoadFolder(folder.Path()));
+    EXPECT_FALSE(Localization::HasTerm("Huge/Term"));
+    EXPECT_TRUE(log.ContainsSubstring((folder / "Huge.csv").string() + " is " +
+                                      std::to_string(std::filesystem::file_size(folder / "Huge.csv")) +
+                                      " bytes, more than the 4194304 a table may hold; it is not read"));
+    EXPECT_EQ(Localization::Get("Twice/Term"), "Again");
+    EXPECT_TRUE(
+        log.Contains("Localization: Repeats.csv:22: term 'Twice/Term' is defined again; the later "
+                     "text wins"));
+    EXPECT_FALSE(log.ContainsSubstring("Repeats.csv:23:"));
+    EXPECT_TRUE(
+        log.Contains("Localization: Repeats.csv: 4 more rows are split by a comma or define a term again"));
+}
+
 }  // namespace
 }  // namespace engine

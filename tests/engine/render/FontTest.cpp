@@ -1,9 +1,13 @@
 // Fonts: metrics from the system DejaVu font, missing glyphs as boxes, missing fonts, the atlas, UTF-8.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/content/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/render/Font.h"
 #include "engine/render/TextMesh.h"
+#include "support/TestDataDir.h"
 #include "support/WorldFixture.h"
 
 using namespace engine;
@@ -49,6 +53,19 @@ TEST_F(FontTest, MissingFontIsLoggedOnceAndFallsBack) {
     EXPECT_EQ(log.Count(LogLevel::Warning), 1);
     EXPECT_TRUE(log.ContainsSubstring("NoSuchFontAnywhere.ttf"));
     EXPECT_GT(a->MeasureString("abc").x, 0);
+}
+
+// A font file may declare lines of any height, and each glyph picture is allocated at that height: a face far
+// taller than its size (here 13,000 pixels at 16) is not used, and the text falls back to another font.
+TEST_F(FontTest, AFontDeclaringHugeLinesIsNotUsed) {
+    Assets::SetContentRoot(VQZ_TEST_DATA_DIR);
+    EXPECT_FALSE(Font::OpenFace(std::filesystem::path(VQZ_TEST_DATA_DIR) / "Fonts" / "TallLines.ttf", 16));
+    LogCapture log;
+    auto font = Font::Get("TallLines", 16);
+    ASSERT_TRUE(font);
+    EXPECT_TRUE(log.ContainsSubstring("Font 'TallLines' could not be read"));
+    EXPECT_LT(font->lineHeight(), 100);
+    font->Rasterize('A');
 }
 
 TEST_F(FontTest, AtlasKeepsGlyphsWhenItGrows) {

@@ -1,6 +1,8 @@
 // Textures: missing files, PNG writing and reading back, sprites.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "engine/core/Log.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
@@ -49,6 +51,62 @@ TEST_F(TextureTest, LargeImagesSpanSeveralStoredBlocks) {
     ASSERT_TRUE(back);
     EXPECT_EQ(back->GetPixel32(299, 299), Color32(1, 2, 3, 255));
     EXPECT_EQ(back->GetPixel32(0, 0), Color32(10, 20, 30, 255));
+}
+
+// A file may declare any size, which a decoder allocates whole before it reads a pixel: an image far larger
+// than any the game shows is refused on its header.
+TEST_F(TextureTest, AnImageDeclaringAHugeSizeIsRefusedBeforeItIsDecoded) {
+    Texture t(2, 2);
+    std::vector<uint8_t> png = t.EncodeToPNG();
+    ASSERT_TRUE(Texture::FromBytes(png, "Small"));
+    auto setBE32 = [](std::vector<uint8_t>& b, size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) b[at + i] = uint8_t(v >> (24 - 8 * i));
+    };
+    std::vector<uint8_t> wide = png, tall = png;
+    setBE32(wide, 16, 100000);
+    setBE32(tall, 20, 5000);
+    setBE32(tall, 16, 5000);
+    // A JPEG's frame header (height, then width) and a TGA header (little-endian width and height).
+    std::vector<uint8_t> jpeg = {0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x04, 0x00, 0x00, 0xFF, 0xC0, 0x00,
+                                 0x0B, 0x08, 0x30, 0x00, 0x30, 0x00, 0x01, 0x01, 0x11, 0x00};
+    std::vector<uint8_t> tga(18, 0);
+    tga[2] = 2;
+    tga[12] = 0xFF, tga[13] = 0xFF, tga[14] = 0xFF, tga[15] = 0xFF;
+    const struct {
+        const char* name;
+        const std::vector<uint8_t>& bytes;
+        const char* declared;
+    } cases[] = {{"Wide", wide, "100000x2"},
+                 {"Tall", tall, "5000x5000"},
+                 {"Jpeg", jpeg, "12288x12288"},
+                 {"Tga", tga, "65535x65535"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LogCapture log;
+        EXPECT_FALSE(Texture::FromBytes(c.bytes, c.name));
+        EXPECT_TRUE(log.ContainsSubstring(std::string("Texture '") + c.name + "': the image declares " +
+                                          c.declared + " pixels"));
+    }
+}
+
+// The decoder reads a chunk to the length it declares, past the end of the bytes (minutes for 2 GiB): a file
+// whose chunk runs past its end is refused with the chunk named, and one cut between chunks is still refused.
+TEST_F(TextureTest, APngWhoseChunkRunsPastTheEndIsRefused) {
+    Texture t(4, 4);
+    const std::vector<uint8_t> png = t.EncodeToPNG();
+    const std::string idat = "IDAT";
+    const auto at = size_t(std::search(png.begin(), png.end(), idat.begin(), idat.end()) - png.begin());
+    ASSERT_LT(at, png.size());
+    std::vector<uint8_t> longChunk = png;
+    longChunk[at - 4] = 0x7F, longChunk[at - 3] = 0xFF, longChunk[at - 2] = 0xFF, longChunk[at - 1] = 0xF0;
+    {
+        LogCapture log;
+        EXPECT_FALSE(Texture::FromBytes(longChunk, "LongChunk"));
+        EXPECT_TRUE(log.ContainsSubstring("Texture 'LongChunk': the PNG chunk 'IDAT' runs past the end"));
+    }
+    const std::vector<uint8_t> cut(png.begin(), png.begin() + long(at + 6));
+    EXPECT_FALSE(Texture::FromBytes(cut, "Cut"));
+    EXPECT_TRUE(Texture::FromBytes(png, "Whole"));
 }
 
 TEST_F(TextureTest, SpriteRectPivotAndBorder) {

@@ -185,6 +185,18 @@ TEST_F(GameServiceTest, DesktopKeepsAccountSnapshotsAndAchievementsInItsFolder) 
     EXPECT_FALSE(desktop.IsSignedIn());
 }
 
+// Tests share one process when a test program runs whole: the service one test made must not sign the next
+// one in, from the first test's folder (the title signs in at start, and a signed-in level end waits a frame
+// for the cloud save's screenshot before it banks the rewards).
+TEST_F(GameServiceTest, EachTestsAccountIsKeptInThatTestsOwnFolder) {
+    GameService::Current();
+    TearDown();
+    SetUp();
+    GameService::Current().SignIn({}, {});
+    Step();
+    EXPECT_TRUE(std::filesystem::exists(saveFolder() / "cloud" / "account.json"));
+}
+
 TEST_F(GameServiceTest, ABrokenSnapshotFileReadsAsMissing) {
     auto folder = saveFolder() / "cloud";
     std::filesystem::create_directories(folder / "snapshots");

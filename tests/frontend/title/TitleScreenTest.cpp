@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "e2e/StartUpDriver.h"
 #include "engine/core/PlatformFlags.h"
+#include "engine/storage/Files.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -13,6 +16,7 @@
 #include "frontend/title/StartSceneBackdrop.h"
 #include "frontend/title/TitleDialogs.h"
 #include "level/SessionSettings.h"
+#include "save/ZQPlayerPrefs.h"
 #include "ui/input/ButtonNavigationHelper.h"
 #include "ui/input/GamepadInputManagerMap.h"
 #include "ui/screens/UIButtonSimpleTintSwap.h"
@@ -280,6 +284,31 @@ TEST_F(TitleScreenTest, TheChosenLanguageOutlivesTheRun) {
         EXPECT_EQ(engine::Localization::CurrentLanguage(), c.language);
     }
     EXPECT_FALSE(TitleLanguage::Choose("xx-XX"));
+}
+
+// A session whose progress cannot be kept (here its save folder cannot be made) tells the player on the
+// title, once a run, in the player's language.
+TEST_F(TitleScreenTest, ThePlayerIsToldOnceWhenProgressCannotBeSaved) {
+    { std::ofstream(saveFolder() / "file") << "x"; }
+    engine::Files::SetAppDataFolder(saveFolder() / "file" / "vqz");
+    ZQPlayerPrefs::Unload();
+    ASSERT_TRUE(TitleLanguage::Choose("de-DE"));
+    engine::LogCapture log;
+    OpenTitle();
+    Step(30);
+    UITransitionTitleMessageDialog* box = UITransitionTitleMessageDialog::instance();
+    ASSERT_TRUE(box);
+    EXPECT_TRUE(box->isActivated());
+    ASSERT_TRUE(box->MessageText);
+    EXPECT_EQ(box->MessageText->text(), engine::Localization::Translation("Start/Save/CannotSave", "German"));
+    EXPECT_NE(box->MessageText->text(),
+              engine::Localization::Translation("Start/Save/CannotSave", "English"));
+    box->HandleOK();
+    Step(30);
+    OpenTitle();
+    Step(30);
+    EXPECT_FALSE(UITransitionTitleMessageDialog::instance()->isActivated()) << "once a run";
+    engine::Files::SetAppDataFolder(saveFolder());
 }
 
 }  // namespace
