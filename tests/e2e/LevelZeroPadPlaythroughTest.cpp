@@ -7,6 +7,7 @@
 
 #include "e2e/BootIntroDriver.h"
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -87,22 +88,15 @@ protected:
         return reached;
     }
 
-    // The push that moves the cursor from one tile to its neighbour: the board is seen at an angle, so every
-    // push turns one step anticlockwise on it (up is the board's top left).
+    // The push that moves the cursor from one tile to its neighbour, as a player picks it: the way the
+    // neighbour lies on the screen, to the nearest of the eight directions.
     static std::pair<int, int> PushToward(FieldElement* from, FieldElement* to) {
-        const int dc = to->FieldElementCol() - from->FieldElementCol();
-        const int dr = to->FieldElementRow() - from->FieldElementRow();
-        // Board direction (dc, dr) → push: top-left (-1,1) → up; top (0,1) → up-right; top-right (1,1) →
-        // right; right (1,0) → down-right; bottom-right (1,-1) → down; bottom (0,-1) → down-left;
-        // bottom-left (-1,-1) → left; left (-1,0) → up-left.
-        if (dc < 0 && dr > 0) return {0, 1};
-        if (dc == 0 && dr > 0) return {1, 1};
-        if (dc > 0 && dr > 0) return {1, 0};
-        if (dc > 0 && dr == 0) return {1, -1};
-        if (dc > 0 && dr < 0) return {0, -1};
-        if (dc == 0 && dr < 0) return {-1, -1};
-        if (dc < 0 && dr < 0) return {-1, 0};
-        return {-1, 1};
+        const engine::Vec2 a = Driver::ScreenPointOf(from), b = Driver::ScreenPointOf(to);
+        const float angle = std::atan2(b.y - a.y, b.x - a.x);
+        const int octant = int(std::lround(angle / (3.14159265f / 4))) & 7;  // 0 right, 2 up, 4 left, 6 down
+        static const std::pair<int, int> pushes[8] = {{1, 0},  {1, 1},   {0, 1},  {-1, 1},
+                                                      {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+        return pushes[octant];
     }
 
     static GamepadInputManager* Pad() { return GamepadInputManager::instance(); }
@@ -202,8 +196,9 @@ protected:
                 return intro && intro->isRunning();
             },
             64 * 5));
-        // The pad's first press skips the intro; the keys turn its three pages.
-        for (int page = 0; page < (device == Device::Pad ? 1 : 3); ++page) Press(Button::A, 30);
+        // The pad's first press shows the focus on Skip and the second presses it; Return turns the three
+        // pages.
+        for (int page = 0; page < (device == Device::Pad ? 2 : 3); ++page) Press(Button::A, 30);
         ASSERT_TRUE(StepUntil(
             [] {
                 UIMapMessages* box = UIMapMessages::instance();

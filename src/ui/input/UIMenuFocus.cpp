@@ -55,17 +55,6 @@ void UIMenuFocus::Take() {
     Lose();
     holding = true;
     holders.emplace_back(this);
-    if (GamepadInputManagerMap* pad = GamepadInputManagerMap::instance()) {
-        pad->upEvent.Add(this, &UIMenuFocus::Up);
-        pad->downEvent.Add(this, &UIMenuFocus::Down);
-        pad->leftEvent.Add(this, &UIMenuFocus::Left);
-        pad->rightEvent.Add(this, &UIMenuFocus::Right);
-        pad->dPadUpEvent.Add(this, &UIMenuFocus::Up);
-        pad->dPadDownEvent.Add(this, &UIMenuFocus::Down);
-        pad->dPadLeftEvent.Add(this, &UIMenuFocus::Left);
-        pad->dPadRightEvent.Add(this, &UIMenuFocus::Right);
-        pad->cancelEvent.Add(this, &UIMenuFocus::PadCancel);
-    }
 }
 
 void UIMenuFocus::Lose() {
@@ -74,17 +63,6 @@ void UIMenuFocus::Lose() {
     holders.erase(
         std::remove_if(holders.begin(), holders.end(), [this](const auto& h) { return !h || h == this; }),
         holders.end());
-    if (GamepadInputManagerMap* pad = GamepadInputManagerMap::instance()) {
-        pad->upEvent.Remove(this, &UIMenuFocus::Up);
-        pad->downEvent.Remove(this, &UIMenuFocus::Down);
-        pad->leftEvent.Remove(this, &UIMenuFocus::Left);
-        pad->rightEvent.Remove(this, &UIMenuFocus::Right);
-        pad->dPadUpEvent.Remove(this, &UIMenuFocus::Up);
-        pad->dPadDownEvent.Remove(this, &UIMenuFocus::Down);
-        pad->dPadLeftEvent.Remove(this, &UIMenuFocus::Left);
-        pad->dPadRightEvent.Remove(this, &UIMenuFocus::Right);
-        pad->cancelEvent.Remove(this, &UIMenuFocus::PadCancel);
-    }
     Focus(nullptr);
 }
 
@@ -133,9 +111,22 @@ void UIMenuFocus::Move(Position direction) {
     }
 }
 
-void UIMenuFocus::PadCancel() {
+void UIMenuFocus::Next() {
     if (!holding || Top() != this) return;
-    KeyboardInputManager::TriggerButton(cancelButton.get());
+    engine::SceneObject* from = target.get();
+    if (!from) {
+        Focus(Shown(firstSelected.get()));
+        return;
+    }
+    Move(Position::BOTTOM_CENTRE);
+    if (target.get() == from) Move(Position::CENTRE_RIGHT);
+    // Past the last element the focus comes round to the first.
+    if (target.get() == from && Shown(firstSelected.get())) Focus(firstSelected.get());
+}
+
+bool UIMenuFocus::PadCancel() {
+    if (!holding || Top() != this) return false;
+    return KeyboardInputManager::TriggerButton(cancelButton.get());
 }
 
 void UIMenuFocus::Update() {
@@ -164,6 +155,9 @@ void UIMenuFocus::LateUpdate() {
         return;
     }
     if (!ZQInput::GetButtonDown_AnySubmit()) return;
+    // The press that brought the pad's road on only showed the focus.
+    if (const GamepadInputManagerMap* pad = GamepadInputManagerMap::instance(); pad && pad->JustCameOn())
+        return;
     CurrentUIIndicator* cursor = indicator.get();
     if (!cursor) return;
     if (auto* hold = dynamic_cast<UILongPressButtonSimpleAnim*>(cursor->currentButton.get())) {

@@ -1,6 +1,7 @@
 // UIMenuFocus: drives a screen's focus cursor while the screen is open: the pad's stick and D-pad (and so
-// the arrow keys) move the focus along the elements' neighbour links, "Submit" presses the focused element
-// (holding it on a long-press button), and the pad's B presses the screen's cancel button. Of several open
+// the arrow keys) move the focus along the elements' neighbour links, Tab moves it forward, "Submit" presses
+// the focused element (holding it on a long-press button), and the pad's B (Escape) presses the screen's
+// cancel button. Of several open
 // screens only the one opened last answers; the highlight shows only in gamepad mode.
 #pragma once
 
@@ -43,6 +44,10 @@ public:
     engine::SceneObject* focusedTarget() const { return target.get(); }
     // Moves the focus one step (the arrow keys, the stick and the D-pad all come here).
     void Move(Position direction);
+    // Tab: down, else right, else round to the first element.
+    void Next();
+    // The pad's B or Escape: presses the screen's cancel button; false when it has none shown.
+    bool PadCancel();
 
 private:
     void Take();
@@ -51,11 +56,6 @@ private:
     void EndKeyPress(bool click);
     bool IsOpen() const;
     bool PadMode() const;
-    void Up() { Move(Position::TOP_CENTRE); }
-    void Down() { Move(Position::BOTTOM_CENTRE); }
-    void Left() { Move(Position::CENTRE_LEFT); }
-    void Right() { Move(Position::CENTRE_RIGHT); }
-    void PadCancel();
 
     bool holding = false;
     engine::Ref<engine::SceneObject> target;
