@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
+#include "engine/core/Log.h"
 
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
@@ -40,35 +42,54 @@ FocusFrame* FocusFrame::Get() {
     return root->AddComponent<FocusFrame>();
 }
 
+namespace {
+// Enough for a dialog over a screen over the board; older entries are forgotten.
+constexpr size_t kMaxStack = 8;
+}  // namespace
+
+void FocusFrame::Push(engine::SceneObject* on, float worldSize) {
+    std::erase_if(stack, [on](const Shown& s) { return !s.target || s.target.get() == on; });
+    stack.push_back({engine::Ref<engine::SceneObject>(on), worldSize});
+    if (stack.size() > kMaxStack) stack.erase(stack.begin());
+    Place();
+}
+
 void FocusFrame::Show(engine::SceneObject* on) {
-    if (!on) return Hide();
-    if (FocusFrame* frame = Get()) {
-        frame->target = on;
-        frame->boardSize = 0.0f;
-        frame->Place();
-    }
+    if (!on) return;
+    if (FocusFrame* frame = Get()) frame->Push(on, 0.0f);
 }
 
 void FocusFrame::ShowOnBoard(engine::SceneObject* on, float worldSize) {
-    if (!on) return Hide();
-    if (FocusFrame* frame = Get()) {
-        frame->target = on;
-        frame->boardSize = std::max(worldSize, 0.01f);
-        frame->Place();
-    }
+    if (!on) return;
+    if (FocusFrame* frame = Get()) frame->Push(on, std::max(worldSize, 0.01f));
 }
 
 void FocusFrame::Hide(engine::SceneObject* on) {
     // The stored frame only: a screen closing as its scene goes has nothing to look for.
     FocusFrame* frame = storedInstance();
-    if (!frame || (on && frame->target.get() != on)) return;
-    frame->target.Reset();
-    frame->SetShown(false);
+    if (!frame || !on) return;
+    std::erase_if(frame->stack, [on](const Shown& s) { return !s.target || s.target.get() == on; });
+    frame->Place();
 }
 
 engine::SceneObject* FocusFrame::Target() {
     FocusFrame* frame = instance();
-    return frame ? frame->target.get() : nullptr;
+    if (!frame) return nullptr;
+    frame->Pick();
+    return frame->target.get();
+}
+
+void FocusFrame::Pick() {
+    // The latest entry whose element is still there; hidden ones wait their turn, destroyed ones go.
+    std::erase_if(stack, [](const Shown& s) { return !s.target; });
+    target.Reset();
+    boardSize = 0.0f;
+    for (auto it = stack.rbegin(); it != stack.rend(); ++it)
+        if (it->target->activeInHierarchy()) {
+            target = it->target;
+            boardSize = it->boardSize;
+            return;
+        }
 }
 
 bool FocusFrame::Drawn() {
@@ -105,10 +126,11 @@ void FocusFrame::LateUpdate() {
 bool FocusFrame::Where(engine::Rect& out) const {
     engine::SceneObject* on = target.get();
     if (!on || !on->activeInHierarchy() || InputSession::inputMode() != InputMode::GAMEPAD) return false;
-    engine::Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+    engine::Rect r;
     if (boardSize > 0.0f) {
         engine::Camera* eye = engine::Camera::main();
         if (!eye) return false;
+        engine::Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
         const engine::Vec3 c = on->transform().position();
         const float h = boardSize * 0.5f;
         for (engine::Vec3 corner : {c + engine::Vec3{-h, 0, -h}, c + engine::Vec3{h, 0, -h},
@@ -117,28 +139,46 @@ bool FocusFrame::Where(engine::Rect& out) const {
             if (p.z <= 0.0f) return false;
             Bound({p.x, p.y}, lo, hi);
         }
-    } else {
-        if (engine::CanvasGroup::AlphaOf(on) < kMinAlpha) return false;
-        auto* rect = on->GetComponent<engine::RectTransform>();
-        engine::Canvas* canvas = on->GetComponentInParent<engine::Canvas>();
-        if (!rect || !canvas || !canvas->enabled()) return false;
-        if (engine::Canvas* root = canvas->rootCanvas(); !root || !root->isShownOverlay()) return false;
-        rect->SyncHierarchy();
-        engine::Vec3 corners[4];
-        rect->GetWorldCorners(corners);
-        for (const engine::Vec3& corner : corners) Bound(canvas->WorldToScreenPoint(corner), lo, hi);
+        r = {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
+        if (r.width < 1.0f || r.height < 1.0f) return false;
+    } else if (!ScreenRectOf(on, r)) {
+        return false;
     }
+    // Wholly off the screen: nothing there to frame.
+    if (r.xMax() < 0 || r.yMax() < 0 || r.x > float(engine::Screen::width()) ||
+        r.y > float(engine::Screen::height()))
+        return false;
+    out = r;
+    return true;
+}
+
+bool FocusFrame::ScreenRectOf(engine::SceneObject* element, engine::Rect& out) {
+    if (!element || !element->activeInHierarchy() || engine::CanvasGroup::AlphaOf(element) < kMinAlpha)
+        return false;
+    auto* rect = element->GetComponent<engine::RectTransform>();
+    engine::Canvas* canvas = element->GetComponentInParent<engine::Canvas>();
+    if (!rect || !canvas || !canvas->enabled()) return false;
+    if (engine::Canvas* root = canvas->rootCanvas(); !root || !root->isShownOverlay()) return false;
+    rect->SyncHierarchy();
+    engine::Vec3 corners[4];
+    rect->GetWorldCorners(corners);
+    engine::Vec2 lo{1e9f, 1e9f}, hi{-1e9f, -1e9f};
+    for (const engine::Vec3& corner : corners) Bound(canvas->WorldToScreenPoint(corner), lo, hi);
     const float width = hi.x - lo.x, height = hi.y - lo.y;
     if (width < 1.0f || height < 1.0f) return false;
-    // Wholly off the screen: nothing there to frame.
-    if (hi.x < 0 || hi.y < 0 || lo.x > float(engine::Screen::width()) ||
-        lo.y > float(engine::Screen::height()))
-        return false;
     out = {lo.x, lo.y, width, height};
     return true;
 }
 
 void FocusFrame::Place() {
+    Pick();
+    if (std::getenv("VQZ_FOCUS_DEBUG")) {
+        std::string line;
+        for (const Shown& e : stack) line += (e.target ? e.target->name : std::string("-")) + (e.target && e.target->activeInHierarchy() ? "+ " : " ");
+        static std::string last;
+        if (line != last) engine::Log::Info("focus stack: {}", line);
+        last = line;
+    }
     engine::Rect r;
     if (!Where(r)) {
         SetShown(false);
