@@ -236,7 +236,14 @@ void GamepadInputManager::StickStep(InputSelection* selection) {
     if (PickerOpen() || CarouselOpen() || (links && links->MoveConfirmWaiting())) return;
 
     float horizontal = ZQInput::GetBoardHorizontal(), vertical = ZQInput::GetBoardVertical();
-    const bool pushed = std::abs(horizontal) >= 0.5f || std::abs(vertical) >= 0.5f;
+    bool pushed = std::abs(horizontal) >= 0.5f || std::abs(vertical) >= 0.5f;
+    const bool chordWaiting = !freshPush && (chordHorizontal != 0.0f || chordVertical != 0.0f);
+    if (!pushed && chordWaiting) {
+        // A tap shorter than the wait for a second key is still a step.
+        horizontal = chordHorizontal;
+        vertical = chordVertical;
+        pushed = true;
+    }
     if (!pushed) {
         // Nothing pushed: the next push is read in the frame it comes, so a short tap of a key is not lost;
         // the least wait still keeps a paused game from stepping.
@@ -245,7 +252,7 @@ void GamepadInputManager::StickStep(InputSelection* selection) {
         freshPush = true;
         return;
     }
-    if (waitForRelease) return;
+    if (waitForRelease && !chordWaiting) return;
     const bool byArrows = std::abs(engine::Input::GetAxisRaw(ZQInput::GamePad_Joystick_Horizontal)) < 0.5f &&
                           std::abs(engine::Input::GetAxisRaw(ZQInput::GamePad_Joystick_Vertical)) < 0.5f &&
                           engine::Input::GetAxisRaw(ZQInput::GamePad_DPad_Horizontal) == 0.0f &&
@@ -258,7 +265,7 @@ void GamepadInputManager::StickStep(InputSelection* selection) {
         pollTimer = KEY_CHORD_SECONDS;
         return;
     }
-    if (!freshPush && byArrows && (chordHorizontal != 0.0f || chordVertical != 0.0f)) {
+    if (chordWaiting) {
         // Keys of the chord let go before it was read still count.
         if (std::abs(horizontal) < 0.5f) horizontal = chordHorizontal;
         if (std::abs(vertical) < 0.5f) vertical = chordVertical;

@@ -21,6 +21,7 @@
 #include "ui/input/ZQInput.h"
 #include "ui/screens/UIButtonSimple.h"
 #include "ui/screens/UITransition.h"
+#include "ui/screens/UITransitionSequence.h"
 
 namespace game {
 
@@ -51,6 +52,7 @@ UIMenuFocus* UIMenuFocus::Top() {
 
 bool UIMenuFocus::IsOpen() const {
     if (screen.WasSet()) return screen && screen->isActivated();
+    if (sequence.WasSet()) return sequence && sequence->isRunning() && gameObject()->activeInHierarchy();
     return gameObject()->activeInHierarchy();
 }
 
@@ -260,7 +262,7 @@ void UIMenuFocus::LateUpdate() {
 }
 
 VQZ_COMPONENT(UIMenuFocus, engine::Component) {
-    VQZ_FIELDS(r, screen, indicator, firstSelected, cancelButton, linkByPlace, elements);
+    VQZ_FIELDS(r, screen, sequence, indicator, firstSelected, cancelButton, linkByPlace, elements);
 }
 
 }  // namespace game

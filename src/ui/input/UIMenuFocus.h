@@ -24,11 +24,14 @@ class CurrentUIIndicator;
 class UIButtonSimple;
 class UILongPressButtonSimpleAnim;
 class UITransition;
+class UITransitionSequence;
 
 class UIMenuFocus : public engine::Component {
 public:
     // The screen whose focus this is; unset, the focus is open while this object is active.
     engine::Ref<UITransition> screen;
+    // Or the page sequence whose focus this is: open while it runs.
+    engine::Ref<UITransitionSequence> sequence;
     // The focus cursor; the one on this object when unset.
     engine::Ref<CurrentUIIndicator> indicator;
     // Focused first, when gamepad mode comes on or the screen opens in it.
