@@ -25,7 +25,7 @@ constexpr const char* kBuiltIn = R"({"inputs": [
  {"name": "Mouse ScrollWheel", "mouseAxis": "Wheel", "sensitivity": 0.1},
  {"name": "Joystick Horizontal", "padAxis": "LeftX"},
  {"name": "Joystick Vertical", "padAxis": "LeftY"},
- {"name": "DPad Horizontal", "padNegative": ["DPadLeft"], "padPositive": ["DPadRight"], "gravity": 1000, "sensitivity": 1000},
+ {"name": "DPad Horizontal", "negative": ["Comma"], "positive": ["Period"], "padNegative": ["DPadLeft"], "padPositive": ["DPadRight"], "gravity": 1000, "sensitivity": 1000},
  {"name": "DPad Vertical", "padNegative": ["DPadDown"], "padPositive": ["DPadUp"], "gravity": 1000, "sensitivity": 1000},
  {"name": "Arrows Horizontal", "negative": ["LeftArrow"], "positive": ["RightArrow"], "gravity": 1000, "sensitivity": 1000},
  {"name": "Arrows Vertical", "negative": ["DownArrow"], "positive": ["UpArrow"], "gravity": 1000, "sensitivity": 1000},
@@ -36,8 +36,8 @@ constexpr const char* kBuiltIn = R"({"inputs": [
  {"name": "GamePad Y", "pad": ["Y"]},
  {"name": "GamePad Home", "pad": ["Back", "Guide"], "keys": ["I"]},
  {"name": "GamePad Options", "pad": ["Start"]},
- {"name": "GamePad BumperL", "pad": ["LeftShoulder"]},
- {"name": "GamePad BumperR", "pad": ["RightShoulder"]},
+ {"name": "GamePad BumperL", "pad": ["LeftShoulder"], "keys": ["PageUp"]},
+ {"name": "GamePad BumperR", "pad": ["RightShoulder"], "keys": ["PageDown"]},
  {"name": "Fire1", "mouse": [0], "keys": ["LeftControl"]},
  {"name": "Fire2", "mouse": [1], "keys": ["LeftAlt"]}
 ]})";

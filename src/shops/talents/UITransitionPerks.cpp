@@ -30,6 +30,7 @@
 #include "ui/screens/UIButtonSimpleTintSwap.h"
 #include "ui/screens/UIMapMessages.h"
 #include "ui/screens/UITransitionElement.h"
+#include "ui/input/FocusFrame.h"
 
 namespace game {
 
@@ -337,7 +338,9 @@ void UITransitionPerks::GamepadPerkTakeFocus(Perk* perk) {
         engine::Log::Info("No NavHelper found for perk. Do you need to add some to this perk tree?");
         return;
     }
+    if (ButtonNavigationHelper* old = m_nav.get(); old && old != helper) FocusFrame::Hide(old->gameObject());
     m_nav = helper;
+    FocusFrame::Show(perk->gameObject());
     if (engine::SceneObject* cursor = currentPerkIndicator.get())
         cursor->transform().SetPosition(perk->transform().position());
     perk->Clicked();

@@ -31,27 +31,34 @@ bool GamepadInputManagerMap::KeyButton(const char* name, GamePadInput& event) {
 }
 
 void GamepadInputManagerMap::RaiseDirection(Position direction) {
+    // A straight push no screen takes as the stick's goes to the D-pad's listeners (the character switcher).
+    auto straight = [](GamePadInput& stick, GamePadInput& dPad) {
+        if (stick.Empty())
+            dPad.Invoke();
+        else
+            stick.Invoke();
+    };
     switch (direction) {
         case Position::TOP_LEFT:
             upLeftEvent.Invoke();
             break;
         case Position::TOP_CENTRE:
-            upEvent.Invoke();
+            straight(upEvent, dPadUpEvent);
             break;
         case Position::TOP_RIGHT:
             upRightEvent.Invoke();
             break;
         case Position::CENTRE_LEFT:
-            leftEvent.Invoke();
+            straight(leftEvent, dPadLeftEvent);
             break;
         case Position::CENTRE_RIGHT:
-            rightEvent.Invoke();
+            straight(rightEvent, dPadRightEvent);
             break;
         case Position::BOTTOM_LEFT:
             downLeftEvent.Invoke();
             break;
         case Position::BOTTOM_CENTRE:
-            downEvent.Invoke();
+            straight(downEvent, dPadDownEvent);
             break;
         case Position::BOTTOM_RIGHT:
             downRightEvent.Invoke();
@@ -109,20 +116,20 @@ void GamepadInputManagerMap::Update() {
     if (direction == Position::CENTRE || JustCameOn()) return;
     if (direction == kDPad) {
         // A D-pad direction no screen takes for itself moves the focus as the stick does.
-        auto dPad = [this](GamePadInput& own, Position stick) {
+        auto dPad = [](GamePadInput& own, GamePadInput& stick) {
             if (own.Empty())
-                RaiseDirection(stick);
+                stick.Invoke();
             else
                 own.Invoke();
         };
         if (dPadHorizontal < 0.0f)
-            dPad(dPadLeftEvent, Position::CENTRE_LEFT);
+            dPad(dPadLeftEvent, leftEvent);
         else if (dPadHorizontal > 0.0f)
-            dPad(dPadRightEvent, Position::CENTRE_RIGHT);
+            dPad(dPadRightEvent, rightEvent);
         if (dPadVertical < 0.0f)
-            dPad(dPadDownEvent, Position::BOTTOM_CENTRE);
+            dPad(dPadDownEvent, downEvent);
         else if (dPadVertical > 0.0f)
-            dPad(dPadUpEvent, Position::TOP_CENTRE);
+            dPad(dPadUpEvent, upEvent);
         return;
     }
     RaiseDirection(direction);

@@ -14,9 +14,12 @@
 namespace game {
 
 namespace {
-constexpr engine::KeyCode kPadRoadKeys[] = {engine::KeyCode::LeftArrow, engine::KeyCode::RightArrow,
-                                            engine::KeyCode::UpArrow, engine::KeyCode::DownArrow,
-                                            engine::KeyCode::Tab};
+// The arrows and Tab move the focus; "," and "." switch characters and Page Up and Page Down switch tabs,
+// as the pad's D-pad and bumpers do.
+constexpr engine::KeyCode kPadRoadKeys[] = {
+    engine::KeyCode::LeftArrow, engine::KeyCode::RightArrow, engine::KeyCode::UpArrow, engine::KeyCode::DownArrow,
+    engine::KeyCode::Tab,       engine::KeyCode::Comma,      engine::KeyCode::Period,  engine::KeyCode::PageUp,
+    engine::KeyCode::PageDown};
 constexpr engine::PadAxis kSticks[] = {engine::PadAxis::LeftX, engine::PadAxis::LeftY,
                                        engine::PadAxis::RightX, engine::PadAxis::RightY};
 }  // namespace
