@@ -84,7 +84,8 @@ void UITransitionPerks::Awake() {
     RegisterInstance(this);
 }
 
-// A tree laid out without pad links gets them from where its nodes stand, so the pad reaches every node.
+// A tree laid out without pad links gets them from where its nodes stand, so the pad reaches every node. The
+// layout places the nodes only after the screen's first frame, so the links are made again when a key asks.
 void UITransitionPerks::ConnectNavigation(PerkControl* tree) {
     std::vector<ButtonNavigationHelper*> helpers;
     for (Perk* perk : tree->GetPerks()) {
@@ -399,6 +400,7 @@ void UITransitionPerks::KeyY() {
 void UITransitionPerks::StepFocus(int direction) {
     ButtonNavigationHelper* nav = m_nav.get();
     if (!SwitcherKnown() || !nav) return;
+    if (PerkControl* tree = GetPerkControl(SwitcherPlayer())) ConnectNavigation(tree);
     const Position positions[] = {Position::TOP_CENTRE, Position::BOTTOM_CENTRE, Position::CENTRE_LEFT,
                                   Position::CENTRE_RIGHT};
     engine::SceneObject* next = nav->GetButton(positions[direction]);
