@@ -5,7 +5,6 @@
 // others from the hero, the target picker, the power carousel), and its victory card closed with Return.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <string>
 #include <vector>
 
@@ -64,16 +63,6 @@ protected:
         Run(3);
         return reached;
     }
-    // The push that moves the cursor to a neighbouring tile: the way it lies on the screen, to the nearest
-    // of the eight directions.
-    static std::pair<int, int> PushToward(FieldElement* from, FieldElement* to) {
-        const engine::Vec2 a = NewcomerDriver::ScreenPointOf(from), b = NewcomerDriver::ScreenPointOf(to);
-        const int octant = int(std::lround(std::atan2(b.y - a.y, b.x - a.x) / (3.14159265f / 4))) & 7;
-        static const std::pair<int, int> pushes[8] = {{1, 0},  {1, 1},   {0, 1},  {-1, 1},
-                                                      {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
-        return pushes[octant];
-    }
-
     static GamepadInputManager* Board() { return GamepadInputManager::instance(); }
     static UIGamePadCharacterPicker* Picker() { return UIGamePadCharacterPicker::instance(); }
     static FieldElementObject* PickerTarget() {
@@ -127,7 +116,7 @@ protected:
         auto* selection = player->selectionControlRef.get();
         TakeBack(player);
         for (size_t i = 1; i < path.size(); ++i) {
-            auto [x, y] = PushToward(path[i - 1], path[i]);
+            auto [x, y] = NewcomerDriver::PushToward(path[i - 1], path[i]);
             FieldElement* goal = path[i];
             if (!PushUntil(x, y, [goal] { return Board()->currFieldElementGamepad() == goal; })) break;
             if (walks == 0 && i == 1) EXPECT_TRUE(FrameSeen("CursorOnThePath")) << "the board's cursor is framed";

@@ -88,17 +88,6 @@ protected:
         return reached;
     }
 
-    // The push that moves the cursor from one tile to its neighbour, as a player picks it: the way the
-    // neighbour lies on the screen, to the nearest of the eight directions.
-    static std::pair<int, int> PushToward(FieldElement* from, FieldElement* to) {
-        const engine::Vec2 a = Driver::ScreenPointOf(from), b = Driver::ScreenPointOf(to);
-        const float angle = std::atan2(b.y - a.y, b.x - a.x);
-        const int octant = int(std::lround(angle / (3.14159265f / 4))) & 7;  // 0 right, 2 up, 4 left, 6 down
-        static const std::pair<int, int> pushes[8] = {{1, 0},  {1, 1},   {0, 1},  {-1, 1},
-                                                      {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
-        return pushes[octant];
-    }
-
     static GamepadInputManager* Pad() { return GamepadInputManager::instance(); }
     static UIGamePadCharacterPicker* Picker() { return UIGamePadCharacterPicker::instance(); }
     static FieldElementObject* PickerTarget() {
@@ -155,7 +144,7 @@ protected:
         auto* selection = player->selectionControlRef.get();
         Rewind(player);
         for (size_t i = 1; i < path.size(); ++i) {
-            auto [x, y] = PushToward(path[i - 1], path[i]);
+            auto [x, y] = Driver::PushToward(path[i - 1], path[i]);
             FieldElement* goal = path[i];
             if (!PushUntil(x, y, [goal] { return Pad()->currFieldElementGamepad() == goal; })) break;
         }

@@ -2,10 +2,23 @@
 // pad's buttons and stick fed to SDL as a controller gives them: on the title the first arrow shows the
 // framed focus, the arrows move it, Return presses it and Escape closes the Sign in and the achievements
 // dialogs; on the map the pad moves the hub's framed focus, A opens the talent hall, the D-pad moves over its
-// talents and B backs out.
+// talents and B backs out; on the board the pad's A closes the start card, the cursor starts framed on the
+// hero, Y opens the power carousel and B closes it, the stick builds a path, B takes a step back and A walks.
 #include <gtest/gtest.h>
 
 #include "campaign/hub/UITransitionMapNavigation.h"
+#include "characters/CharacterView.h"
+#include "characters/PlayerStateControl.h"
+#include "characters/SelectionControl.h"
+#include "e2e/LevelZeroDriver.h"
+#include "hud/UIMoveConfirm.h"
+#include "hud/UITutorial.h"
+#include "hud/UITransitionGameBeginsTokens.h"
+#include "level/MasterControl.h"
+#include "support/LevelLaunch.h"
+#include "support/PlayerWaits.h"
+#include "ui/input/GamepadInputManager.h"
+#include "ui/input/UIPowersSelectGamepad.h"
 #include "ui/screens/UIButtonOutlineColor.h"
 #include "engine/core/SceneObject.h"
 #include "frontend/title/TitleScreen.h"
@@ -114,6 +127,66 @@ TEST_F(KeysAndPadWindowTest, TheMapsHubAndATalentHallArePlayedWithThePad) {
     PadTap(SDL_CONTROLLER_BUTTON_B, 90);
     EXPECT_FALSE(Activated(talents)) << "B backed out of the hall";
     EXPECT_TRUE(Until([hub] { return Activated(hub); }, 64 * 5)) << "to the hub";
+}
+
+TEST_F(KeysAndPadWindowTest, OneTurnOnTheBoardIsPlayedWithThePad) {
+    using PadTurnDriver = testing_support::LevelZeroDriver;
+    ASSERT_TRUE(OpenGame());
+    ASSERT_TRUE(testing_support::PlayLevel("Prefabs/LevelData/Level0"));
+    auto cardWaits = [] {
+        auto* card = engine::World::Current().FindObjectOfType<UITransitionGameBeginsTokens>();
+        if (card && card->isActivated()) card->displaySeconds = 600;
+        return card && card->currentState() == UITransition::State::On && card->acceptsClick();
+    };
+    ASSERT_TRUE(Until(cardWaits, 64 * 60));
+    PadTap(SDL_CONTROLLER_BUTTON_A, 20);
+    ASSERT_TRUE(Until([] { return MasterControl::instance()->turnLoopRunning(); }, 64 * 30)) << "A closed the card";
+    PlayerStateControl* hero = nullptr;
+    // Rose's turn: Wolf, who moves first here, is passed.
+    ASSERT_TRUE(Until([&hero] { return (hero = testing_support::RoseWaiting()) != nullptr; }, 64 * 30));
+    Run(10);
+    GamepadInputManager* board = GamepadInputManager::instance();
+    ASSERT_TRUE(board && board->gamePadInputEnabled) << "the pad's press put the board on its road";
+    FieldElement* home = hero->characterFieldElement.get();
+    EXPECT_EQ(board->currFieldElementGamepad(), home) << "the cursor starts on the hero";
+    EXPECT_TRUE(FrameSeen("BoardCursorOnHero"));
+
+    UIPowersSelectGamepad* carousel = UIPowersSelectGamepad::instance();
+    ASSERT_TRUE(carousel);
+    PadTap(SDL_CONTROLLER_BUTTON_Y);
+    EXPECT_TRUE(carousel->isActivated()) << "Y opened the power carousel";
+    PadTap(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_FALSE(carousel->isActivated()) << "B closed it";
+
+    const std::vector<FieldElement*> path =
+        PadTurnDriver::PathTowards(hero, PadTurnDriver::NearestHostile(hero), 3);
+    ASSERT_EQ(path.size(), 3u);
+    SelectionControl* selection = hero->selectionControlRef.get();
+    for (size_t i = 1; i < path.size(); ++i) {
+        auto [x, y] = PadTurnDriver::PushToward(path[i - 1], path[i]);
+        FieldElement* goal = path[i];
+        Stick(x, y);
+        Until([board, goal] { return board->currFieldElementGamepad() == goal; }, 32);
+        Stick(0, 0);
+        Run(4);
+        EXPECT_EQ(board->currFieldElementGamepad(), goal) << "the stick moved the cursor to step " << i;
+    }
+    EXPECT_EQ(selection->GetSelectionLength(), 3) << "the cursor built the path behind it";
+    EXPECT_TRUE(FrameSeen("BoardCursorOnThePath"));
+    PadTap(SDL_CONTROLLER_BUTTON_B, 10);
+    EXPECT_EQ(selection->GetSelectionLength(), 2) << "B took a step back";
+    EXPECT_EQ(board->currFieldElementGamepad(), path[1]);
+    PadTap(SDL_CONTROLLER_BUTTON_A, 4);
+    if (UIMoveConfirm* confirm = UIMoveConfirm::instance(); confirm && confirm->isActivated())
+        PadTap(SDL_CONTROLLER_BUTTON_A, 4);
+    // A hint box that comes up on the way takes the pad's A too.
+    auto arrived = [hero, &path] { return hero->characterFieldElement.get() == path[1]; };
+    for (int press = 0; press < 4 && !arrived(); ++press) {
+        Until([&arrived] { return arrived() || (UITutorial::instance() && UITutorial::instance()->waitingForClick()); },
+              64 * 10);
+        if (UITutorial* box = UITutorial::instance(); box && box->waitingForClick()) PadTap(SDL_CONTROLLER_BUTTON_A);
+    }
+    EXPECT_TRUE(Until(arrived, 64 * 10)) << "A walked the hero along the path";
 }
 
 }  // namespace
