@@ -20,6 +20,7 @@
 #include "ui/input/GamepadInputManagerMap.h"
 #include "ui/screens/UIButtonSimple.h"
 #include "ui/screens/UITransitionElement.h"
+#include "ui/input/FocusFrame.h"
 
 namespace game {
 
@@ -282,7 +283,10 @@ void UIPartyConversation::CharacterTakeFocusGamepad(engine::SceneObject* charRoo
     if (auto* button = charRoot->GetComponent<ConversationCharacter>()) {
         if (engine::SceneObject* indicator = currentCharacterIndicator.get())
             indicator->transform().SetPosition(charRoot->transform().position());
+        if (ConversationCharacter* old = currentConversationCharacter.get(); old && old != button)
+            FocusFrame::Hide(old->gameObject());
         currentConversationCharacter = button;
+        FocusFrame::Show(charRoot);
     }
     if (auto* links = charRoot->GetComponent<ButtonNavigationHelper>()) currentNavHelper = links;
 }

@@ -12,6 +12,8 @@
 #include "ui/input/GamepadInputManager.h"
 #include "ui/input/GamepadInputManagerMap.h"
 #include "ui/input/InputSession.h"
+#include "ui/input/UIGamePadCharacterPicker.h"
+#include "ui/input/UIPowersSelectGamepad.h"
 #include "ui/input/ZQInput.h"
 #include "ui/screens/UIButtonSimple.h"
 
@@ -44,6 +46,13 @@ void UIOpenOptions::OpenOptions() {
     if (const GamepadInputManager* battle = GamepadInputManager::instance();
         battle && battle->TakesCancelNow() && ZQInput::GetButtonDown_Cancel())
         return;
+    // Escape closes the pad's target picker or power carousel, not the level behind them.
+    if (ZQInput::GetButtonDown_Cancel()) {
+        if (const auto* picker = UIGamePadCharacterPicker::instance(); picker && picker->isActivated())
+            return;
+        if (const auto* carousel = UIPowersSelectGamepad::instance(); carousel && carousel->isActivated())
+            return;
+    }
     if (const UITransitionPower* panel = UITransitionPower::instance(); panel && panel->isActivated()) return;
     if (const auto* revoked = UITransitionPowerRevoked::instance(); revoked && revoked->isActivated()) return;
     // A path waiting for its confirmation is answered first.

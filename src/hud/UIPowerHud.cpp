@@ -14,7 +14,9 @@
 #include "hud/UITransitionGame.h"
 #include "hud/UITransitionSpecialCancel.h"
 #include "hud/UITransitionSpecialConfirm.h"
+#include "powers/SpecialHeal.h"
 #include "powers/SpecialPowerSelectUnit.h"
+#include "powers/SpecialSupportPowers.h"
 #include "scene/FlashFXControl.h"
 #include "ui/input/GamepadInputManager.h"
 #include "ui/input/UIGamePadCharacterPicker.h"
@@ -137,12 +139,19 @@ bool UIPowerHud::ActivateGamepadPicker(SpecialPowerSelectUnit* power, CharacterS
         if (target && target->characterModelRef && target->characterFieldElement)
             choices.push_back({target->characterModelRef.get(), target->characterFieldElement.get()});
     engine::Ref<SpecialPowerSelectUnit> waiting(power);
+    // The prompt says what Submit does: a heal heals, a power on foes attacks, any other helps.
+    using Verb = UIGamePadCharacterPicker::PickerVerb;
+    const bool heals = dynamic_cast<SpecialHeal*>(power) || dynamic_cast<SpecialFullHeal*>(power) ||
+                       dynamic_cast<SpecialRegen*>(power);
+    const Verb verb = heals                                                      ? Verb::Heal
+                      : power->target == SpecialPowerSelectUnit::Target::Hostile ? Verb::Attack
+                                                                                 : Verb::Use;
     picker->ActivateForPowerSelectUnit(
         [waiting](FieldElementObject* avatar) {
             if (SpecialPowerSelectUnit* p = waiting.get(); p && avatar)
                 p->SetTargetCharacter(avatar->CharacterLogic());
         },
-        owner ? owner->characterModelRef.get() : nullptr, choices);
+        owner ? owner->characterModelRef.get() : nullptr, choices, verb);
     return picker->isActivated();
 }
 

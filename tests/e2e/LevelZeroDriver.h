@@ -4,10 +4,12 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/FieldElement.h"
@@ -33,6 +35,18 @@ public:
         if (!camera || !tile) return {};
         engine::Vec3 s = camera->WorldToScreenPoint(tile->transform().position());
         return {s.x, s.y};
+    }
+
+    // The push of the stick or the arrow keys (x, y each -1, 0 or 1) that moves the board's cursor from a tile
+    // to its neighbour, as a player picks it: the way the neighbour lies on the screen, to the nearest of the
+    // eight directions.
+    static std::pair<int, int> PushToward(game::FieldElement* from, game::FieldElement* to) {
+        const engine::Vec2 a = ScreenPointOf(from), b = ScreenPointOf(to);
+        const float angle = std::atan2(b.y - a.y, b.x - a.x);
+        const int octant = int(std::lround(angle / (3.14159265f / 4))) & 7;  // 0 right, 2 up, 4 left, 6 down
+        static const std::pair<int, int> pushes[8] = {{1, 0},  {1, 1},   {0, 1},  {-1, 1},
+                                                      {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
+        return pushes[octant];
     }
 
     // The player whose turn waits for input, if any.

@@ -7,6 +7,7 @@
 
 #include "e2e/BootIntroDriver.h"
 
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -87,24 +88,6 @@ protected:
         return reached;
     }
 
-    // The push that moves the cursor from one tile to its neighbour: the board is seen at an angle, so every
-    // push turns one step anticlockwise on it (up is the board's top left).
-    static std::pair<int, int> PushToward(FieldElement* from, FieldElement* to) {
-        const int dc = to->FieldElementCol() - from->FieldElementCol();
-        const int dr = to->FieldElementRow() - from->FieldElementRow();
-        // Board direction (dc, dr) → push: top-left (-1,1) → up; top (0,1) → up-right; top-right (1,1) →
-        // right; right (1,0) → down-right; bottom-right (1,-1) → down; bottom (0,-1) → down-left;
-        // bottom-left (-1,-1) → left; left (-1,0) → up-left.
-        if (dc < 0 && dr > 0) return {0, 1};
-        if (dc == 0 && dr > 0) return {1, 1};
-        if (dc > 0 && dr > 0) return {1, 0};
-        if (dc > 0 && dr == 0) return {1, -1};
-        if (dc > 0 && dr < 0) return {0, -1};
-        if (dc == 0 && dr < 0) return {-1, -1};
-        if (dc < 0 && dr < 0) return {-1, 0};
-        return {-1, 1};
-    }
-
     static GamepadInputManager* Pad() { return GamepadInputManager::instance(); }
     static UIGamePadCharacterPicker* Picker() { return UIGamePadCharacterPicker::instance(); }
     static FieldElementObject* PickerTarget() {
@@ -161,7 +144,7 @@ protected:
         auto* selection = player->selectionControlRef.get();
         Rewind(player);
         for (size_t i = 1; i < path.size(); ++i) {
-            auto [x, y] = PushToward(path[i - 1], path[i]);
+            auto [x, y] = Driver::PushToward(path[i - 1], path[i]);
             FieldElement* goal = path[i];
             if (!PushUntil(x, y, [goal] { return Pad()->currFieldElementGamepad() == goal; })) break;
         }
@@ -202,8 +185,9 @@ protected:
                 return intro && intro->isRunning();
             },
             64 * 5));
-        // The pad's first press skips the intro; the keys turn its three pages.
-        for (int page = 0; page < (device == Device::Pad ? 1 : 3); ++page) Press(Button::A, 30);
+        // The pad's first press shows the focus on Skip and the second presses it; Return turns the three
+        // pages.
+        for (int page = 0; page < (device == Device::Pad ? 2 : 3); ++page) Press(Button::A, 30);
         ASSERT_TRUE(StepUntil(
             [] {
                 UIMapMessages* box = UIMapMessages::instance();

@@ -2,7 +2,8 @@
 // turns the intro's pages and takes its message box's OK, Return closes the start card, Escape opens the
 // options and closes them again, the arrow keys move the focus over the options' buttons, E passes the turns
 // until the raiders win, Return closes the failed card, and holding Return on "Hold to quit" ends the game.
-// Then the same screens with a gamepad alone: A on the focused element, the options button, the D-pad and B.
+// Then the same screens with a gamepad alone: the first A shows the focus, the next presses the focused
+// element; the options button, the D-pad and B.
 #include <gtest/gtest.h>
 
 #include "e2e/BootIntroDriver.h"
@@ -192,7 +193,11 @@ TEST_F(MenuInputPlaythroughTest, TheSameScreensArePlayedWithAGamepadAlone) {
             return intro && intro->isRunning();
         },
         64 * 5));
-    // The first press switches to the pad and presses the focused skip button.
+    // The first press switches to the pad and shows the focus on the skip button; the second presses it.
+    PadPress(PadButton::A, 30);
+    EXPECT_EQ(Focused(), "Skip");
+    auto* intro = engine::World::Current().FindObjectOfType<UITransitionSequence>();
+    EXPECT_TRUE(intro && intro->isRunning()) << "the first press pressed nothing";
     PadPress(PadButton::A, 30);
     ASSERT_TRUE(StepUntil(
         [] {

@@ -53,6 +53,9 @@ TEST_F(StartUpPlaythroughTest, FromAnEmptyStoreToLevelZeroByKeyboard) {
 
     // Play asks for the difficulty once; the arrow keys switch it and Return closes the dialog.
     ASSERT_TRUE(StepUntil([] { return StartUpDriver::DifficultyOpen(); }, 64));
+    // The first arrow shows the focus on the current choice; the next one chooses Easy, on the left.
+    Press(KeyCode::LeftArrow, 20);
+    EXPECT_EQ(SaveControl::instance()->GetDifficulty(), SaveControl::Difficulty::Normal);
     Press(KeyCode::LeftArrow, 20);
     EXPECT_EQ(SaveControl::instance()->GetDifficulty(), SaveControl::Difficulty::Easy);
     Press(KeyCode::Return, 2);

@@ -332,6 +332,8 @@ void SdlBackend::PollEvents(World& world) {
 
 void SdlBackend::Render(World& world) {
     if (!impl->window || !impl->rendererReady) return;
+    if (++framesSinceRender < renderInterval) return;
+    framesSinceRender = 0;
     int interval = Screen::vSyncCount() > 0 ? 1 : 0;
     if (interval != impl->swapInterval) {
         SDL_GL_SetSwapInterval(interval);

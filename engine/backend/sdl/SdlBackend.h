@@ -36,6 +36,9 @@ public:
     bool QuitRequested() const override { return quit; }
     void Render(World& world) override;
     void Shutdown() override;
+    // Draws one frame in `interval` (1: every frame). Tests that play long stretches through the window's
+    // real input draw only the frames they look at; events are still read every frame.
+    void SetRenderInterval(int interval) { renderInterval = interval < 1 ? 1 : interval; }
 
     struct Impl;
 
@@ -43,6 +46,8 @@ private:
     explicit SdlBackend(std::unique_ptr<Impl> impl);
     std::unique_ptr<Impl> impl;
     bool quit = false;
+    int renderInterval = 1;
+    int framesSinceRender = 0;
 };
 
 }  // namespace engine

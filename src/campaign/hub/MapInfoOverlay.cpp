@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "ui/input/GamepadInputManagerMap.h"
 #include "ui/screens/UIButtonSimple.h"
+#include "ui/input/FocusFrame.h"
 
 namespace game {
 
@@ -300,8 +301,11 @@ void UITransitionMapInfoOverlay::LoseGamepadFocus() {
 }
 
 void UITransitionMapInfoOverlay::SelectLocation(MapInfoOverlayLocationButton* location) {
+    if (MapInfoOverlayLocationButton* old = currentLocationButton.get(); old && old != location)
+        FocusFrame::Hide(old->gameObject());
     currentLocationButton = location;
     if (!location) return;
+    FocusFrame::Show(location->gameObject());
     if (engine::SceneObject* marker = currentLocationIndicator.get())
         marker->transform().SetPosition(location->transform().position());
 }

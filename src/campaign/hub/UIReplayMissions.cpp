@@ -31,6 +31,7 @@
 #include "ui/input/GamepadInputManagerMap.h"
 #include "ui/screens/UIButtonSimpleTintSwap.h"
 #include "ui/screens/UITransitionElement.h"
+#include "ui/input/FocusFrame.h"
 
 namespace game {
 
@@ -510,9 +511,15 @@ UIReplayMissionButton* UIReplayMissions::GetPrevButton() {
 }
 
 void UIReplayMissions::GamepadSelectedButton(UIReplayMissionButton* button) {
-    if (UIReplayMissionButton* previous = currentButton.get()) previous->Deselect();
+    if (UIReplayMissionButton* previous = currentButton.get()) {
+        previous->Deselect();
+        FocusFrame::Hide(previous->gameObject());
+    }
     currentButton = button;
-    if (button) button->Select();
+    if (button) {
+        button->Select();
+        FocusFrame::Show(button->gameObject());
+    }
     EnsureCurrentButtonIsOnscreen();
 }
 

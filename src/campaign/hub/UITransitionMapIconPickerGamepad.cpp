@@ -9,6 +9,7 @@
 #include "campaign/hub/UITransitionMapNavigation.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/Log.h"
+#include "ui/input/FocusFrame.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "ui/input/GamepadInputManagerMap.h"
@@ -26,6 +27,8 @@ void UITransitionMapIconPickerGamepad::Activate() {
 
 void UITransitionMapIconPickerGamepad::Deactivate() {
     UITransition::Deactivate();
+    FocusFrame::Hide(framed.get());
+    framed = nullptr;
     pActiveMapIcons.clear();
     pCurrentMapIcon.Reset();
     LoseGamepadFocus();
@@ -45,6 +48,10 @@ void UITransitionMapIconPickerGamepad::SelectMapIcon(MapLocation* icon, bool ins
     if (!icon || !currentIconIndicator || !gameObject()->activeInHierarchy()) return;
     engine::SceneObject* anchor =
         icon->buttonCharacterIcon ? icon->buttonCharacterIcon->gameObject() : icon->gameObject();
+    FocusFrame::Hide(framed.get());
+    // The party's portrait when the location shows one, else the location's own icon.
+    framed = anchor->activeInHierarchy() ? anchor : icon->gameObject();
+    FocusFrame::Show(framed.get());
     StartRoutine(MoveIndicatorTo(anchor->transform().position(), instant), "MoveIndicatorTo");
 }
 
@@ -113,6 +120,23 @@ void UITransitionMapIconPickerGamepad::KeyRight() {
     if (UITransitionMapNavigation* hub = UITransitionMapNavigation::instance()) hub->TakeGamepadFocus();
 }
 
+void UITransitionMapIconPickerGamepad::KeyCancel() {
+    // Back to the hub's column, where the picker was opened from.
+    Deactivate();
+    if (UITransitionMapNavigation* hub = UITransitionMapNavigation::instance()) hub->TakeGamepadFocus();
+}
+
+void UITransitionMapIconPickerGamepad::KeyNext() {
+    // Through the shown locations in their order, then back to the hub.
+    const MapLocation* current = pCurrentMapIcon.get();
+    for (size_t i = 0; i < pActiveMapIcons.size(); ++i)
+        if (pActiveMapIcons[i].get() == current && i + 1 < pActiveMapIcons.size()) {
+            SelectMapIcon(pActiveMapIcons[i + 1].get(), false);
+            return;
+        }
+    KeyCancel();
+}
+
 void UITransitionMapIconPickerGamepad::KeySubmit() {
     if (!PadEnabled()) return;
     if (MapLocation* location = pCurrentMapIcon.get()) location->Clicked();
@@ -135,6 +159,8 @@ void UITransitionMapIconPickerGamepad::TakeGamepadFocus() {
     pad->leftEvent.Add(this, &Self::KeyLeft);
     pad->rightEvent.Add(this, &Self::KeyRight);
     pad->submitEvent.Add(this, &Self::KeySubmit);
+    pad->cancelEvent.Add(this, &Self::KeyCancel);
+    pad->nextEvent.Add(this, &Self::KeyNext);
     pad->yEvent.Add(this, &Self::KeyY);
 }
 
@@ -146,6 +172,8 @@ void UITransitionMapIconPickerGamepad::LoseGamepadFocus() {
     pad->leftEvent.Remove(this, &Self::KeyLeft);
     pad->rightEvent.Remove(this, &Self::KeyRight);
     pad->submitEvent.Remove(this, &Self::KeySubmit);
+    pad->cancelEvent.Remove(this, &Self::KeyCancel);
+    pad->nextEvent.Remove(this, &Self::KeyNext);
     pad->yEvent.Remove(this, &Self::KeyY);
 }
 

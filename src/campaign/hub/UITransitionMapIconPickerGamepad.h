@@ -50,6 +50,8 @@ public:
     void KeyLeft();
     void KeyRight();
     void KeySubmit();
+    void KeyCancel();
+    void KeyNext();
     void KeyY();
 
 private:
@@ -58,6 +60,7 @@ private:
 
     std::vector<engine::Ref<MapLocation>> pActiveMapIcons;
     engine::Ref<MapLocation> pCurrentMapIcon;
+    engine::Ref<engine::SceneObject> framed;
 };
 
 }  // namespace game

@@ -27,6 +27,7 @@
 #include "scene/effects/GameplayEffects.h"
 #include "ui/SceneChange.h"
 #include "ui/input/ButtonNavigationHelper.h"
+#include "ui/input/FocusFrame.h"
 #include "ui/input/GamepadInputManagerMap.h"
 #include "ui/screens/PrimaryPointer.h"
 #include "ui/screens/UIButtonOutlineColor.h"
@@ -477,9 +478,13 @@ void UITransitionMapNavigation::TakeGamepadFocus() {
     pad->cancelEvent.Add(this, &Self::KeyCancel);
     pad->leftEvent.Add(this, &Self::KeyLeft);
     pad->yEvent.Add(this, &Self::KeyY);
+    pad->nextEvent.Add(this, &Self::KeyNext);
     if (pad->gamepadInputEnabled) {
         if (engine::SceneObject* marker = currentButtonIndicator.get()) marker->SetActive(true);
-        ButtonTakeFocusGamepad(infoButton.get(), true);
+        // The first shown button of the column: the info button is not there in every chapter.
+        UIButtonSimple* first = infoButton.get();
+        if (first && !first->gameObject()->activeInHierarchy()) first = Along(first, Position::BOTTOM_CENTRE);
+        ButtonTakeFocusGamepad(first, true);
     } else if (engine::SceneObject* marker = currentButtonIndicator.get()) {
         marker->SetActive(false);
     }
@@ -494,13 +499,31 @@ void UITransitionMapNavigation::LoseGamepadFocus() {
         pad->cancelEvent.Remove(this, &Self::KeyCancel);
         pad->leftEvent.Remove(this, &Self::KeyLeft);
         pad->yEvent.Remove(this, &Self::KeyY);
+        pad->nextEvent.Remove(this, &Self::KeyNext);
     }
     if (engine::SceneObject* marker = currentButtonIndicator.get()) marker->SetActive(false);
+    if (UIButtonSimple* focused = currentButtonForGamepad.get()) FocusFrame::Hide(focused->gameObject());
+}
+
+UIButtonSimple* UITransitionMapNavigation::Along(UIButtonSimple* from, Position direction) const {
+    // Along the links, over the buttons this chapter does not show.
+    engine::SceneObject* at = from ? from->gameObject() : nullptr;
+    for (int steps = 0; at && steps < 16; ++steps) {
+        const ButtonNavigationHelper* links = at->GetComponent<ButtonNavigationHelper>();
+        at = links ? links->GetButton(direction) : nullptr;
+        if (!at || (from && at == from->gameObject())) return nullptr;
+        if (at->activeInHierarchy())
+            if (UIButtonSimple* button = at->GetComponent<UIButtonSimple>()) return button;
+    }
+    return nullptr;
 }
 
 void UITransitionMapNavigation::ButtonTakeFocusGamepad(UIButtonSimple* newButton, bool instant) {
+    if (UIButtonSimple* old = currentButtonForGamepad.get(); old && old != newButton)
+        FocusFrame::Hide(old->gameObject());
     currentButtonForGamepad = newButton;
     if (!newButton) return;
+    FocusFrame::Show(newButton->gameObject());
     newButton->enterEvents.Invoke();
     if (currentButtonIndicator && gameObject()->activeInHierarchy())
         StartRoutine(MoveIndicatorTo(newButton->transform().position(), instant), "MoveIndicatorTo");
@@ -522,17 +545,24 @@ engine::Routine UITransitionMapNavigation::MoveIndicatorTo(engine::Vec3 newPos, 
 }
 
 void UITransitionMapNavigation::KeyUp() {
-    UIButtonSimple* current = currentButtonForGamepad.get();
-    const ButtonNavigationHelper* links = current ? current->GetComponent<ButtonNavigationHelper>() : nullptr;
-    if (!links || !links->up) return;
-    if (UIButtonSimple* next = links->up->GetComponent<UIButtonSimple>()) ButtonTakeFocusGamepad(next);
+    if (UIButtonSimple* next = Along(currentButtonForGamepad.get(), Position::TOP_CENTRE))
+        ButtonTakeFocusGamepad(next);
 }
 
 void UITransitionMapNavigation::KeyDown() {
-    UIButtonSimple* current = currentButtonForGamepad.get();
-    const ButtonNavigationHelper* links = current ? current->GetComponent<ButtonNavigationHelper>() : nullptr;
-    if (!links || !links->down) return;
-    if (UIButtonSimple* next = links->down->GetComponent<UIButtonSimple>()) ButtonTakeFocusGamepad(next);
+    if (UIButtonSimple* next = Along(currentButtonForGamepad.get(), Position::BOTTOM_CENTRE))
+        ButtonTakeFocusGamepad(next);
+}
+
+void UITransitionMapNavigation::KeyNext() {
+    // Down the column, then round to its top.
+    if (UIButtonSimple* next = Along(currentButtonForGamepad.get(), Position::BOTTOM_CENTRE)) {
+        ButtonTakeFocusGamepad(next);
+        return;
+    }
+    UIButtonSimple* top = currentButtonForGamepad.get();
+    for (UIButtonSimple* up = Along(top, Position::TOP_CENTRE); up; up = Along(up, Position::TOP_CENTRE)) top = up;
+    if (top && top != currentButtonForGamepad.get()) ButtonTakeFocusGamepad(top);
 }
 
 void UITransitionMapNavigation::KeySubmit() {

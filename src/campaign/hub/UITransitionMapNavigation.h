@@ -126,6 +126,8 @@ private:
     void KeyCancel() { BackClicked(); }
     void KeyLeft();
     void KeyY();
+    void KeyNext();
+    UIButtonSimple* Along(UIButtonSimple* from, Position direction) const;
 
     engine::Ref<ShopIconFX> fx[7];
     engine::Color moneyChangedTextColorDefault = engine::Color::white();

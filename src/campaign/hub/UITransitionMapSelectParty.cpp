@@ -24,6 +24,7 @@
 #include "ui/screens/UIButtonOutlineColor.h"
 #include "ui/screens/UIButtonSimpleRaw.h"
 #include "ui/screens/UITransitionElement.h"
+#include "ui/input/FocusFrame.h"
 
 namespace game {
 
@@ -316,7 +317,9 @@ void UITransitionMapSelectParty::LaunchGame() {
 
 void UITransitionMapSelectParty::GamepadSelectPartyIcon(UIMapSelectPartyIcon* icon) {
     if (!icon) return;
+    if (UIMapSelectPartyIcon* old = pCurrentPartyIcon.get(); old && old != icon) FocusFrame::Hide(old->gameObject());
     pCurrentPartyIcon = icon;
+    FocusFrame::Show(icon->gameObject());
     if (engine::SceneObject* cursor = currentIconIndicator.get()) {
         cursor->SetActive(true);
         currentTargetTransform = icon->gameObject();

@@ -1,12 +1,15 @@
 // TitleScreen: the title's start, backdrop, begin routing and its buttons.
 #include "frontend/title/TitleScreen.h"
 
+#include <algorithm>
+
 #include "engine/content/Reflection.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/PlatformFlags.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/loc/Localization.h"
 #include "engine/render/Camera.h"
@@ -40,6 +43,7 @@
 #include "save/ZQPlayerPrefs.h"
 #include "ui/input/ButtonNavigationHelper.h"
 #include "ui/input/CurrentUIIndicator.h"
+#include "ui/input/FocusFrame.h"
 #include "ui/input/GamepadInputManagerMap.h"
 #include "ui/screens/UIButtonSimple.h"
 #include "ui/screens/UIButtonSimpleRaw.h"
@@ -117,8 +121,6 @@ void TitleScreen::Awake() {
         else if (cancel)
             cancel();
     };
-    if (GamepadInputManagerMap* pad = GamepadInputManagerMap::instance())
-        pad->submitEvent.Add(this, &TitleScreen::HandleBegin);
     if (SessionSettings* settings = SessionSettings::instance()) {
         if (UIButtonSimple* pax = paxDemoButton.get(); pax && pax->gameObject()->activeInHierarchy()) {
             engine::Log::Info("Pax Demo session setting enabled");
@@ -138,8 +140,6 @@ void TitleScreen::Awake() {
 void TitleScreen::OnDisable() {
     ClearInstance(this);
     LoseGamepadFocus();
-    if (GamepadInputManagerMap* pad = GamepadInputManagerMap::storedInstance())
-        pad->submitEvent.Remove(this, &TitleScreen::HandleBegin);
 }
 
 void TitleScreen::SetGroup(engine::CanvasGroup* group, float alpha, bool interactive) {
@@ -180,6 +180,8 @@ void TitleScreen::Start() {
         if (engine::CanvasGroup* g = pcMacButtonGroup.get()) g->alpha = 1.0f;
     }
     if (engine::Text* beta = betaText.get()) beta->gameObject()->SetActive(false);
+    // Until the player begins, the pad's road goes between the begin button and the service buttons.
+    if (!engine::PlatformFlags::isMobilePlatform() && !isAlreadyBeginning) TakeGamepadFocus();
     // A player whose progress cannot be kept learns it before playing, once a run (the log names the file).
     if (ZQPlayerPrefs::CannotSaveNoticeDue())
         if (auto* box = UITransitionTitleMessageDialog::instance())
@@ -216,12 +218,12 @@ void TitleScreen::ShowTitleTextForChapter(Chapter chapter) {
 }
 
 void TitleScreen::HandleBegin() {
-    if (engine::PlatformFlags::isMobilePlatform())
+    if (engine::PlatformFlags::isMobilePlatform()) {
         ResumeGame();
-    else
-        HandleBeginPCMac();
-    if (GamepadInputManagerMap* pad = GamepadInputManagerMap::storedInstance())
-        pad->submitEvent.Remove(this, &TitleScreen::HandleBegin);
+        return;
+    }
+    LoseGamepadFocus();
+    HandleBeginPCMac();
 }
 
 void TitleScreen::ResumeGame() {
@@ -356,9 +358,6 @@ void TitleScreen::ShowPCMacButtons() {
         g->blocksRaycasts = true;
     }
     TakeGamepadFocus();
-    if (PadMode())
-        if (CurrentUIIndicator* indicator = currentUIIndicator.get(); indicator && pcNewGameButton)
-            indicator->MoveTo(pcNewGameButton->gameObject());
 }
 
 void TitleScreen::HidePCMacButtons() {
@@ -382,10 +381,16 @@ void TitleScreen::TakeGamepadFocus() {
         pad->dPadUpEvent.Add(this, &TitleScreen::KeyUp);
         pad->downEvent.Add(this, &TitleScreen::KeyDown);
         pad->dPadDownEvent.Add(this, &TitleScreen::KeyDown);
+        pad->leftEvent.Add(this, &TitleScreen::KeyLeft);
+        pad->rightEvent.Add(this, &TitleScreen::KeyRight);
         pad->submitEvent.Add(this, &TitleScreen::KeySubmit);
+        pad->nextEvent.Add(this, &TitleScreen::KeyNext);
+        pad->gamepadEnabledEvents.Add(this, &TitleScreen::ShowFocus);
     }
-    if (UIButtonSimple* b = pcNewGameButton.get())
-        currentButtonNavHelper = b->gameObject()->GetComponent<ButtonNavigationHelper>();
+    holdingPadFocus = true;
+    inColumn = false;
+    homeFocus = nullptr;
+    if (PadMode()) ShowFocus();
 }
 
 void TitleScreen::LoseGamepadFocus() {
@@ -394,29 +399,143 @@ void TitleScreen::LoseGamepadFocus() {
         pad->dPadUpEvent.Remove(this, &TitleScreen::KeyUp);
         pad->downEvent.Remove(this, &TitleScreen::KeyDown);
         pad->dPadDownEvent.Remove(this, &TitleScreen::KeyDown);
+        pad->leftEvent.Remove(this, &TitleScreen::KeyLeft);
+        pad->rightEvent.Remove(this, &TitleScreen::KeyRight);
         pad->submitEvent.Remove(this, &TitleScreen::KeySubmit);
+        pad->nextEvent.Remove(this, &TitleScreen::KeyNext);
+        pad->gamepadEnabledEvents.Remove(this, &TitleScreen::ShowFocus);
     }
+    if (holdingPadFocus) {
+        if (CurrentUIIndicator* indicator = currentUIIndicator.get()) indicator->MoveTo(nullptr);
+        FocusFrame::Hide(BeginHint());
+    }
+    holdingPadFocus = false;
+}
+
+engine::SceneObject* TitleScreen::BeginHint() const {
+    // The begin button covers the screen to take a click anywhere; its hint bar is what the frame shows.
+    for (const auto& ref : startButtons)
+        if (UIButtonSimpleRaw* b = ref.get())
+            if (engine::Transform* hint = b->transform().Find("Hint")) return hint->gameObject();
+    return nullptr;
+}
+
+bool TitleScreen::MenuShown() const {
+    const engine::CanvasGroup* group = pcMacButtonGroup.get();
+    return group && group->interactable;
+}
+
+engine::SceneObject* TitleScreen::HomeFirst() const {
+    if (MenuShown()) return pcNewGameButton ? pcNewGameButton->gameObject() : nullptr;
+    for (const auto& ref : startButtons)
+        if (UIButtonSimpleRaw* b = ref.get(); b && b->gameObject()->activeInHierarchy()) return b->gameObject();
+    return nullptr;
+}
+
+std::vector<engine::SceneObject*> TitleScreen::ColumnShown() const {
+    std::vector<engine::SceneObject*> out;
+    for (const auto* ref : {&googlePlayLoginButton, &cloudButton, &achievementsButton, &cloudCopyButton})
+        if (UIButtonSimple* b = ref->get(); b && b->gameObject()->activeInHierarchy() && b->IsOnScreen())
+            out.push_back(b->gameObject());
+    return out;
+}
+
+void TitleScreen::FocusOn(engine::SceneObject* target) {
+    CurrentUIIndicator* indicator = currentUIIndicator.get();
+    if (!indicator || !target) return;
+    indicator->MoveTo(target);
+    const std::vector<engine::SceneObject*> column = ColumnShown();
+    inColumn = std::find(column.begin(), column.end(), target) != column.end();
+    if (!inColumn) homeFocus = target;
+    engine::SceneObject* hint = BeginHint();
+    FocusFrame::Hide(hint);
+    if (hint && hint->transform().parent() == &target->transform()) FocusFrame::Show(hint);
+}
+
+engine::SceneObject* TitleScreen::Focused() const {
+    const CurrentUIIndicator* indicator = currentUIIndicator.get();
+    return indicator ? indicator->focusedTarget() : nullptr;
+}
+
+void TitleScreen::ShowFocus() {
+    if (!holdingPadFocus) return;
+    engine::SceneObject* now = Focused();
+    if (now && now->activeInHierarchy()) {
+        FocusOn(now);
+        return;
+    }
+    engine::SceneObject* home = homeFocus && homeFocus->activeInHierarchy() ? homeFocus.get() : HomeFirst();
+    FocusOn(home);
+}
+
+bool TitleScreen::StepFrom(Position direction) {
+    engine::SceneObject* from = Focused();
+    if (!from) {
+        ShowFocus();
+        return true;
+    }
+    if (inColumn) {
+        // The service buttons stand in one column, top to bottom.
+        const std::vector<engine::SceneObject*> column = ColumnShown();
+        const auto at = std::find(column.begin(), column.end(), from);
+        if (at == column.end() || (direction != Position::TOP_CENTRE && direction != Position::BOTTOM_CENTRE))
+            return false;
+        const auto next = direction == Position::TOP_CENTRE ? (at == column.begin() ? column.end() : at - 1)
+                                                            : at + 1;
+        if (next == column.end()) return false;
+        FocusOn(*next);
+        return true;
+    }
+    // Along the links, over hidden buttons.
+    for (engine::SceneObject* at = from; at;) {
+        const ButtonNavigationHelper* links = at->GetComponent<ButtonNavigationHelper>();
+        at = links ? links->GetButton(direction) : nullptr;
+        if (!at || at == from) return false;
+        if (at->activeInHierarchy()) {
+            FocusOn(at);
+            return true;
+        }
+    }
+    return false;
 }
 
 void TitleScreen::KeyUp() {
     engine::Log::Info("up");
-    ButtonNavigationHelper* nav = currentButtonNavHelper.get();
-    engine::SceneObject* next = nav ? nav->GetButton(Position::TOP_CENTRE) : nullptr;
-    if (!next) return;
-    currentButtonNavHelper = next->GetComponent<ButtonNavigationHelper>();
-    if (CurrentUIIndicator* indicator = currentUIIndicator.get()) indicator->MoveTo(next);
+    StepFrom(Position::TOP_CENTRE);
 }
 
 void TitleScreen::KeyDown() {
     engine::Log::Info("down");
-    ButtonNavigationHelper* nav = currentButtonNavHelper.get();
-    engine::SceneObject* next = nav ? nav->GetButton(Position::BOTTOM_CENTRE) : nullptr;
-    if (!next) return;
-    currentButtonNavHelper = next->GetComponent<ButtonNavigationHelper>();
-    if (CurrentUIIndicator* indicator = currentUIIndicator.get()) indicator->MoveTo(next);
+    StepFrom(Position::BOTTOM_CENTRE);
+}
+
+void TitleScreen::KeyLeft() {
+    if (!Focused()) return ShowFocus();
+    if (!inColumn) return;
+    FocusOn(homeFocus && homeFocus->activeInHierarchy() ? homeFocus.get() : HomeFirst());
+}
+
+void TitleScreen::KeyRight() {
+    if (!Focused()) return ShowFocus();
+    if (inColumn) return;
+    const std::vector<engine::SceneObject*> column = ColumnShown();
+    if (!column.empty()) FocusOn(column.front());
+}
+
+void TitleScreen::KeyNext() {
+    if (!Focused()) return ShowFocus();
+    if (StepFrom(Position::BOTTOM_CENTRE)) return;
+    // At the end of a group Tab goes on to the other one.
+    if (inColumn) {
+        FocusOn(HomeFirst());
+    } else {
+        const std::vector<engine::SceneObject*> column = ColumnShown();
+        FocusOn(column.empty() ? HomeFirst() : column.front());
+    }
 }
 
 void TitleScreen::KeySubmit() {
+    if (!Focused()) return ShowFocus();
     if (CurrentUIIndicator* indicator = currentUIIndicator.get()) indicator->Click();
 }
 

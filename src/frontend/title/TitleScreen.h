@@ -106,12 +106,28 @@ private:
     engine::Routine SocialRoutine(std::string appLink, std::string webPage);
     void KeyUp();
     void KeyDown();
+    void KeyLeft();
+    void KeyRight();
+    void KeyNext();
     void KeySubmit();
+    // The pad's road on the title: the begin button (or the menu, once shown) and the service buttons
+    // beside it, left and right between the two; the focus frame shows where it is.
+    void ShowFocus();
+    void FocusOn(engine::SceneObject* target);
+    bool StepFrom(Position direction);
+    bool MenuShown() const;
+    engine::SceneObject* HomeFirst() const;
+    std::vector<engine::SceneObject*> ColumnShown() const;
+    engine::SceneObject* Focused() const;
+    engine::SceneObject* BeginHint() const;
     void SetGroup(engine::CanvasGroup* group, float alpha, bool interactive);
 
     bool mIsAppLeft = false;
     std::string chosen;
     engine::RoutineHandle titleFade;
+    bool holdingPadFocus = false;
+    bool inColumn = false;
+    engine::Ref<engine::SceneObject> homeFocus;
 };
 
 }  // namespace game

@@ -5,6 +5,7 @@
 #include "engine/loc/Localization.h"
 #include "engine/ui/Text.h"
 #include "save/SaveControl.h"
+#include "ui/input/FocusFrame.h"
 #include "ui/input/GamepadInputManagerMap.h"
 #include "ui/screens/UIButtonSimpleTintSwap.h"
 
@@ -64,23 +65,90 @@ void UIDifficulty::Deactivate() {
 
 void UIDifficulty::TakeGamepadFocus() {
     LoseGamepadFocus();
+    onDone = false;
     if (GamepadInputManagerMap* pad = GamepadInputManagerMap::instance()) {
-        for (auto* e : {&pad->leftEvent, &pad->rightEvent, &pad->upEvent, &pad->downEvent,
-                        &pad->dPadLeftEvent, &pad->dPadRightEvent, &pad->dPadUpEvent, &pad->dPadDownEvent})
-            e->Add(this, &UIDifficulty::Toggle);
+        pad->leftEvent.Add(this, &UIDifficulty::KeyLeft);
+        pad->dPadLeftEvent.Add(this, &UIDifficulty::KeyLeft);
+        pad->rightEvent.Add(this, &UIDifficulty::KeyRight);
+        pad->dPadRightEvent.Add(this, &UIDifficulty::KeyRight);
+        pad->upEvent.Add(this, &UIDifficulty::KeyUp);
+        pad->dPadUpEvent.Add(this, &UIDifficulty::KeyUp);
+        pad->downEvent.Add(this, &UIDifficulty::KeyDown);
+        pad->dPadDownEvent.Add(this, &UIDifficulty::KeyDown);
+        pad->nextEvent.Add(this, &UIDifficulty::KeyNext);
         pad->submitEvent.Add(this, &UIDifficulty::Close);
         pad->cancelEvent.Add(this, &UIDifficulty::Close);
+        pad->gamepadEnabledEvents.Add(this, &UIDifficulty::ShowFocus);
+        if (pad->gamepadInputEnabled) ShowFocus();
     }
 }
 
 void UIDifficulty::LoseGamepadFocus() {
     if (GamepadInputManagerMap* pad = GamepadInputManagerMap::storedInstance()) {
-        for (auto* e : {&pad->leftEvent, &pad->rightEvent, &pad->upEvent, &pad->downEvent,
-                        &pad->dPadLeftEvent, &pad->dPadRightEvent, &pad->dPadUpEvent, &pad->dPadDownEvent})
-            e->Remove(this, &UIDifficulty::Toggle);
+        pad->leftEvent.Remove(this, &UIDifficulty::KeyLeft);
+        pad->dPadLeftEvent.Remove(this, &UIDifficulty::KeyLeft);
+        pad->rightEvent.Remove(this, &UIDifficulty::KeyRight);
+        pad->dPadRightEvent.Remove(this, &UIDifficulty::KeyRight);
+        pad->upEvent.Remove(this, &UIDifficulty::KeyUp);
+        pad->dPadUpEvent.Remove(this, &UIDifficulty::KeyUp);
+        pad->downEvent.Remove(this, &UIDifficulty::KeyDown);
+        pad->dPadDownEvent.Remove(this, &UIDifficulty::KeyDown);
+        pad->nextEvent.Remove(this, &UIDifficulty::KeyNext);
         pad->submitEvent.Remove(this, &UIDifficulty::Close);
         pad->cancelEvent.Remove(this, &UIDifficulty::Close);
+        pad->gamepadEnabledEvents.Remove(this, &UIDifficulty::ShowFocus);
     }
+    FocusFrame::Hide(framed.get());
+    framed = nullptr;
+}
+
+void UIDifficulty::ShowFocus() {
+    if (!isActivated()) return;
+    SaveControl* save = SaveControl::instance();
+    const bool easy = save && save->GetDifficulty() == SaveControl::Difficulty::Easy;
+    UIButtonSimple* on = onDone ? closeButton.get()
+                         : easy ? static_cast<UIButtonSimple*>(buttonEasy.get())
+                                : static_cast<UIButtonSimple*>(buttonNormal.get());
+    engine::SceneObject* now = on ? on->gameObject() : nullptr;
+    if (now == framed.get()) return;
+    FocusFrame::Hide(framed.get());
+    framed = now;
+    FocusFrame::Show(now);
+}
+
+void UIDifficulty::KeyLeft() {
+    if (!onDone) ClickedEasy();
+    ShowFocus();
+}
+
+void UIDifficulty::KeyRight() {
+    if (!onDone) ClickedNormal();
+    ShowFocus();
+}
+
+void UIDifficulty::KeyUp() {
+    onDone = false;
+    ShowFocus();
+}
+
+void UIDifficulty::KeyDown() {
+    onDone = true;
+    ShowFocus();
+}
+
+void UIDifficulty::KeyNext() {
+    // Forward through Easy, Normal and Done, choosing on the way.
+    SaveControl* save = SaveControl::instance();
+    const bool easy = save && save->GetDifficulty() == SaveControl::Difficulty::Easy;
+    if (onDone) {
+        onDone = false;
+        ClickedEasy();
+    } else if (easy) {
+        ClickedNormal();
+    } else {
+        onDone = true;
+    }
+    ShowFocus();
 }
 
 void UIDifficulty::Toggle() {
@@ -95,11 +163,13 @@ void UIDifficulty::Toggle() {
 void UIDifficulty::ClickedEasy() {
     if (SaveControl* save = SaveControl::instance()) save->SetDifficulty(SaveControl::Difficulty::Easy);
     SetButtonsPerDifficulty();
+    if (framed) ShowFocus();
 }
 
 void UIDifficulty::ClickedNormal() {
     if (SaveControl* save = SaveControl::instance()) save->SetDifficulty(SaveControl::Difficulty::Normal);
     SetButtonsPerDifficulty();
+    if (framed) ShowFocus();
 }
 
 void UIDifficulty::SetButtonsPerDifficulty() {

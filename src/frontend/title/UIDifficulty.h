@@ -61,6 +61,16 @@ public:
 
 private:
     void Toggle();
+    // The pad's road: left and right choose Easy or Normal, down goes to Done and up back; the focus frame
+    // is on the chosen button or on Done, and Return (A) closes the dialog either way.
+    void KeyLeft();
+    void KeyRight();
+    void KeyUp();
+    void KeyDown();
+    void KeyNext();
+    void ShowFocus();
+    bool onDone = false;
+    engine::Ref<engine::SceneObject> framed;
     static inline engine::Ref<UIDifficulty> current;
     Action onClose;
 };

@@ -20,6 +20,7 @@
 #include "save/PlayerProfiles.h"
 #include "save/SaveControl.h"
 #include "ui/input/ButtonNavigationHelper.h"
+#include "ui/input/FocusFrame.h"
 #include "ui/input/GamepadInputManagerMap.h"
 #include "ui/input/ZQInput.h"
 #include "ui/screens/UIButtonSimple.h"
@@ -147,13 +148,29 @@ void UIPlayerProfile::RefreshNavHelpers() {
     for (ButtonNavigationHelper* nav : candidates)
         nav->ConnectToBestNeighbours(candidates, kNavMinDifference, kNavMaxDistance);
     currentNavHelper = candidates.empty() ? nullptr : candidates.front();
-    if (!PadMode()) return;
+    onDelete = false;
+    if (PadMode()) ShowFocus();
+}
+
+void UIPlayerProfile::ShowFocus() {
+    if (!hasFocus) return;
+    engine::SceneObject* now = nullptr;
     if (FocusOnCreateNew()) {
+        SelectProfileButton(nullptr);
         if (PlayerProfileCreateNew* create = createNewButton.get())
-            if (UIButtonSimple* b = create->createNewButton.get()) b->Hover(true);
-    } else {
-        SelectProfileButton(FocusedItem());
+            if (UIButtonSimple* b = create->createNewButton.get()) {
+                b->Hover(true);
+                now = b->gameObject();
+            }
+    } else if (PlayerProfileSummary* item = FocusedItem()) {
+        SelectProfileButton(item);
+        UIButtonSimple* del = item->buttonDelete.get();
+        now = onDelete && del && del->gameObject()->activeInHierarchy() ? del->gameObject() : item->gameObject();
     }
+    if (now == framed.get()) return;
+    FocusFrame::Hide(framed.get());
+    framed = now;
+    FocusFrame::Show(now);
 }
 
 PlayerProfileSummary* UIPlayerProfile::FocusedItem() const {
@@ -310,9 +327,14 @@ void UIPlayerProfile::TakeGamepadFocus() {
         pad->dPadUpEvent.Add(this, &UIPlayerProfile::KeyUp);
         pad->downEvent.Add(this, &UIPlayerProfile::KeyDown);
         pad->dPadDownEvent.Add(this, &UIPlayerProfile::KeyDown);
+        pad->leftEvent.Add(this, &UIPlayerProfile::KeyLeft);
+        pad->rightEvent.Add(this, &UIPlayerProfile::KeyRight);
+        pad->nextEvent.Add(this, &UIPlayerProfile::KeyNext);
         pad->submitEvent.Add(this, &UIPlayerProfile::KeySubmit);
         pad->cancelEvent.Add(this, &UIPlayerProfile::KeyCancel);
         pad->yEvent.Add(this, &UIPlayerProfile::KeyY);
+        pad->gamepadEnabledEvents.Add(this, &UIPlayerProfile::ShowFocus);
+        if (pad->gamepadInputEnabled) ShowFocus();
     }
 }
 
@@ -323,10 +345,16 @@ void UIPlayerProfile::LoseGamepadFocus() {
         pad->dPadUpEvent.Remove(this, &UIPlayerProfile::KeyUp);
         pad->downEvent.Remove(this, &UIPlayerProfile::KeyDown);
         pad->dPadDownEvent.Remove(this, &UIPlayerProfile::KeyDown);
+        pad->leftEvent.Remove(this, &UIPlayerProfile::KeyLeft);
+        pad->rightEvent.Remove(this, &UIPlayerProfile::KeyRight);
+        pad->nextEvent.Remove(this, &UIPlayerProfile::KeyNext);
         pad->submitEvent.Remove(this, &UIPlayerProfile::KeySubmit);
         pad->cancelEvent.Remove(this, &UIPlayerProfile::KeyCancel);
         pad->yEvent.Remove(this, &UIPlayerProfile::KeyY);
+        pad->gamepadEnabledEvents.Remove(this, &UIPlayerProfile::ShowFocus);
     }
+    FocusFrame::Hide(framed.get());
+    framed = nullptr;
 }
 
 void UIPlayerProfile::KeyUp() {
@@ -341,6 +369,8 @@ void UIPlayerProfile::KeyUp() {
         currentNavHelper = item->navHelper;
         EnsureVisible(item->gameObject());
     }
+    onDelete = false;
+    ShowFocus();
 }
 
 void UIPlayerProfile::KeyDown() {
@@ -357,6 +387,31 @@ void UIPlayerProfile::KeyDown() {
         if (UIButtonSimple* b = create->createNewButton.get()) b->Hover(true);
         EnsureVisible(create->gameObject());
     }
+    onDelete = false;
+    ShowFocus();
+}
+
+void UIPlayerProfile::KeyLeft() {
+    onDelete = false;
+    ShowFocus();
+}
+
+void UIPlayerProfile::KeyRight() {
+    onDelete = FocusedItem() != nullptr;
+    ShowFocus();
+}
+
+void UIPlayerProfile::KeyNext() {
+    // Forward: a row's Delete button, then the next row, round to the first.
+    if (FocusedItem() && !onDelete) return KeyRight();
+    ButtonNavigationHelper* nav = currentNavHelper.get();
+    if (nav && nav->GetButton(Position::BOTTOM_CENTRE)) return KeyDown();
+    if (FocusOnCreateNew())
+        if (PlayerProfileCreateNew* create = createNewButton.get())
+            if (UIButtonSimple* b = create->createNewButton.get()) b->Hover(false);
+    if (!navHelpers.empty()) currentNavHelper = navHelpers.front();
+    onDelete = false;
+    ShowFocus();
 }
 
 void UIPlayerProfile::KeySubmit() {
@@ -365,8 +420,9 @@ void UIPlayerProfile::KeySubmit() {
         LoseGamepadFocus();
         if (PlayerProfileCreateNew* create = createNewButton.get()) create->ClickCreateNew();
     } else if (PlayerProfileSummary* item = FocusedItem()) {
+        const bool del = onDelete;
         LoseGamepadFocus();
-        item->OnClickPlay();
+        del ? item->OnClickDelete() : item->OnClickPlay();
     }
 }
 

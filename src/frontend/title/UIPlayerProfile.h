@@ -70,14 +70,22 @@ private:
     void HideItems();
     void KeyUp();
     void KeyDown();
+    void KeyLeft();
+    void KeyRight();
+    void KeyNext();
     void KeySubmit();
     void KeyCancel();
     void KeyY();
+    // The focus frame round the focused row (or its Delete button), or the create button.
+    void ShowFocus();
     PlayerProfileSummary* FocusedItem() const;
     bool FocusOnCreateNew() const;
     void SetBackButtonShown(bool shown);
     int64_t focusFrame = -1;
     bool hasFocus = false;
+    // Right on a row goes to its Delete button, left back to the row (whose press is Play).
+    bool onDelete = false;
+    engine::Ref<engine::SceneObject> framed;
 };
 
 }  // namespace game

@@ -53,8 +53,11 @@ void UITitleEnterTextBox::Activate(const std::string& message, Action OkHandler,
 void UITitleEnterTextBox::Update() {
     // The key that opened the box does not also answer it.
     if (!isActivated() || FrameNow() == openedFrame) return;
-    if (engine::Input::GetKeyDown(engine::KeyCode::Return) ||
-        engine::Input::GetKeyDown(engine::KeyCode::KeypadEnter))
+    // On the pad's road Return presses the focused button, which may be Cancel.
+    const GamepadInputManagerMap* pad = GamepadInputManagerMap::storedInstance();
+    const bool focusShown = pad && pad->gamepadInputEnabled;
+    if (!focusShown && (engine::Input::GetKeyDown(engine::KeyCode::Return) ||
+                        engine::Input::GetKeyDown(engine::KeyCode::KeypadEnter)))
         HandleOK();
     else if (engine::Input::GetKeyDown(engine::KeyCode::Escape))
         HandleCancel();

@@ -22,6 +22,7 @@
 #include "shops/gems/UIGem.h"
 #include "shops/weapons/UIGemSocket.h"
 #include "ui/screens/UIButtonSimple.h"
+#include "ui/input/FocusFrame.h"
 
 namespace game {
 
@@ -85,6 +86,8 @@ void UIGemCrafting::ExitClick() {
 }
 
 void UIGemCrafting::SelectSocket(UIGemSocket* socket) {
+    if (UIGemSocket* old = selectedSocket.get(); old && old != socket) FocusFrame::Hide(old->gameObject());
+    if (socket) FocusFrame::Show(socket->gameObject());
     selectedSocket = socket;
     if (engine::SceneObject* g = selectedGraphic.get(); g && socket)
         g->transform().SetPosition(PositionOf(socket));

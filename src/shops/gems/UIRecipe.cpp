@@ -22,6 +22,7 @@
 #include "ui/input/GamepadInputManagerMap.h"
 #include "ui/screens/UIButtonSimple.h"
 #include "ui/screens/UIButtonSimpleTintSwap.h"
+#include "ui/input/FocusFrame.h"
 
 namespace game {
 
@@ -141,10 +142,12 @@ void UIRecipe::CraftMe() {
 
 void UIRecipe::Select() {
     if (engine::SceneObject* g = selectedGraphic.get()) g->SetActive(true);
+    FocusFrame::Show(gameObject());
 }
 
 void UIRecipe::Deselect() {
     if (engine::SceneObject* g = selectedGraphic.get()) g->SetActive(false);
+    FocusFrame::Hide(gameObject());
 }
 
 // ---- UIGemCraftingQuantity ----

@@ -22,6 +22,7 @@
 #include "shops/powers/UISelectPowers.h"
 #include "ui/screens/EaseHelper.h"
 #include "ui/screens/UIButtonSimpleTintSwap.h"
+#include "ui/input/FocusFrame.h"
 
 namespace game {
 
@@ -60,6 +61,7 @@ void UIPower::Clicked() {
 void UIPower::Select(bool selected) {
     isSelected = selected;
     UpdateSprite();
+    selected ? FocusFrame::Show(gameObject()) : FocusFrame::Hide(gameObject());
 }
 
 void UIPower::UpdateSprite() {

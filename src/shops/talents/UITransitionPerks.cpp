@@ -30,6 +30,7 @@
 #include "ui/screens/UIButtonSimpleTintSwap.h"
 #include "ui/screens/UIMapMessages.h"
 #include "ui/screens/UITransitionElement.h"
+#include "ui/input/FocusFrame.h"
 
 namespace game {
 
@@ -83,7 +84,8 @@ void UITransitionPerks::Awake() {
     RegisterInstance(this);
 }
 
-// A tree laid out without pad links gets them from where its nodes stand, so the pad reaches every node.
+// A tree laid out without pad links gets them from where its nodes stand, so the pad reaches every node. The
+// layout places the nodes only after the screen's first frame, so the links are made again when a key asks.
 void UITransitionPerks::ConnectNavigation(PerkControl* tree) {
     std::vector<ButtonNavigationHelper*> helpers;
     for (Perk* perk : tree->GetPerks()) {
@@ -337,7 +339,9 @@ void UITransitionPerks::GamepadPerkTakeFocus(Perk* perk) {
         engine::Log::Info("No NavHelper found for perk. Do you need to add some to this perk tree?");
         return;
     }
+    if (ButtonNavigationHelper* old = m_nav.get(); old && old != helper) FocusFrame::Hide(old->gameObject());
     m_nav = helper;
+    FocusFrame::Show(perk->gameObject());
     if (engine::SceneObject* cursor = currentPerkIndicator.get())
         cursor->transform().SetPosition(perk->transform().position());
     perk->Clicked();
@@ -396,6 +400,7 @@ void UITransitionPerks::KeyY() {
 void UITransitionPerks::StepFocus(int direction) {
     ButtonNavigationHelper* nav = m_nav.get();
     if (!SwitcherKnown() || !nav) return;
+    if (PerkControl* tree = GetPerkControl(SwitcherPlayer())) ConnectNavigation(tree);
     const Position positions[] = {Position::TOP_CENTRE, Position::BOTTOM_CENTRE, Position::CENTRE_LEFT,
                                   Position::CENTRE_RIGHT};
     engine::SceneObject* next = nav->GetButton(positions[direction]);

@@ -30,6 +30,7 @@
 #include "ui/input/GamepadInputManagerMap.h"
 #include "ui/screens/UIButtonSimpleRaw.h"
 #include "ui/screens/UIButtonSimpleTintSwap.h"
+#include "ui/input/FocusFrame.h"
 
 namespace game {
 
@@ -290,6 +291,8 @@ void UIItemInventory::ConnectNavHelpers() {
 void UIItemInventory::SelectItem(UIItem* item) {
     for (const auto& ref : uiItems)
         if (UIItem* tile = ref.get()) tile->SetSelected(tile == item);
+    if (UIItem* old = currentItem.get(); old && old != item) FocusFrame::Hide(old->gameObject());
+    if (item) FocusFrame::Show(item->gameObject());
     currentItem = item;
     engine::RectTransform* view = viewport.get();
     if (item && view && !currentlyScrolling && !Utilities::IsObjectInRect(*item->gameObject(), *view))

@@ -35,6 +35,7 @@
 #include "ui/screens/UIButtonSimpleRaw.h"
 #include "ui/screens/UIMapMessages.h"
 #include "ui/screens/UITransitionElement.h"
+#include "ui/input/FocusFrame.h"
 
 namespace game {
 
@@ -108,6 +109,7 @@ void UIWeapon::Select(bool selected) {
     if (engine::Image* bg = background.get())
         bg->SetColor(selected ? colBackgroundSelected : colBackgroundPassive);
     if (engine::SceneObject* tick = selectedWeaponTick.get()) tick->SetActive(selected);
+    selected ? FocusFrame::Show(gameObject()) : FocusFrame::Hide(gameObject());
 }
 
 void UIWeapon::Clear() {

@@ -42,6 +42,7 @@
 #include "ui/screens/UIButtonSimpleTintSwap.h"
 #include "ui/screens/UIMapMessages.h"
 #include "ui/screens/UITransitionElement.h"
+#include "ui/input/FocusFrame.h"
 
 namespace game {
 
@@ -260,6 +261,7 @@ void UIShopWeapon::Clear() {
 
 void UIShopWeapon::SetGamepadSelected(bool selected) {
     if (engine::SceneObject* group = gamepadSelectedGroup.get()) group->SetActive(selected);
+    selected ? FocusFrame::Show(gameObject()) : FocusFrame::Hide(gameObject());
 }
 
 VQZ_COMPONENT(UIShopWeapon, engine::Component) {

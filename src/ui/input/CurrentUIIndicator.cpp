@@ -7,6 +7,7 @@
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
+#include "ui/input/FocusFrame.h"
 #include "ui/screens/UIButtonSimple.h"
 #include "ui/screens/UIHasFocusEffect.h"
 
@@ -20,7 +21,10 @@ void CurrentUIIndicator::MoveTo(engine::SceneObject* target) {
     currentToggle = nullptr;
     currentDropdown = nullptr;
     uiElementActive = false;
+    FocusFrame::Hide(framed.get());
+    framed = target;
     if (!target) return;
+    FocusFrame::Show(target);
 
     focusEffect = target->GetComponentInChildren<UIHasFocusEffect>();
     if (UIHasFocusEffect* effect = focusEffect.get()) effect->Focus(true);
@@ -35,6 +39,10 @@ void CurrentUIIndicator::MoveTo(engine::SceneObject* target) {
         currentToggle = toggle;
     else if (engine::Dropdown* dropdown = target->GetComponentInChildren<engine::Dropdown>())
         currentDropdown = dropdown;
+}
+
+void CurrentUIIndicator::OnDisable() {
+    FocusFrame::Hide(framed.get());
 }
 
 void CurrentUIIndicator::Click() {

@@ -1,5 +1,6 @@
 // CurrentUIIndicator: the focus cursor of the option menus: it tracks the one focused element (a button,
-// slider, toggle or drop-down), shows its focus highlight, clicks it, and steps a slider locked for editing.
+// slider, toggle or drop-down), shows its focus highlight and the focus frame round it, clicks it, and steps
+// a slider locked for editing.
 #pragma once
 
 #include "engine/core/Component.h"
@@ -43,6 +44,12 @@ public:
     bool CanMove() const { return !IsLockedOnSlider() && !IsLockedOnDropdown(); }
     // The object of whatever is focused, or none.
     engine::SceneObject* focusedObject() const;
+    // The element MoveTo was last given, which the focus frame goes round.
+    engine::SceneObject* focusedTarget() const { return framed.get(); }
+    void OnDisable() override;
+
+private:
+    engine::Ref<engine::SceneObject> framed;
 };
 
 }  // namespace game

@@ -1,8 +1,11 @@
 // GamepadInputManager: the mode switch, the seeding of a gamepad path, and one frame of battle input.
 #include "ui/input/GamepadInputManager.h"
 
+#include <cmath>
+
 #include "board/FieldElement.h"
 #include "board/FieldElementObject.h"
+#include "board/GameField.h"
 #include "board/Utilities.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/Log.h"
@@ -14,6 +17,8 @@
 #include "engine/loc/Localization.h"
 #include "save/ZQPlayerPrefs.h"
 #include "ui/input/BattlePadLinks.h"
+#include "ui/input/BoardPush.h"
+#include "ui/input/FocusFrame.h"
 #include "ui/input/InputSelection.h"
 #include "ui/input/InputSession.h"
 #include "ui/input/InputTracker.h"
@@ -54,6 +59,9 @@ InputSelection* GamepadInputManager::currentSelectionControl() const {
 
 void GamepadInputManager::Update() {
     BattlePadLinks* links = Links();
+    // No player polls any more (the enemies' turn, a cutscene): the board's cursor is not shown.
+    if (FieldElement* tile = cursor.get(); tile && lastPollFrame < engine::Time::frameCount() - 1)
+        FocusFrame::Hide(tile->gameObject());
     // A panel that was open as the frame began takes this frame's buttons, also the press that closes it.
     modalAtFrameStart = links && links->ModalPanelOpen();
     if (!gamePadInputEnabled || !Down(ZQInput::GamePad_Puzzle_Options) || !links) return;
@@ -63,8 +71,14 @@ void GamepadInputManager::Update() {
 void GamepadInputManager::OnGamepadEnabled() {
     if (gamePadInputEnabled) return;
     gamePadInputEnabled = true;
+    // The push that brought the mode on shows the cursor on the hero; the next one moves it.
+    cameOnAtFrame = engine::Time::frameCount();
+    waitForRelease = true;
     BattlePadLinks* links = Links();
-    if (links) links->ShowBanner(engine::Localization::Get("UI/Pad/GamepadEnabled"), 2.0f);
+    if (links)
+        links->ShowBanner(engine::Localization::Get(InputSession::keysDrive() ? "UI/Pad/KeyboardEnabled"
+                                                                              : "UI/Pad/GamepadEnabled"),
+                          2.0f);
     for (InputTracker* tracker : engine::World::Current().FindObjectsOfType<InputTracker>())
         tracker->inputMode = InputTracker::InputMode::GAMEPAD;
     if (links && links->SpecialCancelOpen()) links->PressSpecialCancel();
@@ -89,6 +103,7 @@ void GamepadInputManager::OnGamepadDisabled() {
     if (InputSelection* player = links ? links->CurrentPlayerSelection() : nullptr) {
         if (player->SelectionInProgress()) player->ClearSelection();
     }
+    if (FieldElement* tile = cursor.get()) FocusFrame::Hide(tile->gameObject());
     cursor.Reset();
 }
 
@@ -96,18 +111,30 @@ void GamepadInputManager::TurnBegins(InputSelection* player) {
     if (!player) return;
     player->ClearSelection();
     FieldElement* tile = player->PlayerTile();
+    if (FieldElement* old = cursor.get(); old && old != tile) FocusFrame::Hide(old->gameObject());
     cursor = tile;
     if (tile) {
         player->SeedSelection(tile);
         cameraZoomFocusPosition = LocatorPosition(tile);
+        ShowCursor();
     }
     player->SetSelectionInProgress(true);
 }
 
 void GamepadInputManager::SetCursor(FieldElement* tile) {
     if (!tile) return;
+    if (FieldElement* old = cursor.get(); old && old != tile) FocusFrame::Hide(old->gameObject());
     cursor = tile;
     cameraZoomFocusPosition = LocatorPosition(tile);
+    ShowCursor();
+}
+
+void GamepadInputManager::ShowCursor() {
+    FieldElement* tile = cursor.get();
+    if (!gamePadInputEnabled || !tile || PickerOpen() || CarouselOpen()) return;
+    if (FocusFrame::Target() == tile->gameObject()) return;
+    const GameField* board = GameField::instance();
+    FocusFrame::ShowOnBoard(tile->gameObject(), board ? float(board->FieldElementSize) : 1.0f);
 }
 
 bool GamepadInputManager::TakesCancelNow() const {
@@ -122,8 +149,12 @@ void GamepadInputManager::PollInput(InputTracker* tracker) {
     InputSelection* selection = tracker->selection();
     if (!selection) return;
     currentSelection = dynamic_cast<engine::Component*>(selection);
+    lastPollFrame = engine::Time::frameCount();
+    if (cameOnAtFrame == engine::Time::frameCount()) return;
+    // The picker and the carousel hand the frame back to the cursor when they close.
+    ShowCursor();
 
-    if (Down(ZQInput::GamePad_Puzzle_PowerSelect)) {
+    if (Down(ZQInput::GamePad_Puzzle_PowerSelect) || Down(ZQInput::Keyboard_Next)) {
         engine::Log::Info("powers");
         if (UIPowersSelectGamepad* carousel = UIPowersSelectGamepad::instance();
             carousel && !carousel->isActivated()) {
@@ -206,8 +237,46 @@ void GamepadInputManager::StickStep(InputSelection* selection) {
     BattlePadLinks* links = Links();
     if (PickerOpen() || CarouselOpen() || (links && links->MoveConfirmWaiting())) return;
 
-    const Position direction = Utilities::GetPositionFromAxisInput(
-        ZQInput::GetBoardHorizontal(), ZQInput::GetBoardVertical(), ZQPlayerPrefs::GetGamepadDirectionMode());
+    float horizontal = ZQInput::GetBoardHorizontal(), vertical = ZQInput::GetBoardVertical();
+    bool pushed = std::abs(horizontal) >= 0.5f || std::abs(vertical) >= 0.5f;
+    const bool chordWaiting = !freshPush && (chordHorizontal != 0.0f || chordVertical != 0.0f);
+    if (!pushed && chordWaiting) {
+        // A tap shorter than the wait for a second key is still a step.
+        horizontal = chordHorizontal;
+        vertical = chordVertical;
+        pushed = true;
+    }
+    if (!pushed) {
+        // Nothing pushed: the next push is read in the frame it comes, so a short tap of a key is not lost;
+        // the least wait still keeps a paused game from stepping.
+        pollTimer = 1e-6f;
+        waitForRelease = false;
+        freshPush = true;
+        return;
+    }
+    if (waitForRelease && !chordWaiting) return;
+    const bool byArrows = std::abs(engine::Input::GetAxisRaw(ZQInput::GamePad_Joystick_Horizontal)) < 0.5f &&
+                          std::abs(engine::Input::GetAxisRaw(ZQInput::GamePad_Joystick_Vertical)) < 0.5f &&
+                          engine::Input::GetAxisRaw(ZQInput::GamePad_DPad_Horizontal) == 0.0f &&
+                          engine::Input::GetAxisRaw(ZQInput::GamePad_DPad_Vertical) == 0.0f;
+    if (freshPush && byArrows) {
+        // A diagonal takes two arrow keys, which never go down in the same frame: wait for the second.
+        freshPush = false;
+        chordHorizontal = horizontal;
+        chordVertical = vertical;
+        pollTimer = KEY_CHORD_SECONDS;
+        return;
+    }
+    if (chordWaiting) {
+        // Keys of the chord let go before it was read still count.
+        if (std::abs(horizontal) < 0.5f) horizontal = chordHorizontal;
+        if (std::abs(vertical) < 0.5f) vertical = chordVertical;
+    }
+    freshPush = false;
+    chordHorizontal = chordVertical = 0.0f;
+
+    const Position direction =
+        BoardDirectionOfPush(horizontal, vertical, ZQPlayerPrefs::GetGamepadDirectionMode());
     if (direction == Position::CENTRE) return;
     engine::Log::Info("{}", engine::EnumName(direction));
     FieldElement* from = cursor.get();

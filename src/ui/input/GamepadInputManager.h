@@ -1,11 +1,14 @@
 // GamepadInputManager: the level's battle gamepad: switches every pointer tracker between mouse and gamepad
 // mode and, polled each frame by the active player's tracker, moves a cursor tile by tile with the stick to
 // build the player's path, and turns the pad's buttons into submitting, retracting, attacking through the
-// target picker, the power carousel, launching a power, Wait and inspecting. The arrow keys, Return and
-// Escape drive it the same way, so a level can be played with the keys alone.
+// target picker, the power carousel, launching a power, Wait and inspecting. The arrow keys, Return, Escape
+// and Tab drive it the same way, so a level can be played with the keys alone; a push goes the way it points
+// on the screen, and the focus frame shows the cursor tile.
 #pragma once
 
+#include <cstdint>
 #include "board/Enumerations.h"
+
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -20,6 +23,8 @@ class InputTracker;
 class GamepadInputManager : public engine::Component, public engine::SceneSingleton<GamepadInputManager> {
 public:
     static constexpr float POLL_INTERVAL = 0.15f;
+    // How long a first arrow key waits for a second one that makes a diagonal.
+    static constexpr float KEY_CHORD_SECONDS = 0.06f;
 
     // Gamepad mode is on; set in the template, then only by OnGamepadEnabled and OnGamepadDisabled.
     bool gamePadInputEnabled = false;
@@ -51,6 +56,8 @@ public:
     bool TakesCancelNow() const;
 
 private:
+    // Puts the focus frame on the cursor tile, unless the picker or the carousel holds the focus.
+    void ShowCursor();
     bool SubmitStep(InputTracker* tracker, InputSelection* selection);
     bool CancelStep(InputSelection* selection);
     void StickStep(InputSelection* selection);
@@ -59,6 +66,11 @@ private:
     engine::Ref<engine::Component> currentSelection;
     float pollTimer = 0.0f;
     bool modalAtFrameStart = false;
+    int64_t cameOnAtFrame = -1;
+    int64_t lastPollFrame = -1;
+    bool waitForRelease = false;  // the push that brought the mode on moves nothing
+    bool freshPush = true;        // the last poll found nothing pushed
+    float chordHorizontal = 0.0f, chordVertical = 0.0f;
 };
 
 }  // namespace game

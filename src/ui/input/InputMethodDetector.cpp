@@ -14,15 +14,22 @@
 namespace game {
 
 namespace {
-constexpr engine::KeyCode kArrows[] = {engine::KeyCode::LeftArrow, engine::KeyCode::RightArrow,
-                                       engine::KeyCode::UpArrow, engine::KeyCode::DownArrow};
+// The arrows and Tab move the focus; "," and "." switch characters and Page Up and Page Down switch tabs,
+// as the pad's D-pad and bumpers do.
+constexpr engine::KeyCode kPadRoadKeys[] = {
+    engine::KeyCode::LeftArrow, engine::KeyCode::RightArrow, engine::KeyCode::UpArrow, engine::KeyCode::DownArrow,
+    engine::KeyCode::Tab,       engine::KeyCode::Comma,      engine::KeyCode::Period,  engine::KeyCode::PageUp,
+    engine::KeyCode::PageDown};
 constexpr engine::PadAxis kSticks[] = {engine::PadAxis::LeftX, engine::PadAxis::LeftY,
                                        engine::PadAxis::RightX, engine::PadAxis::RightY};
 }  // namespace
 
-bool InputMethodDetector::DetectThisFrame(DetectedInput& out) {
+bool InputMethodDetector::DetectThisFrame(DetectedInput& out, bool* byKeys) {
     engine::InputSystem* input = engine::InputSystem::Current();
     if (!input) return false;
+    bool keys = false;
+    if (!byKeys) byKeys = &keys;
+    *byKeys = false;
     for (int b = 0; b < engine::kPadButtonCount; ++b)
         if (input->pad(static_cast<engine::PadButton>(b)).down) {
             out = DetectedInput::Pad;
@@ -33,7 +40,8 @@ bool InputMethodDetector::DetectThisFrame(DetectedInput& out) {
             out = DetectedInput::Pad;
             return true;
         }
-    for (engine::KeyCode key : kArrows)
+    *byKeys = true;
+    for (engine::KeyCode key : kPadRoadKeys)
         if (input->key(key).down) {
             out = DetectedInput::Pad;
             return true;
@@ -43,6 +51,7 @@ bool InputMethodDetector::DetectThisFrame(DetectedInput& out) {
                    input->scrollDelta().y != 0 || input->scrollDelta().x != 0;
     for (const engine::Touch& t : input->touches()) pointer |= t.phase == engine::TouchPhase::Began;
     if (pointer) {
+        *byKeys = false;
         out = DetectedInput::Pointer;
         return true;
     }
@@ -60,7 +69,10 @@ void InputMethodDetector::Start() {
 
 void InputMethodDetector::Update() {
     DetectedInput now;
-    if (!DetectThisFrame(now)) return;
+    bool byKeys = false;
+    if (!DetectThisFrame(now, &byKeys)) return;
+    // Before the mode switch, so that what the switch shows names the device in the player's hands.
+    if (now != DetectedInput::Pointer) InputSession::RecordKeysDrive(byKeys);
     const DetectedInput before = last;
     last = now;
     const GamepadInputManagerMap* map = GamepadInputManagerMap::instance();

@@ -1,7 +1,8 @@
 // InputMethodDetector: switches the whole game between pointer and gamepad play on the player's last real
-// input. A mouse or a touch means the pointer; a pad button, a stick pushed half way or an arrow key means
-// the pad (so the keyboard moves through menus the pad's way); other keys are the keyboard, which leaves the
-// mode as it is, so that Return and Escape keep working on whichever road the menus are on.
+// input. A mouse or a touch means the pointer; a pad button, a stick pushed half way, an arrow key or Tab
+// means the pad's road (so the keyboard moves through menus and over the board the pad's way, and its first
+// press shows where the focus is); other keys are the keyboard, which leaves the mode as it is, so that
+// Return and Escape keep working on whichever road the menus are on.
 #pragma once
 
 #include "engine/content/Enum.h"
@@ -28,8 +29,9 @@ public:
 
     // The kind of the last real input (the pointer until one comes).
     DetectedInput lastInput() const { return last; }
-    // What this frame's input says, or nothing when it says nothing.
-    static bool DetectThisFrame(DetectedInput& out);
+    // What this frame's input says, or nothing when it says nothing; `byKeys` tells whether the keyboard
+    // gave it.
+    static bool DetectThisFrame(DetectedInput& out, bool* byKeys = nullptr);
 
 private:
     DetectedInput last = DetectedInput::Pointer;

@@ -23,10 +23,16 @@ public:
     }
     static void InstallInputModeSink(InputModeSink s) { sink = s; }
 
+    // Whether the keyboard (the arrow keys, Tab, Return, Escape) or a pad gave the last input of the pad's
+    // road: hints that name buttons name the keys or the pad's buttons after it.
+    static bool keysDrive() { return keys; }
+    static void RecordKeysDrive(bool byKeys) { keys = byKeys; }
+
 private:
     static inline ConversationQuery conversation = nullptr;
     static inline InputModeSink sink = nullptr;
     static inline InputMode mode = InputMode::MOUSE_TOUCH;
+    static inline bool keys = false;
 };
 
 }  // namespace game

@@ -17,8 +17,12 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
 #include "save/ZQPlayerPrefs.h"
+#include "ui/input/BoardPush.h"
+#include "ui/input/FocusFrame.h"
 #include "ui/input/InputSelection.h"
+#include "ui/input/InputSession.h"
 #include "ui/input/ZQInput.h"
 #include "ui/screens/EaseHelper.h"
 
@@ -45,7 +49,7 @@ void UIGamePadCharacterPicker::Awake() {
     UITransition::Awake();
     RegisterInstance(this);
     targetList.clear();
-    // The board is seen at an angle: the stick turns one step anticlockwise on it.
+    // The stick goes the way it points on the screen, whatever angle the board is seen from.
     ZQPlayerPrefs::SetGamepadDirectionMode(GamepadDirectionMode::SCREEN);
     Show(attackRoot, false);
     Show(inspectRoot, false);
@@ -55,11 +59,46 @@ InputSelection* UIGamePadCharacterPicker::player() const {
     return dynamic_cast<InputSelection*>(playerSelection.get());
 }
 
-void UIGamePadCharacterPicker::Open(PickerMode mode) {
+void UIGamePadCharacterPicker::Open(PickerMode mode, PickerVerb verb) {
     Show(attackRoot, mode != PickerMode::VIEW_STATS);
     Show(inspectRoot, mode == PickerMode::VIEW_STATS);
     timer = OPEN_DELAY;
     pickerMode = mode;
+    promptVerb = verb;
+    prompt.clear();
+    ShowPrompt();
+}
+
+void UIGamePadCharacterPicker::ShowPrompt() {
+    const bool keys = InputSession::keysDrive();
+    if (prompt.empty() || keys != promptKeys) {
+        promptKeys = keys;
+        std::string term;
+        switch (pickerMode) {
+            case PickerMode::ATTACK:
+                term = "PadBattle/PickerAttackPrompt";
+                break;
+            case PickerMode::POWER_SELECT_CHARACTER:
+                term = promptVerb == PickerVerb::Attack ? "PadBattle/PickerAttackPrompt"
+                       : promptVerb == PickerVerb::Heal ? "PadBattle/PickerHealPrompt"
+                                                        : "PadBattle/PickerUsePrompt";
+                break;
+            case PickerMode::POWER_SELECT_FIELDELEMENT:
+                term = "PadBattle/PickerTilePrompt";
+                break;
+            case PickerMode::POWER_SELECT_FIELDELEMENT_FROMLIST:
+                term = "PadBattle/PickerTileListPrompt";
+                break;
+            case PickerMode::VIEW_STATS:
+                term = "PadBattle/PickerInspectPrompt";
+                break;
+        }
+        prompt = engine::Localization::Get(keys ? term + "Keys" : term);
+    }
+    // Set every frame: the prompt's own localised text fills it again whenever it is shown.
+    engine::SceneObject* root = (pickerMode == PickerMode::VIEW_STATS ? inspectRoot : attackRoot).get();
+    if (engine::Text* text = root ? root->GetComponentInChildren<engine::Text>() : nullptr)
+        text->SetText(prompt);
 }
 
 void UIGamePadCharacterPicker::ActivateForAttack(FieldElementObject* currentAvatar,
@@ -121,10 +160,11 @@ void UIGamePadCharacterPicker::ActivateForInspectInfo() {
 }
 
 void UIGamePadCharacterPicker::ActivateForPowerSelectUnit(UnitChosen chosen, FieldElementObject* powerOwner,
-                                                          const std::vector<PadTarget>& validTargets) {
+                                                          const std::vector<PadTarget>& validTargets,
+                                                          PickerVerb verb) {
     engine::Log::Warning("UIGamePadCharacterPicker - activate for power select unit");
     engine::Log::Warning("number of valid targets: {}", validTargets.size());
-    Open(PickerMode::POWER_SELECT_CHARACTER);
+    Open(PickerMode::POWER_SELECT_CHARACTER, verb);
     unitChosen = std::move(chosen);
     playerSelection.Reset();
     targetList.clear();
@@ -179,6 +219,8 @@ void UIGamePadCharacterPicker::DeactivateUI() {
 }
 
 void UIGamePadCharacterPicker::Deactivate() {
+    FocusFrame::Hide(framedTile.get());
+    framedTile.Reset();
     UITransition::Deactivate();
     Show(attackRoot, false);
     Show(inspectRoot, false);
@@ -186,6 +228,7 @@ void UIGamePadCharacterPicker::Deactivate() {
 
 void UIGamePadCharacterPicker::LateUpdate() {
     if (!isActivated()) return;
+    ShowPrompt();
     timer = std::max(0.0f, timer - static_cast<float>(engine::Time::unscaledDeltaTime()));
     if (timer > 0.0f) return;
 
@@ -247,7 +290,7 @@ void UIGamePadCharacterPicker::LateUpdate() {
 
 void UIGamePadCharacterPicker::StepFreeTile(float horizontal, float vertical) {
     const Position direction =
-        Utilities::GetPositionFromAxisInput(horizontal, vertical, ZQPlayerPrefs::GetGamepadDirectionMode());
+        BoardDirectionOfPush(horizontal, vertical, ZQPlayerPrefs::GetGamepadDirectionMode());
     if (direction == Position::CENTRE) return;
     timer = INPUT_INTERVAL;
     FieldElement* from = currentFieldElement.get();
@@ -338,6 +381,11 @@ engine::Vec2 UIGamePadCharacterPicker::indicatorPosition() const {
 }
 
 void UIGamePadCharacterPicker::MoveIndicatorToTile(FieldElement* tile, float duration) {
+    if (tile && isActivated()) {
+        framedTile = tile->gameObject();
+        const GameField* board = GameField::instance();
+        FocusFrame::ShowOnBoard(tile->gameObject(), board ? float(board->FieldElementSize) : 1.0f);
+    }
     engine::Vec2 end;
     if (!CanvasPointOf(tile, end)) return;
     moveGoal = end;

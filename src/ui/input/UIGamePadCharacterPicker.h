@@ -2,10 +2,11 @@
 // an indicator that glides over the board from target to target. It picks the enemy to attack with a
 // one-tile path, a character to inspect, the unit target of a power, a free tile step by step, or one tile
 // of a given list. Left and right step through the targets, "Submit" delivers the choice, "Cancel" closes
-// without one.
+// without one. The focus frame goes round the targeted tile.
 #pragma once
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "engine/content/Enum.h"
@@ -31,12 +32,15 @@ class InputSelection;
 namespace picker_detail {
 VQZ_ENUM(PickerMode, ATTACK = 0, POWER_SELECT_CHARACTER = 1, POWER_SELECT_FIELDELEMENT = 2,
          POWER_SELECT_FIELDELEMENT_FROMLIST = 3, VIEW_STATS = 4)
+// What Submit does to a power's unit, as its prompt says it.
+VQZ_ENUM(PickerVerb, Attack = 0, Heal = 1, Use = 2)
 }
 
 class UIGamePadCharacterPicker : public UITransition,
                                  public engine::SceneSingleton<UIGamePadCharacterPicker> {
 public:
     using PickerMode = picker_detail::PickerMode;
+    using PickerVerb = picker_detail::PickerVerb;
     using PickerArrivedAtTarget = engine::Event<FieldElement*>;
     using ElementClicked = engine::Event<FieldElement*>;
     // The unit a power picking one receives: the chosen character's avatar.
@@ -72,7 +76,8 @@ public:
     void ActivateForAttack(FieldElementObject* currentAvatar, InputSelection* player);
     void ActivateForInspectInfo();
     void ActivateForPowerSelectUnit(UnitChosen chosen, FieldElementObject* powerOwner,
-                                    const std::vector<PadTarget>& validTargets);
+                                    const std::vector<PadTarget>& validTargets,
+                                    PickerVerb verb = PickerVerb::Use);
     void ActivateForPowerSelectLocation(FieldElement* casterTile);
     void ActivateForPowerSelectLocationFromList(FieldElement* casterTile,
                                                 const std::vector<FieldElement*>& fieldElements);
@@ -91,9 +96,13 @@ public:
     // The indicator's place on its canvas and where its last move goes.
     engine::Vec2 indicatorPosition() const;
     engine::Vec2 indicatorGoal() const { return moveGoal; }
+    // The prompt shown under the picker now: it names the keys or the pad's buttons, whichever the player
+    // holds, and what Submit does.
+    const std::string& promptText() const { return prompt; }
 
 private:
-    void Open(PickerMode mode);
+    void Open(PickerMode mode, PickerVerb verb = PickerVerb::Attack);
+    void ShowPrompt();
     void AttackCurrentTarget();
     void PowerSelectTarget();
     void ShowStatsOnTarget();
@@ -113,6 +122,10 @@ private:
     float timer = 0.0f;
     int moveCount = 0;
     engine::Vec2 moveGoal;
+    PickerVerb promptVerb = PickerVerb::Attack;
+    bool promptKeys = false;
+    std::string prompt;
+    engine::Ref<engine::SceneObject> framedTile;
 };
 
 }  // namespace game

@@ -2,18 +2,26 @@
 #include "ui/input/UIMenuFocus.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/input/Input.h"
+#include "engine/ui/Dropdown.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
 #include "ui/input/ButtonNavigationHelper.h"
 #include "ui/input/CurrentUIIndicator.h"
+#include "ui/input/FocusFrame.h"
 #include "ui/input/GamepadInputManagerMap.h"
 #include "ui/input/KeyboardInputManager.h"
 #include "ui/input/UILongPressButtonSimpleAnim.h"
 #include "ui/input/ZQInput.h"
 #include "ui/screens/UIButtonSimple.h"
 #include "ui/screens/UITransition.h"
+#include "ui/screens/UITransitionSequence.h"
 
 namespace game {
 
@@ -21,8 +29,9 @@ namespace {
 // Links may form a ring of hidden elements; the walk past them gives up after this many steps.
 constexpr int kMaxHiddenSteps = 16;
 
+// Active and to be seen: an element faded out (or not faded in yet) holds no focus a player could see.
 engine::SceneObject* Shown(engine::SceneObject* o) {
-    return o && o->activeInHierarchy() ? o : nullptr;
+    return o && o->activeInHierarchy() && engine::CanvasGroup::AlphaOf(o) >= 0.5f ? o : nullptr;
 }
 }  // namespace
 
@@ -43,6 +52,7 @@ UIMenuFocus* UIMenuFocus::Top() {
 
 bool UIMenuFocus::IsOpen() const {
     if (screen.WasSet()) return screen && screen->isActivated();
+    if (sequence.WasSet()) return sequence && sequence->isRunning() && gameObject()->activeInHierarchy();
     return gameObject()->activeInHierarchy();
 }
 
@@ -54,18 +64,8 @@ bool UIMenuFocus::PadMode() const {
 void UIMenuFocus::Take() {
     Lose();
     holding = true;
+    takenAtFrame = engine::Time::frameCount();
     holders.emplace_back(this);
-    if (GamepadInputManagerMap* pad = GamepadInputManagerMap::instance()) {
-        pad->upEvent.Add(this, &UIMenuFocus::Up);
-        pad->downEvent.Add(this, &UIMenuFocus::Down);
-        pad->leftEvent.Add(this, &UIMenuFocus::Left);
-        pad->rightEvent.Add(this, &UIMenuFocus::Right);
-        pad->dPadUpEvent.Add(this, &UIMenuFocus::Up);
-        pad->dPadDownEvent.Add(this, &UIMenuFocus::Down);
-        pad->dPadLeftEvent.Add(this, &UIMenuFocus::Left);
-        pad->dPadRightEvent.Add(this, &UIMenuFocus::Right);
-        pad->cancelEvent.Add(this, &UIMenuFocus::PadCancel);
-    }
 }
 
 void UIMenuFocus::Lose() {
@@ -74,17 +74,6 @@ void UIMenuFocus::Lose() {
     holders.erase(
         std::remove_if(holders.begin(), holders.end(), [this](const auto& h) { return !h || h == this; }),
         holders.end());
-    if (GamepadInputManagerMap* pad = GamepadInputManagerMap::instance()) {
-        pad->upEvent.Remove(this, &UIMenuFocus::Up);
-        pad->downEvent.Remove(this, &UIMenuFocus::Down);
-        pad->leftEvent.Remove(this, &UIMenuFocus::Left);
-        pad->rightEvent.Remove(this, &UIMenuFocus::Right);
-        pad->dPadUpEvent.Remove(this, &UIMenuFocus::Up);
-        pad->dPadDownEvent.Remove(this, &UIMenuFocus::Down);
-        pad->dPadLeftEvent.Remove(this, &UIMenuFocus::Left);
-        pad->dPadRightEvent.Remove(this, &UIMenuFocus::Right);
-        pad->cancelEvent.Remove(this, &UIMenuFocus::PadCancel);
-    }
     Focus(nullptr);
 }
 
@@ -107,7 +96,7 @@ void UIMenuFocus::Move(Position direction) {
     engine::SceneObject* from = target.get();
     if (!from) {
         // The first push shows where the focus is instead of moving it.
-        Focus(Shown(firstSelected.get()));
+        Focus(First());
         return;
     }
     const bool sideways = direction == Position::CENTRE_LEFT || direction == Position::CENTRE_RIGHT;
@@ -120,22 +109,115 @@ void UIMenuFocus::Move(Position direction) {
         if (direction == Position::BOTTOM_CENTRE) cursor->DropdownDown();
         return;
     }
+    if (linkByPlace) {
+        if (engine::SceneObject* next = NearestToward(from, direction)) Focus(next);
+        return;
+    }
     // Hidden elements are stepped over in the same direction.
     engine::SceneObject* next = from;
     for (int steps = 0; steps < kMaxHiddenSteps; ++steps) {
         const ButtonNavigationHelper* links = next->GetComponent<ButtonNavigationHelper>();
         next = links ? links->GetButton(direction) : nullptr;
         if (!next || next == from) return;
-        if (next->activeInHierarchy()) {
+        if (Shown(next)) {
             Focus(next);
             return;
         }
     }
 }
 
-void UIMenuFocus::PadCancel() {
+void UIMenuFocus::Next() {
     if (!holding || Top() != this) return;
-    KeyboardInputManager::TriggerButton(cancelButton.get());
+    engine::SceneObject* from = target.get();
+    if (!from) {
+        Focus(First());
+        return;
+    }
+    if (linkByPlace) {
+        const std::vector<Placed> all = PlacedElements();
+        if (all.empty()) return;
+        size_t at = 0;
+        while (at < all.size() && all[at].object != from) ++at;
+        Focus(all[at < all.size() ? (at + 1) % all.size() : 0].object);
+        return;
+    }
+    Move(Position::BOTTOM_CENTRE);
+    if (target.get() == from) Move(Position::CENTRE_RIGHT);
+    // Past the last element the focus comes round to the first.
+    if (target.get() == from && Shown(firstSelected.get())) Focus(firstSelected.get());
+}
+
+engine::SceneObject* UIMenuFocus::First() const {
+    if (engine::SceneObject* first = Shown(firstSelected.get())) return first;
+    if (!linkByPlace) return nullptr;
+    const std::vector<Placed> all = PlacedElements();
+    return all.empty() ? nullptr : all.front().object;
+}
+
+std::vector<UIMenuFocus::Placed> UIMenuFocus::PlacedElements() const {
+    engine::SceneObject* root = elements ? elements.get() : gameObject();
+    std::vector<engine::SceneObject*> objects;
+    auto add = [&objects](engine::SceneObject* o) {
+        if (std::find(objects.begin(), objects.end(), o) == objects.end()) objects.push_back(o);
+    };
+    for (UIButtonSimple* b : root->GetComponentsInChildren<UIButtonSimple>(false))
+        if (b->enabled() && b->IsOnScreen()) add(b->gameObject());
+    for (engine::Toggle* t : root->GetComponentsInChildren<engine::Toggle>(false)) add(t->gameObject());
+    for (engine::Slider* s : root->GetComponentsInChildren<engine::Slider>(false)) add(s->gameObject());
+    for (engine::Dropdown* d : root->GetComponentsInChildren<engine::Dropdown>(false)) add(d->gameObject());
+    std::vector<Placed> out;
+    for (engine::SceneObject* o : objects) {
+        engine::Rect r;
+        if (FocusFrame::ScreenRectOf(o, r)) out.push_back({o, r.center().x, r.center().y});
+    }
+    // Rows a few pixels apart are one row.
+    std::stable_sort(out.begin(), out.end(), [](const Placed& a, const Placed& b) {
+        if (std::abs(a.y - b.y) > 8.0f) return a.y > b.y;
+        return a.x < b.x;
+    });
+    return out;
+}
+
+engine::SceneObject* UIMenuFocus::NearestToward(engine::SceneObject* from, Position direction) const {
+    const std::vector<Placed> all = PlacedElements();
+    auto self = std::find_if(all.begin(), all.end(), [from](const Placed& p) { return p.object == from; });
+    if (self == all.end()) return all.empty() ? nullptr : all.front().object;
+    engine::SceneObject* best = nullptr;
+    float bestScore = 0.0f;
+    for (const Placed& c : all) {
+        if (c.object == from) continue;
+        const float dx = c.x - self->x, dy = c.y - self->y;
+        float along = 0.0f, across = 0.0f;
+        switch (direction) {
+            case Position::TOP_CENTRE:
+                along = dy, across = dx;
+                break;
+            case Position::BOTTOM_CENTRE:
+                along = -dy, across = dx;
+                break;
+            case Position::CENTRE_LEFT:
+                along = -dx, across = dy;
+                break;
+            case Position::CENTRE_RIGHT:
+                along = dx, across = dy;
+                break;
+            default:
+                return nullptr;
+        }
+        if (along <= 4.0f) continue;
+        // Straight on first: what lies off to the side counts as twice as far.
+        const float score = along + 2.0f * std::abs(across);
+        if (!best || score < bestScore) {
+            best = c.object;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+bool UIMenuFocus::PadCancel() {
+    if (!holding || Top() != this) return false;
+    return KeyboardInputManager::TriggerButton(cancelButton.get());
 }
 
 void UIMenuFocus::Update() {
@@ -154,9 +236,9 @@ void UIMenuFocus::LateUpdate() {
         if (target) Focus(nullptr);
         return;
     }
-    if (target && !target->activeInHierarchy()) Focus(nullptr);
+    if (target && !Shown(target.get())) Focus(nullptr);
     // A first element not shown yet (a card's Continue before the card may be closed) is focused once shown.
-    if (!target) Focus(Shown(firstSelected.get()));
+    if (!target) Focus(First());
     if (!target) return;
 
     if (keyPressed) {
@@ -164,6 +246,11 @@ void UIMenuFocus::LateUpdate() {
         return;
     }
     if (!ZQInput::GetButtonDown_AnySubmit()) return;
+    // The press that opened this screen (on the screen below) is not a press on it too.
+    if (takenAtFrame == engine::Time::frameCount()) return;
+    // The press that brought the pad's road on only showed the focus.
+    if (const GamepadInputManagerMap* pad = GamepadInputManagerMap::instance(); pad && pad->JustCameOn())
+        return;
     CurrentUIIndicator* cursor = indicator.get();
     if (!cursor) return;
     if (auto* hold = dynamic_cast<UILongPressButtonSimpleAnim*>(cursor->currentButton.get())) {
@@ -175,7 +262,7 @@ void UIMenuFocus::LateUpdate() {
 }
 
 VQZ_COMPONENT(UIMenuFocus, engine::Component) {
-    VQZ_FIELDS(r, screen, indicator, firstSelected, cancelButton);
+    VQZ_FIELDS(r, screen, sequence, indicator, firstSelected, cancelButton, linkByPlace, elements);
 }
 
 }  // namespace game

@@ -6,10 +6,15 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/loc/Localization.h"
 #include "engine/ui/CanvasUpdate.h"
+#include "engine/ui/Text.h"
 #include "ui/input/BattlePadLinks.h"
+#include "ui/input/FocusFrame.h"
 #include "ui/input/GamepadInputManager.h"
 #include "ui/input/InputSelection.h"
+#include "ui/input/InputSession.h"
 #include "ui/input/ZQInput.h"
 #include "ui/screens/UIButtonSimpleAnim.h"
 
@@ -29,6 +34,7 @@ void UIPowersSelectGamepad::RestartPlayerPath(bool inProgress) {
 }
 
 void UIPowersSelectGamepad::Activate() {
+    openedAtFrame = engine::Time::frameCount();
     UITransition::Activate();
     RestartPlayerPath(false);
     engine::Log::Info("powers  activate");
@@ -36,12 +42,18 @@ void UIPowersSelectGamepad::Activate() {
 }
 
 void UIPowersSelectGamepad::Deactivate() {
+    if (index >= 0 && index < static_cast<int>(powerButtons.size()))
+        if (UIButtonSimpleAnim* button = powerButtons[index].get()) FocusFrame::Hide(button->gameObject());
     UITransition::Deactivate();
     RestartPlayerPath(true);
 }
 
 void UIPowersSelectGamepad::LateUpdate() {
     if (!isActivated()) return;
+    // Set every frame: the line's own localised text fills it again whenever it is shown.
+    if (engine::Text* line = prompt.get())
+        line->SetText(engine::Localization::Get(InputSession::keysDrive() ? "PadBattle/CarouselPromptKeys"
+                                                                          : "PadBattle/CarouselPrompt"));
     const float horizontal = ZQInput::GetBoardHorizontal();
     if (timeout > 0.0f) timeout -= static_cast<float>(engine::Time::deltaTime());
     if (horizontal < -0.5f) {
@@ -49,6 +61,12 @@ void UIPowersSelectGamepad::LateUpdate() {
         return;
     }
     if (horizontal > 0.5f) {
+        Next();
+        return;
+    }
+    // Tab, which opened the carousel, goes on to the next power.
+    if (engine::Input::GetButtonDown(ZQInput::Keyboard_Next) && openedAtFrame != engine::Time::frameCount()) {
+        timeout = 0.0f;
         Next();
         return;
     }
@@ -91,10 +109,11 @@ void UIPowersSelectGamepad::RefreshPosition() {
     if (!button) return;
     engine::CanvasUpdate::Run();  // the buttons where they are drawn now
     highlight->transform().SetPosition(button->transform().position());
+    FocusFrame::Show(button->gameObject());
 }
 
 VQZ_COMPONENT(UIPowersSelectGamepad, game::UITransition) {
-    VQZ_FIELDS(r, powerButtons, animRoot);
+    VQZ_FIELDS(r, powerButtons, animRoot, prompt);
 }
 
 }  // namespace game

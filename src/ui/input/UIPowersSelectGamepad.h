@@ -10,6 +10,7 @@
 #include "ui/screens/UITransition.h"
 
 namespace engine {
+class Text;
 class SceneObject;
 }
 
@@ -25,6 +26,8 @@ public:
     std::vector<engine::Ref<UIButtonSimpleAnim>> powerButtons;
     // The highlight placed on the current button.
     engine::Ref<engine::SceneObject> animRoot;
+    // The line that names the keys or the pad's buttons, whichever the player holds.
+    engine::Ref<engine::Text> prompt;
 
     static UIPowersSelectGamepad* instance() {
         return engine::SceneSingleton<UIPowersSelectGamepad>::instance();
@@ -51,6 +54,7 @@ private:
 
     int index = 0;
     float timeout = 0.0f;
+    int64_t openedAtFrame = -1;  // the Tab that opened it moves nothing
 };
 
 }  // namespace game

@@ -43,17 +43,19 @@ bool ZQInput::GetButtonDown_AnyCancel() {
 }
 
 namespace {
-float BoardAxis(const char* stick, const char* pad) {
+float BoardAxis(const char* stick, const char* pad, const char* arrows) {
     const float value = engine::Input::GetAxisRaw(stick);
-    return std::abs(value) >= 0.5f ? value : engine::Input::GetAxisRaw(pad);
+    if (std::abs(value) >= 0.5f) return value;
+    const float dPad = engine::Input::GetAxisRaw(pad);
+    return dPad != 0.0f ? dPad : engine::Input::GetAxisRaw(arrows);
 }
 }  // namespace
 
 float ZQInput::GetBoardHorizontal() {
-    return BoardAxis(GamePad_Joystick_Horizontal, GamePad_DPad_Horizontal);
+    return BoardAxis(GamePad_Joystick_Horizontal, GamePad_DPad_Horizontal, Keyboard_Arrows_Horizontal);
 }
 float ZQInput::GetBoardVertical() {
-    return BoardAxis(GamePad_Joystick_Vertical, GamePad_DPad_Vertical);
+    return BoardAxis(GamePad_Joystick_Vertical, GamePad_DPad_Vertical, Keyboard_Arrows_Vertical);
 }
 
 }  // namespace game

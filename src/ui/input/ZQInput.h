@@ -1,5 +1,5 @@
 // ZQInput: the names of every named input the game reads, the two menu buttons "Submit" and "Cancel", and
-// the board's direction input (the stick, else the D-pad and the arrow keys).
+// the board's direction input (the stick, else the D-pad, else the arrow keys).
 #pragma once
 
 namespace game {
@@ -19,6 +19,11 @@ public:
     static constexpr const char* Keyboard_JusticePower = "Justice Power";
     static constexpr const char* Keyboard_Horizontal = "Horizontal";
     static constexpr const char* Keyboard_Vertical = "Vertical";
+    // The arrow keys alone: the keyboard's road through menus and the board, beside the pad's stick.
+    static constexpr const char* Keyboard_Arrows_Horizontal = "Arrows Horizontal";
+    static constexpr const char* Keyboard_Arrows_Vertical = "Arrows Vertical";
+    // Tab: the focus forward on menus, the power carousel on the board.
+    static constexpr const char* Keyboard_Next = "Next";
     static constexpr const char* GamePad_Joystick_Horizontal = "Joystick Horizontal";
     static constexpr const char* GamePad_Joystick_Vertical = "Joystick Vertical";
     static constexpr const char* GamePad_DPad_Horizontal = "DPad Horizontal";
@@ -48,7 +53,7 @@ public:
     static bool GetButtonDown_AnySubmit();
     static bool GetButton_AnySubmit();
     static bool GetButtonDown_AnyCancel();
-    // The stick when it is pushed half way, else the D-pad and the arrow keys (-1, 0 or 1).
+    // The stick when it is pushed half way, else the D-pad, else the arrow keys (-1, 0 or 1).
     static float GetBoardHorizontal();
     static float GetBoardVertical();
 };

@@ -117,9 +117,12 @@ TEST_F(TitleScreenTest, TheDifficultyIsAskedOncePerSaveAndAnswersThePadAndTheKey
     UIDifficulty* dialog = UIDifficulty::instance();
     GamepadInputManagerMap* pad = GamepadInputManagerMap::instance();
     ASSERT_TRUE(pad);
-    pad->dPadRightEvent.Invoke();
+    // Easy stands on the left, Normal on the right: the D-pad and the stick choose the one they point at.
+    pad->dPadLeftEvent.Invoke();
     EXPECT_EQ(SaveControl::instance()->GetDifficulty(), SaveControl::Difficulty::Easy);
     pad->leftEvent.Invoke();
+    EXPECT_EQ(SaveControl::instance()->GetDifficulty(), SaveControl::Difficulty::Easy);
+    pad->rightEvent.Invoke();
     EXPECT_EQ(SaveControl::instance()->GetDifficulty(), SaveControl::Difficulty::Normal);
     pad->submitEvent.Invoke();
     EXPECT_FALSE(dialog->isActivated());

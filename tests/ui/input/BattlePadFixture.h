@@ -70,6 +70,9 @@ class BattlePadFixture : public PlayerInputFixture {
 protected:
     void SetUp() override {
         PlayerInputFixture::SetUp();
+        // The board seen from above, turned by 45 degrees: up on the screen is the board's top left, so a
+        // push turns one step anticlockwise on it.
+        camera->transform().SetRotation(engine::Quat::Euler(90, -45, 0));
         engine::TemplateBuilder env("Environment");
         auto* pool = env.AddChild(env.root(), "Markers")->AddComponent<game::TriggerPool>();
         pool->triggerResourcePath = "Prefabs/Markers/TargetIndicator";

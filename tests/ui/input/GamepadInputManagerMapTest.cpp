@@ -1,5 +1,6 @@
 // The menu gamepad manager: the stick and D-pad repeat every quarter second of real time, a conversation
-// keeps only A and B, the buttons mark the frame as the pad's, and menus always read the stick as pushed.
+// keeps only A and B, the buttons mark the frame as the pad's, menus always read the stick as pushed, and
+// the keyboard drives the same notifications on the pad's road.
 #include "ui/input/GamepadInputManagerMap.h"
 
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include "dialogue/DialogueController2.h"
 #include "save/ZQPlayerPrefs.h"
 #include "ui/input/InputFixture.h"
+#include "ui/input/InputMethodDetector.h"
 
 using engine::PadAxis;
 using engine::PadButton;
@@ -23,9 +25,6 @@ protected:
     void SetUp() override {
         InputFixture::SetUp();
         pad->OnGamepadEnabled();
-        auto count = [this](game::GamepadInputManagerMap::GamePadInput& e, const char* name) {
-            e.Add([this, name] { seen.emplace_back(name, static_cast<long>(engine::Time::frameCount())); });
-        };
         count(pad->upEvent, "up");
         count(pad->downEvent, "down");
         count(pad->leftEvent, "left");
@@ -53,6 +52,10 @@ protected:
         return -1;
     }
     int Count(const std::string& name) const { return static_cast<int>(FramesOf(name).size()); }
+
+    void count(game::GamepadInputManagerMap::GamePadInput& e, const char* name) {
+        e.Add([this, name] { seen.emplace_back(name, static_cast<long>(engine::Time::frameCount())); });
+    }
 
     std::vector<std::pair<std::string, long>> seen;
 };
@@ -128,21 +131,67 @@ TEST_F(GamepadInputManagerMapTest, MenusReadTheStickAsPushedWhateverTheBoardsDir
     game::ZQPlayerPrefs::SetGamepadDirectionMode(GamepadDirectionMode::RELATIVE);
 }
 
-TEST_F(GamepadInputManagerMapTest, TheArrowKeysAreTheDPadAndNothingIsReadWithGamepadModeOff) {
+TEST_F(GamepadInputManagerMapTest, OnThePadsRoadTheKeysAreTheStickAndItsButtonsAndEscapeBacksOutOnEither) {
+    count(pad->dPadRightEvent, "dRight");
     Press(engine::KeyCode::UpArrow);
-    EXPECT_EQ(Count("dUp"), 1);
+    Step(20);
+    Press(engine::KeyCode::Return);
+    Press(engine::KeyCode::Escape);
+    Press(engine::KeyCode::Tab);  // no screen's "next": forward is down
+    EXPECT_EQ(Count("up"), 1) << "an arrow moves as the stick does";
+    EXPECT_EQ(Count("dUp"), 0) << "the arrows are not the D-pad, which a screen may keep for itself";
+    EXPECT_EQ(Count("submit"), 1);
+    EXPECT_EQ(Count("cancel"), 1);
+    EXPECT_EQ(Count("down"), 1);
+    // A D-pad direction some screen listens to is its own; one nobody takes moves as the stick.
+    seen.clear();
+    PadTap(PadButton::DPadRight);
+    Step(20);
+    PadTap(PadButton::DPadDown);
+    EXPECT_EQ(Count("dRight"), 1);
+    EXPECT_EQ(Count("dDown"), 1);
+    EXPECT_EQ(Count("down"), 0);
+    pad->dPadDownEvent.Clear();
+    Step(20);
+    PadTap(PadButton::DPadDown);
+    EXPECT_EQ(Count("down"), 1);
+
     pad->OnGamepadDisabled();
     Step(20);
     seen.clear();
     Press(engine::KeyCode::UpArrow);
+    Press(engine::KeyCode::Return);
     PadTap(PadButton::A);
     ScriptedInput::PadAxisValue(PadAxis::LeftY, 1.0f);
     Step(2);
-    EXPECT_TRUE(seen.empty());
+    EXPECT_TRUE(seen.empty()) << "the pointer's road reads no pad and no arrows";
+    Press(engine::KeyCode::Escape);
+    EXPECT_EQ(Count("cancel"), 1) << "Escape still backs out";
     pad->ClearEvents();
     pad->OnGamepadEnabled();
+    seen.clear();
     Step(20);
     EXPECT_TRUE(seen.empty()) << "ClearEvents removed every handler";
+}
+
+TEST_F(GamepadInputManagerMapTest, ThePressThatBringsThePadsRoadOnOnlyShowsTheFocus) {
+    // The detector switches the road on in the frame of the press, before the manager reads it.
+    input->AddComponent<game::InputMethodDetector>();
+    Step();
+    ASSERT_FALSE(pad->gamepadInputEnabled);
+    seen.clear();
+    ScriptedInput::KeyDown(engine::KeyCode::DownArrow);
+    ScriptedInput::PadDown(PadButton::A);
+    Step();
+    ASSERT_TRUE(pad->gamepadInputEnabled);
+    EXPECT_TRUE(seen.empty());
+    EXPECT_TRUE(pad->justDidInput()) << "the pad's A is still the pad's, not the keyboard's";
+    Step(15);
+    EXPECT_EQ(Count("down"), 0);
+    Step(2);
+    EXPECT_EQ(Count("down"), 1) << "held, the push repeats once a quarter second has gone";
+    ScriptedInput::KeyUp(engine::KeyCode::DownArrow);
+    ScriptedInput::PadUp(PadButton::A);
 }
 
 }  // namespace

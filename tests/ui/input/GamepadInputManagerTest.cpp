@@ -71,8 +71,8 @@ TEST_F(GamepadInputManagerTest, TheStickStepsEveryFifteenHundredthsOfGameTimeAnd
     Step(60);
     EXPECT_EQ(Path().size(), 4u) << "no step while the game is paused";
     engine::Time::SetTimeScale(1.0f);
-    Step(12);
-    EXPECT_EQ(End(), Tile(2, 2)) << "back along the path: the cursor cuts it";
+    Step(5);
+    EXPECT_EQ(End(), Tile(2, 2)) << "back along the path, at once: the cursor cuts it";
 
     // Locked (the line powers' arrows hold the stick), the board's pad reads nothing.
     Stick(0, 0);
