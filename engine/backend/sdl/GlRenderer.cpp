@@ -117,7 +117,7 @@ void MakeTarget(GlTarget& t, int w, int h) {
 // which the fog colour given as black does in the same arithmetic (see `fogBlack`).
 // Lightmaps and the key light's shadows only light a lit item; height fog needs the fog on.
 struct SceneFeatures {
-    bool lightmap = false, shadows = false, heightFog = false;
+    bool lightmap = false, shadows = false, heightFog = false, flatten = false;
 };
 uint32_t SceneKey(bool lit, bool textured, bool ambientFlat, int fogMode, int dirs, int points,
                   SceneFeatures features = {}) {
@@ -126,7 +126,8 @@ uint32_t SceneKey(bool lit, bool textured, bool ambientFlat, int fogMode, int di
     if (fogMode == 0) features.heightFog = false;
     return uint32_t(lit) | uint32_t(textured) << 1 | uint32_t(ambientFlat) << 3 | uint32_t(fogMode & 3) << 4 |
            uint32_t(dirs & 7) << 6 | uint32_t(points & 15) << 9 | uint32_t(features.lightmap) << 13 |
-           uint32_t(features.shadows) << 14 | uint32_t(features.heightFog) << 15;
+           uint32_t(features.shadows) << 14 | uint32_t(features.heightFog) << 15 |
+           uint32_t(features.flatten) << 16;
 }
 
 // The point light slots of the variant that draws an item reached by `lights` point lights: 0, 2, 4 or 8.
@@ -174,7 +175,7 @@ struct GlRenderer::Impl {
         struct {
             GLint model, view, proj, normalMat, st, tex, color, emission, sky, equator, ground, dirDir,
                 dirColor, pointPos, pointColor, pointRange, fogColor, fogParams, lightmap, lightmapST,
-                shadowMap, shadowVP, shadowStrength, heightFog, lightmapPlanar;
+                shadowMap, shadowVP, shadowStrength, heightFog, lightmapPlanar, flatten;
         } u{};
         uint64_t cameraDraw = 0;   // the camera drawing whose uniforms it holds
         uint32_t pointMask = ~0u;  // which of that camera's point lights its light arrays hold
@@ -531,6 +532,10 @@ void GlRenderer::Impl::DrawCamera(World& world, RenderSystem& rs, Camera& cam, s
         glActiveTexture(GL_TEXTURE0);
     }
     const HeightFog* heightFog = cam.drawsMask ? nullptr : HeightFog::ActiveOn(cam);
+    // Drop shadows fall along the key light, or the first directional one, else straight down.
+    Vec3 flattenDir{0, -1, 0};
+    if (dirs > 0) flattenDir = Vec3{dirDir[0], dirDir[1], dirDir[2]}.normalized();
+    if (flattenDir.y > -0.2f) flattenDir = {0, -1, 0};
     // The point lights that reach each lit item: a fragment beyond a light's range gets exactly nothing
     // from it, so a variant with only the others draws the same pixels for less. Most of a board lies
     // beyond a torch's reach, and still items are merged only with others that the same lights reach.
@@ -628,8 +633,9 @@ void GlRenderer::Impl::DrawCamera(World& world, RenderSystem& rs, Camera& cam, s
         const bool lit = !cam.drawsMask && m.shader == ShaderKind::Lit;
         const bool additive = !cam.drawsMask && m.shader == ShaderKind::Additive;
         const uint32_t pointMask = !lit ? 0u : pointMasks.empty() ? allPoints : pointMasks[index];
+        const bool flat = !cam.drawsMask && m.shader == ShaderKind::DropShadow;
         const SceneFeatures features{lit && it.lightmap, lit && shadows && it.receiveShadows,
-                                     heightFog != nullptr};
+                                     heightFog != nullptr, flat};
         const uint32_t variant = SceneKey(lit, tex != nullptr, ambientFlat, fogMode, dirs,
                                           PointSlots(std::popcount(pointMask)), features);
         if (variant != lastKey) {
@@ -667,6 +673,14 @@ void GlRenderer::Impl::DrawCamera(World& world, RenderSystem& rs, Camera& cam, s
         } else if (&m != lastMaterial) {
             lastMaterial = &m;
             Color c = m.GetColor("_Color") * m.GetColor("_TintColor");
+            if (m.shader == ShaderKind::DropShadow) {
+                // The shared shadow colour, which a scenery sets, at the material's own opacity.
+                if (m.HasColor("_ShadowColor")) {
+                    const Color shade = m.GetColor("_ShadowColor");
+                    c = {shade.r, shade.g, shade.b, c.a};
+                }
+                glUniform4f(u.flatten, flattenDir.x, flattenDir.y, flattenDir.z, m.GetFloat("_ShadowPlane"));
+            }
             if (m.HasColor("_AddColor")) {
                 const Color add = m.GetColor("_AddColor");
                 c = {c.r + add.r, c.g + add.g, c.b + add.b, c.a};
@@ -678,6 +692,7 @@ void GlRenderer::Impl::DrawCamera(World& world, RenderSystem& rs, Camera& cam, s
             glUniform4f(u.st, sc.x, sc.y, of.x, of.y);
             switch (m.shader) {
                 case ShaderKind::Transparent:
+                case ShaderKind::DropShadow:
                     glEnable(GL_BLEND);
                     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
                     glDepthMask(GL_FALSE);
@@ -789,9 +804,9 @@ GlRenderer::Impl::SceneProgram& GlRenderer::Impl::SceneProgramFor(uint32_t key) 
     const std::string defines = fmt::format(
         "#version 330 core\n#define LIT {}\n#define TEXTURED {}\n#define AMBIENT_FLAT {}\n"
         "#define FOG_MODE {}\n#define DIR_COUNT {}\n#define POINT_COUNT {}\n#define LIGHTMAP {}\n"
-        "#define SHADOWS {}\n#define HEIGHT_FOG {}\n",
+        "#define SHADOWS {}\n#define HEIGHT_FOG {}\n#define FLATTEN {}\n",
         key & 1, key >> 1 & 1, key >> 3 & 1, key >> 4 & 3, key >> 6 & 7, key >> 9 & 15, key >> 13 & 1,
-        key >> 14 & 1, key >> 15 & 1);
+        key >> 14 & 1, key >> 15 & 1, key >> 16 & 1);
     const std::string vertex = defines + gl::kSceneVertexBody, fragment = defines + gl::kSceneFragmentBody;
     p.id = Link(vertex.c_str(), fragment.c_str());
     // A failed build stays in the table with no program, so it is reported once and its items left out.
@@ -805,7 +820,7 @@ GlRenderer::Impl::SceneProgram& GlRenderer::Impl::SceneProgramFor(uint32_t key) 
         L("uMainTex"),       L("uColor"),     L("uEmission"),       L("uAmbientSky"),  L("uAmbientEquator"),
         L("uAmbientGround"), L("uDirDir[0]"), L("uDirColor[0]"),    L("uPointPos[0]"), L("uPointColor[0]"),
         L("uPointRange[0]"), L("uFogColor"),  L("uFogParams"),      L("uLightmap"),    L("uLightmapST"),
-        L("uShadowMap"),     L("uShadowVP"),  L("uShadowStrength"), L("uHeightFog"),   L("uLightmapPlanar")};
+        L("uShadowMap"),     L("uShadowVP"),  L("uShadowStrength"), L("uHeightFog"),   L("uLightmapPlanar"), L("uFlatten")};
     return p;
 }
 

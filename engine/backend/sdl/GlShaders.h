@@ -6,7 +6,7 @@ namespace engine::gl {
 // The scene's vertex program, after "#version 330 core" and the same defines as the fragment program's
 // variant: the lightmap's coordinates and the key light's shadow coordinates are passed on only where the
 // variant reads them. A mesh without lightmap coordinates of its own is baked from above: its world x and
-// z, scaled and moved as a renderer's coordinates are.
+// z, scaled and moved as a renderer's coordinates are. FLATTEN presses the mesh onto a plane (drop shadows).
 inline constexpr const char* kSceneVertexBody = R"(
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -32,8 +32,16 @@ out vec2 vUV2;
 uniform mat4 uShadowVP;
 out vec4 vShadow;
 #endif
+#if FLATTEN
+uniform vec4 uFlatten;
+#endif
 void main() {
     vec4 w = uModel * vec4(aPos, 1.0);
+#if FLATTEN
+    // Along the light (xyz, pointing down) onto the plane at height w: a drop shadow lies flat on the board.
+    w.xyz += uFlatten.xyz * ((w.y - uFlatten.w) / max(-uFlatten.y, 0.2));
+    w.y = uFlatten.w;
+#endif
     vWorld = w.xyz;
     vNormal = uNormalMat * aNormal;
     vUV = aUV * uMainTexST.xy + uMainTexST.zw;
