@@ -231,6 +231,17 @@ def animations():
                             "position": [[0, 0, 0.3, 0], [0.5, 0, 1.1, 0], [1, 0, 0.3, 0]]}}},
     ], [{"name": "Still"},
         {"name": "Charge", "transitions": [{"to": 0, "hasExitTime": True, "exitTime": 1, "duration": 0}]}], "Still")
+    # The reactor hall's bay field: live until the first charge draws its power, then it sputters and dies.
+    controller("Animations/ReactorBarrier.json", [
+        {"name": "Live", "length": 1, "loop": True},
+        {"name": "PowerDown", "length": 1.2,
+         "events": [{"time": 0.1, "function": "FirstStageTurnedOff"}, {"time": 0.85, "function": "TurnedOff"}]},
+    ], [{"name": "Live"},
+        {"name": "PowerDown", "transitions": [{"to": 0, "hasExitTime": True, "exitTime": 1, "duration": 0}]}], "Live")
+    # The reactor hall's coolant vent: its steam is cut off at the hall's ceiling from the start.
+    controller("Animations/VentCutoff.json", [
+        {"name": "CutOff", "length": 0.2, "events": [{"time": 0.5, "function": "Activate", "float": 1.8}]},
+    ], [{"name": "CutOff"}], "CutOff")
     # A fan turning for ever; the cockpit's fans start it at their own moments.
     controller("Animations/CockpitFan.json", [
         {"name": "Spin", "length": 1, "loop": True,
@@ -351,7 +362,22 @@ def reactor_hall():
             children=[obj("Ring", mesh("Cylinder", [mat("Lit", [0.55, 0.6, 0.7, 1])]), scale=[0.9, 0.04, 0.9])],
             position=[-0.5, 0.6, 5.6]),
         obj("Hum", [comp("TargetPlaySFX", activateSFX=["PowerCore_Machinery"], volumeScalar=0.6)]),
+        obj("BayField", [comp("Animator", controller={"asset": "Animations/ReactorBarrier"}),
+                         comp("TargetAnimator", animationName="PowerDown", rendersOffOnComplete=False,
+                              rendersOffOnAwake=False),
+                         comp("ElectricBarrier", firstStageFX=ref("BayFieldSputter", "TriggerStandard"),
+                              barrierObject=ref("Reactor/BayField/Field"))],
+            children=[obj("Field", mesh("Cube", [mat("Additive", [0.35, 0.7, 1, 0.6])], shadows=False) + [
+                comp("TargetLoopColor", time=0.4, gradient=gradient((0, [0.3, 0.6, 1, 1]), (0.5, [0.6, 0.9, 1, 1]),
+                                                                    (1, [0.3, 0.6, 1, 1])))],
+                scale=[1.6, 2.0, 0.04])],
+            position=[3.0, 1.0, 5.4]),
     ]))
+    put_child(look, obj("BayFieldSputter", [comp("TriggerStandard")], children=[
+        obj("Pulse", [comp("TargetTimer", timeOn=0.3)], children=[
+            obj("Glow", mesh("Sphere", [mat("Additive", [0.6, 0.9, 1, 0.9])], shadows=False) +
+                [comp("TargetScale", setStartScale=True, startScale=[0.1, 0.1, 0.1], goalScale=[0.9, 0.9, 0.9],
+                      toggleRenders=True)], position=[3.0, 1.0, 5.4])])]))
     put_child(look, obj("ChargeFlash", [comp("TriggerStandard")], children=[
         obj("Flash", [comp("TargetFlashFX", colorBehaviour="Add", time=0.4,
                            colorGradient=gradient((0, [0.8, 0.95, 1, 0.5]), (1, [0.8, 0.95, 1, 0])))]),
@@ -376,6 +402,16 @@ def reactor_hall():
             comp("BobUpAndDown", bobAnimation=curve((0, 0), (1, 0.25), (2, 0)), startAtRandomTime=True),
             comp("OffsetUVFromWorldPosition", worldPositionScale=0.8)],
             position=[5.4, 0.4, 1.0], scale=[0.3, 0.6, 0.3]),
+        obj("CoolantVent", [comp("ParticleSystem", duration=2, looping=True, playOnAwake=True,
+                                 startLifetime=[1.5, 2.5], startSpeed=[0.8, 1.4], startSize=[0.2, 0.4],
+                                 startColor=[0.75, 0.85, 0.95, 0.35], maxParticles=60, rateOverTime=20,
+                                 shape="Cone", shapeRadius=0.2, colorOverLifetimeEnd=[0.75, 0.85, 0.95, 0],
+                                 randomSeed=11),
+                            comp("StopParticlesAfterDistance"),
+                            comp("AudioSource", soundGroup="PowerCore_Machinery", volume=0.3, spatialBlend=1,
+                                 playOnAwake=True),
+                            comp("Animator", controller={"asset": "Animations/VentCutoff"})],
+            position=[5.4, 0.2, 3.6], rotation=[-90, 0, 0]),
         obj("PipeRun", mesh("Cylinder", [mat("Lit", [0.32, 0.3, 0.3, 1])]) + [comp("OffsetOnAwake", offset=[0, 0, 0.4])],
             position=[-5.6, 0.6, -1.0], rotation=[90, 0, 0], scale=[0.25, 2.5, 0.25]),
     ]))
@@ -469,7 +505,9 @@ def train_cockpit():
             obj("Floor", [comp("MeshFilter", mesh={"asset": "Meshes/Scenery/CockpitFloor"}),
                           comp("MeshRenderer", materials=[mat("Lit", [0.42, 0.4, 0.38, 1])])],
                 position=[0, 1.0, 5.2], scale=[6, 1, 2.2]),
-            obj("Windscreen", mesh("Cube", [mat("Transparent", [0.5, 0.75, 0.9, 0.25])], shadows=False),
+            # The glass is drawn after the cockpit's other blended pieces, which stand behind it.
+            obj("Windscreen", mesh("Cube", [mat("Transparent", [0.5, 0.75, 0.9, 0.25])], shadows=False) + [
+                comp("SortLayerSetter", SortLayerName="Default", SortLayerOrder=10)],
                 position=[0, 2.0, 6.3], scale=[6, 2.0, 0.05]),
             obj("Console", mesh("Cube", [mat("Lit", [0.22, 0.24, 0.28, 1])]), position=[0, 1.35, 5.9],
                 scale=[3.6, 0.7, 0.5]),
@@ -772,38 +810,34 @@ def credits():
     save(path, scene)
 
 
-def insert_once(text, marker, anchor, insertion, start=0):
-    """`text` with `insertion` put right after the first `anchor` found from `start`, unless `marker` is in it."""
-    if marker in text:
-        return text
-    at = text.index(anchor, start) + len(anchor)
-    return text[:at] + insertion + text[at:]
+def find_named(node, name):
+    """The first object of that name at or under `node` (depth first), or None."""
+    if node.get("name") == name:
+        return node
+    for c in node.get("children", []):
+        found = find_named(c, name)
+        if found is not None:
+            return found
+    return None
 
 
 @step
 def title_screen():
     """The title: its own mouse cursor; on a phone the quit button moves off screen and, on a notched
-    display, the settings button moves clear of the notch; the push-service id is held by its services.
-    The scene file is written by hand in places, so these go in as text."""
-    f = DATA / "Scenes/Start.json"
-    s = f.read_text()
-    title = s.index('   "name": "Title",')
-    s = insert_once(s, '"CursorSetter"', '   "components": [\n',
-                    '    {"type": "CursorSetter", "fields": {"CursorTexture": {"asset": "Textures/UI/Cursor"}, '
-                    '"CursorHotSpot": [1, 1]}},\n', title)
-    exit_at = s.index('         "name": "Exit",')
-    s = insert_once(s, '"MoveOffscreenOnMobile"', '         "components": [\n',
-                    '          {"type": "MoveOffscreenOnMobile", "fields": {"offScreenLocalPos": [-4000, -4000, 0]}},\n',
-                    exit_at)
-    settings = s.index('         "name": "Settings",', s.index('       "name": "MobileButtons",'))
-    s = insert_once(s, '"AlternatePositioniPhoneX"', '         "components": [\n',
-                    '          {"type": "AlternatePositioniPhoneX", "fields": {"doWhen": "START", "targetAlternatePos": '
-                    '{"ref": "Title/UI/MobileButtons/Settings/NotchPlace#RectTransform"}}},\n', settings)
-    s = insert_once(s, '"NotchPlace"', '         "children": [\n',
-                    '          {"name": "NotchPlace", "components": [{"type": "RectTransform", "fields": '
-                    '{"anchoredPosition": [0, -60], "sizeDelta": [10, 10]}}]},\n', settings)
-    s = insert_once(s, '"OneSignalInit"', '{"name": "ServiceButtons", ', '"components": [{"type": "OneSignalInit"}], ')
-    f.write_text(s)
+    display, the settings button moves clear of the notch; the push-service id is held by its services."""
+    scene = load("Scenes/Start.json")
+    roots = {o["name"]: o for o in scene["objects"]}
+    title = roots["Title"]
+    cursor = comp("CursorSetter", CursorTexture={"asset": "Textures/UI/Cursor"}, CursorHotSpot=[1, 1])
+    title["components"] = [c for c in title["components"] if c["type"] != "CursorSetter"]
+    title["components"].insert(0, cursor)
+    put_component(find_named(title, "Exit"), comp("MoveOffscreenOnMobile", offScreenLocalPos=[-4000, -4000, 0]))
+    settings = find_named(find_named(title, "MobileButtons"), "Settings")
+    put_component(settings, comp("AlternatePositioniPhoneX", doWhen="START", targetAlternatePos=ref(
+        "Title/UI/MobileButtons/Settings/NotchPlace", "RectTransform")))
+    put_child(settings, obj("NotchPlace", [comp("RectTransform", anchoredPosition=[0, -60], sizeDelta=[10, 10])]))
+    put_component(roots["ServiceButtons"], comp("OneSignalInit"))
+    save("Scenes/Start.json", scene)
 
 
 def edit_text(path, marker, insert_after, text):

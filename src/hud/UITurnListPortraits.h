@@ -82,6 +82,10 @@ public:
     // Each hero has a colour of its own; every enemy shares one.
     static engine::Color PortraitColour(const CharacterStateControl* character);
     static engine::Color GenericColour() { return {0.32f, 0.32f, 0.36f, 0.85f}; }
+    // Shows a character's face (a sprite resource, loaded when first shown) in an image, or the character's
+    // colour where it names none.
+    static void ShowPortrait(engine::Image* image, const CharacterStateControl* character,
+                             const std::string& picture);
     // The character's translated name, quietly its key when it has no translation.
     static std::string DisplayName(const CharacterStateControl* character);
 

@@ -7,11 +7,11 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <cctype>
 #include <deque>
 #include <filesystem>
 #include <iostream>
 #include <map>
-#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -35,6 +35,53 @@ const std::map<std::string, std::string> kReasoned = {
     {"GameFieldPreview", "the board preview's own"},
     {"HudGallery", "the HUD gallery's own"},
     {"PerkTreeGallery", "the talent gallery's own"},
+    // Offered by the platform layer; nothing of the game asks for them.
+    {"AudioListener", "the audio service hears for the whole game"},
+    {"CapsuleCollider", "the game's pickable things are boxes"},
+    {"DistanceConstraint", "no loose body of the game is tethered"},
+    {"SphereCollider", "the game's pickable things are boxes"},
+    {"ToggleGroup", "no screen of the game groups its toggles"},
+    {"VertexGradient", "the game's own gradient effect serves its screens"},
+    // Alternatives and markers the Parts leave to a template; the game's own templates take the others.
+    {"CharacterVisionDynamic", "a tile-by-tile range area; the heroes draw theirs with the base"},
+    {"CharacterVisionStatic", "the base range area by another name"},
+    {"InitCommandHandlerPlayerSpawn", "acts as the base; hero tiles take the basic tile's commands"},
+    {"PlayerPath", "drawn only by TestPath"},
+    {"TestPath", "a test component"},
+    {"DialogueController", "the old two-sided screen; no conversation of ours is in its format"},
+    {"RenderToHalfRes", "a render-cost saver; cutscenes are drawn at full resolution"},
+    // Screens and tools no operation of the game opens.
+    {"FPSDisplay", "a developer's frame-time read-out"},
+    {"FPSSetter", "the start-up applies the stored frame rate itself"},
+    {"SimulateBadFrameRate", "a developer load generator"},
+    {"iPhoneXTemplate", "phone only"},
+    {"RetailDemoSuspendControl", "the store kiosk demo's start, --scene Splash_RetailDemo"},
+    {"SplashScreen_RetailDemo", "the store kiosk demo's start, --scene Splash_RetailDemo"},
+    {"UITransitionTitleAchievements", "no operation of the game opens it"},
+    {"UITransitionTitleAppStoreRating", "no operation of the game opens it"},
+    {"UITransitionTitleInfo", "no operation of the game opens it"},
+    {"UITransitionTitleRating", "no operation of the game opens it"},
+    {"UIGem", "the earlier gem crafting screen, which nothing opens"},
+    {"UIGemCrafting", "the earlier gem crafting screen, which nothing opens"},
+    {"UIGemDegrade", "the earlier gem wear screen, which nothing opens"},
+    {"UIGemInventoryRefinery", "the earlier gem crafting screen, which nothing opens"},
+    {"UIGemSocket", "the earlier gem crafting screen's socket"},
+    {"UIWeaponInfoLegacy", "an empty screen class"},
+    // Scene kinds that do nothing wherever they stand, or that the game leaves to AR.
+    {"LOS", "no behaviour: an empty line-of-sight kind"},
+    {"LOSControl", "no behaviour: an empty line-of-sight kind"},
+    {"LOSFast", "no behaviour: an empty line-of-sight kind"},
+    {"LOSFree", "no behaviour: an empty line-of-sight kind"},
+    {"OccluderBox", "no behaviour: an empty occluder kind"},
+    {"OccluderCylinder", "no behaviour: an empty occluder kind"},
+    {"OccluderLos", "no behaviour: the empty occluders' base"},
+    {"SetResolution", "no behaviour"},
+    {"LocalizationHelper", "withdrawn: placed, it only logs that it must not be used"},
+    {"Sound3DHelper", "its one operation is called by nothing of the game"},
+    {"AnimatedWallMesh", "a test arrangement of a merged wall; the scenery's walls are AnimatedWall"},
+    {"DebugTrigger", "an empty marker for developers"},
+    {"MapLineTrigger", "a map place's path line: no chapter map of ours draws lines between its places"},
+    {"src/scene/ar/", "AR only"},
     // Powers no hero buys: they play their animation and change nothing on the board.
     {"SpecialActivate", "a placeholder power"},
     {"SpecialGather", "a placeholder power"},
@@ -169,6 +216,7 @@ const std::set<std::string> kPending = {
     "MapSunriseController",
     "ShowLocationInfoEventHelper",
     // src/campaign/hub/
+    "UITransitionCash",  // src/shops/: opened by the buy-more dialogs
     "UIBuyMoreCredits",
     "UIBuyMoreEnergy",
     "UIHub",
@@ -179,32 +227,8 @@ const std::set<std::string> kPending = {
     "UIOfferDialog",
     "UITransitionTeleportEnergy",
     // ---- the scenes work ----
-    // src/scene/
-    "CameraFlash",
-    "LOS",
-    "LOSControl",
-    "LOSFast",
-    "LOSFree",
-    "LocalizationHelper",
-    "OccluderBox",
-    "OccluderCylinder",
-    "OccluderLos",
-    "SetResolution",
-    "SortLayerSetter",
-    "Sound3DHelper",
-    // src/scene/ar/
-    "DeactivateWhenAR",
-    "DeactivateWhenNonAR",
-    "TestCubePlacementMarker",
-    // src/scene/effects/
-    "AnimatedWallMesh",
-    "ElectricBarrier",
-    "StopParticlesAfterDistance",
     // src/scene/triggers/
     "TriggerDestroyedLifeSupport",
-    // src/board/triggers/
-    "DebugTrigger",
-    "MapLineTrigger",
     // src/level/
     "LevelControlManageEnemiesJusticeInterior",
     "LevelControlManageEnemiesKurtzShowdown",
@@ -214,56 +238,8 @@ const std::set<std::string> kPending = {
     "UITransitionTitleDeleteAllDataConfirmation",
     "UITransitionTitleLanguageSelectDialog",
     // ---- the powers, items, characters, frontend, shops and engine work ----
-    // engine/audio/
-    "AudioListener",
-    "AudioSource",
-    // engine/physics/
-    "CapsuleCollider",
-    "DistanceConstraint",
-    "SphereCollider",
-    // engine/render/
-    // engine/ui/
-    "ToggleGroup",
-    "VertexGradient",
-    // src/board/
-    "InitCommandHandlerPlayerSpawn",
-    // src/characters/
-    "CharacterVisionDynamic",
-    "CharacterVisionStatic",
-    "PlayerPath",
-    "TestPath",
-    // src/dialogue/
-    "DialogueController",
-    "RenderToHalfRes",
-    // src/frontend/settings/
-    "FPSDisplay",
-    "FPSSetter",
-    "SimulateBadFrameRate",
-    "iPhoneXTemplate",
-    // src/frontend/startup/
-    "RetailDemoSuspendControl",
-    "SplashScreen_RetailDemo",
-    // src/frontend/title/
-    "UITitleScreen",
-    "UITransitionTitleAchievements",
-    "UITransitionTitleAppStoreRating",
-    "UITransitionTitleInfo",
-    "UITransitionTitleRating",
-    // src/items/
-    "CollectibleRenderRoot",
-    "TriggerPickupAutoCollect",
-    // src/powers/
+    // src/powers/: the loadout a level gives Servitor and Prime, who play from their templates alone
     "LevelSpecificPowersForPlayer",
-    // src/shops/
-    "UITransitionCash",
-    // src/shops/gems/
-    "UIGem",
-    "UIGemCrafting",
-    "UIGemDegrade",
-    "UIGemInventoryRefinery",
-    // src/shops/weapons/
-    "UIGemSocket",
-    "UIWeaponInfoLegacy",
 };
 
 // Scenes a player never opens: designers' and reviewers' views of content.
@@ -333,12 +309,36 @@ std::string SplitSource(const std::string& text, std::set<std::string>& literals
     return code;
 }
 
+// The code's tokens: identifiers whole, "::" as one, every other mark alone; spaces dropped.
+std::vector<std::string> Tokens(const std::string& code) {
+    std::vector<std::string> out;
+    auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+    for (size_t i = 0; i < code.size();) {
+        const char c = code[i];
+        if (std::isspace(static_cast<unsigned char>(c))) {
+            ++i;
+        } else if (word(c)) {
+            size_t j = i;
+            while (j < code.size() && word(code[j])) ++j;
+            out.emplace_back(code, i, j - i);
+            i = j;
+        } else if (c == ':' && i + 1 < code.size() && code[i + 1] == ':') {
+            out.emplace_back("::");
+            i += 2;
+        } else {
+            out.emplace_back(1, c);
+            ++i;
+        }
+    }
+    return out;
+}
+
+bool IsIdentifier(const std::string& t) {
+    return !t.empty() && (std::isalpha(static_cast<unsigned char>(t[0])) || t[0] == '_');
+}
+
 std::map<std::string, CodeUnit> ScanSources(const fs::path& sourceRoot) {
     std::map<std::string, CodeUnit> units;  // by path without extension
-    static const std::regex declared(R"(VQZ_COMPONENT\(\s*(\w+)\s*,)");
-    static const std::regex adds(R"(AddComponent<\s*(?:\w+::)*(\w+)\s*>)");
-    static const std::regex identifier(R"([A-Za-z_]\w*)");
-    static const std::regex defines(R"(\b(?:class|struct)\s+(\w+)\s*(?:final\s*)?[:{])");
     for (const char* top : {"engine", "src", "app"}) {
         for (const auto& e : fs::recursive_directory_iterator(sourceRoot / top)) {
             const std::string ext = e.path().extension().string();
@@ -347,15 +347,27 @@ std::map<std::string, CodeUnit> ScanSources(const fs::path& sourceRoot) {
             CodeUnit& unit = units[relative.substr(0, relative.size() - ext.size())];
             unit.folder = relative.substr(0, relative.rfind('/') + 1);
             unit.unreachedCode = IsUnreachedCode(relative);
-            const std::string code = SplitSource(ReadFile(e.path()), unit.literals);
-            for (std::sregex_iterator m(code.begin(), code.end(), declared), end; m != end; ++m)
-                unit.kinds.insert((*m)[1]);
-            for (std::sregex_iterator m(code.begin(), code.end(), adds), end; m != end; ++m)
-                unit.added.insert((*m)[1]);
-            for (std::sregex_iterator m(code.begin(), code.end(), defines), end; m != end; ++m)
-                unit.classes.insert((*m)[1]);
-            for (std::sregex_iterator m(code.begin(), code.end(), identifier), end; m != end; ++m)
-                unit.names.insert(m->str());
+            const std::vector<std::string> t = Tokens(SplitSource(ReadFile(e.path()), unit.literals));
+            for (size_t i = 0; i < t.size(); ++i) {
+                if (!IsIdentifier(t[i])) continue;
+                unit.names.insert(t[i]);
+                // VQZ_COMPONENT(Kind, Base)
+                if (t[i] == "VQZ_COMPONENT" && i + 3 < t.size() && t[i + 1] == "(" &&
+                    IsIdentifier(t[i + 2]) && t[i + 3] == ",")
+                    unit.kinds.insert(t[i + 2]);
+                // AddComponent<namespace::Kind>
+                if (t[i] == "AddComponent" && i + 1 < t.size() && t[i + 1] == "<") {
+                    size_t j = i + 2;
+                    while (j + 1 < t.size() && IsIdentifier(t[j]) && t[j + 1] == "::") j += 2;
+                    if (j + 1 < t.size() && IsIdentifier(t[j]) && t[j + 1] == ">") unit.added.insert(t[j]);
+                }
+                // class Name [final] : or {
+                if ((t[i] == "class" || t[i] == "struct") && i + 2 < t.size() && IsIdentifier(t[i + 1])) {
+                    size_t j = i + 2;
+                    if (t[j] == "final" && j + 1 < t.size()) ++j;
+                    if (t[j] == ":" || t[j] == "{") unit.classes.insert(t[i + 1]);
+                }
+            }
         }
     }
     return units;
@@ -450,7 +462,8 @@ private:
             s.find('\\') != std::string::npos || !names.insert(s).second)
             return;
         if (scenes.count(s) && !kGalleries.count(s)) ReachFile("Scenes/" + s);
-        if (s.find('/') != std::string::npos && IsFile(s) &&
+        // A path from the content root; a bare name there too (the template loader takes either).
+        if (IsFile(s) &&
             !(s.rfind("Scenes/", 0) == 0 && kGalleries.count(s.substr(7))))
             ReachFile(s);
         for (const std::string& folder : folders)
