@@ -362,6 +362,11 @@ def reactor_hall():
             children=[obj("Ring", mesh("Cylinder", [mat("Lit", [0.55, 0.6, 0.7, 1])]), scale=[0.9, 0.04, 0.9])],
             position=[-0.5, 0.6, 5.6]),
         obj("Hum", [comp("TargetPlaySFX", activateSFX=["PowerCore_Machinery"], volumeScalar=0.6)]),
+        # The charge stirs the zeridid into the air: its green haze over the floor (the toxic rounds read
+        # this trigger's state).
+        obj("ZerididHaze", [comp("TargetVisibility")], children=[
+            obj("Haze", mesh("Sphere", [mat("Unlit", [0.35, 0.9, 0.3, 0.25])], shadows=False),
+                position=[0, 0.4, 0], scale=[8.5, 0.8, 7.0])]),
         obj("BayField", [comp("Animator", controller={"asset": "Animations/ReactorBarrier"}),
                          comp("TargetAnimator", animationName="PowerDown", rendersOffOnComplete=False,
                               rendersOffOnAwake=False),

@@ -129,30 +129,6 @@ const std::set<std::string> kPending = {
     "TurretLaserElement",
     "TurretLasers",
     // ---- the levels, HUD and map work ----
-    // src/scripting/
-    "LevelActivityConversationOnKilledByPlayer",
-    "LevelActivityConversationOnMutantRage",
-    "LevelActivityConversationOnPickupCollected",
-    "LevelActivityConversationOnPlayerKilled",
-    "LevelActivityConversationOnSpawn",
-    "LevelActivityConversationOnTypeKilled",
-    "LevelActivityForcedMutation",
-    "LevelActivityLethalInjection",
-    "LevelActivityLifeSupportDamage",
-    "LevelActivityToxicZeridid",
-    "MissionObjectiveBlank",
-    // src/level/scripted/
-    "LevelActivityChargePowers",
-    "LevelActivityRevokeJusticePowers",
-    "LevelActivitySetHealth",
-    "LevelActivitySetPotPlantsAsAttackTargets",
-    "LevelActivitySetSaveData",
-    "LevelActivitySetTurretsAttackAnything",
-    "LevelActivityShipTeleport",
-    "LevelActivityShowPrimaryOnCharacter",
-    "LevelActivityStopLoopingDecoratives",
-    "LevelActivityTeleportPlayersAtRound",
-    "LevelActivityTriggerRenderOnTypeKilled",
     // src/hud/
     "UICharacterHealthSummary",
     "UICriticalHitTrigger",
@@ -227,16 +203,10 @@ const std::set<std::string> kPending = {
     "UIOfferDialog",
     "UITransitionTeleportEnergy",
     // ---- the scenes work ----
-    // src/scene/triggers/
-    "TriggerDestroyedLifeSupport",
     // src/level/
     "LevelControlManageEnemiesJusticeInterior",
     "LevelControlManageEnemiesKurtzShowdown",
     "LevelControlManageEnemiesWavesWithIgnoreType",
-    // ---- the languages work ----
-    // src/frontend/title/
-    "UITransitionTitleDeleteAllDataConfirmation",
-    "UITransitionTitleLanguageSelectDialog",
     // ---- the powers, items, characters, frontend, shops and engine work ----
     // src/powers/: the loadout a level gives Servitor and Prime, who play from their templates alone
     "LevelSpecificPowersForPlayer",
