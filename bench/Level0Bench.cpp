@@ -45,6 +45,7 @@
 #include "engine/core/World.h"
 #include "engine/loc/Localization.h"
 #include "engine/render/MediaSystems.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/storage/Files.h"
@@ -246,6 +247,20 @@ void BM_Level0WindowFrame(benchmark::State& state) {
     StepFrames(state, *level.world);
 }
 BENCHMARK(BM_Level0WindowFrame)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
+
+// The same frame at a display quality level below the default (the argument): the costly scenery features
+// (the key light's shadow map, the anti-aliasing pass) are left out, which shows what they cost.
+void BM_Level0WindowFrameAtQuality(benchmark::State& state) {
+    auto backend = OpenUnthrottledWindow(state);
+    if (!backend) return;
+    LevelZeroWorld level(std::move(backend));
+    for (int i = 0; i < 64 * 30 && !LevelZeroDriver::WaitingPlayer(); ++i) level.world->Step();
+    const int before = engine::QualitySettings::GetQualityLevel();
+    engine::QualitySettings::SetQualityLevel(int(state.range(0)));
+    StepFrames(state, *level.world);
+    engine::QualitySettings::SetQualityLevel(before);
+}
+BENCHMARK(BM_Level0WindowFrameAtQuality)->Arg(2)->Arg(0)->Unit(benchmark::kMillisecond)->MinTime(3)->UseRealTime();
 
 // The same frame with a HUD panel open over the level: 0 the power panel of the first player's first power,
 // 1 the pulled-down character card.

@@ -27,6 +27,12 @@ struct DrawItem {
         false;  // camera-facing geometry (lines, particles, sprites, text) is drawn from both sides
     const Texture* mainTexture =
         nullptr;  // replaces the material's "_MainTex" (sprite pictures, font atlases)
+    // The baked lightmap a lit item is drawn with (none: lit by the ambient light alone) and the scale and
+    // offset of its second texture coordinates into it (of its world x and z for a mesh that has none).
+    const Texture* lightmap = nullptr;
+    Vec4 lightmapST{1, 1, 0, 0};
+    bool receiveShadows = true;
+    bool castShadows = true;
 };
 
 // What a renderer needs to know to build camera-facing geometry.

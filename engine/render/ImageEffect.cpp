@@ -42,7 +42,7 @@ std::vector<ImageEffect*> EnabledOn(const Camera& camera) {
     std::vector<ImageEffect*> out;
     if (!camera.gameObject()) return out;
     for (ImageEffect* e : camera.gameObject()->GetComponents<ImageEffect>())
-        if (e->enabled()) out.push_back(e);
+        if (e->enabled() && e->Wanted()) out.push_back(e);
     return out;
 }
 }  // namespace

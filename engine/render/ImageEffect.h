@@ -40,7 +40,8 @@ struct ImagePassRecord {
 // "_MaskBlend" (1: through the mask, 0: everywhere) and "_Color". "Blur": pass 0 draws the source into a
 // smaller buffer, passes 1 and 2 blur it vertically and horizontally by "_Parameter" (x) texels, pass 3
 // mixes the blurred source with the sharp buffer bound as "_NoBlur" through "_BlurMask" placed by
-// "_MaskOffsetX/Y" and "_MaskScaleX/Y", by "_BlurAmount".
+// "_MaskOffsetX/Y" and "_MaskScaleX/Y", by "_BlurAmount". "Antialias": pass 0 softens edges found by a search
+// along the contrast, pass 1 blends each pixel a little with its neighbours where they differ.
 class ImageEffectContext {
 public:
     virtual ~ImageEffectContext() = default;
@@ -68,6 +69,8 @@ class ImageEffect : public Component {
 public:
     // The step of every rendered frame; the base copies the picture through unchanged.
     virtual void OnRenderImage(ImageEffectContext& ctx);
+    // Whether an enabled effect takes part this frame; one that does not costs the camera nothing.
+    virtual bool Wanted() const { return true; }
 
     // What the last frame that ran this effect did, and which frame that was (-1: never).
     const std::vector<ImagePassRecord>& lastPasses() const { return last; }

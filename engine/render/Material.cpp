@@ -55,7 +55,7 @@ std::shared_ptr<Material> Material::FromJson(const Json& j, ReadContext& ctx) {
                     m->shader = *k;
                 } else {
                     ctx.Error("names an unknown shader '" + s +
-                              "' (Lit, Unlit, Transparent or Additive); using Lit");
+                              "' (Lit, Unlit, Transparent, Additive or DropShadow); using Lit");
                 }
             }
         } else if (key == "name") {

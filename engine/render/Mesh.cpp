@@ -137,12 +137,13 @@ std::shared_ptr<Mesh> MeshFromJson(const Json& j, const std::string& context) {
     };
     m->SetVertices(vec3s("vertices"));
     std::vector<Vec3> normals = vec3s("normals");
-    if (j.contains("uv") && j["uv"].is_array()) {
+    for (auto [key, channel] : {std::pair{"uv", 0}, std::pair{"uv2", 1}}) {
+        if (!j.contains(key) || !j[key].is_array()) continue;
         std::vector<Vec2> uv;
-        for (const auto& e : j["uv"])
+        for (const auto& e : j[key])
             if (e.is_array() && e.size() == 2 && e[0].is_number() && e[1].is_number())
                 uv.push_back({e[0].get<float>(), e[1].get<float>()});
-        m->SetUVs(0, std::move(uv));
+        m->SetUVs(channel, std::move(uv));
     }
     if (j.contains("colors") && j["colors"].is_array()) {
         std::vector<Color> c;

@@ -65,8 +65,8 @@ public:
     // A mesh changed since its copies were made has none.
     const Mesh* DetailFor(float radiusPixels) const;
     // A primitive by its name, else a data mesh by resource path ("Meshes/Tile" is data/Meshes/Tile.json:
-    // {"vertices": [[x,y,z]...], "triangles": [...] or "subMeshes": [[...], ...], "normals", "uv",
-    // "colors"}). An unknown name is logged once and gives the cube, so something is seen.
+    // {"vertices": [[x,y,z]...], "triangles": [...] or "subMeshes": [[...], ...], "normals", "uv", "uv2"
+    // (the lightmap's coordinates), "colors"}). An unknown name is logged once and gives the cube, so something is seen.
     static std::shared_ptr<Mesh> Named(std::string_view nameOrPath);
 
 private:

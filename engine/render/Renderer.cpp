@@ -7,6 +7,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/render/RenderSystem.h"
 
 namespace engine {
@@ -79,6 +80,13 @@ void Renderer::EmitMesh(DrawContext& ctx, const Mesh& mesh, const Matrix4x4& mod
     static const auto fallback = std::make_shared<Material>();
     Vec3 centre = model.MultiplyPoint(mesh.bounds().center);
     float distance = Vec3::Dot(centre - ctx.cameraPosition, ctx.cameraForward);
+    // A renderer pointing past the world's lightmap list (or at an entry without a texture) draws unbaked.
+    const Texture* lightmap = nullptr;
+    if (lightmapIndex >= 0) {
+        const auto& lightmaps = RenderSettings::Current().lightmaps;
+        if (size_t(lightmapIndex) < lightmaps.size())
+            lightmap = lightmaps[size_t(lightmapIndex)].lightmapColor.get();
+    }
     for (int s = 0; s < mesh.subMeshCount(); ++s) {
         if (mesh.GetTriangles(s).empty()) continue;
         auto mat = MaterialAt(size_t(s));
@@ -92,6 +100,10 @@ void Renderer::EmitMesh(DrawContext& ctx, const Mesh& mesh, const Matrix4x4& mod
         item.sortingLayer = SortingLayers::Order(sortingLayerName);
         item.sortingOrder = sortingOrder;
         item.distance = distance;
+        item.lightmap = lightmap;
+        item.lightmapST = lightmapScaleOffset;
+        item.receiveShadows = receiveShadows;
+        item.castShadows = castShadows;
         ctx.out->push_back(item);
     }
 }

@@ -129,6 +129,13 @@ int QualitySettings::GetQualityLevel() {
 void QualitySettings::SetQualityLevel(int level, bool) {
     Q().level = std::clamp(level, 0, int(Q().names.size()) - 1);
 }
+int QualitySettings::shadowResolution() {
+    const int level = Q().level;
+    return level < 3 ? 0 : level == 3 ? 1024 : 2048;
+}
+bool QualitySettings::postAntiAliasing() {
+    return Q().level >= 2;
+}
 int QualitySettings::antiAliasing() {
     return Q().aa;
 }

@@ -8,10 +8,13 @@ namespace engine {
 
 // "Lit": diffuse lighting from the scene's lights, ambient and fog, opaque.
 // "Unlit": colour times texture, opaque. "Transparent": unlit, alpha blended, no depth write.
-// "Additive": unlit, added to what is behind (effects, particles), no depth write.
+// "Additive": unlit, added to what is behind (effects, particles), no depth write. "DropShadow": the mesh
+// pressed flat onto the plane at height "_ShadowPlane" along the key light (straight down without one), in
+// "_ShadowColor" (else "_Color") at the opacity of "_Color", alpha blended: a flat shadow copy of something
+// that floats above the board.
 // Every shader reads "_Color" and "_TintColor" (multiplied), "_AddColor" (added to their product, when set),
 // "_MainTex" with its offset and scale and the vertex colours; "Lit" adds "_EmissionColor".
-enum class ShaderKind { Lit, Unlit, Transparent, Additive };
+enum class ShaderKind { Lit, Unlit, Transparent, Additive, DropShadow };
 
 struct Shader {
     static std::optional<ShaderKind> Find(std::string_view name) {
@@ -19,6 +22,7 @@ struct Shader {
         if (name == "Unlit") return ShaderKind::Unlit;
         if (name == "Transparent") return ShaderKind::Transparent;
         if (name == "Additive") return ShaderKind::Additive;
+        if (name == "DropShadow") return ShaderKind::DropShadow;
         return std::nullopt;
     }
     static const char* Name(ShaderKind k) {
@@ -31,11 +35,13 @@ struct Shader {
                 return "Transparent";
             case ShaderKind::Additive:
                 return "Additive";
+            case ShaderKind::DropShadow:
+                return "DropShadow";
         }
         return "Lit";
     }
     static bool IsTransparent(ShaderKind k) {
-        return k == ShaderKind::Transparent || k == ShaderKind::Additive;
+        return k == ShaderKind::Transparent || k == ShaderKind::Additive || k == ShaderKind::DropShadow;
     }
     // Draw order: opaque geometry first, then blended geometry back to front.
     static int DefaultQueue(ShaderKind k) { return IsTransparent(k) ? 3000 : 2000; }

@@ -20,7 +20,8 @@ bool SameMatrix(const Matrix4x4& a, const Matrix4x4& b) {
 
 bool StaticBatches::Member::operator==(const Member& o) const {
     return renderer == o.renderer && subMesh == o.subMesh && mesh == o.mesh && meshVersion == o.meshVersion &&
-           SameMatrix(model, o.model);
+           SameMatrix(model, o.model) && lightmapST.x == o.lightmapST.x && lightmapST.y == o.lightmapST.y &&
+           lightmapST.z == o.lightmapST.z && lightmapST.w == o.lightmapST.w;
 }
 
 bool StaticBatches::Still(const DrawItem& it, int64_t frame) {
@@ -42,7 +43,7 @@ bool StaticBatches::Still(const DrawItem& it, int64_t frame) {
 
 void StaticBatches::Build(Batch& b) {
     std::vector<Vec3> verts, norms;
-    std::vector<Vec2> uvs;
+    std::vector<Vec2> uvs, uvs2;
     std::vector<Color> colors;
     std::vector<int> tris;
     for (const Member& m : b.members) {
@@ -50,6 +51,7 @@ void StaticBatches::Build(Batch& b) {
         const auto& v = mesh.vertices();
         const auto& n = mesh.normals();
         const auto& uv = mesh.uv();
+        const auto& uv2 = mesh.uv2();
         const auto& c = mesh.colors();
         // The same normal matrix the shader is given for an item drawn alone.
         const glm::mat3 nm = glm::mat3(glm::transpose(glm::inverse(m.model.m)));
@@ -60,6 +62,11 @@ void StaticBatches::Build(Batch& b) {
             const glm::vec3 w = nm * glm::vec3(nn.x, nn.y, nn.z);
             norms.push_back({w.x, w.y, w.z});
             uvs.push_back(i < uv.size() ? uv[i] : Vec2{});
+            // A member without lightmap coordinates is baked from above, as the shader would place it.
+            const Vec2 l = uv2.empty()      ? Vec2{verts.back().x, verts.back().z}
+                           : i < uv2.size() ? uv2[i]
+                                            : Vec2{};
+            uvs2.push_back({l.x * m.lightmapST.x + m.lightmapST.z, l.y * m.lightmapST.y + m.lightmapST.w});
             colors.push_back(i < c.size() ? c[i] : Color::white());
         }
         for (int index : mesh.GetTriangles(m.subMesh)) tris.push_back(base + index);
@@ -73,6 +80,7 @@ void StaticBatches::Build(Batch& b) {
     out.SetVertices(std::move(verts));
     out.SetNormals(std::move(norms));
     out.SetUVs(0, std::move(uvs));
+    out.SetUVs(1, std::move(uvs2));
     out.SetColors(std::move(colors));
     out.SetTriangles(std::move(tris));
     out.RecalculateBounds();
@@ -90,7 +98,8 @@ void StaticBatches::Fold(std::vector<DrawItem>& items, int64_t frame, uint64_t c
         if (it.mesh->vertexCount() > kMaxMemberVertices) continue;
         if (!Still(it, frame)) continue;
         const Texture* tex = it.mainTexture ? it.mainTexture : it.material->GetTexture("_MainTex").get();
-        groups[{camera, it.material, tex, it.queue, parts ? (*parts)[i] : 0u}].push_back(i);
+        groups[{camera, it.material, tex, it.queue, parts ? (*parts)[i] : 0u, it.lightmap, it.receiveShadows}]
+            .push_back(i);
     }
     std::vector<int> batchAt(items.size(), -1);  // -1: kept; -2: folded away; else the group's index
     std::vector<DrawItem> merged;
@@ -100,8 +109,8 @@ void StaticBatches::Fold(std::vector<DrawItem>& items, int64_t frame, uint64_t c
         members.reserve(indices.size());
         for (size_t i : indices) {
             const DrawItem& it = items[i];
-            members.push_back(
-                {it.renderer ? it.renderer->Serial() : 0, it.subMesh, it.mesh, it.mesh->version(), it.model});
+            members.push_back({it.renderer ? it.renderer->Serial() : 0, it.subMesh, it.mesh,
+                               it.mesh->version(), it.model, it.lightmapST});
         }
         std::sort(members.begin(), members.end(), [](const Member& a, const Member& b) {
             return a.renderer != b.renderer ? a.renderer < b.renderer : a.subMesh < b.subMesh;
@@ -121,6 +130,7 @@ void StaticBatches::Fold(std::vector<DrawItem>& items, int64_t frame, uint64_t c
         item.mesh = b.merged.get();
         item.subMesh = 0;
         item.model = Matrix4x4{};
+        item.lightmapST = {1, 1, 0, 0};
         for (size_t k : indices) batchAt[k] = -2;
         batchAt[at] = int(merged.size());
         merged.push_back(item);

@@ -26,7 +26,8 @@ public:
     static constexpr int kStillFrames = 2;
 
     // Replaces, in `items` (a camera's sorted draw list), each group of at least two still opaque items of
-    // one material and texture by one item of the group's merged mesh in world space, placed where its
+    // one material, texture and lightmap by one item of the group's merged mesh in world space (its lightmap
+    // coordinates moved into place by each member's scale and offset), placed where its
     // farthest member was. `frame` is the world's frame number, `camera` tells the cameras' batches apart
     // (each sees its own set); call once per camera and frame. `parts`, when given, holds one value per item
     // that must also be the same for items to be merged (the renderer's set of lights that reach them), and
@@ -48,6 +49,7 @@ private:
         const Mesh* mesh;
         uint64_t meshVersion;
         Matrix4x4 model;
+        Vec4 lightmapST;
         bool operator==(const Member& o) const;
     };
     struct Batch {
@@ -63,8 +65,8 @@ private:
         int64_t seenFrame = -1;
         int stillFrames = 0;
     };
-    // camera, material, texture, queue, part
-    using Key = std::tuple<uint64_t, const Material*, const Texture*, int, uint32_t>;
+    // camera, material, texture, queue, part, lightmap, receives shadows
+    using Key = std::tuple<uint64_t, const Material*, const Texture*, int, uint32_t, const Texture*, bool>;
     static void Build(Batch& b);
     bool Still(const DrawItem& it, int64_t frame);
 

@@ -266,6 +266,9 @@ const bool textureLoaderRegistered = [] {
             return Texture::MissingTexture();
         }
         t->name = p;
+        // Pictures under "Textures/Tiled/" repeat across their surfaces (scrolling belts and bands); the
+        // others stop at their edges.
+        if (p.rfind("Textures/Tiled/", 0) == 0) t->wrapMode = TextureWrapMode::Repeat;
         return t;
     });
     return true;

@@ -58,6 +58,7 @@ public:
 
     // A texture by resource path ("Textures/Wall" is data/Textures/Wall.png), cached. A missing or unreadable
     // file is logged once with its path and gives the checkered default, so callers always get a texture.
+    // Those under "Textures/Tiled/" repeat; the others are clamped at their edges.
     static std::shared_ptr<Texture> Load(std::string_view resourcePath);
     // A file outside the content root (cursor images given by path, tools); none when unreadable.
     static std::shared_ptr<Texture> LoadFile(const std::filesystem::path& file);

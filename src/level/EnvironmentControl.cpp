@@ -18,9 +18,11 @@
 #include "engine/core/PlatformFlags.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/render/Light.h"
 #include "engine/render/Material.h"
 #include "items/CollectibleControl.h"
 #include "items/CollectibleStaticMeshControl.h"
+#include "level/BoardLightmap.h"
 #include "level/LevelControl.h"
 #include "level/LevelRender.h"
 #include "scene/CameraAnimControl.h"
@@ -121,6 +123,7 @@ void EnvironmentControl::SetupLevelRender(LevelRender* newLevelRender, bool swap
     // The board may already stand (a scenery swap) or follow later (the collectibles place the grid then).
     GameField* board = GameField::instance();
     if (collectibleStaticMesh && board) collectibleStaticMesh->PlaceOnBoard(*board);
+
     if (swapGrid) {
         if (CollectibleControl* collectibles = CollectibleControl::instance())
             collectibles->ResetCollectiblesInstant();
@@ -136,6 +139,18 @@ void EnvironmentControl::SetupLevelRender(LevelRender* newLevelRender, bool swap
         camera->PlayLongShakesDuringEnemyTurns(newLevelRender->playShakesDuringEnemyTurn);
     }
     levelRender = newLevelRender;
+    LightBoard();
+}
+
+void EnvironmentControl::LightBoard() {
+    GameField* board = GameField::instance();
+    LevelRender* render = levelRender.get();
+    if (!board || !render || board->GameFieldCols() == 0 || board->GameFieldRows() == 0) return;
+    // The scenery's baked lights light the board through its lightmap (they are off while it is shown).
+    std::vector<const engine::Light*> baked;
+    for (const auto& light : render->bakedLights)
+        if (light) baked.push_back(light.get());
+    BoardLightmap::Install(*board, baked);
 }
 
 void EnvironmentControl::SwitchToFloatingCube() {

@@ -60,6 +60,9 @@ public:
     // path, else the normal one (empty variants fall back).
     static std::string ChooseLevelRenderResource(const LevelControl& level, bool inARMode, bool mobileRender);
     void SetupLevelRender(LevelRender* newLevelRender, bool swapGrid);
+    // Bakes the current scenery's baked lights over the board into its lightmap; nothing before the board
+    // stands (the level calls it again once its board is loaded).
+    void LightBoard();
     void SwitchToFloatingCube();
     void SwitchToBaseLevelRender();
 

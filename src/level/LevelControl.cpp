@@ -126,6 +126,7 @@ void LevelControl::Init() {
 void LevelControl::SetupLevel() {
     boardLoadFailed =
         gameFieldRef && !levelTextResource.empty() && !gameFieldRef->LoadLevelFile(levelTextResource);
+    if (EnvironmentControl* environment = EnvironmentControl::instance()) environment->LightBoard();
     CreatePlayerArray();
     for (MissionObjective* objective : LiveObjectives()) objective->Init();
     if (TipsController* tips = TipsController::instance()) tips->levelObjectiveType = objectiveType;

@@ -13,7 +13,7 @@
 #include "engine/render/RenderSettings.h"
 #include "level/LevelControl.h"
 #include "level/PrefabLightmapData.h"
-#include "scene/HeightFog.h"
+#include "engine/render/HeightFog.h"
 
 namespace game {
 
@@ -82,7 +82,7 @@ void LevelRender::ApplyFog() const {
     settings.fog = useLinearFog;
     if (!engine::PlatformFlags::isMobileRender()) {
         engine::Camera* camera = engine::Camera::main();
-        if (HeightFog* heightFog = camera ? camera->GetComponent<HeightFog>() : nullptr) {
+        if (engine::HeightFog* heightFog = camera ? camera->GetComponent<engine::HeightFog>() : nullptr) {
             heightFog->SetEnabled(useLinearFog);
             if (useLinearFog) {
                 heightFog->heightFog = useHeightFogIfDesktop;

@@ -149,16 +149,19 @@ void WordsShownWithoutATerm(const Json& j, const std::string& at, std::vector<st
         std::string here = at;
         if (j.contains("components") && j["components"].is_array()) {
             here = at + "/" + j.value("name", j.value("template", std::string("?")));
-            bool localised = false;
+            bool localised = false, substituted = false;
             std::string shown;
             for (const Json& c : j["components"]) {
                 if (!c.is_object()) continue;
                 const std::string type = c.value("type", std::string());
                 localised |= type == "UILocalizedText";
+                substituted |= type == "LocalizedStringSubstitute";
                 if (type == "Text" && c.contains("fields") && c["fields"].is_object() &&
                     c["fields"].contains("text") && c["fields"]["text"].is_string())
                     shown = c["fields"]["text"].get<std::string>();
             }
+            // A substitute fills its text's {KEY} places with terms: only the words around them are English.
+            if (substituted) shown = std::regex_replace(shown, std::regex(R"re(\{[^}]*\})re"), "");
             if (!localised && std::regex_search(shown, word)) out.push_back(here + ": \"" + shown + "\"");
         }
         for (auto it = j.begin(); it != j.end(); ++it)

@@ -28,11 +28,12 @@
 #include "level/LevelRenderVariants.h"
 #include "level/PrefabLightmapData.h"
 #include "scene/CameraAnimControl.h"
-#include "scene/HeightFog.h"
+#include "engine/render/HeightFog.h"
 #include "support/WorldFixture.h"
 
 using namespace game;
 using engine::LogCapture;
+using engine::HeightFog;
 using engine::RenderSettings;
 using engine::SceneObject;
 

@@ -14,6 +14,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/loc/Localization.h"
+#include "engine/render/Antialiasing.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/render/TextMesh.h"
@@ -21,10 +22,10 @@
 #include "level/MasterControl.h"
 #include "powers/SpecialHeal.h"
 #include "support/FreshSave.h"
+#include "support/LevelLaunch.h"
 #include "support/PlayerWaits.h"
 #include "support/WorldFixture.h"
 #include "window/GameTextsWindowTest.h"
-#include "support/LevelLaunch.h"
 
 using namespace engine;
 using game::PlayerStateControl;
@@ -58,6 +59,9 @@ TEST_F(HealTextWindowTest, RosesHealShowsItsAmountOverWolfInTheTrainingYard) {
     };
     for (int frame = 0; frame < 64 * 60 && !roseWaits(); ++frame) world.Run(1);
     ASSERT_TRUE(roseWaits()) << "Rose never waited for input";
+    // The text's ink is counted pixel by pixel: the anti-aliasing pass would soften the small glyphs' edges.
+    if (auto* antialiasing = Camera::main()->gameObject()->GetComponent<engine::Antialiasing>())
+        antialiasing->SetEnabled(false);
     world.Run(8);
 
     PlayerStateControl* rose = Hero(game::PlayerType::Rose);

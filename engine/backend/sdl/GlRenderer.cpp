@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <list>
 #include <map>
@@ -16,12 +17,14 @@
 #include "engine/core/World.h"
 #include "engine/render/BoundsMath.h"
 #include "engine/render/Camera.h"
+#include "engine/render/HeightFog.h"
 #include "engine/render/ImageEffect.h"
 #include "engine/render/Light.h"
 #include "engine/render/LightReach.h"
 #include "engine/render/Material.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/OverlayBatches.h"
+#include "engine/render/QualitySettings.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
@@ -112,10 +115,19 @@ void MakeTarget(GlTarget& t, int w, int h) {
 // their variant with the others: each variant the driver holds costs it about 2 MiB (its compiled forms
 // and the code made for the states it is drawn with), and an additive item's fog fades it to black,
 // which the fog colour given as black does in the same arithmetic (see `fogBlack`).
-uint32_t SceneKey(bool lit, bool textured, bool ambientFlat, int fogMode, int dirs, int points) {
-    if (!lit) ambientFlat = false, dirs = points = 0;
+// Lightmaps and the key light's shadows only light a lit item; height fog needs the fog on.
+struct SceneFeatures {
+    bool lightmap = false, shadows = false, heightFog = false, flatten = false;
+};
+uint32_t SceneKey(bool lit, bool textured, bool ambientFlat, int fogMode, int dirs, int points,
+                  SceneFeatures features = {}) {
+    if (!lit) ambientFlat = false, dirs = points = 0, features.lightmap = features.shadows = false;
+    if (dirs == 0) features.shadows = false;
+    if (fogMode == 0) features.heightFog = false;
     return uint32_t(lit) | uint32_t(textured) << 1 | uint32_t(ambientFlat) << 3 | uint32_t(fogMode & 3) << 4 |
-           uint32_t(dirs & 7) << 6 | uint32_t(points & 15) << 9;
+           uint32_t(dirs & 7) << 6 | uint32_t(points & 15) << 9 | uint32_t(features.lightmap) << 13 |
+           uint32_t(features.shadows) << 14 | uint32_t(features.heightFog) << 15 |
+           uint32_t(features.flatten) << 16;
 }
 
 // The point light slots of the variant that draws an item reached by `lights` point lights: 0, 2, 4 or 8.
@@ -136,9 +148,9 @@ struct GlRenderer::Impl {
     // Under a software rasteriser the frame is drawn straight into the window's back buffer (`window`,
     // frame buffer 0): copying a whole frame costs it a full-screen pass on the CPU, and its swap copies
     // the back buffer to the window and keeps it, so a capture after the swap still reads the frame. A
-    // frame with a camera's image effects (they read back what the cameras before them drew), and every
-    // frame of a driver whose swap may hand over another buffer, is drawn off screen (`frame`) and copied
-    // to the window. `drawn` is the one of the last frame.
+    // camera with image effects draws its own picture off screen and its last effect writes the window.
+    // Every frame of a driver whose swap may hand over another buffer is drawn off screen (`frame`) and
+    // copied to the window. `drawn` is the one of the last frame.
     GlTarget window, frame;
     GlTarget* drawn = &window;
     bool directToWindow = false;
@@ -162,14 +174,35 @@ struct GlRenderer::Impl {
         GLuint id = 0;
         struct {
             GLint model, view, proj, normalMat, st, tex, color, emission, sky, equator, ground, dirDir,
-                dirColor, pointPos, pointColor, pointRange, fogColor, fogParams;
+                dirColor, pointPos, pointColor, pointRange, fogColor, fogParams, lightmap, lightmapST,
+                shadowMap, shadowVP, shadowStrength, heightFog, lightmapPlanar, flatten;
         } u{};
-        uint64_t cameraDraw = 0;  // the camera drawing whose uniforms it holds
+        uint64_t cameraDraw = 0;   // the camera drawing whose uniforms it holds
         uint32_t pointMask = ~0u;  // which of that camera's point lights its light arrays hold
         bool fogBlack = false;     // the fog colour it holds is black, for an additive item
     };
     std::map<uint32_t, SceneProgram> scenePrograms;
     SceneProgram& SceneProgramFor(uint32_t key);
+    // The key light's shadow map: a depth texture drawn from the light over the boxes of what a camera draws
+    // lit, remade when the quality level changes its size. The program and the batches of still casters are
+    // its own (a caster is drawn by depth only, so materials no longer part them).
+    struct ShadowMap {
+        GLuint fbo = 0, depth = 0;
+        int size = 0;
+    } shadowMap;
+    GLuint shadowProgram = 0;
+    GLint shadowModel = -1, shadowLightVP = -1;
+    bool shadowProgramTried = false;
+    std::vector<DrawItem> casters;
+    std::vector<float> shadowVertices;  // the frame's casters in world space, kept for their capacity
+    std::vector<uint32_t> shadowIndices;
+    GLuint shadowVao = 0, shadowVbo = 0, shadowEbo = 0;
+    // Draws the map for `key` over the lit items of `items` (the camera's list before merging); false, with
+    // nothing drawn, when nothing lit receives or nothing casts. `shadowVP` takes a world point to the map's
+    // texture coordinates and depth.
+    bool DrawShadowMap(World& world, const Camera& cam, const std::vector<DrawItem>& items, const Light& key,
+                       int size, glm::mat4& shadowVP);
+    void ReleaseShadowMap();
     uint64_t cameraDraws = 0;
     // The box around a mesh's own vertices, by mesh and version (a mesh's stored bounds are only as new as
     // its last RecalculateBounds), to tell which point lights reach the items drawn with it.
@@ -226,15 +259,19 @@ struct GlRenderer::Impl {
         const auto& v = m.vertices();
         const auto& n = m.normals();
         const auto& uv = m.uv();
+        // A mesh without lightmap coordinates of its own is baked from above (the shader reads its world
+        // place).
+        const auto& uv2 = m.uv2();
         const auto& c = m.colors();
         std::vector<float> data;
-        data.reserve(v.size() * 12);
+        data.reserve(v.size() * 14);
         for (size_t i = 0; i < v.size(); ++i) {
             Vec3 nn = i < n.size() ? n[i] : Vec3{0, 0, -1};
             Vec2 t = i < uv.size() ? uv[i] : Vec2{};
+            Vec2 t2 = i < uv2.size() ? uv2[i] : Vec2{};
             Color cc = i < c.size() ? c[i] : Color::white();
-            data.insert(data.end(),
-                        {v[i].x, v[i].y, v[i].z, nn.x, nn.y, nn.z, t.x, t.y, cc.r, cc.g, cc.b, cc.a});
+            data.insert(data.end(), {v[i].x, v[i].y, v[i].z, nn.x, nn.y, nn.z, t.x, t.y, cc.r, cc.g, cc.b,
+                                     cc.a, t2.x, t2.y});
         }
         std::vector<uint32_t> idx;
         g->subs.clear();
@@ -249,9 +286,9 @@ struct GlRenderer::Impl {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g->ebo);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(idx.size() * sizeof(uint32_t)), idx.data(),
                      GL_STATIC_DRAW);
-        const GLsizei stride = 12 * sizeof(float);
-        const int sizes[4] = {3, 3, 2, 4}, offsets[4] = {0, 3, 6, 8};
-        for (int a = 0; a < 4; ++a) {
+        const GLsizei stride = 14 * sizeof(float);
+        const int sizes[5] = {3, 3, 2, 4, 2}, offsets[5] = {0, 3, 6, 8, 12};
+        for (int a = 0; a < 5; ++a) {
             glEnableVertexAttribArray(GLuint(a));
             glVertexAttribPointer(GLuint(a), sizes[a], GL_FLOAT, GL_FALSE, stride,
                                   reinterpret_cast<void*>(size_t(offsets[a]) * sizeof(float)));
@@ -346,6 +383,11 @@ void GlRenderer::Release() {
     glDeleteBuffers(1, &impl->overlayVbo);
     glDeleteBuffers(1, &impl->overlayEbo);
     for (auto& [source, program] : impl->imageProgramsBySource) glDeleteProgram(program);
+    glDeleteProgram(impl->shadowProgram);
+    glDeleteVertexArrays(1, &impl->shadowVao);
+    glDeleteBuffers(1, &impl->shadowVbo);
+    glDeleteBuffers(1, &impl->shadowEbo);
+    impl->ReleaseShadowMap();
     glDeleteVertexArrays(1, &impl->imageVao);
     auto drop = [](GlTarget& t) {
         if (!t.fbo) return;
@@ -400,15 +442,17 @@ bool GlRenderer::Init() {
 
 void GlRenderer::Impl::DrawCamera(World& world, RenderSystem& rs, Camera& cam, std::vector<DrawItem>& items) {
     int tw = drawn->w, th = drawn->h;
+    GLuint fb = 0;
     if (cam.targetTexture) {
         TextureId(cam.targetTexture.get());
         auto* g = &static_cast<Held<GlTarget>*>(cam.targetTexture->gpu.data.get())->value;
-        glBindFramebuffer(GL_FRAMEBUFFER, g->fbo);
+        fb = g->fbo;
         tw = g->w;
         th = g->h;
     } else {
-        glBindFramebuffer(GL_FRAMEBUFFER, redirect ? redirect->fbo : drawn->fbo);
+        fb = redirect ? redirect->fbo : drawn->fbo;
     }
+    glBindFramebuffer(GL_FRAMEBUFFER, fb);
     Rect r = cam.pixelRect();
     if (!cam.targetTexture)
         r = {r.x * float(tw) / float(std::max(1, cam.targetWidth())),
@@ -450,8 +494,15 @@ void GlRenderer::Impl::DrawCamera(World& world, RenderSystem& rs, Camera& cam, s
     const int fogMode = s.fog ? int(s.fogMode) : 0;
     std::vector<float> dirDir, dirColor, pointPos, pointColor, pointRange;
     std::vector<PointReach> reach;
-    for (Light* l : rs.Lights(world)) {
-        if (!(l->cullingMask & cam.cullingMask) && l->cullingMask != 0) continue;
+    std::vector<Light*> lights = rs.Lights(world);
+    auto seen = [&cam](const Light* l) { return (l->cullingMask & cam.cullingMask) || l->cullingMask == 0; };
+    // The key light, the first directional light that casts shadows, comes first: the shadow map is its.
+    Light* key = nullptr;
+    for (Light* l : lights)
+        if (!key && seen(l) && l->type == LightType::Directional && l->shadows != LightShadows::None) key = l;
+    if (key) std::stable_partition(lights.begin(), lights.end(), [key](const Light* l) { return l == key; });
+    for (Light* l : lights) {
+        if (!seen(l)) continue;
         Color c = l->color * l->intensity;
         if (l->type == LightType::Directional && dirDir.size() < 12) {
             Vec3 d = l->direction();
@@ -466,6 +517,25 @@ void GlRenderer::Impl::DrawCamera(World& world, RenderSystem& rs, Camera& cam, s
         }
     }
     const int dirs = int(dirDir.size() / 3), points = int(pointRange.size());
+    glm::mat4 shadowVP(1.0f);
+    const int shadowSize = QualitySettings::shadowResolution();
+    const bool shadows = key && shadowSize > 0 && !cam.drawsMask && key->shadowStrength > 0 &&
+                         DrawShadowMap(world, cam, items, *key, shadowSize, shadowVP);
+    if (shadows) {
+        // The map was drawn into its own buffer: the camera's target, view and clip come back.
+        glBindFramebuffer(GL_FRAMEBUFFER, fb);
+        glViewport(x, y, w, h);
+        glScissor(x, y, w, h);
+        glEnable(GL_SCISSOR_TEST);
+        glActiveTexture(GL_TEXTURE2);
+        glBindTexture(GL_TEXTURE_2D, shadowMap.depth);
+        glActiveTexture(GL_TEXTURE0);
+    }
+    const HeightFog* heightFog = cam.drawsMask ? nullptr : HeightFog::ActiveOn(cam);
+    // Drop shadows fall along the key light, or the first directional one, else straight down.
+    Vec3 flattenDir{0, -1, 0};
+    if (dirs > 0) flattenDir = Vec3{dirDir[0], dirDir[1], dirDir[2]}.normalized();
+    if (flattenDir.y > -0.2f) flattenDir = {0, -1, 0};
     // The point lights that reach each lit item: a fragment beyond a light's range gets exactly nothing
     // from it, so a variant with only the others draws the same pixels for less. Most of a board lies
     // beyond a torch's reach, and still items are merged only with others that the same lights reach.
@@ -474,10 +544,11 @@ void GlRenderer::Impl::DrawCamera(World& world, RenderSystem& rs, Camera& cam, s
         pointMasks.resize(items.size());
         for (size_t i = 0; i < items.size(); ++i) {
             const DrawItem& it = items[i];
-            pointMasks[i] = it.material->shader != ShaderKind::Lit
-                                ? 0u
-                                : PointLightsReaching(
-                                      TransformBounds(VertexBoxOf(*it.mesh, world.frameCount), it.model), reach);
+            pointMasks[i] =
+                it.material->shader != ShaderKind::Lit
+                    ? 0u
+                    : PointLightsReaching(TransformBounds(VertexBoxOf(*it.mesh, world.frameCount), it.model),
+                                          reach);
         }
     }
     // The mask camera colours each item by its layer, which a merged item no longer has.
@@ -533,6 +604,13 @@ void GlRenderer::Impl::DrawCamera(World& world, RenderSystem& rs, Camera& cam, s
         }
         p.pointMask = ~0u;  // given with the first item it draws
         glUniform1i(u.tex, 0);
+        glUniform1i(u.lightmap, 1);
+        glUniform1i(u.shadowMap, 2);
+        glUniformMatrix4fv(u.shadowVP, 1, GL_FALSE, glm::value_ptr(shadowVP));
+        glUniform1f(u.shadowStrength, key ? std::clamp(key->shadowStrength, 0.0f, 1.0f) : 0.0f);
+        if (heightFog)
+            glUniform3f(u.heightFog, heightFog->height, std::clamp(heightFog->heightDensity, 0.0f, 1.0f),
+                        1.0f / std::max(s.fogEndDistance, 1.0f));
         p.cameraDraw = cameraDraw;
     };
     glActiveTexture(GL_TEXTURE0);
@@ -542,7 +620,7 @@ void GlRenderer::Impl::DrawCamera(World& world, RenderSystem& rs, Camera& cam, s
     // State is set only where it changes from one item to the next: the software rasteriser pays for each
     // call, and neighbouring items mostly share their program, texture, faces and mesh.
     const Material* lastMaterial = nullptr;
-    GLuint lastTexture = 0, lastVao = 0;
+    GLuint lastTexture = 0, lastVao = 0, lastLightmap = 0;
     int lastSided = -1;
     SceneProgram* program = nullptr;
     uint32_t lastKey = ~0u;
@@ -555,11 +633,14 @@ void GlRenderer::Impl::DrawCamera(World& world, RenderSystem& rs, Camera& cam, s
         const bool lit = !cam.drawsMask && m.shader == ShaderKind::Lit;
         const bool additive = !cam.drawsMask && m.shader == ShaderKind::Additive;
         const uint32_t pointMask = !lit ? 0u : pointMasks.empty() ? allPoints : pointMasks[index];
-        const uint32_t key =
-            SceneKey(lit, tex != nullptr, ambientFlat, fogMode, dirs, PointSlots(std::popcount(pointMask)));
-        if (key != lastKey) {
-            lastKey = key;
-            SceneProgram& next = SceneProgramFor(key);
+        const bool flat = !cam.drawsMask && m.shader == ShaderKind::DropShadow;
+        const SceneFeatures features{lit && it.lightmap, lit && shadows && it.receiveShadows,
+                                     heightFog != nullptr, flat};
+        const uint32_t variant = SceneKey(lit, tex != nullptr, ambientFlat, fogMode, dirs,
+                                          PointSlots(std::popcount(pointMask)), features);
+        if (variant != lastKey) {
+            lastKey = variant;
+            SceneProgram& next = SceneProgramFor(variant);
             if (&next != program) {
                 program = &next;
                 glUseProgram(program->id);
@@ -592,6 +673,14 @@ void GlRenderer::Impl::DrawCamera(World& world, RenderSystem& rs, Camera& cam, s
         } else if (&m != lastMaterial) {
             lastMaterial = &m;
             Color c = m.GetColor("_Color") * m.GetColor("_TintColor");
+            if (m.shader == ShaderKind::DropShadow) {
+                // The shared shadow colour, which a scenery sets, at the material's own opacity.
+                if (m.HasColor("_ShadowColor")) {
+                    const Color shade = m.GetColor("_ShadowColor");
+                    c = {shade.r, shade.g, shade.b, c.a};
+                }
+                glUniform4f(u.flatten, flattenDir.x, flattenDir.y, flattenDir.z, m.GetFloat("_ShadowPlane"));
+            }
             if (m.HasColor("_AddColor")) {
                 const Color add = m.GetColor("_AddColor");
                 c = {c.r + add.r, c.g + add.g, c.b + add.b, c.a};
@@ -603,6 +692,7 @@ void GlRenderer::Impl::DrawCamera(World& world, RenderSystem& rs, Camera& cam, s
             glUniform4f(u.st, sc.x, sc.y, of.x, of.y);
             switch (m.shader) {
                 case ShaderKind::Transparent:
+                case ShaderKind::DropShadow:
                     glEnable(GL_BLEND);
                     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
                     glDepthMask(GL_FALSE);
@@ -634,6 +724,18 @@ void GlRenderer::Impl::DrawCamera(World& world, RenderSystem& rs, Camera& cam, s
                 glEnable(GL_CULL_FACE);
                 glCullFace(GL_BACK);
             }
+        }
+        if (features.lightmap) {
+            // Bound on its own unit, made current only for the bind: an upload binds to the current unit.
+            glActiveTexture(GL_TEXTURE1);
+            const GLuint lightmapId = TextureId(it.lightmap);
+            if (lightmapId != lastLightmap) {
+                glBindTexture(GL_TEXTURE_2D, lightmapId);
+                lastLightmap = lightmapId;
+            }
+            glActiveTexture(GL_TEXTURE0);
+            glUniform4f(u.lightmapST, it.lightmapST.x, it.lightmapST.y, it.lightmapST.z, it.lightmapST.w);
+            glUniform1f(u.lightmapPlanar, it.mesh->uv2().empty() ? 1.0f : 0.0f);
         }
         glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(it.model.m));
         glm::mat3 nm = glm::mat3(glm::transpose(glm::inverse(it.model.m)));
@@ -699,23 +801,168 @@ GlRenderer::Impl::SceneProgram& GlRenderer::Impl::SceneProgramFor(uint32_t key) 
     auto [at, added] = scenePrograms.try_emplace(key);
     SceneProgram& p = at->second;
     if (!added) return p;
-    const std::string source = fmt::format(
+    const std::string defines = fmt::format(
         "#version 330 core\n#define LIT {}\n#define TEXTURED {}\n#define AMBIENT_FLAT {}\n"
-        "#define FOG_MODE {}\n#define DIR_COUNT {}\n#define POINT_COUNT {}\n{}",
-        key & 1, key >> 1 & 1, key >> 3 & 1, key >> 4 & 3, key >> 6 & 7, key >> 9 & 15,
-        gl::kSceneFragmentBody);
-    p.id = Link(gl::kSceneVertex, source.c_str());
+        "#define FOG_MODE {}\n#define DIR_COUNT {}\n#define POINT_COUNT {}\n#define LIGHTMAP {}\n"
+        "#define SHADOWS {}\n#define HEIGHT_FOG {}\n#define FLATTEN {}\n",
+        key & 1, key >> 1 & 1, key >> 3 & 1, key >> 4 & 3, key >> 6 & 7, key >> 9 & 15, key >> 13 & 1,
+        key >> 14 & 1, key >> 15 & 1, key >> 16 & 1);
+    const std::string vertex = defines + gl::kSceneVertexBody, fragment = defines + gl::kSceneFragmentBody;
+    p.id = Link(vertex.c_str(), fragment.c_str());
     // A failed build stays in the table with no program, so it is reported once and its items left out.
     if (!p.id) {
         Log::Error("The scene program variant {:#x} could not be built; its items are left out", key);
         return p;
     }
     auto L = [&p](const char* n) { return glGetUniformLocation(p.id, n); };
-    p.u = {L("uModel"),         L("uView"),      L("uProj"),        L("uNormalMat"),   L("uMainTexST"),
-           L("uMainTex"),       L("uColor"),     L("uEmission"),    L("uAmbientSky"),  L("uAmbientEquator"),
-           L("uAmbientGround"), L("uDirDir[0]"), L("uDirColor[0]"), L("uPointPos[0]"), L("uPointColor[0]"),
-           L("uPointRange[0]"), L("uFogColor"),  L("uFogParams")};
+    p.u = {
+        L("uModel"),         L("uView"),      L("uProj"),           L("uNormalMat"),   L("uMainTexST"),
+        L("uMainTex"),       L("uColor"),     L("uEmission"),       L("uAmbientSky"),  L("uAmbientEquator"),
+        L("uAmbientGround"), L("uDirDir[0]"), L("uDirColor[0]"),    L("uPointPos[0]"), L("uPointColor[0]"),
+        L("uPointRange[0]"), L("uFogColor"),  L("uFogParams"),      L("uLightmap"),    L("uLightmapST"),
+        L("uShadowMap"),     L("uShadowVP"),  L("uShadowStrength"), L("uHeightFog"),   L("uLightmapPlanar"), L("uFlatten")};
     return p;
+}
+
+void GlRenderer::Impl::ReleaseShadowMap() {
+    glDeleteFramebuffers(1, &shadowMap.fbo);
+    glDeleteTextures(1, &shadowMap.depth);
+    shadowMap = {};
+}
+
+bool GlRenderer::Impl::DrawShadowMap(World& world, const Camera& cam, const std::vector<DrawItem>& items,
+                                     const Light& key, int size, glm::mat4& shadowVP) {
+    if (!shadowProgramTried) {
+        shadowProgramTried = true;
+        shadowProgram = Link(gl::kShadowVertex, gl::kShadowFragment);
+        if (!shadowProgram) Log::Error("The shadow map program could not be built; nothing casts shadows");
+        shadowModel = glGetUniformLocation(shadowProgram, "uModel");
+        shadowLightVP = glGetUniformLocation(shadowProgram, "uLightVP");
+    }
+    if (!shadowProgram) return false;
+    // What the camera draws lit and receiving decides where the map lies; everything opaque it draws casts.
+    bool anyReceiver = false;
+    Bounds receivers;
+    casters.clear();
+    for (const DrawItem& it : items) {
+        if (it.queue >= 2500 || it.doubleSided || !it.mesh) continue;
+        if (it.castShadows) casters.push_back(it);
+        if (!it.receiveShadows || it.material->shader != ShaderKind::Lit) continue;
+        const Bounds box = TransformBounds(VertexBoxOf(*it.mesh, world.frameCount), it.model);
+        if (!anyReceiver) {
+            receivers = box;
+            anyReceiver = true;
+        } else {
+            receivers.Encapsulate(box.min());
+            receivers.Encapsulate(box.max());
+        }
+    }
+    if (!anyReceiver || casters.empty()) return false;
+    const Vec3 d = key.direction().normalized();
+    const glm::vec3 dir(d.x, d.y, d.z), centre(receivers.center.x, receivers.center.y, receivers.center.z);
+    const glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+    const glm::mat4 view = glm::lookAt(centre - dir * 100.0f, centre, up);
+    glm::vec3 lo(1e30f), hi(-1e30f);
+    auto extend = [&](const Bounds& b, bool sideways) {
+        const Vec3 a = b.min(), z = b.max();
+        for (int i = 0; i < 8; ++i) {
+            const glm::vec3 p = glm::vec3(
+                view * glm::vec4((i & 1) ? z.x : a.x, (i & 2) ? z.y : a.y, (i & 4) ? z.z : a.z, 1.0f));
+            if (sideways)
+                lo.x = std::min(lo.x, p.x), lo.y = std::min(lo.y, p.y), hi.x = std::max(hi.x, p.x),
+                hi.y = std::max(hi.y, p.y);
+            lo.z = std::min(lo.z, p.z), hi.z = std::max(hi.z, p.z);
+        }
+    };
+    extend(receivers, true);
+    for (const DrawItem& it : casters)
+        extend(TransformBounds(VertexBoxOf(*it.mesh, world.frameCount), it.model), false);
+    // In the light's view the scene lies along -z; near and far are distances.
+    const float margin = 0.25f;
+    const glm::mat4 proj = glm::ortho(lo.x - margin, hi.x + margin, lo.y - margin, hi.y + margin,
+                                      -hi.z - margin, -lo.z + margin);
+    const glm::mat4 lightVP = proj * view;
+    const glm::mat4 toTexture(0.5f, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f, 0, 0.5f, 0.5f, 0.5f, 1.0f);
+    shadowVP = toTexture * lightVP;
+
+    if (shadowMap.size != size) {
+        ReleaseShadowMap();
+        shadowMap.size = size;
+        glGenTextures(1, &shadowMap.depth);
+        glBindTexture(GL_TEXTURE_2D, shadowMap.depth);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
+                     nullptr);
+        // Compared by the sampler, filtered over four texels; beyond the map everything is lit.
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_BORDER);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_BORDER);
+        const float border[4] = {1, 1, 1, 1};
+        glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, border);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
+        glGenFramebuffers(1, &shadowMap.fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, shadowMap.fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap.depth, 0);
+        glDrawBuffer(GL_NONE);
+        glReadBuffer(GL_NONE);
+        // The picture's own unit 0 binding is what the items' loop expects to find.
+        glBindTexture(GL_TEXTURE_2D, 0);
+    }
+    // Every caster goes into one list of world-space triangles drawn at once: a software rasteriser pays for
+    // each draw on the calling thread, and the casters are a board's blocks and the dozens of small moving
+    // parts of each figure; a depth-only copy of them all is a few hundred kilobytes.
+    shadowVertices.clear();
+    shadowIndices.clear();
+    for (const DrawItem& it : casters) {
+        const Mesh& mesh = *it.mesh;
+        const auto& tris = mesh.GetTriangles(it.subMesh);
+        if (tris.empty()) continue;
+        const auto base = uint32_t(shadowVertices.size() / 3);
+        const glm::mat4& m = it.model.m;
+        for (const Vec3& v : mesh.vertices()) {
+            const glm::vec4 w = m * glm::vec4(v.x, v.y, v.z, 1.0f);
+            shadowVertices.insert(shadowVertices.end(), {w.x, w.y, w.z});
+        }
+        for (int index : tris) shadowIndices.push_back(base + uint32_t(index));
+    }
+    if (!shadowVao) {
+        glGenVertexArrays(1, &shadowVao);
+        glGenBuffers(1, &shadowVbo);
+        glGenBuffers(1, &shadowEbo);
+        glBindVertexArray(shadowVao);
+        glBindBuffer(GL_ARRAY_BUFFER, shadowVbo);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, shadowEbo);
+        glEnableVertexAttribArray(0);
+        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, shadowMap.fbo);
+    glViewport(0, 0, size, size);
+    glDisable(GL_SCISSOR_TEST);
+    glDisable(GL_BLEND);
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    // Thin pieces have one side only: both sides are drawn, pushed back a little against self-shadowing.
+    glDisable(GL_CULL_FACE);
+    glEnable(GL_POLYGON_OFFSET_FILL);
+    glPolygonOffset(1.5f, 4.0f);
+    glUseProgram(shadowProgram);
+    glUniformMatrix4fv(shadowLightVP, 1, GL_FALSE, glm::value_ptr(lightVP));
+    const glm::mat4 identity(1.0f);
+    glUniformMatrix4fv(shadowModel, 1, GL_FALSE, glm::value_ptr(identity));
+    glBindVertexArray(shadowVao);
+    glBindBuffer(GL_ARRAY_BUFFER, shadowVbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(shadowVertices.size() * sizeof(float)), shadowVertices.data(),
+                 GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(shadowIndices.size() * sizeof(uint32_t)),
+                 shadowIndices.data(), GL_STREAM_DRAW);
+    glDrawElements(GL_TRIANGLES, GLsizei(shadowIndices.size()), GL_UNSIGNED_INT, nullptr);
+    glBindVertexArray(0);
+    glDisable(GL_POLYGON_OFFSET_FILL);
+    glUseProgram(0);
+    return true;
 }
 
 const Bounds& GlRenderer::Impl::VertexBoxOf(const Mesh& m, int64_t frame) {
@@ -739,8 +986,14 @@ const Bounds& GlRenderer::Impl::VertexBoxOf(const Mesh& m, int64_t frame) {
 GLuint GlRenderer::Impl::ImageProgram(const std::string& key) {
     if (auto found = imagePrograms.find(key); found != imagePrograms.end()) return found->second;
     static const std::map<std::string, const char*, std::less<>> sources = {
-        {"Copy0", gl::kImageCopy},     {"Tint0", gl::kImageTint},     {"Blur0", gl::kImageCopy},
-        {"Blur1", gl::kImageBlurLine}, {"Blur2", gl::kImageBlurLine}, {"Blur3", gl::kImageBlurComposite}};
+        {"Copy0", gl::kImageCopy},
+        {"Tint0", gl::kImageTint},
+        {"Blur0", gl::kImageCopy},
+        {"Blur1", gl::kImageBlurLine},
+        {"Blur2", gl::kImageBlurLine},
+        {"Blur3", gl::kImageBlurComposite},
+        {"Antialias0", gl::kImageAntialiasEdge},
+        {"Antialias1", gl::kImageAntialiasSmooth}};
     auto source = sources.find(key);
     if (source == sources.end()) {
         Log::Warning("No image program '{}'; the picture is copied unchanged", key);
@@ -797,18 +1050,27 @@ void GlRenderer::Impl::RunPass(const GlTarget& from, const GlTarget& to, const M
 
 void GlRenderer::Impl::DrawCameraWithEffects(World& world, RenderSystem& rs, Camera& cam,
                                              std::vector<DrawItem>& items) {
-    MakeTarget(effectPicture, frame.w, frame.h);
-    // The picture starts as what the cameras before this one drew, as on the screen itself.
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, frame.fbo);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, effectPicture.fbo);
-    glBlitFramebuffer(0, 0, frame.w, frame.h, 0, 0, frame.w, frame.h,
-                      GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    GlTarget& screen = *drawn;
+    MakeTarget(effectPicture, screen.w, screen.h);
+    // The picture starts as what the cameras before this one drew, as on the screen itself, unless this
+    // camera clears all of it: a copy of a whole frame is a full pass of a software rasteriser.
+    const Rect r = cam.pixelRect();
+    const bool clearsAll =
+        (cam.clearFlags == CameraClearFlags::Skybox || cam.clearFlags == CameraClearFlags::SolidColor) &&
+        r.x <= 0 && r.y <= 0 && r.x + r.width >= float(cam.targetWidth()) &&
+        r.y + r.height >= float(cam.targetHeight());
+    if (!clearsAll) {
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, screen.fbo);
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, effectPicture.fbo);
+        glBlitFramebuffer(0, 0, screen.w, screen.h, 0, 0, screen.w, screen.h,
+                          GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    }
     redirect = &effectPicture;
     DrawCamera(world, rs, cam, items);
     redirect = nullptr;
-    GlImageContext ctx(*this, effectPicture, frame);
-    ctx.source = {0, frame.w, frame.h};
-    ctx.destination = {1, frame.w, frame.h};
+    GlImageContext ctx(*this, effectPicture, screen);
+    ctx.source = {0, screen.w, screen.h};
+    ctx.destination = {1, screen.w, screen.h};
     ImageEffect::RunOn(cam, ctx, world.frameCount);
     ctx.ReleaseAll();
 }
@@ -889,12 +1151,9 @@ void GlRenderer::Render(World& world, int width, int height) {
     RenderSystem& rs = RenderSystem::Of(world);
     rs.BeginRender(world);
     std::vector<Camera*> cameras = rs.CamerasInOrder(world);
-    const bool effects = std::any_of(cameras.begin(), cameras.end(), [](const Camera* c) {
-        return !c->targetTexture && ImageEffect::HasEffects(*c);
-    });
     impl->window.w = width;
     impl->window.h = height;
-    if (effects || !impl->directToWindow) {
+    if (!impl->directToWindow) {
         MakeTarget(impl->frame, width, height);
         impl->drawn = &impl->frame;
     } else {

@@ -204,9 +204,14 @@ engine::Routine LevelActivityKurtzKilledTrain::StartActivity() {
             if (KurtzView* view = KindView<KurtzView>(kurtz)) view->DeathComplete();
     co_await engine::WaitSeconds{2.0f};
     if (!self) co_return;
+    // The train's look is its roof (whose hatch opens at the end) with the cockpit ahead of it: the cockpit is
+    // the look itself or stands in it.
     if (EnvironmentControl* environment = EnvironmentControl::instance())
-        if (auto* cockpit = dynamic_cast<LevelRenderTrainCockpit*>(environment->levelRender.get()))
-            cockpit->ActivateDangerFX();
+        if (LevelRender* look = environment->levelRender.get()) {
+            auto* cockpit = dynamic_cast<LevelRenderTrainCockpit*>(look);
+            if (!cockpit) cockpit = look->gameObject()->GetComponentInChildren<LevelRenderTrainCockpit>(true);
+            if (cockpit) cockpit->ActivateDangerFX();
+        }
     if (CameraAnimControl* camera = CameraAnimControl::instance()) camera->PlayLongShakesDuringEnemyTurns(true);
     story::ObjectiveSwap(self->newPrimary.get());
     if (!self->newMusic.empty()) engine::Audio::TriggerPlaylistClip(self->newMusic);

@@ -134,6 +134,10 @@ VQZ_COMPONENT(ParticleCollisionPlane, engine::Component) {
     VQZ_FIELDS(r, forwardRotation);
 }
 VQZ_COMPONENT(ShopIconFX, engine::Component) {}
-VQZ_COMPONENT(StopParticlesAfterDistance, engine::Component) {}
+// Started and stopped by a scene's animation events (the distance as the event's number).
+VQZ_COMPONENT(StopParticlesAfterDistance, engine::Component) {
+    r.Operation("Activate", &StopParticlesAfterDistance::Activate);
+    r.Operation("Deactivate", &StopParticlesAfterDistance::Deactivate);
+}
 
 }  // namespace game

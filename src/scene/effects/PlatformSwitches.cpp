@@ -5,9 +5,10 @@
 #include "engine/core/PlatformFlags.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/render/Antialiasing.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ImageEffect.h"
 #include "engine/render/Material.h"
-#include "engine/render/QualitySettings.h"
 #include "engine/render/Renderer.h"
 #include "save/SaveControl.h"
 
@@ -48,10 +49,24 @@ int DisableImageEffects::SamplesFor(int setting) {
     }
 }
 
+void DisableImageEffects::ConfigureAntialiasing(engine::SceneObject& camera, int setting) {
+    engine::Antialiasing* pass = camera.GetComponent<engine::Antialiasing>();
+    if (!pass) return;
+    pass->SetEnabled(setting != static_cast<int>(SaveControl::AntialiasingSetting::None));
+    pass->mode = setting == static_cast<int>(SaveControl::AntialiasingSetting::Fast)
+                     ? engine::AntialiasingMode::Supersample
+                     : engine::AntialiasingMode::EdgeSearch;
+}
+
 void DisableImageEffects::Awake() {
-    if (isMobileRender() && isMobilePlatform()) return;
-    engine::QualitySettings::SetAntiAliasing(
-        SamplesFor(static_cast<int>(SaveControl::GetAntialiasingSetting())));
+    const int setting = static_cast<int>(SaveControl::GetAntialiasingSetting());
+    if (!isMobileRender()) {
+        ConfigureAntialiasing(*gameObject(), setting);
+        return;
+    }
+    for (engine::ImageEffect* effect : gameObject()->GetComponentsInChildren<engine::ImageEffect>(true))
+        effect->SetEnabled(false);
+    if (!isMobilePlatform()) ConfigureAntialiasing(*gameObject(), setting);
 }
 
 PlatformUtilitySingleton* PlatformUtilitySingleton::instance() {

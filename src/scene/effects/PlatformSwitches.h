@@ -48,13 +48,17 @@ public:
     void Start() override;
 };
 
-// This renderer has no image-effect components; on the cheaper rendering path the camera keeps its plain
-// forward rendering, and elsewhere the anti-aliasing follows the stored setting.
+// On a camera: its anti-aliasing pass follows the stored setting, and on the cheaper rendering path every
+// image effect on the camera and below is switched off (the anti-aliasing is kept, as set, on a desktop
+// running that path). This renderer draws forward only, so the forward switch has nothing to do.
 class DisableImageEffects : public PlatformUtility {
 public:
     void Awake() override;
     // The anti-aliasing samples for a stored setting (None 0, Fast 1, Good 2).
     static int SamplesFor(int setting);
+    // The camera's anti-aliasing pass for a stored setting: None switches it off, Fast smooths, Good (or
+    // any other value) searches the edges.
+    static void ConfigureAntialiasing(engine::SceneObject& camera, int setting);
 };
 
 class PlatformUtilitySingleton : public engine::Component,

@@ -2,6 +2,8 @@
 // targets started with the same delay.
 #pragma once
 
+#include <string>
+
 #include <functional>
 
 #include "board/triggers/TriggerStandard.h"
@@ -23,6 +25,10 @@ public:
 
     void Activate(engine::Transform* targetTransform, float shotDelay,
                   std::function<void()> hitTargetCallback);
+    // Fires at once at the object of that name in the trigger's own hierarchy: what an animation event or
+    // the scene's wiring calls (nothing in the game's code does). An unknown name is reported and fires
+    // nothing.
+    void Fire(std::string targetName);
 };
 
 }  // namespace game

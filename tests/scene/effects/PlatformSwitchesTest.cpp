@@ -8,6 +8,9 @@
 
 #include "engine/core/PlatformFlags.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Antialiasing.h"
+#include "engine/render/ImageEffect.h"
+#include "save/SaveControl.h"
 #include "scene/effects/ScreenshotHelper.h"
 #include "support/WorldFixture.h"
 
@@ -41,6 +44,39 @@ TEST_F(PlatformSwitchesTest, DisablePerPlatformRemovesItsObjectOnTheNamedPlatfor
         o->AddComponent<DisablePerPlatform>()->disableForPlatform = c.platform;
         o->SetActive(true);
         EXPECT_EQ(o->activeSelf(), c.kept) << c.mobile << " " << static_cast<int>(c.platform);
+    }
+}
+
+TEST_F(PlatformSwitchesTest, TheCamerasAntialiasingFollowsTheStoredSettingAndTheMobilePathDropsOtherEffects) {
+    using Setting = SaveControl::AntialiasingSetting;
+    struct Case {
+        bool mobileRender, mobilePlatform;
+        Setting setting;
+        bool antialiasing;
+        engine::AntialiasingMode mode;
+        bool otherEffect;
+    } cases[] = {
+        {false, false, Setting::None, false, engine::AntialiasingMode::EdgeSearch, true},
+        {false, false, Setting::Fast, true, engine::AntialiasingMode::Supersample, true},
+        {false, false, Setting::Good, true, engine::AntialiasingMode::EdgeSearch, true},
+        // The cheaper path switches every effect off; a desktop running it keeps its anti-aliasing as set.
+        {true, false, Setting::Fast, true, engine::AntialiasingMode::Supersample, false},
+        {true, true, Setting::Good, false, engine::AntialiasingMode::EdgeSearch, false},
+    };
+    for (const Case& c : cases) {
+        engine::PlatformFlagsOverride flags(c.mobilePlatform, c.mobileRender);
+        SaveControl::SetAntialiasingSetting(c.setting, false);
+        engine::SceneObject* camera = engine::SceneObject::Create("Camera");
+        camera->SetActive(false);
+        auto* antialiasing = camera->AddComponent<engine::Antialiasing>();
+        auto* other = engine::SceneObject::Create("Child", camera)->AddComponent<engine::ImageEffect>();
+        camera->AddComponent<DisableImageEffects>();
+        camera->SetActive(true);
+        const std::string what = std::to_string(c.mobileRender) + std::to_string(c.mobilePlatform) + " " +
+                                 std::to_string(static_cast<int>(c.setting));
+        EXPECT_EQ(antialiasing->enabled(), c.antialiasing) << what;
+        if (c.antialiasing) EXPECT_EQ(antialiasing->mode, c.mode) << what;
+        EXPECT_EQ(other->enabled(), c.otherEffect) << what;
     }
 }
 
