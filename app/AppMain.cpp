@@ -116,6 +116,8 @@ int RunApp(int argc, char** argv) {
     engine::World world(std::move(backend));
     engine::EnsureMediaSystems(world);
     game::DisplaySettings::ApplyStoredAtStart();
+    // The first scene already reads in the chosen language, not only the title and what follows it.
+    game::TitleLanguage::ApplyStored();
     if (!world.LoadScene(scene)) {
         engine::Log::Error("Start scene '{}' is missing; starting in '{}'", scene, kDefaultScene);
         if (!world.LoadScene(kDefaultScene)) return 1;

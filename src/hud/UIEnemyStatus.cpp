@@ -307,7 +307,7 @@ void UIEnemyStatus::ClearDisplayedText() {
     SetText(effectFlavourTextLabel, "");
     SetText(effectDurationLabel, "");
     if (engine::Image* icon = effectIcon.get()) icon->SetSprite(effectEmptySprite);
-    SetText(pageCountLabel, "- of -");
+    SetText(pageCountLabel, StatusEffectPages::NoPageText());
 }
 
 void UIEnemyStatus::ClickNext() {

@@ -12,6 +12,11 @@ namespace game {
 
 void UILocalizedText::OnEnable() {
     Refresh();
+    engine::Localization::LanguageChanged().Add(this, &UILocalizedText::Refresh);
+}
+
+void UILocalizedText::OnDisable() {
+    engine::Localization::LanguageChanged().Remove(this, &UILocalizedText::Refresh);
 }
 
 void UILocalizedText::Refresh() {

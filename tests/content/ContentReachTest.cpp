@@ -116,30 +116,6 @@ const std::set<std::string> kPending = {
     "TurretLaserElement",
     "TurretLasers",
     // ---- the levels, HUD and map work ----
-    // src/scripting/
-    "LevelActivityConversationOnKilledByPlayer",
-    "LevelActivityConversationOnMutantRage",
-    "LevelActivityConversationOnPickupCollected",
-    "LevelActivityConversationOnPlayerKilled",
-    "LevelActivityConversationOnSpawn",
-    "LevelActivityConversationOnTypeKilled",
-    "LevelActivityForcedMutation",
-    "LevelActivityLethalInjection",
-    "LevelActivityLifeSupportDamage",
-    "LevelActivityToxicZeridid",
-    "MissionObjectiveBlank",
-    // src/level/scripted/
-    "LevelActivityChargePowers",
-    "LevelActivityRevokeJusticePowers",
-    "LevelActivitySetHealth",
-    "LevelActivitySetPotPlantsAsAttackTargets",
-    "LevelActivitySetSaveData",
-    "LevelActivitySetTurretsAttackAnything",
-    "LevelActivityShipTeleport",
-    "LevelActivityShowPrimaryOnCharacter",
-    "LevelActivityStopLoopingDecoratives",
-    "LevelActivityTeleportPlayersAtRound",
-    "LevelActivityTriggerRenderOnTypeKilled",
     // src/hud/
     "UICharacterHealthSummary",
     "UICriticalHitTrigger",
@@ -296,7 +272,6 @@ const std::set<std::string> kPending = {
     "TargetScaleToggle",
     "TargetSetPositionY",
     "TargetSwapMaterials",
-    "TriggerDestroyedLifeSupport",
     "TriggerReactor",
     "TriggerRetractingBridge",
     "TriggerWeaponShoot",
@@ -316,10 +291,6 @@ const std::set<std::string> kPending = {
     "LevelRenderJusticeInterior",
     "LevelRenderTrainCockpit",
     "PrefabLightmapData",
-    // ---- the languages work ----
-    // src/frontend/title/
-    "UITransitionTitleDeleteAllDataConfirmation",
-    "UITransitionTitleLanguageSelectDialog",
     // ---- the powers, items, characters, frontend, shops and engine work ----
     // src/powers/: the loadout a level gives Servitor and Prime, who play from their templates alone
     "LevelSpecificPowersForPlayer",

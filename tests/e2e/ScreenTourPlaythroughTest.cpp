@@ -35,19 +35,20 @@ TEST_F(ScreenTourPlaythroughTest, EveryScreenOpensWithItsTextsAndButtons) {
         EXPECT_GT(texts, 0) << screen.name << " shows no text";
     });
     const std::vector<std::string> expected = {
-        "title/begin",        "title/profiles",    "title/profile-name",
-        "title/profiles-one", "title/menu",        "title/settings",
-        "title/difficulty",   "title/movies",      "title/quit",
-        "title/message",      "title/confirm",     "title/resolution",
-        "title/achievements", "map/intro-1",       "map/intro-2",
-        "map/intro-3",        "map/intro-message", "map/hub",
-        "shop/info",          "shop/powers",       "shop/armoury",
-        "shop/talents",       "shop/refinery",     "shop/replay",
-        "conversation",       "map/party-chat",    "map/info",
-        "map/mission",        "map/party",         "level/start-card",
-        "level/hud",          "level/options",     "level/power",
-        "level/enemy",        "level/player-card", "level/round",
-        "level/failed",       "level/victory",     "title/profiles-played"};
+        "title/begin",        "title/profiles",     "title/profile-name",
+        "title/profiles-one", "title/menu",         "title/settings",
+        "title/language",     "title/delete-all",   "title/difficulty",
+        "title/movies",       "title/quit",         "title/message",
+        "title/confirm",      "title/resolution",   "title/achievements",
+        "map/intro-1",        "map/intro-2",        "map/intro-3",
+        "map/intro-message",  "map/hub",            "shop/info",
+        "shop/powers",        "shop/armoury",       "shop/talents",
+        "shop/refinery",      "shop/replay",        "conversation",
+        "map/party-chat",     "map/info",           "map/mission",
+        "map/party",          "level/start-card",   "level/hud",
+        "level/options",      "level/power",        "level/enemy",
+        "level/player-card",  "level/round",        "level/failed",
+        "level/victory",      "title/profiles-played"};
     const auto joined = [](const std::vector<std::string>& names) {
         std::string all;
         for (const std::string& n : names) all += n + " ";

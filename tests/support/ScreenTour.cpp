@@ -207,6 +207,10 @@ private:
         game::TitleScreen* t = titleRef.get();
         Visit("title/settings", Find<game::UITransitionPCMacSettings>,
               [t](game::UITransition*) { t->HandlePCSettings(); });
+        Visit("title/language", Find<game::UITransitionTitleLanguageSelectDialog>,
+              [](game::UITransition* d) { d->Activate(); });
+        Visit("title/delete-all", Find<game::UITransitionTitleDeleteAllDataConfirmation>,
+              [](game::UITransition* d) { d->Activate(); });
         Visit(
             "title/difficulty", [] { return game::UIDifficulty::instance(); },
             [](game::UITransition* d) {

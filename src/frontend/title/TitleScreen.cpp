@@ -523,13 +523,13 @@ void TitleScreen::HandleLogin() {
 void TitleScreen::HandleRating() {
     engine::NativeAlerts::Current().Show(
         engine::Localization::Get("UI/RateGameTitle"), engine::Localization::Get("UI/RateGameMessage"),
-        {{"Cancel", [] {}}, {"Rate", [] {
-                                 if (SaveControl* save = SaveControl::instance()) save->RecordRatedGame();
-                                 engine::Analytics::Send(
-                                     "titleRateAndroid",
-                                     {{"rated", "true"}, {"version", ApplicationInfo::version}});
-                                 engine::StoreLinks::Current().OpenStorePage();
-                             }}});
+        {{engine::Localization::Get("Common/Cancel"), [] {}},
+         {engine::Localization::Get("UI/RateGameYes"), [] {
+              if (SaveControl* save = SaveControl::instance()) save->RecordRatedGame();
+              engine::Analytics::Send("titleRateAndroid",
+                                      {{"rated", "true"}, {"version", ApplicationInfo::version}});
+              engine::StoreLinks::Current().OpenStorePage();
+          }}});
 }
 
 void TitleScreen::HandleAR() {

@@ -37,6 +37,10 @@ void UIDifficulty::Activate(Action closeCallback) {
 
 void UIDifficulty::Activate(const std::string& titleString, Action closeCallback) {
     if (engine::Text* t = titleText.get()) t->SetText(titleString);
+    // The language may have changed since the dialog was made.
+    if (engine::Text* t = buttonEasyText.get()) t->SetText(engine::Localization::Get("Start/Settings/Easy"));
+    if (engine::Text* t = buttonNormalText.get())
+        t->SetText(engine::Localization::Get("Start/Settings/Normal"));
     UITransition::Activate();
     SetButtonsPerDifficulty();
     onClose = std::move(closeCallback);

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "board/LocalFormat.h"
 #include "campaign/hub/MapShopScreens.h"
 #include "campaign/hub/UITransitionCharacterSwitcher.h"
 #include "characters/CharacterStateControl.h"
@@ -69,13 +70,11 @@ std::string UIGeneralInfo::ClassName(PlayerType player) {
 }
 
 std::string UIGeneralInfo::CritMultiplierText(float multiplier) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "x%.2f", static_cast<double>(multiplier));
-    return buffer;
+    return "x" + LocalFormat::Fixed(static_cast<double>(multiplier), 2);
 }
 
 std::string UIGeneralInfo::PercentText(float share) {
-    return std::to_string(static_cast<int>(std::lround(share * 100.0f))) + "%";
+    return LocalFormat::Percent(std::lround(share * 100.0f));
 }
 
 void UIGeneralInfo::Awake() {
