@@ -50,6 +50,7 @@ const std::map<std::string, std::string> kReasoned = {
     {"TestPath", "a test component"},
     {"DialogueController", "the old two-sided screen; no conversation of ours is in its format"},
     {"RenderToHalfRes", "a render-cost saver; cutscenes are drawn at full resolution"},
+    {"ScaleRectTransformForWidth", "shrinks a label to its box; the game's labels wrap instead and stay readable"},
     // Screens and tools no operation of the game opens.
     {"FPSDisplay", "a developer's frame-time read-out"},
     {"FPSSetter", "the start-up applies the stored frame rate itself"},
