@@ -66,11 +66,18 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 using testing_support::LevelZeroDriver;
 
+// The content the game reads: VQZ_BENCH_DATA=folder measures the same program with other content (the
+// content of an older commit, say), else the source tree's.
+const char* BenchDataDir() {
+    const char* given = std::getenv("VQZ_BENCH_DATA");
+    return given && *given ? given : VQZ_SOURCE_DATA_DIR;
+}
+
 // Starts the game in a window on the display, at 1280 x 720 with the benchmarks' seed, with its output
 // (both streams) written to `output`; the process, or -1 when it could not be started.
 pid_t SpawnGame(const fs::path& exe, const std::string& display, const std::vector<std::string>& extra,
                 const std::string& output) {
-    std::vector<std::string> args = {exe.string(), "--data", VQZ_SOURCE_DATA_DIR, "--resolution", "1280x720",
+    std::vector<std::string> args = {exe.string(), "--data", BenchDataDir(), "--resolution", "1280x720",
                                      "--seed",     "1234"};
     args.insert(args.end(), extra.begin(), extra.end());
     setenv("DISPLAY", display.c_str(), 1);
@@ -91,7 +98,7 @@ struct LevelZeroWorld {
         folder = fs::temp_directory_path() / ("vqz-level0-bench-" + std::to_string(::getpid()));
         fs::remove_all(folder);
         fs::create_directories(folder);
-        engine::Assets::SetContentRoot(VQZ_SOURCE_DATA_DIR);
+        engine::Assets::SetContentRoot(BenchDataDir());
         engine::Layers::LoadFile(engine::Assets::ContentRoot() / "Physics" / "Layers.json");
         if (!engine::Localization::HasTerm("UI/RoundX"))
             engine::Localization::LoadFolder(engine::Assets::ContentRoot() / "Localization");

@@ -2,9 +2,10 @@
 """Draws every picture of the game's own style (docs/art.md) from the vector sources in scripts/art/ and
 rasterises them with rsvg-convert (Debian's librsvg2-bin) into data/Sprites/, then points the templates at
 them: power icons (and their revoked look), status and immunity badges, pickups, currencies, gems, shards,
-talents, item sockets, portraits (conversation busts with their expressions, turn-list and party faces),
-the chapter maps with their mission and terminal signs, and the title's backdrop. The output is
-deterministic; the game and its tests read only the PNG files. Run from anywhere:
+talents, item sockets, the heroes' weapons, portraits (conversation busts with their expressions, turn-list
+and party faces), the chapter maps with their mission and terminal signs, the cutscenes' panels and the
+title's backdrop. The output is deterministic; the game and its tests read only the PNG files. Run from
+anywhere:
     scripts/render-art.py            # everything
     scripts/render-art.py Sprites/Icons/Powers   # only pictures under these resource folders
 """
@@ -22,6 +23,7 @@ sys.path.insert(0, os.path.join(HERE, "art"))
 import icons  # noqa: E402
 import maps  # noqa: E402
 import portraits as P  # noqa: E402
+import weapons  # noqa: E402
 from style import SCHOOLS, GOLD, STEEL  # noqa: E402
 from svg import Renderer  # noqa: E402
 
@@ -152,6 +154,13 @@ def badges():
             save(rel, tpl, ind)
 
 
+# ---- The heroes' weapons (their templates already name Sprites/Weapons/<Weapon>) ----
+def weapon_pictures():
+    for hero, (_, names) in weapons.WEAPONS.items():
+        for name in names:
+            R.add("Sprites/Weapons/" + hero + name, weapons.weapon_icon(hero + name), 128, 128)
+
+
 # ---- Portraits ----
 HERO_EMOTIONS = {}
 
@@ -174,8 +183,20 @@ def portraits():
     servitor = P.enemy("JusticeServitor")
     R.add("Sprites/Portraits/Party/Servitor", P.square(servitor), 128, 128)
     R.add("Sprites/Portraits/Party/ServitorGrey", P.square(servitor, grey=True), 128, 128)
-    R.add("Sprites/Portraits/Party/Unknown", P.square(dict(kind="human", hairStyle="hood", hood="#3a3a44",
-                                                           outfit="#3a3a44", skin="#2a2a30")), 128, 128)
+    stranger = dict(kind="human", hairStyle="hood", hood="#3a3a44", outfit="#3a3a44", skin="#2a2a30")
+    R.add("Sprites/Portraits/Party/Unknown", P.square(stranger), 128, 128)
+    # the turn list's slots before the row fills, and a slot no character fills
+    R.add("Sprites/Portraits/Turn/Unknown", P.square(stranger), 96, 96)
+    rel = "Prefabs/UI/BattleHud.json"
+    tpl, ind = load(rel)
+    row = find(tpl, ["Root", "TurnList"])
+    for slot in row["children"] if row else []:
+        if slot["name"].startswith("Portrait"):
+            for comp in slot["components"]:
+                if comp["type"] == "Image":
+                    comp["fields"]["sprite"] = "Sprites/Portraits/Turn/Unknown"
+                    comp["fields"]["color"] = [1, 1, 1, 1]
+    save(rel, tpl, ind)
     # every board character: its face in the turn list and, for the heroes, the active panel
     for folder in ("Prefabs/PlayerControl", "Prefabs/EnemyControl", "Prefabs/Terrain"):
         for name in files(folder):
@@ -451,6 +472,26 @@ def wire_title():
     save(rel, scene, ind)
 
 
+def wire_prologue():
+    """The prologue's and Rose's first night's panels draw their backdrops behind the figures that stand in
+    them; drawn at half their size and stretched, as the conversation panels are."""
+    for cutscene, root, night in (("CutScene-Ch1-Prologue", "Prologue", False),
+                                  ("CutScene-Ch1-1-RoseIntro", "RoseIntro", True)):
+        rel = "Scenes/%s.json" % cutscene
+        scene, ind = load(rel)
+        roots = scene if isinstance(scene, list) else scene.get("objects") or scene.get("roots")
+        page = find(next(o for o in roots if o["name"] == root), ["Page"])
+        for n in (1, 2, 3):
+            sprite = "Sprites/Panels/%s%d" % (root, n)
+            R.add(sprite, maps.prologue_panel(n, night), 200, 260)
+            content = find(page, ["Panel%d" % n, "Mask", "Content"])
+            figures = [c for c in content.get("children", []) if "template" in c]
+            content["children"] = [{"name": "Backdrop", "components": [
+                {"type": "RectTransform", "fields": {"sizeDelta": [400, 520]}},
+                {"type": "Image", "fields": {"sprite": sprite, "raycastTarget": False}}]}] + figures
+        save(rel, scene, ind)
+
+
 def main():
     only = [a for a in sys.argv[1:] if not a.startswith("-")]
     powers()
@@ -460,6 +501,8 @@ def main():
     wire_maps()
     wire_title()
     wire_panels()
+    wire_prologue()
+    weapon_pictures()
     wire_kinds()
     n = R.run(only)
     print("drew %d pictures" % n)

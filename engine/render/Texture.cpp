@@ -148,9 +148,35 @@ Texture::Texture(int width, int height, std::vector<Color32>&& pixelsBottomUp)
 Texture::Texture(int width, int height, Color32 fill, PixelsOnFirstUse)
     : w(std::max(width, 1)), h(std::max(height, 1)), unmadeFill(fill), pixelsMade(false) {}
 
+Texture::Texture(int width, int height, std::filesystem::path file, PixelsFromFile)
+    : w(std::max(width, 1)), h(std::max(height, 1)), pixelsMade(false), fileBehind(std::move(file)) {}
+
 void Texture::MakePixels() const {
-    data.assign(size_t(w) * size_t(h), unmadeFill);
     pixelsMade = true;
+    if (!fileBehind.empty()) {
+        if (auto read = LoadFile(fileBehind); read && read->w == w && read->h == h) {
+            data = std::move(read->data);
+            return;
+        }
+        // Changed or broken since its size was read: the checker's pattern at the size callers know.
+        if (FirstReport("again:" + fileBehind.string()))
+            Log::Warning("Texture '{}' could not be read ({}); showing the checkered default instead", name,
+                         fileBehind.string());
+        const int square = std::max(1, std::min(w, h) / 8);
+        data.assign(size_t(w) * size_t(h), Color32{});
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                data[size_t(y) * size_t(w) + size_t(x)] =
+                    ((x / square + y / square) % 2) ? Color32(255, 0, 255, 255) : Color32(20, 20, 20, 255);
+        return;
+    }
+    data.assign(size_t(w) * size_t(h), unmadeFill);
+}
+
+void Texture::ReleasePixels() const {
+    if (fileBehind.empty() || !pixelsMade) return;
+    std::vector<Color32>().swap(data);
+    pixelsMade = false;
 }
 
 Color32 Texture::GetPixel32(int x, int y) const {
@@ -170,10 +196,11 @@ Color Texture::GetPixelBilinear(float u, float v) const {
 
 void Texture::SetPixel32(int x, int y, Color32 c) {
     if (x < 0 || y < 0 || x >= w || y >= h) return;
-    Held()[size_t(y) * size_t(w) + size_t(x)] = c;
+    MutablePixels()[size_t(y) * size_t(w) + size_t(x)] = c;
 }
 
 void Texture::Resize(int width, int height, Color32 fill) {
+    fileBehind.clear();
     w = std::max(width, 1);
     h = std::max(height, 1);
     data.assign(size_t(w) * size_t(h), fill);
@@ -238,6 +265,26 @@ std::shared_ptr<Texture> Texture::LoadFile(const std::filesystem::path& file) {
     return FromBytes(bytes, file.stem().string());
 }
 
+std::shared_ptr<Texture> Texture::LoadFileWhenRead(const std::filesystem::path& file) {
+    // A PNG's size is in its first chunk: signature (8), length and "IHDR" (8), width and height (8).
+    std::ifstream in(file, std::ios::binary);
+    std::array<uint8_t, 24> head{};
+    if (!in || !in.read(reinterpret_cast<char*>(head.data()), head.size())) return nullptr;
+    static constexpr uint8_t signature[12] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13};
+    if (!std::equal(std::begin(signature), std::end(signature), head.begin()) ||
+        !std::equal(head.begin() + 12, head.begin() + 16, "IHDR"))
+        return nullptr;
+    auto be32 = [&](size_t at) {
+        return uint32_t(head[at]) << 24 | uint32_t(head[at + 1]) << 16 | uint32_t(head[at + 2]) << 8 |
+               uint32_t(head[at + 3]);
+    };
+    const uint32_t width = be32(16), height = be32(20);
+    if (width == 0 || height == 0 || width > 16384 || height > 16384) return nullptr;
+    auto t = std::shared_ptr<Texture>(new Texture(int(width), int(height), file, PixelsFromFile{}));
+    t->name = file.stem().string();
+    return t;
+}
+
 std::shared_ptr<Texture> Texture::Load(std::string_view resourcePath) {
     auto t = Assets::Get<Texture>(resourcePath);
     return t ? t : MissingTexture();
@@ -253,7 +300,9 @@ const bool textureLoaderRegistered = [] {
             for (const char* ext : {".png", ".jpg", ".tga"}) {
                 if (!Assets::Exists(path, ext)) continue;
                 file = *Assets::FileFor(path, ext);
-                t = Texture::LoadFile(file);
+                // Only a decoder reads a PNG later; without one the file is tried at once, as before.
+                if (TheDecoder() && std::string_view(ext) == ".png") t = Texture::LoadFileWhenRead(file);
+                if (!t) t = Texture::LoadFile(file);
                 break;
             }
         }

@@ -43,7 +43,12 @@ public:
     void SetPixel(int x, int y, Color c) { SetPixel32(x, y, Color32::From(c)); }
     void SetPixel32(int x, int y, Color32 c);
     const std::vector<Color32>& pixels() const { return Held(); }
-    std::vector<Color32>& MutablePixels() { return Held(); }
+    // Writing the pixels makes them the texture's own: they are no longer read again from its file.
+    std::vector<Color32>& MutablePixels() {
+        Held();
+        fileBehind.clear();
+        return data;
+    }
     void Resize(int width, int height, Color32 fill = Color32(0, 0, 0, 0));
     // Marks the CPU pixels as changed: the backend uploads them again before the next draw that uses them.
     void Apply() { ++changeVersion; }
@@ -63,6 +68,15 @@ public:
     // A file outside the content root (cursor images given by path, tools); none when unreadable.
     static std::shared_ptr<Texture> LoadFile(const std::filesystem::path& file);
     static std::shared_ptr<Texture> FromBytes(const std::vector<uint8_t>& bytes, std::string name);
+
+    // A picture read from a PNG file keeps only its size until something reads its pixels (a draw's upload,
+    // a read-back): a template naming fifty icons costs their pixels only for those a screen shows.
+    // Once the driver holds a copy, the window backend lets the CPU pixels go with ReleasePixels; they are
+    // read from the file again if anything asks for them later. Pixels something has written are kept.
+    void ReleasePixels() const;
+    bool HoldsPixels() const { return pixelsMade; }
+    // A PNG's size now, its pixels at their first read; none when the file is no PNG.
+    static std::shared_ptr<Texture> LoadFileWhenRead(const std::filesystem::path& file);
     // Shared stand-ins: plain white (an untextured material samples it) and the missing-image checker.
     static std::shared_ptr<Texture> White();
     static std::shared_ptr<Texture> MissingTexture();
@@ -82,6 +96,8 @@ protected:
     // all `fill`, when something first reads or writes them, not at its creation.
     struct PixelsOnFirstUse {};
     Texture(int width, int height, Color32 fill, PixelsOnFirstUse);
+    struct PixelsFromFile {};
+    Texture(int width, int height, std::filesystem::path file, PixelsFromFile);
 
 private:
     std::vector<Color32>& Held() const {
@@ -94,6 +110,8 @@ private:
     mutable std::vector<Color32> data;
     Color32 unmadeFill{};
     mutable bool pixelsMade = true;
+    // The file the pixels are read from while they are as it holds them; empty once anything wrote them.
+    std::filesystem::path fileBehind;
     uint64_t changeVersion = 1;
 };
 

@@ -388,3 +388,90 @@ def panel_background(kind):
                 if d > 0.45:
                     body += circle(x, y, min(6, 2 + d * 4), "#9a9a9a", width=0, extra='opacity="0.35"')
     return doc(w, h, body, defs)
+
+
+def prologue_panel(n, night=False):
+    """The prologue's three panels behind their figures, 400 x 520: the supply yard at dawn, the raiders
+    coming over its wall at dusk (the third raider's figure stands in front), and the yard in the morning
+    where Rose and Wolf answer. At `night`, Rose's first patrol: the same yard under the moon, its gate
+    open, footprints between the crates."""
+    key, n = n, (2 if night else n)
+    w, h = 400, 520
+    skies = {1: [(0, "#3a3f66", 1), (0.45, "#c8806a", 1), (0.75, "#f4b878", 1), (1, "#f8dca0", 1)],
+             2: [(0, "#1e1830", 1), (0.6, "#5a3050", 1), (1, "#a04a48", 1)],
+             3: [(0, "#6a8ab0", 1), (0.7, "#a8bccc", 1), (1, "#d8d4c0", 1)]}
+    defs = lin("ps%d" % n, skies[n])
+    defs += lin("pg%d" % n, [(0, ("#6b5c4d", "#3a2a30", "#7a6a58")[n - 1], 1),
+                             (1, ("#4a3f36", "#1e161c", "#5a4c40")[n - 1], 1)])
+    horizon = 300
+    body = rect(0, 0, w, horizon + 10, "url(#ps%d)" % n, width=0)
+    if n == 1:
+        body += circle(185, horizon - 70, 40, "#fff0c0", width=0, extra='opacity="0.9"')
+        body += circle(185, horizon - 70, 76, "#f8d090", width=0, extra='opacity="0.3"')
+        body += ellipse(90, 90, 60, 10, "#e8b0a0", width=0, extra='opacity="0.5"')
+        body += ellipse(300, 150, 70, 9, "#f8c8a0", width=0, extra='opacity="0.5"')
+    elif n == 2:
+        for x, y, k in scatter(24, "prologue-stars", [], 0):
+            if x < w and y < 200:
+                body += circle(x % w, y % 200, 1 + k % 2, "#ffffff", width=0, extra='opacity="0.5"')
+        body += circle(300, 80, 22, "#e8e0d0", width=0, extra='opacity="0.8"')
+    else:
+        body += ellipse(110, 80, 80, 14, "#e8eef4", width=0, extra='opacity="0.7"')
+        body += ellipse(300, 130, 60, 10, "#e8eef4", width=0, extra='opacity="0.6"')
+    # the yard's sheds, their roofs and doors, darker against the light the further the day is from noon
+    shed, roof, door = {1: ("#5a4d45", "#7a4a3a", "#3a302a"), 2: ("#2c2236", "#3a2a3e", "#181220"),
+                        3: ("#7a6a5e", "#8a5a48", "#4a3e36")}[n]
+    body += rect(-4, horizon - 170, 130, 180, shed, width=4)
+    body += path("M-8 %s L60 %s L132 %s Z" % (horizon - 168, horizon - 210, horizon - 168), roof, width=4)
+    body += rect(30, horizon - 80, 50, 90, door, width=3)
+    body += "".join(rect(14 + i * 26, horizon - 150, 14, 20, "#f8d890" if n == 2 and i % 2 else door, width=2)
+                    for i in range(4))
+    body += rect(240, horizon - 110, 170, 120, shed, width=4)
+    body += path("M236 %s L410 %s L410 %s L236 %s Z" % (horizon - 110, horizon - 140, horizon - 110, horizon - 110),
+                 roof, width=4)
+    body += "".join(path("M%s %s L%s %s" % (250 + i * 18, horizon - 100, 250 + i * 18, horizon), "none",
+                         stroke=door, width=3) for i in range(9))
+    # the fence between them, and the wall the raiders climb in the second panel
+    for i in range(8):
+        x = 130 + i * 15
+        body += rect(x, horizon - 60 - (i % 2) * 6, 9, 70, ("#8a7458", "#2a2030", "#9a8468")[n - 1], width=2.5)
+    body += path("M126 %s L240 %s M126 %s L240 %s" % (horizon - 40, horizon - 40, horizon - 14, horizon - 14),
+                 "none", width=4)
+    # the ground with the board's coloured tiles showing through the dust
+    body += rect(0, horizon, w, h - horizon, "url(#pg%d)" % n, width=0)
+    cols = [SCHOOLS[k][0] for k in ("Health", "Melee", "Ranged", "Will", "Zeridid")]
+    for r in range(4):
+        y0, y1 = horizon + 14 + r * 48 + r * r * 3, horizon + 14 + (r + 1) * 48 + (r + 1) * (r + 1) * 3
+        for c in range(-4, 5):
+            xw0, xw1 = 48 + r * 10, 48 + (r + 1) * 10
+            x0, x1 = w / 2 + c * xw0 - xw0 / 2, w / 2 + c * xw1 - xw1 / 2
+            col = cols[seed("prologue%d_%d_%d" % (n, r, c)) % 5]
+            body += path("M%s %s L%s %s L%s %s L%s %s Z" % (x0, y0, x0 + xw0, y0, x1 + xw1, y1, x1, y1), col,
+                         width=2.5, extra='opacity="%s"' % (0.35, 0.25, 0.45)[n - 1])
+    body += rect(-4, horizon + 130, 70, 60, "#9a7a4a", width=4) + path(
+        "M-4 %s L66 %s M66 %s L-4 %s" % (horizon + 130, horizon + 190, horizon + 130, horizon + 190), "none", width=3)
+    if night and key == 2:
+        # the stacked crates, the fresh footprints leading between them
+        for x, y, size in ((250, horizon + 60, 56), (306, horizon + 60, 56), (278, horizon + 8, 52)):
+            body += rect(x, y, size, size, "#6a5434", width=4) + path(
+                "M%s %s L%s %s" % (x, y, x + size, y + size), "none", width=2.5)
+        for i in range(6):
+            fx, fy = 110 + i * 26 + (i % 2) * 8, horizon + 200 - i * 16
+            body += ellipse(fx, fy, 5, 8, "#120e18", width=0, extra='opacity="0.6" transform="rotate(-30 %s %s)"'
+                            % (fx, fy))
+    if night and key == 1:
+        # the gate in the fence stands open
+        body += rect(160, horizon - 62, 44, 72, "#181220", width=0)
+        body += path("M160 %s L138 %s L138 %s L160 %s Z" % (horizon - 62, horizon - 50, horizon + 20, horizon + 10),
+                     "#2a2030", width=3)
+    if n == 2 and not night:
+        # two raiders on the wall, dark against the dusk; the third is the figure in front
+        for x, hgt in ((150, 64), (205, 58)):
+            top = horizon - 70 - hgt
+            body += path("M%s %s L%s %s L%s %s L%s %s Z" % (x - 12, horizon - 64, x - 16, top + 22, x + 16, top + 22,
+                                                           x + 12, horizon - 64), "#120e18", width=0)
+            body += circle(x, top + 12, 11, "#120e18", width=0)
+            body += circle(x + 4, top + 10, 2.2, "#e04848", width=0)
+    defs += rad("pv%d" % n, [(0.55, "#000000", 0), (1, "#000000", 0.5)], 0.5, 0.5, 0.75)
+    body += rect(0, 0, w, h, "url(#pv%d)" % n, width=0)
+    return doc(w, h, body, defs)

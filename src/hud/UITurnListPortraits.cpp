@@ -61,10 +61,8 @@ void UITurnListPortraitObject::Show(CharacterStateControl* character) {
     if (engine::Image* i = image.get()) {
         if (character)
             UITurnListPortraits::ShowPortrait(i, character, character->turnPortrait);
-        else {
-            i->SetSprite(nullptr);
-            i->SetColor(UITurnListPortraits::GenericColour());
-        }
+        else
+            UITurnListPortraits::ShowGeneric(i);
     }
     if (engine::Text* t = nameText.get()) t->SetText(UITurnListPortraits::DisplayName(character));
 }
@@ -132,6 +130,14 @@ void UITurnListPortraits::ShowPortrait(engine::Image* image, const CharacterStat
         picture.empty() ? nullptr : engine::Assets::Get<engine::Sprite>(picture);
     image->SetSprite(sprite);
     image->SetColor(sprite ? engine::Color::white() : PortraitColour(character));
+}
+
+void UITurnListPortraits::ShowGeneric(engine::Image* image) {
+    if (!image) return;
+    auto sprite = engine::Assets::Get<engine::Sprite>(genericPortrait);
+    const bool drawn = sprite && sprite->texture && !sprite->texture->isReplacement;
+    image->SetSprite(drawn ? sprite : nullptr);
+    image->SetColor(drawn ? engine::Color::white() : GenericColour());
 }
 
 std::string UITurnListPortraits::DisplayName(const CharacterStateControl* character) {

@@ -82,6 +82,9 @@ public:
     // Each hero has a colour of its own; every enemy shares one.
     static engine::Color PortraitColour(const CharacterStateControl* character);
     static engine::Color GenericColour() { return {0.32f, 0.32f, 0.36f, 0.85f}; }
+    // The face of a slot no character fills (a hooded stranger); the generic colour where it is missing.
+    static constexpr const char* genericPortrait = "Sprites/Portraits/Turn/Unknown";
+    static void ShowGeneric(engine::Image* image);
     // Shows a character's face (a sprite resource, loaded when first shown) in an image, or the character's
     // colour where it names none.
     static void ShowPortrait(engine::Image* image, const CharacterStateControl* character,

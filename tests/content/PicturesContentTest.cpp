@@ -1,11 +1,13 @@
 // Every picture a template or scene names exists and is a picture: an icon, portrait, map or sprite
 // reference with no PNG behind it would show the checkered stand-in, and one that is a single flat colour
-// would show a plain square where the content asks for a drawing. Powers, board characters and the
-// portraits the conversations ask for must name their pictures at all.
+// would show a plain square where the content asks for a drawing. Powers, board characters, the weapons
+// the armoury sells, the cutscenes' comic panels and the portraits the conversations ask for must name their
+// pictures at all.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -24,6 +26,8 @@ namespace {
 // Fields whose string value names a picture, whatever component holds them.
 const std::set<std::string> kPictureFields = {"sprite",        "icon",         "uiIcon",
                                               "uiIconRevoked", "turnPortrait", "uiPortrait"};
+
+const json kNoChildren = json::array();
 
 struct Reference {
     std::string picture;
@@ -128,6 +132,77 @@ TEST_F(PicturesContentTest, EveryPowerAndBoardCharacterNamesItsPictures) {
             }
         }
     EXPECT_GT(characters, 50);
+}
+
+// The object a reference such as "Prologue/Page/Panel1/Mask/Content#RectTransform" names among a scene's
+// roots; null when it is not there.
+const json* FindByPath(const json& roots, const std::string& ref) {
+    std::string path = ref.substr(0, ref.find('#'));
+    const json* node = nullptr;
+    const json* among = &roots;
+    for (size_t start = 0; start <= path.size();) {
+        size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        const std::string name = path.substr(start, end - start);
+        node = nullptr;
+        for (const auto& c : *among)
+            if (c.is_object() && c.value("name", "") == name) node = &c;
+        if (!node) return nullptr;
+        auto children = node->find("children");
+        among = children != node->end() && children->is_array() ? &*children : &kNoChildren;
+        start = end + 1;
+    }
+    return node;
+}
+
+// A comic panel of a cutscene is a drawing behind its figures, not coloured boxes; every weapon the
+// armoury sells names its picture (that the picture is a drawing, the first check sees).
+TEST_F(PicturesContentTest, EveryCutscenePanelAndEveryArmouryWeaponShowsAPicture) {
+    int panels = 0;
+    for (const auto& file : JsonUnder("Scenes")) {
+        json scene = Read(file);
+        const json& roots = scene.is_array() ? scene : scene.value("objects", scene.value("roots", json::array()));
+        std::vector<std::string> contents;
+        std::function<void(const json&)> walk = [&](const json& node) {
+            for (const auto& c : node.value("components", json::array()))
+                if (c.value("type", "") == "CutsceneElement")
+                    if (auto f = c.value("fields", json::object()); f.contains("elementContentRect"))
+                        contents.push_back(f["elementContentRect"].value("ref", ""));
+            for (const auto& ch : node.value("children", json::array())) walk(ch);
+        };
+        for (const auto& r : roots) walk(r);
+        for (const std::string& ref : contents) {
+            ++panels;
+            const json* content = FindByPath(roots, ref);
+            ASSERT_TRUE(content) << Relative(file) << ": " << ref << " is not there";
+            std::vector<Reference> pictures;
+            Collect(*content, "", Relative(file), pictures);
+            EXPECT_FALSE(pictures.empty()) << Relative(file) << ": " << ref << " shows only flat shapes";
+        }
+    }
+    EXPECT_GE(panels, 6) << "the prologue's and Rose's first night's panels";
+
+    json shop = Read(Assets::ContentRoot() / "Prefabs" / "UI" / "WeaponShop.json");
+    std::set<std::string> sold;
+    std::function<void(const json&)> walk = [&](const json& node) {
+        for (const auto& c : node.value("components", json::array())) {
+            const json fields = c.value("fields", json::object());
+            for (const auto& [k, v] : fields.items())
+                if (k.size() > 7 && k.compare(k.size() - 7, 7, "Weapons") == 0 && v.is_array())
+                    for (const auto& name : v)
+                        if (name.is_string()) sold.insert(name.get<std::string>());
+        }
+        for (const auto& ch : node.value("children", json::array())) walk(ch);
+    };
+    walk(shop);
+    ASSERT_GE(sold.size(), 15u);
+    for (const std::string& name : sold) {
+        json weapon = Read(Assets::ContentRoot() / "Prefabs" / "WeaponObjects" / (name + ".json"));
+        std::string sprite;
+        for (const auto& c : weapon.value("components", json::array()))
+            sprite = c.value("fields", json::object()).value("weaponSprite", sprite);
+        EXPECT_TRUE(!sprite.empty() && Assets::Exists(sprite, ".png")) << name << " shows no picture";
+    }
 }
 
 TEST_F(PicturesContentTest, EveryPortraitAConversationAsksForHasATemplateWithAPicture) {

@@ -96,7 +96,9 @@ TEST_F(UITurnListPortraitsTest, FiveTemplatePortraitsShowTheFirstFourAndAnExclud
     ASSERT_EQ(row->shownCount(), 3);
     EXPECT_EQ(row->portraits()[1].get(), foes[2]);
     EXPECT_EQ(row->PortraitAt(3)->characterStateControl.get(), nullptr) << "the bottom portrait is generic";
-    EXPECT_EQ(row->PortraitAt(3)->image->color(), UITurnListPortraits::GenericColour());
+    ASSERT_TRUE(row->PortraitAt(3)->image->sprite());
+    EXPECT_EQ(row->PortraitAt(3)->image->sprite()->name, UITurnListPortraits::genericPortrait)
+        << "the stranger's face, not a grey slot";
 }
 
 TEST_F(UITurnListPortraitsTest, AFinishedTurnOrADeathSlidesOutIn025SecondsOfGameTimeAndTheRestMoveUp) {

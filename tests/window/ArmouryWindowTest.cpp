@@ -77,10 +77,11 @@ TEST_F(ArmouryWindowTest, TheArmourysTilesAndTheWeaponTabsSocketsShow) {
         << "the equipped weapon's background";
     EXPECT_EQ(CountPixels(*shot, b, Near(equipped->backgroundColorEquipped)), 0);
     EXPECT_GT(CountPixels(*shot, b, Near(other->backgroundColorNormal)), 2000);
-    // Each tile shows its weapon's own picture: the gold of a blade's guard inside the picture's frame.
+    // Each tile shows its weapon's own picture: the steel of the tile the weapon lies on, inside the
+    // picture's frame.
     ASSERT_TRUE(other->weaponImage.get() && other->weaponImage->sprite());
     EXPECT_GT(CountPixels(*shot, ScreenRectOf(other->weaponImage->gameObject(), "weapon picture"),
-                          Near(Color32{200, 170, 80, 255})),
+                          Near(Color32{154, 163, 176, 255})),
               20);
 
     armoury->Deactivate();
@@ -92,9 +93,9 @@ TEST_F(ArmouryWindowTest, TheArmourysTilesAndTheWeaponTabsSocketsShow) {
     shot = Shot("weapon-sockets");
     ASSERT_TRUE(shot);
     EXPECT_GT(CountPixels(*shot, ScreenRectOf(tab->weaponImage->gameObject(), "tab picture"),
-                          Near(Color32{200, 170, 80, 255})),
+                          Near(Color32{154, 163, 176, 255})),
               20)
-        << "the equipped weapon's picture in its own colours";
+        << "the equipped weapon's picture on its steel tile";
     // The gem icon's yellow in the first socket, the empty look in the second, the no-slot grey in the third.
     EXPECT_GT(CountPixels(*shot, ScreenRectOf(tab->itemSockets[0]->image->gameObject(), "gem"),
                           Near(Color32{240, 210, 70, 255})),

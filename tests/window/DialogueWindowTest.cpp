@@ -126,18 +126,19 @@ TEST_F(DialogueWindowTest, ThePrologueDrawsItsFirstPanelAfterItsMove) {
     ASSERT_TRUE(page);
     const Rect first = testing_support::ScreenRectOf(page->FindChild("Page/Panel1"), "panel 1");
     const Rect third = testing_support::ScreenRectOf(page->FindChild("Page/Panel3"), "panel 3");
+    // the drawn dawn: a warm sky from rose to the sun's yellow over the yard
     EXPECT_GT(testing_support::CountPixels(*shot, first,
                                            [](Color32 c) {
-                                               return Near(c, {242, 184, 115, 255});
+                                               return c.r >= 170 && c.r - c.b >= 40 && c.g >= 100;
                                            }),
-              20000)
+              15000)
         << "the dawn sky of the first panel";
     EXPECT_EQ(testing_support::CountPixels(*shot, third,
                                            [](Color32 c) {
-                                               return Near(c, {140, 158, 184, 255});
+                                               return c.b >= 120;
                                            }),
               0)
-        << "the third panel is still hidden";
+        << "the third panel (its morning sky) is still hidden";
 }
 
 TEST_F(DialogueWindowTest, TheHalfResolutionRenderIsCompositedOverTheWindow) {

@@ -13,6 +13,7 @@
 
 #include "engine/backend/sdl/GlShaders.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/render/BoundsMath.h"
@@ -39,6 +40,8 @@ struct GlMesh {
 };
 struct GlTex {
     GLuint id = 0;
+    uint64_t drawnInFrame = 0;  // the renderer's frame that last sampled it
+    bool listed = false;        // among the file pictures whose copy goes when idle
 };
 struct GlTarget {
     GLuint fbo = 0, color = 0, depth = 0;
@@ -145,6 +148,32 @@ struct GlRenderer::Impl {
     GLuint overlay = 0;
     GLuint overlayVao = 0, overlayVbo = 0, overlayEbo = 0;
     GLuint white = 0;
+    // Pictures read from files give their driver copy back when no frame has drawn them for a while, and
+    // at once when a new scene's first frame does not draw them (the map left behind in a cached template
+    // when a level starts); they are read and uploaded again if drawn later. Pictures the game made or
+    // wrote itself keep their copy: it could not be made again.
+    uint64_t frameNumber = 0;
+    std::vector<std::weak_ptr<void>> fileTextures;
+    std::string lastScene;
+    static constexpr uint64_t kIdleFramesBeforeRelease = 300, kIdleSweepEvery = 60;
+    void ReleaseIdleFileTextures(const std::string& scene) {
+        const bool newScene = scene != lastScene;
+        lastScene = scene;
+        if (!newScene && frameNumber % kIdleSweepEvery != 0) return;
+        const uint64_t idle = newScene ? 1 : kIdleFramesBeforeRelease;
+        std::erase_if(fileTextures, [&](const std::weak_ptr<void>& weak) {
+            auto data = weak.lock();
+            if (!data) return true;
+            auto* held = static_cast<Held<GlTex>*>(data.get());
+            if (!*held->context) return true;
+            GlTex& g = held->value;
+            if (g.id && frameNumber - g.drawnInFrame > idle) {
+                glDeleteTextures(1, &g.id);
+                g.id = 0;
+            }
+            return false;
+        });
+    }
     // Under a software rasteriser the frame is drawn straight into the window's back buffer (`window`,
     // frame buffer 0): copying a whole frame costs it a full-screen pass on the CPU, and its swap copies
     // the back buffer to the window and keeps it, so a capture after the swap still reads the frame. A
@@ -329,8 +358,11 @@ struct GlRenderer::Impl {
             MakeTarget(*g, rt->width(), rt->height());
             return g->color;
         }
-        GlTex* g = Slot<GlTex>(t->gpu, [](GlTex& x) { glDeleteTextures(1, &x.id); });
-        if (t->gpu.uploadedVersion != t->version()) {
+        GlTex* g = Slot<GlTex>(t->gpu, [](GlTex& x) {
+            if (x.id) glDeleteTextures(1, &x.id);
+        });
+        g->drawnInFrame = frameNumber;
+        if (t->gpu.uploadedVersion != t->version() || !g->id) {
             if (!g->id) glGenTextures(1, &g->id);
             glBindTexture(GL_TEXTURE_2D, g->id);
             glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
@@ -344,6 +376,12 @@ struct GlRenderer::Impl {
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
             glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
             t->gpu.uploadedVersion = t->version();
+            t->ReleasePixels();
+            // pixels let go are ones a file can give again
+            if (!g->listed && !t->HoldsPixels()) {
+                fileTextures.push_back(t->gpu.data);
+                g->listed = true;
+            }
         }
         return g->id;
     }
@@ -1187,6 +1225,8 @@ void GlRenderer::Render(World& world, int width, int height) {
     }
     impl->DrawOverlay(width, height);
     rs.MarkRendered();
+    ++impl->frameNumber;
+    impl->ReleaseIdleFileTextures(world.ActiveScene().name());
     if (impl->drawn == &impl->frame) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, impl->frame.fbo);
         glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);

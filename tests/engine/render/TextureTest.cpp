@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
 
+#include "engine/content/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Sprite.h"
@@ -107,6 +109,46 @@ TEST_F(TextureTest, APngWhoseChunkRunsPastTheEndIsRefused) {
     const std::vector<uint8_t> cut(png.begin(), png.begin() + long(at + 6));
     EXPECT_FALSE(Texture::FromBytes(cut, "Cut"));
     EXPECT_TRUE(Texture::FromBytes(png, "Whole"));
+}
+
+// A picture loaded by resource path holds its size at once and its pixels only from their first read; let go
+// after an upload, they come back from the file as they were, and pixels written since are never let go.
+TEST_F(TextureTest, LoadedPicturesReadTheirPixelsWhenAskedAndReadThemAgainAfterRelease) {
+    Texture picture(5, 3, Color32(10, 20, 30, 255));
+    picture.SetPixel32(4, 2, Color32(200, 0, 0, 255));
+    ASSERT_TRUE(picture.WritePNG(saveFolder() / "Textures" / "Later.png", true));
+    Texture broken(6, 4, Color32(1, 2, 3, 255));
+    ASSERT_TRUE(broken.WritePNG(saveFolder() / "Textures" / "Broken.png", true));
+    Assets::SetContentRoot(saveFolder());
+    Assets::ClearCache();
+
+    auto t = Texture::Load("Textures/Later");
+    ASSERT_FALSE(t->isReplacement);
+    EXPECT_EQ(t->width(), 5);
+    EXPECT_EQ(t->height(), 3);
+    EXPECT_FALSE(t->HoldsPixels());
+    EXPECT_EQ(t->GetPixel32(4, 2), Color32(200, 0, 0, 255));
+    EXPECT_TRUE(t->HoldsPixels());
+    t->ReleasePixels();
+    EXPECT_FALSE(t->HoldsPixels());
+    EXPECT_EQ(t->pixels(), picture.pixels());
+
+    t->SetPixel32(0, 0, Color32(0, 255, 0, 255));
+    t->ReleasePixels();
+    EXPECT_TRUE(t->HoldsPixels());
+    EXPECT_EQ(t->GetPixel32(0, 0), Color32(0, 255, 0, 255));
+
+    // A file spoilt after its size was read shows the checker at that size, and says so once.
+    auto b = Texture::Load("Textures/Broken");
+    std::ofstream(saveFolder() / "Textures" / "Broken.png", std::ios::binary | std::ios::trunc) << "not a picture";
+    LogCapture log;
+    ASSERT_EQ(b->pixels().size(), size_t(6 * 4));
+    EXPECT_NE(b->GetPixel32(0, 0), b->GetPixel32(1, 0)) << "a checker, not a flat colour";
+    b->ReleasePixels();
+    b->pixels();
+    EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+    EXPECT_TRUE(log.ContainsSubstring("Textures/Broken"));
+    Assets::ClearCache();
 }
 
 TEST_F(TextureTest, SpriteRectPivotAndBorder) {
