@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "board/triggers/TriggerStandard.h"
+#include "campaign/MapIntroPages.h"
 #include "campaign/MapMasterControl.h"
 #include "campaign/hub/MapInfoOverlay.h"
 #include "campaign/hub/MapScreens.h"
@@ -522,6 +523,7 @@ engine::Routine UITransitionMapNavigation::MoveIndicatorTo(engine::Vec3 newPos, 
 }
 
 void UITransitionMapNavigation::KeyUp() {
+    if (MapIntroPages::AnyShowing()) return;
     UIButtonSimple* current = currentButtonForGamepad.get();
     const ButtonNavigationHelper* links = current ? current->GetComponent<ButtonNavigationHelper>() : nullptr;
     if (!links || !links->up) return;
@@ -529,6 +531,7 @@ void UITransitionMapNavigation::KeyUp() {
 }
 
 void UITransitionMapNavigation::KeyDown() {
+    if (MapIntroPages::AnyShowing()) return;
     UIButtonSimple* current = currentButtonForGamepad.get();
     const ButtonNavigationHelper* links = current ? current->GetComponent<ButtonNavigationHelper>() : nullptr;
     if (!links || !links->down) return;
@@ -536,16 +539,20 @@ void UITransitionMapNavigation::KeyDown() {
 }
 
 void UITransitionMapNavigation::KeySubmit() {
+    // The map's intro pages and message take the presses while they are up.
+    if (MapIntroPages::AnyShowing()) return;
     if (UIButtonSimple* current = currentButtonForGamepad.get()) current->clickEvents.Invoke();
 }
 
 void UITransitionMapNavigation::KeyLeft() {
+    if (MapIntroPages::AnyShowing()) return;
     LoseGamepadFocus();
     if (UITransitionMapIconPickerGamepad* picker = UITransitionMapIconPickerGamepad::instance())
         picker->Activate();
 }
 
 void UITransitionMapNavigation::KeyY() {
+    if (MapIntroPages::AnyShowing()) return;
     LoseGamepadFocus();
     ClickedMapInfoButton();
 }
