@@ -1,7 +1,7 @@
 // UITurnListPortraits: the HUD's row of turn-order portraits. At each round the row is filled from the turn
 // list; a portrait slides out to the exit slot when its character's turn is over or it dies, the ones after
-// it slide up, and a newcomer is put first. The template holds one portrait more than it shows: the first
-// one only marks the exit slot.
+// it slide up and the next characters still to act come in at the bottom, and a newcomer is put first. The
+// template holds one portrait more than it shows: the first one only marks the exit slot.
 #pragma once
 
 #include <string>
@@ -87,6 +87,9 @@ public:
 
 private:
     std::vector<UITurnListPortraitObject*> LivePortraits() const;
+    // The turn list's characters whose turn in this round is still to come or under way, in turn order.
+    static std::vector<CharacterStateControl*> StillToAct();
+    void Refill();
     void EnsureInitialised();
 
     std::vector<engine::Ref<UITurnListPortraitObject>> portraitObjects;
