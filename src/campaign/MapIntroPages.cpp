@@ -76,6 +76,8 @@ void MapIntroPages::IntroEnded() {
 void MapIntroPages::Done() {
     if (engine::SceneObject* cover = blocker.get()) cover->SetActive(false);
     if (!showing) return;
+    // The sequence leaves its graphics on (its prompt among them); the map is the player's now.
+    if (UITransitionSequence* pages = intro.get()) pages->SetGraphicsEnabled(false);
     // Seen to their end (or skipped), the pages are not shown again for this save; a map left while they
     // were up shows them at the next visit.
     if (const std::optional<Chapter> chapter = OwnChapter())

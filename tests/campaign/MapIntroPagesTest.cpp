@@ -15,6 +15,7 @@
 #include "engine/storage/Files.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "level/LevelControl.h"
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
@@ -45,6 +46,9 @@ TEST_F(MapIntroPagesTest, TheIntroPlaysOnTheSavesFirstVisitOnlyAndItsSkipButtonE
     EXPECT_TRUE(StepUntil([pages] { return !pages->isShowing(); }, 64 * 2)) << "OK hands the map over";
     EXPECT_FALSE(pages->blocker->activeSelf());
     EXPECT_TRUE(SaveControl::instance()->GetHasShownMapIntroPages(Chapter::Chapter1));
+    auto* hint = world().Find("Map/Intro/Panel/Hint")->GetComponent<engine::Text>();
+    ASSERT_TRUE(hint);
+    EXPECT_FALSE(hint->enabled()) << "no \"Click to continue\" left under the map";
 
     // A later run of the same save: the flag is in the save, not in the run.
     SessionSettings::instance()->currentChapter = Chapter::UNDEFINED;
