@@ -56,13 +56,11 @@ engine::Vec3 UITurnListPortraitObject::localPosition() const {
 
 void UITurnListPortraitObject::Show(CharacterStateControl* character) {
     characterStateControl = character;
-    // A portrait with no one to show is kept out of sight: a blank card in the column reads as a turn of
-    // no one's.
-    if (engine::Image* i = image.get()) {
+    // A portrait with no one to show is kept out of sight (its colour is clear, whatever shows the HUD's
+    // graphics): a blank card in the column reads as a turn of no one's.
+    if (engine::Image* i = image.get())
         i->SetColor(character ? UITurnListPortraits::PortraitColour(character)
                               : UITurnListPortraits::GenericColour());
-        i->SetEnabled(character != nullptr);
-    }
     if (!character) revealIn = -1.0f;
     if (engine::Text* t = nameText.get()) t->SetText(UITurnListPortraits::DisplayName(character));
 }

@@ -81,7 +81,8 @@ public:
     engine::Vec3 SlotPosition(int slot) const;
     // Each hero has a colour of its own; every enemy shares one.
     static engine::Color PortraitColour(const CharacterStateControl* character);
-    static engine::Color GenericColour() { return {0.32f, 0.32f, 0.36f, 0.85f}; }
+    // A portrait with no character is clear.
+    static engine::Color GenericColour() { return {0.32f, 0.32f, 0.36f, 0.0f}; }
     // The character's translated name, quietly its key when it has no translation.
     static std::string DisplayName(const CharacterStateControl* character);
 

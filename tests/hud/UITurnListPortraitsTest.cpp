@@ -103,9 +103,9 @@ TEST_F(UITurnListPortraitsTest, FiveTemplatePortraitsShowTheFirstFourToActAndSpa
     ASSERT_EQ(row->shownCount(), 1);
     for (int i = 1; i < 4; ++i) {
         EXPECT_EQ(row->PortraitAt(i)->characterStateControl.get(), nullptr);
-        EXPECT_FALSE(row->PortraitAt(i)->image->enabled()) << "no blank card in the column";
+        EXPECT_EQ(row->PortraitAt(i)->image->color().a, 0.0f) << "no blank card in the column";
     }
-    EXPECT_TRUE(row->PortraitAt(0)->image->enabled());
+    EXPECT_GT(row->PortraitAt(0)->image->color().a, 0.0f);
 }
 
 TEST_F(UITurnListPortraitsTest, AFinishedTurnOrADeathSlidesOutIn025SecondsOfGameTimeAndTheRestMoveUp) {
