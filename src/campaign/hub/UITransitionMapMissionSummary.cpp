@@ -5,9 +5,11 @@
 #include "campaign/hub/UIEnemyTypeToken.h"
 #include "campaign/hub/UIGemShardPreviewController.h"
 #include "campaign/hub/UITransitionMapSelectParty.h"
+#include "characters/CharacterStateControl.h"
 #include "dialogue/DialogueController2.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/Assets.h"
+#include "engine/content/Enum.h"
 #include "engine/content/Reflection.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
@@ -19,6 +21,7 @@
 #include "hud/TutorialGameTip.h"
 #include "items/PickupControl.h"
 #include "level/LevelControl.h"
+#include "level/ManageEnemies.h"
 #include "level/SessionSettings.h"
 #include "save/InventoryKeys.h"
 #include "save/SaveControl.h"
@@ -167,6 +170,22 @@ void UITransitionMapMissionSummary::Deactivate() {
     LoseGamepadFocus();
 }
 
+std::string UITransitionMapMissionSummary::EnemyPreviewText(const std::string& preview) {
+    // A template that names an enemy kind shows that kind's name, as the level will.
+    for (CharacterType type : engine::EnumValues<CharacterType>()) {
+        if (engine::EnumName(type) != preview) continue;
+        const std::string path = ManageEnemies::EnemyResourceString(type);
+        auto* tpl = path.empty() ? nullptr : engine::TemplateLoader::Load<CharacterStateControl>(path);
+        std::string name;
+        if (tpl && (engine::Localization::TryGet("CharacterName/" + tpl->characterNameKey + "Plural", name) ||
+                    engine::Localization::TryGet("CharacterName/" + tpl->characterNameKey, name)))
+            return name;
+        break;
+    }
+    std::string text;
+    return engine::Localization::TryGet(preview, text) ? text : preview;
+}
+
 void UITransitionMapMissionSummary::ShowLevelEnemies() {
     const LevelControl* level = pLevelControl.get();
     if (!level) return;
@@ -196,7 +215,7 @@ void UITransitionMapMissionSummary::ShowLevelEnemies() {
     }
     if (engine::Text* text = enemyPreview.get()) {
         text->gameObject()->SetActive(slot == 0);
-        if (slot == 0) text->SetText(level->enemyPreview);
+        if (slot == 0) text->SetText(EnemyPreviewText(level->enemyPreview));
     }
     for (size_t i = slot; i < enemyTokenIcons.size(); ++i)
         if (UIEnemyTypeToken* token = enemyTokenIcons[i].get()) token->gameObject()->SetActive(false);
