@@ -186,6 +186,7 @@ void UITurnListPortraits::InitializeList() {
         live[next]->SpawnFX(0.1f * static_cast<float>(next));
     }
     portraitsRound.assign(portraitObjects.begin(), portraitObjects.end());
+    FrameFirst();
 }
 
 std::vector<CharacterStateControl*> UITurnListPortraits::StillToAct() {
@@ -249,10 +250,19 @@ void UITurnListPortraits::SyncPositions() {
         UITurnListPortraitObject* p = ref.get();
         if (!p) continue;
         p->LerpToPosition(SlotPosition(k + 1), lerpTimeSeconds);
-        if (auto* frame = p->GetComponent<engine::Outline>())
-            frame->SetEffectColor(k == 0 ? kFirstFrame : kOtherFrame);
         ++k;
     }
+    FrameFirst();
+}
+
+void UITurnListPortraits::FrameFirst() {
+    int k = 0;
+    for (const auto& ref : portraitsRound)
+        if (UITurnListPortraitObject* p = ref.get()) {
+            if (auto* frame = p->GetComponent<engine::Outline>())
+                frame->SetEffectColor(k == 0 ? kFirstFrame : kOtherFrame);
+            ++k;
+        }
 }
 
 void UITurnListPortraits::TurnTaken() {

@@ -91,6 +91,8 @@ private:
     // The turn list's characters whose turn in this round is still to come or under way, in turn order.
     static std::vector<CharacterStateControl*> StillToAct();
     void Refill();
+    // Only the first portrait of the row (whose turn it is) wears the gold frame.
+    void FrameFirst();
     void EnsureInitialised();
 
     std::vector<engine::Ref<UITurnListPortraitObject>> portraitObjects;
