@@ -13,10 +13,10 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Canvas.h"
-#include "engine/ui/RectTransform.h"
 #include "level/SessionSettings.h"
 #include "save/SaveControl.h"
 #include "support/FreshSaveFixture.h"
+#include "support/ScreenRects.h"
 #include "ui/screens/UIButtonOutlineColor.h"
 #include "ui/screens/UIButtonSimpleAnim.h"
 
@@ -24,20 +24,7 @@ using namespace game;
 
 namespace {
 
-class MapLayoutTest : public testing_support::FreshSaveFixture {
-protected:
-    static engine::Rect ScreenRect(engine::SceneObject* object) {
-        auto* rect = object ? object->GetComponent<engine::RectTransform>() : nullptr;
-        if (!rect) return {};
-        engine::Vec3 c[4];
-        rect->GetWorldCorners(c);
-        return {c[0].x, c[0].y, c[2].x - c[0].x, c[2].y - c[0].y};
-    }
-    static bool Overlap(const engine::Rect& a, const engine::Rect& b) {
-        return a.width > 0 && b.width > 0 && a.xMin() < b.xMax() && b.xMin() < a.xMax() &&
-               a.yMin() < b.yMax() && b.yMin() < a.yMax();
-    }
-};
+class MapLayoutTest : public testing_support::FreshSaveFixture {};
 
 TEST_F(MapLayoutTest, NoLocationOfAChapterMapLiesUnderAHubButton) {
     SaveControl* save = SaveControl::instance();
@@ -58,7 +45,7 @@ TEST_F(MapLayoutTest, NoLocationOfAChapterMapLiesUnderAHubButton) {
         for (const auto* ref : {&hub->infoButton, &hub->justiceButton, &hub->armouryButton, &hub->talentButton,
                                 &hub->refineryButton, &hub->conversationButton, &hub->replayButton})
             if (UIButtonOutlineColor* b = ref->get(); b && b->gameObject()->activeInHierarchy())
-                buttons.emplace_back(b->gameObject()->name, ScreenRect(b->gameObject()));
+                buttons.emplace_back(b->gameObject()->name, testing_support::ScreenRect(b->gameObject()));
         ASSERT_FALSE(buttons.empty());
         MapMissionSequence* sequence = MapMasterControl::instance()->chapterSequence.get();
         ASSERT_TRUE(sequence);
@@ -70,7 +57,7 @@ TEST_F(MapLayoutTest, NoLocationOfAChapterMapLiesUnderAHubButton) {
                 if (b) parts.push_back(b->gameObject());
             for (engine::SceneObject* part : parts)
                 for (const auto& [name, button] : buttons)
-                    EXPECT_FALSE(Overlap(ScreenRect(part), button))
+                    EXPECT_FALSE(testing_support::Overlap(testing_support::ScreenRect(part), button))
                         << location->gameObject()->name << "/" << part->name << " lies under " << name;
         }
     }
