@@ -12,6 +12,8 @@ packages=(
   fonts-dejavu-core xvfb xauth
   # the window play test moves the pointer through the X server's test extension
   libxtst6
+  # renders the pictures' vector sources (scripts/render-art.py); the game and its tests read the PNGs
+  librsvg2-bin
 )
 
 missing=()

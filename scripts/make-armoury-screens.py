@@ -1,11 +1,10 @@
 #!/usr/bin/env python3
 """Writes the map's armoury screens (the armoury with its stock, the equip and sale popups), the information
 hub's Weapons tab and the gem inventory as templates under data/Prefabs/UI/, the armoury's weapon templates
-under data/Prefabs/WeaponObjects/, and the crafted gems' icons under data/Sprites/Gems/."""
+under data/Prefabs/WeaponObjects/; the crafted gems' icons come from scripts/render-art.py."""
 import importlib.util
 import json
 import os
-from png_files import png
 
 HERE = os.path.dirname(__file__)
 spec = importlib.util.spec_from_file_location("power_screens", os.path.join(HERE, "make-power-screens.py"))
@@ -110,40 +109,6 @@ def weapon_templates():
         with open(os.path.join(DATA, "Prefabs", "WeaponObjects", name + ".json"), "w") as out:
             json.dump(tpl, out, indent=2, ensure_ascii=False)
             out.write("\n")
-
-
-# ---- Gem icons: a faceted diamond in the gem's colour ----
-GEM_COLOURS = {"AntiCombustion": (240, 140, 50), "AntidoteBoost": (90, 200, 110), "Bleed": (200, 40, 50),
-               "Burn": (250, 110, 30), "CoagulantBoost": (210, 70, 90), "KineticBoost": (240, 210, 70),
-               "KineticDampening": (120, 150, 230), "LifeBoost": (230, 90, 120), "LifeLeech": (150, 60, 170),
-               "MentalFortitude": (140, 110, 230), "PhysicalFortitude": (170, 170, 180), "Poison": (110, 190, 60)}
-
-
-def gem_icons():
-    folder = os.path.join(DATA, "Sprites", "Gems")
-    os.makedirs(folder, exist_ok=True)
-    for f in sorted(os.listdir(os.path.join(DATA, "Prefabs", "Gems"))):
-        tpl = json.load(open(os.path.join(DATA, "Prefabs", "Gems", f)))
-        comp = next((c for c in tpl.get("components", []) if c["type"] == "CraftedGem"), None)
-        if not comp or not comp["fields"].get("icon", "").startswith("Sprites/Gems/"):
-            continue
-        gid = comp["fields"]["itemID"]
-        base = next((c for k, c in GEM_COLOURS.items() if gid.startswith(k)), (200, 200, 200))
-        tier = int(gid[-1]) if gid[-1].isdigit() else 1
-        size = 32
-
-        def pixel(x, y, base=base, tier=tier):
-            cx, cy = x - 15.5, y - 15.5
-            d = abs(cx) + abs(cy)
-            if d > 14:
-                return (0, 0, 0, 0)
-            shade = 1.25 if cx < 0 and cy < 0 else 0.8 if cx > 0 and cy > 0 else 1.0
-            if d > 12.5:
-                shade = 0.55
-            if abs(cx) < 1.5 and abs(cy) < 4 * tier and d < 8:
-                shade = 1.5
-            return tuple(min(255, int(v * shade)) for v in base) + (255,)
-        png(os.path.join(folder, gid + ".png"), size, size, pixel)
 
 
 # ---- Screens ----
@@ -359,7 +324,6 @@ def inventory():
 
 def main():
     weapon_templates()
-    gem_icons()
     for tpl in [armoury(), purchased(), sell(), weapon_tab(), inventory()]:
         for child in tpl.get("children", []):
             resolve(child, "")

@@ -223,10 +223,10 @@ def story_chapter(n):
     info = CHAPTERS[n]
     rows = [(m[1], m[2], m[3]) for m in MISSIONS if m[0] == n]
     pos, road = layout(rows)
-    children = [panel("Ground", (0, 0), (0, 0), info['ground'])]
+    # The ground is the chapter's drawn map (scripts/render-art.py draws its roads and landmarks).
+    children = [panel("Ground", (0, 0), (0, 0), [1, 1, 1, 1])]
     children[0]['components'][0]['fields'] = {"anchorMin": [0, 0], "anchorMax": [1, 1], "sizeDelta": [0, 0]}
-    children += [panel(name, p, s, c) for name, p, s, c in info['landmarks']]
-    children += road_pieces(road, info['road'])
+    children[0]['components'][1]['fields']['sprite'] = "Sprites/WorldMap/Chapter%dMap" % n
     children.append(title('Map/Chapter%dTitle' % n))
     for level, role, loc in rows:
         children.append(location(loc, pos[loc], 'Map/Location' + loc))
@@ -350,15 +350,12 @@ def variant(name, chapter, area, source, levels):
 def patch_chapter1():
     """Chapter 1 opens with the tutorial road: the intro conversation leads to the first tutorial, each
     tutorial to the next, the last to the yard. Re-running replaces what an earlier run put in."""
-    names = {t[0] for t in TUTORIALS} | {t[1] for t in TUTORIALS} | {'RoadTutorials'}
+    names = {t[0] for t in TUTORIALS} | {t[1] for t in TUTORIALS}
     kids = [c for c in chapter1['children'] if c['name'] not in names]
     at = next(i for i, c in enumerate(kids) if c['name'] == 'Yard')
-    kids = [c for c in kids if c['name'] != 'RoadTutorials']
+    # the tutorial road is drawn on the chapter's map (scripts/render-art.py)
     for level, loc, p, *_ in reversed(TUTORIALS):
         kids.insert(at, location(loc, p, 'Map/Location' + loc, scale=0.8))
-    ys = [t[2][1] for t in TUTORIALS]
-    kids.insert(at, panel("RoadTutorials", (TUTORIALS[0][2][0], (max(ys) + min(ys)) / 2),
-                          (18, max(ys) - min(ys)), by['RoadWest']['components'][1]['fields']['color']))
     seq = next(c for c in kids if c['name'] == 'Sequence')
     seq['children'] = [c for c in seq['children'] if c['name'] not in names]
     intro = next(c for c in seq['children'] if c['name'] == 'Intro')
@@ -379,43 +376,48 @@ def write_json(path, obj):
         f.write('\n')
 
 
-patch_chapter1()
-write_json(GROUPS + 'Chapter1Group.json', chapter1)
-for n in CHAPTERS:
-    write_json(GROUPS + 'Chapter%dGroup.json' % n, story_chapter(n))
-for name, chapter, area, source, levels in VARIANTS:
-    write_json(GROUPS + name + '.json', variant(name, chapter, area, source, levels))
+def main():
+    patch_chapter1()
+    write_json(GROUPS + 'Chapter1Group.json', chapter1)
+    for n in CHAPTERS:
+        write_json(GROUPS + 'Chapter%dGroup.json' % n, story_chapter(n))
+    for name, chapter, area, source, levels in VARIANTS:
+        write_json(GROUPS + name + '.json', variant(name, chapter, area, source, levels))
 
-with open('data/Localization/CampaignChapter1.csv', 'w') as f:
-    f.write('Term,English,German,French\n')
-    for level, loc, p, en, de, fr in TUTORIALS:
-        f.write('Map/Location%s,%s,%s,%s\n' % (loc, q(en), q(de), q(fr)))
-for n, info in CHAPTERS.items():
-    with open('data/Localization/CampaignChapter%d.csv' % n, 'w') as f:
+    with open('data/Localization/CampaignChapter1.csv', 'w') as f:
         f.write('Term,English,German,French\n')
-        f.write('Map/Chapter%dArea,%s,%s,%s\n' % (n, q(info['en'][0]), q(info['de'][0]), q(info['fr'][0])))
-        f.write('Map/Chapter%dTitle,%s,%s,%s\n' % (n, q(info['en'][1]), q(info['de'][1]), q(info['fr'][1])))
-        if n == 2:
-            f.write('Map/LocationArmoury,Armoury,Waffenkammer,Armurerie\n')
-        for m in MISSIONS:
-            if m[0] == n:
-                f.write('Map/Location%s,%s,%s,%s\n' % (m[3], q(m[4]), q(m[5]), q(m[6])))
+        for level, loc, p, en, de, fr in TUTORIALS:
+            f.write('Map/Location%s,%s,%s,%s\n' % (loc, q(en), q(de), q(fr)))
+    for n, info in CHAPTERS.items():
+        with open('data/Localization/CampaignChapter%d.csv' % n, 'w') as f:
+            f.write('Term,English,German,French\n')
+            f.write('Map/Chapter%dArea,%s,%s,%s\n' % (n, q(info['en'][0]), q(info['de'][0]), q(info['fr'][0])))
+            f.write('Map/Chapter%dTitle,%s,%s,%s\n' % (n, q(info['en'][1]), q(info['de'][1]), q(info['fr'][1])))
+            if n == 2:
+                f.write('Map/LocationArmoury,Armoury,Waffenkammer,Armurerie\n')
+            for m in MISSIONS:
+                if m[0] == n:
+                    f.write('Map/Location%s,%s,%s,%s\n' % (m[3], q(m[4]), q(m[5]), q(m[6])))
 
-# The replay list's chapter tabs take a level by a fragment of its name: each tab lists its chapter's levels.
-chapter_of = {t[0]: 1 for t in TUTORIALS}
-chapter_of.update({"Level0": 1, "Level1": 1, "Level2": 1})
-chapter_of.update({m[1]: m[0] for m in MISSIONS})
-filters = {c: '|'.join(l for l, k in chapter_of.items() if k == c) for c in range(1, 5)}
-for level, c in chapter_of.items():
-    hits = [k for k, flt in filters.items() if any(frag in level for frag in flt.split('|'))]
-    assert hits == [c], '%s would be listed under the tabs %s' % (level, hits)
-hub_path = 'data/Prefabs/UI/MapHub.json'
-hub = open(hub_path).read()
-for c in (3, 4):  # tabs left at the code's defaults are written out after the one before
-    if '"filterCh%d"' % c not in hub:
-        hub = re.sub(r'(\n(\s*)"filterCh%d": "[^"]*",)' % (c - 1),
-                     lambda m: m.group(1) + '\n%s"filterCh%d": "",' % (m.group(2), c), hub)
-for c in range(1, 5):
-    hub, count = re.subn(r'("filterCh%d": )"[^"]*"' % c, lambda m: m.group(1) + json.dumps(filters[c]), hub)
-    assert count == 1, hub_path + ' holds one replay list'
-open(hub_path, 'w').write(hub)
+    # The replay list's chapter tabs take a level by a fragment of its name: each tab lists its chapter's levels.
+    chapter_of = {t[0]: 1 for t in TUTORIALS}
+    chapter_of.update({"Level0": 1, "Level1": 1, "Level2": 1})
+    chapter_of.update({m[1]: m[0] for m in MISSIONS})
+    filters = {c: '|'.join(l for l, k in chapter_of.items() if k == c) for c in range(1, 5)}
+    for level, c in chapter_of.items():
+        hits = [k for k, flt in filters.items() if any(frag in level for frag in flt.split('|'))]
+        assert hits == [c], '%s would be listed under the tabs %s' % (level, hits)
+    hub_path = 'data/Prefabs/UI/MapHub.json'
+    hub = open(hub_path).read()
+    for c in (3, 4):  # tabs left at the code's defaults are written out after the one before
+        if '"filterCh%d"' % c not in hub:
+            hub = re.sub(r'(\n(\s*)"filterCh%d": "[^"]*",)' % (c - 1),
+                         lambda m: m.group(1) + '\n%s"filterCh%d": "",' % (m.group(2), c), hub)
+    for c in range(1, 5):
+        hub, count = re.subn(r'("filterCh%d": )"[^"]*"' % c, lambda m: m.group(1) + json.dumps(filters[c]), hub)
+        assert count == 1, hub_path + ' holds one replay list'
+    open(hub_path, 'w').write(hub)
+
+
+if __name__ == '__main__':
+    main()

@@ -1,12 +1,11 @@
 #!/usr/bin/env python3
 """Writes the map's talent and gem screens: the talent screen with the four trees, the talent reset and its
 confirmation, the talents tab of the information hub, the talent terminal, the refinery with its result
-popup, and the gem meltdown with its two popups, as templates under data/Prefabs/UI/. Also writes the
-shard pictures under data/Sprites/Gems/ (the crafted gems' own pictures come from the armoury's script)."""
+popup, and the gem meltdown with its two popups, as templates under data/Prefabs/UI/. The shard and gem
+pictures come from scripts/render-art.py."""
 import importlib.util
 import json
 import os
-from png_files import png
 
 HERE = os.path.dirname(__file__)
 _spec = importlib.util.spec_from_file_location("power_screens", os.path.join(HERE, "make-power-screens.py"))
@@ -24,9 +23,6 @@ SPRITES = os.path.join(HERE, '..', 'data', 'Sprites', 'Gems')
 CHARACTERS = ["Rose", "Wolf", "Doc", "Seven"]
 # The shard colours the levels award, in the counters' order.
 SHARD_COLOURS = ["Clear", "White", "Red", "Orange", "Yellow", "Green", "Blue", "Purple", "Grey"]
-SHARD_RGB = {"Clear": (225, 240, 250), "White": (245, 245, 245), "Red": (220, 60, 60), "Orange": (240, 140, 50),
-             "Yellow": (245, 215, 60), "Green": (70, 200, 100), "Blue": (70, 130, 230), "Purple": (160, 80, 210),
-             "Grey": (140, 140, 150)}
 
 
 def backdrop():
@@ -303,24 +299,6 @@ def meltdown_result():
             button("OK", at(170, 160, 180, 56), BLUE, "UI/OK")])])
 
 
-def shard_pixel(rgb):
-    """A slanted crystal splinter: a kite whose left face is lit."""
-    def f(x, y):
-        cx, cy = 15.5, 15.5
-        dx, dy = (x - cx) / 9.0, (y - cy) / 14.0
-        if abs(dx) + abs(dy) > 1.0:
-            return (0, 0, 0, 0)
-        lit = 1.25 if dx < 0 else 0.8
-        return tuple(min(255, int(c * lit)) for c in rgb) + (255,)
-    return f
-
-
-def sprites():
-    os.makedirs(SPRITES, exist_ok=True)
-    for c, rgb in SHARD_RGB.items():
-        png(os.path.join(SPRITES, "Shard" + c + ".png"), 32, 32, shard_pixel(rgb))
-
-
 def main():
     for tpl in [talents(), reset(), reset_done(), perk_summary(), terminal(), refinery(), crafting_result(),
                 meltdown(), meltdown_confirm(), meltdown_result()]:
@@ -329,7 +307,6 @@ def main():
         with open(os.path.join(ROOT, tpl["name"] + ".json"), "w") as out:
             json.dump(tpl, out, indent=1)
             out.write("\n")
-    sprites()
 
 
 if __name__ == "__main__":

@@ -1,6 +1,7 @@
 // Texture pixels, the missing-image stand-in, loading through the installed decoder and PNG writing.
 #include "engine/render/Texture.h"
 
+#include <algorithm>
 #include <array>
 #include <fstream>
 #include <mutex>
@@ -70,6 +71,11 @@ void Chunk(std::vector<uint8_t>& out, const char* type, const std::vector<uint8_
 Texture::Texture(int width, int height, Color32 fill)
     : w(std::max(width, 1)), h(std::max(height, 1)), data(size_t(w) * size_t(h), fill) {}
 
+Texture::Texture(int width, int height, std::vector<Color32>&& pixelsBottomUp)
+    : w(std::max(width, 1)), h(std::max(height, 1)), data(std::move(pixelsBottomUp)) {
+    if (data.size() != size_t(w) * size_t(h)) data.assign(size_t(w) * size_t(h), Color32(255, 255, 255, 255));
+}
+
 Texture::Texture(int width, int height, Color32 fill, PixelsOnFirstUse)
     : w(std::max(width, 1)), h(std::max(height, 1)), unmadeFill(fill), pixelsMade(false) {}
 
@@ -130,10 +136,14 @@ std::shared_ptr<Texture> Texture::FromBytes(const std::vector<uint8_t>& bytes, s
     if (!img || img->width <= 0 || img->height <= 0 ||
         img->pixels.size() != size_t(img->width) * size_t(img->height))
         return nullptr;
-    auto t = std::make_shared<Texture>(img->width, img->height);
-    for (int y = 0; y < img->height; ++y)
-        for (int x = 0; x < img->width; ++x)
-            t->SetPixel32(x, img->height - 1 - y, img->pixels[size_t(y) * size_t(img->width) + size_t(x)]);
+    // Files store rows from the top; textures from the bottom. The rows are swapped in place and the
+    // pixels handed over, so a large picture is never held twice.
+    const size_t row = size_t(img->width);
+    for (int y = 0, other = img->height - 1; y < other; ++y, --other)
+        std::swap_ranges(img->pixels.begin() + long(size_t(y) * row),
+                         img->pixels.begin() + long(size_t(y + 1) * row),
+                         img->pixels.begin() + long(size_t(other) * row));
+    auto t = std::make_shared<Texture>(img->width, img->height, std::move(img->pixels));
     t->name = std::move(name);
     return t;
 }

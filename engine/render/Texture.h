@@ -28,6 +28,9 @@ struct DecodedImage {
 class Texture {
 public:
     Texture(int width, int height, Color32 fill = Color32(255, 255, 255, 255));
+    // Takes the pixels (width x height, row 0 at the bottom) without copying them: a decoded picture is then
+    // held once, not twice, while it is loaded.
+    Texture(int width, int height, std::vector<Color32>&& pixelsBottomUp);
     virtual ~Texture() = default;
 
     int width() const { return w; }

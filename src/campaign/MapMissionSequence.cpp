@@ -75,10 +75,10 @@ void MapMissionSequence::DeveloperUnlock() {
         }
         CharacterKeys::SetPlayerSpecialPower(*save, player, 4, justice, false);
     };
-    fill(PlayerType::Rose, {"SpecialCoreStrike", "SpecialShockDart", "SpecialFireBlade", "SpecialMeleeRush"},
+    fill(PlayerType::Rose, {"SpecialCoreStrike", "SpecialShockDart", "SpecialFireBlade", "SpecialStrengthRush"},
          "SpecialBladesOfJustice");
     fill(PlayerType::Wolf,
-         {"SpecialPointBlankShotTargeted", "SpecialLuckyShot", "SpecialToxinGrenade", "SpecialRangedRush"},
+         {"SpecialPointBlankShotTargeted", "SpecialLuckyShot", "SpecialToxinGrenade", "SpecialAgilityRush"},
          "SpecialOrbitalStrike");
     for (ShopType shop : {ShopType::Info, ShopType::Conversation, ShopType::Justice, ShopType::Talents,
                           ShopType::Replay, ShopType::Armoury})

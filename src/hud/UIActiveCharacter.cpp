@@ -69,8 +69,7 @@ void UIActiveCharacter::Activate(CharacterStateControl* who) {
     active = true;
     if (engine::SceneObject* v = visual.get()) v->SetActive(true);
     if (engine::Text* t = nameText.get()) t->SetText(UITurnListPortraits::DisplayName(who));
-    if (engine::Image* portrait = portraitImage.get())
-        portrait->SetColor(UITurnListPortraits::PortraitColour(who));
+    UITurnListPortraits::ShowPortrait(portraitImage.get(), who, who->uiPortrait);
     attackSubscription = who->attackScoreChanged.Add(this, &UIActiveCharacter::UpdateAttackScoreWithFX);
     shownScore = who->attackScore();
     pulseLeft = 0.0f;

@@ -3,11 +3,13 @@
 
 #include "board/VQZColors.h"
 #include "characters/PlayerStateControl.h"
+#include "engine/content/Assets.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -110,8 +112,13 @@ void UISpecialPower::Refresh(bool first) {
         }
     }
     bool ready = shown->IsReady();
-    if (first || ready != wasReady) {
+    if (first || ready != wasReady || shown->disabledByLevelActivity != wasRevoked) {
         if (engine::Image* icon = iconImage.get()) {
+            // The power's own picture; a revoked power shows its revoked look where it has one.
+            const std::string& picture = shown->disabledByLevelActivity && !shown->uiIconRevoked.empty()
+                                             ? shown->uiIconRevoked
+                                             : shown->uiIcon;
+            icon->SetSprite(picture.empty() ? nullptr : engine::Assets::Get<engine::Sprite>(picture));
             icon->SetColor(ready ? engine::Color::white() : kNotReadyIcon);
             // A power the level holds back shows greyed out.
             if (shown->disabledByLevelActivity) icon->SetColor({0.4f, 0.4f, 0.4f, 0.6f});
@@ -126,6 +133,7 @@ void UISpecialPower::Refresh(bool first) {
         if (engine::SceneObject* fx = readyFX.get()) fx->SetActive(true);
     }
     wasReady = ready;
+    wasRevoked = shown->disabledByLevelActivity;
     if (engine::Image* fill = fillImage.get()) fill->SetFillAmount(shown->percentReadyToActivate());
 }
 

@@ -79,6 +79,7 @@ private:
     engine::HandlerId pickupSubscription = 0;
     bool active = false;
     bool wasReady = false;
+    bool wasRevoked = false;
     bool readyFXPending = false;
     int trails = 0;
 };

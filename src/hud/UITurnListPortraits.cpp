@@ -5,12 +5,14 @@
 
 #include "characters/LevelSession.h"
 #include "characters/PlayerStateControl.h"
+#include "engine/content/Assets.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/loc/Localization.h"
+#include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Outline.h"
 #include "engine/ui/RectTransform.h"
@@ -58,9 +60,14 @@ void UITurnListPortraitObject::Show(CharacterStateControl* character) {
     characterStateControl = character;
     // A portrait with no one to show is kept out of sight (its colour is clear, whatever shows the HUD's
     // graphics): a blank card in the column reads as a turn of no one's.
-    if (engine::Image* i = image.get())
-        i->SetColor(character ? UITurnListPortraits::PortraitColour(character)
-                              : UITurnListPortraits::GenericColour());
+    if (engine::Image* i = image.get()) {
+        if (character)
+            UITurnListPortraits::ShowPortrait(i, character, character->turnPortrait);
+        else {
+            i->SetSprite(nullptr);
+            i->SetColor(UITurnListPortraits::GenericColour());
+        }
+    }
     if (!character) revealIn = -1.0f;
     if (engine::Text* t = nameText.get()) t->SetText(UITurnListPortraits::DisplayName(character));
 }
@@ -120,6 +127,15 @@ engine::Color UITurnListPortraits::PortraitColour(const CharacterStateControl* c
         default:
             return {0.55f, 0.55f, 0.6f, 1.0f};
     }
+}
+
+void UITurnListPortraits::ShowPortrait(engine::Image* image, const CharacterStateControl* character,
+                                       const std::string& picture) {
+    if (!image) return;
+    std::shared_ptr<engine::Sprite> sprite =
+        picture.empty() ? nullptr : engine::Assets::Get<engine::Sprite>(picture);
+    image->SetSprite(sprite);
+    image->SetColor(sprite ? engine::Color::white() : PortraitColour(character));
 }
 
 std::string UITurnListPortraits::DisplayName(const CharacterStateControl* character) {

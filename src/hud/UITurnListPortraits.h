@@ -83,6 +83,10 @@ public:
     static engine::Color PortraitColour(const CharacterStateControl* character);
     // A portrait with no character is clear.
     static engine::Color GenericColour() { return {0.32f, 0.32f, 0.36f, 0.0f}; }
+    // Shows a character's face (a sprite resource, loaded when first shown) in an image, or the character's
+    // colour where it names none.
+    static void ShowPortrait(engine::Image* image, const CharacterStateControl* character,
+                             const std::string& picture);
     // The character's translated name, quietly its key when it has no translation.
     static std::string DisplayName(const CharacterStateControl* character);
 

@@ -83,6 +83,33 @@ TEST_F(MapLocationTest, AnInstantHideLosesItsIconInOneFrameAndAChangedActivitySw
     EXPECT_FALSE(north->locationInTransition()) << "no animation with instantHide";
 }
 
+// A won mission's flag stands on its place while the place offers nothing, goes while another activity
+// shows there, and never shows where the template turns the visited icon off.
+TEST_F(MapLocationTest, AVisitedPlaceShowsItsFlagOnlyWhileItOffersNothingNew) {
+    auto* root = Add<MapActivityBranch>("Root");
+    root->startingBranchClosesOthers = false;
+    MapLocation* north = AddLocation("North");
+    north->visitedMark = engine::SceneObject::Create("Visited", north->gameObject());
+    north->visitedMark->SetActive(false);
+    north->locationVisited = true;  // as a complete mission evaluated there leaves it
+    Open(root);
+    SettleIcons();
+    EXPECT_TRUE(north->visitedMarkShown()) << "done, and nothing new there";
+
+    auto* armoury = Add<MapActivityArmoury>("Armoury", root);
+    armoury->mapLocation = north;
+    sequence->EvaluateMap();
+    SettleIcons();
+    EXPECT_EQ(north->activityIconDisplayed, ActivityIconType::Armoury);
+    EXPECT_FALSE(north->visitedMarkShown()) << "the new icon takes the place";
+
+    armoury->SetLocked(true);
+    north->useVisitedIcon = false;
+    sequence->EvaluateMap();
+    SettleIcons();
+    EXPECT_FALSE(north->visitedMarkShown());
+}
+
 TEST_F(MapLocationTest, AClickDisablesTheButtonsAndLaunchesTheActivity) {
     auto* root = Add<MapActivityBranch>("Root");
     MapLocation* north = AddLocation("North");

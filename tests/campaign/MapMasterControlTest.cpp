@@ -60,7 +60,7 @@ TEST_F(MapMasterControlTest, TheGroupFillsOnlyRosesEmptySlotsAndAlwaysGivesHerTh
     EXPECT_EQ(slot(0), "SpecialCoreStrike");
     EXPECT_EQ(slot(1), "SpecialShockDart");
     EXPECT_EQ(slot(2), "SpecialOwnChoice");
-    EXPECT_EQ(slot(3), "SpecialMeleeRush");
+    EXPECT_EQ(slot(3), "SpecialStrengthRush");
     EXPECT_EQ(slot(4), "SpecialBladesOfJustice");
     EXPECT_TRUE(CharacterKeys::GetPowerUnlocked(*save, PlayerType::Rose, "SpecialCoreStrike"));
     EXPECT_TRUE(save->GetArmouryUnlocked());

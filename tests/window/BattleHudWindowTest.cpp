@@ -40,9 +40,9 @@
 #include "window/XServer.h"
 
 using namespace engine;
-using testing_support::Near;
 using game::PlayerStateControl;
 using testing_support::CountPixels;
+using testing_support::Near;
 using testing_support::ScreenRectOf;
 
 namespace {
@@ -89,22 +89,27 @@ TEST_F(BattleHudWindowTest, TheTurnListPanelPipsAndPowerButtonAreDrawnAndTheHeal
     if (const char* dir = std::getenv("VQZ_CARD_SCREENSHOTS"))
         before->WritePNG(std::string(dir) + "/Hud.png");
 
-    // The turn list: Rose's portrait comes first, in her colour; four portraits at most.
+    // The turn list: Rose's portrait comes first, her face; four portraits at most.
     auto* list = hud->uiTurnListPortraits.get();
     ASSERT_EQ(list->portraits()[0].get(), rose);
     EXPECT_LE(list->shownCount(), 4);
     ASSERT_TRUE(list->PortraitAt(0));
     const Rect first = ScreenRectOf(list->PortraitAt(0)->gameObject(), "the first portrait");
     EXPECT_GT(first.y, kHeight - 160) << "at the top";
-    const Color32 roseColour = ToColor32(game::UITurnListPortraits::PortraitColour(rose));
-    auto isRose = [&](Color32 c) { return Near(c, roseColour, 12); };
-    EXPECT_GT(CountPixels(*before, first, isRose), int(first.width * first.height) / 2);
+    // Her face: her skin and her red hair show in the picture.
+    auto isSkin = [&](Color32 c) { return Near(c, Color32(239, 195, 164, 255), 28); };
+    auto isHair = [&](Color32 c) { return Near(c, Color32(140, 42, 36, 255), 28); };
+    auto showsRose = [&](const Rect& r) {
+        const int area = int(r.width * r.height);
+        return CountPixels(*before, r, isSkin) > area / 20 && CountPixels(*before, r, isHair) > area / 50;
+    };
+    EXPECT_TRUE(showsRose(first));
     EXPECT_EQ(list->portraitSlots.size(), 4u) << "the fifth template portrait only marks the exit slot";
 
     // The active character's panel shows her portrait too.
     const Rect portrait =
         ScreenRectOf(hud->uiActiveCharacter->portraitImage->gameObject(), "the panel portrait");
-    EXPECT_GT(CountPixels(*before, portrait, isRose), int(portrait.width * portrait.height) / 2);
+    EXPECT_TRUE(showsRose(portrait));
 
     // Her action pips: two lit pips under her health bar.
     auto* avatar = dynamic_cast<game::Character*>(rose->characterModelRef.get());

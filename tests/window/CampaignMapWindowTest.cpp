@@ -18,7 +18,6 @@
 
 using namespace engine;
 using testing_support::CountPixels;
-using testing_support::Near;
 using testing_support::ScreenRectOf;
 using testing_support::Shot;
 
@@ -43,8 +42,10 @@ protected:
     }
 };
 
-const Color kGold{0.98f, 0.8f, 0.3f, 1};
-const Color kGround{0.55f, 0.42f, 0.27f, 1};
+// The mission's sign is a gold shield; nothing else on chapter 1's map is that gold.
+bool Gold(Color32 c) {
+    return c.r > 200 && c.g > 150 && c.g < 225 && c.b < 130;
+}
 
 TEST_F(CampaignMapWindowTest, TheMissionIconsAreDrawnWhereTheGraphPutsThem) {
     auto backend = testing_support::OpenWindow();
@@ -64,13 +65,10 @@ TEST_F(CampaignMapWindowTest, TheMissionIconsAreDrawnWhereTheGraphPutsThem) {
     ASSERT_TRUE(first);
     const Rect yard = IconRect("Yard");
     const int icon = static_cast<int>(yard.width * yard.height);
-    // The icon is gold with a dark core of a quarter of its area.
-    EXPECT_GT(CountPixels(*first, yard, Near(kGold)), icon / 2) << "the yard's mission icon";
-    EXPECT_LT(CountPixels(*first, IconRect("PumpHouse"), Near(kGold)), icon / 20)
-        << "nothing at the pump house";
-    EXPECT_GT(CountPixels(*first, IconRect("PumpHouse"), Near(kGround)), icon / 2)
-        << "the ground shows there";
-    EXPECT_LT(CountPixels(*first, IconRect("Cistern"), Near(kGold)), icon / 20);
+    // The sign's shield covers a good part of the icon's square.
+    EXPECT_GT(CountPixels(*first, yard, Gold), icon / 5) << "the yard's mission icon";
+    EXPECT_LT(CountPixels(*first, IconRect("PumpHouse"), Gold), icon / 40) << "nothing at the pump house";
+    EXPECT_LT(CountPixels(*first, IconRect("Cistern"), Gold), icon / 40);
 
     // Level0 won (as the level scene records it): the next visit swaps the icons.
     game::SaveControl::instance()->SetLevelComplete("Level0", true);
@@ -90,9 +88,9 @@ TEST_F(CampaignMapWindowTest, TheMissionIconsAreDrawnWhereTheGraphPutsThem) {
     world.Run(40);
     auto second = Shot("map-branch");
     ASSERT_TRUE(second);
-    EXPECT_LT(CountPixels(*second, IconRect("Yard"), Near(kGold)), icon / 20) << "the won mission is gone";
-    EXPECT_GT(CountPixels(*second, IconRect("PumpHouse"), Near(kGold)), icon / 2);
-    EXPECT_GT(CountPixels(*second, IconRect("Cistern"), Near(kGold)), icon / 2);
+    EXPECT_LT(CountPixels(*second, IconRect("Yard"), Gold), icon / 40) << "the won mission is gone";
+    EXPECT_GT(CountPixels(*second, IconRect("PumpHouse"), Gold), icon / 5);
+    EXPECT_GT(CountPixels(*second, IconRect("Cistern"), Gold), icon / 5);
 }
 
 }  // namespace

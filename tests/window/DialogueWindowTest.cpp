@@ -87,10 +87,16 @@ TEST_F(DialogueWindowTest, AConversationPanelShowsItsBackgroundPortraitAndBubble
         << "the yard's sky fills the panel";
     EXPECT_GT(testing_support::CountPixels(*shot, panel,
                                            [](Color32 c) {
-                                               return Near(c, {237, 194, 163, 255});
+                                               return Near(c, {239, 195, 164, 255});
                                            }),
-              2000)
+              250)
         << "Rose's face is drawn";
+    EXPECT_GT(testing_support::CountPixels(*shot, panel,
+                                           [](Color32 c) {
+                                               return Near(c, {140, 42, 36, 255});
+                                           }),
+              200)
+        << "and her red hair";
     EXPECT_GT(testing_support::CountPixels(*shot, bubble,
                                            [](Color32 c) {
                                                return Near(c, {247, 245, 230, 255});

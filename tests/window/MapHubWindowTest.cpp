@@ -95,17 +95,25 @@ TEST_F(MapHubWindowTest, TheHubTheSwitcherGradientAndTheDarkenedOverlayAreDrawn)
     }();
     auto before = Shot("before-overlay");
     ASSERT_TRUE(before);
-    ASSERT_GT(CountPixels(*before, ground, Near(kGround)), Area(ground) / 2)
-        << "the ground at the pump house";
+    // The drawn map at the pump house: its picture, not the flat colour of an empty panel.
+    ASSERT_GT(Area(ground), 0);
+    ASSERT_LT(CountPixels(*before, ground, Near(kGround)), Area(ground) / 2) << "the map is drawn";
     hub->ClickedMapInfoButton();
     world.Run(40);
     auto third = Shot("overlay");
     ASSERT_TRUE(third);
     const game::MapInfoOverlay* overlay = game::MapInfoOverlay::instance();
     ASSERT_TRUE(overlay && overlay->isShowing());
-    const Color dark = Color::Lerp(kGround, overlay->darkenOverlay->color(), overlay->darkenAlpha);
-    EXPECT_LT(CountPixels(*third, ground, Near(kGround)), Area(ground) / 20) << "the map darkens";
-    EXPECT_GT(CountPixels(*third, ground, Near(dark)), Area(ground) / 2);
+    // Each pixel of the map under the overlay is the pixel before it, darkened by the overlay's colour.
+    const Color shade = overlay->darkenOverlay->color();
+    int darkened = 0;
+    for (int y = int(ground.y); y < int(ground.yMax()); ++y)
+        for (int x = int(ground.x); x < int(ground.xMax()); ++x) {
+            Color expected = Color::Lerp(before->GetPixel(x, y), shade, overlay->darkenAlpha);
+            expected.a = 1;
+            if (Near(expected)(third->GetPixel32(x, y))) ++darkened;
+        }
+    EXPECT_GT(darkened, Area(ground) / 2) << "the map darkens";
     const Rect infoButton = ScreenRectOf(overlay->locationImages[1]->gameObject(), "pump house info");
     EXPECT_GT(CountPixels(*third, infoButton, Near(Color::white())), Area(infoButton) / 3)
         << "the info button over the pump house";

@@ -3,6 +3,7 @@
 // party screen with its available and roster icons and its count-down title; two picks make it ready.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "campaign/hub/UIEnemyTypeToken.h"
@@ -54,7 +55,6 @@ protected:
 };
 
 const Color kGold{0.98f, 0.8f, 0.3f, 1};
-const Color kTokenRed{0.75f, 0.35f, 0.3f, 1};
 const Color kShardRed{0.9f, 0.2f, 0.2f, 1};
 const Color kShardGreen{0.3f, 0.85f, 0.35f, 1};
 const Color kShardBlue{0.3f, 0.5f, 1, 1};
@@ -105,14 +105,18 @@ TEST_F(MapLaunchWindowTest, TheSummaryAndThePartyScreenAreDrawnAndDriveTheLaunch
               30)
         << "the optional objective's text";
     EXPECT_FALSE(area(summary->objectiveGroups[2])->activeSelf());
-    for (int i = 0; i < 2; ++i)
-        EXPECT_GT(CountPixels(*shot, ScreenRectOf(summary->enemyTokenIcons[i]->gameObject(), "token"),
-                              Near(kTokenRed)),
-                  1000)
+    // The enemy tokens are the kinds' coloured badges (the mutant's green, the sniper's violet) on the dark
+    // frame; the third is not shown.
+    const auto colourful = [](Color32 c) {
+        return std::max({c.r, c.g, c.b}) - std::min({c.r, c.g, c.b}) > 60;
+    };
+    for (int i = 0; i < 2; ++i) {
+        const Rect token = ScreenRectOf(summary->enemyTokenIcons[i]->gameObject(), "token");
+        EXPECT_GT(CountPixels(*shot, token, colourful), int(token.width * token.height) / 8)
             << "enemy token " << i;
-    EXPECT_EQ(CountPixels(*shot, ScreenRectOf(summary->enemyTokenIcons[2]->gameObject(), "token 2"),
-                          Near(kTokenRed)),
-              0);
+    }
+    EXPECT_EQ(
+        CountPixels(*shot, ScreenRectOf(summary->enemyTokenIcons[2]->gameObject(), "token 2"), colourful), 0);
     SceneObject* shards = summary->gemShardsController->gameObject();
     const auto shardRect = [shards](const char* colour) {
         return ScreenRectOf(shards->transform().Find(colour)->gameObject(), colour);

@@ -51,7 +51,7 @@ TEST_F(PowerShopWindowTest, TheGridShowsTheSchoolsColumnsAndTheSummaryItsPowersA
     ASSERT_TRUE(shot);
     game::SpecialPowerResourceControl* catalogue = game::SpecialPowerResourceControl::instance();
     const Color melee = catalogue->GetColForPowerType(game::SpecialType::Melee);
-    const Color ranged = catalogue->GetColForPowerType(game::SpecialType::Ranged);
+    const Color heart = catalogue->GetColForPowerType(game::SpecialType::Health);
     game::UIPower* core = nullptr;
     for (const auto& ref : shop->uiPowers)
         if (ref->gameObject()->activeInHierarchy() && ref->powerRef() &&
@@ -60,18 +60,18 @@ TEST_F(PowerShopWindowTest, TheGridShowsTheSchoolsColumnsAndTheSummaryItsPowersA
     ASSERT_TRUE(core);
     EXPECT_GT(CountPixels(*shot, ScreenRectOf(core->gameObject(), "core strike"), Near(melee)), 300)
         << "an unlocked melee power in the melee colour";
-    // Rose has three ranged powers and ten melee ones: the ranged column's fourth row is a blank.
+    // Rose has four heart powers and ten of each other school: the heart column's fifth row is a blank.
     int shownCells = 0;
-    SceneObject* fourthRowRanged = nullptr;
+    SceneObject* fifthRowHeart = nullptr;
     Transform* grid = shop->uiPowerBlankTemplate->transform().parent();
     for (int i = 0; i < grid->childCount(); ++i) {
         SceneObject* cell = grid->GetChild(i)->gameObject();
         if (!cell->activeSelf()) continue;
-        if (shownCells++ == 3 * 4 + 1) fourthRowRanged = cell;
+        if (shownCells++ == 4 * 4 + 2) fifthRowHeart = cell;
     }
-    ASSERT_TRUE(fourthRowRanged);
-    EXPECT_EQ(fourthRowRanged->GetComponent<game::UIPower>(), nullptr);
-    EXPECT_EQ(CountPixels(*shot, ScreenRectOf(fourthRowRanged, "blank"), Near(ranged)), 0);
+    ASSERT_TRUE(fifthRowHeart);
+    EXPECT_EQ(fifthRowHeart->GetComponent<game::UIPower>(), nullptr);
+    EXPECT_EQ(CountPixels(*shot, ScreenRectOf(fifthRowHeart, "blank"), Near(heart)), 0);
 
     shop->Deactivate();
     summary->Activate();

@@ -14,8 +14,11 @@ std::optional<DecodedImage> Decode(const std::vector<uint8_t>& bytes) {
     if (!rw) return std::nullopt;
     SDL_Surface* s = IMG_Load_RW(rw, 1);
     if (!s) return std::nullopt;
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(s);
+    // A PNG with alpha usually decodes straight to RGBA: then it is read as it is, without a converted copy.
+    SDL_Surface* rgba = s->format->format == SDL_PIXELFORMAT_RGBA32
+                            ? s
+                            : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    if (rgba != s) SDL_FreeSurface(s);
     if (!rgba) return std::nullopt;
     DecodedImage img;
     img.width = rgba->w;

@@ -20,7 +20,7 @@ class MapChapterGroup : public engine::Component {
 public:
     // Rose's first four powers, slot by slot, and her justice power.
     static constexpr const char* kRosePowers[4] = {"SpecialCoreStrike", "SpecialShockDart",
-                                                   "SpecialFireBlade", "SpecialMeleeRush"};
+                                                   "SpecialFireBlade", "SpecialStrengthRush"};
     static constexpr const char* kRoseJusticePower = "SpecialBladesOfJustice";
 
     Chapter chapter = Chapter::Chapter1;

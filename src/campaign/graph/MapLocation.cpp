@@ -98,8 +98,15 @@ void MapLocation::ShowLabel(bool on) {
     if (engine::Text* label = levelLabel.get()) label->gameObject()->SetActive(on);
 }
 
+bool MapLocation::visitedMarkShown() const {
+    const engine::SceneObject* mark = visitedMark.get();
+    return mark && mark->activeSelf();
+}
+
 engine::Routine MapLocation::TransitionIconToCurrentState() {
     MapActivityLocation* activity = registered.get();
+    if (engine::SceneObject* mark = visitedMark.get())
+        mark->SetActive(useVisitedIcon && locationVisited && !activity);
     if (activity) {
         ShowLabel(true);
         const std::string name = activity->gameObject()->name;
@@ -156,7 +163,8 @@ engine::Routine MapLocation::ScaleUp(float delay) {
 VQZ_COMPONENT(MapLocation, engine::Component) {
     VQZ_FIELDS(r, useVisitedIcon, scaleAnimTransform, fxLocation, buttonMainMission, buttonTalentTerminal,
                buttonJusticeStation, buttonBroadcastTower, buttonArmoury, buttonCharacterIcon, levelLabel,
-               allButtons, activityIconDisplayed, lastTimeLoadedActivityName, locationVisited, instantHide);
+               allButtons, activityIconDisplayed, lastTimeLoadedActivityName, locationVisited, instantHide,
+               visitedMark);
 }
 
 }  // namespace game

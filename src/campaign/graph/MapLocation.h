@@ -43,6 +43,9 @@ public:
     ActivityIconType activityIconDisplayed = ActivityIconType::None;
     std::string lastTimeLoadedActivityName;
     bool locationVisited = false;
+    // Optional: the flag a won mission leaves on its place (shown with `useVisitedIcon` while the place
+    // offers nothing new), so the map tells what is done from what is still to do.
+    engine::Ref<engine::SceneObject> visitedMark;
     // The icon goes at once instead of scaling down.
     bool instantHide = false;
 
@@ -58,6 +61,7 @@ public:
     void RegisterMissionAtLocation(MapActivityLocation* activity) { SetMapActivity(activity); }
     bool locationOccupied() const { return registered.get() != nullptr; }
     bool locationInTransition() const { return inTransition; }
+    bool visitedMarkShown() const;
     void SetLocationInTransition(bool on) { inTransition = on; }
 
     engine::Routine TransitionIconToCurrentState();

@@ -76,7 +76,7 @@ TEST_F(MapActivityStateStepsTest, SettingPowersFillsTheSlotsAndAnEmptyOneStaysEm
     CharacterKeys::SetPlayerSpecialPower(*save, PlayerType::Wolf, 2, "SpecialToxinGrenade", false);
     auto* slots = Add<MapActivitySetPowers>("Slots");
     slots->setUpPowers = {{PlayerType::Wolf, "SpecialPointBlankShotTargeted", "SpecialLuckyShot", "",
-                           "SpecialRangedRush", "SpecialOrbitalStrike"}};
+                           "SpecialAgilityRush", "SpecialOrbitalStrike"}};
     Open(slots);
     EXPECT_TRUE(slots->IsCompleted());
     EXPECT_EQ(CharacterKeys::GetPlayerSpecialPower(*save, PlayerType::Wolf, 1), "SpecialLuckyShot");
@@ -84,7 +84,7 @@ TEST_F(MapActivityStateStepsTest, SettingPowersFillsTheSlotsAndAnEmptyOneStaysEm
     EXPECT_EQ(CharacterKeys::GetPlayerSpecialPower(*save, PlayerType::Wolf, 4), "SpecialOrbitalStrike");
     const std::vector<std::string> bought = CharacterKeys::GetPurchasedSpecialPowers(*save, PlayerType::Wolf)
                                                 .value_or(std::vector<std::string>{});
-    for (const char* power : {"SpecialPointBlankShotTargeted", "SpecialLuckyShot", "SpecialRangedRush"})
+    for (const char* power : {"SpecialPointBlankShotTargeted", "SpecialLuckyShot", "SpecialAgilityRush"})
         EXPECT_NE(std::find(bought.begin(), bought.end(), power), bought.end()) << power;
     EXPECT_EQ(std::find(bought.begin(), bought.end(), ""), bought.end())
         << "nothing bought for the empty slot";

@@ -190,3 +190,52 @@ TEST_F(UIPowerShopTest, AStrangerLocksTheGridUntilAKnownCharacterReturns) {
 }
 
 }  // namespace
+
+namespace {
+
+// Every power a hero can buy: in the shop once unlocked, with its name and price on the panel, and once
+// bought in the loadout's list of its school.
+TEST_F(UIPowerShopTest, EveryHerosPowersShowInTheShopAndOnceBoughtInTheLoadout) {
+    for (PlayerType hero : {PlayerType::Rose, PlayerType::Wolf, PlayerType::Doc, PlayerType::Seven}) {
+        SCOPED_TRACE(engine::EnumName(hero));
+        save().SetPlayerIsKnownToUser(hero, true, false);
+        const std::vector<std::string> names =
+            SpecialPowerResourceControl::instance()->GetPowerResourcePaths(hero, false);
+        for (const std::string& name : names)
+            CharacterKeys::SetPowerUnlocked(save(), hero, name, true, false);
+        OpenShopOn(hero);
+        for (const std::string& name : names) {
+            const CachedSpecialPowerInformation* info = SessionSettings::instance()->GetPower(hero, name);
+            ASSERT_TRUE(info) << name;
+            if (info->powerType == SpecialType::Justice) continue;
+            UIPower* button = ShopButton(name);
+            ASSERT_TRUE(button) << name << " has no button in the shop";
+            EXPECT_FALSE(button->GetLockedState()) << name;
+            shop->ClickPowerButton(button);
+            if (button->isPurchased) continue;  // a hero's own start powers are owned already
+            EXPECT_EQ(Text(shop->powerTitle), info->powerName);
+            EXPECT_EQ(Text(shop->powerMoneyCost), std::to_string(info->goldCost));
+        }
+        shop->Deactivate();
+        switcher->Deactivate();
+        Step(60);
+        for (const std::string& name : names) CharacterKeys::PurchaseSpecialPower(save(), hero, name, false);
+        switcher->Activate(hero, UITransitionCharacterSwitcher::CharacterBackground::General);
+        loadout->Activate(SpecialType::Melee);
+        Step(10);
+        for (SpecialType school :
+             {SpecialType::Melee, SpecialType::Ranged, SpecialType::Health, SpecialType::Will}) {
+            loadout->ShowCurrentPlayersPowers(school);
+            Step(10);
+            for (const std::string& name : names)
+                if (SessionSettings::instance()->GetPower(hero, name)->powerType == school)
+                    EXPECT_TRUE(LoadoutButton(name))
+                        << name << " is not in the loadout's " << engine::EnumName(school);
+        }
+        loadout->Deactivate();
+        switcher->Deactivate();
+        Step(60);
+    }
+}
+
+}  // namespace
