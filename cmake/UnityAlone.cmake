@@ -69,6 +69,7 @@ set(VQZ_UNITY_ALONE
   tests/avatars/PlayerVariantsTest.cpp
   tests/content/LocalizationContentTest.cpp
   tests/content/SoundContentTest.cpp
+  tests/e2e/CampaignPowersPlaythroughTest.cpp
   tests/enemies/EnemyJusticeServitorStateControlTest.cpp
   tests/hud/CharacterHudListenersTest.cpp
   tests/hud/UISlotWheelControlTest.cpp
@@ -88,6 +89,7 @@ set(VQZ_UNITY_ALONE
   tests/window/LineArrowsWindowTest.cpp
   tests/window/MapHubWindowTest.cpp
   tests/window/MissionCardsWindowTest.cpp
+  tests/window/PicturesWindowTest.cpp
   tests/window/PowerPanelWindowTest.cpp
   tests/window/PowerPickingWindowTest.cpp
   tests/window/PowerShopWindowTest.cpp

@@ -77,7 +77,7 @@ TEST_F(StartUpWindowTest, ThePlayerClicksFromTheSplashIntoLevelZero) {
     ASSERT_TRUE(RunUntil(
         world, [&] { return StartUpDriver::BeginAccepted(); }, 64 * 6));
 
-    // The title: the backdrop's lamp glows gold above the ground, the game's name in gold at the top.
+    // The title: the city at dusk behind the yard's tiles, the game's name in gold at the top.
     world.Run(2);
     auto title = ScreenCapture::CaptureScreenshotAsTexture();
     ASSERT_TRUE(title);
@@ -92,8 +92,8 @@ TEST_F(StartUpWindowTest, ThePlayerClicksFromTheSplashIntoLevelZero) {
               20000)
         << "the backdrop's ground";
     const Rect sky{0, 380, 200, 150};
-    EXPECT_GT(CountPixels(*title, sky, [](Color32 c) { return c.r < 30 && c.g < 35 && c.b < 50; }), 10000)
-        << "the camera's dark sky beside the walls";
+    EXPECT_GT(CountPixels(*title, sky, [](Color32 c) { return c.b > c.g + 10 && c.r < 150; }), 10000)
+        << "the dusk sky and the city's towers on the left";
 
     Click(world, middle);
     ASSERT_TRUE(RunUntil(
