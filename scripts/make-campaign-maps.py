@@ -67,6 +67,7 @@ MISSIONS = [
     (4, "FreeFall01", "main", "FallingWard", "Falling Ward", "Fallende Station", "Service en chute"),
     (4, "ServitorHall01", "side", "ServitorHall", "Servitor's Hall", "Dienerhalle", "Salle du serviteur"),
     (4, "Pods01", "side", "EscapePods", "Escape Pods", "Rettungskapseln", "Capsules de sauvetage"),
+    (4, "Hangar01", "side", "Hangar", "Ship's Hangar", "Schiffshangar", "Hangar du vaisseau"),
     (4, "EngineEntry01", "main", "EngineEntry", "Engine Entry", "Maschineneingang", "Entrée du moteur"),
     (4, "Holdout01", "side", "AirPlant", "Air Plant", "Luftanlage", "Usine d'air"),
     (4, "EngineCore01", "main", "EngineHeart", "Engine's Heart", "Maschinenherz", "Cœur du moteur"),

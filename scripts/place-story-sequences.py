@@ -11,6 +11,7 @@ from conversation_files import write_comic_panels, write_terms
 from story_levels import (DOC, ROSE, SEVEN, WOLF, add_to_list, component, figure, insert_objective, level_fields,
                           path, place_activity, ref, spot)
 # Sequences placed by modules of their own; their tables are merged into this script's below.
+import story_activities
 import story_conditions
 import story_objectives
 
@@ -425,6 +426,7 @@ def merge(module):
 
 merge(story_objectives)
 merge(story_conditions)
+merge(story_activities)
 
 
 def write_conversations():
@@ -449,6 +451,7 @@ def main():
     write_level_looks()
     story_conditions.write_extras()
     story_objectives.write_extras()
+    story_activities.write_extras()
     write_terms("data/Localization/StorySequences.csv", TERMS)
 
 

@@ -115,30 +115,6 @@ const std::set<std::string> kPending = {
     "TurretLaserElement",
     "TurretLasers",
     // ---- the levels, HUD and map work ----
-    // src/scripting/
-    "LevelActivityConversationOnKilledByPlayer",
-    "LevelActivityConversationOnMutantRage",
-    "LevelActivityConversationOnPickupCollected",
-    "LevelActivityConversationOnPlayerKilled",
-    "LevelActivityConversationOnSpawn",
-    "LevelActivityConversationOnTypeKilled",
-    "LevelActivityForcedMutation",
-    "LevelActivityLethalInjection",
-    "LevelActivityLifeSupportDamage",
-    "LevelActivityToxicZeridid",
-    "MissionObjectiveBlank",
-    // src/level/scripted/
-    "LevelActivityChargePowers",
-    "LevelActivityRevokeJusticePowers",
-    "LevelActivitySetHealth",
-    "LevelActivitySetPotPlantsAsAttackTargets",
-    "LevelActivitySetSaveData",
-    "LevelActivitySetTurretsAttackAnything",
-    "LevelActivityShipTeleport",
-    "LevelActivityShowPrimaryOnCharacter",
-    "LevelActivityStopLoopingDecoratives",
-    "LevelActivityTeleportPlayersAtRound",
-    "LevelActivityTriggerRenderOnTypeKilled",
     // src/hud/
     "UICharacterHealthSummary",
     "UICriticalHitTrigger",
@@ -295,7 +271,6 @@ const std::set<std::string> kPending = {
     "TargetScaleToggle",
     "TargetSetPositionY",
     "TargetSwapMaterials",
-    "TriggerDestroyedLifeSupport",
     "TriggerReactor",
     "TriggerRetractingBridge",
     "TriggerWeaponShoot",
@@ -315,10 +290,6 @@ const std::set<std::string> kPending = {
     "LevelRenderJusticeInterior",
     "LevelRenderTrainCockpit",
     "PrefabLightmapData",
-    // ---- the languages work ----
-    // src/frontend/title/
-    "UITransitionTitleDeleteAllDataConfirmation",
-    "UITransitionTitleLanguageSelectDialog",
     // ---- the powers, items, characters, frontend, shops and engine work ----
     // src/powers/: the loadout a level gives Servitor and Prime, who play from their templates alone
     "LevelSpecificPowersForPlayer",

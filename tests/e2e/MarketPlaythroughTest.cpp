@@ -4,6 +4,7 @@
 // buys a talent.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "characters/EnemyStateControl.h"
 #include "characters/PlayerStateControl.h"
+#include "dialogue/DialogueController2.h"
 #include "e2e/BootIntroDriver.h"
 #include "e2e/LevelZeroDriver.h"
 #include "engine/content/Assets.h"
@@ -214,6 +216,11 @@ TEST_F(MarketPlaythroughTest, KillsDropHarvestedPickupsTheWinBanksThemAndTheSave
 
     // The level end: coins paid, the gems banked as shards, the bucket trimmed by what was taken.
     EXPECT_GT(collected[PickupType::Coin] + collected[PickupType::Coin_Med], 0) << journal;
+    if (collected[PickupType::Coin] > 0) {
+        const auto& played = DialogueController2::instance()->playedDialogues();
+        EXPECT_NE(std::find(played.begin(), played.end(), "Comic/Market01/FirstLoot"), played.end())
+            << "Wolf has his word over the first coin";
+    }
     EXPECT_GT(InventoryKeys::GetMoney(*save), moneyBefore) << "the coins were paid out";
     int shards = 0;
     for (GemColour c : engine::EnumValues<GemColour>()) shards += InventoryKeys::GetGemShards(*save, c);

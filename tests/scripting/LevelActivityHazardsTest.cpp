@@ -1,5 +1,5 @@
-// Hazards: the oxygen progression by round, life support hurting every organic by its regulators, and who
-// the cold spares.
+// Hazards: the oxygen progression by round, life support hurting every organic by its regulators, who the
+// zeridid in the air spares, and who the cold spares.
 #include "scripting/LevelActivityHazards.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +8,8 @@
 #include "characters/EnemyStateControl.h"
 #include "characters/PlayerStateControl.h"
 #include "enemies/DestructibleBarrierKinds.h"
+#include "board/triggers/TargetVisibility.h"
+#include "enemies/ZeroBossControl.h"
 #include "engine/core/SceneObject.h"
 #include "powers/SpecialSelfBuffs.h"
 #include "support/ObjectiveSession.h"
@@ -74,6 +76,34 @@ TEST_F(LevelActivityHazardsTest, LifeSupportHurtsEveryLivingOrganicByItsLivingRe
     EXPECT_EQ(hero->currHealth, 30);
     EXPECT_EQ(raider->currHealth, 30);
     EXPECT_EQ(machine->currHealth, 50);
+}
+
+TEST_F(LevelActivityHazardsTest, ZerididInTheAirHurtsAllButMachinesBarriersAndZeroOnceHeIsDosed) {
+    auto* hero = OnTurnList<PlayerStateControl>(CharacterRace::ORGANIC, 50, CharacterType::Player_Char);
+    auto* machine = OnTurnList<EnemyStateControl>(CharacterRace::CYBER);
+    auto* crate = OnTurnList<DestructibleBarrierStateControl>(CharacterRace::OBSTACLE, 10,
+                                                              CharacterType::ZerididBox);
+    auto* zero = OnTurnList<ZeroBossControl>(CharacterRace::ORGANIC, 50, CharacterType::ZeroBoss);
+    auto* toxic = SceneObject::Create("Air")->AddComponent<LevelActivityToxicZeridid>();
+    // No cloud in the air yet: the pass hurts nobody. Like the hall's haze, the cloud stays until switched off.
+    SceneObject* cloud = SceneObject::Create("Cloud");
+    SceneObject* haze = SceneObject::Create("Haze");
+    haze->transform().SetParent(cloud);
+    haze->AddComponent<TargetVisibility>();
+    session->renderTrigger = cloud->AddComponent<TriggerStandard>();
+    Run(toxic);
+    EXPECT_EQ(hero->currHealth, 50);
+    session->renderTrigger->Activate();
+    Run(toxic);
+    EXPECT_EQ(hero->currHealth, 45);
+    EXPECT_EQ(zero->currHealth, 45);
+    EXPECT_EQ(machine->currHealth, 50);
+    EXPECT_EQ(crate->currHealth, 10);
+    zero->immuneToToxicEnvironment = true;
+    Run(toxic);
+
+    EXPECT_EQ(hero->currHealth, 40);
+    EXPECT_EQ(zero->currHealth, 45);
 }
 
 TEST_F(LevelActivityHazardsTest, TheColdSparesMachinesTheIronShirtAndTheWarm) {

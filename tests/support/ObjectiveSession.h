@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "board/triggers/TriggerStandard.h"
 #include "characters/LevelSession.h"
 #include "engine/core/Ref.h"
 #include "level/ManageEnemies.h"
@@ -23,6 +24,7 @@ public:
     bool bannerOpen = false;
     bool conversationPlayer = false;
     int partySize = 2;
+    engine::Ref<game::TriggerStandard> renderTrigger;
 
     void RegisterTurnCompleteActivity(game::LevelActivity* a) override { turnEnd.emplace_back(a); }
     void RegisterPlayerActionEndActivity(game::LevelActivity* a) override { actionEnd.emplace_back(a); }
@@ -45,6 +47,7 @@ public:
         return game::ManageEnemies::EnemyResourceString(type);
     }
     int PartyMaxSize() const override { return partySize; }
+    game::TriggerStandard* LevelRenderCustomTrigger() const override { return renderTrigger.get(); }
     bool HasConversationPlayer() const override { return conversationPlayer; }
     // Conversations end when the test says so.
     bool PlayConversation(const std::string& file, float, std::function<void()> onEnd) override {

@@ -221,6 +221,16 @@ void UITransitionMapMissionSummary::ShowLevelEnemies() {
         if (UIEnemyTypeToken* token = enemyTokenIcons[i].get()) token->gameObject()->SetActive(false);
 }
 
+std::string UITransitionMapMissionSummary::EnemyPreviewText(const std::string& preview) {
+    // Levels name the enemy kind they bring, a term, or nothing known; the kind reads by its own name.
+    if (std::optional<CharacterType> kind = engine::EnumParse<CharacterType>(preview))
+        return ManageEnemies::KindDisplayName(*kind, false);
+    if (engine::Localization::HasTerm(preview)) return engine::Localization::Get(preview);
+    if (preview.empty() || preview == "Unknown")
+        return engine::Localization::Get("MapSummary/UnknownEnemies");
+    return preview;
+}
+
 void UITransitionMapMissionSummary::ShowLevelShards() {
     LevelControl* level = pLevelControl.get();
     if (!level) {
