@@ -170,22 +170,6 @@ void UITransitionMapMissionSummary::Deactivate() {
     LoseGamepadFocus();
 }
 
-std::string UITransitionMapMissionSummary::EnemyPreviewText(const std::string& preview) {
-    // A template that names an enemy kind shows that kind's name, as the level will.
-    for (CharacterType type : engine::EnumValues<CharacterType>()) {
-        if (engine::EnumName(type) != preview) continue;
-        const std::string path = ManageEnemies::EnemyResourceString(type);
-        auto* tpl = path.empty() ? nullptr : engine::TemplateLoader::Load<CharacterStateControl>(path);
-        std::string name;
-        if (tpl && (engine::Localization::TryGet("CharacterName/" + tpl->characterNameKey + "Plural", name) ||
-                    engine::Localization::TryGet("CharacterName/" + tpl->characterNameKey, name)))
-            return name;
-        break;
-    }
-    std::string text;
-    return engine::Localization::TryGet(preview, text) ? text : preview;
-}
-
 void UITransitionMapMissionSummary::ShowLevelEnemies() {
     const LevelControl* level = pLevelControl.get();
     if (!level) return;

@@ -80,8 +80,6 @@ public:
     void BeginARClicked();
     void MissionCancelled();
     void ShowLevelEnemies();
-    // The text shown when no enemy token applies: a kind named by the template reads as that kind's name.
-    static std::string EnemyPreviewText(const std::string& preview);
     void ShowLevelShards();
     void ShowLevelJusticeCoinAllocation();
     void KeySubmit() { BeginClicked(); }
