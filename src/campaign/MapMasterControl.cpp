@@ -1,7 +1,10 @@
 // MapMasterControl: loading the chapter group, and the names it gives map activities in the save.
 #include "campaign/MapMasterControl.h"
 
+#include <algorithm>
+
 #include "campaign/MapActivity.h"
+#include "campaign/graph/MapActivityLevel.h"
 #include "campaign/graph/MapChapterGroup.h"
 #include "campaign/hub/MapScreens.h"
 #include "engine/content/Reflection.h"
@@ -40,6 +43,19 @@ std::string MapMasterControl::ChapterResourceName(Chapter chapter) {
                 "Unhandled Chapter enum when when finding resource for chapter group! This will be fatal!");
             return {};
     }
+}
+
+std::vector<std::string> MapMasterControl::ChapterLevelNames(Chapter chapter) {
+    std::vector<std::string> names;
+    const std::string path = ChapterResourceName(chapter);
+    engine::SceneObject* group = path.empty() ? nullptr : engine::TemplateLoader::Load(path);
+    if (!group) return names;
+    for (MapActivityLevel* mission : group->GetComponentsInChildren<MapActivityLevel>(true)) {
+        std::string name = MapActivityLevel::LevelNameOf(mission->levelResource);
+        if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
+            names.push_back(std::move(name));
+    }
+    return names;
 }
 
 void MapMasterControl::Awake() {

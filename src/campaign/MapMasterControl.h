@@ -55,6 +55,9 @@ public:
     Chapter CurrentChapter() const { return currChapter; }
     // The template path of a chapter's group; empty, with an error, for a chapter that has none.
     static std::string ChapterResourceName(Chapter chapter);
+    // The names of the levels a chapter's group offers as missions, in the group's order, each once; empty
+    // for a chapter without a group.
+    static std::vector<std::string> ChapterLevelNames(Chapter chapter);
     void SetupCurrentChapter() {}
 
 private:

@@ -25,15 +25,22 @@ void UITransitionReward::OpenAndDismiss(Callback completeCallback, float lockSec
     if (dismissing.IsRunning()) StopRoutine(dismissing);
     callback = std::move(completeCallback);
     awaitingClick = clicked = false;
+    ShowPrompt(false);
     UITransition::Activate();
     dismissing = StartRoutine(DismissRoutine(lockSeconds, submitCounts), "DismissRoutine");
+}
+
+void UITransitionReward::ShowPrompt(bool on) {
+    if (engine::SceneObject* prompt = continuePrompt.get()) prompt->SetActive(on);
 }
 
 engine::Routine UITransitionReward::DismissRoutine(float lockSeconds, bool submitCounts) {
     co_await engine::WaitSeconds{lockSeconds};
     awaitingClick = true;
+    ShowPrompt(true);
     co_await card_clicks::WaitForFreshPress(&clicked, submitCounts);
     awaitingClick = false;
+    ShowPrompt(false);
     Deactivate();
     while (currentState() == State::TransitionOff) co_await engine::NextFrame{};
     // Taken out first: a callback that opens this pop-up again stores its own.
@@ -130,7 +137,9 @@ ShardRewardedIcon* UITransitionRewardGems::IconFor(GemColour colour) const {
 VQZ_COMPONENT(ShardRewardedIcon, engine::Component) {
     VQZ_FIELDS(r, col, amountLabel);
 }
-VQZ_COMPONENT(UITransitionReward, UITransition) {}
+VQZ_COMPONENT(UITransitionReward, UITransition) {
+    VQZ_FIELDS(r, continuePrompt);
+}
 VQZ_COMPONENT(UITransitionRewardPower, UITransitionReward) {
     VQZ_FIELDS(r, powerIconImage, powerIconBackground, powerNameText);
 }

@@ -41,6 +41,9 @@ public:
     using Callback = std::function<void()>;
     using UITransition::Activate;
 
+    // Shown once a click closes the pop-up (a Continue button), hidden until then.
+    engine::Ref<engine::SceneObject> continuePrompt;
+
     bool waitingForClick() const { return awaitingClick; }
 
 protected:
@@ -49,6 +52,7 @@ protected:
 
 private:
     engine::Routine DismissRoutine(float lockSeconds, bool submitCounts);
+    void ShowPrompt(bool on);
 
     Callback callback;
     engine::RoutineHandle dismissing;

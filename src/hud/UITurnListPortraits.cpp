@@ -58,12 +58,17 @@ engine::Vec3 UITurnListPortraitObject::localPosition() const {
 
 void UITurnListPortraitObject::Show(CharacterStateControl* character) {
     characterStateControl = character;
+    // A portrait with no one to show is kept out of sight (its colour is clear, whatever shows the HUD's
+    // graphics): a blank card in the column reads as a turn of no one's.
     if (engine::Image* i = image.get()) {
         if (character)
             UITurnListPortraits::ShowPortrait(i, character, character->turnPortrait);
-        else
-            UITurnListPortraits::ShowGeneric(i);
+        else {
+            i->SetSprite(nullptr);
+            i->SetColor(UITurnListPortraits::GenericColour());
+        }
     }
+    if (!character) revealIn = -1.0f;
     if (engine::Text* t = nameText.get()) t->SetText(UITurnListPortraits::DisplayName(character));
 }
 
@@ -81,6 +86,7 @@ void UITurnListPortraitObject::LerpToPosition(engine::Vec3 position, float timeI
 }
 
 void UITurnListPortraitObject::SpawnFX(float delay) {
+    if (!characterStateControl) return;
     if (engine::Image* i = image.get()) i->SetEnabled(delay <= 0.0f);
     revealIn = delay > 0.0f ? delay : -1.0f;
 }
@@ -130,14 +136,6 @@ void UITurnListPortraits::ShowPortrait(engine::Image* image, const CharacterStat
         picture.empty() ? nullptr : engine::Assets::Get<engine::Sprite>(picture);
     image->SetSprite(sprite);
     image->SetColor(sprite ? engine::Color::white() : PortraitColour(character));
-}
-
-void UITurnListPortraits::ShowGeneric(engine::Image* image) {
-    if (!image) return;
-    auto sprite = engine::Assets::Get<engine::Sprite>(genericPortrait);
-    const bool drawn = sprite && sprite->texture && !sprite->texture->isReplacement;
-    image->SetSprite(drawn ? sprite : nullptr);
-    image->SetColor(drawn ? engine::Color::white() : GenericColour());
 }
 
 std::string UITurnListPortraits::DisplayName(const CharacterStateControl* character) {
@@ -198,21 +196,58 @@ void UITurnListPortraits::InitializeList() {
     std::vector<UITurnListPortraitObject*> live = LivePortraits();
     for (size_t i = 0; i < live.size(); ++i)
         live[i]->SetPosition(SlotPosition(static_cast<int>(i) + 1), nullptr);
-    size_t next = 0;
-    if (LevelSession* loop = LevelSession::instance()) {
-        const auto& list = loop->characterTurnList;
-        for (size_t j = 0; j < list.size() && j < live.size(); ++j) {
-            CharacterStateControl* who = list[j].get();
-            // A turn already over this round (a rebuild after a player put its turn off) is not shown again.
-            if (!who || who->excludeFromTurnList ||
-                who->currTurnPhase == CharacterStateControl::TurnPhase::End)
-                continue;
-            live[next]->SetPosition(SlotPosition(static_cast<int>(next) + 1), who);
-            live[next]->SpawnFX(0.1f * static_cast<float>(next));
-            ++next;
-        }
+    std::vector<CharacterStateControl*> toAct = StillToAct();
+    for (size_t next = 0; next < toAct.size() && next < live.size(); ++next) {
+        live[next]->SetPosition(SlotPosition(static_cast<int>(next) + 1), toAct[next]);
+        live[next]->SpawnFX(0.1f * static_cast<float>(next));
     }
     portraitsRound.assign(portraitObjects.begin(), portraitObjects.end());
+    FrameFirst();
+}
+
+std::vector<CharacterStateControl*> UITurnListPortraits::StillToAct() {
+    std::vector<CharacterStateControl*> out;
+    LevelSession* loop = LevelSession::instance();
+    if (!loop) return out;
+    for (const auto& ref : loop->characterTurnList) {
+        CharacterStateControl* who = ref.get();
+        // A turn already over this round (a rebuild after a player put its turn off) is not shown again.
+        if (!who || who->excludeFromTurnList || !who->IsAlive() ||
+            who->currTurnPhase == CharacterStateControl::TurnPhase::End)
+            continue;
+        out.push_back(who);
+    }
+    return out;
+}
+
+void UITurnListPortraits::Refill() {
+    // The row shows the first characters still to act; when some leave, the next ones of the turn list come
+    // in at the bottom, so a long round never leaves the column empty while others still have to act.
+    std::vector<engine::Ref<UITurnListPortraitObject>> shown, spare;
+    for (const auto& ref : portraitsRound)
+        if (UITurnListPortraitObject* p = ref.get()) (p->characterStateControl ? shown : spare).push_back(ref);
+    for (UITurnListPortraitObject* p : LivePortraits())
+        if (std::none_of(portraitsRound.begin(), portraitsRound.end(),
+                         [&](const auto& r) { return r.get() == p; }))
+            spare.emplace_back(p);
+    auto isShown = [&](CharacterStateControl* who) {
+        return std::any_of(shown.begin(), shown.end(),
+                           [&](const auto& r) { return r->characterStateControl.get() == who; });
+    };
+    size_t nextSpare = 0;
+    for (CharacterStateControl* who : StillToAct()) {
+        if (nextSpare >= spare.size()) break;
+        if (isShown(who)) continue;
+        UITurnListPortraitObject* p = spare[nextSpare++].get();
+        // It takes the place below the last shown portrait and shows once the others have moved up.
+        p->SetPosition(SlotPosition(static_cast<int>(shown.size()) + 1), who);
+        p->SpawnFX(lerpTimeSeconds);
+        shown.emplace_back(p);
+    }
+    // The generic portraits not needed keep their places at the bottom, out of sight.
+    for (size_t i = nextSpare; i < spare.size(); ++i)
+        if (UITurnListPortraitObject* p = spare[i].get(); !p->characterStateControl) shown.push_back(spare[i]);
+    portraitsRound = std::move(shown);
 }
 
 void UITurnListPortraits::InitializeAndSync() {
@@ -231,10 +266,19 @@ void UITurnListPortraits::SyncPositions() {
         UITurnListPortraitObject* p = ref.get();
         if (!p) continue;
         p->LerpToPosition(SlotPosition(k + 1), lerpTimeSeconds);
-        if (auto* frame = p->GetComponent<engine::Outline>())
-            frame->SetEffectColor(k == 0 ? kFirstFrame : kOtherFrame);
         ++k;
     }
+    FrameFirst();
+}
+
+void UITurnListPortraits::FrameFirst() {
+    int k = 0;
+    for (const auto& ref : portraitsRound)
+        if (UITurnListPortraitObject* p = ref.get()) {
+            if (auto* frame = p->GetComponent<engine::Outline>())
+                frame->SetEffectColor(k == 0 ? kFirstFrame : kOtherFrame);
+            ++k;
+        }
 }
 
 void UITurnListPortraits::TurnTaken() {
@@ -245,6 +289,7 @@ void UITurnListPortraits::TurnTaken() {
         if (who && who->currTurnPhase == CharacterStateControl::TurnPhase::End)
             portraitsRound.erase(portraitsRound.begin() + i);
     }
+    Refill();
     SyncPositions();
 }
 
@@ -255,6 +300,7 @@ void UITurnListPortraits::RemoveCharacter(CharacterStateControl* character) {
         if (p && p->characterStateControl.get() == character)
             portraitsRound.erase(portraitsRound.begin() + i);
     }
+    Refill();
     SyncPositions();
 }
 

@@ -1,7 +1,7 @@
 // UITurnListPortraits: the HUD's row of turn-order portraits. At each round the row is filled from the turn
 // list; a portrait slides out to the exit slot when its character's turn is over or it dies, the ones after
-// it slide up, and a newcomer is put first. The template holds one portrait more than it shows: the first
-// one only marks the exit slot.
+// it slide up and the next characters still to act come in at the bottom, and a newcomer is put first. The
+// template holds one portrait more than it shows: the first one only marks the exit slot.
 #pragma once
 
 #include <string>
@@ -81,10 +81,8 @@ public:
     engine::Vec3 SlotPosition(int slot) const;
     // Each hero has a colour of its own; every enemy shares one.
     static engine::Color PortraitColour(const CharacterStateControl* character);
-    static engine::Color GenericColour() { return {0.32f, 0.32f, 0.36f, 0.85f}; }
-    // The face of a slot no character fills (a hooded stranger); the generic colour where it is missing.
-    static constexpr const char* genericPortrait = "Sprites/Portraits/Turn/Unknown";
-    static void ShowGeneric(engine::Image* image);
+    // A portrait with no character is clear.
+    static engine::Color GenericColour() { return {0.32f, 0.32f, 0.36f, 0.0f}; }
     // Shows a character's face (a sprite resource, loaded when first shown) in an image, or the character's
     // colour where it names none.
     static void ShowPortrait(engine::Image* image, const CharacterStateControl* character,
@@ -94,6 +92,11 @@ public:
 
 private:
     std::vector<UITurnListPortraitObject*> LivePortraits() const;
+    // The turn list's characters whose turn in this round is still to come or under way, in turn order.
+    static std::vector<CharacterStateControl*> StillToAct();
+    void Refill();
+    // Only the first portrait of the row (whose turn it is) wears the gold frame.
+    void FrameFirst();
     void EnsureInitialised();
 
     std::vector<engine::Ref<UITurnListPortraitObject>> portraitObjects;

@@ -46,8 +46,6 @@ public:
     bool demoBuild = false;
     std::string demoBuildStartScene = "Start";
     bool playedPrologueAfterSplash = false;
-    // The start-up scene's intro has played in this run (it plays once, not after every level).
-    bool bootIntroShown = false;
 
     static SessionSettings* instance();
 

@@ -186,6 +186,9 @@ public:
     void SetPlayerIsKnownToUser(PlayerType playerType, bool isKnown, bool save);
     bool GetHasShownChapter2Prologue() const;
     void SetHasShownChapter2Prologue(bool value, bool save);
+    // The intro pages of a chapter's map, shown once per save.
+    bool GetHasShownMapIntroPages(Chapter chapter) const;
+    void SetHasShownMapIntroPages(Chapter chapter, bool value, bool save);
 
     // ---- World map (keys need the names the map scene gives, see MapActivityNames) ----
     void SetMapActivityComplete(const MapActivity* activity, bool isComplete, bool doSave);

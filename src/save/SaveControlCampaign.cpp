@@ -200,6 +200,15 @@ void SaveControl::SetHasShownChapter2Prologue(bool value, bool save) {
     if (save) Save();
 }
 
+bool SaveControl::GetHasShownMapIntroPages(Chapter chapter) const {
+    return GetBool(ChapterKey("ShownMapIntroPages_", chapter));
+}
+
+void SaveControl::SetHasShownMapIntroPages(Chapter chapter, bool value, bool save) {
+    SetBool(ChapterKey("ShownMapIntroPages_", chapter), value);
+    if (save) Save();
+}
+
 // ---- World map ----
 
 std::optional<std::string> SaveControl::MapActivityKey(const MapActivity* activity,

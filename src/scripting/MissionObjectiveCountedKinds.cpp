@@ -121,6 +121,10 @@ std::string MissionObjectiveCollectTiles::GetUIMissionProgress() {
 
 void MissionObjectivePowerUsed::Init() {
     MissionObjective::Init();
+    ReadNames();
+}
+
+void MissionObjectivePowerUsed::ReadNames() {
     powerName = "Power";
     auto* tpl = engine::TemplateLoader::Load<SpecialPower>(SpecialPowerControl::PowerIDToResource(powerID));
     if (tpl) {
@@ -163,6 +167,7 @@ bool MissionObjectivePowerUsed::CheckIsCompleted() {
 
 std::string MissionObjectivePowerUsed::GetUIMissionName() {
     if (hasCustomMissionObjectiveName()) return MissionObjective::GetUIMissionName();
+    if (powerName.empty()) ReadNames();
     std::string text;
     if (onCharacterType != CharacterType::Undefined) {
         text = requiredUses == 1
@@ -367,11 +372,13 @@ std::string MissionObjectiveCountedEvent::GetUIMissionProgress() {
 
 std::string MissionObjectiveEvadeSniper::GetUIMissionName() {
     if (hasCustomMissionObjectiveName()) return MissionObjective::GetUIMissionName();
+    if (targetCount == 1) return Localization::Get("ObjectiveName/EvadeSniperOnce");
     return Fill(Localization::Get("ObjectiveName/EvadeSniperTimes"), "#", targetCount);
 }
 
 std::string MissionObjectiveGotWarm::GetUIMissionName() {
     if (hasCustomMissionObjectiveName()) return MissionObjective::GetUIMissionName();
+    if (targetWarmCount == 1) return Localization::Get("ObjectiveName/AvoidColdOnce");
     return Fill(Localization::Get("ObjectiveName/AvoidColdTimes"), "#", targetWarmCount);
 }
 

@@ -55,6 +55,10 @@ public:
     std::string GetUIMissionProgress() override;
     void SpecialPowerCostPaid(SpecialPower* power, PlayerStateControl* playerWhoUsedPower) override;
     void SpecialPowerUsedOnTarget(SpecialPower* power, CharacterStateControl* target) override;
+
+private:
+    // The names read from the power's template and the enemy kind; a briefing asks before any Init.
+    void ReadNames();
 };
 
 class MissionObjectiveAllPowerColoursUsed : public MissionObjective {

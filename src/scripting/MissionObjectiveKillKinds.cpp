@@ -219,9 +219,7 @@ bool MissionObjectiveKillMultipleEnemies::CheckIsCompleted() {
     if (!isComplete) return false;
     if (!shownCompleteMessage) {
         shownCompleteMessage = true;
-        std::string text =
-            Fill(Localization::Get("ObjectiveName/DefeatMultipleEnemiesIn1Turn"), "#", targetKillCount);
-        ShowPopUp(Fill(text, "<Enemies>", GetTargetName(targetKillCount > 1)));
+        ShowPopUp(GetUIMissionName());
     }
     RegisterTurnCompleteLevelActivities();
     return true;
@@ -297,7 +295,9 @@ int MissionObjectiveKillWithPowerClass::CountEnemies(PlayerStateControl* player)
 std::string MissionObjectiveKillWithPowerClass::GetUIMissionName() {
     if (hasCustomMissionObjectiveName()) return MissionObjective::GetUIMissionName();
     std::string text =
-        Fill(Localization::Get("ObjectiveName/DefeatMultipleEnemiesWithPowerType"), "#", targetNumberOfKills);
+        targetNumberOfKills == 1
+            ? Localization::Get("ObjectiveName/DefeatSingleEnemyWithPowerType")
+            : Fill(Localization::Get("ObjectiveName/DefeatMultipleEnemiesWithPowerType"), "#", targetNumberOfKills);
     return Fill(text, "<PowerType>", SpecialPower::GetPowerTypeText(powerType));
 }
 

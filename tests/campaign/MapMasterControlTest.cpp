@@ -7,6 +7,7 @@
 #include "campaign/MapFixture.h"
 #include "campaign/graph/MapActivityBranch.h"
 #include "campaign/graph/MapActivityChapterComplete.h"
+#include "save/PlayerProfiles.h"
 #include "frontend/UITransitionLevelLoad.h"
 #include "level/SessionSettings.h"
 #include "save/CharacterKeys.h"
@@ -103,6 +104,10 @@ TEST_F(MapMasterControlTest, ChapterCompletionLoadsTheNextSceneOrTheCreditsASeco
         if (c.next == Chapter::Chapter2) {
             EXPECT_EQ(SessionSettings::instance()->currentChapter, Chapter::Chapter2);
             EXPECT_EQ(SaveControl::GetStartSceneChapter(), Chapter::Chapter2);
+            // The profile row names the next chapter's map, not this chapter's last mission.
+            EXPECT_EQ(PlayerProfiles::selectedPlayerProfile_currentLevel,
+                      MapActivityChapterComplete::AreaNameOf(Chapter::Chapter2));
+            EXPECT_FALSE(PlayerProfiles::selectedPlayerProfile_currentLevel.empty());
         }
     }
 }

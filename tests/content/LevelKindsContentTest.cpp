@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <regex>
 #include <set>
 #include <sstream>
 
@@ -21,6 +22,7 @@
 #include "engine/content/Reflection.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/SceneObject.h"
+#include "engine/loc/Localization.h"
 #include "level/LevelControl.h"
 #include "level/ManageEnemies.h"
 #include "scripting/LevelActivity.h"
@@ -308,6 +310,30 @@ TEST_F(LevelKindsContentTest, EveryLevelHasItsOwnBoardAPopulationStrategyAPrimar
         }
         EXPECT_GE(primaries, 1) << level << ": no primary MissionObjective";
         EXPECT_GE(rewarded, 1) << level << ": no objective pays a reward";
+    }
+}
+
+// What a briefing lists, read off the level templates as the map's briefing reads them: every objective's
+// name is whole, with no mark left to fill and no "1" before a plural.
+TEST_F(LevelKindsContentTest, EveryObjectiveReadsWholeOnItsBriefing) {
+    if (!Localization::HasTerm("ObjectiveName/DefeatSingleEnemy"))
+        Localization::LoadFolder(Assets::ContentRoot() / "Localization");
+    Localization::SetLanguage("English");
+    const std::regex onePlural("(^|[^0-9])1 [A-Za-z]+s\\b");
+    for (const std::string& level : LevelTemplates()) {
+        SceneObject* tpl = TemplateLoader::Load(level);
+        auto* control = tpl ? tpl->GetComponentInChildren<game::LevelControl>(true) : nullptr;
+        if (!control) continue;
+        for (game::MissionObjective* objective : control->GetOrderedMissionArray()) {
+            // Colour marks are the text's own markup.
+            const std::string name =
+                std::regex_replace(objective->GetUIMissionName(), std::regex("</?color[^>]*>"), "");
+            SCOPED_TRACE(level + ": " + objective->TypeName() + ": \"" + name + "\"");
+            EXPECT_GT(name.size(), 4u);
+            EXPECT_EQ(name.find_first_of("<>#$"), std::string::npos);
+            EXPECT_NE(name.back(), ' ');
+            EXPECT_FALSE(std::regex_search(name, onePlural));
+        }
     }
 }
 

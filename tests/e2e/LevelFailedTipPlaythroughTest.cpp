@@ -1,7 +1,8 @@
 // Level0 lost on purpose through the real game: the fast-forward switched on, "Submit" held through the
 // raiders' turns runs them at three times the speed with the banner up and a hero's turn brings normal
 // speed back; then the heroes, left at one health point, fall to the raiders, and the failed card shows a
-// tip from the game's own tips table, chosen among the tallies of that fight.
+// tip from the game's own tips table, chosen among the tallies of that fight. Its Continue goes back to the map,
+// the lost level not counted as done.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -12,6 +13,7 @@
 #include "e2e/BootIntroDriver.h"
 #include "e2e/LevelZeroDriver.h"
 #include "engine/content/Assets.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
@@ -22,6 +24,7 @@
 #include "hud/UITransitionGameBeginsTokens.h"
 #include "hud/UITransitionGameFailed.h"
 #include "level/EnemyTurnSpeedControl.h"
+#include "level/LevelControl.h"
 #include "level/MasterControl.h"
 #include "save/SaveControl.h"
 #include "support/FreshSave.h"
@@ -128,6 +131,15 @@ TEST_F(LevelFailedTipPlaythroughTest, SubmitHeldRunsTheRaidersFastAndTheLostLeve
     EXPECT_TRUE(ourTips.count(shown)) << shown;
     ASSERT_TRUE(card->tipBox);
     EXPECT_TRUE(card->tipBox->activeInHierarchy());
+
+    // A lost level is not played again by itself: the card's Continue leads back to the map.
+    ASSERT_TRUE(master->currLevelControl);
+    const std::string level = master->currLevelControl->gameObject()->name;
+    ASSERT_TRUE(card->continueButton);
+    intro.Click(BootIntroDriver::CentreOf(card->continueButton.get()));
+    ASSERT_TRUE(StepUntil([this] { return world().ActiveScene().name() == "Map"; }, 64 * 20))
+        << "still on " << world().ActiveScene().name();
+    EXPECT_FALSE(SaveControl::instance()->GetLevelComplete(level)) << level;
 }
 
 }  // namespace

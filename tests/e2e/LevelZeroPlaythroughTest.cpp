@@ -16,6 +16,7 @@
 #include "engine/render/MediaSystems.h"
 #include "engine/storage/Files.h"
 #include "engine/storage/StoredSettings.h"
+#include "engine/ui/Canvas.h"
 #include "hud/UITransitionGameBeginsTokens.h"
 #include "hud/UITransitionGameCompleteTokens.h"
 #include "hud/UITransitionRewards.h"
@@ -26,6 +27,7 @@
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
 #include "support/GameWorldFixture.h"
+#include "support/ScreenRects.h"
 #include "support/WorldFixture.h"
 
 using namespace game;
@@ -127,6 +129,14 @@ TEST_F(LevelZeroPlaythroughTest, PointerInputAloneWinsTheFirstLevel) {
     ASSERT_TRUE(credits && shards);
     ASSERT_TRUE(StepUntil([credits] { return credits->waitingForClick(); }, 64 * 5)) << "the credits pop-up";
     EXPECT_EQ(credits->shownText(), "Credits earned: 150");
+    // The card steps aside for its pop-ups: no objective row lies under the credits' frame.
+    engine::Canvas::ForceUpdateCanvases();
+    const engine::Rect popUp = testing_support::ScreenRect(credits->gameObject()->FindChild("Panel/Frame"));
+    for (int row = 0; row < 4; ++row)
+        if (engine::SceneObject* label = victory->gameObject()->FindChild(
+                "Panel/Frame/Objectives/Row" + std::to_string(row) + "/Label");
+            label && label->activeInHierarchy())
+            EXPECT_FALSE(testing_support::Overlap(testing_support::ScreenRect(label), popUp)) << "row " << row << " under the pop-up";
     intro.Click(testing_support::BootIntroDriver::CentreOf(credits->gameObject()->FindChild("Panel/Frame")));
     ASSERT_TRUE(StepUntil([shards] { return shards->waitingForClick(); }, 64 * 5)) << "the shards pop-up";
     EXPECT_EQ(shards->IconFor(GemColour::Red)->amount(), 2);

@@ -29,6 +29,7 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "engine/video/VideoPlayer.h"
 #include "frontend/UITransitionLevelLoad.h"
@@ -348,10 +349,19 @@ TEST_F(MapTutorialsAndCommsPlaythroughTest, TheWorldMapPicksAChapterAndTheProlog
     ASSERT_TRUE(StepUntil(
         [&] { return animator->GetCurrentAnimatorStateInfo(0).IsName("WorldMapCutscenePre"); }, 64));
     EXPECT_EQ(control->timeText->text(), "10:47");
+    // The marker travels the route while the clock runs, and rests at its end.
+    engine::SceneObject* ship = world().Find("PrologueUI/Ship");
+    ASSERT_TRUE(ship);
+    auto shipX = [ship] { return ship->GetComponent<engine::RectTransform>()->anchoredPosition().x; };
+    const float before = shipX();
     pointer.Click({640, 360});
+    ASSERT_TRUE(StepUntil([&] { return control->timeText->text() != "10:47"; }, 64 * 3));
+    Step(64 * 2);
+    EXPECT_GT(shipX(), before + 50.0f) << "half way along the route";
     ASSERT_TRUE(StepUntil(
         [&] { return animator->GetCurrentAnimatorStateInfo(0).IsName("WorldMapCutsceneIdle"); }, 64 * 8));
     Step(64);
+    EXPECT_NEAR(shipX(), 120.0f, 1.0f) << "at the route's end";
     EXPECT_EQ(control->hoursText->text(), "7 hrs");
     EXPECT_NE(control->timeText->text(), "21:19") << "the clock never shows its last value";
     pointer.Click({640, 360});
@@ -367,7 +377,10 @@ TEST_F(MapTutorialsAndCommsPlaythroughTest, TheWorldMapPicksAChapterAndTheProlog
     Click(chapter2->gameObject()->FindChild("Pin"));
     EXPECT_EQ(SessionSettings::instance()->currentChapter, Chapter::Chapter2);
     ASSERT_TRUE(WaitForScene("Map", 64 * 5));
-    for (const auto& m : log.Messages()) EXPECT_NE(m.level, engine::LogLevel::Error) << m.text;
+    for (const auto& m : log.Messages()) {
+        EXPECT_NE(m.level, engine::LogLevel::Error) << m.text;
+        EXPECT_EQ(m.text.find("moves a bone"), std::string::npos) << m.text;
+    }
 }
 
 TEST_F(MapTutorialsAndCommsPlaythroughTest, TheDemoMapPlaysItsAttractVideoAndLaunchesFromThePartyScreen) {

@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "dialogue/DialogueController2.h"
 #include "engine/content/Assets.h"
 #include "engine/core/World.h"
 #include "engine/input/ScriptedInput.h"
@@ -74,7 +75,8 @@ protected:
     bool WaitForScene(const std::string& name, int maxFrames = 64 * 8) {
         return StepUntil([&] { return world().ActiveScene().name() == name; }, maxFrames);
     }
-    // The map plays its intro once a run: Escape skips the pages, Return takes the message.
+    // Chapter 1's map plays its intro pages on the save's first visit: Escape skips the pages, Return takes
+    // the message; then the chapter's intro conversation comes up, and Escape skips it.
     bool PlayMapStandIn() {
         if (!StepUntil([] { return game::UIMapMessages::instance() != nullptr; }, 64 * 3)) return false;
         Step(30);
@@ -87,7 +89,15 @@ protected:
                 64 * 5))
             return false;
         Press(engine::KeyCode::Return, 2);
-        return true;
+        auto talking = [] {
+            game::DialogueController2* talk = game::DialogueController2::instance();
+            return talk && talk->dialoguePlaying && talk->skipButton &&
+                   talk->skipButton->gameObject()->activeInHierarchy();
+        };
+        if (!StepUntil(talking, 64 * 5)) return false;
+        Step(30);
+        Press(engine::KeyCode::Escape, 30);
+        return StepUntil([] { return !game::DialogueController2::instance()->dialoguePlaying; }, 64 * 2);
     }
 };
 

@@ -10,6 +10,7 @@
 #include <functional>
 #include <string>
 
+#include "avatars/DecorativeCharacter.h"
 #include "board/ExitPoint.h"
 #include "characters/EnemyStateControl.h"
 #include "characters/PlayerStateControl.h"
@@ -20,6 +21,7 @@
 #include "enemies/EnemyEngineAvatarStateControl.h"
 #include "enemies/InitiateConfessorControl.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "hud/UITransitionGame.h"
 #include "items/PickupControl.h"
@@ -29,6 +31,7 @@
 #include "level/MasterControl.h"
 #include "level/TurnLoop.h"
 #include "level/scripted/LevelActivityNewPrimaries.h"
+#include "level/scripted/LevelActivitySevenAndDoc.h"
 #include "scripting/MissionObjective.h"
 #include "scripting/MissionObjectiveKillEnemies.h"
 
@@ -242,6 +245,31 @@ TEST_F(StoryObjectivesPlaythroughTest, TheLobbyDoorsOpenAndTheHudComesBackWhethe
         for (auto* r : glow) EXPECT_TRUE(r->enabled()) << "the doors are open";
         EXPECT_EQ(PrimaryID(master) == "Lobby01-Way", guardsLeft);
         EXPECT_TRUE(UITransitionGame::instance()->isActivated()) << "the HUD is open again";
+    }
+}
+
+// The glass lobby's count is the guards that come: all three stand on the board from the start, and the
+// Wolf, Seven and Doc who run in at the end wait out of the camera's sight until then.
+TEST_F(StoryObjectivesPlaythroughTest, TheLobbysThreeGuardsAllStandOnTheBoardAndTheRegroupWaitsOutOfSight) {
+    MasterControl* master = Start("Lobby01");
+    ASSERT_TRUE(master);
+    auto* hold = dynamic_cast<MissionObjectiveKillEnemies*>(master->currLevelControl->GetPrimaryObjective());
+    ASSERT_TRUE(hold);
+    int onBoard = 0;
+    for (const auto& c : master->characterTurnList)
+        if (c && c->characterType == CharacterType::JackalThug && c->characterFieldElement)
+            ++onBoard;
+    EXPECT_EQ(onBoard, hold->targetKillCount) << "every guard the count asks for is on the board";
+    auto* regroup =
+        master->currLevelControl->gameObject()->GetComponentInChildren<LevelActivityLobbyComplete>(true);
+    ASSERT_TRUE(regroup);
+    engine::Camera* camera = engine::Camera::main();
+    ASSERT_TRUE(camera);
+    for (const auto* runner : {&regroup->decorativeWolf, &regroup->decorativeSeven, &regroup->decoractiveDoc}) {
+        ASSERT_TRUE(*runner);
+        const engine::Vec3 seen = camera->WorldToViewportPoint((*runner)->transform().position());
+        EXPECT_TRUE(seen.x < 0 || seen.x > 1 || seen.y < 0 || seen.y > 1)
+            << (*runner)->gameObject()->name << " stands in sight at " << seen.x << ", " << seen.y;
     }
 }
 

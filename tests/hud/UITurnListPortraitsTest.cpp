@@ -1,6 +1,7 @@
-// UITurnListPortraits and UITurnList: five template portraits show at most four characters; a finished turn
-// or a death sends a portrait to the exit slot in 0.25 s of game time while the rest move up; a newcomer is
-// shown first; the round counter keeps its template text until the third round.
+// UITurnListPortraits and UITurnList: five template portraits show at most four characters, the first still
+// to act; a finished turn or a death sends a portrait to the exit slot in 0.25 s of game time while the rest
+// move up and the next to act comes in at the bottom; spare portraits stay out of sight; a newcomer is shown
+// first; the round counter keeps its template text until the third round.
 #include "hud/UITurnListPortraits.h"
 
 #include <gtest/gtest.h>
@@ -83,7 +84,7 @@ protected:
     std::vector<CharacterStateControl*> foes;
 };
 
-TEST_F(UITurnListPortraitsTest, FiveTemplatePortraitsShowTheFirstFourAndAnExcludedOneLeavesTheLastGeneric) {
+TEST_F(UITurnListPortraitsTest, FiveTemplatePortraitsShowTheFirstFourToActAndSparePortraitsStayHidden) {
     list->InitGame();
     EXPECT_EQ(row->portraitSlots.size(), 4u) << "the first template portrait only marks the exit";
     ASSERT_EQ(row->shownCount(), 4);
@@ -93,15 +94,23 @@ TEST_F(UITurnListPortraitsTest, FiveTemplatePortraitsShowTheFirstFourAndAnExclud
     }
     foes[1]->excludeFromTurnList = true;
     row->InitializeList();
-    ASSERT_EQ(row->shownCount(), 3);
+    ASSERT_EQ(row->shownCount(), 4) << "the next one to act takes the excluded one's place";
     EXPECT_EQ(row->portraits()[1].get(), foes[2]);
-    EXPECT_EQ(row->PortraitAt(3)->characterStateControl.get(), nullptr) << "the bottom portrait is generic";
-    ASSERT_TRUE(row->PortraitAt(3)->image->sprite());
-    EXPECT_EQ(row->PortraitAt(3)->image->sprite()->name, UITurnListPortraits::genericPortrait)
-        << "the stranger's face, not a grey slot";
+    EXPECT_EQ(row->portraits()[3].get(), foes[4]);
+
+    for (int i = 2; i < 6; ++i) foes[i]->excludeFromTurnList = true;
+    row->InitializeList();
+    ASSERT_EQ(row->shownCount(), 1);
+    for (int i = 1; i < 4; ++i) {
+        EXPECT_EQ(row->PortraitAt(i)->characterStateControl.get(), nullptr);
+        EXPECT_EQ(row->PortraitAt(i)->image->color().a, 0.0f) << "no blank card in the column";
+    }
+    EXPECT_GT(row->PortraitAt(0)->image->color().a, 0.0f);
 }
 
 TEST_F(UITurnListPortraitsTest, AFinishedTurnOrADeathSlidesOutIn025SecondsOfGameTimeAndTheRestMoveUp) {
+    // Four to act: no one waits to come in.
+    foes[4]->excludeFromTurnList = foes[5]->excludeFromTurnList = true;
     list->InitGame();
     foes[0]->currTurnPhase = CharacterStateControl::TurnPhase::End;
     list->CharacterTurnTurnTaken();
@@ -118,7 +127,9 @@ TEST_F(UITurnListPortraitsTest, AFinishedTurnOrADeathSlidesOutIn025SecondsOfGame
     EXPECT_FLOAT_EQ(XOf(foes[0]), 0.0f) << "at the exit slot";
     EXPECT_FLOAT_EQ(XOf(foes[1]), 100.0f);
 
-    // A death during another's turn takes the portrait out of the row at once.
+    // A death during another's turn takes the portrait out of the row at once (the turn loop has taken the
+    // character off its list first).
+    loop->characterTurnList.erase(loop->characterTurnList.begin() + 2);
     list->CharacterKilled(foes[2]);
     ASSERT_EQ(row->shownCount(), 2);
     EXPECT_EQ(row->portraits()[1].get(), foes[3]);
@@ -126,7 +137,26 @@ TEST_F(UITurnListPortraitsTest, AFinishedTurnOrADeathSlidesOutIn025SecondsOfGame
     EXPECT_FLOAT_EQ(XOf(foes[3]), 200.0f);
     EXPECT_FLOAT_EQ(XOf(foes[2]), 0.0f);
 
+    // A long round: those still to act come in at the bottom, shown once the others have moved up.
+    foes[4]->excludeFromTurnList = foes[5]->excludeFromTurnList = false;
+    foes[1]->currTurnPhase = CharacterStateControl::TurnPhase::End;
+    list->CharacterTurnTurnTaken();
+    ASSERT_EQ(row->shownCount(), 3);
+    EXPECT_EQ(row->portraits()[1].get(), foes[4]);
+    EXPECT_EQ(row->portraits()[2].get(), foes[5]);
+    EXPECT_FALSE(row->PortraitAt(2)->image->enabled());
+    Step(17);
+    EXPECT_TRUE(row->PortraitAt(2)->image->enabled());
+    EXPECT_FLOAT_EQ(XOf(foes[5]), 300.0f);
+
+    // The last of a long round is still in the column while it acts.
+    for (int i : {3, 4}) foes[i]->currTurnPhase = CharacterStateControl::TurnPhase::End;
+    list->CharacterTurnTurnTaken();
+    ASSERT_EQ(row->shownCount(), 1);
+    EXPECT_EQ(row->portraits()[0].get(), foes[5]);
+
     // A rebuild in the middle of the round (a player put its turn off) leaves out the turns already over.
+    foes[1]->currTurnPhase = CharacterStateControl::TurnPhase::WaitingForTurn;
     row->InitializeAndSync();
     ASSERT_FALSE(row->portraits().empty());
     EXPECT_EQ(row->portraits()[0].get(), foes[1]);

@@ -52,8 +52,8 @@ TEST_F(CampaignMapWindowTest, TheMissionIconsAreDrawnWhereTheGraphPutsThem) {
     ASSERT_TRUE(backend);
     World world(std::move(backend));
     EnsureMediaSystems(world);
-    // The run's intro has been seen: the map is shown at once.
-    game::SessionSettings::instance()->bootIntroShown = true;
+    // The map's intro pages have been seen: the map is shown at once.
+    game::SaveControl::instance()->SetHasShownMapIntroPages(game::Chapter::Chapter1, true, false);
     // And the chapter's intro conversation has been read; the tutorial levels before the yard are won.
     game::SaveControl::instance()->SetBool("Outskirts_ActivityCompleted_Intro", true);
     testing_support::BootIntroDriver::TakeTheTutorialLevels();

@@ -27,6 +27,7 @@
 #include "level/MasterControl.h"
 #include "board/triggers/TriggerStandard.h"
 #include "level/SessionSettings.h"
+#include "save/SaveControl.h"
 #include "window/GameTextsWindowTest.h"
 
 using namespace engine;
@@ -135,7 +136,7 @@ TEST_F(CampaignShotsWindowTest, TheTitleEachChaptersMapAndFirstLevelAndTheCredit
         SCOPED_TRACE(name);
         game::SessionSettings* settings = game::SessionSettings::instance();
         ASSERT_TRUE(settings);
-        settings->bootIntroShown = true;
+        game::SaveControl::instance()->SetHasShownMapIntroPages(chapter, true, false);
         settings->currentChapter = chapter;
         ASSERT_TRUE(world.LoadScene("Map"));
         ASSERT_TRUE(RunUntil(

@@ -41,7 +41,7 @@ TEST_F(CommsAndWorldMapWindowTest, TheInboxABulletinAndTheWorldMapAreDrawn) {
     ASSERT_TRUE(backend);
     World world(std::move(backend));
     EnsureMediaSystems(world);
-    game::SessionSettings::instance()->bootIntroShown = true;
+    game::SaveControl::instance()->SetHasShownMapIntroPages(game::Chapter::Chapter1, true, false);
     game::SaveControl::instance()->SetBool("Outskirts_ActivityCompleted_Intro", true);
     game::BulletinControl::Deliver("Bulletins/Justice/Wanted01");
     ASSERT_TRUE(world.LoadScene("Map"));

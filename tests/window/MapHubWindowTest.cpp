@@ -42,7 +42,7 @@ TEST_F(MapHubWindowTest, TheHubTheSwitcherGradientAndTheDarkenedOverlayAreDrawn)
     ASSERT_TRUE(backend);
     World world(std::move(backend));
     EnsureMediaSystems(world);
-    game::SessionSettings::instance()->bootIntroShown = true;
+    game::SaveControl::instance()->SetHasShownMapIntroPages(game::Chapter::Chapter1, true, false);
     // And the chapter's intro conversation has been read.
     game::SaveControl::instance()->SetBool("Outskirts_ActivityCompleted_Intro", true);
     ASSERT_TRUE(world.LoadScene("Map"));

@@ -1,6 +1,6 @@
 // The victory card's reward pop-ups and the enemy status panel in a real window under a private Xvfb: the
-// credits pop-up draws its frame over the card with its amount in gold, the shards pop-up only the icons of
-// the colours earned, and the enemy status panel its frame, the raider's name in red and its effect page.
+// credits pop-up draws its frame over the card with its amount in gold and, once a click closes it, its
+// Continue button; the shards pop-up only the icons of the colours earned, and the enemy status panel its frame, the raider's name in red and its effect page.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -97,6 +97,22 @@ TEST_F(MissionCardsWindowTest, TheRewardPopUpsDrawTheirAmountsAndOnlyTheColoursE
                                            }),
               150)
         << "the amount in gold";
+    // Once a click closes it, the pop-up shows its Continue button.
+    SceneObject* prompt = popUps->FindChild("RewardCredits/Panel/Frame/Continue");
+    ASSERT_TRUE(prompt);
+    EXPECT_FALSE(prompt->activeSelf()) << "not before a click counts";
+    for (int f = 0; f < 64 * 3 && !credits->waitingForClick(); ++f) world->Run(1);
+    world->Run(2);
+    shot = ScreenCapture::CaptureScreenshotAsTexture();
+    Save(shot, "CreditsPopUpContinue.png");
+    Canvas::ForceUpdateCanvases();
+    EXPECT_TRUE(prompt->activeInHierarchy());
+    const Rect button = testing_support::ScreenRectOf(prompt, "continue");
+    EXPECT_GT(testing_support::CountPixels(*shot, button, [](Color32 c) { return Near(c, {250, 204, 77, 255}); }),
+              1500)
+        << "the Continue button in gold";
+    EXPECT_GT(testing_support::CountPixels(*shot, button, [](Color32 c) { return c.r < 60 && c.g < 60; }), 60)
+        << "its dark label";
 
     game::UITransitionRewardGems* shards = victory->rewardGemsTransition.get();
     shards->Activate({}, {{2, game::GemColour::Red}, {3, game::GemColour::Red}, {1, game::GemColour::Blue}});

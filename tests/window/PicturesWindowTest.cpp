@@ -20,6 +20,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "level/LevelControl.h"
 #include "level/SessionSettings.h"
+#include "save/SaveControl.h"
 #include "shops/powers/UISelectPowers.h"
 #include "support/TestDataDir.h"
 #include "window/ShopWindowTest.h"
@@ -143,7 +144,7 @@ TEST_F(PicturesWindowTest, TheTeamAConversationTheLoadoutTheTitleAndAChapterMapL
     // lesson's sign.
     game::SessionSettings* settings = game::SessionSettings::instance();
     ASSERT_TRUE(settings);
-    settings->bootIntroShown = true;
+    game::SaveControl::instance()->SetHasShownMapIntroPages(game::Chapter::Chapter1, true, false);
     settings->currentChapter = game::Chapter::Chapter1;
     ASSERT_TRUE(world.LoadScene("Map"));
     ASSERT_TRUE(RunUntil(

@@ -1,14 +1,31 @@
 // MapActivityChapterComplete and MapActivityChapterCleanup.
 #include "campaign/graph/MapActivityChapterComplete.h"
 
+#include "board/Utilities.h"
+#include "campaign/MapMasterControl.h"
+#include "campaign/MapMissionSequence.h"
 #include "campaign/hub/UITransitionMapNavigation.h"
 #include "engine/content/Reflection.h"
+#include "engine/content/TemplateLoader.h"
 #include "engine/core/SceneObject.h"
+#include "engine/loc/Localization.h"
 #include "level/SessionSettings.h"
+#include "save/PlayerProfiles.h"
 #include "save/SaveControl.h"
 #include "ui/SceneChange.h"
 
 namespace game {
+
+std::string MapActivityChapterComplete::AreaNameOf(Chapter chapter) {
+    const std::string path = MapMasterControl::ChapterResourceName(chapter);
+    engine::SceneObject* group = path.empty() || !engine::TemplateLoader::Exists(path)
+                                     ? nullptr
+                                     : engine::TemplateLoader::Load(path);
+    auto* sequence = group ? group->GetComponentInChildren<MapMissionSequence>(true) : nullptr;
+    std::string name;
+    if (!sequence || !engine::Localization::TryGet(sequence->localisedNameKey, name)) return {};
+    return Utilities::CamelCase(name);
+}
 
 void MapActivityChapterComplete::LaunchActivity() {
     MapActivity::LaunchActivity();
@@ -27,6 +44,10 @@ void MapActivityChapterComplete::LaunchActivity() {
             if (settings) settings->currentChapter = nextChapter;
             SaveControl::SetStartSceneChapter(nextChapter);
         }
+        // The profile row named this chapter's last mission; until a mission of the next one is offered it
+        // names the next chapter's map.
+        if (std::string area = AreaNameOf(nextChapter); !area.empty())
+            PlayerProfiles::selectedPlayerProfile_currentLevel = area;
     } else {
         if (!sceneToLoadAfterCredits.empty()) afterMovie = sceneToLoadAfterCredits;
         nextScene = kCreditsScene;

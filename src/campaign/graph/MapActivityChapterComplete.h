@@ -29,6 +29,8 @@ public:
     void EvaluateStatus() override { EvaluateAsAutoActivity(); }
     void LaunchActivity() override;
     void DebugSetComplete() override;
+    // The display name of a chapter's map ("The Old City"); empty without a group.
+    static std::string AreaNameOf(Chapter chapter);
 
 private:
     engine::Routine DelayNextScene(std::string nextScene);

@@ -16,12 +16,6 @@ namespace game {
 
 namespace {
 
-bool IntroPagesShowing() {
-    engine::World* world = engine::World::CurrentOrNull();
-    MapIntroPages* pages = world ? world->FindObjectOfType<MapIntroPages>() : nullptr;
-    return pages && pages->isShowing();
-}
-
 DialogueController2* Dialogue(const MapActivity& activity, const std::string& name) {
     DialogueController2* dialogue = DialogueController2::instance();
     if (!dialogue)
@@ -50,14 +44,14 @@ void MapActivityConversation::LaunchActivity() {
         if (auto picture = engine::Assets::Get<engine::Sprite>(conversationBackgroundPath))
             conversationBackground = picture;
     }
-    if (IntroPagesShowing())
+    if (MapIntroPages::AnyShowing())
         StartRoutine(PlayWhenMapIsShown(), "PlayWhenMapIsShown");
     else
         Play();
 }
 
 engine::Routine MapActivityConversation::PlayWhenMapIsShown() {
-    engine::WaitUntil shown{[] { return !IntroPagesShowing(); }};
+    engine::WaitUntil shown{[] { return !MapIntroPages::AnyShowing(); }};
     co_await shown;
     Play();
 }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "campaign/MapMasterControl.h"
 #include "engine/content/Enum.h"
 #include "engine/content/Reflection.h"
 #include "engine/content/TemplateLoader.h"
@@ -51,8 +52,11 @@ void WorldMapElement::Start() {
         return;
     }
     int total = 0, collected = 0;
+    // The history holds every chapter's wins; a chapter counts its own missions' tokens.
+    const std::vector<std::string> own = MapMasterControl::ChapterLevelNames(chapter);
     if (SaveControl* save = SaveControl::instance())
-        for (const std::string& entry : save->GetLevelCompleteHistory()) CountTokens(entry, total, collected);
+        for (const std::string& entry : save->GetLevelCompleteHistory())
+            if (std::find(own.begin(), own.end(), entry) != own.end()) CountTokens(entry, total, collected);
     if (engine::Text* text = chapterTokensText.get()) text->SetText(fmt::format("{}/{}", collected, total));
 }
 

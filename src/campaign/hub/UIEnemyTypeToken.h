@@ -11,6 +11,7 @@
 namespace engine {
 class Image;
 class Sprite;
+class Text;
 }  // namespace engine
 
 namespace game {
@@ -20,6 +21,8 @@ public:
     engine::Ref<engine::Image> TokenImage;
     std::shared_ptr<engine::Sprite> OrganicSprite, CyberSprite, MutantSprite, ObstacleSprite, freezingSprite,
         sniperSprite;
+    // Names the kind beside the icon, so the token reads without knowing its picture.
+    engine::Ref<engine::Text> label;
 
     // Any race the summary does not know shows the obstacle icon.
     void SetEnemyType(CharacterRace type);

@@ -5,6 +5,7 @@
 #include "campaign/hub/UIEnemyTypeToken.h"
 #include "campaign/hub/UIGemShardPreviewController.h"
 #include "campaign/hub/UITransitionMapSelectParty.h"
+#include "characters/CharacterStateControl.h"
 #include "dialogue/DialogueController2.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/Assets.h"

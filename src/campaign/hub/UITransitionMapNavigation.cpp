@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "board/triggers/TriggerStandard.h"
+#include "campaign/MapIntroPages.h"
 #include "campaign/MapMasterControl.h"
 #include "campaign/hub/MapInfoOverlay.h"
 #include "campaign/hub/MapScreens.h"
@@ -545,16 +546,19 @@ engine::Routine UITransitionMapNavigation::MoveIndicatorTo(engine::Vec3 newPos, 
 }
 
 void UITransitionMapNavigation::KeyUp() {
+    if (MapIntroPages::AnyShowing()) return;
     if (UIButtonSimple* next = Along(currentButtonForGamepad.get(), Position::TOP_CENTRE))
         ButtonTakeFocusGamepad(next);
 }
 
 void UITransitionMapNavigation::KeyDown() {
+    if (MapIntroPages::AnyShowing()) return;
     if (UIButtonSimple* next = Along(currentButtonForGamepad.get(), Position::BOTTOM_CENTRE))
         ButtonTakeFocusGamepad(next);
 }
 
 void UITransitionMapNavigation::KeyNext() {
+    if (MapIntroPages::AnyShowing()) return;
     // Down the column, then round to its top.
     if (UIButtonSimple* next = Along(currentButtonForGamepad.get(), Position::BOTTOM_CENTRE)) {
         ButtonTakeFocusGamepad(next);
@@ -566,16 +570,20 @@ void UITransitionMapNavigation::KeyNext() {
 }
 
 void UITransitionMapNavigation::KeySubmit() {
+    // The map's intro pages and message take the presses while they are up.
+    if (MapIntroPages::AnyShowing()) return;
     if (UIButtonSimple* current = currentButtonForGamepad.get()) current->clickEvents.Invoke();
 }
 
 void UITransitionMapNavigation::KeyLeft() {
+    if (MapIntroPages::AnyShowing()) return;
     LoseGamepadFocus();
     if (UITransitionMapIconPickerGamepad* picker = UITransitionMapIconPickerGamepad::instance())
         picker->Activate();
 }
 
 void UITransitionMapNavigation::KeyY() {
+    if (MapIntroPages::AnyShowing()) return;
     LoseGamepadFocus();
     ClickedMapInfoButton();
 }

@@ -103,6 +103,11 @@ TEST_F(WorldMapTest, TokensAreCountedFromTheWonLevelsByName) {
     EXPECT_GE(total, 1);
     EXPECT_GE(collected, 1) << "a won level's first objective counts";
     EXPECT_EQ(shown, std::to_string(collected) + "/" + std::to_string(total));
+    // Another chapter counts its own missions only: a chapter just begun shows none of chapter 1's.
+    SaveControl::instance()->SetChapterUnlocked(Chapter::Chapter2);
+    Open();
+    EXPECT_EQ(Element(Chapter::Chapter1)->chapterTokensText->text(), shown);
+    EXPECT_EQ(Element(Chapter::Chapter2)->chapterTokensText->text(), "0/0");
     for (const char* other : {"Prefabs/LevelData/Level0", "../Scenes/Map", "NoSuchLevel", ""}) {
         int t = 0, c = 0;
         WorldMapElement::CountTokens(other, t, c);

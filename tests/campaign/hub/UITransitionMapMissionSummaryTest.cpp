@@ -9,6 +9,7 @@
 #include "board/triggers/TriggerStandard.h"
 #include "campaign/hub/MapLaunchFixture.h"
 #include "campaign/hub/UIEnemyTypeToken.h"
+#include "engine/loc/Localization.h"
 #include "engine/render/Sprite.h"
 #include "engine/storage/Files.h"
 #include "engine/ui/Image.h"
@@ -132,6 +133,13 @@ TEST_F(UITransitionMapMissionSummaryTest, EnemyTokensFillInTheirFixedOrderAndThe
     EXPECT_EQ(shownSprite(4), t[4]->freezingSprite);
     EXPECT_EQ(shownSprite(5), t[5]->sniperSprite);
     EXPECT_FALSE(summary->enemyPreview->gameObject()->activeSelf());
+    // Each token names its kind.
+    const char* names[] = {"CharacterRace/Obstacle", "CharacterRace/Human", "CharacterRace/Robot",
+                           "CharacterRace/Mutant", "CharacterRace/FreezingCold", "CharacterRace/Sniper"};
+    for (size_t i = 0; i < 6; ++i) {
+        ASSERT_TRUE(t[i]->label) << i;
+        EXPECT_EQ(t[i]->label->text(), engine::Localization::Get(names[i])) << i;
+    }
 
     level->enemyPreviewFreezingCold = level->enemyPreviewMutant = false;
     level->enemyPreviewCyber = level->enemyPreviewOrganic = false;
@@ -145,6 +153,11 @@ TEST_F(UITransitionMapMissionSummaryTest, EnemyTokensFillInTheirFixedOrderAndThe
     for (const auto& token : t) EXPECT_FALSE(token->gameObject()->activeSelf());
     EXPECT_TRUE(summary->enemyPreview->gameObject()->activeSelf());
     EXPECT_EQ(summary->enemyPreview->text(), "Raiders");
+
+    // A kind named by its template key reads as the kind's name.
+    level->enemyPreview = "JackalThug";
+    summary->Activate(path, nullptr, nullptr, false);
+    EXPECT_EQ(summary->enemyPreview->text(), engine::Localization::Get("CharacterName/JackalThugPlural"));
 }
 
 TEST_F(UITransitionMapMissionSummaryTest, TheShardRowShowsWhatTheLevelCanStillAwardAndSeedsItsBucketUnsaved) {
