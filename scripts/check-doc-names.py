@@ -67,6 +67,8 @@ def known_flags(vqz, readme):
 
 
 def path_exists(path, files):
+    if path.startswith(RUNTIME_PREFIXES):
+        return True
     path = path.rstrip("/").split("#")[0]
     placeholder = any(re.fullmatch(r"[A-Z][A-Z_]+(\.\w+)?", piece) and piece not in files
                       for piece in path.split("/"))

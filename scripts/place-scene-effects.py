@@ -150,15 +150,22 @@ def look_fields(look):
 
 def pictures():
     # Warning stripes that tile: a belt's or a bridge deck's surface.
-    png("Textures/Tiled/HazardStripes.png", 64, 64,
-        lambda x, y: (235, 180, 40, 255) if ((x + y) // 16) % 2 == 0 else (30, 28, 32, 255))
+    # Each stripe is lit along its upper edge and worn darker along its lower one, like painted steel.
+    def stripes(x, y):
+        band = (x + y) % 16
+        shade = 1.15 if band < 2 else 0.8 if band > 13 else 1.0
+        base = (235, 180, 40) if ((x + y) // 16) % 2 == 0 else (30, 28, 32)
+        return tuple(min(255, int(c * shade)) for c in base) + (255,)
+    png("Textures/Tiled/HazardStripes.png", 64, 64, stripes)
     # Bands of coolant light that tile upwards: a float's glow drifts as it bobs.
     png("Textures/Tiled/CoolantBands.png", 16, 64,
         lambda x, y: (60 + int(60 * (0.5 + 0.5 * math.sin(y / 64 * 2 * math.pi * 2))),
                       180 + int(60 * (0.5 + 0.5 * math.sin(y / 64 * 2 * math.pi * 2))), 255, 255))
     # A drifting haze band for the loading screen's backdrop.
     png("Textures/Tiled/Haze.png", 128, 32,
-        lambda x, y: (140, 150, 175, int(70 * (0.5 + 0.5 * math.sin(x / 128 * 2 * math.pi * 3 + y / 8)))))
+        lambda x, y: (int(120 + 40 * (0.5 + 0.5 * math.sin(x / 128 * 2 * math.pi * 2))), 150,
+                      int(165 + 30 * (0.5 + 0.5 * math.cos(x / 128 * 2 * math.pi * 2))),
+                      int(70 * (0.5 + 0.5 * math.sin(x / 128 * 2 * math.pi * 3 + y / 8)))))
 
     # A monitor's flipbook, 2 x 2 frames of a trace moving across the screen.
     def monitor(x, y):
@@ -176,7 +183,8 @@ def pictures():
     for i in range(4):
         lit = [(1, 0), (1, 1), (0, 1), (0, 0)][i]
         png("Sprites/Scenery/ConsoleBlink%d.png" % i, 16, 16,
-            lambda x, y, lit=lit: ((255, 70, 40, 255) if (x // 8, y // 8) == lit
+            lambda x, y, lit=lit: ((255, 200, 160, 255) if (x // 8, y // 8) == lit and x % 8 in (3, 4) and y % 8 in (3, 4)
+                                   else (255, 70, 40, 255) if (x // 8, y // 8) == lit
                                    else (60, 20, 18, 255) if 1 <= x <= 14 and 1 <= y <= 14 else (0, 0, 0, 0)))
 
     # The cockpit floor's baked light: a warm pool under the cabin lamp, darker towards the walls. Colour is
@@ -195,7 +203,8 @@ def pictures():
         edge = inside and (x == 0 or x >= y * 0.62 - 1.2 or y >= 21)
         if not inside:
             return (0, 0, 0, 0)
-        return (250, 240, 220, 255) if edge else (40, 36, 44, 255)
+        # The body darkens towards the tail, so the point reads first.
+        return (250, 240, 220, 255) if edge else (int(70 - 1.5 * y), int(64 - 1.4 * y), int(76 - 1.5 * y), 255)
     png("Textures/UI/Cursor.png", 24, 24, cursor)
 
 

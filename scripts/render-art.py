@@ -490,6 +490,21 @@ def wire_prologue():
                 {"type": "RectTransform", "fields": {"sizeDelta": [400, 520]}},
                 {"type": "Image", "fields": {"sprite": sprite, "raycastTarget": False}}]}] + figures
         save(rel, scene, ind)
+    # Doc's arrival happens in the old city at dusk, the refinery's opening after nightfall: their panels
+    # stand before the title's city and the conversations' dusk yard.
+    for cutscene, root, sprite in (("CutScene-Ch2-1-DocIntro", "DocIntro", "Sprites/Title/Backdrop"),
+                                   ("CutScene-Ch3-1-FreezerBurn", "FreezerBurn", "Sprites/Panels/Dusk")):
+        rel = "Scenes/%s.json" % cutscene
+        scene, ind = load(rel)
+        roots = scene if isinstance(scene, list) else scene.get("objects") or scene.get("roots")
+        page = find(next(o for o in roots if o["name"] == root), ["Page"])
+        for n in (1, 2, 3):
+            content = find(page, ["Panel%d" % n, "Mask", "Content"])
+            figures = [c for c in content.get("children", []) if "template" in c]
+            content["children"] = [{"name": "Backdrop", "components": [
+                {"type": "RectTransform", "fields": {"sizeDelta": [400, 520]}},
+                {"type": "Image", "fields": {"sprite": sprite, "raycastTarget": False}}]}] + figures
+        save(rel, scene, ind)
 
 
 def main():

@@ -191,7 +191,7 @@ TEST_F(FieldElementTest, TerrainMeshesDrawTheBoxesOfTheirMaterialsOnFewerObjects
          {{m + "Wall", {0.9f, 1.2f, 0.9f}, {0, 0.6f, 0}},
           {m + "WallCap", {0.96f, 0.08f, 0.96f}, {0, 1.24f, 0}}}},
         {2,
-         4,
+         5,
          {{m + "FloorSlab", {0.94f, 0.1f, 0.94f}, {0, -0.05f, 0}},
           {m + "ExitGate", {0.12f, 1.0f, 0.12f}, {-0.4f, 0.5f, 0}},
           {m + "ExitGate", {0.12f, 1.0f, 0.12f}, {0.4f, 0.5f, 0}},

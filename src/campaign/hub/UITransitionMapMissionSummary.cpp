@@ -206,9 +206,10 @@ void UITransitionMapMissionSummary::ShowLevelEnemies() {
 }
 
 std::string UITransitionMapMissionSummary::EnemyPreviewText(const std::string& preview) {
-    // Levels name the enemy kind they bring, a term, or nothing known; the kind reads by its own name.
+    // Levels name the enemy kind they bring, a term, or nothing known; the kind reads by its own name, in
+    // the plural, as the briefing speaks of all that come.
     if (std::optional<CharacterType> kind = engine::EnumParse<CharacterType>(preview))
-        return ManageEnemies::KindDisplayName(*kind, false);
+        return ManageEnemies::KindDisplayName(*kind, true);
     if (engine::Localization::HasTerm(preview)) return engine::Localization::Get(preview);
     if (preview.empty() || preview == "Unknown")
         return engine::Localization::Get("MapSummary/UnknownEnemies");
