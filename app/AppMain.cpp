@@ -4,6 +4,7 @@
 #include "app/AppOptions.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
 #include <string>
 #include <thread>
@@ -45,6 +46,7 @@ int RunApp(int argc, char** argv) {
         return *parsed.exitCode;
     }
     const AppOptions& o = parsed.options;
+    engine::Log::SetPrintLevel(PrintLevelFromSetting(std::getenv("VQZ_LOG_LEVEL")));
     bool headless = o.headless, windowed = o.windowed, fullscreen = o.fullscreen, mobile = o.mobile;
     std::string scene = o.scene, screenshot = o.screenshot;
     int64_t frames = o.frames.value_or(-1);
@@ -114,6 +116,8 @@ int RunApp(int argc, char** argv) {
     engine::World world(std::move(backend));
     engine::EnsureMediaSystems(world);
     game::DisplaySettings::ApplyStoredAtStart();
+    // The first scene already reads in the chosen language, not only the title and what follows it.
+    game::TitleLanguage::ApplyStored();
     if (!world.LoadScene(scene)) {
         engine::Log::Error("Start scene '{}' is missing; starting in '{}'", scene, kDefaultScene);
         if (!world.LoadScene(kDefaultScene)) return 1;

@@ -126,4 +126,11 @@ StartWindow ChooseStartWindow(const AppOptions& o, const std::optional<StartWind
     return window;
 }
 
+engine::LogLevel PrintLevelFromSetting(const char* setting) {
+    const std::string level = setting ? setting : "";
+    if (level == "info") return engine::LogLevel::Info;
+    if (level == "error") return engine::LogLevel::Error;
+    return engine::LogLevel::Warning;
+}
+
 }  // namespace vqz

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
+
 namespace vqz {
 
 struct AppOptions {
@@ -51,5 +53,9 @@ StartWindow ChooseStartWindow(const AppOptions& options, const std::optional<Sta
 bool ParseResolution(const std::string& text, int& width, int& height);
 // `args` without the program name.
 ParsedCommandLine ParseCommandLine(const std::vector<std::string>& args);
+
+// The log's level on standard error from the VQZ_LOG_LEVEL setting ("info", "warning", "error"; none or
+// another word: warnings): information lines are the developer's, warnings and errors the player's.
+engine::LogLevel PrintLevelFromSetting(const char* setting);
 
 }  // namespace vqz

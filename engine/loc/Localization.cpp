@@ -207,16 +207,53 @@ void Localization::Clear() {
     state.warnedMissing.clear();
 }
 
-bool Localization::SetLanguage(std::string_view nameOrCode) {
+namespace {
+// False (logged) for an unknown language; true when the language is now in force, and whether it changed.
+bool Switch(std::string_view nameOrCode, bool& changed) {
     auto& state = State();
     auto language = LanguageIndex(nameOrCode);
+    changed = false;
     if (!language) {
         Log::Warning("Localization: unknown language '{}'; keeping {}", nameOrCode, state.languageName);
         return false;
     }
+    changed = state.language != *language;
     state.language = *language;
-    state.languageName = languages[*language];
+    state.languageName = Localization::languages[*language];
     return true;
+}
+}  // namespace
+
+bool Localization::SetLanguage(std::string_view nameOrCode) {
+    bool changed = false;
+    if (!Switch(nameOrCode, changed)) return false;
+    if (changed) LanguageChanged().Invoke();
+    return true;
+}
+
+LookupLanguage::LookupLanguage(std::string_view language) : previous(Localization::CurrentLanguage()) {
+    bool changed = false;
+    Switch(language, changed);
+}
+
+LookupLanguage::~LookupLanguage() {
+    bool changed = false;
+    Switch(previous, changed);
+}
+
+Event<>& Localization::LanguageChanged() {
+    static Event<> changed;
+    return changed;
+}
+
+void LanguageListener::Listen(const Object* owner, std::function<void()> onChange) {
+    Stop();
+    id = Localization::LanguageChanged().Add(owner, std::move(onChange));
+}
+
+void LanguageListener::Stop() {
+    if (id != 0) Localization::LanguageChanged().Remove(id);
+    id = 0;
 }
 
 const std::string& Localization::CurrentLanguage() {
@@ -245,6 +282,19 @@ std::string Localization::Translation(std::string_view term, std::string_view la
     auto index = LanguageIndex(language);
     if (texts == nullptr || !index) return {};
     return (*texts)[*index];
+}
+
+std::string Localization::InCurrentLanguage(std::string_view text) {
+    if (text.empty()) return {};
+    auto& state = State();
+    // The current language first: a text that reads the same in two languages stays as it is.
+    for (std::size_t language : {state.language, std::size_t{0}, std::size_t{1}, std::size_t{2}}) {
+        for (const std::string& term : state.order) {
+            const auto& texts = state.texts.at(term);
+            if (texts[language] == text) return Text(texts);
+        }
+    }
+    return std::string(text);
 }
 
 std::vector<std::string> Localization::Terms() {

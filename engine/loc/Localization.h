@@ -3,9 +3,12 @@
 
 #include <array>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "engine/core/Event.h"
 
 namespace engine {
 
@@ -26,6 +29,9 @@ public:
 
     // "English", "German", "French" or a code ("en", "de-DE", "fr-fr", ...). Unknown: warning, no change.
     static bool SetLanguage(std::string_view nameOrCode);
+    // Raised after the language changed (setting the current one again raises nothing), so that texts already
+    // on screen can be read again.
+    static Event<>& LanguageChanged();
     static const std::string& CurrentLanguage();
 
     // The term's text in the current language. A missing term answers the term itself and warns once.
@@ -34,8 +40,41 @@ public:
     static bool TryGet(std::string_view term, std::string& out);
     // The text as written in one language's column, without fallback (empty when missing).
     static std::string Translation(std::string_view term, std::string_view language);
+    // A text that some term reads in one of the languages, as that term reads in the current one (texts kept
+    // in a save as they were shown); any other text as it stands.
+    static std::string InCurrentLanguage(std::string_view text);
     // Every known term in the order it was loaded.
     static std::vector<std::string> Terms();
+};
+
+// Reads the tables in another language for the length of a lookup (a title saved in English) and then puts
+// the current one back, without announcing either change: nothing on screen changes.
+class LookupLanguage {
+public:
+    explicit LookupLanguage(std::string_view language);
+    ~LookupLanguage();
+    LookupLanguage(const LookupLanguage&) = delete;
+    LookupLanguage& operator=(const LookupLanguage&) = delete;
+
+private:
+    std::string previous;
+};
+
+// One handler on Localization::LanguageChanged, kept until Stop or the end of its holder: a component that
+// writes texts from code listens while it is enabled. A copy listens to nothing.
+class LanguageListener {
+public:
+    LanguageListener() = default;
+    LanguageListener(const LanguageListener&) {}
+    LanguageListener& operator=(const LanguageListener&) { return *this; }
+    ~LanguageListener() { Stop(); }
+
+    // Replaces the handler; it is skipped once `owner` is destroyed.
+    void Listen(const Object* owner, std::function<void()> onChange);
+    void Stop();
+
+private:
+    HandlerId id = 0;
 };
 
 }  // namespace engine

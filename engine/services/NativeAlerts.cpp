@@ -67,7 +67,8 @@ void DesktopNativeAlerts::Present(const Alert& alert) {
     std::vector<std::string> labels;
     for (const auto& b : alert.buttons) labels.push_back(b.label);
     if (!ThePresenter()) {
-        Log::Warning("Alert '{}': {} (no alert box on this platform; waiting for an answer)", alert.title,
+        // Nobody can see or answer it here: the developer's line, not the player's.
+        Log::Info("Alert '{}': {} (no alert box on this platform; waiting for an answer)", alert.title,
                      alert.message);
         return;
     }

@@ -166,6 +166,18 @@ bool Files::Exists(const fs::path& path) {
     return file && fs::is_regular_file(*file, ec);
 }
 
+bool Files::Remove(const fs::path& path) {
+    auto file = Resolve(path);
+    if (!file) return false;
+    std::error_code ec;
+    fs::remove(*file, ec);
+    if (ec) {
+        Log::Error("Files: cannot remove '{}': {}", file->string(), ec.message());
+        return false;
+    }
+    return true;
+}
+
 std::optional<Files::Bytes> Files::ReadBytes(const fs::path& path) {
     auto file = Resolve(path);
     if (!file) return std::nullopt;

@@ -44,6 +44,8 @@ public:
     static std::filesystem::path BackupPath(const std::filesystem::path& file);
 
     static bool Exists(const std::filesystem::path& path);
+    // Removes the file if it is there; false (logged) when it is there and cannot be removed.
+    static bool Remove(const std::filesystem::path& path);
     // nullopt when the file does not exist (silently) or cannot be read (logged).
     static std::optional<Bytes> ReadBytes(const std::filesystem::path& path);
     static std::optional<std::string> ReadText(const std::filesystem::path& path);

@@ -11,6 +11,13 @@ std::string HealthText::Suffix() {
     return " " + engine::Localization::Get("UI/HealthPoints");
 }
 
+std::string HealthText::Plain(int amount) {
+    std::string points = "HP";
+    if (engine::Localization::HasTerm("UI/HealthPointsShort"))
+        points = engine::Localization::Get("UI/HealthPointsShort");
+    return (amount >= 0 ? "+" : "") + std::to_string(amount) + " " + points;
+}
+
 std::string HealthText::Of(int amount) {
     return (amount >= 0 ? "+" : "") + std::to_string(amount) + Suffix();
 }

@@ -11,6 +11,9 @@ public:
     static std::string Suffix();
     // The amount and the suffix; a gain (or none) carries a "+", a loss its own minus.
     static std::string Of(int amount);
+    // The same without the exclamation ("+12 HP"): the quieter form some heals show, which the floating text
+    // does not add up with the others.
+    static std::string Plain(int amount);
 };
 
 }  // namespace game

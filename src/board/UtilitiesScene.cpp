@@ -157,15 +157,30 @@ Position Utilities::GetPositionFromAxisInput(float horizontal, float vertical,
 std::string Utilities::CamelCase(std::string_view input) {
     std::string out(input);
     bool wordStart = true;
-    for (char& c : out) {
+    for (size_t i = 0; i < out.size(); ++i) {
+        char& c = out[i];
         unsigned char u = static_cast<unsigned char>(c);
+        // The accented letters of German and French titles (Latin-1 in UTF-8: 0xC3 and one more byte) are
+        // letters too: "ÉCLUSE" reads "Écluse", not "ÉCluse".
+        if (u == 0xC3 && i + 1 < out.size()) {
+            auto next = static_cast<unsigned char>(out[i + 1]);
+            const bool capital = next >= 0x80 && next <= 0x9E && next != 0x97;
+            const bool small = next >= 0xA0 && next <= 0xBE && next != 0xB7;
+            if (wordStart && small) next = static_cast<unsigned char>(next - 0x20);
+            if (!wordStart && capital) next = static_cast<unsigned char>(next + 0x20);
+            out[i + 1] = static_cast<char>(next);
+            if (capital || small) wordStart = false;
+            ++i;
+            continue;
+        }
         if (std::isalpha(u)) {
             c = static_cast<char>(wordStart ? std::toupper(u) : std::tolower(u));
             wordStart = false;
         } else {
             c = static_cast<char>(std::tolower(u));
-            // Apostrophes stay inside a word ("rose's"), everything else that is not a letter ends it.
-            if (c != '\'' && !std::isdigit(u)) wordStart = true;
+            // Apostrophes stay inside a word ("rose's"), everything else that is not a letter ends it; so do
+            // the bytes of other letters outside ASCII ("cœur").
+            if (c != '\'' && !std::isdigit(u) && u < 0x80) wordStart = true;
         }
     }
     return out;

@@ -99,7 +99,8 @@ engine::Color VQZColors::GetGemColor(GemColour gemType, bool fadedColor) const {
         default:
             break;
     }
-    engine::Log::Warning("Unhandled GemType when attempting to get GemColor! Returning Clear Color");
+    // Clear and grey shards have no palette colour: a routine answer, the developer's line only.
+    engine::Log::Info("Unhandled GemType when attempting to get GemColor! Returning Clear Color");
     return engine::Color::clear();
 }
 

@@ -17,6 +17,7 @@
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/loc/Localization.h"
 #include "items/PickupControl.h"
 #include "powers/SpecialPower.h"
 
@@ -159,16 +160,16 @@ engine::Routine EnemyStateControl::ResetHostileLogic(int numberOfTurns) {
 // ---------------------------------------------------------------------------------------------------
 // Power drain.
 
-const char* EnemyStateControl::DrainedPowerText(SpecialType drainPower) {
+std::string EnemyStateControl::DrainedPowerText(SpecialType drainPower) {
     switch (drainPower) {
         case SpecialType::Health:
-            return "HEART POWER DRAINED";
+            return engine::Localization::Get("Combat/HeartPowerDrained");
         case SpecialType::Will:
-            return "MIND POWER DRAINED";
+            return engine::Localization::Get("Combat/MindPowerDrained");
         case SpecialType::Melee:
-            return "HAND POWER DRAINED";
+            return engine::Localization::Get("Combat/HandPowerDrained");
         case SpecialType::Ranged:
-            return "EYE POWER DRAINED";
+            return engine::Localization::Get("Combat/EyePowerDrained");
         case SpecialType::Justice:
             return "";
     }

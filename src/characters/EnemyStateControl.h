@@ -45,7 +45,7 @@ public:
     engine::Routine DrainTargetPowerCharge(engine::Ref<PlayerStateControl> targetPlayer,
                                            SpecialType drainPower);
     // The text shown over a drained player; empty for the justice power.
-    static const char* DrainedPowerText(SpecialType drainPower);
+    static std::string DrainedPowerText(SpecialType drainPower);
 
 protected:
     // The level has been won or lost, so no enemy acts any more.

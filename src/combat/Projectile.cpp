@@ -9,6 +9,7 @@
 #include "engine/content/Reflection.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/loc/Localization.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 
@@ -115,7 +116,8 @@ bool Projectile::CheckForReflection(CharacterStateControl* target) {
 bool Projectile::DidHitTarget(engine::Vec3, FieldElement* target, int damage) {
     CharacterStateControl* reflector = target ? target->GetCharacterStateControl() : nullptr;
     if (!reflector || !CheckForReflection(reflector)) return true;
-    if (CharacterView* view = reflector->characterModelRef.get()) view->ShowShieldHitFX("REFLECT");
+    if (CharacterView* view = reflector->characterModelRef.get())
+        view->ShowShieldHitFX(engine::Localization::Get("Combat/ReflectShield"));
     engine::Audio::PlaySound("Reflective Barrier Reflection");
     FieldElement* back = TileOf(sourceCharacter.get());
     if (!back) {

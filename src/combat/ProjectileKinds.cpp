@@ -19,6 +19,7 @@
 #include "engine/core/Random.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/loc/Localization.h"
 #include "engine/render/LineRenderer.h"
 #include "ui/screens/EaseHelper.h"
 
@@ -194,12 +195,12 @@ engine::Routine ProjectileEmpRound::AtTargetRoutine(engine::Vec3, engine::Ref<Ch
         if (!view) continue;
         const bool cyber = c->characterRace == CharacterRace::CYBER;
         if (tile == target.get()) {
-            if (cyber) view->DisplayUIInfo("EMP!", false);
+            if (cyber) view->DisplayUIInfo(engine::Localization::Get("Combat/EMP"), false);
             StandardHit(c, origin, damage, damageUIPrefix,
                         cyber ? stun : std::vector<PersistentEffectSetupData>{});
         } else if (cyber) {
             StandardHit(c, origin, engine::Mathf::RoundToInt(damage * 0.5), damageUIPrefix, stun);
-            view->DisplayUIInfo("EMP!", false);
+            view->DisplayUIInfo(engine::Localization::Get("Combat/EMP"), false);
         }
     }
     co_return;

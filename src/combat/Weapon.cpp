@@ -143,7 +143,11 @@ std::string Weapon::GetWeaponDescription() {
     return engine::Localization::Get(weaponDescription);
 }
 std::string Weapon::GetLocalizedName() const {
-    return engine::Localization::Get(weaponLocalizedNameKey);
+    // A weapon without a name of its own (an enemy's) reads as a weapon, never by its template's id.
+    std::string name;
+    if (!weaponLocalizedNameKey.empty() && engine::Localization::TryGet(weaponLocalizedNameKey, name))
+        return name;
+    return engine::Localization::Get("Things/Weapon");
 }
 
 // ---------------------------------------------------------------------------------------------------

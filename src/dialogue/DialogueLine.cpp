@@ -7,6 +7,7 @@
 #include "engine/content/JsonHelpers.h"
 #include "engine/core/Log.h"
 #include "engine/loc/Localization.h"
+#include "ui/input/InputWording.h"
 
 namespace game {
 
@@ -112,8 +113,8 @@ void DialogueFiles::ReplaceAll(std::string& text, std::string_view what, std::st
 
 std::string DialogueFiles::ReplaceMacros(std::string text) {
     if (text.find('#') == std::string::npos) return text;
-    ReplaceAll(text, "#TAPCLICKLOWERCASE", engine::Localization::Get("UI/TapClickLowercase"));
-    ReplaceAll(text, "#TAPCLICK", engine::Localization::Get("UI/TapClick"));
+    ReplaceAll(text, "#TAPCLICKLOWERCASE", InputWording::Get("UI/TapClickLowercase"));
+    ReplaceAll(text, "#TAPCLICK", InputWording::Get("UI/TapClick"));
     return text;
 }
 

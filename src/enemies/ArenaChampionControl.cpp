@@ -12,6 +12,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/loc/Localization.h"
 #include "powers/SpecialPower.h"
 #include "scripting/LevelActivity.h"
 
@@ -50,7 +51,7 @@ engine::Routine ArenaChampionControl::EvaluateTurnPhaseCoroutine() {
         extraTurnActivated = true;
         if (model) {
             model->ShowSpecialPowerFX(true, true);
-            model->DisplayUIInfo("HASTE", false);
+            model->DisplayUIInfo(engine::Localization::Get("Combat/Haste"), false);
         }
         co_await engine::WaitSeconds{kBuffWait};
         if (!self) co_return;
@@ -72,7 +73,7 @@ engine::Routine ArenaChampionControl::EvaluateTurnPhaseCoroutine() {
                 fx->Activate();
             }
             if (model) {
-                model->DisplayUIInfo("FOCUSSED ATTACK", false);
+                model->DisplayUIInfo(engine::Localization::Get("Combat/FocussedAttack"), false);
                 model->ShowSpecialPowerFX(true, true);
             }
             co_await engine::WaitSeconds{kBuffWait};
@@ -165,8 +166,8 @@ engine::Routine ArenaChampionControl::DrainHighestPower(engine::Ref<CharacterSta
             if (model) fx->transform().SetPosition(model->preferredAttackTransform().position());
             fx->Activate();
         }
-    const char* text = DrainedPowerText(power->GetPowerType());
-    if (model && *text) model->DisplayUIInfo(text, false);
+    const std::string text = DrainedPowerText(power->GetPowerType());
+    if (model && !text.empty()) model->DisplayUIInfo(text, false);
     co_await engine::WaitSeconds{kDrainWait};
 }
 

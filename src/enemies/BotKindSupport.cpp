@@ -52,7 +52,7 @@ engine::Routine MoveCharacterToTile(engine::Ref<CharacterStateControl> character
 }
 
 std::string UpperTerm(const char* term) {
-    return engine::ToUpperAscii(engine::Localization::Get(term));
+    return engine::ToUpperLatin(engine::Localization::Get(term));
 }
 
 }  // namespace game::bot_kinds

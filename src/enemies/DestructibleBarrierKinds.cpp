@@ -4,6 +4,7 @@
 #include "board/EnvironmentEffects.h"
 #include "board/FieldElement.h"
 #include "board/GameField.h"
+#include "board/HealthText.h"
 #include "board/triggers/TriggerStandard.h"
 #include "characters/CharacterView.h"
 #include "characters/LevelSession.h"
@@ -48,8 +49,7 @@ void DestructibleLifeSupportControl::KillCharacter(const KillOptions& options) {
                 flash->Activate();
             }
         }
-        player->characterModelRef->DisplayUIInfo("+" + std::to_string(healPlayersOnDestruction) + " HP",
-                                                 false);
+        player->characterModelRef->DisplayUIInfo(HealthText::Plain(healPlayersOnDestruction), false);
     }
 }
 

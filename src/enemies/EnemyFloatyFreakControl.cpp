@@ -5,6 +5,7 @@
 
 #include "board/FieldElement.h"
 #include "board/GameField.h"
+#include "board/HealthText.h"
 #include "board/triggers/TriggerStandard.h"
 #include "characters/CharacterView.h"
 #include "characters/PersistentStateControl.h"
@@ -164,8 +165,7 @@ engine::Routine EnemyFloatyFreakControl::SpecialAttackLifeDrain(engine::Ref<Char
     ModifyHealthOverCharge(healed);
     ++lifeDrainCount;
     HealthFlashAt(TilePosition(characterFieldElement.get()));
-    if (CharacterView* model = characterModelRef.get())
-        model->DisplayUIInfo("+" + std::to_string(healed) + " HP!", false);
+    if (CharacterView* model = characterModelRef.get()) model->DisplayUIInfo(HealthText::Of(healed), false);
     co_await engine::WaitSeconds{0.3f};
 }
 

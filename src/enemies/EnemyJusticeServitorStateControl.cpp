@@ -25,6 +25,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/Transform.h"
+#include "engine/loc/Localization.h"
 #include "powers/SpecialOverwatch.h"
 
 namespace game {
@@ -88,7 +89,8 @@ engine::Routine EnemyJusticeServitorStateControl::ReceiveDamage(engine::Componen
                                                                 engine::Vec3 positionOfEnemy, int damage,
                                                                 DamageOptions options) {
     if (ArmourHolds(damageSource))
-        if (CharacterView* model = characterModelRef.get()) model->DisplayUIInfo("ARMOURED", false);
+        if (CharacterView* model = characterModelRef.get())
+            model->DisplayUIInfo(engine::Localization::Get("Combat/Armoured"), false);
     co_await EnemyStateControl::ReceiveDamage(damageSource, positionOfEnemy,
                                               ArmouredDamage(damageSource, damage), std::move(options));
 }
@@ -234,7 +236,7 @@ engine::Routine EnemyJusticeServitorStateControl::PowerDrain() {
         std::vector<engine::Ref<SpecialPower>>& slots = player->specialPowers();
         for (size_t i = 0; i + 1 < slots.size(); ++i)
             if (SpecialPower* power = slots[i].get()) power->Drain();
-        if (model) model->DisplayUIInfo("POWERS DRAINED", false);
+        if (model) model->DisplayUIInfo(engine::Localization::Get("Combat/PowersDrained"), false);
     }
     co_await engine::WaitSeconds{2.0f};
     if (!self) co_return;

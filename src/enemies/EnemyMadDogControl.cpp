@@ -6,6 +6,7 @@
 
 #include "board/FieldElement.h"
 #include "board/GameField.h"
+#include "board/HealthText.h"
 #include "board/triggers/TriggerStandard.h"
 #include "characters/CharacterView.h"
 #include "characters/CharacterVision.h"
@@ -51,7 +52,7 @@ engine::Routine MadDogShared::StartPhaseCoroutine() {
 void MadDogShared::ZerididCollected(Collectible* collectible) {
     ++roundZerididPoints;
     if (currHealth < currMaxHealth() && characterModelRef)
-        characterModelRef->DisplayUIInfo("+" + std::to_string(zerididTileHealAmount) + " HP!", false);
+        characterModelRef->DisplayUIInfo(HealthText::Of(zerididTileHealAmount), false);
     ModifyHealth(zerididTileHealAmount, true);
 }
 

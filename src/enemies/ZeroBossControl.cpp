@@ -3,6 +3,7 @@
 
 #include "board/FieldElement.h"
 #include "board/GameField.h"
+#include "board/HealthText.h"
 #include "characters/CharacterView.h"
 #include "characters/CharacterVision.h"
 #include "characters/LevelSession.h"
@@ -208,7 +209,7 @@ engine::Routine ZeroBossControl::ChargeComplete() {
     co_await engine::WaitSeconds{kHealTextDelay};
     if (!self) co_return;
     if (CharacterView* model = characterModelRef.get())
-        model->DisplayUIInfo("+" + std::to_string(chargeHeal) + " HP", false);
+        model->DisplayUIInfo(HealthText::Plain(chargeHeal), false);
 }
 
 engine::Routine ZeroBossControl::DoSpecialPowers() {

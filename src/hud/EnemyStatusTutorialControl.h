@@ -1,5 +1,6 @@
 // EnemyStatusTutorialControl: the enemy-status panel's help line, worded for how the device opens the
-// panel (a strong press where the screen feels one, else a long press).
+// panel (a right click or a held button with a mouse; a strong press where the screen feels one, else a
+// long press).
 #pragma once
 
 #include "engine/core/Component.h"
@@ -15,6 +16,7 @@ class EnemyStatusTutorialControl : public engine::Component {
 public:
     static constexpr const char* kStrongPressTerm = "Tutorial/EnemyStatusMobile3DTouch";
     static constexpr const char* kLongPressTerm = "Tutorial/EnemyStatusMobile";
+    static constexpr const char* kPointerTerm = "Tutorial/EnemyStatusPointer";
 
     engine::Ref<engine::Text> tutorialText;
 

@@ -10,6 +10,7 @@
 #include "hud/UITransitionGameComplete.h"
 #include "hud/UITransitionGameFail.h"
 #include "hud/UITutorial.h"
+#include "ui/input/InputWording.h"
 #include "ui/screens/UIButtonSimple.h"
 #include "ui/screens/UITransition.h"
 
@@ -70,7 +71,7 @@ void HudGallery::Show(int which) {
         case 3:
             if (UITutorial* boxes = tutorial.get())
                 boxes->ShowTextMid(
-                    engine::Localization::Get("Gallery/TutorialSample"),
+                    InputWording::Get("Gallery/TutorialSample"),
                     engine::Localization::Get("Gallery/TutorialTitle"), [this] { ShowNext(); }, true);
             break;
         default:

@@ -5,6 +5,7 @@
 #include "characters/PersistentStateControl.h"
 #include "combat/PersistentTargetedEffect.h"
 #include "engine/content/Assets.h"
+#include "engine/core/Text.h"
 #include "engine/loc/Localization.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
@@ -58,7 +59,14 @@ std::string StatusEffectPages::DurationText(int rounds) {
 }
 
 std::string StatusEffectPages::PageText(int index, int count) {
-    return std::to_string(index + 1) + " of " + std::to_string(count);
+    return UICardPanel::ReplaceHash(
+        engine::ReplaceAll(engine::Localization::Get("Effect/PageOf"), "<MAX>", std::to_string(count)),
+        std::to_string(index + 1));
+}
+
+std::string StatusEffectPages::NoPageText() {
+    return UICardPanel::ReplaceHash(
+        engine::ReplaceAll(engine::Localization::Get("Effect/PageOf"), "<MAX>", "-"), "-");
 }
 
 int StatusEffectPages::Next(int index, int count) {

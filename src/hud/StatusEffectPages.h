@@ -42,6 +42,8 @@ public:
     static std::string DurationText(int rounds);
     // "1 of 3".
     static std::string PageText(int index, int count);
+    // The page line with no pages to count ("- of -").
+    static std::string NoPageText();
     // Next and previous with wrapping; a list without pages keeps the index.
     static int Next(int index, int count);
     static int Prev(int index, int count);

@@ -6,6 +6,8 @@
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
 #include "hud/ExpandedPlayerInfo.h"
+#include "save/SaveControl.h"
+#include "ui/screens/HintSlot.h"
 
 namespace game {
 
@@ -13,6 +15,11 @@ namespace game {
 void TriggerTouchExpandToolTip::Start() {
     TriggerStandard::Start();
     if (engine::SceneObject* text = tipText.get()) text->SetActive(false);
+    // A player who has opened the card once knows the tab.
+    if (const SaveControl* save = SaveControl::instance(); save && save->GetBool(kExpandedKey)) {
+        gameObject()->SetActive(false);
+        return;
+    }
     if (LevelSession* loop = LevelSession::instance()) {
         loop->turnStartedEvents.Add(this, &TriggerTouchExpandToolTip::EvaluateTurnStart);
         loop->turnCompletedEvents.Add(this, &TriggerTouchExpandToolTip::TurnEnded);
@@ -25,7 +32,16 @@ void TriggerTouchExpandToolTip::Start() {
     }
 }
 
+void TriggerTouchExpandToolTip::Update() {
+    TriggerStandard::Update();
+    if (engine::SceneObject* text = tipText.get()) {
+        const bool show = wanted && HintSlot::Granted(this);
+        if (text->activeSelf() != show) text->SetActive(show);
+    }
+}
+
 void TriggerTouchExpandToolTip::OnDestroy() {
+    HintSlot::Drop(this);
     Unsubscribe();
     if (LevelSession* loop = session.get())
         loop->turnCompletedEvents.Remove(this, &TriggerTouchExpandToolTip::TurnEnded);
@@ -35,16 +51,26 @@ void TriggerTouchExpandToolTip::EvaluateTurnStart(CharacterStateControl* charact
     auto* player = dynamic_cast<PlayerStateControl*>(character);
     if (numTimesShown <= 0 || !player || !player->isSpawned) return;
     --numTimesShown;
-    if (engine::SceneObject* text = tipText.get()) text->SetActive(true);
+    wanted = true;
+    HintSlot::Want(this, HintSlot::Rank::CardTip);
+    if (engine::SceneObject* text = tipText.get()) text->SetActive(HintSlot::Granted(this));
     Activate();
 }
 
 void TriggerTouchExpandToolTip::TurnEnded(CharacterStateControl*) {
+    wanted = false;
+    HintSlot::Drop(this);
     if (engine::SceneObject* text = tipText.get()) text->SetActive(false);
 }
 
 void TriggerTouchExpandToolTip::InfoExpanded() {
     Unsubscribe();
+    wanted = false;
+    HintSlot::Drop(this);
+    if (SaveControl* save = SaveControl::instance()) {
+        save->SetBool(kExpandedKey, true);
+        save->Save();
+    }
     if (engine::SceneObject* text = tipText.get()) text->SetActive(false);
     gameObject()->SetActive(false);
 }

@@ -1,6 +1,6 @@
 // TriggerTouchExpandToolTip: the tip that invites the player to pull the character card down: shown at
-// the start of a spawned player's turn, at most a few times a level, and gone for good once the card has
-// been expanded.
+// the start of a spawned player's turn, at most a few times a level, while no other hint speaks, and gone
+// for good (in this level and every later one of the save) once the card has been expanded.
 #pragma once
 
 #include "board/triggers/TriggerStandard.h"
@@ -22,7 +22,11 @@ public:
     int numTimesShown = 5;
     engine::Ref<engine::SceneObject> tipText;
 
+    // The save's record that the player has expanded the card once.
+    static constexpr const char* kExpandedKey = "PLAYER_CARD_EXPANDED";
+
     void Start() override;
+    void Update() override;
     void OnDestroy() override;
 
     void EvaluateTurnStart(CharacterStateControl* character);
@@ -34,6 +38,7 @@ private:
     engine::Ref<LevelSession> session;
     engine::Ref<ExpandedPlayerInfo> card;
     bool listeningForTurns = false;
+    bool wanted = false;  // a player's turn has started and the tip would show
 };
 
 }  // namespace game

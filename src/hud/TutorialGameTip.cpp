@@ -5,6 +5,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
 #include "save/SaveControl.h"
+#include "ui/screens/HintSlot.h"
 #include "ui/screens/UIButtonSimple.h"
 #include "ui/screens/UITransition.h"
 
@@ -26,6 +27,7 @@ void TutorialGameTip::OnDisable() {
 
 void TutorialGameTip::Activate(const std::string& message, std::function<void()> closedCallback) {
     if (UITransition* screen = transition.get()) screen->Activate();
+    HintSlot::Want(this, HintSlot::Rank::Lesson);
     if (engine::Text* text = messageText.get()) text->SetText(message);
     closed = std::move(closedCallback);
     const SaveControl* save = SaveControl::instance();
@@ -39,8 +41,12 @@ void TutorialGameTip::OkClicked() {
     if (screen && !screen->isActivated()) return;
     std::function<void()> callback = std::move(closed);
     closed = nullptr;
+    HintSlot::Drop(this);
     if (callback) callback();
-    if (screen) screen->Deactivate();
+    if (screen) {
+        screen->Deactivate();
+        HintSlot::DropWhileClosing(this, screen);
+    }
 }
 
 void TutorialGameTip::ClickedToggle() {

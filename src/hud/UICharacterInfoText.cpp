@@ -133,6 +133,7 @@ void UICharacterInfoText::UpdateStatus() {
 
 void UICharacterInfoText::ActivateSpecialCaseMessage(const std::string& message) {
     StopAllRoutines();
+    closingSpecial = false;
     PersistentStatusOff();
     displayNextMessage = false;
     Show(message);
@@ -149,7 +150,17 @@ void UICharacterInfoText::DeactivateSpecialCaseMessage() {
     if (!holdingSpecial) return;
     if (animator && animator->HasState("CharacterInfoTextOff"))
         animator->Play("CharacterInfoTextOff", 0, 0.0f);
-    StartRoutine(WaitForSpecialCaseClose(), "WaitForSpecialCaseClose");
+    closingSpecial = true;
+    waiting = StartRoutine(WaitForSpecialCaseClose(), "WaitForSpecialCaseClose");
+}
+
+void UICharacterInfoText::OnEnable() {
+    // Switching the object off stopped the wait; without it the message would stand for good.
+    if (displayNextMessage || waiting.IsRunning()) return;
+    if (closingSpecial)
+        waiting = StartRoutine(WaitForSpecialCaseClose(), "WaitForSpecialCaseClose");
+    else if (!holdingSpecial)
+        waiting = StartRoutine(WaitForAnimation(), "WaitForAnimation");
 }
 
 engine::Routine UICharacterInfoText::WaitForSpecialCaseClose() {
@@ -162,6 +173,7 @@ engine::Routine UICharacterInfoText::WaitForSpecialCaseClose() {
         co_await resting;
     }
     holdingSpecial = false;
+    closingSpecial = false;
     Show("");
     EvaluatePersistentStatusOn();
     displayNextMessage = true;
@@ -210,15 +222,14 @@ void UICharacterInfoText::Update() {
         messages.pop_front();
         Show(next);
         Restart();
-        StartRoutine(WaitForAnimation(), "WaitForAnimation");
+        waiting = StartRoutine(WaitForAnimation(), "WaitForAnimation");
         PersistentStatusOff();
     }
     UpdateStatus();
     // The text is a flat quad: keep it square to the view whichever way the character turns.
     if (text) {
         if (!viewCamera) viewCamera = ViewCamera();
-        if (engine::Camera* cam = viewCamera.get())
-            facing.Face(text->transform(), cam->transform());
+        if (engine::Camera* cam = viewCamera.get()) facing.Face(text->transform(), cam->transform());
     }
     if (displayNextMessage || holdingSpecial) return;
     shownFor += static_cast<float>(engine::Time::deltaTime());

@@ -66,6 +66,9 @@ public:
     static bool StringIsSimpleHealthMessageNegative(const std::string& testString, int& displayedHealth);
 
     void Update() override;
+    // A message cut short by the widget being switched off (the HUD hidden for a conversation) ends when it
+    // comes back, as its animation would have ended it.
+    void OnEnable() override;
 
 private:
     engine::Routine WaitForAnimation();
@@ -82,6 +85,8 @@ private:
     std::string shownStatusSprite;
     bool subscribedToEffects = false;
     bool holdingSpecial = false;
+    bool closingSpecial = false;    // a held message is being taken down
+    engine::RoutineHandle waiting;  // the wait for the shown message's end
     // The shown text as a simple health message: its sign (none when it is not one) and amount.
     char shownHealthSign = '\0';
     int shownHealthAmount = 0;

@@ -25,6 +25,7 @@
 #include "scene/CameraControl.h"
 #include "ui/input/GamepadInputManagerMap.h"
 #include "ui/input/InputTracker.h"
+#include "ui/screens/HintSlot.h"
 #include "ui/screens/UIButtonSimpleRaw.h"
 #include "ui/screens/UIButtonSimpleTintSwap.h"
 
@@ -219,7 +220,9 @@ engine::Routine UIEnemyStatus::ShowTutorialRoutine(bool isBeingReactivated) {
     engine::Ref<TriggerStandard> hint = tutorialGroup;
     if (!hint) co_return;
     hint->gameObject()->SetActive(true);
-    hint->Activate();
+    HintSlot::Want(this, HintSlot::Rank::EnemyHelp);
+    bool shown = HintSlot::Granted(this);
+    if (shown) hint->Activate();
     if (!isBeingReactivated) {
         while (self && !CurrentPlayer()) co_await engine::NextFrame{};
         while (self && !HudUp()) co_await engine::NextFrame{};
@@ -239,11 +242,20 @@ engine::Routine UIEnemyStatus::ShowTutorialRoutine(bool isBeingReactivated) {
         } else if (!remembered || remembered->numActionsRemainThisTurn < 2) {
             stay = false;
         }
+        // The line waits hidden while another hint speaks.
+        if (stay && HintSlot::Granted(this) != shown) {
+            shown = !shown;
+            if (shown)
+                hint->Activate();
+            else
+                hint->Deactivate();
+        }
         co_await engine::NextFrame{};
         if (!self || !hint) co_return;
         if (!stay) break;
     }
-    hint->Deactivate();
+    HintSlot::Drop(this);
+    if (shown) hint->Deactivate();
 }
 
 engine::Routine UIEnemyStatus::ReactivateTutorial() {
@@ -295,7 +307,7 @@ void UIEnemyStatus::ClearDisplayedText() {
     SetText(effectFlavourTextLabel, "");
     SetText(effectDurationLabel, "");
     if (engine::Image* icon = effectIcon.get()) icon->SetSprite(effectEmptySprite);
-    SetText(pageCountLabel, "- of -");
+    SetText(pageCountLabel, StatusEffectPages::NoPageText());
 }
 
 void UIEnemyStatus::ClickNext() {

@@ -6,11 +6,17 @@
 #include "engine/core/SceneObject.h"
 #include "engine/loc/Localization.h"
 #include "engine/ui/Text.h"
+#include "ui/input/InputWording.h"
 
 namespace game {
 
 void UILocalizedText::OnEnable() {
     Refresh();
+    engine::Localization::LanguageChanged().Add(this, &UILocalizedText::Refresh);
+}
+
+void UILocalizedText::OnDisable() {
+    engine::Localization::LanguageChanged().Remove(this, &UILocalizedText::Refresh);
 }
 
 void UILocalizedText::Refresh() {
@@ -20,7 +26,7 @@ void UILocalizedText::Refresh() {
         engine::Log::Warning("UILocalizedText on '{}': no text to fill with '{}'", gameObject()->name, term);
         return;
     }
-    text->SetText(engine::Localization::Get(term));
+    text->SetText(InputWording::Get(term));
 }
 
 VQZ_COMPONENT(UILocalizedText, engine::Component) {

@@ -1,5 +1,6 @@
 // UILocalizedText: fills the text of its object with a term of the localisation tables whenever the object
-// becomes active, so template labels follow the chosen language.
+// becomes active and whenever the language changes while it shows, so template labels follow the chosen
+// language.
 #pragma once
 
 #include <string>
@@ -13,6 +14,7 @@ public:
     std::string term;
 
     void OnEnable() override;
+    void OnDisable() override;
     void Refresh();
 };
 

@@ -7,6 +7,7 @@
 #include "engine/content/Reflection.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/loc/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "save/CharacterInfo.h"
@@ -72,12 +73,12 @@ void UIHealReviveButton::Hide() {
 void UIHealReviveButton::ShowDefaultHealText() {
     SetActive(healLabel, true);
     SetActive(healConfirm, false);
-    FirstText(healLabel, "HEAL", false);
+    FirstText(healLabel, engine::Localization::Get("UI/HealButton"), false);
 }
 void UIHealReviveButton::ShowDefaultReviveText() {
     SetActive(reviveLabel, true);
     SetActive(reviveConfirm, false);
-    FirstText(reviveLabel, "REVIVE", false);
+    FirstText(reviveLabel, engine::Localization::Get("UI/ReviveButton"), false);
 }
 void UIHealReviveButton::ShowConfirmationHealText(int cost) {
     SetActive(healLabel, false);

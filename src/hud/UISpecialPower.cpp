@@ -7,6 +7,7 @@
 #include "engine/content/Reflection.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/render/Sprite.h"
@@ -133,6 +134,15 @@ void UISpecialPower::Refresh(bool first) {
         if (engine::SceneObject* fx = readyFX.get()) fx->SetActive(true);
     }
     wasReady = ready;
+    // A glow lit from outside (the lesson showing off the buttons) is a flourish: on a power that cannot be
+    // used it goes again, so the button never looks ready while its panel says what it still needs.
+    engine::SceneObject* fx = readyFX.get();
+    if (fx && fx->activeSelf() && !ready) {
+        notReadyGlowSeconds += static_cast<float>(engine::Time::unscaledDeltaTime());
+        if (notReadyGlowSeconds >= kFlourishSeconds) fx->SetActive(false);
+    } else {
+        notReadyGlowSeconds = 0.0f;
+    }
     wasRevoked = shown->disabledByLevelActivity;
     if (engine::Image* fill = fillImage.get()) fill->SetFillAmount(shown->percentReadyToActivate());
 }

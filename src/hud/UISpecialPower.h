@@ -79,6 +79,8 @@ private:
     engine::HandlerId pickupSubscription = 0;
     bool active = false;
     bool wasReady = false;
+    static constexpr float kFlourishSeconds = 1.0f;
+    float notReadyGlowSeconds = 0.0f;  // how long the glow has shown on a power that is not ready
     bool wasRevoked = false;
     bool readyFXPending = false;
     int trails = 0;

@@ -83,7 +83,7 @@ void UITransitionPlayerStatusEffects::Refresh(int index) {
         SetText(effectFlavourTextLabel, "");
         SetText(effectDurationLabel, "");
         if (engine::Image* icon = effectIcon.get()) icon->SetSprite(emptySprite);
-        SetText(pageCountLabel, "- of -");
+        SetText(pageCountLabel, StatusEffectPages::NoPageText());
         return;
     }
     SetText(effectNameLabel, page.name);

@@ -18,6 +18,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "hud/HudLevel.h"
+#include "hud/TileCostIcon.h"
 #include "hud/UIOpenOptions.h"
 #include "hud/UITransitionGame.h"
 #include "powers/SpecialPower.h"
@@ -48,6 +49,23 @@ const char* CostTerm(SpecialPower::ReadyStatus status) {
             return "UI/CostJustice";
         default:
             return nullptr;
+    }
+}
+
+// The school whose tiles a missing charge is gathered from (justice is paid in coins).
+SpecialType SchoolOfNeed(SpecialPower::ReadyStatus status) {
+    using Status = SpecialPower::ReadyStatus;
+    switch (status) {
+        case Status::NeedHand:
+            return SpecialType::Melee;
+        case Status::NeedEye:
+            return SpecialType::Ranged;
+        case Status::NeedHeart:
+            return SpecialType::Health;
+        case Status::NeedMind:
+            return SpecialType::Will;
+        default:
+            return SpecialType::Justice;
     }
 }
 
@@ -114,6 +132,7 @@ void UITransitionPower::Activate(SpecialPower* power) {
     specialPower = power;
     openedFrame = static_cast<int>(engine::Time::frameCount());
     SetText(powerCostText, power->CreateTileCostText());
+    TileCostIcon::PlaceAfter(powerCostIcon.get(), powerCostText.get(), power->GetPowerType(), power->powerCost > 0);
     SetText(powerTitleText, power->GetPowerName());
     SetText(powerDescription, power->GetDescription());
     SetText(powerRangeText, power->GetRangeString());
@@ -132,6 +151,7 @@ void UITransitionPower::Activate(SpecialPower* power) {
             SetText(uiButtonTextCollected, std::to_string(info.haveResource));
             SetText(uiButtonTextCost, CostCaption(info));
             if (engine::SceneObject* group = uiButtonCostGroup.get()) group->SetActive(true);
+            TileCostIcon::PlaceAfter(uiButtonCostIcon.get(), uiButtonTextCost.get(), SchoolOfNeed(info.status));
         } else {
             SetText(uiButtonTextNotReady, ReasonCaption(info.status));
             Show(uiButtonTextNotReady.get(), true);
@@ -205,7 +225,7 @@ VQZ_COMPONENT(UITransitionPower, UITransition) {
     VQZ_FIELDS(r, powerCostText, powerTitleText, powerDescription, powerDamageText, powerRangeText,
                powerDurationText, iconBackground, iconFill, powerIconImage, uiButtonTextReady,
                uiButtonTextNotReady, uiButtonCostGroup, uiButtonTextCollected, uiButtonTextCost,
-               closeButtonQuad, uiActivateButton);
+               closeButtonQuad, uiActivateButton, powerCostIcon, uiButtonCostIcon);
     r.Operation("Close", &UITransitionPower::Close);
     r.Operation("ClickedActivate", &UITransitionPower::ClickedActivate);
 }

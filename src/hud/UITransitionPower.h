@@ -43,6 +43,9 @@ public:
     engine::Ref<engine::Text> uiButtonTextCollected;
     engine::Ref<engine::Text> uiButtonTextCost;
     engine::Ref<UIButtonSimpleAnim> uiActivateButton;
+    // The pictures of the tiles the cost counts, after the cost line and after the button's need (optional).
+    engine::Ref<engine::Image> powerCostIcon;
+    engine::Ref<engine::Image> uiButtonCostIcon;
     engine::Ref<UIButtonSimple> closeButtonQuad;
 
     void Awake() override;

@@ -9,6 +9,7 @@
 #include "hud/UITransitionPower.h"
 #include "powers/SpecialPower.h"
 #include "powers/SpecialPowerControl.h"
+#include "ui/screens/HintSlot.h"
 
 namespace game {
 
@@ -46,16 +47,26 @@ void UITransitionPowerMessage::ActivateAsNeeded() {
 engine::Routine UITransitionPowerMessage::Watch() {
     while (true) {
         if (openedInfoBox) {
-            if (isActivated()) Deactivate();
+            HintSlot::Drop(this);
+            if (isActivated()) {
+                Deactivate();
+                HintSlot::DropWhileClosing(this, this);
+            }
             co_return;
         }
-        if (HintWanted()) {
+        const bool wanted = HintWanted();
+        if (wanted)
+            HintSlot::Want(this, HintSlot::Rank::PowerReady);
+        else
+            HintSlot::Drop(this);
+        if (wanted && HintSlot::Granted(this)) {
             if (!isActivated()) {
                 Activate();
                 wasActivated = true;
             }
         } else if (isActivated()) {
             Deactivate();
+            HintSlot::DropWhileClosing(this, this);
         }
         co_await engine::NextFrame{};
     }

@@ -14,6 +14,7 @@
 #include "engine/ui/Text.h"
 #include "hud/HudLevel.h"
 #include "hud/UICardPanel.h"
+#include "ui/screens/UITransitionTween.h"
 
 namespace game {
 
@@ -53,6 +54,9 @@ void UITransitionRoundCounter::PlaceBanner() {
     frame->SetAnchorMax({0.5f, edge});
     frame->SetPivot({0.5f, edge});
     frame->SetAnchoredPosition({0.0f, atTop ? -edgeMargin : edgeMargin});
+    // The banner slides in to where it was placed, not to where the template put it.
+    if (UITransitionTween* slide = frame->gameObject()->GetComponent<UITransitionTween>())
+        slide->SetOnPosition(frame->anchoredPosition());
 }
 
 engine::Routine UITransitionRoundCounter::ShowThenClose(Callback callback) {

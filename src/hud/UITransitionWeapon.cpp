@@ -19,11 +19,7 @@ void UITransitionWeapon::Activate(PlayerStateControl* playerControl) {
     UITransition::Activate();
     Weapon* weapon = playerControl ? playerControl->weapon.get() : nullptr;
     if (!weapon) return;
-    // The translated name where the weapon has one, else its template name.
-    const bool named = !weapon->weaponLocalizedNameKey.empty() &&
-                       engine::Localization::HasTerm(weapon->weaponLocalizedNameKey);
-    if (engine::Text* t = weaponNameText.get())
-        t->SetText(named ? weapon->GetLocalizedName() : weapon->weaponName);
+    if (engine::Text* t = weaponNameText.get()) t->SetText(weapon->GetLocalizedName());
     if (engine::Text* t = weaponDamageText.get())
         t->SetText(std::to_string(weapon->GetWeaponAttackStrength()));
     // A weapon without a drawn icon shows none rather than the missing-picture pattern.

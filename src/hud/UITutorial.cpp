@@ -10,7 +10,9 @@
 #include "hud/HudLevel.h"
 #include "hud/UIOpenOptions.h"
 #include "hud/UITransitionPowerMessage.h"
+#include "ui/input/PointerClaims.h"
 #include "ui/input/ZQInput.h"
+#include "ui/screens/HintSlot.h"
 #include "ui/screens/UITransition.h"
 
 namespace game {
@@ -79,21 +81,29 @@ void UITutorial::ShowText(TextPosition position, const std::string& text, const 
             break;
     }
     activeTransition = box;
+    HintSlot::Want(this, HintSlot::Rank::Lesson);
     // While the options are open the box waits for them to close.
     if (UITransition* screen = box.get(); screen && !optionsOpened) screen->Activate();
     if (engine::Text* t = label.get())
         t->SetText(title.empty() ? text : titleColorPrefix + title + titleColorSuffix + text);
     messageCompleteAction = std::move(action);
-    if (dismissOnClick) clickRoutine = StartRoutine(ClickRoutine(), "ClickRoutine");
+    if (dismissOnClick) {
+        PointerClaims::Claim(this);
+        clickRoutine = StartRoutine(ClickRoutine(), "ClickRoutine");
+    }
 }
 
 void UITutorial::HideAll() {
     // A box that goes away without its click never runs its action.
     StopRoutine(clickRoutine);
     clickRoutine = {};
+    PointerClaims::Release(this);
+    engine::Ref<UITransition> shown = activeTransition;
     activeTransition.Reset();
     for (const auto& child : allChildren)
         if (UITransition* screen = child.get(); screen && screen->isActivated()) screen->Deactivate();
+    // The next hint waits for the box to fade out.
+    HintSlot::DropWhileClosing(this, shown.get());
 }
 
 engine::Routine UITutorial::ClickRoutine() {

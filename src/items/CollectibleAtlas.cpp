@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Math.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/Texture.h"
 #include "items/CollectibleStaticMeshControl.h"
 
@@ -86,6 +87,20 @@ std::shared_ptr<engine::Texture> CollectibleAtlas::Build() {
 std::shared_ptr<engine::Texture> CollectibleAtlas::Get() {
     static std::shared_ptr<engine::Texture> shared = Build();
     return shared;
+}
+
+std::shared_ptr<engine::Sprite> CollectibleAtlas::PictureOf(CollectibleType type) {
+    static std::shared_ptr<engine::Sprite> pictures[5];
+    const int index = static_cast<int>(type);
+    if (index < 0 || index >= 5) return nullptr;
+    if (!pictures[index]) {
+        const engine::Vec2 offset = CollectibleStaticMeshControl::OffsetToType(type);
+        const float x0 = std::round(offset.x * kSize);
+        const float y0 = static_cast<float>(kSize - kCell) + std::round(offset.y * kSize);
+        pictures[index] = engine::Sprite::Create(Get(), {x0, y0, float(kCell), float(kCell)}, {0.5f, 0.5f});
+        pictures[index]->name = std::string("Tile") + std::string(engine::EnumName(type));
+    }
+    return pictures[index];
 }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "board/Enumerations.h"
 
 namespace engine {
+class Sprite;
 class Texture;
 }
 
@@ -19,6 +20,9 @@ public:
     // The shared atlas, built on first use.
     static std::shared_ptr<engine::Texture> Get();
     static std::shared_ptr<engine::Texture> Build();
+    // The picture a tile of this colour shows on the board, for the interface to name the tile by (a
+    // power's cost); the same cell of the shared atlas.
+    static std::shared_ptr<engine::Sprite> PictureOf(CollectibleType type);
 };
 
 }  // namespace game

@@ -123,10 +123,13 @@ std::string Gem::GetLocalizedColour(GemColour colour) {
         case GemColour::Blue:
         case GemColour::Purple:
         case GemColour::Black:
+        // The shards of the unique and very rare gems are shown by the refinery too: named, never by id.
+        case GemColour::Clear:
+        case GemColour::Grey:
             return engine::Localization::Get("Gem/Colour/" + engine::EnumName(colour));
         default:
             engine::Log::Warning("Unhanded localized gem colour: {}", engine::EnumName(colour));
-            return engine::EnumName(colour);
+            return engine::Localization::Get("Gem/Colour/Unknown");
     }
 }
 

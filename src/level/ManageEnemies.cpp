@@ -5,16 +5,31 @@
 
 #include "board/FieldElement.h"
 #include "board/GameField.h"
+#include "characters/CharacterStateControl.h"
 #include "characters/EnemyStateControl.h"
 #include "enemies/EnemyEngineAvatarStateControl.h"
 #include "engine/content/Reflection.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
+#include "engine/loc/Localization.h"
 #include "level/LevelControlSpecialData.h"
 #include "level/TurnLoop.h"
 
 namespace game {
+
+std::string ManageEnemies::KindDisplayName(CharacterType enemyType, bool plural) {
+    std::string shown;
+    const std::string path =
+        enemyType == CharacterType::Undefined ? std::string() : EnemyResourceString(enemyType);
+    if (const auto* tpl = path.empty() ? nullptr : engine::TemplateLoader::Load<CharacterStateControl>(path))
+        if (!tpl->characterNameKey.empty() &&
+            engine::Localization::TryGet("CharacterName/" + tpl->characterNameKey + (plural ? "Plural" : ""),
+                                         shown) &&
+            !shown.empty())
+            return shown;
+    return engine::Localization::Get(plural ? "Things/Enemies" : "Things/Enemy");
+}
 
 std::string ManageEnemies::EnemyResourceString(CharacterType enemyType) {
     switch (enemyType) {

@@ -27,6 +27,9 @@ public:
     static EnemyStateControl* InstantiateEnemyFrom(const std::string& path, CharacterType enemyType);
     // "" (logged) for a kind without a template.
     static std::string EnemyResourceString(CharacterType enemyType);
+    // What a player reads for a kind: its template's name in the current language, else the word "enemy"
+    // (never the kind's id).
+    static std::string KindDisplayName(CharacterType enemyType, bool plural = false);
 
 protected:
     // The common step: a spawn tile for the kind (with the tag when one is given), then the enemy created

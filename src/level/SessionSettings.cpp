@@ -7,6 +7,7 @@
 #include "engine/content/Reflection.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
+#include "engine/core/Text.h"
 #include "engine/core/World.h"
 #include "engine/render/Screen.h"
 #include "level/LevelControl.h"
@@ -30,6 +31,35 @@ void SessionSettings::Awake() {
     if (engine::World* world = engine::World::CurrentOrNull())
         if (!gameObject()->parent()) world->KeepAcrossScenes(gameObject());
     if (IsNotchDisplay(engine::Screen::width(), engine::Screen::height())) appleiPhoneXDisplay = true;
+}
+
+void SessionSettings::OnEnable() {
+    RegisterInstance(this);
+    // Kept across scenes, the caches outlive a change of language at the title.
+    languageChange.Listen(this, [this] { RefreshCachedTexts(); });
+}
+
+void SessionSettings::OnDisable() {
+    languageChange.Stop();
+    ClearInstance(this);
+}
+
+void SessionSettings::RefreshCachedTexts() {
+    for (auto* list : {&rosePowers, &wolfPowers, &docPowers, &sevenPowers}) {
+        if (!*list) continue;
+        for (CachedSpecialPowerInformation& info : **list) {
+            std::optional<CachedSpecialPowerInformation> now = CreatePowerInfo(info.resourceName);
+            if (!now) continue;
+            info.powerName = now->powerName;
+            info.description = now->description;
+            info.damageString = now->damageString;
+            info.rangeString = now->rangeString;
+            info.durationString = now->durationString;
+        }
+    }
+    for (LevelCacheEntry& entry : LevelCache())
+        entry.info->levelNameDisplayText = std::string(
+            engine::TrimWhitespace(engine::Localization::Get("LevelName/" + entry.info->levelNameKey)));
 }
 
 void SessionSettings::ResetAll() {

@@ -14,6 +14,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/SceneSingleton.h"
 #include "engine/core/Time.h"
+#include "engine/loc/Localization.h"
 #include "level/CachedSpecialPowerInformation.h"
 
 namespace game {
@@ -51,12 +52,8 @@ public:
     static SessionSettings* instance();
 
     void Awake() override;
-    void OnEnable() override {
-        RegisterInstance(this);
-    }
-    void OnDisable() override {
-        ClearInstance(this);
-    }
+    void OnEnable() override;
+    void OnDisable() override;
 
     // Whether the installed AR session can run here (the desktop one cannot).
     bool isARSupported() const;
@@ -74,10 +71,16 @@ public:
     static std::optional<CachedSpecialPowerInformation> CreatePowerInfo(const std::string& resourceName);
     const CachedSpecialPowerInformation* GetPower(PlayerType player, std::string_view resourceName) const;
 
+    // The cached names and descriptions read again in the current language, in place: screens may hold the
+    // records.
+    void RefreshCachedTexts();
+
     // The notch-display decision for a screen size; a zero height never counts.
     static bool IsNotchDisplay(int width, int height);
 
 private:
+    engine::LanguageListener languageChange;
+
     struct LevelCacheEntry {
         std::unique_ptr<CachedLevelInformation> info;
         std::vector<std::string> lookups;  // the names and paths this record was asked for

@@ -6,7 +6,10 @@
 
 #include <fmt/format.h>
 
+#include "board/CharacterStat_Text.h"
 #include "board/EnvironmentEffects.h"
+#include "board/HealthText.h"
+#include "board/LocalFormat.h"
 #include "board/triggers/TriggerStandard.h"
 #include "characters/CharacterStateControl.h"
 #include "characters/CharacterView.h"
@@ -71,7 +74,7 @@ void SpecialPulsePower::HealShown(CharacterStateControl* unit, int amount, bool 
     unit->ModifyHealth(amount, true);
     HealthFlashAt(unit);
     if (showText && unit->characterModelRef)
-        unit->characterModelRef->DisplayUIInfo("+" + std::to_string(amount) + " HP", false);
+        unit->characterModelRef->DisplayUIInfo(HealthText::Plain(amount), false);
 }
 
 std::vector<engine::Ref<CharacterStateControl>> SpecialPulsePower::OwnSide(bool withBarriers) const {
@@ -98,8 +101,8 @@ std::string SpecialHealAll::GetPowerName() {
 }
 std::string SpecialHealAll::GetDescription() {
     std::string text = PowerTerm("Power/Desc/HealAll");
-    ReplaceAll(text, "@", std::string(engine::EnumName(scaledByStat)));
-    ReplaceAll(text, "#", fmt::format("{}", healScalar));
+    ReplaceAll(text, "@", CharacterStat_Text::GetStatName(scaledByStat));
+    ReplaceAll(text, "#", LocalFormat::Decimal(healScalar));
     return text;
 }
 std::string SpecialHealAll::GetDamageString() {
@@ -126,7 +129,7 @@ engine::Routine SpecialHealAll::CharacterPowerActivated() {
         co_await engine::WaitSeconds{0.25f};
         if (!self || !characterStateController) co_return;
         if (unit && unit->characterModelRef)
-            unit->characterModelRef->DisplayUIInfo("+" + std::to_string(amount) + " HP", false);
+            unit->characterModelRef->DisplayUIInfo(HealthText::Plain(amount), false);
     }
 }
 

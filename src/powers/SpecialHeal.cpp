@@ -3,6 +3,9 @@
 
 #include <fmt/format.h>
 
+#include "board/CharacterStat_Text.h"
+#include "board/HealthText.h"
+#include "board/LocalFormat.h"
 #include "characters/CharacterStateControl.h"
 #include "characters/CharacterView.h"
 #include "engine/content/Reflection.h"
@@ -27,8 +30,8 @@ std::string SpecialHeal::GetPowerName() {
 
 std::string SpecialHeal::GetDescription() {
     std::string text = engine::Localization::Get("Power/Desc/Heal");
-    text = engine::ReplaceAll(std::move(text), "@", engine::EnumName(scaledByStat));
-    return engine::ReplaceAll(std::move(text), "#", fmt::format("{}", healScalar));
+    text = engine::ReplaceAll(std::move(text), "@", CharacterStat_Text::GetStatName(scaledByStat));
+    return engine::ReplaceAll(std::move(text), "#", LocalFormat::Decimal(healScalar));
 }
 
 std::string SpecialHeal::GetDamageString() {
@@ -75,7 +78,7 @@ engine::Routine SpecialHeal::PowerAction() {
     if (!healed) co_return;
 
     if (CharacterView* target = healed->characterModelRef.get())
-        target->DisplayUIInfo(fmt::format("+{} HP", amount), false);
+        target->DisplayUIInfo(HealthText::Plain(amount), false);
     co_await engine::WaitSeconds{1.0f};
 }
 

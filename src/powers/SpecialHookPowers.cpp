@@ -16,6 +16,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Text.h"
 #include "engine/core/Transform.h"
+#include "engine/loc/Localization.h"
 #include "powers/PowerCommon.h"
 #include "powers/SpecialSelfBuffs.h"
 #include "powers/TargetedShotSteps.h"
@@ -262,12 +263,13 @@ engine::Routine SpecialChaosShield::CharacterPowerActivated() {
     isActive = true;
     owner->immuneToPowers = true;
     if (auto* malady = dynamic_cast<MaladyView*>(ModelOf(owner.get()))) malady->ChaosShieldFXActivate();
-    owner->ShowBanner(engine::ToUpperAscii(PowerTerm("Power/Name/ChaosShield")));
+    owner->ShowBanner(engine::ToUpperLatin(PowerTerm("Power/Name/ChaosShield")));
     co_await engine::WaitSeconds{0.25f};
     if (!self || !owner) co_return;
     co_await engine::WaitSeconds{0.75f};
     if (!self || !owner) co_return;
-    if (CharacterView* model = ModelOf(owner.get())) model->DisplayUIInfo("IMMUNE TO POWERS", false);
+    if (CharacterView* model = ModelOf(owner.get()))
+        model->DisplayUIInfo(engine::Localization::Get("Combat/ImmuneToPowers"), false);
     co_await engine::WaitSeconds{1.5f};
 }
 

@@ -11,6 +11,7 @@
 #include "engine/content/Reflection.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Text.h"
 #include "engine/core/Transform.h"
 #include "powers/PowerCommon.h"
 #include "powers/SpecialSelfBuffs.h"
@@ -85,7 +86,7 @@ std::string SpecialDodgeABullet::GetDescription() {
     return PowerTerm("Power/Desc/DodgeABullet");
 }
 std::string SpecialDodgeABullet::GetDurationString() {
-    return "Next Ranged Attack";
+    return PowerTerm("Power/Duration/NextRangedAttack");
 }
 bool SpecialDodgeABullet::ShouldShowPowerDisplay() {
     return isActive;
@@ -101,7 +102,7 @@ std::string SpecialBulletCatch::GetDescription() {
     return PowerTerm("Power/Desc/BulletCatch");
 }
 std::string SpecialBulletCatch::GetDurationString() {
-    return "Next Ranged Attack";
+    return PowerTerm("Power/Duration/NextRangedAttack");
 }
 bool SpecialBulletCatch::Matches(engine::Component* dealer) const {
     return dynamic_cast<Projectile*>(dealer);
@@ -193,7 +194,8 @@ int SpecialAbsorbEnergy::GetAttackScoreModificationOnDamage(int modify) {
     if (TriggerStandard* hit = onHitTrigger.get()) {
         hit->Activate();
         if (characterStateController)
-            characterStateController->ShowBanner("+" + std::to_string(-modify) + " ATTACK");
+            characterStateController->ShowBanner(
+                engine::ReplaceAll(PowerTerm("Combat/AttackBonus"), "#", std::to_string(-modify)));
     }
     return engine::Mathf::RoundToInt(damageFactor * static_cast<float>(modify));
 }

@@ -21,6 +21,7 @@
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/loc/Localization.h"
 #include "items/Collectible.h"
 #include "powers/PowerCommon.h"
 #include "powers/PowerHud.h"
@@ -205,12 +206,11 @@ engine::Routine SpecialLinePower::StandardOpening(FieldElement* firstTile) {
 // The choice alone.
 
 std::string SpecialPowerLineType::GetPowerName() {
-    return "Wave Blade";
+    return engine::Localization::Get("Power/Name/WaveBlade");
 }
 
 std::string SpecialPowerLineType::GetDescription() {
-    return "Slice the air to create a shock wave which travels down one row! The shock wave damages all "
-           "units in its path.";
+    return engine::Localization::Get("Power/Desc/WaveBlade");
 }
 
 bool SpecialPowerLineType::IsReady() {

@@ -145,7 +145,7 @@ engine::Routine SpecialOverwatch::ShootPlayer(engine::Ref<CharacterStateControl>
     while (self && whichCharacter && !whichCharacter->isSpawned) co_await engine::NextFrame{};
     if (!self || !owner || !whichCharacter) co_return;
     StartRoutine(StartMinShotTimer());
-    owner->ShowBanner(engine::ToUpperAscii(GetPowerName()));
+    owner->ShowBanner(engine::ToUpperLatin(GetPowerName()));
     WeaponRanged* weapon = RangedWeaponOf(owner.get());
     if (CharacterView* model = owner->characterModelRef.get())
         model->AttackInit(whichCharacter->characterModelRef.get());

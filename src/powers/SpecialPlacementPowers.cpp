@@ -36,6 +36,7 @@
 #include "powers/PowerHud.h"
 #include "powers/RaceScaling.h"
 #include "powers/TargetedShotSteps.h"
+#include "ui/input/InputWording.h"
 #include "ui/screens/EaseHelper.h"
 
 namespace game {
@@ -76,7 +77,7 @@ bool SpecialLocationPower::OwnTile(const FieldElement* tile) const {
 }
 
 std::string SpecialLocationPower::Tip() const {
-    return PowerTerm("Power/Instruction/SelectPositionThenOK");
+    return InputWording::Get("Power/Instruction/SelectPositionThenOK");
 }
 
 void SpecialLocationPower::FieldElementClicked(FieldElement* element) {

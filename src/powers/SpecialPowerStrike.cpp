@@ -60,7 +60,7 @@ void SpecialPowerStrike::CharacterAttackStrengthAdjustments(CharacterStateContro
     if (!isActive || !StrikesHard(target)) return;
     attackMultiplier = kMultiplier;
     if (CharacterStateControl* owner = characterStateController.get())
-        owner->ShowBanner(engine::ToUpperAscii(GetPowerName()));
+        owner->ShowBanner(engine::ToUpperLatin(GetPowerName()));
 }
 
 engine::Routine SpecialPowerStrike::CharacterAttackExecuted(CharacterStateControl* target) {

@@ -34,7 +34,7 @@ void ShieldUp(CharacterStateControl* owner, bool small) {
 }
 
 void NameBanner(SpecialPower& power, CharacterStateControl* owner) {
-    if (owner) owner->ShowBanner(engine::ToUpperAscii(power.GetPowerName()));
+    if (owner) owner->ShowBanner(engine::ToUpperLatin(power.GetPowerName()));
 }
 
 void HealthFlash(CharacterStateControl* owner, float delay) {
@@ -336,7 +336,7 @@ engine::Routine SpecialRally::CharacterPowerActivated() {
     PayCost();
     if (owner && owner->persistentStateControl) owner->persistentStateControl->RemoveNegativeMentalEffects();
     if (CharacterView* model = owner ? owner->characterModelRef.get() : nullptr)
-        model->DisplayUIInfo(engine::ToUpperAscii(GetPowerName()), false);
+        model->DisplayUIInfo(engine::ToUpperLatin(GetPowerName()), false);
     HealthFlash(owner, 1.0f);
     co_await engine::WaitSeconds{1.0f};
 }

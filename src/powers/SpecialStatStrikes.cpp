@@ -6,6 +6,7 @@
 #include "board/EnvironmentEffects.h"
 #include "board/FieldElement.h"
 #include "board/GameField.h"
+#include "board/HealthText.h"
 #include "board/triggers/TriggerStandard.h"
 #include "characters/CharacterStateControl.h"
 #include "characters/CharacterView.h"
@@ -455,8 +456,7 @@ engine::Routine SpecialLeech::PowerAction() {
     co_await engine::WaitSeconds{0.33f};
     if (!self || !owner) co_return;
     FlashHealthAt(owner.get());
-    if (CharacterView* m = owner->characterModelRef.get())
-        m->DisplayUIInfo(fmt::format("+{} HP!", amount), false);
+    if (CharacterView* m = owner->characterModelRef.get()) m->DisplayUIInfo(HealthText::Of(amount), false);
     co_await engine::WaitSeconds{2.0f};
 }
 

@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include "board/HealthText.h"
 #include "characters/CharacterStateControl.h"
 #include "characters/CharacterView.h"
 #include "characters/PersistentStateControl.h"
@@ -68,7 +69,7 @@ engine::Routine SpecialFullHeal::PowerAction() {
     co_await engine::WaitSeconds{0.25f};
     if (!healed) co_return;
     if (CharacterView* model = healed->characterModelRef.get())
-        model->DisplayUIInfo(fmt::format("+{} HP", amount), false);
+        model->DisplayUIInfo(HealthText::Plain(amount), false);
     co_await engine::WaitSeconds{1.0f};
 }
 

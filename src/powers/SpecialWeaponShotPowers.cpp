@@ -53,7 +53,7 @@ engine::Routine SpecialPointBlankShotTargeted::PowerAction() {
     const int damage = GetDamageBonus(SpecialNextAttackPower::TargetRace(target.get())) +
                        owner->CalculateFinalAttackValue(target.get());
     FaceTargetAndShowPowerFX(owner.get(), target.get(), true);
-    owner->ShowBanner(engine::ToUpperAscii(GetPowerName()), false);
+    owner->ShowBanner(engine::ToUpperLatin(GetPowerName()), false);
     StartAttackPose(owner.get(), target.get());
     co_await engine::WaitSeconds{ImpactDelayOf(owner.get())};
     if (!self || !owner || !target) co_return;

@@ -1,6 +1,8 @@
 // The cloud save through the game service's snapshots: the save and load routines and the payload's bytes.
 #include "save/GooglePlayCloudSaveControl.h"
 
+#include "board/LocalFormat.h"
+
 #include <ctime>
 #include <memory>
 
@@ -38,13 +40,9 @@ void AppendUtf8(std::string& out, uint32_t c) {
     }
 }
 
+// The stamp in the form of the language the description is written in.
 std::string StampText(engine::Time::WallClock stamp) {
-    const std::time_t t = std::chrono::system_clock::to_time_t(stamp);
-    std::tm local{};
-    localtime_r(&t, &local);
-    char text[64];
-    std::strftime(text, sizeof text, "%x %X", &local);
-    return text;
+    return LocalFormat::DateTime(stamp);
 }
 
 engine::CoverImage CaptureCover() {

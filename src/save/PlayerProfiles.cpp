@@ -60,18 +60,18 @@ PlayerProfile NewRecord(std::string_view name, std::string id) {
     return profile;
 }
 
-const char* EpisodeText(Chapter chapter) {
+std::string EpisodeText(Chapter chapter) {
     switch (chapter) {
         case Chapter::Chapter1:
-            return "Episode 1";
+            return Translated("Start/Profiles/DefaultEpisode");
         case Chapter::Chapter2:
-            return "Episode 2";
+            return Translated("Start/Profiles/Episode2");
         case Chapter::Chapter3:
-            return "Episode 3";
+            return Translated("Start/Profiles/Episode3");
         case Chapter::Chapter4:
-            return "Episode 4";
+            return Translated("Start/Profiles/Episode4");
         default:
-            return "Unknown Episode";
+            return Translated("Start/Profiles/UnknownEpisode");
     }
 }
 

@@ -176,7 +176,7 @@ std::map<std::string, int> SaveControl::GetPersistAchievementCounts() const {
         return counts;
     }
     if (doc) engine::Log::Warning("Save key 'ACHIEVEMENT_COUNTS': expected an object of counters");
-    engine::Log::Warning("setting up default values :) ");
+    engine::Log::Info("setting up default values :) ");
     return {{"kills", 0}, {"justicePowers", 0}, {"tiles", 0}};
 }
 

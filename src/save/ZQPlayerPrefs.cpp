@@ -277,6 +277,26 @@ void ZQPlayerPrefs::DeleteAll() {
     data.unreadableStrings = engine::JsonHelpers::Value::object();
 }
 
+void ZQPlayerPrefs::DeleteAllWithBackups() {
+    DeleteAll();
+    // A store that cannot be written keeps its file as it was, and the copies with it.
+    if (!Save()) return;
+    WaitForWrites();
+    std::filesystem::path file;
+    if (Mobile()) {
+        file = engine::StoredSettings::Store().File();
+    } else if (!storePath.empty()) {
+        file = storePath;
+    } else if (auto path = engine::Files::AppDataPath(VQZ_SAVEFILE)) {
+        file = *path;
+    }
+    if (file.empty()) return;
+    std::filesystem::path broken = file;
+    broken += ".broken";
+    for (const auto& copy : {engine::Files::BackupPath(file), broken, engine::Files::BackupPath(broken)})
+        engine::Files::Remove(copy);
+}
+
 bool ZQPlayerPrefs::Save() {
     if (Mobile()) {
         mobileWritePending = true;

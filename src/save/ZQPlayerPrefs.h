@@ -27,6 +27,9 @@ public:
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
     static void DeleteAll();
+    // Deletes every value and writes the empty store at once, then removes the copies the writes kept of the
+    // old one (its backup, a damaged file set aside), so that no earlier value can come back.
+    static void DeleteAllWithBackups();
     // Asks for the store to be written: the platform store, or the whole desktop file (atomically, keeping
     // the previous one as "VQZSave.bak"). Every request of a frame, and of the start-up before the first
     // frame, becomes one write at the end of that frame, made off the frame's thread. False when the store

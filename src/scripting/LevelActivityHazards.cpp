@@ -16,6 +16,7 @@
 #include "enemies/ZeroBossControl.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
+#include "engine/loc/Localization.h"
 #include "powers/SpecialPowerControl.h"
 #include "powers/SpecialSelfBuffs.h"
 
@@ -85,7 +86,7 @@ void LevelActivityFreezingCold::OnDestroy() {
 
 void LevelActivityFreezingCold::PlayerMovementCompleted(CharacterStateControl* player) {
     if (player && IsNearWarmth(player) && IsVulnerableCold(player))
-        player->bannerEvents.Invoke(player, "WARM!", false);
+        player->bannerEvents.Invoke(player, engine::Localization::Get("Combat/Warm"), false);
 }
 
 bool LevelActivityFreezingCold::IsVulnerableCold(CharacterStateControl* character) {
@@ -145,7 +146,7 @@ engine::Routine LevelActivityFreezingCold::DoColdDamage(engine::Ref<CharacterSta
             fx->Activate();
         }
     }
-    co_await HazardDamage(this, character, damage, "FREEZING!", 0.5f);
+    co_await HazardDamage(this, character, damage, engine::Localization::Get("Combat/Freezing"), 0.5f);
     if (!hasPlayedConversation && !onColdConversation.empty() && numTimesDoneDamage >= playConvoOnDamageNum) {
         hasPlayedConversation = true;
         if (HasConversationPlayer()) co_await PlayConversationAndWait(onColdConversation, 0.0f);
@@ -166,7 +167,7 @@ engine::Routine LevelActivityToxicZeridid::StartActivity() {
         if (!c || SparedByAir(c.get())) continue;
         // Zero's dose makes him immune to the zeridid in the air.
         if (auto* zero = dynamic_cast<ZeroBossControl*>(c.get()); zero && zero->immuneToToxicEnvironment) continue;
-        co_await HazardDamage(this, c, damage, "ZERIDID EXPOSURE", 0.5f);
+        co_await HazardDamage(this, c, damage, engine::Localization::Get("Combat/ZerididExposure"), 0.5f);
     }
 }
 
@@ -180,7 +181,7 @@ engine::Routine LevelActivityLifeSupportDamage::StartActivity() {
     // The list is taken once: a victim that dies and leaves the turn list costs no one after it a turn.
     for (const auto& c : list) {
         if (!c || !c->IsAlive() || c->characterRace != CharacterRace::ORGANIC) continue;
-        co_await HazardDamage(this, c, amount, "OXYGEN DEPLETION", 0.2f);
+        co_await HazardDamage(this, c, amount, engine::Localization::Get("Combat/OxygenDepletion"), 0.2f);
     }
 }
 
@@ -193,7 +194,8 @@ int LevelActivityNoOxygen::DamageNow() const {
 engine::Routine LevelActivityNoOxygen::StartActivity() {
     for (const auto& c : Reversed(TurnList())) {
         if (!c || SparedByAir(c.get())) continue;
-        co_await HazardDamage(this, c, DamageNow(), "OXYGEN DEPLETION", 0.5f);
+        co_await HazardDamage(this, c, DamageNow(), engine::Localization::Get("Combat/OxygenDepletion"),
+                              0.5f);
     }
 }
 

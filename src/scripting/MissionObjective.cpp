@@ -29,15 +29,13 @@ NameCache& Cache(bool plural) {
     return plural ? plurals : singular;
 }
 
-// Runs `body` with the language switched to `language`, then restores the one in force.
+// Runs `body` with the tables read in `language`, then goes back to the one in force; the screens are not
+// told, since nothing they show changes.
 template <typename F>
 std::string InLanguage(const std::string& language, F body) {
-    std::string current = engine::Localization::CurrentLanguage();
-    if (current == language) return body();
-    engine::Localization::SetLanguage(language);
-    std::string out = body();
-    engine::Localization::SetLanguage(current);
-    return out;
+    if (engine::Localization::CurrentLanguage() == language) return body();
+    engine::LookupLanguage lookup(language);
+    return body();
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "board/PlayerTypeText.h"
 #include "board/VQZColors.h"
 #include "characters/LevelSession.h"
 #include "characters/PlayerStateControl.h"
@@ -301,10 +302,11 @@ void MissionObjectiveSpecifiedPlayersUsed::CharacterTurnBegins(CharacterStateCon
 std::string MissionObjectiveSpecifiedPlayersUsed::GetUIMissionName() {
     if (hasCustomMissionObjectiveName()) return MissionObjective::GetUIMissionName();
     std::string names;
-    const char* separator = playersNeeded.size() == 2 ? " and " : ", ";
+    const std::string separator =
+        playersNeeded.size() == 2 ? Localization::Get("ObjectiveName/ListAnd") : ", ";
     for (size_t i = 0; i < playersNeeded.size(); ++i) {
         if (i > 0) names += separator;
-        names += engine::EnumName(playersNeeded[i]);
+        names += PlayerTypeText::GetPlayerName(playersNeeded[i]);
     }
     return Localization::Get("ObjectiveName/CompleteMissionUsing") + names;
 }

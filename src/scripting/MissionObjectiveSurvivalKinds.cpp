@@ -155,9 +155,12 @@ bool MissionObjectiveCompletePrimaryAndProtect::CheckIsCompleted() {
 
 std::string MissionObjectiveCompletePrimaryAndProtect::GetUIMissionName() {
     if (hasCustomMissionObjectiveName()) return MissionObjective::GetUIMissionName();
-    std::string type = characterNameLocKey.empty()
-                           ? std::string(engine::EnumName(protectType))
-                           : Localization::Get("CharacterName/" + characterNameLocKey);
+    // A kind without a name key still reads as a word of the language, never as its id.
+    std::string type;
+    if (!characterNameLocKey.empty())
+        type = Localization::Get("CharacterName/" + characterNameLocKey);
+    else if (!Localization::TryGet("CharacterName/" + std::string(engine::EnumName(protectType)), type))
+        type = Localization::Get("Things/Ally");
     std::string text = addTheToString ? Localization::Get("ObjectiveName/ProtectTheType")
                                       : Localization::Get("ObjectiveName/ProtectType");
     return Fill(text, "<Type>", type);

@@ -8,6 +8,7 @@
 #include "engine/loc/Localization.h"
 #include "save/SaveControl.h"
 #include "scripting/TutorialControl.h"
+#include "ui/input/InputWording.h"
 
 namespace game {
 
@@ -140,8 +141,7 @@ std::shared_ptr<bool> TutorialControl::ShowClosing(TextBox box, const std::strin
     auto closed = std::make_shared<bool>(false);
     TutorialStage* stage = TutorialStage::Current();
     std::string title = titleTerm.empty() ? std::string() : engine::Localization::Get(titleTerm);
-    if (!stage ||
-        !stage->ShowTutorialText(box, engine::Localization::Get(term), title, [closed] { *closed = true; }))
+    if (!stage || !stage->ShowTutorialText(box, InputWording::Get(term), title, [closed] { *closed = true; }))
         *closed = true;
     return closed;
 }
@@ -150,7 +150,7 @@ void TutorialControl::ShowStaying(TextBox box, const std::string& term, const st
     TutorialStage* stage = TutorialStage::Current();
     if (!stage) return;
     std::string title = titleTerm.empty() ? std::string() : engine::Localization::Get(titleTerm);
-    stage->ShowTutorialText(box, engine::Localization::Get(term), title, {});
+    stage->ShowTutorialText(box, InputWording::Get(term), title, {});
 }
 
 engine::Routine TutorialControl::WaitForFlag(std::shared_ptr<bool> flag) {

@@ -81,3 +81,12 @@ TEST(AppOptions, TheConfirmedWindowOpensUnlessTheCommandLineSaysOtherwise) {
         EXPECT_EQ(w.fullscreen, c.expected.fullscreen);
     }
 }
+
+TEST(AppOptions, StandardErrorCarriesWarningsUnlessTheLogLevelSettingSaysOtherwise) {
+    using engine::LogLevel;
+    const std::pair<const char*, LogLevel> cases[] = {
+        {nullptr, LogLevel::Warning}, {"", LogLevel::Warning},    {"warning", LogLevel::Warning},
+        {"info", LogLevel::Info},     {"error", LogLevel::Error}, {"loud", LogLevel::Warning}};
+    for (const auto& [setting, level] : cases)
+        EXPECT_EQ(vqz::PrintLevelFromSetting(setting), level) << (setting ? setting : "(none)");
+}

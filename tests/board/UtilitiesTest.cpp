@@ -168,6 +168,8 @@ TEST(Utilities, ShufflesAreFisherYatesFromTheEnd) {
 TEST(Utilities, CamelCaseTitlesEveryWord) {
     EXPECT_EQ(Utilities::CamelCase("THE DOCKS at NIGHT"), "The Docks At Night");
     EXPECT_EQ(Utilities::CamelCase("rose's run-2"), "Rose's Run-2");
+    EXPECT_EQ(Utilities::CamelCase("ÉCLUSE DU NORD"), "Écluse Du Nord");
+    EXPECT_EQ(Utilities::CamelCase("DIE ÜBERFAHRT"), "Die Überfahrt");
 }
 
 namespace {

@@ -20,6 +20,7 @@
 #include "campaign/graph/MapChapterGroup.h"
 #include "campaign/graph/MapChapterGroupDemoAttractMode.h"
 #include "campaign/hub/BulletinControl.h"
+#include "characters/CharacterStateControl.h"
 #include "engine/audio/SoundGroups.h"
 #include "engine/content/Assets.h"
 #include "engine/content/Reflection.h"
@@ -28,6 +29,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Text.h"
 #include "engine/loc/Localization.h"
+#include "level/ManageEnemies.h"
 #include "support/ReadFile.h"
 #include "support/WorldFixture.h"
 
@@ -109,6 +111,8 @@ private:
             Report(field, "music track \"" + value + "\" is missing");
         else if (key == "ambience" && !index.sounds.FindGroup(value))
             Report(field, "sound group \"" + value + "\" is missing");
+        else if (key == "enemyPreview")
+            CheckEnemyPreview(field, value);
 
         const bool path = value.starts_with("Prefabs/") || value.starts_with("Portraits/") ||
                           value.starts_with("Sprites/") || value.starts_with("Meshes/") ||
@@ -128,6 +132,20 @@ private:
         } else if (value.starts_with("Bulletins/")) {
             if (!game::BulletinControl::LoadBulletinFile(value)) Report(field, "bulletin \"" + value + "\" does not load");
         }
+    }
+
+    // The mission card shows it: an enemy kind by its name, or a term; an id of anything else would reach the
+    // screen as it stands.
+    void CheckEnemyPreview(const std::string& field, const std::string& value) {
+        if (value == "Unknown" || Localization::HasTerm(value)) return;
+        std::optional<game::CharacterType> kind = EnumParse<game::CharacterType>(value);
+        if (!kind)
+            return Report(field, "enemy preview \"" + value + "\" is neither an enemy kind nor a term");
+        LogCapture quiet;
+        const std::string path = game::ManageEnemies::EnemyResourceString(*kind);
+        const auto* tpl = path.empty() ? nullptr : TemplateLoader::Load<game::CharacterStateControl>(path);
+        if (!tpl || !Localization::HasTerm("CharacterName/" + tpl->characterNameKey))
+            Report(field, "enemy preview \"" + value + "\" names a kind without a name to show");
     }
 
     void CheckLevelText(const std::string& field, const std::string& path) {
@@ -197,6 +215,7 @@ TEST_F(CampaignContentTest, ABrokenReferenceNamesItsFileAndField) {
         { "type": "LevelActivityTips", "fields": { "messageKey": "Fixture/OnlyEnglish" } },
         { "type": "CharacterStateControl", "fields": { "characterNameKey": "NoSuchKind" } },
         { "type": "LevelControl", "fields": { "levelNameKey": "NoSuchLevel", "musicTrackName": "Hum",
+          "enemyPreview": "GobblerHatchling",
           "levelTextResource": "Levels/NoSuchText", "levelRenderResource": "Prefabs/LevelRender/Level0Yard" } } ],
       "children": [ { "name": "Panel", "components": [
         { "type": "Image", "fields": { "sprite": { "asset": "Sprites/Gems/NoSuchGem" } } },
@@ -217,6 +236,8 @@ TEST_F(CampaignContentTest, ABrokenReferenceNamesItsFileAndField) {
         "\"CharacterName/NoSuchKind\" is missing",
         "Scenes/Fixture.json: Root/LevelControl.fields.levelNameKey: term \"LevelName/NoSuchLevel\" is missing",
         "Scenes/Fixture.json: Root/LevelControl.fields.musicTrackName: music track \"Hum\" is missing",
+        "Scenes/Fixture.json: Root/LevelControl.fields.enemyPreview: enemy preview \"GobblerHatchling\" is "
+        "neither an enemy kind nor a term",
         "Scenes/Fixture.json: Root/LevelControl.fields.levelTextResource: level text \"Levels/NoSuchText\" is "
         "missing",
         "Scenes/Fixture.json: Root/Panel/Image.fields.sprite.asset: asset \"Sprites/Gems/NoSuchGem\" is missing",

@@ -290,10 +290,6 @@ const std::set<std::string> kPending = {
     "LevelRenderJusticeInterior",
     "LevelRenderTrainCockpit",
     "PrefabLightmapData",
-    // ---- the languages work ----
-    // src/frontend/title/
-    "UITransitionTitleDeleteAllDataConfirmation",
-    "UITransitionTitleLanguageSelectDialog",
     // ---- the powers, items, characters, frontend, shops and engine work ----
     // src/powers/: the loadout a level gives Servitor and Prime, who play from their templates alone
     "LevelSpecificPowersForPlayer",

@@ -12,10 +12,12 @@
 #include <sstream>
 
 #include "ContentTerms.h"
+#include "board/GemColour.h"
 #include "engine/content/Reflection.h"
 #include "engine/content/SourceDataDir.h"
 #include "engine/core/Log.h"
 #include "engine/loc/Localization.h"
+#include "engine/render/QualitySettings.h"
 
 using content_terms::LeftInEnglish;
 using namespace engine;
@@ -126,6 +128,19 @@ TEST(LocalizationContent, EveryTermNamedInTheCodeExists) {
     }
 }
 
+// Terms the code builds from a name of its own (a quality level, a gem colour): each name has its term.
+TEST(LocalizationContent, EveryTermTheCodeBuildsFromANameExists) {
+    LoadTables();
+    std::vector<std::string> built;
+    for (const std::string& name : QualitySettings::names())
+        built.push_back("Start/Settings/Quality/" + name);
+    for (const char* name : {"None", "Fast", "Good"})
+        built.push_back(std::string("Start/Settings/Antialiasing/") + name);
+    for (const auto& member : EnumMembers<game::GemColour>())
+        built.push_back("Gem/Colour/" + std::string(member.name));
+    for (const std::string& term : built) EXPECT_TRUE(Localization::HasTerm(term)) << "missing term " << term;
+}
+
 // The words a template or scene writes into a text box itself, where no term replaces them: they would read
 // in English whatever the language. Reported as "<file>: <object path>: "<text>"".
 void WordsShownWithoutATerm(const Json& j, const std::string& at, std::vector<std::string>& out) {
@@ -154,9 +169,6 @@ void WordsShownWithoutATerm(const Json& j, const std::string& at, std::vector<st
 }
 
 TEST(LocalizationContent, EveryWordATemplateOrSceneShowsIsATerm) {
-    // The travel clock's stand-in until the world map writes its hours, which stay English as they stand.
-    const std::set<std::string> writtenByTheCode = {
-        "Scenes/CutScene-Ch2-0-WorldMap.json: /PrologueUI/Clock/Hours: \"0 hrs\""};
     int files = 0;
     for (const char* folder : {"Prefabs", "Scenes"})
         for (const auto& e : std::filesystem::recursive_directory_iterator(kData / folder)) {
@@ -165,8 +177,7 @@ TEST(LocalizationContent, EveryWordATemplateOrSceneShowsIsATerm) {
             const std::string file = std::filesystem::relative(e.path(), kData).generic_string();
             std::vector<std::string> shown;
             WordsShownWithoutATerm(Json::parse(ReadFile(e.path()), nullptr, false), "", shown);
-            for (const std::string& s : shown)
-                if (!writtenByTheCode.count(file + ": " + s)) ADD_FAILURE() << file << ": " << s;
+            for (const std::string& s : shown) ADD_FAILURE() << file << ": " << s;
         }
     EXPECT_GT(files, 100);
 }

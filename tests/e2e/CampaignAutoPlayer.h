@@ -125,6 +125,8 @@ public:
     std::set<std::string> only;
     // Told of each level as it is recorded (the benchmark prints its progress so).
     std::function<void(const LevelRecord&)> onLevel;
+    // Told after every frame the road steps (an observer reading the screen as a player sees it).
+    std::function<void()> onFrame;
     bool keepJournal = false;
     // On: plays as a player who has the options' enemy fast-forward on and holds the pointer down through
     // every enemy turn (the game runs those turns three times as fast, so they take a third of the frames).
@@ -222,6 +224,7 @@ private:
         for (int i = 0; i < frames; ++i) {
             if (framesBy) ++(*framesBy)[static_cast<size_t>(KindOfFrame())];
             world.Step();
+            if (onFrame) onFrame();
         }
         if (choosing) steppedWhileChoosing += CpuNow() - start;
     }

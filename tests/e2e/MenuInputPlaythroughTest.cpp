@@ -145,7 +145,7 @@ TEST_F(MenuInputPlaythroughTest, TheCardsAndTheOptionsScreenArePlayedWithTheKeyb
     ASSERT_TRUE(StepUntil([failed] { return failed->waitingForClick(); }, 64 * 20))
         << "the failed card opened";
     ASSERT_TRUE(failed->primaryObjective);
-    EXPECT_EQ(failed->primaryObjective->title(), "Clear the yard of raiders") << "the failed card names it";
+    EXPECT_EQ(failed->primaryObjective->title(), "Clear the yard of zozezis") << "the failed card names it";
     EXPECT_FALSE(failed->primaryObjective->showsComplete());
     Press(KeyCode::Return);
     EXPECT_FALSE(failed->isActivated()) << "Return closed the failed card";

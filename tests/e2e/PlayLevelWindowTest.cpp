@@ -211,6 +211,8 @@ TEST_F(PlayLevelWindowTest, ADraggedPathIsDrawnOverTheBoardWithItsCollectiblesAn
                                      shot.string()};
     setenv("DISPLAY", display.c_str(), 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // The game's progress lines read below are information, printed only when the setting asks.
+    setenv("VQZ_LOG_LEVEL", "info", 1);
     // Under the sanitizers the GL and X libraries keep allocations until exit; the game's own leaks are
     // checked by the headless tests.
     setenv("ASAN_OPTIONS", "detect_leaks=0", 1);

@@ -35,16 +35,26 @@ TEST_F(ScreenTourPlaythroughTest, EveryScreenOpensWithItsTextsAndButtons) {
         EXPECT_GT(texts, 0) << screen.name << " shows no text";
     });
     const std::vector<std::string> expected = {
-        "title/begin",        "title/profiles",   "title/profile-name", "title/profiles-one",
-        "title/menu",         "title/settings",   "title/difficulty",   "title/movies",
-        "title/quit",         "title/message",    "title/confirm",      "title/resolution",
-        "title/achievements", "map/intro-1",      "map/intro-2",        "map/intro-3",
-        "map/intro-message",  "map/hub",          "shop/info",          "shop/powers",
-        "shop/armoury",       "shop/talents",     "shop/refinery",      "shop/replay",
-        "conversation",       "map/party-chat",   "map/info",           "map/mission",
-        "map/party",          "level/start-card", "level/hud",          "level/options",
-        "level/failed",       "level/victory"};
-    EXPECT_EQ(seen, expected);
+        "title/begin",        "title/profiles",     "title/profile-name",
+        "title/profiles-one", "title/menu",         "title/settings",
+        "title/language",     "title/delete-all",   "title/difficulty",
+        "title/movies",       "title/quit",         "title/message",
+        "title/confirm",      "title/resolution",   "title/achievements",
+        "map/intro-1",        "map/intro-2",        "map/intro-3",
+        "map/intro-message",  "map/hub",            "shop/info",
+        "shop/powers",        "shop/armoury",       "shop/talents",
+        "shop/refinery",      "shop/replay",        "conversation",
+        "map/party-chat",     "map/info",           "map/mission",
+        "map/party",          "level/start-card",   "level/hud",
+        "level/options",      "level/power",        "level/enemy",
+        "level/player-card",  "level/round",        "level/failed",
+        "level/victory",      "title/profiles-played"};
+    const auto joined = [](const std::vector<std::string>& names) {
+        std::string all;
+        for (const std::string& n : names) all += n + " ";
+        return all;
+    };
+    EXPECT_EQ(joined(seen), joined(expected));
 }
 
 // In German the title's menu and the level's options show their German words, and only the screens asked

@@ -5,6 +5,7 @@
 #include "EnemyBoard.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/Time.h"
+#include "engine/loc/Localization.h"
 #include "powers/SpecialPower.h"
 
 // An enemy that records the attacks its turn starts and the hits that reach its health floor.
@@ -195,7 +196,7 @@ TEST_F(EnemyTurnTest, DrainEmptiesAChargedPowerAndShowsItButLeavesAnUnchargedOne
     power->SetReadyInstantly();
     drain = spy->StartRoutine(spy->DrainTargetPowerCharge(target, SpecialType::Health));
     EXPECT_EQ(power->percentReadyToActivate(), 0.0f);
-    EXPECT_EQ(avatar->shown, std::vector<std::string>{"HEART POWER DRAINED"});
+    EXPECT_EQ(avatar->shown, std::vector<std::string>{engine::Localization::Get("Combat/HeartPowerDrained")});
     Step(32);
     EXPECT_TRUE(drain.IsRunning()) << "the drain holds the caller for a second";
     EXPECT_TRUE(StepUntil([&] { return !drain.IsRunning(); }, 64));

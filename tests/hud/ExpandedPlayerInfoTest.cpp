@@ -13,6 +13,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/input/ScriptedInput.h"
+#include "engine/loc/Localization.h"
 #include "engine/render/MediaSystems.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -149,7 +150,8 @@ TEST_F(ExpandedPlayerInfoTest, StatisticsAreColouredAgainstTheirBaseAndTheSubCar
     }
     ASSERT_TRUE(StepUntil([&] { return card->statusTransition->isActivated(); }, 64));
     UITransitionWeapon* weaponCard = card->weaponTransition.get();
-    EXPECT_EQ(weaponCard->weaponNameText->text(), "Stick") << "an untranslated weapon keeps its own name";
+    EXPECT_EQ(weaponCard->weaponNameText->text(), engine::Localization::Get("Things/Weapon"))
+        << "a weapon without a name of its own reads as a weapon, never by its template's id";
     EXPECT_EQ(weaponCard->weaponDamageText->text(), std::to_string(weapon->GetWeaponAttackStrength()));
     EXPECT_FALSE(weaponCard->weaponIcon->gameObject()->activeSelf()) << "no picture, no icon";
     weapon->weaponSprite = "Sprites/Weapons/RoseRivetSabre";

@@ -112,3 +112,24 @@ TEST_F(UICharacterInfoTextTest, DeactivateAndDisableShowsTheQueueFirst) {
     EXPECT_TRUE(StepUntil([&] { return !widget->gameObject()->activeSelf(); }, 5 * 64));
     EXPECT_TRUE(widget->queuedMessages().empty());
 }
+
+// A conversation hides the HUD in the middle of a message: the message still ends, and the next one shows.
+TEST_F(UICharacterInfoTextTest, AMessageCutShortBySwitchingTheWidgetOffEndsWhenItComesBack) {
+    UICharacterInfoText* widget = MakeWidget();
+    widget->Activate("CLOSE SHOT");
+    widget->Activate("Critical!");
+    Step(4);
+    ASSERT_EQ(widget->shownText(), "CLOSE SHOT");
+    widget->gameObject()->SetActive(false);
+    Step(10 * 64);
+    widget->gameObject()->SetActive(true);
+    std::vector<std::string> shown;
+    for (int i = 0; i < 5 * 64 && !widget->isIdle(); ++i) {
+        Step();
+        if (!widget->shownText().empty() && (shown.empty() || widget->shownText() != shown.back()))
+            shown.push_back(widget->shownText());
+    }
+    EXPECT_TRUE(widget->isIdle()) << "the message stands for good";
+    EXPECT_EQ(widget->shownText(), "");
+    EXPECT_EQ(shown.back(), "Critical!") << "the queued message showed after it";
+}

@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/loc/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "save/CharacterInfo.h"
@@ -50,7 +51,7 @@ TEST_F(UISmallWidgetsTest, TheHealRevivePairShowsItsTextsAndWarnsWithoutAConfirm
     auto* label = engine::SceneObject::Create("Text", pair->healLabel.get())->AddComponent<engine::Text>();
     pair->healConfirm = engine::SceneObject::Create("HealConfirm", pair->gameObject());
     pair->ShowDefaultHealText();
-    EXPECT_EQ(label->text(), "HEAL");
+    EXPECT_EQ(label->text(), engine::Localization::Get("UI/HealButton"));
     EXPECT_FALSE(pair->healConfirm->activeSelf());
     engine::LogCapture log;
     pair->ShowConfirmationHealText(3);

@@ -171,7 +171,9 @@ TEST_F(UISpecialPowerTest, AReadyPowerPlaysItsReadyEffectOnlyOnceTheButtonHasSli
     EXPECT_TRUE(heart->readyFX->activeSelf());
 }
 
-TEST_F(UISpecialPowerTest, AForcedReadyEffectLightsAfterItsDelayThoughThePowerIsNotCharged) {
+// The lesson points at a button with the glow; on a power that is not charged the glow goes again after
+// its flourish, so the button does not look ready while its panel says what it still needs.
+TEST_F(UISpecialPowerTest, AForcedReadyEffectLightsAfterItsDelayThoughThePowerIsNotChargedAndThenGoes) {
     Give(2, SpecialType::Health, 6);
     heart->Activate(player);
     ASSERT_TRUE(StepUntil([&] { return !heart->inTransition; }, 64));
@@ -182,7 +184,9 @@ TEST_F(UISpecialPowerTest, AForcedReadyEffectLightsAfterItsDelayThoughThePowerIs
     EXPECT_TRUE(heart->readyFX->activeSelf());
     EXPECT_FALSE(heart->readyShown()) << "the charge itself is untouched";
     Step(10);
-    EXPECT_TRUE(heart->readyFX->activeSelf()) << "and it stays lit";
+    EXPECT_TRUE(heart->readyFX->activeSelf()) << "a flourish long enough to see";
+    Step(64);
+    EXPECT_FALSE(heart->readyFX->activeSelf()) << "an uncharged power does not keep looking ready";
 }
 
 TEST_F(UISpecialPowerTest, ATileTrailFliesFromTheBoardToItsButtonAndPopsThereFromAPool) {
@@ -248,7 +252,7 @@ TEST_F(UISpecialPowerTest, APressOpensThePanelUnlessTheMoveConfirmationWaitsAndO
     EXPECT_FALSE(hud->isActivated());
     EXPECT_FALSE(panel->activateInteractable());
     EXPECT_EQ(panel->uiButtonTextCollected->text(), "1");
-    EXPECT_EQ(panel->uiButtonTextCost->text(), "NEEDS 2 HEART TILES");
+    EXPECT_EQ(panel->uiButtonTextCost->text(), "NEEDS 2 CROSS TILES");
     panel->ClickedActivate();
     EXPECT_TRUE(panel->isActivated()) << "the disabled button does nothing";
     EXPECT_EQ(power->activations, 0);

@@ -16,6 +16,7 @@
 #include "engine/services/RecordingAnalyticsSink.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "hud/TileCostIcon.h"
 #include "hud/UITransitionGame.h"
 #include "powers/SpecialPower.h"
 #include "support/WorldFixture.h"
@@ -75,10 +76,10 @@ TEST_F(UITransitionPowerTest, EachReasonReadsAsItsOwnCaptionAndOnlyMissingCharge
         std::string cost;
     };
     const Case cases[] = {
-        {Status::NeedHand, "", "NEEDS 5 FIST TILES"},
+        {Status::NeedHand, "", "NEEDS 5 BLADE TILES"},
         {Status::NeedEye, "", "NEEDS 5 EYE TILES"},
-        {Status::NeedHeart, "", "NEEDS 5 HEART TILES"},
-        {Status::NeedMind, "", "NEEDS 5 MIND TILES"},
+        {Status::NeedHeart, "", "NEEDS 5 CROSS TILES"},
+        {Status::NeedMind, "", "NEEDS 5 RING TILES"},
         {Status::NeedJustice, "", "NEEDS 5 JUSTICE COINS"},
         {Status::NeedAction, "NO ACTIONS LEFT", ""},
         {Status::BlockedByEffect, "NOT AVAILABLE", ""},
@@ -102,6 +103,17 @@ TEST_F(UITransitionPowerTest, EachReasonReadsAsItsOwnCaptionAndOnlyMissingCharge
             EXPECT_FALSE(Shown(panel->uiButtonTextNotReady.get()));
             EXPECT_EQ(panel->uiButtonTextCollected->text(), "3") << "the charge held";
             EXPECT_EQ(panel->uiButtonTextCost->text(), c.cost);
+            // Beside the count, the picture of the tiles as the board shows them; coins have none.
+            engine::Image* icon = panel->uiButtonCostIcon.get();
+            ASSERT_TRUE(icon);
+            EXPECT_EQ(Shown(icon), c.status != Status::NeedJustice);
+            if (Shown(icon)) {
+                const SpecialType school = c.status == Status::NeedHand  ? SpecialType::Melee
+                                           : c.status == Status::NeedEye ? SpecialType::Ranged
+                                           : c.status == Status::NeedHeart ? SpecialType::Health
+                                                                           : SpecialType::Will;
+                EXPECT_EQ(icon->sprite(), TileCostIcon::PictureFor(school));
+            }
         } else {
             EXPECT_FALSE(panel->uiButtonCostGroup->activeInHierarchy());
             EXPECT_TRUE(Shown(panel->uiButtonTextNotReady.get()));

@@ -10,6 +10,7 @@
 #include "engine/content/SourceDataDir.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Event.h"
+#include "engine/core/PlatformFlags.h"
 #include "engine/core/SceneObject.h"
 #include "engine/input/ScriptedInput.h"
 #include "engine/loc/Localization.h"
@@ -191,13 +192,19 @@ TEST_F(UITutorialTest, TheTextScreenShowsItsTextAndTheEnemyHelpLineFitsThePress)
     EXPECT_EQ(text->text(), "Hello");
     EXPECT_TRUE(screen->isActivated());
 
-    auto* help = engine::SceneObject::Create("Help")->AddComponent<EnemyStatusTutorialControl>();
-    help->tutorialText =
-        engine::SceneObject::Create("Line", help->gameObject())->AddComponent<engine::Text>();
-    Step();
-    EXPECT_EQ(help->tutorialText->text(),
-              engine::Localization::Get(EnemyStatusTutorialControl::kLongPressTerm))
-        << "a desktop pointer has no strong press";
+    // A mouse opens the panel by a right click or a held button; a finger by a long press (a touch screen
+    // here feels no strong press).
+    for (const bool touch : {false, true}) {
+        engine::PlatformFlagsOverride platform(touch, touch);
+        auto* help = engine::SceneObject::Create("Help")->AddComponent<EnemyStatusTutorialControl>();
+        help->tutorialText =
+            engine::SceneObject::Create("Line", help->gameObject())->AddComponent<engine::Text>();
+        Step();
+        EXPECT_EQ(help->tutorialText->text(),
+                  engine::Localization::Get(touch ? EnemyStatusTutorialControl::kLongPressTerm
+                                                  : EnemyStatusTutorialControl::kPointerTerm))
+            << (touch ? "touch" : "mouse");
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/loc/Localization.h"
 #include "items/GemEffectsController.h"
 #include "support/WorldFixture.h"
 
@@ -158,9 +159,14 @@ TEST(GemVocabularyTest, RarityAndColourNames) {
     EXPECT_EQ(Gem::RarityOf(C::Unknown), game::GemRarity::Unknown);
     EXPECT_EQ(Gem::RarityOf(C::Clear), game::GemRarity::Unique);
     EXPECT_EQ(Gem::RarityOf(C::Grey), game::GemRarity::VeryRare);
+    // Every colour a shard can have is named in the language; only a colour that is none warns.
     engine::LogCapture log;
-    EXPECT_EQ(Gem::GetLocalizedColour(C::Grey), "Grey");
-    EXPECT_TRUE(log.Contains("Unhanded localized gem colour: Grey"));
+    for (C colour : {C::Clear, C::Grey, C::Red})
+        EXPECT_EQ(Gem::GetLocalizedColour(colour),
+                  engine::Localization::Get("Gem/Colour/" + engine::EnumName(colour)));
+    EXPECT_FALSE(log.Contains("Unhanded localized gem colour"));
+    EXPECT_EQ(Gem::GetLocalizedColour(C::Unknown), engine::Localization::Get("Gem/Colour/Unknown"));
+    EXPECT_TRUE(log.Contains("Unhanded localized gem colour: Unknown"));
     game::GemInfo a, b;
     b.currDurability = 1;
     EXPECT_FALSE(a.Compare(b));

@@ -5,14 +5,16 @@
 #include <gtest/gtest.h>
 
 #include "board/VQZColors.h"
+#include "characters/CharacterStateControl.h"
 #include "engine/ar/FakeARSession.h"
-#include "engine/services/ServiceLocator.h"
 #include "engine/content/Reflection.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/loc/Localization.h"
+#include "engine/services/ServiceLocator.h"
 #include "level/LevelControl.h"
+#include "powers/SpecialHeal.h"
 #include "powers/SpecialPower.h"
 #include "powers/SpecialPowerResourceControl.h"
 #include "scripting/MissionObjective.h"
@@ -131,6 +133,35 @@ TEST_F(SessionSettingsTest, PowerListsAreBuiltOnceAndSkipPowersThatDoNotLoad) {
     resources->roseSpecialPowers.push_back("TestBolt");
     settings->BuildCachedPowerInfo();
     EXPECT_EQ(settings->rosePowers->size(), 1u) << "a built list is never rebuilt";
+}
+
+// The caches outlive scenes, and the title's language dialog may be used between two visits of the map: the
+// cached names follow the language, and a screen holding a record keeps a valid one.
+TEST_F(SessionSettingsTest, CachedNamesReadAgainInANewLanguageWhereTheyAre) {
+    engine::Localization::LoadTable(
+        "Term,English,German,French\nLevelName/TongueYardKey,The Yard,Der Hof,La Cour\n"
+        "Power/Name/Heal,Heal,Heilen,Soin\n",
+        "Fixture.csv");
+    RegisterLevel("TongueYard");
+    engine::TemplateBuilder heal("Heal");
+    heal.root()->AddComponent<SpecialHeal>();
+    heal.Register("Prefabs/SpecialPower/TestTongueHeal");
+    SessionSettings* settings = SessionSettings::instance();
+    SceneObject* holder = SceneObject::Create("Powers");
+    holder->AddComponent<SpecialPowerResourceControl>()->docSpecialPowers = {"TestTongueHeal"};
+    settings->BuildCachedPowerInfo();
+    const CachedLevelInformation* level = SessionSettings::GetCachedLevelInformation("Test/TongueYard", true);
+    const CachedSpecialPowerInformation* power = settings->GetPower(PlayerType::Doc, "TestTongueHeal");
+    ASSERT_TRUE(level && power);
+    EXPECT_EQ(level->levelNameDisplayText, "The Yard");
+    EXPECT_EQ(power->GetPowerName(), "Heal");
+
+    engine::Localization::SetLanguage("German");
+    EXPECT_EQ(SessionSettings::GetCachedLevelInformation("Test/TongueYard", true), level);
+    EXPECT_EQ(level->levelNameDisplayText, "Der Hof");
+    EXPECT_EQ(settings->GetPower(PlayerType::Doc, "TestTongueHeal"), power);
+    EXPECT_EQ(power->GetPowerName(), "Heilen");
+    engine::Localization::SetLanguage("English");
 }
 
 TEST_F(SessionSettingsTest, TheSettingsObjectOutlivesSceneChanges) {

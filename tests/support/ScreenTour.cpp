@@ -20,6 +20,7 @@
 #include "campaign/hub/UITransitionMapMissionSummary.h"
 #include "campaign/hub/UITransitionMapNavigation.h"
 #include "campaign/hub/UITransitionMapSelectParty.h"
+#include "characters/EnemyStateControl.h"
 #include "characters/PlayerStateControl.h"
 #include "dialogue/DialogueController2.h"
 #include "engine/content/TemplateLoader.h"
@@ -38,9 +39,13 @@
 #include "frontend/title/UITitleEnterTextBox.h"
 #include "frontend/title/UITransitionDesktopAchievements.h"
 #include "frontend/title/UITransitionPCMacSettings.h"
+#include "hud/ExpandedPlayerInfo.h"
+#include "hud/UIEnemyStatus.h"
 #include "hud/UITransitionGameBeginsTokens.h"
 #include "hud/UITransitionGameCompleteTokens.h"
 #include "hud/UITransitionGameFailed.h"
+#include "hud/UITransitionPower.h"
+#include "hud/UITransitionRoundCounter.h"
 #include "level/MasterControl.h"
 #include "level/SessionSettings.h"
 #include "save/InventoryKeys.h"
@@ -58,8 +63,6 @@ namespace testing_support {
 
 namespace {
 
-constexpr int kFps = 64;
-
 class Tour {
 public:
     Tour(World& world, const TourOptions& options, const ScreenTour::Seen& seen)
@@ -70,6 +73,7 @@ public:
         const std::string language = Localization::CurrentLanguage();
         TitleScreens();
         MapScreens();
+        TitleAfterPlay();
         Localization::SetLanguage(language);
     }
 
@@ -84,12 +88,19 @@ private:
             if (name.rfind(prefix, 0) == 0) return true;
         return false;
     }
-    bool RunUntil(const std::function<bool()>& done, int maxFrames) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
+    // Waits are in seconds of real time, so a window stepping long frames draws fewer of them.
+    bool RunUntil(const std::function<bool()>& done, double seconds) {
+        const double end = world.unscaledTime + seconds;
+        while (!done()) {
+            if (world.unscaledTime >= end) return false;
             world.Run(1);
         }
-        return done();
+        return true;
+    }
+    void RunFor(double seconds) {
+        const double end = world.unscaledTime + seconds;
+        do world.Run(1);
+        while (world.unscaledTime < end);
     }
     static bool IsOn(const game::UITransition* t) {
         return t && t->currentState() == game::UITransition::State::On;
@@ -98,8 +109,8 @@ private:
         return !t || t->currentState() == game::UITransition::State::Off;
     }
     // The screen as it shows once its animations have settled.
-    void Capture(const std::string& name, int settleFrames = 24) {
-        world.Run(settleFrames);
+    void Capture(const std::string& name, double settleSeconds = 0.375) {
+        RunFor(settleSeconds);
         TourScreen screen = CaptureScreen(name);
         screen.language = options.language;
         seen(screen);
@@ -115,16 +126,16 @@ private:
         }
         Ref<game::UITransition> ref(screen);
         open(screen);
-        if (!RunUntil([&] { return IsOn(ref.get()); }, kFps * 5)) {
+        if (!RunUntil([&] { return IsOn(ref.get()); }, 5)) {
             ADD_FAILURE() << "the tour could not open " << name;
             return;
         }
         Capture(name);
         if (!ref) return;
         ref->Deactivate();
-        if (!RunUntil([&] { return IsOff(ref.get()); }, kFps * 5))
+        if (!RunUntil([&] { return IsOff(ref.get()); }, 5))
             ADD_FAILURE() << "the tour could not close " << name;
-        world.Run(8);
+        RunFor(0.125);
     }
     template <typename T>
     static game::UITransition* Find() {
@@ -135,9 +146,9 @@ private:
     static void Press(game::UIButtonSimple* button) {
         if (button) button->clickEvents.Invoke();
     }
-    void Tap(KeyCode key, int afterFrames = 20) {
+    void Tap(KeyCode key, double afterSeconds = 0.3) {
         ScriptedInput::KeyTap(key);
-        world.Run(afterFrames);
+        RunFor(afterSeconds);
     }
 
     bool LoadScene(const std::string& scene) {
@@ -160,17 +171,17 @@ private:
                 return title && !title->startButtons.empty() && title->startButtons.front() &&
                        title->startButtons.front()->IsOnScreen();
             },
-            kFps * 8);
+            8);
         if (!ready) {
             ADD_FAILURE() << "the title never offered to begin";
             return;
         }
-        if (Wanted("title/begin")) Capture("title/begin", kFps);
+        if (Wanted("title/begin")) Capture("title/begin", 1.0);
         Ref<game::TitleScreen> titleRef(title);
         // Begin: with no profile chosen yet the profile list comes up.
         title->HandleBegin();
         auto* profiles = game::UIPlayerProfile::instance();
-        if (!RunUntil([&] { return IsOn(game::UIPlayerProfile::instance()); }, kFps * 4)) {
+        if (!RunUntil([&] { return IsOn(game::UIPlayerProfile::instance()); }, 4)) {
             ADD_FAILURE() << "begin did not open the profile list";
             return;
         }
@@ -180,7 +191,7 @@ private:
             if (game::PlayerProfileCreateNew* item = profiles->createNewButton.get()) item->ClickCreateNew();
         });
         profiles->CreateNewProfile("Newcomer");
-        world.Run(kFps / 2);
+        RunFor(0.5);
         if (Wanted("title/profiles-one")) Capture("title/profiles-one");
         auto items = profiles->shownItems();
         if (items.empty()) {
@@ -188,7 +199,7 @@ private:
             return;
         }
         profiles->UseProfile(items.front()->profileId);
-        if (!RunUntil([&] { return titleRef && IsOn(titleRef->pcMacButtonTransition.get()); }, kFps * 5)) {
+        if (!RunUntil([&] { return titleRef && IsOn(titleRef->pcMacButtonTransition.get()); }, 5)) {
             ADD_FAILURE() << "choosing the profile did not open the title's menu";
             return;
         }
@@ -196,6 +207,10 @@ private:
         game::TitleScreen* t = titleRef.get();
         Visit("title/settings", Find<game::UITransitionPCMacSettings>,
               [t](game::UITransition*) { t->HandlePCSettings(); });
+        Visit("title/language", Find<game::UITransitionTitleLanguageSelectDialog>,
+              [](game::UITransition* d) { d->Activate(); });
+        Visit("title/delete-all", Find<game::UITransitionTitleDeleteAllDataConfirmation>,
+              [](game::UITransition* d) { d->Activate(); });
         Visit(
             "title/difficulty", [] { return game::UIDifficulty::instance(); },
             [](game::UITransition* d) {
@@ -229,22 +244,22 @@ private:
             auto* pages = World::Current().FindObjectOfType<game::MapIntroPages>();
             return pages ? pages->intro.get() : nullptr;
         };
-        if (!RunUntil([&] { return intro() && intro()->isRunning(); }, kFps * 10)) {
+        if (!RunUntil([&] { return intro() && intro()->isRunning(); }, 10)) {
             ADD_FAILURE() << "the map's first visit showed no intro";
             return;
         }
         for (int page = 1; page <= 3 && intro() && intro()->isRunning(); ++page) {
             const std::string name = "map/intro-" + std::to_string(page);
-            if (Wanted(name)) Capture(name, kFps);
-            Tap(KeyCode::Return, 30);
+            if (Wanted(name)) Capture(name, 1.0);
+            Tap(KeyCode::Return, 0.5);
         }
-        if (!RunUntil([] { return IsOn(game::UIMapMessages::instance()); }, kFps * 5)) {
+        if (!RunUntil([] { return IsOn(game::UIMapMessages::instance()); }, 5)) {
             ADD_FAILURE() << "the intro's message never came";
             return;
         }
         if (Wanted("map/intro-message")) Capture("map/intro-message");
         Press(game::UIMapMessages::instance()->okButton.get());
-        world.Run(kFps / 2);
+        RunFor(0.5);
     }
 
     // Marks the first map done up to its second mission, with every shop open and money to spend, as a
@@ -278,24 +293,26 @@ private:
 
     // Ends whatever conversation plays (skipped where it may be, else page by page); the first one seen
     // is shown as the tour's conversation.
-    void EndConversations(int quietFrames = kFps) {
-        for (int frame = 0, quiet = 0; frame < kFps * 30 && quiet < quietFrames; ++frame) {
+    // It waits `quietSeconds` for one to start.
+    void EndConversations(double quietSeconds = 1.0) {
+        const double end = world.unscaledTime + 30;
+        double quietSince = world.unscaledTime;
+        while (world.unscaledTime < end && world.unscaledTime - quietSince < quietSeconds) {
             game::DialogueController2* dialogue = game::DialogueController2::instance();
             if (!dialogue || !dialogue->dialoguePlaying) {
-                ++quiet;
                 world.Run(1);
                 continue;
             }
-            quiet = 0;
             if (!conversationSeen && Wanted("conversation")) {
-                Capture("conversation", kFps);
+                Capture("conversation", 1.0);
                 conversationSeen = true;
             }
             if (dialogue->skipAllowed())
                 dialogue->Skip();
             else
                 dialogue->SkipPassage();
-            world.Run(6);
+            RunFor(0.1);
+            quietSince = world.unscaledTime;
         }
     }
 
@@ -305,7 +322,7 @@ private:
                 auto* hub = game::UITransitionMapNavigation::instance();
                 return IsOn(hub) && !game::MapShopScreens::AnyActivated();
             },
-            kFps * 8);
+            8);
         if (!up) ADD_FAILURE() << "the map's hub did not come back";
         return up;
     }
@@ -313,7 +330,7 @@ private:
     // Leaves a shop by its back buttons until the hub is back.
     void BackToHub() {
         for (int tries = 0; tries < 6; ++tries) {
-            EndConversations(8);
+            EndConversations(0.125);
             if (IsOn(game::UITransitionMapNavigation::instance()) && !game::MapShopScreens::AnyActivated())
                 return;
             auto* switcher = game::UITransitionCharacterSwitcher::instance();
@@ -323,7 +340,7 @@ private:
                 game::MapShopScreens::DeactivateAll();
             if (auto* replays = game::UIReplayMissions::instance(); replays && replays->isActivated())
                 replays->Deactivate();
-            world.Run(kFps / 2);
+            RunFor(0.5);
         }
     }
 
@@ -333,10 +350,10 @@ private:
         auto* hub = game::UITransitionMapNavigation::instance();
         if (!hub) return;
         (hub->*click)();
-        if (!RunUntil([&] { return IsOn(screen()); }, kFps * 5)) {
+        if (!RunUntil([&] { return IsOn(screen()); }, 5)) {
             ADD_FAILURE() << "the hub's button did not open " << name;
         } else {
-            Capture(name, kFps / 2);
+            Capture(name, 0.5);
         }
         BackToHub();
         HubUp();
@@ -348,7 +365,7 @@ private:
         if (!LoadScene("Map")) return;
         EndConversations();
         if (!HubUp()) return;
-        if (Wanted("map/hub")) Capture("map/hub", kFps);
+        if (Wanted("map/hub")) Capture("map/hub", 1.0);
         using Hub = game::UITransitionMapNavigation;
         Shop("shop/info", &Hub::InfoButtonClicked,
              [] { return game::MapShopScreens::Find(game::ShopType::Info); });
@@ -366,10 +383,10 @@ private:
         if (Wanted("map/info")) {
             Hub* hub = Hub::instance();
             hub->ClickedMapInfoButton();
-            world.Run(kFps / 2);
+            RunFor(0.5);
             Capture("map/info");
             hub->ClickedMapInfoButton();
-            world.Run(kFps / 2);
+            RunFor(0.5);
         }
         MissionScreens();
     }
@@ -393,19 +410,19 @@ private:
                 }
                 return location != nullptr;
             },
-            kFps * 5);
+            5);
         if (!offered) {
             ADD_FAILURE() << "the map offers no second mission";
             return;
         }
         Press(location->buttonMainMission.get());
-        if (!RunUntil([] { return IsOn(game::UITransitionMapMissionSummary::instance()); }, kFps * 5)) {
+        if (!RunUntil([] { return IsOn(game::UITransitionMapMissionSummary::instance()); }, 5)) {
             ADD_FAILURE() << "the mission's briefing did not open";
             return;
         }
         if (Wanted("map/mission")) Capture("map/mission");
         Press(game::UITransitionMapMissionSummary::instance()->beginButton.get());
-        if (!RunUntil([] { return IsOn(game::UITransitionMapSelectParty::instance()); }, kFps * 5)) {
+        if (!RunUntil([] { return IsOn(game::UITransitionMapSelectParty::instance()); }, 5)) {
             ADD_FAILURE() << "Begin did not open the party selection";
             return;
         }
@@ -420,25 +437,25 @@ private:
         game::UITransitionMapSelectParty* party = game::UITransitionMapSelectParty::instance();
         for (const auto& icon : party->selectableCharacterIcons)
             if (icon && icon->playerType() == game::PlayerType::Wolf) party->IconClicked(icon.get());
-        world.Run(kFps / 2);
+        RunFor(0.5);
         party->BeginClicked();
         const auto startCard = [] {
             auto* card = World::Current().FindObjectOfType<game::UITransitionGameBeginsTokens>();
             if (card && card->isActivated()) card->displaySeconds = 600;
             return card && IsOn(card) && card->acceptsClick() ? card : nullptr;
         };
-        if (!RunUntil([&] { return world.ActiveScene().name() == "Puzzle" && startCard(); }, kFps * 40)) {
+        if (!RunUntil([&] { return world.ActiveScene().name() == "Puzzle" && startCard(); }, 40)) {
             ADD_FAILURE() << "the mission's start card never waited for a click";
             return;
         }
-        if (Wanted("level/start-card")) Capture("level/start-card", kFps / 2);
+        if (Wanted("level/start-card")) Capture("level/start-card", 0.5);
         startCard()->OnClick();
         if (!RunUntil(
                 [] {
                     return game::MasterControl::instance() &&
                            game::MasterControl::instance()->turnLoopRunning();
                 },
-                kFps * 60)) {
+                60)) {
             ADD_FAILURE() << "the mission's turn loop never ran";
             return;
         }
@@ -449,14 +466,76 @@ private:
             return player && player->GetCurrentInputState() ==
                                  game::player_detail::EvaluateTurnInputState::WaitingForInput;
         };
-        RunUntil(playersTurn, kFps * 30);
-        if (Wanted("level/hud")) Capture("level/hud", kFps);
+        RunUntil(playersTurn, 30);
+        if (Wanted("level/hud")) Capture("level/hud", 1.0);
         Visit("level/options", Find<game::UITransitionOptions>, [](game::UITransition* o) { o->Activate(); });
+        auto* player =
+            dynamic_cast<game::PlayerStateControl*>(game::MasterControl::instance()->currCharacter());
+        game::SpecialPower* power = nullptr;
+        if (player)
+            for (const auto& ref : player->specialPowers())
+                if (ref && !power) power = ref.get();
+        if (power)
+            Visit("level/power", Find<game::UITransitionPower>, [power](game::UITransition* t) {
+                static_cast<game::UITransitionPower*>(t)->Activate(power);
+            });
+        else if (Wanted("level/power"))
+            ADD_FAILURE() << "the player whose turn it is has no power to show";
+        game::CharacterStateControl* enemy = nullptr;
+        for (auto* e : World::Current().FindObjectsOfType<game::EnemyStateControl>())
+            if (!enemy && e->gameObject()->activeInHierarchy()) enemy = e;
+        if (enemy)
+            Visit(
+                "level/enemy", [] { return game::UIEnemyStatus::instance(); },
+                [enemy](game::UITransition* t) { static_cast<game::UIEnemyStatus*>(t)->Activate(enemy); });
+        if (Wanted("level/player-card")) {
+            if (game::ExpandedPlayerInfo* card = game::ExpandedPlayerInfo::instance(); card && player) {
+                card->Expand(player);
+                Capture("level/player-card", 1.0);
+                card->Contract();
+                RunFor(1.0);
+            } else {
+                ADD_FAILURE() << "the level has no player card";
+            }
+        }
+        Visit("level/round", Find<game::UITransitionRoundCounter>, [](game::UITransition* t) {
+            static_cast<game::UITransitionRoundCounter*>(t)->Activate(
+                2, Localization::Get("ObjectiveProgress/InProgress"), [] {});
+        });
         Visit("level/failed", Find<game::UITransitionGameFailed>,
               [](game::UITransition* t) { static_cast<game::UITransitionGameFailed*>(t)->Activate([] {}); });
         Visit("level/victory", Find<game::UITransitionGameCompleteTokens>, [](game::UITransition* t) {
             static_cast<game::UITransitionGameCompleteTokens*>(t)->Activate([] {});
         });
+    }
+
+    // Back at the title after a mission: the profile list shows what the profile has played, and when.
+    void TitleAfterPlay() {
+        if (!Wanted("title/profiles-played")) return;
+        if (!LoadScene("Start")) return;
+        game::TitleScreen* title = nullptr;
+        if (!RunUntil(
+                [&] {
+                    title = game::TitleScreen::instance();
+                    return title && !title->startButtons.empty() && title->startButtons.front() &&
+                           title->startButtons.front()->IsOnScreen();
+                },
+                8)) {
+            ADD_FAILURE() << "the title never offered to begin again";
+            return;
+        }
+        Ref<game::TitleScreen> titleRef(title);
+        title->HandleBegin();
+        if (!RunUntil([&] { return titleRef && IsOn(titleRef->pcMacButtonTransition.get()); }, 5)) {
+            ADD_FAILURE() << "begin did not bring the menu back for the chosen profile";
+            return;
+        }
+        titleRef->ShowPlayerProfiles();
+        if (!RunUntil([] { return IsOn(game::UIPlayerProfile::instance()); }, 5)) {
+            ADD_FAILURE() << "the menu's profiles did not open the list";
+            return;
+        }
+        Capture("title/profiles-played");
     }
 
     bool conversationSeen = false;

@@ -33,6 +33,8 @@ namespace {
 // Below this a graphic is taken as not shown; at or above the cover's, a picture hides what lies under it.
 constexpr float kShownAlpha = 0.1f;
 constexpr float kCoverAlpha = 0.75f;
+// A picture holding at least this share of the screen is a panel.
+constexpr float kPanelShare = 0.05f;
 // A picture at least this opaque over letters hides them.
 constexpr float kOverAlpha = 0.5f;
 
@@ -123,12 +125,16 @@ bool IsShade(const TourScreen::Picture& p, float width, float height) {
     return p.alpha >= kShadeAlpha && p.rect.width >= width * 0.95f && p.rect.height >= height * 0.95f;
 }
 
-// Whether an opaque picture or a shade drawn over `above` and under `below` hides all of r.
+// Whether a panel (an opaque picture of some size) or a shade drawn over `above` and under `below` hides all
+// of r: what lies under another screen's panel is out of sight. A small picture over a text is no panel but
+// something in the way of the letters.
 bool Covered(const TourScreen& screen, Rect r, int above, int below) {
-    for (const TourScreen::Picture& p : screen.pictures)
-        if ((p.alpha >= kCoverAlpha || IsShade(p, float(screen.width), float(screen.height))) &&
-            p.depth > above && p.depth < below && Contains(p.rect, r, 0.0f))
+    const float w = float(screen.width), h = float(screen.height);
+    for (const TourScreen::Picture& p : screen.pictures) {
+        const bool panel = p.alpha >= kCoverAlpha && p.rect.width * p.rect.height >= kPanelShare * w * h;
+        if ((panel || IsShade(p, w, h)) && p.depth > above && p.depth < below && Contains(p.rect, r, 0.0f))
             return true;
+    }
     return false;
 }
 
@@ -290,22 +296,36 @@ std::vector<std::string> LayoutFaults(const TourScreen& screen, float minimumPix
             const TourItem& y = screen.items[b];
             // A button's own label, or a text and what it is part of.
             if (SameBranch(x.path, y.path)) continue;
+            // A text on the face of a button drawn under it (a card that is one big button) sits on it.
+            const bool textOnButton = (x.kind == TourItem::Kind::Text && y.kind == TourItem::Kind::Button &&
+                                       y.depth < x.depth && Contains(y.box, x.extent, kSlack)) ||
+                                      (y.kind == TourItem::Kind::Text && x.kind == TourItem::Kind::Button &&
+                                       x.depth < y.depth && Contains(x.box, y.extent, kSlack));
+            if (textOnButton) continue;
             const Rect both = Intersect(inset(Intersect(x.extent, x.clip)), Intersect(y.extent, y.clip));
             // Where a panel drawn between the two hides the lower one, they do not meet on the screen.
             if (meet(both) && !Covered(screen, both, std::min(x.depth, y.depth), std::max(x.depth, y.depth)))
                 faults.push_back(fmt::format("{} overlaps {}", named(x), named(y)));
         }
-    // A picture drawn over a text that it is no part of hides letters.
+    // A picture drawn over a text that it is no part of hides letters; one under it is its background when
+    // it holds all of it, and something else the text runs into when it holds only part of it.
     for (const TourItem& t : screen.items) {
         if (t.kind != TourItem::Kind::Text) continue;
         for (const TourScreen::Picture& p : screen.pictures) {
-            if (p.depth <= t.depth || p.alpha < kOverAlpha || SameBranch(t.path, p.path) ||
+            if (p.alpha < kOverAlpha || SameBranch(t.path, p.path) ||
                 IsShade(p, float(screen.width), float(screen.height)))
                 continue;
-            const Rect both = Intersect(inset(Intersect(t.extent, t.clip)), p.rect);
-            if (meet(both) && !Covered(screen, both, t.depth, p.depth))
-                faults.push_back(
-                    fmt::format("{} lies under the picture {} {}", named(t), p.path, where(p.rect)));
+            const Rect shown = Intersect(t.extent, t.clip);
+            const Rect both = Intersect(inset(shown), p.rect);
+            if (!meet(both)) continue;
+            if (p.depth > t.depth) {
+                if (!Covered(screen, both, t.depth, p.depth))
+                    faults.push_back(
+                        fmt::format("{} lies under the picture {} {}", named(t), p.path, where(p.rect)));
+            } else if (!Contains(p.rect, shown, kSlack) && !Covered(screen, both, p.depth, t.depth)) {
+                faults.push_back(fmt::format("{} runs over the edge of the picture {} {}", named(t), p.path,
+                                             where(p.rect)));
+            }
         }
     }
     return faults;

@@ -1,5 +1,6 @@
 // The enemy-status panel's help line in a real window under a private Xvfb: once the power lesson lets the
-// heroes go, the line's box with its light text stands under the top edge; taken down, the box is gone.
+// heroes go, the line's box with its light text stands at the bottom beside the player's panel, off the board's
+// rows; taken down, the box is gone.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -21,12 +22,12 @@ using namespace engine;
 
 namespace {
 
-// Pixels of the help line's light text colour in the box under the top edge (a 660 x 44 box 134 px down at
-// the reference size of 1280 x 720, which the window has).
-int TextPixels(const Texture& t, int width, int height) {
+// Pixels of the help line's light text colour in its box at the bottom (a 450 x 58 box 310 px from the left
+// and 8 px up at the reference size of 1280 x 720, which the window has; rows count from the bottom).
+int TextPixels(const Texture& t) {
     int n = 0;
-    for (int y = height - 134 - 44; y < height - 134; ++y)
-        for (int x = width / 2 - 330; x < width / 2 + 330; ++x) {
+    for (int y = 8; y < 8 + 58; ++y)
+        for (int x = 310; x < 310 + 450; ++x) {
             if (x < 0 || y < 0 || x >= t.width() || y >= t.height()) continue;
             const Color32 c = t.GetPixel32(x, y);
             if (c.r > 200 && c.g > 200 && c.b > 200) ++n;
@@ -38,7 +39,7 @@ int TextPixels(const Texture& t, int width, int height) {
 
 class EnemyStatusHelpWindowTest : public testing_support::LevelZeroPointerWindowTest {};
 
-TEST_F(EnemyStatusHelpWindowTest, TheHelpLineStandsUnderTheTopEdgeAfterThePowerLesson) {
+TEST_F(EnemyStatusHelpWindowTest, TheHelpLineStandsAtTheBottomBesideThePlayersPanelAfterThePowerLesson) {
     auto backend = testing_support::OpenWindow(kWidth, kHeight);
     ASSERT_TRUE(backend);
     World world(std::move(backend));
@@ -71,7 +72,7 @@ TEST_F(EnemyStatusHelpWindowTest, TheHelpLineStandsUnderTheTopEdgeAfterThePowerL
         shown->WritePNG(std::string(dump) + "/help-shown.png");
         gone->WritePNG(std::string(dump) + "/help-gone.png");
     }
-    const int lit = TextPixels(*shown, kWidth, kHeight);
+    const int lit = TextPixels(*shown);
     EXPECT_GT(lit, 200) << "the help line's text";
-    EXPECT_GT(lit, 3 * TextPixels(*gone, kWidth, kHeight)) << "only while the line is up";
+    EXPECT_GT(lit, 3 * TextPixels(*gone)) << "only while the line is up";
 }

@@ -128,7 +128,8 @@ TEST_F(SettingsWindowTest, ANewFullScreenWindowAndTheOptionsVolumesAreTheNextSta
     const fs::path exe = testing_support::VqzExecutable();
     ASSERT_FALSE(exe.empty()) << "vqz was not built next to the tests";
     const fs::path shot = temp.path() / "restart.png", log = temp.path() / "vqz.log";
-    const std::string cmd = "'" + exe.string() + "' --scene Start --save-dir '" + temp.path().string() +
+    // The lines read below are information, which standard error carries only when the setting asks.
+    const std::string cmd = "VQZ_LOG_LEVEL=info '" + exe.string() + "' --scene Start --save-dir '" + temp.path().string() +
                             "' --frames 20 --screenshot '" + shot.string() + "' > '" + log.string() +
                             "' 2>&1";
     const int rc = std::system(cmd.c_str());

@@ -33,22 +33,21 @@ void MapActivityLevel::CheckForReviewUI() {
     save->SaveTimeDateNaggedAndroidReview();
     // Written now: a prompt left unanswered when the game closes must still count as shown.
     save->Save();
-    engine::NativeAlerts::Current().Show(engine::Localization::Get("UI/RateGameTitle"),
-                                         engine::Localization::Get("UI/RateGameMessage"),
-                                         {{"No, thanks",
-                                           [] {
-                                               if (SaveControl* s = SaveControl::instance()) {
-                                                   s->SetDeclinedRatings(true);
-                                                   s->Save();
-                                               }
-                                               SendReview("declined");
-                                           }},
-                                          {"Remind me later", [] { SendReview("remind"); }},
-                                          {"Rate", [] {
-                                               if (SaveControl* s = SaveControl::instance())
-                                                   s->RecordRatedGame();
-                                               engine::StoreLinks::Current().OpenStorePage();
-                                           }}});
+    engine::NativeAlerts::Current().Show(
+        engine::Localization::Get("UI/RateGameTitle"), engine::Localization::Get("UI/RateGameMessage"),
+        {{engine::Localization::Get("UI/RateGameNo"),
+          [] {
+              if (SaveControl* s = SaveControl::instance()) {
+                  s->SetDeclinedRatings(true);
+                  s->Save();
+              }
+              SendReview("declined");
+          }},
+         {engine::Localization::Get("UI/RateGameLater"), [] { SendReview("remind"); }},
+         {engine::Localization::Get("UI/RateGameYes"), [] {
+              if (SaveControl* s = SaveControl::instance()) s->RecordRatedGame();
+              engine::StoreLinks::Current().OpenStorePage();
+          }}});
 }
 
 void MapActivityLevel::ClickAndroidReviewButton() {

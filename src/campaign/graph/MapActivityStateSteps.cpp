@@ -218,13 +218,15 @@ void MapActivityUIMessage::LaunchActivity() {
 void ShowLocationInfoEventHelper::ShowRefinery() {
     UIMapTarget* marker = UIMapTarget::instance();
     if (engine::SceneObject* at = refineryLocator.get(); marker && at)
-        marker->Activate(at->transform().position(), "Rinehart Refinery", nullptr, 0.0f);
+        marker->Activate(at->transform().position(), engine::Localization::Get("Map/Marker/Refinery"),
+                         nullptr, 0.0f);
 }
 
 void ShowLocationInfoEventHelper::ShowFirstLanding() {
     UIMapTarget* marker = UIMapTarget::instance();
     if (engine::SceneObject* at = firstLandingLocator.get(); marker && at)
-        marker->Activate(at->transform().position(), "First Landing", nullptr, 0.0f);
+        marker->Activate(at->transform().position(), engine::Localization::Get("Map/Marker/FirstLanding"),
+                         nullptr, 0.0f);
 }
 
 }  // namespace game

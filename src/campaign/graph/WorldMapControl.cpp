@@ -11,7 +11,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Text.h"
 #include "engine/core/Time.h"
+#include "engine/loc/Localization.h"
 #include "engine/ui/Text.h"
 #include "level/SessionSettings.h"
 #include "save/SaveControl.h"
@@ -74,7 +76,8 @@ std::string WorldMapControl::TimeAt(float progress) {
 }
 
 std::string WorldMapControl::HoursAt(float progress) {
-    return fmt::format("{} hrs", engine::Mathf::RoundToInt(7.0f * progress));
+    return engine::ReplaceAll(engine::Localization::Get("WorldMap/Hours"), "<NUM>",
+                              std::to_string(engine::Mathf::RoundToInt(7.0f * progress)));
 }
 
 engine::Routine WorldMapControl::UpdateText() {

@@ -79,15 +79,16 @@ void UITransitionCharacterSwitcher::ActivateSpecialCase(SpecialCaseCharacter spe
             break;
         case S::ReplayTutorial:
         case S::ArmouryTutorial:
-            if (crystal && crystal->isActive()) crystal->Deactivate();
-            skip(crystal), skip(servitor), skip(back);
-            break;
         case S::JusticeTutorial:
         case S::TalentTutorial:
         case S::GemCraftingTutorial:
             skip(crystal), skip(servitor), skip(back);
             break;
     }
+    // A figure left up by the last special case (the servitor after the refinery) goes when this case
+    // has none of it.
+    for (UITransitionElement* figure : {crystal, servitor})
+        if (figure && figure->skipActivate && figure->isActive()) figure->Deactivate();
     for (const auto& ref : specialTypeElementsToSkip) {
         UITransitionElement* element = ref.get();
         if (!element) continue;

@@ -8,6 +8,7 @@
 #include "dialogue/DialogueController2.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/Assets.h"
+#include "engine/content/Enum.h"
 #include "engine/content/Reflection.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
@@ -19,6 +20,7 @@
 #include "hud/TutorialGameTip.h"
 #include "items/PickupControl.h"
 #include "level/LevelControl.h"
+#include "level/ManageEnemies.h"
 #include "level/SessionSettings.h"
 #include "save/InventoryKeys.h"
 #include "save/SaveControl.h"
@@ -196,10 +198,20 @@ void UITransitionMapMissionSummary::ShowLevelEnemies() {
     }
     if (engine::Text* text = enemyPreview.get()) {
         text->gameObject()->SetActive(slot == 0);
-        if (slot == 0) text->SetText(level->enemyPreview);
+        if (slot == 0) text->SetText(EnemyPreviewText(level->enemyPreview));
     }
     for (size_t i = slot; i < enemyTokenIcons.size(); ++i)
         if (UIEnemyTypeToken* token = enemyTokenIcons[i].get()) token->gameObject()->SetActive(false);
+}
+
+std::string UITransitionMapMissionSummary::EnemyPreviewText(const std::string& preview) {
+    // Levels name the enemy kind they bring, a term, or nothing known; the kind reads by its own name.
+    if (std::optional<CharacterType> kind = engine::EnumParse<CharacterType>(preview))
+        return ManageEnemies::KindDisplayName(*kind, false);
+    if (engine::Localization::HasTerm(preview)) return engine::Localization::Get(preview);
+    if (preview.empty() || preview == "Unknown")
+        return engine::Localization::Get("MapSummary/UnknownEnemies");
+    return preview;
 }
 
 void UITransitionMapMissionSummary::ShowLevelShards() {

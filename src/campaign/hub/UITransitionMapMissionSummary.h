@@ -36,6 +36,8 @@ public:
     using UITransition::Deactivate;
 
     static constexpr const char* kPlaceholderMissionName = "placeholder mission name.";
+    // The level's enemy preview as a player reads it: an enemy kind by its name, a term by its text.
+    static std::string EnemyPreviewText(const std::string& preview);
 
     engine::Ref<UIButtonSimple> closeButton;
     engine::Ref<engine::Text> missionName;

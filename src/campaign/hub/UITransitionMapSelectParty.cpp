@@ -13,6 +13,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Text.h"
 #include "engine/core/Transform.h"
+#include "engine/loc/Localization.h"
 #include "engine/ui/Text.h"
 #include "frontend/UITransitionLevelLoad.h"
 #include "level/LevelControl.h"
@@ -40,9 +41,17 @@ void UITransitionMapSelectParty::Awake() {
         begin->clickEvents.Add(this, &UITransitionMapSelectParty::BeginClicked);
     if (UIButtonSimpleRaw* close = closeButton.get())
         close->clickEvents.Add(this, &UITransitionMapSelectParty::MissionCancelled);
-    pTitleTextPrefix = "SELECT <color=#" + Utilities::ColorToHex(titleTextColor) + ">";
-    pTitleTextSuffix = "</color> TEAM MEMBERS";
-    pTitleTextSuffixSingular = "</color> TEAM MEMBER";
+    // The count goes where the term has "<NUM>", in the title's colour where it has "<COL>".
+    const std::string colour = "<color=#" + Utilities::ColorToHex(titleTextColor) + ">";
+    const auto split = [&](const char* term, std::string& before, std::string& after) {
+        const std::string text = engine::ReplaceAll(engine::Localization::Get(term), "<COL>", colour);
+        const size_t at = text.find("<NUM>");
+        before = at == std::string::npos ? text : text.substr(0, at);
+        after = at == std::string::npos ? std::string() : text.substr(at + 5);
+    };
+    std::string singularPrefix;
+    split("MapParty/SelectTitle", pTitleTextPrefix, pTitleTextSuffix);
+    split("MapParty/SelectTitleOne", singularPrefix, pTitleTextSuffixSingular);
     for (const auto& icon : selectableCharacterIcons)
         if (icon) icon->Init(this, UIMapSelectPartyIcon::Role::SelectableCharacter);
     for (const auto& icon : finalPartyIcons)
@@ -266,7 +275,7 @@ void UITransitionMapSelectParty::EvaluateTitleText(bool firstTimeSetup) {
     if (remaining == 1)
         title = pTitleTextPrefix + "1" + pTitleTextSuffixSingular;
     else if (remaining == 0)
-        title = "READY";
+        title = engine::Localization::Get("MapParty/TitleReady");
     else
         title = pTitleTextPrefix + std::to_string(remaining) + pTitleTextSuffix;
     if (engine::Text* text = titleText.get()) text->SetText(title);

@@ -8,7 +8,9 @@
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Text.h"
 #include "engine/core/Time.h"
+#include "engine/loc/Localization.h"
 #include "engine/render/Sprite.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -251,12 +253,12 @@ void UITransitionPartyObjectives::RefreshTeamSize() {
     if (!line) return;
     const int r = MaxCharactersInLevel - static_cast<int>(pParty.size());
     if (r != 0 && canModifyParty) {
-        std::string text = "Select " + std::to_string(r) + " more team member";
-        if (r > 1) text += "s";
-        if (!pParty.empty() && levelControl && levelControl->partyMaxSize > 1) text += " (optional)";
-        line->SetText(text);
+        const bool optional = !pParty.empty() && levelControl && levelControl->partyMaxSize > 1;
+        const char* term = r == 1 ? (optional ? "MapParty/SelectOneMoreOptional" : "MapParty/SelectOneMore")
+                                  : (optional ? "MapParty/SelectMoreOptional" : "MapParty/SelectMore");
+        line->SetText(engine::ReplaceAll(engine::Localization::Get(term), "<NUM>", std::to_string(r)));
     } else {
-        line->SetText("Ready to launch");
+        line->SetText(engine::Localization::Get("MapParty/ReadyToLaunch"));
     }
 }
 

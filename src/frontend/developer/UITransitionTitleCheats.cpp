@@ -1,6 +1,8 @@
 // The developer build's cheat screen.
 #include "frontend/developer/UITransitionTitleCheats.h"
 
+#include "board/LocalFormat.h"
+
 #ifdef VQZ_DEVELOPER_BUILD
 
 #include <cstdlib>
@@ -59,15 +61,7 @@ void Show(const engine::Ref<UIButtonSimple>& button, bool on) {
 }  // namespace
 
 std::string UITransitionTitleCheats::GroupedNumber(int value) {
-    const std::string& language = engine::Localization::CurrentLanguage();
-    const char* separator = language == "German" ? "." : language == "French" ? " " : ",";
-    std::string digits = std::to_string(std::abs(static_cast<long long>(value)));
-    std::string out;
-    for (std::size_t i = 0; i < digits.size(); ++i) {
-        if (i > 0 && (digits.size() - i) % 3 == 0) out += separator;
-        out += digits[i];
-    }
-    return value < 0 ? "-" + out : out;
+    return LocalFormat::Number(value);
 }
 
 void UITransitionTitleCheats::Awake() {

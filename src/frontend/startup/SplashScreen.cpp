@@ -6,6 +6,7 @@
 #include "engine/core/PlatformFlags.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/loc/Localization.h"
 #include "engine/services/ExpansionData.h"
 #include "engine/services/NativeAlerts.h"
 #include "engine/ui/Text.h"
@@ -92,17 +93,18 @@ void SplashScreen::Start() {
         androidShouldTryToDownloadObb = ShouldTryToDownloadObb();
         if (androidShouldTryToDownloadObb) {
             engine::Log::Info("Android: OBB file is missing!");
-            if (engine::Text* text = infoText.get()) text->SetText("Required game data is missing.");
+            if (engine::Text* text = infoText.get())
+                text->SetText(engine::Localization::Get("Splash/DataMissing"));
             checkDownloadTimeRemaining = checkDownloadInterval;
             engine::Ref<SplashScreen> self(this);
-            engine::NativeAlerts::Current().Show("Game Data Not Found",
-                                                 "Required game data is missing. Download it now?",
-                                                 {{"Yes",
+            engine::NativeAlerts::Current().Show(engine::Localization::Get("Splash/DataNotFoundTitle"),
+                                                 engine::Localization::Get("Splash/DataNotFoundMessage"),
+                                                 {{engine::Localization::Get("Common/Yes"),
                                                    [self] {
                                                        if (SplashScreen* splash = self.get())
                                                            splash->FetchObb();
                                                    }},
-                                                  {"No", [] { Quit(); }}});
+                                                  {engine::Localization::Get("Common/No"), [] { Quit(); }}});
         }
     } else {
         engine::Log::Info("The expansion-file downloader is not available on this platform.");
@@ -120,9 +122,10 @@ void SplashScreen::Update() {
         if (IsMainOBBAvailable() && !mainObbFinishedDownloading) {
             mainObbFinishedDownloading = true;
             if (engine::Text* text = infoText.get()) text->SetText("");
-            engine::NativeAlerts::Current().Show("Game Data Downloaded",
-                                                 "Please quit and relaunch the game to continue.",
-                                                 {{"Quit Now", [] { Quit(); }}});
+            engine::NativeAlerts::Current().Show(
+                engine::Localization::Get("Splash/DataDownloadedTitle"),
+                engine::Localization::Get("Splash/DataDownloadedMessage"),
+                {{engine::Localization::Get("Splash/QuitNow"), [] { Quit(); }}});
         } else {
             checkDownloadTimeRemaining = checkDownloadInterval;
         }

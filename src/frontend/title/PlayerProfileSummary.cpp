@@ -3,9 +3,12 @@
 
 #include <algorithm>
 
+#include "board/LocalFormat.h"
 #include "board/triggers/TriggerStandard.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Text.h"
+#include "engine/loc/Localization.h"
 #include "engine/ui/Text.h"
 #include "frontend/title/TitleDialogs.h"
 #include "frontend/title/UIPlayerProfile.h"
@@ -37,9 +40,13 @@ void PlayerProfileSummary::Populate(const PlayerProfile& profile) {
     profileId = profile.profileID;
     profileName = profile.name;
     SetPlain(m_name, profile.name);
-    SetPlain(currentChapterLabel, profile.currentChapter);
-    SetPlain(currentLevelLabel, profile.currentLevel);
-    SetPlain(timestampLabel, profile.saveDateTime.value_or(""));
+    // The profile keeps its chapter, level and date as they were shown when it was saved, perhaps in another
+    // language: each is shown again in the current one.
+    SetPlain(currentChapterLabel, engine::Localization::InCurrentLanguage(profile.currentChapter));
+    SetPlain(currentLevelLabel, engine::Localization::InCurrentLanguage(profile.currentLevel));
+    const std::string stamp = profile.saveDateTime.value_or("");
+    const std::optional<std::tm> when = LocalFormat::ParseEnglishDateTime(stamp);
+    SetPlain(timestampLabel, when ? LocalFormat::DateTime(*when) : stamp);
     const auto has = [&](PlayerType type) {
         return std::find(profile.unlockedCharacters.begin(), profile.unlockedCharacters.end(), type) !=
                profile.unlockedCharacters.end();
@@ -78,9 +85,10 @@ void PlayerProfileSummary::OnClickDelete() {
     if (!list || !dialog) return;
     list->LoseGamepadFocus();
     const bool selected = SaveControl::SelectedPlayerProfile == profileId;
-    const std::string message = std::string(selected ? "Really delete currently selected player profile "
-                                                     : "Really delete player profile ") +
-                                "\"" + profileName + "\"?";
+    const std::string message =
+        engine::ReplaceAll(engine::Localization::Get(selected ? "Start/Profiles/DeleteSelectedQuestion"
+                                                              : "Start/Profiles/DeleteQuestion"),
+                           "<NAME>", profileName);
     engine::Ref<PlayerProfileSummary> self(this);
     dialog->Activate(
         message,
@@ -120,7 +128,7 @@ void PlayerProfileCreateNew::ClickCreateNew() {
     if (UIPlayerProfile* list = owner.get()) list->LoseGamepadFocus();
     engine::Ref<PlayerProfileCreateNew> self(this);
     box->Activate(
-        "Create New Player Profile",
+        engine::Localization::Get("Start/Profiles/CreateNewTitle"),
         [self] {
             if (PlayerProfileCreateNew* item = self.get()) item->CreateNewProfile();
         },

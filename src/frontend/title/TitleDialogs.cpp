@@ -1,13 +1,19 @@
 // The title dialogs: opening with texts and callbacks, the buttons, the pad's submit and cancel.
 #include "frontend/title/TitleDialogs.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/Log.h"
 #include "engine/core/World.h"
 #include "engine/loc/Localization.h"
+#include "engine/render/Screen.h"
 #include "engine/services/Analytics.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "frontend/UITransitionLevelLoad.h"
+#include "frontend/settings/DisplayComponents.h"
+#include "frontend/settings/ForceCameraRatio.h"
+#include "level/AudioManager.h"
 #include "level/SessionSettings.h"
 #include "save/SaveControl.h"
 #include "save/ZQPlayerPrefs.h"
@@ -38,6 +44,8 @@ bool TitleLanguage::Choose(const std::string& code) {
 }
 
 void TitleLanguage::ApplyStored() {
+    // A language asked for on the command line holds for the run; the dialog may still change it.
+    if (chosenForRun) return;
     const std::string stored = ZQPlayerPrefs::GetString(kSettingKey, "");
     if (stored.empty() || !engine::Localization::SetLanguage(stored))
         engine::Localization::SetLanguage("English");
@@ -154,9 +162,28 @@ void UITransitionTitleDeleteAllDataConfirmation::HandleConfirm() {
         if (SessionSettings* settings = SessionSettings::instance()) settings->ResetAll();
         save->Save();
     }
+    // The settings go with the save, and so do the copies the writes kept of both: nothing of the old data
+    // may come back from a backup.
+    ZQPlayerPrefs::DeleteAllWithBackups();
+    ApplyFirstStartSettings();
     Deactivate();
+    // The message still reads in the language the player had; the title then starts as it first did.
     if (auto* box = UITransitionTitleMessageDialog::instance())
-        box->Activate(engine::Localization::Get("Start/Settings/DeleteDone"), nullptr);
+        box->Activate(engine::Localization::Get("Start/Settings/DeleteDone"), [] {
+            TitleLanguage::ApplyStored();
+            if (UITransitionLevelLoad* loader = UITransitionLevelLoad::instance())
+                loader->Activate(kTitleScene, false);
+        });
+}
+
+void UITransitionTitleDeleteAllDataConfirmation::ApplyFirstStartSettings() {
+    // What the running game took from the deleted settings goes back to the defaults a first start has.
+    engine::Audio::SetMasterVolume(SaveControl::GetAudioVolume());
+    engine::Audio::SetPlaylistMasterVolume(SaveControl::GetMusicVolume());
+    AudioManager::ApplySoundSwitches(SaveControl::GetAudioEnabled(), SaveControl::GetMusicEnabled());
+    engine::Screen::SetTargetFrameRate(ZQPlayerPrefs::GetInt(FPSSetter::kFrameRateKey, 60));
+    if (ForceCameraRatio* ratio = ForceCameraRatio::instance())
+        if (ZQPlayerPrefs::GetInt(ForceCameraRatio::saveKey, 0) != 1) ratio->Deactivate();
 }
 
 // ---- Language ----

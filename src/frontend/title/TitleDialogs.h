@@ -30,6 +30,8 @@ struct TitleLanguage {
     // the command line chose one for this run.
     static void ApplyStored();
     static void KeepForThisRun() { chosenForRun = true; }
+    // A new run without a language on the command line (tests).
+    static void ForgetRunChoice() { chosenForRun = false; }
 
 private:
     static inline bool chosenForRun = false;
@@ -92,12 +94,16 @@ private:
 
 class UITransitionTitleDeleteAllDataConfirmation : public UITransition {
 public:
+    static constexpr const char* kTitleScene = "Start";
     engine::Ref<UIButtonSimple> ConfirmButton;
     engine::Ref<UIButtonSimple> CancelButton;
 
     void Awake() override;
     void HandleConfirm();
     void HandleCancel() { Deactivate(); }
+
+private:
+    static void ApplyFirstStartSettings();
 };
 
 class UITransitionTitleLanguageSelectDialog : public UITransition {

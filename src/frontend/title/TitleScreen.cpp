@@ -298,10 +298,11 @@ void TitleScreen::ActivateNextScene() {
             scene = kPrologue;
         }
     }
-    // A story cutscene this build has no scene for counts as watched and the story goes on: the loader sends a
-    // missing scene back to this title, which would choose the same cutscene again and never reach the map.
+    // A story cutscene this build has no scene for counts as watched and the story goes on: the loader sends
+    // a missing scene back to this title, which would choose the same cutscene again and never reach the map.
     if (scene.starts_with("CutScene-") && !engine::World::SceneExists(scene)) {
-        engine::Log::Warning("TitleScreen: there is no cutscene '{}' yet; going on as if it was watched", scene);
+        engine::Log::Warning("TitleScreen: there is no cutscene '{}' yet; going on as if it was watched",
+                             scene);
         save->SetHasPlayedCutscene(scene, true);
         scene = settings->sceneToLoadAfterMovie.empty() ? std::string(kMap) : settings->sceneToLoadAfterMovie;
         settings->sceneToLoadAfterMovie.clear();
@@ -325,6 +326,9 @@ void TitleScreen::HandleBeginPCMac() {
 engine::Routine TitleScreen::HandleBeginPCMacRoutine() {
     FadeTitleGroupTo(0.0f, 0.33f);
     co_await engine::WaitSeconds{0.75f};
+    // The begin banner has done its work: the menu and the profile list take its place on the screen.
+    for (const auto& ref : startButtons)
+        if (UIButtonSimpleRaw* b = ref.get()) b->gameObject()->SetActive(false);
     SessionSettings* settings = SessionSettings::instance();
     if (settings && settings->playerProfileIsSelected) {
         ShowPCMacButtons();
@@ -519,13 +523,13 @@ void TitleScreen::HandleLogin() {
 void TitleScreen::HandleRating() {
     engine::NativeAlerts::Current().Show(
         engine::Localization::Get("UI/RateGameTitle"), engine::Localization::Get("UI/RateGameMessage"),
-        {{"Cancel", [] {}}, {"Rate", [] {
-                                 if (SaveControl* save = SaveControl::instance()) save->RecordRatedGame();
-                                 engine::Analytics::Send(
-                                     "titleRateAndroid",
-                                     {{"rated", "true"}, {"version", ApplicationInfo::version}});
-                                 engine::StoreLinks::Current().OpenStorePage();
-                             }}});
+        {{engine::Localization::Get("Common/Cancel"), [] {}},
+         {engine::Localization::Get("UI/RateGameYes"), [] {
+              if (SaveControl* save = SaveControl::instance()) save->RecordRatedGame();
+              engine::Analytics::Send("titleRateAndroid",
+                                      {{"rated", "true"}, {"version", ApplicationInfo::version}});
+              engine::StoreLinks::Current().OpenStorePage();
+          }}});
 }
 
 void TitleScreen::HandleAR() {

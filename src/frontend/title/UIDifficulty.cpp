@@ -37,6 +37,10 @@ void UIDifficulty::Activate(Action closeCallback) {
 
 void UIDifficulty::Activate(const std::string& titleString, Action closeCallback) {
     if (engine::Text* t = titleText.get()) t->SetText(titleString);
+    // The language may have changed since the dialog was made.
+    if (engine::Text* t = buttonEasyText.get()) t->SetText(engine::Localization::Get("Start/Settings/Easy"));
+    if (engine::Text* t = buttonNormalText.get())
+        t->SetText(engine::Localization::Get("Start/Settings/Normal"));
     UITransition::Activate();
     SetButtonsPerDifficulty();
     onClose = std::move(closeCallback);
@@ -101,8 +105,13 @@ void UIDifficulty::ClickedNormal() {
 void UIDifficulty::SetButtonsPerDifficulty() {
     SaveControl* save = SaveControl::instance();
     const bool easy = save && save->GetDifficulty() == SaveControl::Difficulty::Easy;
-    if (UIButtonSimpleTintSwap* b = buttonEasy.get()) b->SetInteractable(!easy);
-    if (UIButtonSimpleTintSwap* b = buttonNormal.get()) b->SetInteractable(easy);
+    // The chosen one takes no click; both show the choice the same way, by fill and letter colour together.
+    for (auto [button, chosen] : {std::pair{buttonEasy.get(), easy}, std::pair{buttonNormal.get(), !easy}}) {
+        if (!button) continue;
+        button->useDisabledColor = false;
+        button->SetInteractable(!chosen);
+        button->SetBaseColor(chosen ? buttonColorSelected : buttonColorUnselected);
+    }
     if (engine::Text* t = buttonEasyText.get()) t->SetColor(easy ? textColorSelected : textColorUnselected);
     if (engine::Text* t = buttonNormalText.get()) t->SetColor(easy ? textColorUnselected : textColorSelected);
     if (engine::Text* t = descriptionText.get())
@@ -112,7 +121,7 @@ void UIDifficulty::SetButtonsPerDifficulty() {
 
 VQZ_COMPONENT(UIDifficulty, UITransition) {
     VQZ_FIELDS(r, titleText, descriptionText, buttonEasy, buttonNormal, buttonEasyText, buttonNormalText,
-               textColorSelected, textColorUnselected, closeButton);
+               textColorSelected, textColorUnselected, buttonColorSelected, buttonColorUnselected, closeButton);
     r.Operation("Close", &UIDifficulty::Close);
 }
 

@@ -32,6 +32,9 @@ public:
     engine::Ref<engine::Text> buttonNormalText;
     engine::Color textColorSelected{1.0f, 0.85f, 0.35f, 1.0f};
     engine::Color textColorUnselected{0.75f, 0.78f, 0.85f, 1.0f};
+    // The chosen button is filled, the other plain: one cue, the same on both buttons.
+    engine::Color buttonColorSelected{0.98f, 0.8f, 0.3f, 1.0f};
+    engine::Color buttonColorUnselected{0.28f, 0.34f, 0.48f, 1.0f};
     engine::Ref<UIButtonSimple> closeButton;
 
     // Registered while enabled, so it is empty while the dialog is disabled.

@@ -171,7 +171,7 @@ bool UIPlayerProfile::FocusOnCreateNew() const {
 }
 
 void UIPlayerProfile::SelectProfileButton(PlayerProfileSummary* profile) {
-    engine::Log::Warning("xxx Select Profile Button");
+    engine::Log::Info("xxx Select Profile Button");
     for (PlayerProfileSummary* item : shownItems()) item->Select(item == profile);
 }
 

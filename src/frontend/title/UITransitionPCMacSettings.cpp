@@ -81,6 +81,41 @@ void UITransitionPCMacSettings::SetTogglesInteractable(bool on) {
         SetInteractable(*toggle, on);
 }
 
+void UITransitionPCMacSettings::OnEnable() {
+    UITransition::OnEnable();
+    // The language dialog opens over this screen: its lists follow a new language at once.
+    languageChange.Listen(this, [this] {
+        if (isActivated()) FillChoiceLists();
+    });
+}
+
+void UITransitionPCMacSettings::OnDisable() {
+    languageChange.Stop();
+    ClearInstance(this);
+    UITransition::OnDisable();
+}
+
+void UITransitionPCMacSettings::FillChoiceLists() {
+    auto fill = [](engine::Dropdown* list, const std::string& category,
+                   const std::vector<std::string>& names) {
+        if (!list) return;
+        std::vector<std::string> shown;
+        for (const std::string& name : names) shown.push_back(engine::Localization::Get(category + name));
+        list->ClearOptions();
+        list->AddOptions(shown);
+    };
+    fill(qualityDropdown.get(), "Start/Settings/Quality/", engine::QualitySettings::names());
+    fill(antialiasingDropdown.get(), "Start/Settings/Antialiasing/", {"None", "Fast", "Good"});
+    if (engine::Dropdown* d = qualityDropdown.get()) {
+        d->SetValueWithoutNotify(engine::QualitySettings::GetQualityLevel());
+        d->RefreshShownValue();
+    }
+    if (engine::Dropdown* d = antialiasingDropdown.get()) {
+        d->SetValueWithoutNotify(static_cast<int>(SaveControl::GetAntialiasingSetting()));
+        d->RefreshShownValue();
+    }
+}
+
 void UITransitionPCMacSettings::Activate() {
     UITransition::Activate();
     previousWidth = engine::Screen::width();
@@ -93,14 +128,7 @@ void UITransitionPCMacSettings::Activate() {
         if (currentResolutionIndex >= 0 && currentResolutionIndex < static_cast<int>(d->options.size()))
             d->SetValueWithoutNotify(currentResolutionIndex);
     }
-    if (engine::Dropdown* d = qualityDropdown.get()) {
-        d->ClearOptions();
-        d->AddOptions(engine::QualitySettings::names());
-    }
-    if (engine::Dropdown* d = antialiasingDropdown.get()) {
-        d->ClearOptions();
-        d->AddOptions(std::vector<std::string>{"None", "Fast", "Good"});
-    }
+    FillChoiceLists();
     SetTogglesInteractable(true);
     Refresh();
     TakeGamepadFocus();

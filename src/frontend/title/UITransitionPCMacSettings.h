@@ -6,6 +6,7 @@
 #include "engine/core/Ref.h"
 #include "engine/core/Routine.h"
 #include "engine/core/SceneSingleton.h"
+#include "engine/loc/Localization.h"
 #include "ui/screens/UITransition.h"
 
 namespace engine {
@@ -37,7 +38,8 @@ public:
     engine::Ref<ButtonNavigationHelper> currentButtonNavHelper;
 
     void Awake() override;
-    void OnDisable() override { ClearInstance(this); }
+    void OnEnable() override;
+    void OnDisable() override;
     void Activate() override;
     void Deactivate() override;
     void TakeGamepadFocus() override;
@@ -74,6 +76,10 @@ private:
     int requestedWidth = 0, requestedHeight = 0;
     bool requestedFullscreen = false;
 
+    engine::LanguageListener languageChange;
+
+    // The quality and smoothing lists in the current language, showing what is set.
+    void FillChoiceLists();
     void SetTogglesInteractable(bool on);
     void MoveFocus(int position);
     bool PadEnabled() const;

@@ -1,6 +1,8 @@
 // The key-value cloud screen: backup, restore and the copy another device stored.
 #include "frontend/title/UITransitionTitleiCloud.h"
 
+#include "board/LocalFormat.h"
+
 #include <ctime>
 
 #include "engine/content/Reflection.h"
@@ -29,13 +31,7 @@ void ShowMessage(const char* term) {
 }  // namespace
 
 std::string UITransitionTitleiCloud::DateTimeToDisplayString(engine::Time::WallClock dateTime) {
-    const std::time_t t = std::chrono::system_clock::to_time_t(
-        std::chrono::time_point_cast<std::chrono::system_clock::duration>(dateTime));
-    std::tm local{};
-    localtime_r(&t, &local);
-    char text[64];
-    std::strftime(text, sizeof text, "%x %H:%M", &local);
-    return text;
+    return LocalFormat::DateTime(dateTime);
 }
 
 void UITransitionTitleiCloud::Awake() {

@@ -5,6 +5,7 @@
 #include "board/EnvironmentEffects.h"
 #include "board/FieldElement.h"
 #include "board/GameField.h"
+#include "board/HealthText.h"
 #include "board/triggers/TriggerStandard.h"
 #include "characters/LevelSession.h"
 #include "enemies/BossPattern.h"
@@ -15,9 +16,9 @@
 #include "engine/audio/Audio.h"
 #include "engine/content/Reflection.h"
 #include "engine/content/TemplateLoader.h"
-#include "engine/core/World.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
 #include "items/Collectible.h"
 #include "scripting/MissionObjectiveSpecialKinds.h"
 #include "scripting/StoryBlocks.h"
@@ -247,7 +248,8 @@ engine::Routine LevelActivityZeroTakesDrugs::StartActivity() {
         flash->Activate();
     }
     co_await engine::WaitSeconds{0.25f};
-    if (zero && zero->characterModelRef) zero->characterModelRef->DisplayUIInfo("+" + std::to_string(kHeal) + " HP", false);
+    if (zero && zero->characterModelRef)
+        zero->characterModelRef->DisplayUIInfo(HealthText::Plain(kHeal), false);
     co_await engine::WaitSeconds{1.0f};
 }
 

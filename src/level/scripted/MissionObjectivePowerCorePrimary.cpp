@@ -11,6 +11,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/Text.h"
 #include "engine/loc/Localization.h"
 #include "hud/UIInfo.h"
 #include "hud/UITransitionGame.h"
@@ -51,14 +52,17 @@ LevelRenderPowerCore* MissionObjectivePowerCorePrimary::PowerCoreRender() {
 }
 
 std::string MissionObjectivePowerCorePrimary::GetUIMissionName() {
-    return missionPhase == MissionPhase::DestroyMainCore ? "Destroy the Core" : "Expose the Core";
+    return engine::Localization::Get(missionPhase == MissionPhase::DestroyMainCore
+                                         ? "ObjectiveName/DestroyTheCore"
+                                         : "ObjectiveName/ExposeTheCore");
 }
 
 std::string MissionObjectivePowerCorePrimary::GetUIMissionProgress() {
     if (missionPhase == MissionPhase::DestroyMainCore)
         return engine::Localization::Get("ObjectiveProgress/InProgress");
-    return "Destroyed " + std::to_string(numWeakSpotsDestroyed) + " of " + std::to_string(kWeakSpotCount) +
-           " Transformer Couplings";
+    std::string text = engine::Localization::Get("ObjectiveProgress/CouplingsDestroyed");
+    text = engine::ReplaceAll(std::move(text), "<NUM>", std::to_string(numWeakSpotsDestroyed));
+    return engine::ReplaceAll(std::move(text), "<MAX>", std::to_string(kWeakSpotCount));
 }
 
 std::string MissionObjectivePowerCorePrimary::GetUIStatusUpdate() {

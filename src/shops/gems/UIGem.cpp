@@ -6,10 +6,12 @@
 
 #include <fmt/format.h>
 
+#include "board/LocalFormat.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/loc/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "items/GemEffectsController.h"
@@ -32,9 +34,7 @@ std::string EffectText(GemColour colour, GemSize size, GemMode mode) {
     std::string text = effects->GetEffectDescription(colour, mode);
     if (size_t at = text.find('#'); at != std::string::npos) {
         const float value = effects->GetEffectVal(colour, size, mode);
-        text.replace(
-            at, 1,
-            value == std::floor(value) ? std::to_string(static_cast<int>(value)) : fmt::format("{}", value));
+        text.replace(at, 1, LocalFormat::Decimal(value));
     }
     return text;
 }
@@ -161,8 +161,8 @@ void UIGemInventoryRefinery::Activate() {
     UIWeaponInfo* tab = UIWeaponInfo::instance();
     if (!tab || !tab->isActivated()) return;
     if (UIMapMessages* box = UIMapMessages::instance())
-        box->ShowMessage("No Gems in Inventory",
-                         "Once you've found some Zeridid Gems, come back here to equip them.", nullptr);
+        box->ShowMessage(engine::Localization::Get("Gems/NoGemsTitle"),
+                         engine::Localization::Get("Gems/NoGemsBody"), nullptr);
     UITransitionElement::Deactivate();
     tab->Deactivate();
     if (UIGeneralInfo* summary = UIGeneralInfo::instance()) summary->Activate();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "board/LocalFormat.h"
 #include "campaign/hub/MapShopScreens.h"
 #include "campaign/hub/UITransitionCharacterSwitcher.h"
 #include "characters/CharacterStateControl.h"
@@ -53,28 +54,27 @@ void Show(const engine::Ref<engine::SceneObject>& object, bool on) {
 }  // namespace
 
 std::string UIGeneralInfo::ClassName(PlayerType player) {
+    // The same words as the battle's player card, in the player's language.
     switch (player) {
         case PlayerType::Rose:
-            return "Fighter";
+            return engine::Localization::Get("ClassName/Rose");
         case PlayerType::Wolf:
-            return "Hunter";
+            return engine::Localization::Get("ClassName/Wolf");
         case PlayerType::Doc:
-            return "Healer";
+            return engine::Localization::Get("ClassName/Doc");
         case PlayerType::Seven:
-            return "Psyker";
+            return engine::Localization::Get("ClassName/Seven");
         default:
             return "";
     }
 }
 
 std::string UIGeneralInfo::CritMultiplierText(float multiplier) {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, "x%.2f", static_cast<double>(multiplier));
-    return buffer;
+    return "x" + LocalFormat::Fixed(static_cast<double>(multiplier), 2);
 }
 
 std::string UIGeneralInfo::PercentText(float share) {
-    return std::to_string(static_cast<int>(std::lround(share * 100.0f))) + "%";
+    return LocalFormat::Percent(std::lround(share * 100.0f));
 }
 
 void UIGeneralInfo::Awake() {

@@ -25,6 +25,7 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Text.h"
+#include "hud/TileCostIcon.h"
 #include "level/SessionSettings.h"
 #include "save/CharacterKeys.h"
 #include "save/InventoryKeys.h"
@@ -418,6 +419,7 @@ void UIPowerShop::RefreshInfoPanel(const CachedSpecialPowerInformation* power, b
     SetLabel(powerTitle, title, SchoolColour(power->powerType));
     SetLabel(powerDescription, power->description, engine::Color::white());
     SetLabel(powerTileCost, power->CreateTileCostText());
+    TileCostIcon::PlaceAfter(powerTileCostIcon.get(), powerTileCost.get(), power->powerType, power->powerCost > 0);
     SetLabel(powerDamage, power->damageString, engine::Color::white());
     SetLabel(powerRange, power->rangeString, engine::Color::white());
     SetLabel(powerDuration, power->durationString, engine::Color::white());
@@ -435,6 +437,7 @@ void UIPowerShop::SetPanelTextToBlank() {
     SetLabel(powerTitle, engine::Localization::Get("UI/NoPowerSelected"), noPowerSelectedColor);
     SetLabel(powerDescription, engine::Localization::Get("UI/SelectAPowerToPurchase"), noPowerSelectedColor);
     SetLabel(powerTileCost, "-");
+    TileCostIcon::PlaceAfter(powerTileCostIcon.get(), powerTileCost.get(), SpecialType::Justice, false);
     for (auto* label : {&powerDamage, &powerRange, &powerDuration, &powerMoneyCost})
         SetLabel(*label, "-", noPowerSelectedColor);
     if (!cashRoutine.IsRunning()) SetLabel(bankBalance, std::to_string(Money()));
@@ -621,7 +624,7 @@ VQZ_COMPONENT(UIPowerShop, UITransition) {
     VQZ_FIELDS(r, characterSelect, purchaseButton, purchaseButtonAppearance, powersShortcutButton,
                numberOfPowersToCreatePerGroup, uiPowerTemplate, uiPowerBlankTemplate, insufficientFundsFX,
                powerTitle, powerDescription, powerTileCost, powerDamage, powerRange, powerDuration,
-               powerMoneyCost, bankBalance, powerTileCostTitle, loadingMasks, noPowerSelectedColor,
+               powerMoneyCost, bankBalance, powerTileCostTitle, powerTileCostIcon, loadingMasks, noPowerSelectedColor,
                charUnavailable, gridLayoutGroup, scrollRect, effectiveHuman, effectiveRobot, effectiveMutant,
                currentPowerIndicator, rectMask);
 }

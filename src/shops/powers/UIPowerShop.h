@@ -53,6 +53,8 @@ public:
     engine::Ref<TriggerStandard> insufficientFundsFX;
     engine::Ref<engine::Text> powerTitle, powerDescription, powerTileCost, powerDamage, powerRange,
         powerDuration, powerMoneyCost, bankBalance, powerTileCostTitle;
+    // The picture of the tiles the cost counts, after the cost (optional).
+    engine::Ref<engine::Image> powerTileCostIcon;
     std::vector<engine::Ref<engine::Image>> loadingMasks;
     engine::Color noPowerSelectedColor{0.5f, 0.5f, 0.5f, 1.0f};
     engine::Ref<UITransitionElement> charUnavailable;

@@ -13,7 +13,9 @@
 #include "engine/loc/Localization.h"
 #include "engine/render/Sprite.h"
 #include "engine/services/Analytics.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "hud/TileCostIcon.h"
 #include "level/CachedSpecialPowerInformation.h"
 #include "level/SessionSettings.h"
 #include "powers/SpecialPower.h"
@@ -354,6 +356,7 @@ void UISelectPowers::RefreshPowerDescription(const CachedSpecialPowerInformation
     }
     SetLabel(powerNameLabel, power->powerName, SchoolColour(power->powerType));
     SetLabel(powerCostLabel, power->CreateTileCostText());
+    TileCostIcon::PlaceAfter(powerCostIcon.get(), powerCostLabel.get(), power->powerType, power->powerCost > 0);
     SetLabel(powerDamageLabel, power->damageString);
     SetLabel(powerRangeLabel, power->rangeString);
     SetLabel(powerDurationLabel, power->durationString);
@@ -367,6 +370,7 @@ void UISelectPowers::ClearInfoText() {
     SetLabel(powerNameLabel, engine::Localization::Get("UI/NoPowerSelected"), engine::Color::white());
     const std::string none = engine::Localization::Get("Power/NotApplicable");
     SetLabel(powerCostLabel, none, engine::Color::white());
+    TileCostIcon::PlaceAfter(powerCostIcon.get(), powerCostLabel.get(), SpecialType::Justice, false);
     SetLabel(powerDamageLabel, none);
     SetLabel(powerRangeLabel, none);
     SetLabel(powerDurationLabel, none);
@@ -498,7 +502,7 @@ VQZ_COMPONENT(UISelectPowersTip, UITransitionTween) {
 }
 VQZ_COMPONENT(UISelectPowers, UITransition) {
     VQZ_FIELDS(r, characterSwitcher, powerSchoolButtons, doneButton, powerTypeLabel, powerNameLabel,
-               powerDescriptionLabel, powerCostLabel, powerDamageLabel, powerRangeLabel, powerDurationLabel,
+               powerDescriptionLabel, powerCostLabel, powerCostIcon, powerDamageLabel, powerRangeLabel, powerDurationLabel,
                spriteNoPower, effectiveHuman, effectiveRobot, effectiveMutant, selectedButtonGraphic,
                selectPowerTip, selectCategoryTip);
 }

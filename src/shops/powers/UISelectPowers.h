@@ -17,6 +17,7 @@
 #include "ui/screens/UITransitionTween.h"
 
 namespace engine {
+class Image;
 class SceneObject;
 class Sprite;
 class Text;
@@ -65,6 +66,8 @@ public:
     engine::Ref<UIButtonSimple> doneButton;
     engine::Ref<engine::Text> powerTypeLabel, powerNameLabel, powerDescriptionLabel, powerCostLabel,
         powerDamageLabel, powerRangeLabel, powerDurationLabel;
+    // The picture of the tiles the cost counts, after the cost (optional).
+    engine::Ref<engine::Image> powerCostIcon;
     std::shared_ptr<engine::Sprite> spriteNoPower;
     engine::Ref<UIPowerShopEffectiveIcon> effectiveHuman, effectiveRobot, effectiveMutant;
     engine::Ref<engine::SceneObject> selectedButtonGraphic;

@@ -160,10 +160,11 @@ void UIResetPerksDone::Awake() {
 void UIResetPerksDone::Activate(UIResetPerks::Callback callbackOnReset, bool resetFailed) {
     TakeGamepadFocus();
     callback = std::move(callbackOnReset);
-    const std::string name = Switcher::GetPlayerNameFromType(SwitcherPlayer());
     if (engine::Text* t = infoText.get())
-        t->SetText(resetFailed ? engine::Localization::Get("Perk/ResetFailed")
-                               : name + "'s talents have been reset.");
+        t->SetText(resetFailed
+                       ? engine::Localization::Get("Perk/ResetFailed")
+                       : engine::ReplaceAll(engine::Localization::Get("Perk/ResetDone"), "<PLAYERS>",
+                                            PlayerTypeText::GetPlayerNamePossessive(SwitcherPlayer())));
     if (UIButtonSimpleTintSwap* b = buttonOK.get()) b->gameObject()->SetActive(true);
     UITransition::Activate();
 }

@@ -452,11 +452,8 @@ void UIWeaponInfo::UIItemClicked(UIItem* tile) {
     UIItemSocket* socket = currentSocket.get();
     if (!socket || socket->GetIsLocked()) {
         if (UIMapMessages* box = UIMapMessages::instance())
-            box->ShowMessage(
-                "NO GEM SLOTS",
-                "\nThis weapon doesn't contain slots for Zeridid Gems. Visit the armoury to purchase "
-                "new weapons.",
-                nullptr);
+            box->ShowMessage(engine::Localization::Get("Weapons/NoGemSlotsTitle"),
+                             "\n" + engine::Localization::Get("Weapons/NoGemSlotsBody"), nullptr);
         return;
     }
     if (!tile || !tile->itemRef) {

@@ -519,10 +519,8 @@ void UIWeaponShop::AttemptToPurchaseWithoutEnoughMoney() {
     if (--clicksOnPurchaseCounter <= 0) {
         clicksOnPurchaseCounter = 1;
         if (UIMapMessages* box = UIMapMessages::instance())
-            box->ShowMessage("NOT ENOUGH CREDIT",
-                             "You don't have enough credits to buy this weapon! You can earn credits by "
-                             "completing missions and collecting coins in battle.",
-                             nullptr);
+            box->ShowMessage(engine::Localization::Get("Weapons/NotEnoughCreditTitle"),
+                             engine::Localization::Get("Weapons/NotEnoughCreditBody"), nullptr);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/loc/Localization.h"
 #include "save/ZQPlayerPrefs.h"
 #include "ui/input/BattlePadLinks.h"
 #include "ui/input/InputSelection.h"
@@ -63,7 +64,7 @@ void GamepadInputManager::OnGamepadEnabled() {
     if (gamePadInputEnabled) return;
     gamePadInputEnabled = true;
     BattlePadLinks* links = Links();
-    if (links) links->ShowBanner("Gamepad input enabled.", 2.0f);
+    if (links) links->ShowBanner(engine::Localization::Get("UI/Pad/GamepadEnabled"), 2.0f);
     for (InputTracker* tracker : engine::World::Current().FindObjectsOfType<InputTracker>())
         tracker->inputMode = InputTracker::InputMode::GAMEPAD;
     if (links && links->SpecialCancelOpen()) links->PressSpecialCancel();
@@ -74,7 +75,7 @@ void GamepadInputManager::OnGamepadDisabled() {
     if (!gamePadInputEnabled) return;
     gamePadInputEnabled = false;
     BattlePadLinks* links = Links();
-    if (links) links->ShowBanner("Mouse/Touch input enabled.", 2.0f);
+    if (links) links->ShowBanner(engine::Localization::Get("UI/Pad/PointerEnabled"), 2.0f);
     for (InputTracker* tracker : engine::World::Current().FindObjectsOfType<InputTracker>())
         tracker->inputMode = InputTracker::InputMode::MOUSE;
     if (UIPowersSelectGamepad* carousel = UIPowersSelectGamepad::instance();

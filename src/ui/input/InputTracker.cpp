@@ -18,6 +18,7 @@
 #include "engine/ui/EventSystem.h"
 #include "ui/input/GamepadInputManager.h"
 #include "ui/input/InputSelection.h"
+#include "ui/input/PointerClaims.h"
 
 namespace game {
 
@@ -104,8 +105,9 @@ void InputTracker::UpdateMouse() {
         if (requireMouseUp) {
             if (!change.down) requireMouseUp = false;
         } else if (change.down) {
-            // A press on a card or a HUD button belongs to the interface alone, up to its release.
-            pressOnInterface = OverInterface(at);
+            // A press on a card or a HUD button belongs to the interface alone, up to its release; so does
+            // a press that a box waiting for a click anywhere has claimed.
+            pressOnInterface = OverInterface(at) || PointerClaims::Claimed();
             if (!pressOnInterface) PrimaryPressed(at);
         } else if (pressOnInterface) {
             pressOnInterface = false;

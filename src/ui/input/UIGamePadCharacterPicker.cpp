@@ -13,6 +13,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/loc/Localization.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -82,7 +83,8 @@ void UIGamePadCharacterPicker::ActivateForAttack(FieldElementObject* currentAvat
         engine::Log::Info("no targets in range");
         return;
     }
-    if (BattlePadLinks* links = BattlePadLinks::instance()) links->ShowBanner("Attack a target", 2.0f);
+    if (BattlePadLinks* links = BattlePadLinks::instance())
+        links->ShowBanner(engine::Localization::Get("UI/Pad/AttackATarget"), 2.0f);
     targetIndex = 0;
     // Nearest first; a picker opened without a current avatar keeps the board's order.
     if (currentAvatar) {
@@ -110,7 +112,7 @@ void UIGamePadCharacterPicker::ActivateForInspectInfo() {
     Open(PickerMode::VIEW_STATS);
     Activate();
     engine::Log::Info("found {} targets.", targetList.size());
-    if (links) links->ShowBanner("Select a target to view info", 2.0f);
+    if (links) links->ShowBanner(engine::Localization::Get("UI/Pad/ViewATarget"), 2.0f);
     // Index and indicator both start on the character whose turn it is, when it is among the targets.
     FieldElementObject* current = links ? links->CurrentAvatar() : nullptr;
     for (size_t i = 0; i < targetList.size(); ++i)
@@ -137,7 +139,8 @@ void UIGamePadCharacterPicker::ActivateForPowerSelectUnit(UnitChosen chosen, Fie
         engine::Log::Info("no targets");
         return;
     }
-    if (BattlePadLinks* links = BattlePadLinks::instance()) links->ShowBanner("Select a target", 2.0f);
+    if (BattlePadLinks* links = BattlePadLinks::instance())
+        links->ShowBanner(engine::Localization::Get("UI/Pad/SelectATarget"), 2.0f);
     targetIndex = 0;
     TargetFieldElement(targetList.front().tile.get(), nullptr);
 }

@@ -16,10 +16,14 @@ void UITransitionTween::Init(UITransition* parent) {
                              gameObject()->name);
         return;
     }
-    onPosition = r->anchoredPosition();
+    SetOnPosition(r->anchoredPosition());
+    MoveTo(offPosition);
+}
+
+void UITransitionTween::SetOnPosition(engine::Vec2 anchored) {
+    onPosition = anchored;
     offPosition = onPosition + offOffset;
     offDeactivatePosition = onPosition + deactivateOffset;
-    MoveTo(offPosition);
 }
 
 void UITransitionTween::MoveTo(engine::Vec2 anchored) {

@@ -23,6 +23,8 @@ public:
     void Activate() override;
     void Deactivate() override;
     void UpdateActiveElement() override;
+    // Moves where the slide ends (a panel placed anew before it opens), keeping the offsets.
+    void SetOnPosition(engine::Vec2 anchored);
 
 protected:
     engine::Vec2 onPosition;

@@ -7,6 +7,7 @@
 #include "campaign/graph/WorldMapControl.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
+#include "engine/loc/Localization.h"
 #include "engine/ui/PointerEventData.h"
 #include "engine/ui/Text.h"
 #include "frontend/UITransitionLevelLoad.h"
@@ -109,16 +110,26 @@ TEST_F(WorldMapTest, TokensAreCountedFromTheWonLevelsByName) {
     }
 }
 
-TEST(WorldMapControlClock, StartsAt1047AndZeroHoursAndRoundsHalvesToEven) {
+class WorldMapControlTest : public testing_support::GameWorldFixture {
+protected:
+    void TearDown() override {
+        engine::Localization::SetLanguage("English");
+        GameWorldFixture::TearDown();
+    }
+};
+
+TEST_F(WorldMapControlTest, TheClockStartsAt1047AndZeroHoursAndRoundsHalvesToEvenInEachLanguagesUnit) {
     const std::tuple<float, const char*, const char*> cases[] = {
         {0.0f, "10:47", "0 hrs"}, {0.5f, "16:03", "4 hrs"}, {1.0f, "21:19", "7 hrs"}};
     for (const auto& [progress, time, hours] : cases) {
         EXPECT_EQ(WorldMapControl::TimeAt(progress), time) << progress;
         EXPECT_EQ(WorldMapControl::HoursAt(progress), hours) << progress;
     }
+    engine::Localization::SetLanguage("German");
+    EXPECT_EQ(WorldMapControl::HoursAt(0.5f), "4 Std.");
+    engine::Localization::SetLanguage("French");
+    EXPECT_EQ(WorldMapControl::HoursAt(0.5f), "4 h");
 }
-
-class WorldMapControlTest : public testing_support::GameWorldFixture {};
 
 TEST_F(WorldMapControlTest, TheClockRunsFourAndAHalfSecondsAndNeverShowsItsLastValue) {
     auto* o = engine::SceneObject::Create("Prologue");

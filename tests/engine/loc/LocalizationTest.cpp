@@ -65,6 +65,40 @@ TEST_F(LocalizationTest, LanguageByNameOrCode) {
     EXPECT_EQ(Localization::CurrentLanguage(), "English");
 }
 
+// Screens read their texts again on the notice, so it comes once per real change and after the change.
+TEST_F(LocalizationTest, AChangeOfLanguageIsAnnouncedOnceAfterItHappened) {
+    ASSERT_TRUE(Localization::LoadTable(table, "UI.csv"));
+    LogCapture quiet;
+    std::vector<std::string> heard;
+    const HandlerId id =
+        Localization::LanguageChanged().Add([&] { heard.push_back(Localization::Get("Gem/Colour/Red")); });
+    Localization::SetLanguage("de-DE");
+    Localization::SetLanguage("German");   // already current
+    Localization::SetLanguage("Klingon");  // refused
+    Localization::SetLanguage("fr");
+    {
+        // A lookup in another language is no change of the player's.
+        LookupLanguage lookup("English");
+        EXPECT_EQ(Localization::Get("Gem/Colour/Red"), "Red");
+    }
+    EXPECT_EQ(Localization::CurrentLanguage(), "French");
+    Localization::LanguageChanged().Remove(id);
+    EXPECT_EQ(heard, (std::vector<std::string>{"Rot", "Rouge"}));
+}
+
+// Saves keep some texts as they were shown; they read again in whatever language is chosen now.
+TEST_F(LocalizationTest, ATextShownInOneLanguageReadsAgainInTheCurrentOne) {
+    ASSERT_TRUE(Localization::LoadTable(table, "UI.csv"));
+    Localization::SetLanguage("French");
+    EXPECT_EQ(Localization::InCurrentLanguage("Rot"), "Rouge");
+    EXPECT_EQ(Localization::InCurrentLanguage("Red"), "Rouge");
+    EXPECT_EQ(Localization::InCurrentLanguage("OK"), "D'accord");
+    EXPECT_EQ(Localization::InCurrentLanguage("Only English"), "Only English") << "English is its fallback";
+    EXPECT_EQ(Localization::InCurrentLanguage("Mira's game"), "Mira's game") << "no term: as it stands";
+    Localization::SetLanguage("German");
+    EXPECT_EQ(Localization::InCurrentLanguage("OK"), "OK") << "the current language reads it so already";
+}
+
 TEST_F(LocalizationTest, EmptyTranslationFallsBackToEnglish) {
     ASSERT_TRUE(Localization::LoadTable(table, "UI.csv"));
     Localization::SetLanguage("de");

@@ -89,7 +89,9 @@ TEST_F(PlatformServicesTest, DesktopAlertsUseThePresenterOrWait) {
     {
         LogCapture log;
         alerts.Show("T", "M", {{"A", [&] { ++answered; }}});
-        EXPECT_EQ(log.Count(LogLevel::Warning), 1);
+        // Logged for the developer only: no player can see or answer it.
+        EXPECT_EQ(log.Count(LogLevel::Info), 1);
+        EXPECT_EQ(log.Count(LogLevel::Warning), 0);
     }
     EXPECT_EQ(alerts.Pending().size(), 1u);
     DesktopNativeAlerts::SetPresenter(

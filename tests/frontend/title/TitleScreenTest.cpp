@@ -7,12 +7,15 @@
 #include "e2e/StartUpDriver.h"
 #include "engine/core/PlatformFlags.h"
 #include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "frontend/UITransitionLevelLoad.h"
 #include "frontend/title/StartSceneBackdrop.h"
 #include "frontend/title/TitleDialogs.h"
 #include "level/SessionSettings.h"
 #include "ui/input/ButtonNavigationHelper.h"
 #include "ui/input/GamepadInputManagerMap.h"
+#include "ui/screens/UIButtonSimpleTintSwap.h"
 
 using namespace game;
 
@@ -39,13 +42,13 @@ TEST_F(TitleScreenTest, BeginLeadsWhereTheSaveLeftOff) {
     } cases[] = {
         {"chapter 3 done", Chapter::Chapter3, true, true, true, true, true, false, false, "Map",
          Chapter::Chapter4, ""},
-        // Chapter 3's and Doc's cutscenes have no scenes yet: they count as watched and the map follows.
-        {"chapter 2 done", Chapter::Chapter2, true, false, true, true, true, false, false, "Map",
-         Chapter::Chapter3, ""},
+        // Chapter 3 opens with its cutscene, Doc's chapter with his arrival; both go on to the map.
+        {"chapter 2 done", Chapter::Chapter2, true, false, true, true, true, false, false,
+         "CutScene-Ch3-1-FreezerBurn", Chapter::Chapter3, ""},
         {"chapter 2 done, its intro seen", Chapter::Chapter2, true, true, true, true, true, false, false,
          "Map", Chapter::Chapter3, ""},
         {"chapter 1 done, prologue of 2 shown", Chapter::Chapter1, true, false, false, true, true, false,
-         false, "Map", Chapter::Chapter2, ""},
+         false, "CutScene-Ch2-1-DocIntro", Chapter::Chapter2, "Map"},
         {"chapter 1 done, doc's intro seen", Chapter::Chapter1, true, false, true, true, true, false, false,
          "Map", Chapter::Chapter2, ""},
         {"chapter 1 done, first time on", Chapter::Chapter1, false, false, false, true, true, false, false,
@@ -93,8 +96,6 @@ TEST_F(TitleScreenTest, BeginLeadsWhereTheSaveLeftOff) {
         if (c.storyDone == Chapter::Chapter2) {
             EXPECT_TRUE(save->GetBool("HAS_RESET_SEVEN_FOR_EPISODE3_v2"));
         }
-        EXPECT_TRUE(save->GetHasPlayedCutscene("CutScene-Ch3-1-FreezerBurn") || c.storyDone != Chapter::Chapter2)
-            << "a cutscene without a scene counts as watched";
         if (std::string(c.scene) == "CutScene-Ch2-0-WorldMap") {
             EXPECT_TRUE(save->GetBool("HAS_RESET_DOC_FOR_EPISODE2"));
         }
@@ -141,6 +142,36 @@ TEST_F(TitleScreenTest, ChoosingTheDifficultyThatIsSetChangesNothingInTheSave) {
     EXPECT_EQ(save->GetString("Rose_STATS"), before);
     UIDifficulty::instance()->ClickedEasy();
     EXPECT_NE(save->GetString("Rose_STATS"), before) << "a change does adjust the statistics";
+}
+
+// The chosen difficulty reads the same way on either button: filled, in the chosen letter colour, and it
+// takes no click; the other is plain, in the other colour.
+TEST_F(TitleScreenTest, TheChosenDifficultyLooksChosenTheSameWayOnBothButtons) {
+    OpenTitle();
+    UIDifficulty* dialog = UIDifficulty::instance();
+    dialog->Activate([] {});
+    Step(32);
+    for (const bool easy : {true, false}) {
+        SCOPED_TRACE(easy ? "easy" : "normal");
+        if (easy)
+            dialog->ClickedEasy();
+        else
+            dialog->ClickedNormal();
+        Step(4);
+        const struct {
+            UIButtonSimpleTintSwap* button;
+            engine::Text* label;
+            bool chosen;
+        } buttons[] = {{dialog->buttonEasy.get(), dialog->buttonEasyText.get(), easy},
+                       {dialog->buttonNormal.get(), dialog->buttonNormalText.get(), !easy}};
+        for (const auto& b : buttons) {
+            ASSERT_TRUE(b.button && b.label);
+            EXPECT_EQ(b.button->target->color(),
+                      b.chosen ? dialog->buttonColorSelected : dialog->buttonColorUnselected);
+            EXPECT_EQ(b.label->color(), b.chosen ? dialog->textColorSelected : dialog->textColorUnselected);
+            EXPECT_EQ(b.button->interactable(), !b.chosen);
+        }
+    }
 }
 
 TEST_F(TitleScreenTest, TheDesktopBeginOpensTheProfilesWithoutBackUnlessOneWasChosen) {

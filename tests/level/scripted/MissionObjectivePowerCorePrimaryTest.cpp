@@ -7,7 +7,9 @@
 #include "enemies/DestructibleBarrierKinds.h"
 #include "enemies/PowerCoreStateControl.h"
 #include "engine/audio/Audio.h"
+#include "engine/content/Assets.h"
 #include "engine/core/SceneObject.h"
+#include "engine/loc/Localization.h"
 #include "items/PickupControl.h"
 #include "support/ObjectiveSession.h"
 #include "support/WorldFixture.h"
@@ -21,6 +23,9 @@ class MissionObjectivePowerCorePrimaryTest : public testing_support::WorldFixtur
 protected:
     void SetUp() override {
         WorldFixture::SetUp();
+        // The banners and names read from the game's tables.
+        if (!engine::Localization::HasTerm("ObjectiveName/DestroyTheCore"))
+            engine::Localization::LoadFolder(engine::Assets::ContentRoot() / "Localization");
         session = SceneObject::Create("Session")->AddComponent<testing_support::ObjectiveSession>();
         objective = SceneObject::Create("Level")->AddComponent<MissionObjectivePowerCorePrimary>();
         objective->destroyedWeakSpotsActivity = SceneObject::Create("Exposed")->AddComponent<LevelActivity>();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "characters/CharacterStateControl.h"
+#include "engine/loc/Localization.h"
 #include "shops/PowerScreensFixture.h"
 #include "shops/weapons/UIItemSocket.h"
 
@@ -89,6 +90,10 @@ TEST_F(UIGeneralInfoTest, EachCharacterShowsItsClassOwnBonusLineAndFormattedFigu
     EXPECT_EQ(UIGeneralInfo::CritMultiplierText(1.5f), "x1.50");
     EXPECT_EQ(UIGeneralInfo::PercentText(0.25f), "25%");
     EXPECT_EQ(UIGeneralInfo::PercentText(0.0f), "0%");
+    engine::Localization::SetLanguage("German");
+    EXPECT_EQ(UIGeneralInfo::CritMultiplierText(1.5f), "x1,50");
+    EXPECT_EQ(UIGeneralInfo::PercentText(0.25f), "25\u00A0%");
+    engine::Localization::SetLanguage("English");
 }
 
 TEST_F(UIGeneralInfoTest, AStrangerShowsTheOverlayClosesTheBarAndIsStillRecorded) {

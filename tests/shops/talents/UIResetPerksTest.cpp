@@ -38,8 +38,7 @@ TEST_F(UIResetPerksTest, FiveCoinsResetTheTalentsAndGiveTheTokensBack) {
     EXPECT_FALSE(perks->GetPerkControl(PlayerType::Rose)->GetPerk(Perk::PerkType::HP, 1)->purchased)
         << "the shown tree is rebuilt from the save";
     ASSERT_TRUE(resetDone->isActivated());
-    EXPECT_EQ(Text(resetDone->infoText),
-              PlayerTypeText::GetPlayerName(PlayerType::Rose) + "'s talents have been reset.");
+    EXPECT_EQ(Text(resetDone->infoText), "Rose's talents have been reset.");
 }
 
 TEST_F(UIResetPerksTest, TheQuestionIsWordedForTheCharacterWithThePrice) {

@@ -3,7 +3,9 @@
 // nobody or over nothing.
 #include <gtest/gtest.h>
 
+#include "engine/content/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/loc/Localization.h"
 #include "ui/input/BattlePadFixture.h"
 
 using game::FieldElement;
@@ -17,6 +19,9 @@ protected:
     //  row 0:  M  .  P  N  .  F  .      P: the player; N one tile away, M two, F three
     void SetUp() override {
         BattlePadFixture::SetUp();
+        // The banners and names read from the game's tables.
+        if (!engine::Localization::HasTerm("UI/Pad/AttackATarget"))
+            engine::Localization::LoadFolder(engine::Assets::ContentRoot() / "Localization");
         board = CreateBoard(".......\n.......\n");
         player = MakePadPlayer("Hero", 2, 0);
         middle = MakeEnemy("AtTwo", 0, 0);
