@@ -7,6 +7,7 @@
 #include "avatars/EngineAvatar.h"
 #include "board/triggers/TriggerStandard.h"
 #include "characters/PlayerStateControl.h"
+#include "dialogue/DialogueController2.h"
 #include "enemies/EnemyEngineAvatarStateControl.h"
 #include "engine/content/Assets.h"
 #include "engine/content/SourceDataDir.h"
@@ -56,6 +57,9 @@ TEST_F(EngineAvatarBeamWindowTest, AnAvatarsBeamIsDrawnAlongItsCross) {
         return beam != nullptr;
     };
     for (int frame = 0; frame < 64 * 180 && !firing(); ++frame) {
+        // The engine's heart has its word as the fight begins.
+        if (auto* dialogue = game::DialogueController2::instance(); dialogue && dialogue->dialoguePlaying)
+            dialogue->Skip();
         if (auto* player = dynamic_cast<game::PlayerStateControl*>(master->currCharacter()))
             if (player->GetCurrentInputState() ==
                 game::PlayerStateControl::EvaluateTurnInputState::WaitingForInput)
