@@ -137,9 +137,9 @@ TEST_F(RenderFeaturesWindowTest, HeightFogHazesTheGroundAndTheLightmapLightsTheW
     auto unbaked = Capture(world);
     RenderSettings::Current().lightmaps = lightmaps;
     ASSERT_TRUE(baked && unbaked);
-    // The lamp stands west of the yard, towards its back (row 5's block lies under the HUD's details tab).
+    // The lamp stands west of the yard, towards its back (rows 4 and 5 lie under the HUD's hero panel).
     int brighter = 0;
-    for (int row : {4, 6, 7}) {
+    for (int row : {6, 7, 8}) {
         const Vec3 s = TileTop(0, row);
         const int gain =
             Sum(baked->GetPixel32(int(s.x), int(s.y))) - Sum(unbaked->GetPixel32(int(s.x), int(s.y)));
