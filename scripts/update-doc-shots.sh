@@ -13,7 +13,7 @@ VQZ_KEEP_SCREENSHOT="$PWD/$out/level.png" "$tests/e2e_tests" \
   --gtest_filter='PlayLevelWindowTest.ADraggedPathIsDrawnOverTheBoard*' >/dev/null
 # The title, each chapter's map and a level of each, and the credits.
 VQZ_DUMP_SHOTS="$shots" "$tests/window_tests" --gtest_filter='CampaignShotsWindowTest.*' >/dev/null
-for name in chapter1-map chapter2-map chapter3-Workshop01 chapter4-Lobby01; do
+for name in chapter2-map chapter3-Workshop01; do
   cp "$shots/$name.png" "$out/$name.png"
 done
 # The tests write their shots fast, not small.
