@@ -15,25 +15,6 @@ namespace engine {
 
 namespace {
 
-// A value written as another type that means the same integer: "0", 1.0, true.
-std::optional<int> AsInt(const nlohmann::ordered_json& value) {
-    if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
-    if (value.is_number_float()) {
-        double d = value.get<double>();
-        if (std::isfinite(d) && d == std::floor(d) && d >= std::numeric_limits<int>::min() &&
-            d <= std::numeric_limits<int>::max())
-            return static_cast<int>(d);
-        return std::nullopt;
-    }
-    if (value.is_string()) {
-        const std::string& text = value.get_ref<const std::string&>();
-        int number = 0;
-        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), number);
-        if (!text.empty() && ec == std::errc() && end == text.data() + text.size()) return number;
-    }
-    return std::nullopt;
-}
-
 std::optional<float> AsFloat(const nlohmann::ordered_json& value) {
     if (value.is_number()) return value.get<float>();
     if (value.is_string()) {
@@ -161,7 +142,7 @@ int SettingsStore::GetInt(std::string_view key, int defaultValue) {
     auto it = values.find(std::string(key));
     if (it == values.end()) return defaultValue;
     if (it->is_number_integer()) return it->get<int>();
-    if (std::optional<int> same = AsInt(*it)) return *same;
+    if (std::optional<int> same = SameInteger(*it)) return *same;
     ReportWrongType(key, *it, "an integer", fmt::format("the default {}", defaultValue));
     return defaultValue;
 }
@@ -262,6 +243,34 @@ void SettingsStore::SaveInBackground() {
             return Files::Bytes(text.begin(), text.end());
         },
         *options, [failed = lastWriteFailed](bool ok) { *failed = !ok; });
+}
+
+std::optional<int> SettingsStore::SameInteger(const nlohmann::ordered_json& value) {
+    if (value.is_number_unsigned())
+        return value.get<std::uint64_t>() <= std::uint64_t{std::numeric_limits<int>::max()}
+                   ? std::optional<int>(static_cast<int>(value.get<std::uint64_t>()))
+                   : std::nullopt;
+    if (value.is_number_integer()) {
+        const std::int64_t n = value.get<std::int64_t>();
+        if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max())
+            return static_cast<int>(n);
+        return std::nullopt;
+    }
+    if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
+    if (value.is_number_float()) {
+        const double d = value.get<double>();
+        if (std::isfinite(d) && d == std::floor(d) && d >= std::numeric_limits<int>::min() &&
+            d <= std::numeric_limits<int>::max())
+            return static_cast<int>(d);
+        return std::nullopt;
+    }
+    if (value.is_string()) {
+        const std::string& text = value.get_ref<const std::string&>();
+        int n = 0;
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+        if (!text.empty() && ec == std::errc() && end == text.data() + text.size()) return n;
+    }
+    return std::nullopt;
 }
 
 }  // namespace engine

@@ -25,6 +25,10 @@ public:
     // A relative file name is a name in the app data folder.
     explicit SettingsStore(std::filesystem::path file = "settings.json");
 
+    // A stored value that means an integer whatever type it was written as ("0", 1.0, true, an integer in
+    // range); nullopt for anything else.
+    static std::optional<int> SameInteger(const nlohmann::ordered_json& value);
+
     void SetInt(std::string_view key, int value);
     int GetInt(std::string_view key, int defaultValue = 0);
     void SetFloat(std::string_view key, float value);

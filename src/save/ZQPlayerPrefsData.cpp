@@ -9,6 +9,7 @@
 
 #include "engine/content/JsonHelpers.h"
 #include "engine/core/Log.h"
+#include "engine/storage/SettingsStore.h"
 
 namespace game {
 
@@ -33,34 +34,6 @@ namespace {
 
 // Problems of one file named one by one; the rest are counted.
 constexpr int namedProblems = 20;
-
-std::optional<int> SameInteger(const JsonHelpers::Value& value) {
-    if (value.is_number_unsigned())
-        return value.get<std::uint64_t>() <= std::uint64_t{std::numeric_limits<int>::max()}
-                   ? std::optional<int>(static_cast<int>(value.get<std::uint64_t>()))
-                   : std::nullopt;
-    if (value.is_number_integer()) {
-        const std::int64_t n = value.get<std::int64_t>();
-        if (n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max())
-            return static_cast<int>(n);
-        return std::nullopt;
-    }
-    if (value.is_boolean()) return value.get<bool>() ? 1 : 0;
-    if (value.is_number_float()) {
-        const double d = value.get<double>();
-        if (std::isfinite(d) && d == std::floor(d) && d >= std::numeric_limits<int>::min() &&
-            d <= std::numeric_limits<int>::max())
-            return static_cast<int>(d);
-        return std::nullopt;
-    }
-    if (value.is_string()) {
-        const std::string& text = value.get_ref<const std::string&>();
-        int n = 0;
-        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
-        if (!text.empty() && ec == std::errc() && end == text.data() + text.size()) return n;
-    }
-    return std::nullopt;
-}
 
 }  // namespace
 
@@ -88,7 +61,7 @@ std::optional<ZQPlayerPrefsData> ZQPlayerPrefsData::FromBson(std::span<const std
         }
         for (const auto& [key, value] : it->items()) {
             const bool exact = value.is_number_integer() || value.is_number_unsigned();
-            if (std::optional<int> number = SameInteger(value)) {
+            if (std::optional<int> number = engine::SettingsStore::SameInteger(value)) {
                 data.intValues[key] = *number;
                 if (!exact)
                     report("intValues", key, value, fmt::format("an integer; it is read as {}", *number));
