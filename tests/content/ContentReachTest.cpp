@@ -94,7 +94,6 @@ const std::set<std::string> kPending = {
     // src/enemies/
     // src/combat/
     // src/avatars/
-    "PlayerServitor",
     // ---- the levels, HUD and map work ----
     // src/hud/
     "UICharacterHealthSummary",
@@ -171,8 +170,6 @@ const std::set<std::string> kPending = {
     "UITransitionTeleportEnergy",
     // ---- the scenes work ----
     // ---- the powers, items, characters, frontend, shops and engine work ----
-    // src/powers/: the loadout a level gives Servitor and Prime, who play from their templates alone
-    "LevelSpecificPowersForPlayer",
 };
 
 // Scenes a player never opens: designers' and reviewers' views of content.
