@@ -14,6 +14,7 @@
 #include "engine/render/MediaSystems.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "level/SessionSettings.h"
 #include "save/InventoryKeys.h"
 #include "save/SaveControl.h"
@@ -70,7 +71,8 @@ TEST_F(MapHubWindowTest, TheHubTheSwitcherGradientAndTheDarkenedOverlayAreDrawn)
     EXPECT_GT(CountPixels(*first, info, Near(kButton)), Area(info) / 2) << "the info button";
     game::UITransitionCash* cash = game::UITransitionCash::instance();
     ASSERT_TRUE(cash && cash->cashLabel);
-    ASSERT_TRUE(RunUntil(world, [cash] { return !cash->isLerping && cash->cashLabel->text() == "1250"; }, 64 * 3))
+    ASSERT_TRUE(RunUntil(
+        world, [cash] { return !cash->isLerping && cash->cashLabel->text() == "1250"; }, 64 * 3))
         << cash->cashLabel->text();
     world.Run(2);
     auto counted = Shot("hub-credits");
