@@ -28,14 +28,19 @@ def cloud_pixel(x, y, w=256, h=128):
         d = ((u - cx) / rx) ** 2 + ((v - cy) / ry) ** 2
         density = max(density, math.exp(-2.2 * d))
     a = max(0.0, min(1.0, (density - 0.08) / 0.7))
-    return (255, 255, 255, int(round(255 * a * a * (3 - 2 * a))))
+    # Lit from above: white on top, a blue-grey shade underneath.
+    shade = max(0.0, min(1.0, (v - 0.35) / 0.5)) * (1.0 - 0.5 * density)
+    rgb = (int(255 - 70 * shade), int(255 - 60 * shade), int(255 - 35 * shade))
+    return rgb + (int(round(255 * a * a * (3 - 2 * a))),)
 
 
 def ring_pixel(x, y, size=128):
-    """A white ring with soft edges; the marker's image tints it."""
+    """A gold ring with soft edges, pale on its outer rim and deeper inside."""
     r = math.hypot((x + 0.5) / size - 0.5, (y + 0.5) / size - 0.5)
     a = max(0.0, 1.0 - abs(r - 0.40) / 0.06)
-    return (255, 255, 255, int(round(255 * min(1.0, a * 1.6))))
+    k = max(0.0, min(1.0, (r - 0.34) / 0.12))
+    rgb = (int(205 + 50 * k), int(140 + 100 * k), int(40 + 140 * k))
+    return rgb + (int(round(255 * min(1.0, a * 1.6))),)
 
 
 def ref(path, kind=None):
@@ -140,7 +145,6 @@ def clouds():
 
 def target():
     """The location highlight: a ring over the place with its name, shown for two seconds."""
-    gold = [1.0, 0.82, 0.32, 1]
     return {"name": "Target", "active": False,
             "components": [rect(size=(0, 0)), {"type": "UIMapTarget", "fields": {
                 "triggerStandard": ref("MapUI/Target", "TriggerStandard"),
@@ -151,8 +155,8 @@ def target():
                               {"name": "Ring", "components": [
                                   rect(size=(96, 96)),
                                   {"type": "Image", "fields": {"sprite": {"asset": "Sprites/WorldMap/Highlight"},
-                                                               "color": [1.0, 0.82, 0.32, 0], "raycastTarget": False}},
-                                  fade(gold, 0.8)]},
+                                                               "color": [1, 1, 1, 0], "raycastTarget": False}},
+                                  fade([1, 1, 1, 1], 0.8)]},
                               {"name": "Name", "components": [
                                   rect(pos=(0, 66), size=(320, 36)),
                                   {"type": "Text", "fields": {"text": "", "fontSize": 22, "alignment": "MiddleCenter",
