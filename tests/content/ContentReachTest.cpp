@@ -64,6 +64,10 @@ const std::map<std::string, std::string> kReasoned = {
     {"UIGemInventoryRefinery", "the earlier gem crafting screen, which nothing opens"},
     {"UIGemSocket", "the earlier gem crafting screen's socket"},
     {"UIWeaponInfoLegacy", "an empty screen class"},
+    {"UIBuyMoreCredits", "an offer of bought credits: the game sells none, and nothing opens it"},
+    {"UIBuyMoreEnergy", "an offer of teleport energy: the campaign has no energy, and nothing opens it"},
+    {"UIOfferDialog", "the two unopened offers' base"},
+    {"UITransitionTeleportEnergy", "the teleport-energy counter: the campaign has no energy to count"},
     // Scene kinds that do nothing wherever they stand, or that the game leaves to AR.
     {"LOS", "no behaviour: an empty line-of-sight kind"},
     {"LOSControl", "no behaviour: an empty line-of-sight kind"},
@@ -158,16 +162,6 @@ const std::set<std::string> kPending = {
     "MapSunriseController",
     "ShowLocationInfoEventHelper",
     // src/campaign/hub/
-    "UITransitionCash",  // src/shops/: opened by the buy-more dialogs
-    "UIBuyMoreCredits",
-    "UIBuyMoreEnergy",
-    "UIHub",
-    "UIMapButton",
-    "UIMapCloud",
-    "UIMapTarget",
-    "UIMasterMap",
-    "UIOfferDialog",
-    "UITransitionTeleportEnergy",
     // ---- the scenes work ----
     // ---- the powers, items, characters, frontend, shops and engine work ----
 };
