@@ -82,8 +82,11 @@ void ShowVictoryCard(MasterControl& master) {
 // The same level with the same party, as the options screen's restart starts it. The failure still counts
 // towards the lower-difficulty offer, which a later failure makes.
 void TryAgain(MasterControl& master) {
-    if (SaveControl* save = SaveControl::instance())
-        save->GetNumTimesFailedLevelAndIncrement(LevelSaveName(master.currLevelControl.get()));
+    // Counted as the offer counts it: on Normal, for a level never won (Easy's skip offer counts its own).
+    const std::string name = LevelSaveName(master.currLevelControl.get());
+    if (SaveControl* save = SaveControl::instance();
+        save && save->GetDifficulty() == SaveControl::Difficulty::Normal && !save->GetLevelComplete(name))
+        save->GetNumTimesFailedLevelAndIncrement(name);
     master.UnPause();
     engine::Time::SetTimeScale(1.0f);
     if (!SceneChange::Request(master.inARMode() ? "Puzzle_AR" : "Puzzle", false))
