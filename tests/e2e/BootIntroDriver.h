@@ -10,6 +10,8 @@
 #include "campaign/MapMasterControl.h"
 #include "campaign/MapMissionSequence.h"
 #include "campaign/graph/MapActivityLevel.h"
+#include "campaign/graph/MapActivitySideMission.h"
+#include "campaign/hub/UIButtonSimpleMapCharacter.h"
 #include "campaign/graph/MapLocation.h"
 #include "campaign/hub/UITransitionMapMissionSummary.h"
 #include "dialogue/DialogueController2.h"
@@ -93,6 +95,22 @@ public:
         return taken;
     }
 
+    // The level a location's mission (a level mission, or a side mission) plays, or empty.
+    static std::string LevelAt(const game::MapLocation* location) {
+        game::MapActivityLocation* activity = location ? location->mapActivity() : nullptr;
+        if (auto* mission = dynamic_cast<game::MapActivityLevel*>(activity))
+            return game::MapActivityLevel::LevelNameOf(mission->levelResource);
+        if (auto* side = dynamic_cast<game::MapActivitySideMission*>(activity))
+            return game::MapActivityLevel::LevelNameOf(side->levelResource);
+        return {};
+    }
+    // The button a location's mission shows: a side mission's is the portrait of its character.
+    static game::UIButtonSimpleAnim* MissionButton(const game::MapLocation* location) {
+        if (dynamic_cast<game::MapActivitySideMission*>(location->mapActivity()))
+            return location->buttonCharacterIcon.get();
+        return location->buttonMainMission.get();
+    }
+
     // The map location whose icon offers the level, once its buttons take clicks; null until then.
     static game::MapLocation* LocationOf(const std::string& levelName) {
         game::MapMasterControl* map = game::MapMasterControl::instance();
@@ -100,11 +118,8 @@ public:
         if (!sequence) return nullptr;
         for (const auto& ref : sequence->mapLocations) {
             game::MapLocation* location = ref.get();
-            auto* mission =
-                location ? dynamic_cast<game::MapActivityLevel*>(location->mapActivity()) : nullptr;
-            if (!mission || game::MapActivityLevel::LevelNameOf(mission->levelResource) != levelName)
-                continue;
-            game::UIButtonSimpleAnim* button = location->buttonMainMission.get();
+            if (!location || LevelAt(location) != levelName) continue;
+            game::UIButtonSimpleAnim* button = MissionButton(location);
             const bool ready = button && button->gameObject()->activeInHierarchy() &&
                                button->interactable() && !location->locationInTransition();
             return ready ? location : nullptr;
@@ -113,7 +128,7 @@ public:
     }
     static engine::Vec2 MissionPoint(const std::string& levelName) {
         game::MapLocation* location = LocationOf(levelName);
-        return location ? CentreOf(location->buttonMainMission->gameObject()) : engine::Vec2{};
+        return location ? CentreOf(MissionButton(location)->gameObject()) : engine::Vec2{};
     }
 
     // Clicks the level's mission on the map (when `levelName` shows there) and Begin on its briefing. A level

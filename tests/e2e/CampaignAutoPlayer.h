@@ -405,17 +405,17 @@ private:
         Press(engine::KeyCode::Return, 2);
     }
 
-    // A level the map offers right now at a location that takes clicks, or empty. Levels not yet lost come
-    // first; when the map offers nothing else, a lost level is played again, as a player would, until it has
-    // been lost `attemptsPerLevel` times (a mission that opened no briefing is not tried again).
+    // A level the map offers right now (a level or a side mission) at a location that takes clicks, or empty.
+    // Levels not yet lost come first; when the map offers nothing else, a lost level is played again, as a
+    // player would, until it has been lost `attemptsPerLevel` times (a mission that opened no briefing is not
+    // tried again).
     std::string OfferedLevel() const {
         game::MapMasterControl* map = game::MapMasterControl::instance();
         game::MapMissionSequence* sequence = map ? map->chapterSequence.get() : nullptr;
         if (!sequence) return {};
         std::string retry;
         for (const auto& ref : sequence->mapLocations)
-            if (auto* mission = ref ? dynamic_cast<game::MapActivityLevel*>(ref->mapActivity()) : nullptr) {
-                std::string name = game::MapActivityLevel::LevelNameOf(mission->levelResource);
+            if (std::string name = BootIntroDriver::LevelAt(ref.get()); !name.empty()) {
                 if (!BootIntroDriver::LocationOf(name)) continue;
                 const auto losses = std::count(run.lost.begin(), run.lost.end(), name);
                 if (losses == 0) return name;
