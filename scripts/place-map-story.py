@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
 """Puts the map's own story steps into the chapter groups of chapters 2 to 4, after
-scripts/make-campaign-maps.py and scripts/render-art.py have written them: the city's dawn after the docks (the
-sun the save names, the freighter that comes in and sails again, the docks pointed out, the curfew notice,
-the city armoury's sign flying into the hub, Doc's lab as a side mission, the roadblocks gone once both
-streets are swept), the refinery lit (the icons cleared, the lit map rolling in, the smoke, the machines heard,
-the old refinery pointed out, Seven's first loadout) and the landing (the flare over the ship before the first mission, the justice
-missions closed once the pole hall is won). Every object it adds is named in PLACED, so a later run strips and
+scripts/make-campaign-maps.py and scripts/render-art.py have written them. The city: the curfew notice after
+the market, Doc's lab as his side mission, the armoury's sign flying into the hub, the roadblock gone once
+both side streets are swept, the docks pointed out, and after the docks the dawn the save names (the sun
+rising over the canal) with the freighter that comes in and sails again. The refinery: Seven's first loadout,
+and once the foundry is won the icons cleared, the lit map rolling in, the old refinery pointed out, the smoke
+and the machines heard. The landing: the flare over the crater before the first mission, and the justice
+missions closed once the pole hall is won. Every object it adds is named in PLACED, so a later run strips and
 replaces them. Run from the repository's top."""
 import csv
 import json
@@ -143,7 +144,7 @@ def city():
     sky = {"name": "Sky", "active": False, "components": [
         rect(stretch=True), {"type": "Animator", "fields": {"controller": {"asset": "Animations/MapSky"}}}],
         "children": [picture("Glow", "Sprites/WorldMap/Story/DawnGlow", (0, 0), (0, 0)),
-                     picture("Sun", "Sprites/WorldMap/Story/Sun", (-585, 190), (110, 110))]}
+                     picture("Sun", "Sprites/WorldMap/Story/Sun", (-580, -420), (110, 110))]}
     sky["children"][0]["components"][0] = rect(stretch=True)
     g.root(sky, "Ground")
     g.root(picture("Freighter", "Sprites/WorldMap/Story/Freighter", (330, -312), (220, 80), active=False,
@@ -213,7 +214,7 @@ def refinery():
             rect(stretch=True), image("Sprites/WorldMap/Chapter3MapLit")]}]}
     g.root(lights, "Ground")
     g.root(picture("Smoke", "Sprites/WorldMap/Story/Smoke", (-410, 318), (280, 110), active=False), "Lights")
-    g.root({"name": "RefineryLocator", "components": [rect((-410, 250), (10, 10))]}, "Smoke")
+    g.root({"name": "RefineryLocator", "components": [rect((-410, 225), (10, 10))]}, "Smoke")
     g.before_sequence(marker())
     seq = g.sequence_fields()
     seq.update({"lookupMusicAmbienceFromSaveData": True, "musicKey": "RefineryMusic", "ambience": "RefineryQuiet",
@@ -245,14 +246,14 @@ def refinery():
 
 
 def landing():
-    """Chapter 4. Before the first mission a flare rises over the ship and the landing site is pointed out;
+    """Chapter 4. Before the first mission a flare rises over the crater and the landing site is pointed out;
     the pole hall won, the justice missions still open are closed."""
     g = Group(4)
     g.root({"name": "Landing", "components": [
         rect(stretch=True), {"type": "Animator", "fields": {"controller": {"asset": "Animations/LandingFlare"}}},
         {"type": "ShowLocationInfoEventHelper", "fields": {"firstLandingLocator": ref("FirstLandingLocator")}}],
-        "children": [picture("Flare", "Sprites/WorldMap/Story/Sun", (470, 250), (44, 44))]}, "Ground")
-    g.root({"name": "FirstLandingLocator", "components": [rect((470, 226), (10, 10))]}, "Landing")
+        "children": [picture("Flare", "Sprites/WorldMap/Story/Sun", (-480, -300), (44, 44))]}, "Ground")
+    g.root({"name": "FirstLandingLocator", "components": [rect((-480, -270), (10, 10))]}, "Landing")
     g.before_sequence(marker())
     g.add(step("FlareRises", "MapActivityPlayAnimation", {
         "animator": ref("Landing#Animator"), "animationName": "FlareRises", "initialDelay": 0.5, "postDelay": 2.5,

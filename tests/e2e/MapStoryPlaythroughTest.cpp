@@ -3,7 +3,7 @@
 // sign flying into the hub, the roadblocks cleared once both side streets are won, the docks pointed out, the
 // dawn the docks wrote into the save with the freighter that comes and goes; the refinery lit (icons cleared,
 // the lit map rolled in, the old refinery pointed out, the smoke, the machines' ambience) and Seven's loadout;
-// the landing's flare over the ship and the justice missions closed by the pole hall.
+// the landing's flare over the crater and the justice missions closed by the pole hall.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -248,9 +248,9 @@ TEST_F(MapStoryPlaythroughTest, TheRefineryLightsUpAfterTheFoundryAndSevenComesW
     EXPECT_EQ(StateOf("Lights"), "Sunrise01Idle");
 }
 
-// The landing's flare rises over the ship and the landing site is pointed out before the first mission; the
+// The landing's flare rises over the crater and the landing site is pointed out before the first mission; the
 // pole hall won, the justice missions not yet won are skipped and leave the map.
-TEST_F(MapStoryPlaythroughTest, TheLandingsFlarePointsOutTheShipAndThePoleHallClosesTheJusticeMissions) {
+TEST_F(MapStoryPlaythroughTest, TheLandingsFlarePointsOutTheSiteAndThePoleHallClosesTheJusticeMissions) {
     OpenMap(Chapter::Chapter4, "Landing", {}, {"Intro"});
     ASSERT_TRUE(StepUntil([&] { return StateOf("Landing") == "FlareRises"; }, 64 * 2));
     ASSERT_TRUE(WaitDone("FlareRises", 1));
