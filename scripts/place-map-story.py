@@ -253,7 +253,7 @@ def landing():
         rect(stretch=True), {"type": "Animator", "fields": {"controller": {"asset": "Animations/LandingFlare"}}},
         {"type": "ShowLocationInfoEventHelper", "fields": {"firstLandingLocator": ref("FirstLandingLocator")}}],
         "children": [picture("Flare", "Sprites/WorldMap/Story/Sun", (-480, -300), (44, 44))]}, "Ground")
-    g.root({"name": "FirstLandingLocator", "components": [rect((-480, -270), (10, 10))]}, "Landing")
+    g.root({"name": "FirstLandingLocator", "components": [rect((-480, -230), (10, 10))]}, "Landing")
     g.before_sequence(marker())
     g.add(step("FlareRises", "MapActivityPlayAnimation", {
         "animator": ref("Landing#Animator"), "animationName": "FlareRises", "initialDelay": 0.5, "postDelay": 2.5,

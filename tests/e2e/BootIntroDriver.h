@@ -95,14 +95,16 @@ public:
         return taken;
     }
 
-    // The level a location's mission (a level mission, or a side mission) plays, or empty.
-    static std::string LevelAt(const game::MapLocation* location) {
-        game::MapActivityLocation* activity = location ? location->mapActivity() : nullptr;
-        if (auto* mission = dynamic_cast<game::MapActivityLevel*>(activity))
-            return game::MapActivityLevel::LevelNameOf(mission->levelResource);
-        if (auto* side = dynamic_cast<game::MapActivitySideMission*>(activity))
-            return game::MapActivityLevel::LevelNameOf(side->levelResource);
+    // The level resource a mission (a level mission, or a side mission) plays, or empty.
+    static std::string LevelResourceOf(const game::MapActivityLocation* activity) {
+        if (auto* mission = dynamic_cast<const game::MapActivityLevel*>(activity)) return mission->levelResource;
+        if (auto* side = dynamic_cast<const game::MapActivitySideMission*>(activity)) return side->levelResource;
         return {};
+    }
+    // The level a location's mission plays, or empty.
+    static std::string LevelAt(const game::MapLocation* location) {
+        const std::string resource = LevelResourceOf(location ? location->mapActivity() : nullptr);
+        return resource.empty() ? resource : game::MapActivityLevel::LevelNameOf(resource);
     }
     // The button a location's mission shows: a side mission's is the portrait of its character.
     static game::UIButtonSimpleAnim* MissionButton(const game::MapLocation* location) {

@@ -162,16 +162,18 @@ public:
         });
     }
 
-    // The level resources of a chapter group's missions, in the group's order, each once.
+    // The level resources of a chapter group's missions (its side missions' too), in the group's order, each
+    // once.
     static std::vector<std::string> ChapterLevels(game::Chapter chapter) {
         std::vector<std::string> out;
         const std::string path = game::MapMasterControl::ChapterResourceName(chapter);
         engine::SceneObject* group = engine::TemplateLoader::Exists(path) ? engine::TemplateLoader::Load(path) : nullptr;
         if (!group) return out;
-        for (game::MapActivityLevel* mission : group->GetComponentsInChildren<game::MapActivityLevel>(true))
-            if (!mission->levelResource.empty() &&
-                std::find(out.begin(), out.end(), mission->levelResource) == out.end())
-                out.push_back(mission->levelResource);
+        for (game::MapActivityLocation* mission : group->GetComponentsInChildren<game::MapActivityLocation>(true)) {
+            const std::string resource = BootIntroDriver::LevelResourceOf(mission);
+            if (!resource.empty() && std::find(out.begin(), out.end(), resource) == out.end())
+                out.push_back(resource);
+        }
         return out;
     }
 
