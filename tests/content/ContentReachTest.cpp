@@ -89,6 +89,8 @@ const std::map<std::string, std::string> kReasoned = {
     {"AnimatedWallMesh", "a test arrangement of a merged wall; the scenery's walls are AnimatedWall"},
     {"DebugTrigger", "an empty marker for developers"},
     {"MapLineTrigger", "a map place's path line: no chapter map of ours draws lines between its places"},
+    {"MapActivityFadeSprite", "fades a sprite renderer, which the world camera draws under the map's screen canvas: "
+                              "the chapter maps are canvas pictures, and their looks change by the other steps"},
     {"src/scene/ar/", "AR only"},
     // Powers no hero buys: they play their animation and change nothing on the board.
     {"SpecialActivate", "a placeholder power"},
@@ -128,26 +130,6 @@ const std::set<std::string> kPending = {
     "UITransitionSequenceGroup",
     "UITransitionTriggerStandard",
     // src/campaign/graph/
-    "MapActivityAddTokenAwardablePlayers",
-    "MapActivityChapterCleanup",
-    "MapActivityFadeInMapGroup",
-    "MapActivityFadeSprite",
-    "MapActivityGameObjectActive",
-    "MapActivityGameObjectsActiveInactive",
-    "MapActivityGroup",
-    "MapActivityHideLocationsInstant",
-    "MapActivityHighlightLocation",
-    "MapActivityIcon",
-    "MapActivityLevelShutsDownJusticeMissions",
-    "MapActivityPlayAnimation",
-    "MapActivitySetAmbience",
-    "MapActivitySetPowers",
-    "MapActivitySideMission",
-    "MapActivityUIMessage",
-    "MapActivityUnlockLocation",
-    "MapShip",
-    "MapSunriseController",
-    "ShowLocationInfoEventHelper",
     // src/campaign/hub/
     // ---- the scenes work ----
     // ---- the powers, items, characters, frontend, shops and engine work ----

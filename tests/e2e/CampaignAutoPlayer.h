@@ -164,16 +164,18 @@ public:
         });
     }
 
-    // The level resources of a chapter group's missions, in the group's order, each once.
+    // The level resources of a chapter group's missions (its side missions' too), in the group's order, each
+    // once.
     static std::vector<std::string> ChapterLevels(game::Chapter chapter) {
         std::vector<std::string> out;
         const std::string path = game::MapMasterControl::ChapterResourceName(chapter);
         engine::SceneObject* group = engine::TemplateLoader::Exists(path) ? engine::TemplateLoader::Load(path) : nullptr;
         if (!group) return out;
-        for (game::MapActivityLevel* mission : group->GetComponentsInChildren<game::MapActivityLevel>(true))
-            if (!mission->levelResource.empty() &&
-                std::find(out.begin(), out.end(), mission->levelResource) == out.end())
-                out.push_back(mission->levelResource);
+        for (game::MapActivityLocation* mission : group->GetComponentsInChildren<game::MapActivityLocation>(true)) {
+            const std::string resource = BootIntroDriver::LevelResourceOf(mission);
+            if (!resource.empty() && std::find(out.begin(), out.end(), resource) == out.end())
+                out.push_back(resource);
+        }
         return out;
     }
 
@@ -407,17 +409,17 @@ private:
         Press(engine::KeyCode::Return, 2);
     }
 
-    // A level the map offers right now at a location that takes clicks, or empty. Levels not yet lost come
-    // first; when the map offers nothing else, a lost level is played again, as a player would, until it has
-    // been lost `attemptsPerLevel` times (a mission that opened no briefing is not tried again).
+    // A level the map offers right now (a level or a side mission) at a location that takes clicks, or empty.
+    // Levels not yet lost come first; when the map offers nothing else, a lost level is played again, as a
+    // player would, until it has been lost `attemptsPerLevel` times (a mission that opened no briefing is not
+    // tried again).
     std::string OfferedLevel() const {
         game::MapMasterControl* map = game::MapMasterControl::instance();
         game::MapMissionSequence* sequence = map ? map->chapterSequence.get() : nullptr;
         if (!sequence) return {};
         std::string retry;
         for (const auto& ref : sequence->mapLocations)
-            if (auto* mission = ref ? dynamic_cast<game::MapActivityLevel*>(ref->mapActivity()) : nullptr) {
-                std::string name = game::MapActivityLevel::LevelNameOf(mission->levelResource);
+            if (std::string name = BootIntroDriver::LevelAt(ref.get()); !name.empty()) {
                 if (!BootIntroDriver::LocationOf(name)) continue;
                 const auto losses = std::count(run.lost.begin(), run.lost.end(), name);
                 if (losses == 0) return name;
