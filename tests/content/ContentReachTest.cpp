@@ -64,6 +64,9 @@ const std::map<std::string, std::string> kReasoned = {
     {"UIGemInventoryRefinery", "the earlier gem crafting screen, which nothing opens"},
     {"UIGemSocket", "the earlier gem crafting screen's socket"},
     {"UIWeaponInfoLegacy", "an empty screen class"},
+    {"UIButtonSelectCharacter",
+     "adds nothing to its base; our heroes are picked by the party screen's template-bound buttons and the "
+     "switchers' arrows"},
     // Scene kinds that do nothing wherever they stand, or that the game leaves to AR.
     {"LOS", "no behaviour: an empty line-of-sight kind"},
     {"LOSControl", "no behaviour: an empty line-of-sight kind"},
@@ -116,27 +119,8 @@ const std::set<std::string> kPending = {
     "UITransitionGameFail",
     "UITransitionPlayerStatusEffects",
     "UITransitionTutorial",
-    // src/ui/input/
-    "UIButtonKeyMapping",
     // src/ui/screens/
-    "InputFieldHelper",
     "RectExpander",
-    "UIButtonOpenScene",
-    "UIButtonSelectCharacter",
-    "UIButtonSimpleTint",
-    "UIPleaseWait",
-    "UITransitionAnimator",
-    "UITransitionBootStrapper",
-    "UITransitionDelayedSequence",
-    "UITransitionFade",
-    "UITransitionFadeChildren",
-    "UITransitionFadeGradient",
-    "UITransitionGroup",
-    "UITransitionInteractable",
-    "UITransitionMaterialOffset",
-    "UITransitionScaleRect",
-    "UITransitionSequenceGroup",
-    "UITransitionTriggerStandard",
     // src/campaign/graph/
     "MapActivityAddTokenAwardablePlayers",
     "MapActivityChapterCleanup",
@@ -396,9 +380,7 @@ private:
             return;
         if (scenes.count(s) && !kGalleries.count(s)) ReachFile("Scenes/" + s);
         // A path from the content root; a bare name there too (the template loader takes either).
-        if (IsFile(s) &&
-            !(s.rfind("Scenes/", 0) == 0 && kGalleries.count(s.substr(7))))
-            ReachFile(s);
+        if (IsFile(s) && !(s.rfind("Scenes/", 0) == 0 && kGalleries.count(s.substr(7)))) ReachFile(s);
         for (const std::string& folder : folders)
             if (IsFile(folder + s)) ReachFile(folder + s);
     }
