@@ -213,11 +213,19 @@ TEST_F(RenderFeaturesWindowTest, AFigureThatMovesOverAStillBoardTakesItsShadowAl
     testing_support::LevelHarness harness(temp.path());
     ASSERT_TRUE(StartYard(world, harness));
     world.Run(40);  // long enough for the still board to count as still
-    auto before = Capture(world);
     game::PlayerStateControl* rose = testing_support::LevelZeroDriver::WaitingPlayer();
     ASSERT_TRUE(rose && rose->characterModelRef);
     engine::Transform& figure = rose->characterModelRef->transform();
-    figure.SetPosition(figure.position() + Vec3{2, 0, 1});
+    // She walks a step a frame, so she counts as moving while the board stands still.
+    auto walk = [&](Vec3 by, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            figure.SetPosition(figure.position() + by * (1.0f / float(frames)));
+            world.Run(1);
+        }
+    };
+    walk({0.2f, 0, 0}, 4);
+    auto before = Capture(world);
+    walk({2, 0, 1}, 4);
     auto moved = Capture(world);
     // Another map size and back: the map is made again and drawn whole from every caster.
     QualitySettings::SetQualityLevel(4);
