@@ -711,6 +711,12 @@ void GlRenderer::Impl::DrawCamera(World& world, RenderSystem& rs, Camera& cam, s
     for (size_t index = 0; index < items.size(); ++index) {
         const DrawItem& it = items[index];
         const Material& m = *it.material;
+        // In the tint's mask, what the eye sees through (a glow laid over the board, mist, a drop shadow)
+        // hides nothing behind it, unless it is of the chosen layers itself.
+        if (cam.drawsMask && m.shader != ShaderKind::Lit && m.shader != ShaderKind::Unlit &&
+            !(it.renderer && it.renderer->gameObject() &&
+              (cam.maskLayers & (1u << (it.renderer->gameObject()->layer & 31)))))
+            continue;
         const Texture* tex = cam.drawsMask    ? nullptr
                              : it.mainTexture ? it.mainTexture
                                               : m.GetTexture("_MainTex").get();
