@@ -778,11 +778,7 @@ private:
                 return true;
             }
             std::vector<game::FieldElement*> path = LevelZeroDriver::PathTowards(player, pole, 6);
-            for (size_t i = 1; i < path.size(); ++i)
-                if (CrossesLiveTile({path[i]})) {
-                    path.resize(i);
-                    break;
-                }
+            StopShortOfLiveTile(path);
             if (path.size() >= 2 && LevelZeroDriver::Distance(path.back(), pole->characterFieldElement.get()) <
                                         LevelZeroDriver::Distance(path.front(), pole->characterFieldElement.get())) {
                 driver.journal.push_back("towards the pole " + std::to_string(path.size()));
@@ -837,12 +833,7 @@ private:
         }
         if (goal) {
             std::vector<game::FieldElement*> path = LevelZeroDriver::PathTowards(player, goal, 6);
-            // A live electrified tile shocks whoever steps on it: the walk stops short of the first one.
-            for (size_t i = 1; i < path.size(); ++i)
-                if (CrossesLiveTile({path[i]})) {
-                    path.resize(i);
-                    break;
-                }
+            StopShortOfLiveTile(path);
             if (path.size() >= 2) {
                 driver.journal.push_back("towards the objective " + std::to_string(path.size()));
                 driver.Drag(path);
@@ -892,11 +883,7 @@ private:
                                                                              player->characterFieldElement.get())))
                 nearest = h;
         std::vector<game::FieldElement*> path = LevelZeroDriver::PathTowards(player, nearest, 6);
-        for (size_t i = 1; i < path.size(); ++i)
-            if (CrossesLiveTile({path[i]})) {
-                path.resize(i);
-                break;
-            }
+        StopShortOfLiveTile(path);
         if (path.size() < 2) return false;
         driver.journal.push_back("drag " + std::to_string(path.size()));
         driver.Drag(path);
@@ -1033,6 +1020,15 @@ private:
                     best = tile;
             }
         return best;
+    }
+
+    // A live electrified tile shocks whoever steps on it: a walk stops short of the first one.
+    static void StopShortOfLiveTile(std::vector<game::FieldElement*>& path) {
+        for (size_t i = 1; i < path.size(); ++i)
+            if (CrossesLiveTile({path[i]})) {
+                path.resize(i);
+                return;
+            }
     }
 
     // Whether a walk steps onto a live electrified tile: each one shocks the walker, so a walk taken only for
