@@ -153,6 +153,11 @@ Texture::Texture(int width, int height, std::filesystem::path file, PixelsFromFi
 
 void Texture::MakePixels() const {
     pixelsMade = true;
+    if (maker) {
+        data = maker();
+        if (data.size() != size_t(w) * size_t(h)) data.assign(size_t(w) * size_t(h), Color32(255, 255, 255, 255));
+        return;
+    }
     if (!fileBehind.empty()) {
         if (auto read = LoadFile(fileBehind); read && read->w == w && read->h == h) {
             data = std::move(read->data);
@@ -174,7 +179,7 @@ void Texture::MakePixels() const {
 }
 
 void Texture::ReleasePixels() const {
-    if (fileBehind.empty() || !pixelsMade) return;
+    if ((fileBehind.empty() && !maker) || !pixelsMade) return;
     std::vector<Color32>().swap(data);
     pixelsMade = false;
 }
@@ -201,6 +206,7 @@ void Texture::SetPixel32(int x, int y, Color32 c) {
 
 void Texture::Resize(int width, int height, Color32 fill) {
     fileBehind.clear();
+    maker = nullptr;
     w = std::max(width, 1);
     h = std::max(height, 1);
     data.assign(size_t(w) * size_t(h), fill);
@@ -282,6 +288,12 @@ std::shared_ptr<Texture> Texture::LoadFileWhenRead(const std::filesystem::path& 
     if (width == 0 || height == 0 || width > 16384 || height > 16384) return nullptr;
     auto t = std::shared_ptr<Texture>(new Texture(int(width), int(height), file, PixelsFromFile{}));
     t->name = file.stem().string();
+    return t;
+}
+
+std::shared_ptr<Texture> Texture::MadeWhenRead(int width, int height, PixelMaker pixelMaker) {
+    auto t = std::shared_ptr<Texture>(new Texture(width, height, Color32{}, PixelsOnFirstUse{}));
+    t->maker = std::move(pixelMaker);
     return t;
 }
 

@@ -47,6 +47,7 @@ public:
     std::vector<Color32>& MutablePixels() {
         Held();
         fileBehind.clear();
+        maker = nullptr;
         return data;
     }
     void Resize(int width, int height, Color32 fill = Color32(0, 0, 0, 0));
@@ -77,6 +78,11 @@ public:
     bool HoldsPixels() const { return pixelsMade; }
     // A PNG's size now, its pixels at their first read; none when the file is no PNG.
     static std::shared_ptr<Texture> LoadFileWhenRead(const std::filesystem::path& file);
+    // Pixels a function can make again (an atlas of pictures read from their own files): like a file's,
+    // they are made at their first read and may be let go once the driver holds a copy. The function must
+    // give width x height pixels, row 0 at the bottom.
+    using PixelMaker = std::function<std::vector<Color32>()>;
+    static std::shared_ptr<Texture> MadeWhenRead(int width, int height, PixelMaker maker);
     // Shared stand-ins: plain white (an untextured material samples it) and the missing-image checker.
     static std::shared_ptr<Texture> White();
     static std::shared_ptr<Texture> MissingTexture();
@@ -112,6 +118,8 @@ private:
     mutable bool pixelsMade = true;
     // The file the pixels are read from while they are as it holds them; empty once anything wrote them.
     std::filesystem::path fileBehind;
+    // Makes the pixels instead of a file while nothing wrote them.
+    PixelMaker maker;
     uint64_t changeVersion = 1;
 };
 

@@ -1,9 +1,11 @@
 // UITransitionGame: the HUD root's reactions to the level flow.
 #include "hud/UITransitionGame.h"
 
+#include "characters/LevelSession.h"
 #include "characters/PlayerStateControl.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
+#include "hud/HudIconAtlas.h"
 #include "hud/HudLevel.h"
 #include "hud/UIActiveCharacter.h"
 #include "hud/UIMoveConfirm.h"
@@ -39,6 +41,7 @@ void UITransitionGame::ShowDrawnParts() {
 }
 
 void UITransitionGame::InitGame() {
+    hudIconsPacked = false;
     if (!uiTurnListPortraits) uiTurnListPortraits = GetComponentInChildren<UITurnListPortraits>(true);
     if (UITurnList* list = uiTurnList.get())
         list->InitGame();
@@ -165,6 +168,14 @@ void UITransitionGame::ActivatePlayerCharacterUI(CharacterStateControl* characte
     auto* player = dynamic_cast<PlayerStateControl*>(character);
     if (!player || !player->isSpawned) return;
     playerPanel = character;
+    // By the first hero's turn every hero of the battle is on the turn list, with the powers it brings.
+    if (!hudIconsPacked) {
+        hudIconsPacked = true;
+        std::vector<CharacterStateControl*> characters;
+        if (LevelSession* session = LevelSession::instance())
+            for (const auto& c : session->characterTurnList) characters.push_back(c.get());
+        AtlasHudIcons(characters);
+    }
     if (UIActiveCharacter* panel = uiActiveCharacter.get()) panel->Activate(character);
     for (const auto& button : uiSpecialPowers)
         if (UISpecialPower* b = button.get()) b->Activate(character);

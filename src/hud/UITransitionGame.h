@@ -107,6 +107,7 @@ private:
     bool disableActivation = false;
     bool disableActiveCharacterUI = false;
     bool turnInfoHeld = false;
+    bool hudIconsPacked = false;
     engine::Ref<CharacterStateControl> active;
     engine::Ref<CharacterStateControl> playerPanel;
     int rounds = 0;
