@@ -135,6 +135,17 @@ uint32_t SceneKey(bool lit, bool textured, bool ambientFlat, int fogMode, int di
            uint32_t(features.flatten) << 16;
 }
 
+// A lightmap that leaves an item lit as it would be without one: no baked light, all of the ambient.
+const std::shared_ptr<Texture>& NeutralLightmap() {
+    static const std::shared_ptr<Texture> neutral = [] {
+        auto t = std::make_shared<Texture>(1, 1, Color32(0, 0, 0, 255));
+        t->name = "NeutralLightmap";
+        t->filterMode = FilterMode::Point;
+        return t;
+    }();
+    return neutral;
+}
+
 // The point light slots of the variant that draws an item reached by `lights` point lights: 0, 2, 4 or 8.
 // A slot no light fills holds a dark one, which adds exactly nothing, so an item reached by one light
 // draws the same pixels with the two-light variant for one more step of its loop, and the driver holds
@@ -708,6 +719,16 @@ void GlRenderer::Impl::DrawCamera(World& world, RenderSystem& rs, Camera& cam, s
     int lastSided = -1;
     SceneProgram* program = nullptr;
     uint32_t lastKey = ~0u;
+    // Where some lit item of this camera is lightmapped, the others are drawn with the lightmap variant
+    // too, given a lightmap that adds no light and keeps all of the ambient (light * 1 + 0: the same
+    // pixels): the driver then holds one variant per light count instead of two, about 2 MiB each.
+    bool anyLightmapped = false;
+    if (!cam.drawsMask)
+        for (const DrawItem& it : items)
+            if (it.lightmap && it.material->shader == ShaderKind::Lit) {
+                anyLightmapped = true;
+                break;
+            }
     for (size_t index = 0; index < items.size(); ++index) {
         const DrawItem& it = items[index];
         const Material& m = *it.material;
@@ -724,7 +745,7 @@ void GlRenderer::Impl::DrawCamera(World& world, RenderSystem& rs, Camera& cam, s
         const bool additive = !cam.drawsMask && m.shader == ShaderKind::Additive;
         const uint32_t pointMask = !lit ? 0u : pointMasks.empty() ? allPoints : pointMasks[index];
         const bool flat = !cam.drawsMask && m.shader == ShaderKind::DropShadow;
-        const SceneFeatures features{lit && it.lightmap, lit && shadows && it.receiveShadows,
+        const SceneFeatures features{lit && (it.lightmap || anyLightmapped), lit && shadows && it.receiveShadows,
                                      heightFog != nullptr, flat};
         const uint32_t variant = SceneKey(lit, tex != nullptr, ambientFlat, fogMode, dirs,
                                           PointSlots(std::popcount(pointMask)), features);
@@ -818,7 +839,7 @@ void GlRenderer::Impl::DrawCamera(World& world, RenderSystem& rs, Camera& cam, s
         if (features.lightmap) {
             // Bound on its own unit, made current only for the bind: an upload binds to the current unit.
             glActiveTexture(GL_TEXTURE1);
-            const GLuint lightmapId = TextureId(it.lightmap);
+            const GLuint lightmapId = TextureId(it.lightmap ? it.lightmap : NeutralLightmap().get());
             if (lightmapId != lastLightmap) {
                 glBindTexture(GL_TEXTURE_2D, lightmapId);
                 lastLightmap = lightmapId;
