@@ -177,7 +177,7 @@ def armoury():
               "greetingsScreen": ref("Panel/Greeting", "UITransitionElement"),
               "greetingsCanvasGroup": ref("Panel/Greeting", "CanvasGroup"),
               "shopScreen": ref("Panel/Shop", "UITransitionElement"),
-              "coinDisplay": ref("Panel/Coins", "UITransitionElement"),
+              "coinDisplay": ref("Panel/Coins", "UITransitionSequenceGroup"),
               "weaponResourceControl": ref("Panel/Stock", "WeaponResourceControl"),
               "weaponButtonTemplate": ref("Panel/Shop/Grid/Tile", "UIShopWeapon"),
               "visibilityCheckGamepad": ref("Panel/Shop/Grid", "RectTransform")}
@@ -185,7 +185,10 @@ def armoury():
         backdrop(),
         node("Stock", [{"type": "WeaponResourceControl", "fields": dict(STOCK)}]),
         label("Heading", at(60, 86, 600, 40), "", 28, bold=True, colour=ACCENT, loc="UI/Armoury"),
-        node("Coins", [at(900, 86, 320, 40), {"type": "UITransitionElement"}], [
+        # The coin read-out fades away while the greeting speaks and back when the stock shows.
+        node("Coins", [at(900, 86, 320, 40), {"type": "UITransitionSequenceGroup"}, {"type": "CanvasGroup"},
+                       {"type": "UITransitionFadeGroup", "fields": {"activateTime": 0.25, "easeOn": "easeOutSine",
+                                                                    "deactivateTime": 0.2, "easeOff": "easeInSine"}}], [
             label("CoinsTitle", at(0, 0, 150, 40), "", 18, colour=GREY, loc="UI/Credits"),
             node("Balance", [at(150, 0, 170, 40), text("0", 24, bold=True, colour=ACCENT), {"type": "TriggerStandard"}])]),
         node("Shop", [at(0, 0, 1280, 720), {"type": "UITransitionElement"}], [

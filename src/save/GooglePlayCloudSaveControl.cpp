@@ -189,6 +189,8 @@ engine::Routine GooglePlayCloudSaveControl::MakeScreenshotAndSaveGameData(bool a
         screenshot = CaptureCover();
         co_await engine::EndOfFrame{};
     }
+    // The list's wait is over: its timer must not close the panel while this save runs.
+    loadingGooglePlayTimer = 0.0f;
     if (UIPleaseWait* wait = UIPleaseWait::instance())
         wait->Activate();
     else
@@ -266,6 +268,7 @@ void GooglePlayCloudSaveControl::LoadSnapshot(const engine::SnapshotMetadata& me
 }
 
 engine::Routine GooglePlayCloudSaveControl::LoadSnapshotRoutine(std::string snapshotName) {
+    loadingGooglePlayTimer = 0.0f;
     if (UIPleaseWait* wait = UIPleaseWait::instance()) wait->Activate();
     co_await engine::WaitSeconds{0.3f};
     engine::Ref<GooglePlayCloudSaveControl> self(this);

@@ -75,6 +75,9 @@ const std::map<std::string, std::string> kReasoned = {
     {"UITransitionEvent", "a plain screen no operation of the game opens"},
     {"UITransitionFullScreenQuad", "a plain screen no operation of the game opens"},
     {"UITransitionTutorial", "a text screen nothing calls; the tutorial speaks through its boxes"},
+    {"UIButtonSelectCharacter",
+     "adds nothing to its base; our heroes are picked by the party screen's template-bound buttons and the "
+     "switchers' arrows"},
     // Scene kinds that do nothing wherever they stand, or that the game leaves to AR.
     {"LOS", "no behaviour: an empty line-of-sight kind"},
     {"LOSControl", "no behaviour: an empty line-of-sight kind"},
@@ -89,6 +92,8 @@ const std::map<std::string, std::string> kReasoned = {
     {"AnimatedWallMesh", "a test arrangement of a merged wall; the scenery's walls are AnimatedWall"},
     {"DebugTrigger", "an empty marker for developers"},
     {"MapLineTrigger", "a map place's path line: no chapter map of ours draws lines between its places"},
+    {"MapActivityFadeSprite", "fades a sprite renderer, which the world camera draws under the map's screen canvas: "
+                              "the chapter maps are canvas pictures, and their looks change by the other steps"},
     {"src/scene/ar/", "AR only"},
     // Powers no hero buys: they play their animation and change nothing on the board.
     {"SpecialActivate", "a placeholder power"},
@@ -106,48 +111,9 @@ const std::set<std::string> kPending = {
     // src/combat/
     // src/avatars/
     // ---- the levels, HUD and map work ----
-    // src/ui/input/
-    "UIButtonKeyMapping",
     // src/ui/screens/
-    "InputFieldHelper",
     "RectExpander",
-    "UIButtonOpenScene",
-    "UIButtonSelectCharacter",
-    "UIButtonSimpleTint",
-    "UIPleaseWait",
-    "UITransitionAnimator",
-    "UITransitionBootStrapper",
-    "UITransitionDelayedSequence",
-    "UITransitionFade",
-    "UITransitionFadeChildren",
-    "UITransitionFadeGradient",
-    "UITransitionGroup",
-    "UITransitionInteractable",
-    "UITransitionMaterialOffset",
-    "UITransitionScaleRect",
-    "UITransitionSequenceGroup",
-    "UITransitionTriggerStandard",
     // src/campaign/graph/
-    "MapActivityAddTokenAwardablePlayers",
-    "MapActivityChapterCleanup",
-    "MapActivityFadeInMapGroup",
-    "MapActivityFadeSprite",
-    "MapActivityGameObjectActive",
-    "MapActivityGameObjectsActiveInactive",
-    "MapActivityGroup",
-    "MapActivityHideLocationsInstant",
-    "MapActivityHighlightLocation",
-    "MapActivityIcon",
-    "MapActivityLevelShutsDownJusticeMissions",
-    "MapActivityPlayAnimation",
-    "MapActivitySetAmbience",
-    "MapActivitySetPowers",
-    "MapActivitySideMission",
-    "MapActivityUIMessage",
-    "MapActivityUnlockLocation",
-    "MapShip",
-    "MapSunriseController",
-    "ShowLocationInfoEventHelper",
     // src/campaign/hub/
     // ---- the scenes work ----
     // ---- the powers, items, characters, frontend, shops and engine work ----
@@ -374,9 +340,7 @@ private:
             return;
         if (scenes.count(s) && !kGalleries.count(s)) ReachFile("Scenes/" + s);
         // A path from the content root; a bare name there too (the template loader takes either).
-        if (IsFile(s) &&
-            !(s.rfind("Scenes/", 0) == 0 && kGalleries.count(s.substr(7))))
-            ReachFile(s);
+        if (IsFile(s) && !(s.rfind("Scenes/", 0) == 0 && kGalleries.count(s.substr(7)))) ReachFile(s);
         for (const std::string& folder : folders)
             if (IsFile(folder + s)) ReachFile(folder + s);
     }

@@ -53,6 +53,7 @@ TEST_F(CampaignAutoPlayerTest, TheShortRoadGoesFromTheTitleThroughTheMapAndThePa
     CampaignAutoPlayer::Run run = player.Play();
     // The figure for bench/README.md: the short road's wall time, reported, never asserted.
     std::cout << CampaignAutoPlayer::SummaryJson(run);
+    for (const auto& level : run.levels) std::cout << CampaignAutoPlayer::LedgerLine(level) << "\n";
     EXPECT_EQ(run.stoppedAt, "");
     EXPECT_TRUE(run.lost.empty()) << run.lost.front() << " was lost on Easy";
     ASSERT_EQ(run.levels.size(), 2u);

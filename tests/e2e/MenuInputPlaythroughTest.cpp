@@ -191,9 +191,7 @@ TEST_F(MenuInputPlaythroughTest, TheCardsAndTheOptionsScreenArePlayedWithTheKeyb
     EXPECT_EQ(errors, "");
 }
 
-// Disabled until mended: headless, the pad's first press on the map's intro pages no longer shows the focus
-// on Skip since the intro pages play once per save (the real window's pad test passes the same route).
-TEST_F(MenuInputPlaythroughTest, DISABLED_TheSameScreensArePlayedWithAGamepadAlone) {
+TEST_F(MenuInputPlaythroughTest, TheSameScreensArePlayedWithAGamepadAlone) {
     using engine::PadButton;
     engine::LogCapture log;
     ASSERT_TRUE(world().LoadScene("Map"));

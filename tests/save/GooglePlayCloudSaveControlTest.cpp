@@ -1,5 +1,6 @@
 // Tests of the snapshot cloud save: the payload's bytes, snapshot names, the autosave's conditions and the
-// load's confirmation, against the desktop game service in the test's folder.
+// load's confirmation, against the desktop game service in the test's folder; the waiting panel against a
+// slow scripted service.
 #include "save/GooglePlayCloudSaveControl.h"
 
 #include <gtest/gtest.h>
@@ -9,10 +10,16 @@
 
 #include "SaveFixture.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/Material.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/services/DesktopGameService.h"
 #include "engine/services/FakeDeviceInfo.h"
+#include "engine/services/FakeGameService.h"
+#include "engine/services/ServiceDispatcher.h"
 #include "engine/services/ServiceLocator.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "ui/screens/UIPleaseWait.h"
 
 namespace {
 
@@ -212,3 +219,69 @@ TEST_F(GooglePlayCloudSaveControlTest, TheAutosavesCoverIsThePremadeFrameTopRowF
 }
 
 }  // namespace
+
+// The control brings its waiting panel from its template: it stands while a slow save or load runs, with the
+// note about the slow cloud once the wait is long, and goes when the operation ends, also when it fails.
+TEST_F(GooglePlayCloudSaveControlTest, TheWaitingPanelStandsWhileASlowSaveOrLoadRunsAndGoesWhenItEnds) {
+    service.reset();
+    engine::ScopedService<engine::GameService, engine::FakeGameService> slow;
+    slow->account = slow->accountOnSignIn;
+    engine::ServiceDispatcher::Ensure();  // the replies are delivered by the world's dispatcher
+    slow->snapshots["VQZ_SAVE-stored"].metadata.name = "VQZ_SAVE-stored";
+    save();
+    confirm = false;
+    GooglePlayCloudSaveControl* cloud = GooglePlayCloudSaveControl::instance();
+    ASSERT_NE(cloud, nullptr);
+    game::UIPleaseWait* wait = game::UIPleaseWait::instance();
+    ASSERT_NE(wait, nullptr);
+    EXPECT_TRUE(wait->transform().IsChildOf(&cloud->transform()));
+    EXPECT_FALSE(wait->isActivated());
+    engine::Transform* note = wait->transform().Find("Panel/Slow/Note");
+    ASSERT_NE(note, nullptr);
+    auto noteShown = [&] { return note->gameObject()->GetComponent<engine::Text>()->enabled(); };
+    engine::Transform* stripe = wait->transform().Find("Panel/Stripe");
+    ASSERT_NE(stripe, nullptr);
+    auto stripeOffset = [&] {
+        auto* image = stripe->gameObject()->GetComponent<engine::Image>();
+        return image->material() ? image->material()->GetTextureOffset("_MainTex").x : 0.0f;
+    };
+
+    struct Case {
+        const char* what;
+        bool load, fail;
+        int replyFrames;  // each answer of the service comes this many frames later
+        bool noteExpected;
+    } cases[] = {
+        {"a save", false, false, 60, false},
+        {"a save that fails", false, true, 60, false},
+        {"a load", true, false, 60, false},
+        {"a load that fails", true, true, 60, false},
+        {"a save the cloud is slow to take", false, false, 200, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        slow->replyFrames = c.replyFrames;
+        slow->failOpen = c.fail;
+        engine::RoutineHandle running =
+            cloud->StartRoutine(c.load ? cloud->LoadSnapshotRoutine("VQZ_SAVE-stored")
+                                       : cloud->MakeScreenshotAndSaveGameData(false, false),
+                                "test");
+        Step(c.replyFrames / 2);
+        EXPECT_TRUE(wait->isActivated());
+        const float scrolled = stripeOffset();
+        Step(4);
+        EXPECT_NE(stripeOffset(), scrolled) << "the stripe scrolls while the panel waits";
+        bool noteSeen = false;
+        ASSERT_TRUE(StepUntil(
+            [&] {
+                noteSeen = noteSeen || noteShown();
+                return !running.IsRunning() && !slow->openedNames.empty() && !wait->isActivated();
+            },
+            2000));
+        EXPECT_EQ(noteSeen, c.noteExpected);
+        Step(30);
+        EXPECT_EQ(wait->currentState(), game::UITransition::State::Off);
+        EXPECT_FALSE(noteShown());
+        slow->openedNames.clear();
+    }
+}

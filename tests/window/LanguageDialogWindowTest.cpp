@@ -1,6 +1,7 @@
-// The language dialog in a real window, worked with the X pointer as a player works it: opened from the
-// desktop settings, each language chosen in turn; the dialog fits at 1280 x 720 in every language and the
-// settings under it read in the language just chosen.
+// The language dialog in a real window, worked with the X pointer as a player works it: Begin opens the
+// profiles (their frame growing into place), then the dialog is opened from the desktop settings, each
+// language chosen in turn; the dialog fits at 1280 x 720 in every language and the settings under it read in
+// the language just chosen.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,9 +10,11 @@
 #include "e2e/BootIntroDriver.h"
 #include "e2e/XPointer.h"
 #include "engine/backend/sdl/SdlBackend.h"
+#include "engine/core/SceneObject.h"
 #include "engine/core/World.h"
 #include "engine/loc/Localization.h"
 #include "engine/render/MediaSystems.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "frontend/title/PlayerProfileSummary.h"
 #include "frontend/title/TitleDialogs.h"
@@ -77,12 +80,33 @@ TEST_F(LanguageDialogWindowTest, EachLanguageIsChosenByPointerAndTheDialogFitsIn
             return title && !title->startButtons.empty() && title->startButtons.front()->IsOnScreen();
         },
         64 * 8));
-    // Begin and a new profile lead to the desktop menu; the settings it opens are what matter here.
+    // Begin and a new profile lead to the desktop menu; the settings it opens are what matter here. The
+    // profiles' frame grows into place over several drawn frames as they open.
     engine::Ref<game::TitleScreen> titleRef(title);
-    title->HandleBegin();
+    world.Run(64);  // the title's own reveal
+    const Vec2 begin = BootIntroDriver::CentreOf(title->startButtons.front()->gameObject());
+    pointer->MoveTo(int(begin.x), kHeight - 1 - int(begin.y));
+    world.Run(3);
+    pointer->Press(true);
+    world.Run(3);
+    pointer->Press(false);
     ASSERT_TRUE(RunUntil(
-        world, [] { return IsOn(game::UIPlayerProfile::instance()); }, 64 * 4));
+        world,
+        [] {
+            const game::UIPlayerProfile* shown = game::UIPlayerProfile::instance();
+            return shown && shown->isActivated();
+        },
+        64 * 4));
     game::UIPlayerProfile* profiles = game::UIPlayerProfile::instance();
+    auto* frame = profiles->transform().Find("Panel/Frame")->gameObject()->GetComponent<RectTransform>();
+    int growing = 0;
+    for (int i = 0; i < 64 && !IsOn(profiles); ++i) {
+        growing += (frame->sizeDelta().x > 700.5f && frame->sizeDelta().x < 779.5f) ? 1 : 0;
+        world.Run(1);
+    }
+    ASSERT_TRUE(IsOn(profiles));
+    EXPECT_GE(growing, 3) << "the frame grows over several frames";
+    EXPECT_FLOAT_EQ(frame->sizeDelta().x, 780.0f);
     profiles->CreateNewProfile("Newcomer");
     world.Run(32);
     ASSERT_FALSE(profiles->shownItems().empty());

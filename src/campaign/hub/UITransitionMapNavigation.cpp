@@ -99,6 +99,19 @@ void UITransitionMapNavigation::RefreshShopButtons() {
 void UITransitionMapNavigation::Update() {
     if (clickTimer > 0.0f)
         clickTimer = engine::Mathf::Clamp01(clickTimer - static_cast<float>(engine::Time::deltaTime()));
+    // A conversation over the hub takes the pad's and the keys' presses: its A and B are not the hub's
+    // (B would leave the map). The hub gives its focus up meanwhile and takes it back when the talk ends.
+    const DialogueController2* dialogue = DialogueController2::instance();
+    const bool talking = dialogue && dialogue->dialoguePlaying;
+    if (talking && holdsGamepadFocus) {
+        LoseGamepadFocus();
+        currentButtonForGamepad = nullptr;
+        focusAfterConversation = true;
+    } else if (!talking && focusAfterConversation) {
+        focusAfterConversation = false;
+        const UITransitionMapIconPickerGamepad* picker = UITransitionMapIconPickerGamepad::instance();
+        if (isActivated() && (!picker || !picker->isActivated())) TakeGamepadFocus();
+    }
 }
 
 float UITransitionMapNavigation::GetClickInterval() {
@@ -482,6 +495,7 @@ void UITransitionMapNavigation::TakeGamepadFocus() {
     pad->leftEvent.Add(this, &Self::KeyLeft);
     pad->yEvent.Add(this, &Self::KeyY);
     pad->nextEvent.Add(this, &Self::KeyNext);
+    holdsGamepadFocus = true;
     if (pad->gamepadInputEnabled) {
         if (engine::SceneObject* marker = currentButtonIndicator.get()) marker->SetActive(true);
         // The first shown button of the column: the info button is not there in every chapter.
@@ -504,6 +518,7 @@ void UITransitionMapNavigation::LoseGamepadFocus() {
         pad->yEvent.Remove(this, &Self::KeyY);
         pad->nextEvent.Remove(this, &Self::KeyNext);
     }
+    holdsGamepadFocus = false;
     if (engine::SceneObject* marker = currentButtonIndicator.get()) marker->SetActive(false);
     if (UIButtonSimple* focused = currentButtonForGamepad.get()) FocusFrame::Hide(focused->gameObject());
 }

@@ -140,6 +140,9 @@ private:
     float originalAmbienceBusVolume = 1.0f;
     bool hasInitAmbienceVolume = false;
     engine::Ref<UIButtonSimple> currentButtonForGamepad;
+    // The pad's events are the hub's; and, given up to a conversation, to be taken back after it.
+    bool holdsGamepadFocus = false;
+    bool focusAfterConversation = false;
     int lastReminderCount = 0;
 };
 

@@ -9,6 +9,7 @@
 #include "engine/services/DesktopGameService.h"
 #include "engine/ui/Text.h"
 #include "ui/screens/UIButtonSimple.h"
+#include "ui/screens/UIPleaseWait.h"
 
 namespace game {
 
@@ -72,6 +73,8 @@ void UITransitionDesktopSnapshots::Present(const engine::SnapshotListRequest& re
     }
     if (engine::Text* t = emptyText.get()) t->gameObject()->SetActive(shown.empty());
     if (UIButtonSimple* b = newSaveButton.get()) b->gameObject()->SetActive(request.allowAdd);
+    // The waiting panel stood for fetching this list; left up, it would hold the list's clicks back.
+    if (UIPleaseWait* wait = UIPleaseWait::instance(); wait && wait->isActivated()) wait->Deactivate();
     Activate();
 }
 

@@ -29,7 +29,12 @@ void InputFieldHelper::Update() {
 void InputFieldHelper::OnSelect() {
     engine::InputField* f = field.get();
     if (!f) return;
-    if (engine::Text* p = f->placeholder.get()) p->SetText("");
+    if (engine::Text* p = f->placeholder.get()) {
+        // Taken again here: a localised placeholder gets its words after this helper's creation, and again
+        // when the language changes.
+        if (!p->text().empty()) placeHolderText = p->text();
+        p->SetText("");
+    }
     for (int i = 0; i < transform().childCount(); ++i) {
         engine::SceneObject* child = transform().GetChild(i)->gameObject();
         if (child->name.find("Input Caret") == std::string::npos) continue;

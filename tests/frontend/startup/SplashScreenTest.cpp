@@ -1,10 +1,14 @@
-// The splash: the logo's time and the skip, and where each kind of run goes next.
+// The splash: the logo's time and the skip, its mark's turn, and where each kind of run goes next.
 #include "frontend/startup/SplashScreen.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "e2e/StartUpDriver.h"
 #include "engine/core/PlatformFlags.h"
+#include "engine/core/SceneObject.h"
 #include "engine/services/ExpansionData.h"
 #include "engine/services/NativeAlerts.h"
 #include "level/SessionSettings.h"
@@ -41,6 +45,31 @@ TEST_F(SplashScreenTest, TheLogoShowsTwoSecondsAndASkipEndsItOnce) {
     splash->HandleSkip();
     Step(3);
     EXPECT_EQ(splash->sceneChosen(), first) << "a second skip changes nothing";
+}
+
+// The studio mark turns into place while the logo fades in and holds still while it shows.
+TEST_F(SplashScreenTest, TheStudioMarkTurnsIntoPlaceWithTheLogo) {
+    SplashScreen* splash = Open();
+    ASSERT_TRUE(splash);
+    engine::Transform* mark = splash->transform().Find("UI/Logo/Mark");
+    ASSERT_NE(mark, nullptr);
+    // Degrees from upright, signed, so that a turn through 0 reads as one.
+    auto turn = [mark] {
+        float z = mark->localEulerAngles().z;
+        return z > 180.0f ? z - 360.0f : z;
+    };
+    std::vector<float> seen;
+    for (int i = 0; i < 64; ++i) {
+        seen.push_back(turn());
+        Step();
+    }
+    EXPECT_LT(*std::min_element(seen.begin(), seen.end()), -30.0f) << "it starts turned away";
+    int between = 0;
+    for (float z : seen) between += (z > -85.0f && z < -5.0f) ? 1 : 0;
+    EXPECT_GE(between, 5) << "it turns over several frames";
+    EXPECT_NEAR(seen.back(), 0.0f, 0.5f);
+    Step(40);
+    EXPECT_NEAR(turn(), 0.0f, 0.5f) << "it holds still while the logo shows";
 }
 
 TEST_F(SplashScreenTest, EachKindOfRunGoesWhereItShould) {

@@ -174,6 +174,20 @@ TEST_F(UIWeaponShopTest, AStrangerShowsUnavailableAndAKnownCharacterWithoutStock
     Step(30);
     EXPECT_FALSE(armoury->greetingsScreen->isActive());
     EXPECT_EQ(ShownStock(), std::vector<std::string>{"RoseAntiqueDotanuki"});
+    // The coin read-out fades away while a greeting speaks over the open armoury and comes back with the
+    // stock.
+    auto* coins = armoury->coinDisplay->GetComponent<engine::CanvasGroup>();
+    ASSERT_NE(coins, nullptr);
+    EXPECT_NEAR(coins->alpha, 1.0f, 1e-4f);
+    PickCharacter(PlayerType::Doc);
+    Step(4);
+    EXPECT_GT(coins->alpha, 0.0f);
+    EXPECT_LT(coins->alpha, 1.0f);
+    Step(30);
+    EXPECT_NEAR(coins->alpha, 0.0f, 1e-4f);
+    PickCharacter(PlayerType::Rose);
+    Step(30);
+    EXPECT_NEAR(coins->alpha, 1.0f, 1e-4f);
 }
 
 TEST_F(UIWeaponShopTest, TheBadgeAsksForAnAffordableAvailableWeaponNobodyOwns) {

@@ -15,15 +15,21 @@ namespace {
 class InputFieldHelperTest : public testing_support::WorldFixture {};
 
 TEST_F(InputFieldHelperTest, ThePlaceholderEmptiesOnFocusAndReturnsOnlyWhenNothingWasTyped) {
-    for (const bool typed : {false, true}) {
-        SCOPED_TRACE(typed ? "typed" : "left empty");
+    struct Case {
+        const char* what;
+        bool typed;
+        bool wordsAfterCreation;  // a localised placeholder gets its words after the helper is made
+    } cases[] = {{"left empty", false, false}, {"typed", true, false}, {"words given late", false, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool typed = c.typed;
         auto* o = engine::SceneObject::Create("Field");
         o->SetActive(false);
         o->AddComponent<engine::RectTransform>();
         auto* placeholderObject = engine::SceneObject::Create("Placeholder", o);
         placeholderObject->AddComponent<engine::RectTransform>();
         auto* placeholder = placeholderObject->AddComponent<engine::Text>();
-        placeholder->SetText("Your name");
+        placeholder->SetText(c.wordsAfterCreation ? "" : "Your name");
         auto* caret = engine::SceneObject::Create("Name Input Caret", o);
         auto* caretRect = caret->AddComponent<engine::RectTransform>();
         auto* field = o->AddComponent<engine::InputField>();
@@ -33,6 +39,7 @@ TEST_F(InputFieldHelperTest, ThePlaceholderEmptiesOnFocusAndReturnsOnlyWhenNothi
         helper->xSize = 2;
         helper->ySize = 18;
         o->SetActive(true);
+        if (c.wordsAfterCreation) placeholder->SetText("Your name");
         field->ActivateInputField();
         Step();
         EXPECT_EQ(placeholder->text(), "");
