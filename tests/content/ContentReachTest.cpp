@@ -71,6 +71,12 @@ const std::map<std::string, std::string> kReasoned = {
     {"UITransitionEvent", "a plain screen no operation of the game opens"},
     {"UITransitionFullScreenQuad", "a plain screen no operation of the game opens"},
     {"UITransitionTutorial", "a text screen nothing calls; the tutorial speaks through its boxes"},
+    // The plain mission-complete screen and its parts: the victory card tallies the objectives of every won
+    // level, and calling them out one by one first held every victory 5 to 14 seconds longer.
+    {"UITransitionGameComplete", "the plain mission-complete screen; the victory card closes every win"},
+    {"UIMissionObjectiveLabel", "the plain mission-complete screen's objective line"},
+    {"UICharacterHealthSummary", "the plain mission-complete screen's health row of a hero"},
+    {"UIMissionCompleteHealthBar", "the plain mission-complete screen's health bar"},
     // Scene kinds that do nothing wherever they stand, or that the game leaves to AR.
     {"LOS", "no behaviour: an empty line-of-sight kind"},
     {"LOSControl", "no behaviour: an empty line-of-sight kind"},
