@@ -64,6 +64,10 @@ const std::map<std::string, std::string> kReasoned = {
     {"UIGemInventoryRefinery", "the earlier gem crafting screen, which nothing opens"},
     {"UIGemSocket", "the earlier gem crafting screen's socket"},
     {"UIWeaponInfoLegacy", "an empty screen class"},
+    {"UIBuyMoreCredits", "an offer of bought credits: the game sells none, and nothing opens it"},
+    {"UIBuyMoreEnergy", "an offer of teleport energy: the campaign has no energy, and nothing opens it"},
+    {"UIOfferDialog", "the two unopened offers' base"},
+    {"UITransitionTeleportEnergy", "the teleport-energy counter: the campaign has no energy to count"},
     {"UICriticalHitTrigger", "a plain trigger no operation of the game activates"},
     {"UIDeathRevive", "a revive offer the game does not make: nothing opens it, its revive does nothing"},
     {"UIHealReviveButton", "a paid heal and revive pair; the game sells no restore for it to offer"},
@@ -107,7 +111,6 @@ const std::set<std::string> kPending = {
     // src/enemies/
     // src/combat/
     // src/avatars/
-    "PlayerServitor",
     // ---- the levels, HUD and map work ----
     // src/ui/input/
     "UIButtonKeyMapping",
@@ -152,20 +155,8 @@ const std::set<std::string> kPending = {
     "MapSunriseController",
     "ShowLocationInfoEventHelper",
     // src/campaign/hub/
-    "UITransitionCash",  // src/shops/: opened by the buy-more dialogs
-    "UIBuyMoreCredits",
-    "UIBuyMoreEnergy",
-    "UIHub",
-    "UIMapButton",
-    "UIMapCloud",
-    "UIMapTarget",
-    "UIMasterMap",
-    "UIOfferDialog",
-    "UITransitionTeleportEnergy",
     // ---- the scenes work ----
     // ---- the powers, items, characters, frontend, shops and engine work ----
-    // src/powers/: the loadout a level gives Servitor and Prime, who play from their templates alone
-    "LevelSpecificPowersForPlayer",
 };
 
 // Scenes a player never opens: designers' and reviewers' views of content.
