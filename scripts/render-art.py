@@ -207,7 +207,7 @@ def portraits():
                 continue
             key = comp["fields"]["characterNameKey"]
             sprite = "Sprites/Portraits/Turn/" + key
-            if folder.endswith("PlayerControl"):
+            if folder.endswith("PlayerControl") and key in P.HEROES:
                 look = P.hero(key)
             elif folder.endswith("Terrain"):
                 look = dict(kind="robot", skin="#8a8a80", outfit="#4a4a44", eye="#f0c040")

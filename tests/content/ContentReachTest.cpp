@@ -68,6 +68,13 @@ const std::map<std::string, std::string> kReasoned = {
     {"UIBuyMoreEnergy", "an offer of teleport energy: the campaign has no energy, and nothing opens it"},
     {"UIOfferDialog", "the two unopened offers' base"},
     {"UITransitionTeleportEnergy", "the teleport-energy counter: the campaign has no energy to count"},
+    {"UICriticalHitTrigger", "a plain trigger no operation of the game activates"},
+    {"UIDeathRevive", "a revive offer the game does not make: nothing opens it, its revive does nothing"},
+    {"UIHealReviveButton", "a paid heal and revive pair; the game sells no restore for it to offer"},
+    {"UITransitionBuffs", "a plain screen no operation of the game opens"},
+    {"UITransitionEvent", "a plain screen no operation of the game opens"},
+    {"UITransitionFullScreenQuad", "a plain screen no operation of the game opens"},
+    {"UITransitionTutorial", "a text screen nothing calls; the tutorial speaks through its boxes"},
     // Scene kinds that do nothing wherever they stand, or that the game leaves to AR.
     {"LOS", "no behaviour: an empty line-of-sight kind"},
     {"LOSControl", "no behaviour: an empty line-of-sight kind"},
@@ -98,28 +105,7 @@ const std::set<std::string> kPending = {
     // src/enemies/
     // src/combat/
     // src/avatars/
-    "PlayerServitor",
     // ---- the levels, HUD and map work ----
-    // src/hud/
-    "UICharacterHealthSummary",
-    "UICriticalHitTrigger",
-    "UIDeathRevive",
-    "UIExpandedSpecialPower",
-    "UIHarvesterSwipe",
-    "UIHealReviveButton",
-    "UIMissionCompleteHealthBar",
-    "UIMissionObjectiveLabel",
-    "UIOverchargeSwipe",
-    "UIRoundDamage",
-    "UISingleShotGems",
-    "UITileSwipe",
-    "UITransitionBuffs",
-    "UITransitionEvent",
-    "UITransitionFullScreenQuad",
-    "UITransitionGameComplete",
-    "UITransitionGameFail",
-    "UITransitionPlayerStatusEffects",
-    "UITransitionTutorial",
     // src/ui/input/
     "UIButtonKeyMapping",
     // src/ui/screens/
@@ -165,8 +151,6 @@ const std::set<std::string> kPending = {
     // src/campaign/hub/
     // ---- the scenes work ----
     // ---- the powers, items, characters, frontend, shops and engine work ----
-    // src/powers/: the loadout a level gives Servitor and Prime, who play from their templates alone
-    "LevelSpecificPowersForPlayer",
 };
 
 // Scenes a player never opens: designers' and reviewers' views of content.

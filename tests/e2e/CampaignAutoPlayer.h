@@ -57,6 +57,7 @@
 #include "hud/TutorialGameTip.h"
 #include "hud/UITransitionGameBeginsTokens.h"
 #include "hud/UITransitionGameCompleteTokens.h"
+#include "hud/UITransitionGameFail.h"
 #include "hud/UITransitionRewards.h"
 #include "hud/UITutorial.h"
 #include "hud/UISpecialPower.h"
@@ -79,6 +80,7 @@
 #include "scripting/TutorialControl.h"
 #include "support/LevelLaunch.h"
 #include "ui/screens/UIButtonOutlineColor.h"
+#include "ui/screens/UIButtonRectAnim.h"
 #include "ui/screens/UIButtonSimpleTintSwap.h"
 #include "ui/screens/UIMapMessages.h"
 
@@ -1024,6 +1026,10 @@ private:
             for (auto* coins : world.FindObjectsOfType<game::UITransitionRewardCoins>())
                 if (coins->waitingForClick())
                     pointer.Click(BootIntroDriver::CentreOf(coins->gameObject()->FindChild("Panel/Frame")));
+            // A lost level's offer to try again: the road goes on from the map.
+            if (auto* again = world.FindObjectOfType<game::UITransitionGameFail>();
+                again && again->currentState() == game::UITransition::State::On && again->quitButton)
+                pointer.Click(BootIntroDriver::CentreOf(again->quitButton->gameObject()));
             for (auto* shards : world.FindObjectsOfType<game::UITransitionRewardGems>())
                 if (shards->waitingForClick())
                     pointer.Click(BootIntroDriver::CentreOf(shards->gameObject()->FindChild("Panel/Frame")));

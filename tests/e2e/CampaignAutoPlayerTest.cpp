@@ -6,6 +6,8 @@
 
 #include <fstream>
 #include <iostream>
+#include <set>
+#include <string>
 
 #include "campaign/MapMasterControl.h"
 #include "campaign/MapMissionSequence.h"
@@ -31,6 +33,17 @@ protected:
         for (const auto& m : log.Messages())
             if (m.level == engine::LogLevel::Error) errors += m.text + "\n";
         return errors;
+    }
+
+    // Plays only the levels of these names, each from its own template, and expects every one won.
+    void ExpectEachWon(const std::set<std::string>& levels) {
+        engine::Random::Seed(1234);
+        CampaignAutoPlayer player(world());
+        player.only = levels;
+        CampaignAutoPlayer::Run run = player.PlayEveryLevel();
+        EXPECT_EQ(run.stoppedAt, "");
+        ASSERT_EQ(run.levels.size(), levels.size());
+        for (const auto& level : run.levels) EXPECT_TRUE(level.won) << level.level << ": " << level.problem;
     }
 };
 
@@ -62,13 +75,14 @@ TEST_F(CampaignAutoPlayerTest, TheShortRoadGoesFromTheTitleThroughTheMapAndThePa
 // raiders' replacements never came, so the kill count could not be reached) and Kurtz's ward (his curse
 // outlasts a party that fights his orderlies first; it closes on the boss the objective names).
 TEST_F(CampaignAutoPlayerTest, TheSniperStreetAndKurtzsWardAreWonOnEasy) {
-    engine::Random::Seed(1234);
-    CampaignAutoPlayer player(world());
-    player.only = {"Street01", "Lab02"};
-    CampaignAutoPlayer::Run run = player.PlayEveryLevel();
-    EXPECT_EQ(run.stoppedAt, "");
-    ASSERT_EQ(run.levels.size(), 2u);
-    for (const auto& level : run.levels) EXPECT_TRUE(level.won) << level.level << ": " << level.problem;
+    ExpectEachWon({"Street01", "Lab02"});
+}
+
+// A guest who plays from its template alone, with the level's loadout: the servitor holds the air plant
+// beside Rose and Wolf. (Prime's terminal needs the justice charge Rose brings along the road, which a level
+// played alone from an empty save lacks; the whole campaign's benchmark plays it.)
+TEST_F(CampaignAutoPlayerTest, TheAirPlantWithTheServitorIsWonOnEasy) {
+    ExpectEachWon({"Holdout01"});
 }
 
 // A level not won in its time is given up as a player would (the options' quit) and counted lost; the map
