@@ -119,8 +119,6 @@ const std::set<std::string> kPending = {
     "UITransitionGameFail",
     "UITransitionPlayerStatusEffects",
     "UITransitionTutorial",
-    // src/ui/screens/
-    "RectExpander",
     // src/campaign/graph/
     "MapActivityAddTokenAwardablePlayers",
     "MapActivityChapterCleanup",
