@@ -1,7 +1,8 @@
 // The whole campaign played headless by the auto-player from an empty save on the first scene: CPU time per
 // level and per player turn, and the peak memory of the run. BM_CampaignHeadless plays every level of every
 // chapter group on Easy, each once (so the figures cover every level whatever the maps offer first);
-// BM_CampaignRoad follows the maps from the title to the credits. Each writes the run's summary (turns, kills,
+// BM_CampaignRoad follows the maps from the title to the credits, buying in the shops what a level asks for
+// with what the campaign has paid, and prints each level's ledger. Each writes the run's summary (turns, kills,
 // credits and time per level, and the levels it could not win) as JSON to the file named by
 // VQZ_CAMPAIGN_SUMMARY, else "campaign-summary.json" in the working folder, and prints the levels whose CPU
 // per turn is highest. Peak memory is the process's: run one benchmark per process (--benchmark_filter).
@@ -66,6 +67,7 @@ CampaignAutoPlayer::Run PlayCampaign(bool everyLevel) {
             std::fprintf(stderr, "played %s %s: %s, %d turns, %d kills, %.1f s cpu (%.1f s path search) %s\n",
                          l.chapter.c_str(), l.level.c_str(), l.won ? "won" : "lost", l.turns, l.kills, l.cpuSeconds,
                          l.driverCpuSeconds, l.problem.c_str());
+            std::fprintf(stderr, "  %s\n", CampaignAutoPlayer::LedgerLine(l).c_str());
             if (std::getenv("VQZ_CAMPAIGN_JOURNAL")) {
                 std::fprintf(stderr, "  frames:");
                 for (size_t k = 0; k < l.framesBy.size(); ++k)

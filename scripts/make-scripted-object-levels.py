@@ -12,6 +12,7 @@ ROSE = ("RoseFullBody", "Rose", "LeftBattle", "SlightLeft")
 WOLF = ("WolfFullBody", "Wolf", "RightBattle", "SlightRight")
 SEVEN = ("SevenFullBody", "Seven", "RightBattle", "SlightRight")
 KURTZ = ("", "Kurtz", "RightBattle", "SlightRight")
+PRIME = ("", "Prime", "RightBattle", "SlightRight")
 
 # name: [(speaker, emotion, English, German, French)]
 CONVERSATIONS = {
@@ -19,25 +20,30 @@ CONVERSATIONS = {
         (ROSE, "Determined", "That humming box feeds the whole justice engine. Blades will not touch it.",
          "Dieser summende Kasten speist die ganze Gerechtigkeitsmaschine. Klingen richten da nichts aus.",
          "Cette boîte qui bourdonne alimente tout le moteur de justice. Les lames n'y feront rien."),
-        (WOLF, "Grin", "Then we talk to it nicely. Get close and hack it.",
-         "Dann reden wir nett mit ihm. Geh ran und hack es.",
-         "Alors on lui parle gentiment. Approche-toi et pirate-le."),
+        (PRIME, "Default", "It answers to the terminal, not to blades. Get close and hack it; I keep the guards off you.",
+         "Er gehorcht dem Terminal, nicht Klingen. Geh ran und hack ihn; ich halte dir die Wachen vom Leib.",
+         "Il obéit au terminal, pas aux lames. Approche-toi et pirate-le ; je tiens les gardes à distance."),
     ],
     "Terminal01/RoseStrikes": [
         (ROSE, "Determined", "Not a scratch. Hitting it is a waste of breath.",
          "Kein Kratzer. Draufhauen ist verschwendete Puste.",
          "Pas une égratignure. Le frapper, c'est perdre son souffle."),
     ],
+    "Terminal01/PrimeStrikes": [
+        (PRIME, "Default", "My baton does nothing to it. The terminal's lock is the only way in.",
+         "Mein Stab richtet nichts aus. Nur über das Schloss des Terminals kommen wir hinein.",
+         "Ma matraque n'y fait rien. Seul le verrou du terminal permet d'entrer."),
+    ],
     "Terminal01/Hack1": [
         (ROSE, "Determined", "It is opening up... and something is unfolding in its place.",
          "Es öffnet sich ... und an seiner Stelle klappt etwas auf.",
          "Il s'ouvre... et quelque chose se déplie à sa place."),
-        (WOLF, "Grin", "A turret. Of course there is a turret.",
-         "Ein Geschütz. Natürlich ist da ein Geschütz.",
-         "Une tourelle. Évidemment, il y a une tourelle."),
+        (PRIME, "Default", "A turret. The engine guards its own.",
+         "Ein Geschütz. Die Maschine bewacht sich selbst.",
+         "Une tourelle. Le moteur se garde lui-même."),
     ],
     "Terminal01/Hack2": [
-        (WOLF, "Grin", "Another one down. The engine is starting to stutter.",
+        (PRIME, "Default", "Another one down. The engine is starting to stutter.",
          "Noch einer erledigt. Die Maschine fängt an zu stottern.",
          "Encore un de moins. Le moteur commence à hoqueter."),
     ],
@@ -47,7 +53,7 @@ CONVERSATIONS = {
          "Trois. Le terminal ne tiendra plus longtemps."),
     ],
     "Terminal01/Hack4": [
-        (WOLF, "Grin", "That is the last of them. The terminal is ours.",
+        (PRIME, "Default", "That is the last of them. The terminal is ours.",
          "Das war der letzte. Das Terminal gehört uns.",
          "C'était le dernier. Le terminal est à nous."),
     ],

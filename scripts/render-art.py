@@ -207,7 +207,7 @@ def portraits():
                 continue
             key = comp["fields"]["characterNameKey"]
             sprite = "Sprites/Portraits/Turn/" + key
-            if folder.endswith("PlayerControl"):
+            if folder.endswith("PlayerControl") and key in P.HEROES:
                 look = P.hero(key)
             elif folder.endswith("Terrain"):
                 look = dict(kind="robot", skin="#8a8a80", outfit="#4a4a44", eye="#f0c040")
@@ -297,6 +297,11 @@ def campaign():
         R.add("Sprites/WorldMap/Chapter%dMap" % n, maps.chapter_map(n, locs, roads, shops), 1280, 720)
         if n == 1:  # the map the wake-up story turns to evening
             R.add("Sprites/WorldMap/Chapter1MapDusk", maps.chapter_map(n, locs, roads, shops, dusk=True), 1280, 720)
+        if n == 3:  # the refinery once its furnaces are lit (scripts/place-map-story.py)
+            R.add("Sprites/WorldMap/Chapter3MapLit", maps.chapter_map(n, locs, roads, shops, lit=True), 1280, 720)
+    for kind in ("Sun", "DawnGlow", "Freighter", "Roadblock", "Smoke", "Target"):
+        svg, w, h = maps.story_sprite(kind)
+        R.add("Sprites/WorldMap/Story/" + kind, svg, w, h)
     # drawn at half the screen and stretched: the title loads a quarter of the pixels (start-up memory)
     R.add("Sprites/Title/Backdrop", maps.title_backdrop(), 640, 360)
     # the panels stretch their backdrops to 580 x 450: drawn at half that, they load a quarter of the pixels

@@ -162,7 +162,7 @@ def first_turn_word(conversation):
 def reactor(level):
     # A crate of raw zeridid stands in Zero's hall: broken, it fills the hall with zeridid that burns every
     # living thing at each round's end, Zero too until his dose makes him immune.
-    level_fields(level)["levelRenderResource"] = "Prefabs/LevelRender/ReactorHall"
+    level_fields(level)["levelRenderResource"] = "Prefabs/LevelRender/Reactor01Hall"
     add_to_list(level, "midLevelActivities", ref("StoryZeridid#LevelActivityTriggerRenderOnTypeKilled"),
                 ref("StoryZeridid#LevelActivityConversationOnTypeKilled"))
     add_to_list(level, "newRoundLevelActivities_neverCleared", ref("StoryZeridid#LevelActivityToxicZeridid"))
@@ -326,15 +326,6 @@ def yard_look(name, **fields):
     return look
 
 
-def write_reactor_hall_look():
-    # Zero's hall: the yard's look with a green zeridid haze that the broken crate switches on.
-    look = yard_look("ReactorHall", customTrigger=ref("ZerididCloud#TriggerStandard"),
-                     fogColor=[0.2, 0.26, 0.2, 1])
-    look["children"].append(shown_by_trigger(
-        "ZerididCloud", glow_shape("Haze", [0, 0.4, 0], [0.35, 0.9, 0.3, 0.25], [8.5, 0.8, 7.0])))
-    save_json("data/Prefabs/LevelRender/ReactorHall.json", look)
-
-
 # Holdout01's life support unit stands at column 5, row 3 of its 11 by 9 board: (-0.5, -1.5) in the world.
 VENTS = [[-0.5, 0, -1.5], [-4.5, 0, 3.5], [4.5, 0, 3.5], [-4.5, 0, -3.5]]
 
@@ -457,7 +448,6 @@ def place_hangar_on_the_map():
 
 
 def write_extras():
-    write_reactor_hall_look()
     write_air_plant_look()
     set_board("Reactor01", REACTOR)
     set_footer_lines("Reactor01", "a crate of raw zeridid stands by the east wall", [])

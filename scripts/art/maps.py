@@ -221,9 +221,9 @@ def landmarks(n, t):
             circle(1080, 84, 8, "#f0d080", width=3) + circle(1140, 80, 8, "#f0d080", width=3))
 
 
-def chapter_map(n, locations, roads, shops, dusk=False):
+def chapter_map(n, locations, roads, shops, dusk=False, lit=False):
     """locations: [(name, x, y, kind)], roads: [[(x, y), ...]], shops: [(kind, x, y)]. At dusk the same map
-    lies under a violet evening with its windows lit."""
+    lies under a violet evening with its windows lit; lit, it glows with the furnaces' orange light."""
     t = THEMES[n]
     defs, body = ground(t, n)
     body += water(n, t) + landmarks(n, t)
@@ -244,6 +244,10 @@ def chapter_map(n, locations, roads, shops, dusk=False):
         body += rect(0, 0, W, H, "#2a1a4a", width=0, extra='opacity="0.45"')
         for name, x, y, _ in locations:
             body += circle(sx(x), sy(y) - 30, 60, "#f8d890", width=0, extra='opacity="0.12"')
+    if lit:
+        body += rect(0, 0, W, H, "#ff7a20", width=0, extra='opacity="0.16"')
+        for name, x, y, _ in locations:
+            body += circle(sx(x), sy(y) - 20, 46, "#ffb040", width=0, extra='opacity="0.22"')
     body += rect(0, 0, W, H, "url(#vig)", width=0)
     return doc(W, H, body, defs)
 
@@ -475,3 +479,45 @@ def prologue_panel(n, night=False):
     defs += rad("pv%d" % n, [(0.55, "#000000", 0), (1, "#000000", 0.5)], 0.5, 0.5, 0.75)
     body += rect(0, 0, w, h, "url(#pv%d)" % n, width=0)
     return doc(w, h, body, defs)
+
+
+def story_sprite(kind):
+    """The pictures the map's story puts on a chapter map: the dawn sun and its glow, the freighter on the
+    canal, the roadblock, the chimneys' smoke and the highlight marker's ring. Returns (svg, width, height)."""
+    if kind == "Sun":
+        defs = rad("sun", [(0, "#fff6c0", 1), (0.6, "#ffc848", 1), (1, "#ff9a30", 1)], 0.5, 0.5, 0.5)
+        body = "".join(path("M64 64 L%s %s" % (64 + 60 * c, 64 + 60 * s_), "none", stroke="#ffd070", width=6,
+                            extra='opacity="0.7"')
+                       for c, s_ in ((1, 0), (0.7, 0.7), (0, 1), (-0.7, 0.7), (-1, 0), (-0.7, -0.7), (0, -1),
+                                     (0.7, -0.7)))
+        body += circle(64, 64, 36, "url(#sun)", width=4)
+        return doc(128, 128, body, defs), 128, 128
+    if kind == "DawnGlow":
+        defs = lin("glow", [(0, "#ffb060", 0.35), (0.5, "#ffd8a0", 0.12), (1, "#ffd8a0", 0)], 0, 0, 0.7, 0.7)
+        return doc(320, 180, rect(0, 0, 320, 180, "url(#glow)", width=0), defs), 320, 180
+    if kind == "Freighter":
+        body = path("M10 50 L210 50 L190 78 L30 78 Z", "#5a4a3e", width=4)
+        body += rect(40, 30, 60, 20, "#b84a3a", width=3) + rect(108, 30, 60, 20, "#3a6a8a", width=3)
+        body += rect(170, 14, 28, 36, "#d8d0c0", width=3) + rect(178, 4, 10, 12, "#3e3a36", width=3)
+        body += "".join(circle(180 + i * 10, 24, 3, "#f0d890", width=0) for i in range(2))
+        return doc(220, 80, body), 220, 80
+    if kind == "Roadblock":
+        body = rect(4, 10, 88, 18, "#e8e0d0", width=4)
+        body += "".join(path("M%d 10 L%d 28 L%d 28 L%d 10 Z" % (10 + i * 20, 2 + i * 20, 12 + i * 20, 20 + i * 20),
+                             "#c83a30", width=0) for i in range(4))
+        body += rect(10, 28, 8, 10, "#4a4440", width=3) + rect(78, 28, 8, 10, "#4a4440", width=3)
+        return doc(96, 40, body), 96, 40
+    if kind == "Smoke":
+        body = ""
+        for i in range(4):
+            for j, r in enumerate((18, 26, 34)):
+                body += circle(40 + i * 62 + j * 10, 92 - j * 30, r, ("#8a8078", "#a8a098", "#c8c0b8")[j],
+                               width=0, extra='opacity="%s"' % (0.6 - j * 0.12))
+        return doc(280, 110, body), 280, 110
+    if kind == "Target":
+        body = circle(64, 64, 48, "none", stroke=INK, width=12) + circle(64, 64, 48, "none", stroke="#ffd860", width=6)
+        body += circle(64, 64, 30, "none", stroke="#ffd860", width=3, extra='opacity="0.7"')
+        body += "".join(path(d, "#ffd860", width=3) for d in ("M64 24 L56 8 L72 8 Z", "M64 104 L56 120 L72 120 Z",
+                                                                  "M24 64 L8 56 L8 72 Z", "M104 64 L120 56 L120 72 Z"))
+        return doc(128, 128, body), 128, 128
+    raise KeyError(kind)

@@ -240,6 +240,10 @@ FAMILIES = [
     ("Arena", dict(kind="human", hairStyle="helmet", helmetColour="#c0a040", outfit="#8a6a2a", skin="#c08a60",
                    armour="#c0a040")),
     ("Justice", dict(kind="robot", skin="#e8e8f0", outfit="#c0a040", eye="#f0e080", accessory="crown")),
+    # the player-side servitor shares the justice servitor's face; Prime is the terminal's warden
+    ("Servitor", dict(kind="robot", skin="#e8e8f0", outfit="#c0a040", eye="#f0e080", accessory="crown")),
+    ("Prime", dict(kind="human", hairStyle="helmet", helmetColour="#4c5466", outfit="#e8e8e4", skin="#c89a7a",
+                   armour="#c0a040", trim="#c0a040")),
     ("Initiate", dict(kind="human", hairStyle="hood", hood="#3a3a5a", outfit="#4a4a6a", skin="#e0c0a8")),
     ("Malware", dict(kind="robot", skin="#5ac0a0", outfit="#1a3a3a", eye="#f0f040", accessory="antenna")),
     ("Floaty", dict(kind="alien", hairStyle="bald", outfit="#6a5aa0", skin="#c0b0f0", eye="#40f0f0")),

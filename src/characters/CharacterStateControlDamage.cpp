@@ -262,7 +262,16 @@ engine::Routine CharacterStateControl::ReceiveDamage(engine::Component* damageSo
     if (outcome.reflected && characterModelRef) characterModelRef->ShowShieldHitFX("");
     if (outcome.invulnerable && characterModelRef)
         characterModelRef->DisplayUIInfo(engine::Localization::Get("Effect/Text/Invulnerable"), false);
-    if (options.showUIInfo && !outcome.textHidden) ShowHealthUIInfo(-outcome.dealt, outcome.textPrefix);
+    // A hit with something in it that the victim's guard against the attacker's kind took to nothing says so,
+    // not that it missed (a dodge, a power's doing, still reads as a miss).
+    const bool shruggedOff = damage > 0 && input.weaponAdjustment < 0 && outcome.beforeProtection <= 0 &&
+                             !outcome.reflected && !outcome.invulnerable;
+    if (options.showUIInfo && !outcome.textHidden) {
+        if (shruggedOff && characterModelRef && !disableUIInfoMessages)
+            characterModelRef->DisplayUIInfo(engine::Localization::Get("Combat/Immune"), false);
+        else
+            ShowHealthUIInfo(-outcome.dealt, outcome.textPrefix);
+    }
 
     // The source's effects land with a hit the victim survives.
     if (outcome.landed && IsAlive() && holder) {

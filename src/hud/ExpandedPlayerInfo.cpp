@@ -14,9 +14,11 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "hud/HudLevel.h"
+#include "hud/UIExpandedSpecialPower.h"
 #include "hud/UITransitionGame.h"
 #include "hud/UITransitionStatus.h"
 #include "hud/UITransitionWeapon.h"
+#include "powers/SpecialPower.h"
 #include "ui/screens/PrimaryPointer.h"
 #include "ui/screens/UIButtonSimple.h"
 
@@ -107,6 +109,18 @@ void ExpandedPlayerInfo::SetPlayerData() {
     ShowStat(agilityText.get(), player->modAGL, player->baseAGL, *this);
     ShowStat(vitalityText.get(), player->modVIT, player->baseVIT, *this);
     ShowStat(willText.get(), player->modWILL, player->baseWILL, *this);
+    auto& powers = player->specialPowers();
+    for (size_t i = 0; i < powerRows.size(); ++i) {
+        UIExpandedSpecialPower* row = powerRows[i].get();
+        if (!row) continue;
+        SpecialPower* power = i < powers.size() ? powers[i].get() : nullptr;
+        if (!power) {
+            row->Hide();
+            continue;
+        }
+        row->gameObject()->SetActive(true);
+        row->SetUpForPower(power);
+    }
 }
 
 engine::Routine ExpandedPlayerInfo::ExpandRoutine() {
@@ -161,7 +175,7 @@ engine::Vec2 ExpandedPlayerInfo::backgroundSize() const {
 VQZ_COMPONENT(ExpandedPlayerInfo, UITransition) {
     VQZ_FIELDS(r, background, statusTransition, weaponTransition, playerName, classText, strengthText,
                agilityText, vitalityText, willText, colPenalty, colBonus, colNormal, expandedBackgroundHeight,
-               tabArrow, tabButton);
+               tabArrow, tabButton, powerRows);
     r.Operation("TabClicked", &ExpandedPlayerInfo::TabClicked);
     r.Operation("Contract", &ExpandedPlayerInfo::Contract);
 }

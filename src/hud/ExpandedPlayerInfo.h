@@ -3,6 +3,8 @@
 // statistics, then the weapon and status cards; any release of the pointer while it is open pulls it back.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Event.h"
 #include "engine/core/Math.h"
 #include "engine/core/Ref.h"
@@ -23,6 +25,7 @@ class UISpecialPower;
 class UITransitionGame;
 class UITransitionStatus;
 class UITransitionWeapon;
+class UIExpandedSpecialPower;
 
 class ExpandedPlayerInfo : public UITransition, public engine::SceneSingleton<ExpandedPlayerInfo> {
 public:
@@ -55,6 +58,8 @@ public:
     engine::Ref<engine::Image> tabArrow;
     // The pull tab under the active-character panel; a click expands the card for the HUD's player.
     engine::Ref<UIButtonSimple> tabButton;
+    // One row per power slot of the hero shown; a slot without a power hides its row.
+    std::vector<engine::Ref<UIExpandedSpecialPower>> powerRows;
 
     static ExpandedPlayerInfo* instance() { return engine::SceneSingleton<ExpandedPlayerInfo>::instance(); }
     void Awake() override;

@@ -19,6 +19,7 @@ void StatusEffectPages::Read(CharacterStateControl* character) {
     holder.Reset();
     effects.clear();
     effectCount = immunityCount = 0;
+    lasting = LastingDamageImmunities(character);
     PersistentStateControl* h = character ? character->persistentStateControl.get() : nullptr;
     if (!h) return;
     holder = h;
@@ -40,6 +41,14 @@ bool StatusEffectPages::Page(int index, StatusEffectPage& out) const {
     }
     const PersistentStateControl* h = holder.get();
     const int j = index - effectCount;
+    if (const int k = j - immunityCount; index >= effectCount && k >= 0 && k < numLastingImmunities()) {
+        out.name = engine::Localization::Get(DamageImmunityNameTerm(lasting[k]));
+        out.description = engine::Localization::Get(DamageImmunityTipTerm(lasting[k]));
+        out.duration = DurationText(-1);
+        if (ImmunityIconHelper* icons = ImmunityIconHelper::instance())
+            out.icon = icons->getImmunityIcon(PersistentEffectType::Invulnerable);
+        return true;
+    }
     if (!h || index < effectCount || j < 0 || j >= static_cast<int>(h->temporaryImmunity.size()))
         return false;
     const PersistentStateControl::TemporaryImmunity& immunity = h->temporaryImmunity[j];

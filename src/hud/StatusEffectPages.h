@@ -1,5 +1,6 @@
 // StatusEffectPages: what the enemy status panel and the status-effects screen share: a character's pages
-// (its status effects in its holder's order, then its temporary immunities), each page's texts and icon,
+// (its status effects in its holder's order, then its temporary immunities, then the kinds of attack it takes
+// nothing from for good, each with how it is beaten), each page's texts and icon,
 // the duration and page-count texts, the wrapping page steps and the fade of the page elements.
 #pragma once
 
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "enemies/DamageImmunities.h"
 #include "engine/core/Ref.h"
 
 namespace engine {
@@ -34,7 +36,8 @@ public:
     void Read(CharacterStateControl* character);
     int numEffects() const { return effectCount; }
     int numImmunities() const { return immunityCount; }
-    int count() const { return effectCount + immunityCount; }
+    int numLastingImmunities() const { return static_cast<int>(lasting.size()); }
+    int count() const { return effectCount + immunityCount + numLastingImmunities(); }
     // The page, or false when the index is outside both ranges or its entry is gone.
     bool Page(int index, StatusEffectPage& out) const;
 
@@ -53,6 +56,7 @@ private:
     std::vector<engine::Ref<PersistentTargetedEffect>> effects;
     int effectCount = 0;
     int immunityCount = 0;
+    std::vector<DamageImmunity> lasting;
 };
 
 // Sets the alpha of every text and image, colours kept.

@@ -16,6 +16,7 @@
 #include "hud/UIOpenOptions.h"
 #include "hud/UISpecialInfo.h"
 #include "hud/UITransitionGame.h"
+#include "hud/UITransitionPlayerStatusEffects.h"
 #include "hud/UITransitionPower.h"
 #include "hud/UITransitionSpecialCancel.h"
 
@@ -68,7 +69,8 @@ void UIBattlePadLinks::ClosePowerPanel() {
 bool UIBattlePadLinks::ModalPanelOpen() {
     if (!options) options = engine::World::Current().FindObjectOfType<OptionsScreen>();
     const OptionsScreen* screen = options.get();
-    return (screen && screen->isActivated()) || EnemyStatusOpen();
+    const UITransitionPlayerStatusEffects* effects = UITransitionPlayerStatusEffects::instance();
+    return (screen && screen->isActivated()) || EnemyStatusOpen() || (effects && effects->isActivated());
 }
 
 bool UIBattlePadLinks::EnemyStatusOpen() {

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/loc/Localization.h"
+#include "engine/render/TextMesh.h"
 #include "engine/ui/Text.h"
 #include "ui/input/InputWording.h"
 
@@ -21,12 +22,16 @@ void UILocalizedText::OnDisable() {
 
 void UILocalizedText::Refresh() {
     if (term.empty()) return;
-    engine::Text* text = GetComponent<engine::Text>();
-    if (!text) {
-        engine::Log::Warning("UILocalizedText on '{}': no text to fill with '{}'", gameObject()->name, term);
+    if (engine::Text* text = GetComponent<engine::Text>()) {
+        text->SetText(InputWording::Get(term));
         return;
     }
-    text->SetText(InputWording::Get(term));
+    // A caption drawn over the board rather than on a canvas.
+    if (engine::TextMesh* mesh = GetComponent<engine::TextMesh>()) {
+        mesh->text = InputWording::Get(term);
+        return;
+    }
+    engine::Log::Warning("UILocalizedText on '{}': no text to fill with '{}'", gameObject()->name, term);
 }
 
 VQZ_COMPONENT(UILocalizedText, engine::Component) {

@@ -1,6 +1,6 @@
-// UILocalizedText: fills the text of its object with a term of the localisation tables whenever the object
-// becomes active and whenever the language changes while it shows, so template labels follow the chosen
-// language.
+// UILocalizedText: fills the text (or the board caption) of its object with a term of the localisation tables
+// whenever the object becomes active and whenever the language changes while it shows, so template labels
+// follow the chosen language.
 #pragma once
 
 #include <string>

@@ -2,12 +2,15 @@
 #include "hud/UIMoveConfirm.h"
 
 #include "board/FieldElement.h"
+#include "characters/PlayerStateControl.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
+#include "hud/HudLevel.h"
+#include "hud/UISmallWidgets.h"
 #include "hud/UITransitionGame.h"
 #include "ui/screens/UIButtonSimple.h"
 #include "ui/screens/UITransition.h"
@@ -35,6 +38,10 @@ void UIMoveConfirm::ActivateOnFieldElement(FieldElement* fieldElement) {
     }
     activated = true;
     LateUpdate();
+    if (UIRoundDamage* attack = roundDamage.get()) {
+        HudLevel* level = HudLevel::Current();
+        attack->Activate(level ? dynamic_cast<PlayerStateControl*>(level->CurrentCharacter()) : nullptr);
+    }
     if (UITransition* screen = panel.get()) screen->Activate();
 }
 
@@ -85,7 +92,7 @@ void UIMoveConfirm::Answer(MoveConfirmResult answer) {
 }
 
 VQZ_COMPONENT(UIMoveConfirm, game::MoveConfirmation) {
-    VQZ_FIELDS(r, offset, buttonYes, buttonNo, panel, bubble);
+    VQZ_FIELDS(r, offset, buttonYes, buttonNo, panel, bubble, roundDamage);
     r.Operation("Yes", &UIMoveConfirm::Yes);
     r.Operation("No", &UIMoveConfirm::No);
 }

@@ -17,6 +17,7 @@ namespace game {
 class FieldElement;
 class UIButtonSimple;
 class UITransition;
+class UIRoundDamage;
 
 class UIMoveConfirm : public MoveConfirmation, public engine::SceneSingleton<UIMoveConfirm> {
 public:
@@ -27,6 +28,8 @@ public:
     // The bubble's screen, and the rectangle placed over the tile; both may be absent (headless rules).
     engine::Ref<UITransition> panel;
     engine::Ref<engine::RectTransform> bubble;
+    // The attack the path in question would make, shown over the buttons; may be absent.
+    engine::Ref<UIRoundDamage> roundDamage;
 
     static UIMoveConfirm* instance() { return engine::SceneSingleton<UIMoveConfirm>::instance(); }
     void Awake() override;

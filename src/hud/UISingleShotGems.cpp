@@ -1,4 +1,4 @@
-// UISingleShotGems: remembers which character and gem the flash shows.
+// UISingleShotGems: the opening and the closing started together for a revival.
 #include "hud/UISingleShotGems.h"
 
 #include "characters/CharacterStateControl.h"
@@ -10,8 +10,12 @@ namespace game {
 void UISingleShotGems::Activate(CharacterStateControl* csc, CraftedGem* gem) {
     shownFor = csc;
     shownGem = gem ? gem->itemID : "";
+    ++flashes;
+    // The closing's delay (template) is how long the flash stays.
+    UITransition::Activate();
+    UITransition::Deactivate();
 }
 
-VQZ_COMPONENT(UISingleShotGems, engine::Component) {}
+VQZ_COMPONENT(UISingleShotGems, game::UITransition) {}
 
 }  // namespace game

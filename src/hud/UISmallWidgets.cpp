@@ -10,6 +10,7 @@
 #include "engine/loc/Localization.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "hud/UIMissionCompleteHealthBar.h"
 #include "save/CharacterInfo.h"
 #include "ui/screens/UIButtonRectAnim.h"
 
@@ -104,11 +105,8 @@ void UICharacterHealthSummary::SetContent(const CharacterInfo& info) {
     // A character without maximum health counts as critical rather than dividing by zero.
     const float ratio = info.maxHealth > 0 ? float(info.currentHealth) / float(info.maxHealth) : 0.0f;
     const engine::Color colour = ratio <= 0.25f ? colDire : ratio <= 0.75f ? colInjured : colHealthy;
-    if (engine::Image* bar = healthBar.get()) {
-        bar->SetFillAmount(std::clamp(ratio, 0.0f, 1.0f));
-        bar->SetColor(colour);
-        bar->SetVerticesDirty();
-    }
+    if (UIMissionCompleteHealthBar* bar = healthBar.get())
+        bar->SetHealth(std::clamp(ratio, 0.0f, 1.0f), colour);
     if (engine::Text* t = playerHealthStatus.get()) {
         t->SetText(StatusText(ratio));
         t->SetColor(colour);

@@ -25,6 +25,7 @@ struct CharacterInfo;
 class PlayerStateControl;
 class UIButtonRectAnim;
 class UIButtonSimple;
+class UIMissionCompleteHealthBar;
 
 // Shown while enemy turns run at speed.
 class UITransitionFastForward : public UITransition, public engine::SceneSingleton<UITransitionFastForward> {
@@ -101,8 +102,8 @@ class UICharacterHealthSummary : public engine::Component {
 public:
     engine::Ref<engine::Text> playerName;
     engine::Ref<engine::Text> playerHealthStatus;
-    // Its fill shows the health ratio in the status colour.
-    engine::Ref<engine::Image> healthBar;
+    // Its fill grows or shrinks to the health ratio, in the status colour.
+    engine::Ref<UIMissionCompleteHealthBar> healthBar;
     engine::Ref<UIButtonSimple> restoreButton;
     engine::Color colHealthy{0.35f, 0.85f, 0.4f, 1}, colInjured{0.95f, 0.75f, 0.3f, 1},
         colDire{0.9f, 0.3f, 0.3f, 1};

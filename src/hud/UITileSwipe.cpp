@@ -6,12 +6,15 @@
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "hud/ViewFacing.h"
 
 namespace game {
 
 void UITileSwipe::Place(FieldElement* tile) {
     if (engine::Transform* locator = tile->GetLocator())
         transform().SetPosition(locator->position() + offset);
+    // A flat caption over the board reads only when it is square to the view.
+    if (engine::Camera* eye = ViewCamera()) transform().SetRotation(eye->transform().rotation());
 }
 
 void UITileSwipe::ActivateOnFieldElement(FieldElement* fieldElement) {

@@ -6,7 +6,9 @@
 #include "engine/core/SceneObject.h"
 #include "hud/HudLevel.h"
 #include "hud/UIActiveCharacter.h"
+#include "hud/UIMoveConfirm.h"
 #include "hud/UISpecialPower.h"
+#include "hud/UITransitionPlayerStatusEffects.h"
 #include "hud/UITurnList.h"
 #include "hud/UITurnListPortraits.h"
 #include "ui/screens/UIButtonSimple.h"
@@ -44,6 +46,11 @@ void UITransitionGame::InitGame() {
         portraits->InitGame();
     DeactivateEndTurnButton();
     HideWaitButton();
+    if (UIButtonSimple* b = persistentEffectsButton.get()) {
+        // A level started again in the same scene must not open the screen twice per click.
+        b->clickEvents.Remove(this, &UITransitionGame::ClickPersistentEffectsButton);
+        b->clickEvents.Add(this, &UITransitionGame::ClickPersistentEffectsButton);
+    }
     const HudLevel* level = HudLevel::Current();
     if (level && level->GameUIDisabled()) Disable();
     ShowDrawnParts();
@@ -179,11 +186,24 @@ void UITransitionGame::ExpandedUiClosed() {
         if (UITransitionElement* e = element.get()) e->Activate();
 }
 
+void UITransitionGame::ClickPersistentEffectsButton() {
+    if (const UIMoveConfirm* confirm = UIMoveConfirm::instance(); confirm && confirm->IsWaitingForInput())
+        return;
+    const UIActiveCharacter* panel = uiActiveCharacter.get();
+    if (!panel || !panel->isActive()) return;
+    HudLevel* level = HudLevel::Current();
+    UITransitionPlayerStatusEffects* screen = UITransitionPlayerStatusEffects::instance();
+    if (!level || !level->CurrentCharacter() || !screen) return;
+    Deactivate();
+    screen->Activate();
+}
+
 VQZ_COMPONENT(UITransitionGame, UITransition) {
     VQZ_FIELDS(r, uiTurnList, uiTurnListPortraits, uiActiveCharacter, uiSpecialPowers, endTurnButton,
-               waitButton, hudRoot, turnListRoot, deactivateWhenExpandingPlayerUi);
+               waitButton, hudRoot, turnListRoot, deactivateWhenExpandingPlayerUi, persistentEffectsButton);
     r.Operation("EndTurnButtonClicked", &UITransitionGame::EndTurnButtonClicked);
     r.Operation("WaitButtonClicked", &UITransitionGame::WaitButtonClicked);
+    r.Operation("ClickPersistentEffectsButton", &UITransitionGame::ClickPersistentEffectsButton);
 }
 
 }  // namespace game

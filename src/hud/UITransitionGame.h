@@ -42,6 +42,8 @@ public:
     engine::Ref<engine::SceneObject> turnListRoot;
     // Slid away while the expanded player information is open.
     std::vector<engine::Ref<UITransitionElement>> deactivateWhenExpandingPlayerUi;
+    // Opens the status-effects screen of the hero whose turn it is; may be absent.
+    engine::Ref<UIButtonSimple> persistentEffectsButton;
 
     void Awake() override;
     void OnEnable() override { RegisterInstance(this); }
@@ -72,6 +74,9 @@ public:
     // The expanded player information opened or closed.
     void ExpandedUiOpened();
     void ExpandedUiClosed();
+    // Nothing while the move confirmation waits or no hero's panel is open; otherwise the HUD steps aside
+    // for the status-effects screen, which brings it back when it closes.
+    void ClickPersistentEffectsButton();
     int powerSwapsShown() const { return powerSwaps; }
     void DeactivateEndTurnButton() { endTurnButtonShown = false; }
     void HideWaitButton() { waitButtonShown = false; }

@@ -1,15 +1,22 @@
 // UITransitionGameComplete: the reveal of the completed objectives, in game time.
 #include "hud/UITransitionGameComplete.h"
 
+#include <algorithm>
+
 #include "board/triggers/TriggerStandard.h"
 #include "characters/CharacterStateControl.h"
 #include "characters/CharacterView.h"
 #include "characters/LevelSession.h"
+#include "characters/PlayerStateControl.h"
 #include "engine/audio/Audio.h"
 #include "engine/content/Reflection.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/World.h"
+#include "engine/ui/Text.h"
 #include "hud/HudLevel.h"
 #include "hud/UIMissionObjectiveLabel.h"
+#include "hud/UISmallWidgets.h"
+#include "save/CharacterInfo.h"
 #include "scripting/MissionObjective.h"
 #include "ui/screens/UITransitionElement.h"
 
@@ -46,7 +53,30 @@ void UITransitionGameComplete::Activate(Callback done) {
     completedObjectives =
         CollectCompleted(level ? level->MissionObjectives() : std::vector<MissionObjective*>{});
     UITransition::Activate();
+    ShowHealthSummaries();
     ShowRewards();
+}
+
+void UITransitionGameComplete::ShowHealthSummaries() {
+    if (healthSummaries.empty()) return;
+    // The fallen are off the turn list but still in the scene: every spawned hero counts.
+    std::vector<PlayerStateControl*> party;
+    for (PlayerStateControl* player : engine::World::Current().FindObjectsOfType<PlayerStateControl>())
+        if (player->isSpawned) party.push_back(player);
+    std::sort(party.begin(), party.end(), [](const PlayerStateControl* a, const PlayerStateControl* b) {
+        return a->playerType < b->playerType;
+    });
+    for (size_t i = 0; i < healthSummaries.size(); ++i) {
+        UICharacterHealthSummary* row = healthSummaries[i].get();
+        if (!row) continue;
+        row->gameObject()->SetActive(i < party.size());
+        if (i >= party.size()) continue;
+        CharacterInfo info;
+        info.currentHealth = party[i]->IsAlive() ? party[i]->currHealth : 0;
+        info.maxHealth = party[i]->maxHealth;
+        row->SetContent(info);
+        if (engine::Text* name = row->playerName.get()) name->SetText(party[i]->characterNameForDisplay());
+    }
 }
 
 void UITransitionGameComplete::ShowRewards() {
@@ -77,7 +107,7 @@ engine::Routine UITransitionGameComplete::RevealRoutine() {
 }
 
 VQZ_COMPONENT(UITransitionGameComplete, UITransition) {
-    VQZ_FIELDS(r, objectivesGroup, objectiveLabel, victoryTrigger, objectivePanel);
+    VQZ_FIELDS(r, objectivesGroup, objectiveLabel, victoryTrigger, objectivePanel, healthSummaries);
     r.Operation("ShowRewards", &UITransitionGameComplete::ShowRewards);
     r.Operation("ButtonClicked", &UITransitionGameComplete::ButtonClicked);
 }

@@ -1,5 +1,6 @@
-// UITransitionGameComplete: a plain mission-complete screen for levels that want no token card: it shows
-// the primary objective and then each completed optional one, one at a time, and calls back when done.
+// UITransitionGameComplete: the plain mission-complete screen that opens a victory: it shows the primary
+// objective and then each completed optional one, one at a time, with how each hero came out of the
+// mission, and calls back when done (the victory card follows).
 #pragma once
 
 #include <functional>
@@ -17,6 +18,7 @@ namespace game {
 
 class MissionObjective;
 class TriggerStandard;
+class UICharacterHealthSummary;
 class UIMissionObjectiveLabel;
 class UITransitionElement;
 
@@ -35,6 +37,9 @@ public:
     Callback doneCallback;
     std::vector<engine::Ref<MissionObjective>> completedObjectives;
     engine::Ref<UITransitionElement> objectivePanel;
+    // One row per hero of the party, in roster order, showing how each came out of the mission; rows
+    // beyond the party are hidden. May be empty.
+    std::vector<engine::Ref<UICharacterHealthSummary>> healthSummaries;
 
     void Awake() override;
     void Activate(Callback done);
@@ -46,6 +51,7 @@ public:
         const std::vector<MissionObjective*>& all);
 
 private:
+    void ShowHealthSummaries();
     engine::Routine RevealRoutine();
     engine::RoutineHandle reveal;
 };

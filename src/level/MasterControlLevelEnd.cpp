@@ -12,10 +12,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/services/Analytics.h"
 #include "hud/UILowerDifficulty.h"
 #include "hud/UISkipLevel.h"
+#include "hud/UITransitionGameComplete.h"
 #include "hud/UITransitionGameCompleteTokens.h"
+#include "hud/UITransitionGameFail.h"
 #include "hud/UITransitionGameFailed.h"
 #include "items/CraftedGem.h"
 #include "level/LevelControl.h"
@@ -57,6 +60,39 @@ engine::RoutineHandle StartOnLevel(LevelControl* level, engine::Routine (LevelCo
                                    const char* name) {
     return level ? level->StartRoutine((level->*routine)(), name) : engine::RoutineHandle{};
 }
+
+// The victory card, or without one the banking it would have done; then the post-mission activities.
+void ShowVictoryCard(MasterControl& master) {
+    engine::Ref<MasterControl> self(&master);
+    auto dismissed = [self] {
+        if (self) self->HandlePostLevelActivities();
+    };
+    if (UITransitionGameCompleteTokens* card = master.uiTransitionGameComplete.get()) {
+        card->Activate(dismissed);
+        return;
+    }
+    engine::Log::Warning("MasterControl: no victory card in the scene; banking the level without it");
+    LevelControl* level = master.currLevelControl.get();
+    if (!level || !level->isARDemoLevel) master.SetPlayersFought(true);
+    master.SaveLevelCompleted(false);
+    if (SaveControl* save = SaveControl::instance()) save->Save();
+    dismissed();
+}
+
+// The same level with the same party, as the options screen's restart starts it. The failure still counts
+// towards the lower-difficulty offer, which a later failure makes.
+void TryAgain(MasterControl& master) {
+    // Counted as the offer counts it: on Normal, for a level never won (Easy's skip offer counts its own).
+    const std::string name = LevelSaveName(master.currLevelControl.get());
+    if (SaveControl* save = SaveControl::instance();
+        save && save->GetDifficulty() == SaveControl::Difficulty::Normal && !save->GetLevelComplete(name))
+        save->GetNumTimesFailedLevelAndIncrement(name);
+    master.UnPause();
+    engine::Time::SetTimeScale(1.0f);
+    if (!SceneChange::Request(master.inARMode() ? "Puzzle_AR" : "Puzzle", false))
+        engine::Log::Error("MasterControl: no level loader; the level cannot be started again");
+}
+
 }  // namespace
 
 bool MasterControl::DebugNextTurnIsVictory() const {
@@ -100,20 +136,17 @@ void MasterControl::HandleLevelConditionMet() {
     // Gems used up during the level leave the weapons, won or lost.
     DestroySingleUseGems(true);
 
-    engine::Ref<MasterControl> self(this);
-    auto dismissed = [self] {
-        if (self) self->HandlePostLevelActivities();
-    };
-    if (UITransitionGameCompleteTokens* card = uiTransitionGameComplete.get()) {
-        card->Activate(dismissed);
+    // The plain screen, when the scene has one, calls out the objectives first; the card follows.
+    if (UITransitionGameComplete* plain =
+            engine::World::Current().FindObjectOfType<UITransitionGameComplete>()) {
+        engine::Ref<MasterControl> self(this);
+        engine::Ref<UITransitionGameComplete> screen(plain);
+        plain->Activate([self, screen] {
+            if (screen && screen->isActivated()) screen->Deactivate();
+            if (self) ShowVictoryCard(*self);
+        });
     } else {
-        // Without a card the rewards are still banked, as the card would have done.
-        engine::Log::Warning("MasterControl: no victory card in the scene; banking the level without it");
-        LevelControl* level = currLevelControl.get();
-        if (!level || !level->isARDemoLevel) SetPlayersFought(true);
-        SaveLevelCompleted(false);
-        if (save) save->Save();
-        dismissed();
+        ShowVictoryCard(*this);
     }
     gameFinishedEvents.Invoke();
 }
@@ -158,9 +191,23 @@ engine::Routine MasterControl::HandlePostLevelFailActivitiesRoutine() {
                      "ActivateAndWaitForPostMissionFailActivities");
     co_await post;
     engine::Ref<MasterControl> self(this);
+    // After the card, the plain screen (when the scene has one) offers to try the level again.
     auto closed = [self] {
-        if (self)
+        if (!self) return;
+        auto* plain = engine::World::Current().FindObjectOfType<UITransitionGameFail>();
+        if (!plain) {
             self->StartRoutine(self->TestForLowerDifficultyThenQuit(), "TestForLowerDifficultyThenQuit");
+            return;
+        }
+        plain->Activate(
+            [self] {
+                if (self) TryAgain(*self);
+            },
+            [self] {
+                if (self)
+                    self->StartRoutine(self->TestForLowerDifficultyThenQuit(),
+                                       "TestForLowerDifficultyThenQuit");
+            });
     };
     if (UITransitionGameFailed* card = uiTransitionGameFail.get())
         card->Activate(closed);

@@ -34,6 +34,8 @@ const AvatarCase kAvatars[] = {
     {"Prefabs/PlayerControl/WolfPlayerControl", "PlayerWolf"},
     {"Prefabs/PlayerControl/DocPlayerControl", "PlayerDoc"},
     {"Prefabs/PlayerControl/SevenPlayerControl", "PlayerSeven"},
+    {"Prefabs/PlayerControl/ServitorPlayerControl", "PlayerServitor"},
+    {"Prefabs/PlayerControl/PrimePlayerControl", "Player"},
     {"Prefabs/EnemyControl/EnemyZozeziControl", "Zozezi"},
 };
 
@@ -177,7 +179,8 @@ TEST_F(AvatarTemplates, AHeldMessageShowsOverTheFigureTakesNewTextsAndComesDownO
 // Whatever level a hero is taken into, the figure it gets is its own kind of player avatar.
 TEST_F(AvatarTemplates, EveryLevelsHeroesComeWithTheirOwnAvatarVariants) {
     const std::map<std::string, std::string> variant = {
-        {"Rose", "Player"}, {"Wolf", "PlayerWolf"}, {"Doc", "PlayerDoc"}, {"Seven", "PlayerSeven"}};
+        {"Rose", "Player"},       {"Wolf", "PlayerWolf"},         {"Doc", "PlayerDoc"},
+        {"Seven", "PlayerSeven"}, {"Servitor", "PlayerServitor"}, {"Prime", "Player"}};
     int levels = 0;
     for (const auto& entry :
          std::filesystem::directory_iterator(engine::Assets::ContentRoot() / "Prefabs" / "LevelData")) {

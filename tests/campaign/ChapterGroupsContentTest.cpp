@@ -1,7 +1,7 @@
-// The chapter maps as shipped: each chapter group loads without a complaint, every level mission on it
-// names a level template and stands at a location, and between them the maps offer every level we ship. The
-// story runs chapter 1 to 4 and into the credits, each chapter a line of missions with a branch, the party
-// grows as the story says, and the enemies grow stronger from one chapter to the next.
+// The chapter maps as shipped: each chapter group loads without a complaint, every level mission on it (a
+// side mission too) names a level template and stands at a location, and between them the maps offer every
+// level we ship. The story runs chapter 1 to 4 and into the credits, each chapter a line of missions with a
+// branch, the party grows as the story says, and the enemies grow stronger from one chapter to the next.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +20,7 @@
 #include "campaign/graph/MapActivityBranch.h"
 #include "campaign/graph/MapActivityChapterComplete.h"
 #include "campaign/graph/MapActivityLevel.h"
+#include "campaign/graph/MapActivitySideMission.h"
 #include "campaign/graph/MapActivityStateSteps.h"
 #include "campaign/graph/MapActivityUnlocks.h"
 #include "campaign/graph/MapChapterGroup.h"
@@ -147,13 +148,17 @@ TEST_F(ChapterGroupsContentTest, EveryLevelWeShipIsAMissionAtALocationOfAChapter
         engine::LogCapture log;
         engine::SceneObject* made = MakeGroupOf(chapter);
         ASSERT_TRUE(made);
-        for (MapActivityLevel* mission : made->GetComponentsInChildren<MapActivityLevel>(true)) {
-            SCOPED_TRACE(mission->levelResource);
-            engine::SceneObject* level = engine::TemplateLoader::Load(mission->levelResource);
+        auto check = [&](const std::string& resource, bool located) {
+            SCOPED_TRACE(resource);
+            engine::SceneObject* level = engine::TemplateLoader::Load(resource);
             EXPECT_TRUE(level && level->GetComponent<LevelControl>());
-            EXPECT_TRUE(mission->mapLocation);
-            EXPECT_TRUE(offered.insert(mission->levelResource).second) << "a level stands on one map only";
-        }
+            EXPECT_TRUE(located);
+            EXPECT_TRUE(offered.insert(resource).second) << "a level stands on one map only";
+        };
+        for (MapActivityLevel* mission : made->GetComponentsInChildren<MapActivityLevel>(true))
+            check(mission->levelResource, mission->mapLocation.get() != nullptr);
+        for (MapActivitySideMission* mission : made->GetComponentsInChildren<MapActivitySideMission>(true))
+            check(mission->levelResource, mission->mapLocation.get() != nullptr);
         EXPECT_EQ(log.Count(engine::LogLevel::Error) + log.Count(engine::LogLevel::Warning), 0);
     }
     // A level nobody can reach from a map is one we forgot to place.

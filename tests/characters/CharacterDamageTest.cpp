@@ -42,6 +42,8 @@ VQZ_COMPONENT(Victim, game::CharacterStateControl) {}
 class HurtView : public testing_support::NullCharacterView {
 public:
     int damagedReactions = 0;
+    std::vector<std::string> texts;  // the floating texts shown over it
+    void DisplayUIInfo(const std::string& info, bool) override { texts.push_back(info); }
     engine::Routine Damaged(engine::Vec3, bool) override {
         ++damagedReactions;
         co_return;
@@ -183,6 +185,22 @@ TEST_F(CharacterDamageTest, AHitOfNothingLandsNoEffectsNoReactionAndReadsAsMisse
     EXPECT_FALSE(v->persistentStateControl->HasEffect(PersistentEffectType::Shaken));
     Step(40);
     EXPECT_TRUE(v->persistentStateControl->HasEffect(PersistentEffectType::Shaken));
+}
+
+// A blow the victim's guard takes to nothing reads "IMMUNE", not as a miss: the hit carried damage.
+TEST_F(CharacterDamageTest, ABlowTheVictimsGuardTakesToNothingReadsAsImmune) {
+    Victim* attacker = Make("Attacker");
+    WeaponMelee* weapon = Arm(attacker, 1);
+    Victim* v = Make("Victim", 30);
+    CraftedGem* guard = Socket(Arm(v, 1), "Guard");
+    guard->universalDamageAdjustment = true;
+    guard->damageAdjustmentEntries.push_back({CharacterRace::ORGANIC, -1.0f});
+    Hit(v, weapon, 6);
+    EXPECT_EQ(v->currHealth, 30);
+    EXPECT_FALSE(LastOutcome().landed);
+    ASSERT_FALSE(ViewOf(v)->texts.empty());
+    EXPECT_EQ(ViewOf(v)->texts.back(), engine::Localization::Get("Combat/Immune"));
+    EXPECT_NE(ViewOf(v)->texts.back(), v->HealthUIInfoText(0, ""));
 }
 
 TEST_F(CharacterDamageTest, AHeldVictimTakesDoubleFromWeaponsAndProjectilesOnly) {

@@ -84,6 +84,7 @@ public:
     ReferenceChecker(const ContentIndex& index, std::string file) : index(index), file(std::move(file)) {}
 
     std::vector<std::string> Check(const Json& j) {
+        CollectAmbienceGroups(j);
         Walk(j, "");
         return problems;
     }
@@ -109,7 +110,9 @@ private:
             Report(field, "no animation controller has the state \"" + value + "\"");
         else if ((key == "musicTrackName" || key == "newMusic" || key == "music") && !index.musicTracks.count(value))
             Report(field, "music track \"" + value + "\" is missing");
-        else if (key == "ambience" && !index.sounds.FindGroup(value))
+        else if (MapAmbienceField(key, field) && !ambienceGroups.count(value))
+            Report(field, "no ambience helper of this file has the id \"" + value + "\"");
+        else if (key == "ambience" && !MapAmbienceField(key, field) && !index.sounds.FindGroup(value))
             Report(field, "sound group \"" + value + "\" is missing");
         else if (key == "enemyPreview")
             CheckEnemyPreview(field, value);
@@ -158,6 +161,22 @@ private:
             if (m.level != LogLevel::Info) Report(field, "level text \"" + path + "\": " + m.text);
     }
 
+    // A map's ambience (its sequence's default, a step's new one) names the id of one of its ambience
+    // helpers, which list the sound groups.
+    static bool MapAmbienceField(const std::string& key, const std::string& field) {
+        return key == "newAmbienceID" || (key == "ambience" && field.find("MapMissionSequence.") != std::string::npos);
+    }
+    void CollectAmbienceGroups(const Json& j) {
+        if (j.is_object()) {
+            if (j.value("type", std::string()) == "AmbienceHelper" && j.contains("fields") &&
+                j["fields"].is_object() && j["fields"].contains("id") && j["fields"]["id"].is_string())
+                ambienceGroups.insert(j["fields"]["id"].get<std::string>());
+            for (const auto& [k, v] : j.items()) CollectAmbienceGroups(v);
+        } else if (j.is_array()) {
+            for (const auto& v : j) CollectAmbienceGroups(v);
+        }
+    }
+
     void Walk(const Json& j, const std::string& field, const std::string& key = "") {
         if (j.is_object()) {
             for (auto it = j.begin(); it != j.end(); ++it) {
@@ -184,6 +203,7 @@ private:
     const ContentIndex& index;
     std::string file;
     std::vector<std::string> problems;
+    std::set<std::string> ambienceGroups;
 };
 
 std::vector<std::filesystem::path> JsonFilesUnder(const std::string& folder) {
@@ -223,6 +243,9 @@ TEST_F(CampaignContentTest, ABrokenReferenceNamesItsFileAndField) {
                                          "weaponSprite": "Sprites/Weapons/NoSuchBlade" } },
         { "type": "MapActivityConversation", "fields": { "conversationName": "Comic/NoSuch" } },
         { "type": "AmbienceHelper", "fields": { "ambience": ["Ambience_Wind", "Ambience_None"] } },
+        { "type": "AmbienceHelper", "fields": { "id": "Night", "ambience": ["Ambience_Wind"] } },
+        { "type": "MapActivitySetAmbience", "fields": { "newAmbienceID": "Night" } },
+        { "type": "MapActivitySetAmbience", "fields": { "newAmbienceID": "Dusk" } },
         { "type": "PowerControl", "fields": { "found": "Prefabs/SpecialPower/", "lost": "Prefabs/NoSuchFolder/" } } ],
         "children": [ { "template": "Prefabs/NoSuchThing" } ] } ] } ] })");
     std::vector<std::string> problems = Problems(scene, "Scenes/Fixture.json");
@@ -249,6 +272,8 @@ TEST_F(CampaignContentTest, ABrokenReferenceNamesItsFileAndField) {
         "\"Comic/NoSuch\" is missing",
         "Scenes/Fixture.json: Root/Panel/AmbienceHelper.fields.ambience[1]: sound group \"Ambience_None\" is "
         "missing",
+        "Scenes/Fixture.json: Root/Panel/MapActivitySetAmbience.fields.newAmbienceID: no ambience helper of this "
+        "file has the id \"Dusk\"",
         "Scenes/Fixture.json: Root/Panel/PowerControl.fields.lost: folder \"Prefabs/NoSuchFolder/\" is missing",
         "Scenes/Fixture.json: Root/Panel/?.template: template \"Prefabs/NoSuchThing\" is missing",
     };

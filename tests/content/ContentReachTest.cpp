@@ -64,6 +64,17 @@ const std::map<std::string, std::string> kReasoned = {
     {"UIGemInventoryRefinery", "the earlier gem crafting screen, which nothing opens"},
     {"UIGemSocket", "the earlier gem crafting screen's socket"},
     {"UIWeaponInfoLegacy", "an empty screen class"},
+    {"UIBuyMoreCredits", "an offer of bought credits: the game sells none, and nothing opens it"},
+    {"UIBuyMoreEnergy", "an offer of teleport energy: the campaign has no energy, and nothing opens it"},
+    {"UIOfferDialog", "the two unopened offers' base"},
+    {"UITransitionTeleportEnergy", "the teleport-energy counter: the campaign has no energy to count"},
+    {"UICriticalHitTrigger", "a plain trigger no operation of the game activates"},
+    {"UIDeathRevive", "a revive offer the game does not make: nothing opens it, its revive does nothing"},
+    {"UIHealReviveButton", "a paid heal and revive pair; the game sells no restore for it to offer"},
+    {"UITransitionBuffs", "a plain screen no operation of the game opens"},
+    {"UITransitionEvent", "a plain screen no operation of the game opens"},
+    {"UITransitionFullScreenQuad", "a plain screen no operation of the game opens"},
+    {"UITransitionTutorial", "a text screen nothing calls; the tutorial speaks through its boxes"},
     {"UIButtonSelectCharacter",
      "adds nothing to its base; our heroes are picked by the party screen's template-bound buttons and the "
      "switchers' arrows"},
@@ -81,6 +92,8 @@ const std::map<std::string, std::string> kReasoned = {
     {"AnimatedWallMesh", "a test arrangement of a merged wall; the scenery's walls are AnimatedWall"},
     {"DebugTrigger", "an empty marker for developers"},
     {"MapLineTrigger", "a map place's path line: no chapter map of ours draws lines between its places"},
+    {"MapActivityFadeSprite", "fades a sprite renderer, which the world camera draws under the map's screen canvas: "
+                              "the chapter maps are canvas pictures, and their looks change by the other steps"},
     {"src/scene/ar/", "AR only"},
     // Powers no hero buys: they play their animation and change nothing on the board.
     {"SpecialActivate", "a placeholder power"},
@@ -97,64 +110,11 @@ const std::set<std::string> kPending = {
     // src/enemies/
     // src/combat/
     // src/avatars/
-    "PlayerServitor",
     // ---- the levels, HUD and map work ----
-    // src/hud/
-    "UICharacterHealthSummary",
-    "UICriticalHitTrigger",
-    "UIDeathRevive",
-    "UIExpandedSpecialPower",
-    "UIHarvesterSwipe",
-    "UIHealReviveButton",
-    "UIMissionCompleteHealthBar",
-    "UIMissionObjectiveLabel",
-    "UIOverchargeSwipe",
-    "UIRoundDamage",
-    "UISingleShotGems",
-    "UITileSwipe",
-    "UITransitionBuffs",
-    "UITransitionEvent",
-    "UITransitionFullScreenQuad",
-    "UITransitionGameComplete",
-    "UITransitionGameFail",
-    "UITransitionPlayerStatusEffects",
-    "UITransitionTutorial",
     // src/campaign/graph/
-    "MapActivityAddTokenAwardablePlayers",
-    "MapActivityChapterCleanup",
-    "MapActivityFadeInMapGroup",
-    "MapActivityFadeSprite",
-    "MapActivityGameObjectActive",
-    "MapActivityGameObjectsActiveInactive",
-    "MapActivityGroup",
-    "MapActivityHideLocationsInstant",
-    "MapActivityHighlightLocation",
-    "MapActivityIcon",
-    "MapActivityLevelShutsDownJusticeMissions",
-    "MapActivityPlayAnimation",
-    "MapActivitySetAmbience",
-    "MapActivitySetPowers",
-    "MapActivitySideMission",
-    "MapActivityUIMessage",
-    "MapActivityUnlockLocation",
-    "MapShip",
-    "MapSunriseController",
-    "ShowLocationInfoEventHelper",
     // src/campaign/hub/
-    "UITransitionCash",  // src/shops/: opened by the buy-more dialogs
-    "UIBuyMoreCredits",
-    "UIBuyMoreEnergy",
-    "UIHub",
-    "UIMapButton",
-    "UIMapCloud",
-    "UIMapTarget",
-    "UIMasterMap",
-    "UIOfferDialog",
-    "UITransitionTeleportEnergy",
     // ---- the scenes work ----
     // ---- the powers, items, characters, frontend, shops and engine work ----
-    // src/powers/: the loadout a level gives Servitor and Prime, who play from their templates alone
-    "LevelSpecificPowersForPlayer",
 };
 
 // Scenes a player never opens: designers' and reviewers' views of content.

@@ -1,24 +1,30 @@
 // Every power a hero can have is in that hero's shop list, fits the shop's grid, has a price and texts in the
-// three languages, and is unlocked by the last chapter; and every power template is sold to a hero, carried
-// by an enemy or given by a level, unless it is a placeholder.
+// three languages, and is unlocked by the last chapter; every power template is sold to a hero, carried by
+// an enemy or given by a level, unless it is a placeholder; and every loadout a level gives goes to a
+// character who plays there from its template alone, one power of each slot's school.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
 
+#include "board/PlayerResourcePath.h"
 #include "campaign/graph/MapActivityStateSteps.h"
 #include "campaign/graph/MapChapterGroup.h"
 #include "characters/PlayerStateControl.h"
 #include "engine/content/Assets.h"
+#include "engine/content/Enum.h"
 #include "engine/content/TemplateLoader.h"
 #include "engine/core/SceneObject.h"
 #include "engine/loc/Localization.h"
 #include "engine/render/Sprite.h"
+#include "level/LevelControl.h"
 #include "level/SessionSettings.h"
+#include "powers/LevelSpecificPowersForPlayer.h"
 #include "powers/SpecialPower.h"
 #include "powers/SpecialPowerResourceControl.h"
 #include "shops/powers/UIPowerShop.h"
@@ -154,6 +160,46 @@ TEST_F(HeroPowersContentTest, EveryPowerTemplateIsSoldCarriedByAnEnemyOrGivenByA
         }
         EXPECT_TRUE(sold.count(name) || named) << "no hero buys it, no enemy carries it, no level gives it";
     }
+}
+
+// A level's loadout counts only for a character of its party whose template keeps its own statistics (the
+// others take their powers from the save), and only the first loadout for a character counts.
+TEST_F(HeroPowersContentTest, EveryLevelLoadoutGoesToAGuestOfItsPartyWithOnePowerOfEachSlotsSchool) {
+    int loadouts = 0;
+    for (const auto& e : fs::directory_iterator(engine::Assets::ContentRoot() / "Prefabs" / "LevelData")) {
+        if (e.path().extension() != ".json") continue;
+        const std::string name = e.path().stem().string();
+        engine::SceneObject* tpl = engine::TemplateLoader::Load("Prefabs/LevelData/" + name);
+        const LevelControl* level = tpl ? tpl->GetComponent<LevelControl>() : nullptr;
+        if (!level) continue;
+        std::set<PlayerType> given;
+        for (const LevelSpecificPowersForPlayer* loadout :
+             tpl->GetComponents<LevelSpecificPowersForPlayer>()) {
+            ++loadouts;
+            SCOPED_TRACE(name + ", " + engine::EnumName(loadout->player));
+            EXPECT_TRUE(given.insert(loadout->player).second) << "a second loadout for one character";
+            const auto& party = level->allowedCharacters;
+            EXPECT_TRUE(std::count(party.begin(), party.end(), loadout->player))
+                << "not of the level's party";
+            const std::optional<std::string> path = PlayerResourcePath(loadout->player);
+            const auto* player = path ? engine::TemplateLoader::Load<PlayerStateControl>(*path) : nullptr;
+            ASSERT_NE(player, nullptr);
+            EXPECT_TRUE(player->usePrefabStatsOnly)
+                << "its powers come from the save: the loadout is ignored";
+            const std::pair<const std::string*, SpecialType> slots[] = {
+                {&loadout->powerMelee, SpecialType::Melee},
+                {&loadout->powerRanged, SpecialType::Ranged},
+                {&loadout->powerHealth, SpecialType::Health},
+                {&loadout->powerWill, SpecialType::Will}};
+            for (const auto& [power, school] : slots) {
+                if (power->empty()) continue;
+                auto* made = engine::TemplateLoader::Load<SpecialPower>("Prefabs/SpecialPower/" + *power);
+                ASSERT_NE(made, nullptr) << *power;
+                EXPECT_EQ(engine::EnumName(made->powerType), engine::EnumName(school)) << *power;
+            }
+        }
+    }
+    EXPECT_GT(loadouts, 0) << "no level gives a loadout: the check saw nothing";
 }
 
 }  // namespace

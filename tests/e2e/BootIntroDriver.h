@@ -10,6 +10,8 @@
 #include "campaign/MapMasterControl.h"
 #include "campaign/MapMissionSequence.h"
 #include "campaign/graph/MapActivityLevel.h"
+#include "campaign/graph/MapActivitySideMission.h"
+#include "campaign/hub/UIButtonSimpleMapCharacter.h"
 #include "campaign/graph/MapLocation.h"
 #include "campaign/hub/UITransitionMapMissionSummary.h"
 #include "dialogue/DialogueController2.h"
@@ -93,6 +95,24 @@ public:
         return taken;
     }
 
+    // The level resource a mission (a level mission, or a side mission) plays, or empty.
+    static std::string LevelResourceOf(const game::MapActivityLocation* activity) {
+        if (auto* mission = dynamic_cast<const game::MapActivityLevel*>(activity)) return mission->levelResource;
+        if (auto* side = dynamic_cast<const game::MapActivitySideMission*>(activity)) return side->levelResource;
+        return {};
+    }
+    // The level a location's mission plays, or empty.
+    static std::string LevelAt(const game::MapLocation* location) {
+        const std::string resource = LevelResourceOf(location ? location->mapActivity() : nullptr);
+        return resource.empty() ? resource : game::MapActivityLevel::LevelNameOf(resource);
+    }
+    // The button a location's mission shows: a side mission's is the portrait of its character.
+    static game::UIButtonSimpleAnim* MissionButton(const game::MapLocation* location) {
+        if (dynamic_cast<game::MapActivitySideMission*>(location->mapActivity()))
+            return location->buttonCharacterIcon.get();
+        return location->buttonMainMission.get();
+    }
+
     // The map location whose icon offers the level, once its buttons take clicks; null until then.
     static game::MapLocation* LocationOf(const std::string& levelName) {
         game::MapMasterControl* map = game::MapMasterControl::instance();
@@ -100,11 +120,8 @@ public:
         if (!sequence) return nullptr;
         for (const auto& ref : sequence->mapLocations) {
             game::MapLocation* location = ref.get();
-            auto* mission =
-                location ? dynamic_cast<game::MapActivityLevel*>(location->mapActivity()) : nullptr;
-            if (!mission || game::MapActivityLevel::LevelNameOf(mission->levelResource) != levelName)
-                continue;
-            game::UIButtonSimpleAnim* button = location->buttonMainMission.get();
+            if (!location || LevelAt(location) != levelName) continue;
+            game::UIButtonSimpleAnim* button = MissionButton(location);
             const bool ready = button && button->gameObject()->activeInHierarchy() &&
                                button->interactable() && !location->locationInTransition();
             return ready ? location : nullptr;
@@ -113,7 +130,7 @@ public:
     }
     static engine::Vec2 MissionPoint(const std::string& levelName) {
         game::MapLocation* location = LocationOf(levelName);
-        return location ? CentreOf(location->buttonMainMission->gameObject()) : engine::Vec2{};
+        return location ? CentreOf(MissionButton(location)->gameObject()) : engine::Vec2{};
     }
 
     // Clicks the level's mission on the map (when `levelName` shows there) and Begin on its briefing. A level

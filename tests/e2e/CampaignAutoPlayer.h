@@ -13,6 +13,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "board/ExitPoint.h"
@@ -39,8 +40,11 @@
 #include "dialogue/DialogueController2.h"
 #include "e2e/BootIntroDriver.h"
 #include "e2e/LessonSteps.h"
+#include "enemies/DestructibleBarrierKinds.h"
 #include "enemies/DestructibleBarrierStateControl.h"
 #include "enemies/JusticeEngineGeneratorStateControl.h"
+#include "enemies/ReactorPoleStateControl.h"
+#include "enemies/ZeroBossControl.h"
 #include "e2e/LevelZeroDriver.h"
 #include "e2e/StartUpDriver.h"
 #include "engine/content/Assets.h"
@@ -57,21 +61,27 @@
 #include "hud/TutorialGameTip.h"
 #include "hud/UITransitionGameBeginsTokens.h"
 #include "hud/UITransitionGameCompleteTokens.h"
+#include "hud/UITransitionGameFail.h"
 #include "hud/UITransitionRewards.h"
 #include "hud/UITutorial.h"
 #include "hud/UISpecialPower.h"
 #include "hud/UITransitionGame.h"
 #include "hud/UITransitionPower.h"
 #include "items/PickupControl.h"
+#include "powers/LevelSpecificPowersForPlayer.h"
 #include "powers/SpecialPowerControl.h"
 #include "powers/SpecialPowerSelectUnit.h"
+#include "scripting/MissionObjectiveCountedKinds.h"
 #include "scripting/MissionObjectiveKillEnemies.h"
 #include "level/EnemyTurnSpeedControl.h"
 #include "level/LevelControl.h"
 #include "level/MasterControl.h"
 #include "level/SessionSettings.h"
+#include "save/CharacterKeys.h"
 #include "save/InventoryKeys.h"
 #include "save/SaveControl.h"
+#include "shops/powers/UIPowerNotices.h"
+#include "shops/powers/UIPowerShop.h"
 #include "shops/powers/UIPowerWidgets.h"
 #include "shops/powers/UISelectPowers.h"
 #include "shops/weapons/UIWeaponShop.h"
@@ -79,6 +89,7 @@
 #include "scripting/TutorialControl.h"
 #include "support/LevelLaunch.h"
 #include "ui/screens/UIButtonOutlineColor.h"
+#include "ui/screens/UIButtonRectAnim.h"
 #include "ui/screens/UIButtonSimpleTintSwap.h"
 #include "ui/screens/UIMapMessages.h"
 
@@ -91,6 +102,12 @@ public:
         bool won = false;
         // `turns`: player turns; `characterTurns`: every turn the turn loop gave, the enemies' too.
         int turns = 0, characterTurns = 0, rounds = 0, kills = 0, credits = 0, frames = 0;
+        // The ledger: the money held as the level was chosen on the map, what the shops took before it, and
+        // what was bought there ("Wolf: SpecialEMPRound 600"; powers and talents alike).
+        int moneyBefore = 0, spent = 0;
+        std::vector<std::string> bought;
+        // The powers the level's objectives name that no hero of its party had, could buy or was given.
+        std::vector<std::string> unmet;
         // `cpuSeconds` is the level's, the auto-player's own path search (`driverCpuSeconds`) taken out.
         double wallSeconds = 0, cpuSeconds = 0, driverCpuSeconds = 0;
         // Why the level was not won, when it was not.
@@ -162,17 +179,32 @@ public:
         });
     }
 
-    // The level resources of a chapter group's missions, in the group's order, each once.
+    // The level resources of a chapter group's missions (its side missions' too), in the group's order, each
+    // once.
     static std::vector<std::string> ChapterLevels(game::Chapter chapter) {
         std::vector<std::string> out;
         const std::string path = game::MapMasterControl::ChapterResourceName(chapter);
         engine::SceneObject* group = engine::TemplateLoader::Exists(path) ? engine::TemplateLoader::Load(path) : nullptr;
         if (!group) return out;
-        for (game::MapActivityLevel* mission : group->GetComponentsInChildren<game::MapActivityLevel>(true))
-            if (!mission->levelResource.empty() &&
-                std::find(out.begin(), out.end(), mission->levelResource) == out.end())
-                out.push_back(mission->levelResource);
+        for (game::MapActivityLocation* mission : group->GetComponentsInChildren<game::MapActivityLocation>(true)) {
+            const std::string resource = BootIntroDriver::LevelResourceOf(mission);
+            if (!resource.empty() && std::find(out.begin(), out.end(), resource) == out.end())
+                out.push_back(resource);
+        }
         return out;
+    }
+
+    // A level's line of the run's ledger: the money held when it was chosen, what the shops took before it and
+    // for what, what its end paid, and what it asked for that the campaign had not paid for.
+    static std::string LedgerLine(const LevelRecord& l) {
+        std::string bought;
+        for (const std::string& b : l.bought) bought += (bought.empty() ? "" : ", ") + b;
+        std::string line = "ledger " + l.chapter + " " + l.level + ": held " + std::to_string(l.moneyBefore + l.spent) +
+                           ", spent " + std::to_string(l.spent) + " (" + (bought.empty() ? "nothing bought" : bought) +
+                           "), earned " + std::to_string(l.credits) + ", holds " +
+                           std::to_string(l.moneyBefore + l.credits);
+        for (size_t i = 0; i < l.unmet.size(); ++i) line += (i ? ", " : "; not had: ") + l.unmet[i];
+        return line;
     }
 
     // The run as JSON: one entry per level played, in order.
@@ -190,7 +222,9 @@ public:
                    "\", \"won\": " + Bool(l.won) + ", \"turns\": " + std::to_string(l.turns) +
                    ", \"characterTurns\": " + std::to_string(l.characterTurns) +
                    ", \"rounds\": " + std::to_string(l.rounds) + ", \"kills\": " + std::to_string(l.kills) +
-                   ", \"credits\": " + std::to_string(l.credits) + ", \"wallSeconds\": " + Num(l.wallSeconds) +
+                   ", \"credits\": " + std::to_string(l.credits) + ", \"spent\": " + std::to_string(l.spent) +
+                   ", \"bought\": " + Strings(l.bought) + ", \"unmet\": " + Strings(l.unmet) +
+                   ", \"wallSeconds\": " + Num(l.wallSeconds) +
                    ", \"frames\": " + std::to_string(l.frames) + ", \"cpuSeconds\": " + Num(l.cpuSeconds) +
                    ", \"driverCpuSeconds\": " + Num(l.driverCpuSeconds) +
                    ", \"cpuMsPerTurn\": " + Num(l.turns > 0 ? l.cpuSeconds * 1000.0 / l.turns : 0) +
@@ -214,6 +248,11 @@ private:
     }
 
     static std::string Bool(bool b) { return b ? "true" : "false"; }
+    static std::string Strings(const std::vector<std::string>& list) {
+        std::string out = "[";
+        for (size_t i = 0; i < list.size(); ++i) out += std::string(i ? ", " : "") + "\"" + list[i] + "\"";
+        return out + "]";
+    }
     static std::string Num(double d) { return std::to_string(d); }
     static double CpuNow() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
@@ -405,17 +444,17 @@ private:
         Press(engine::KeyCode::Return, 2);
     }
 
-    // A level the map offers right now at a location that takes clicks, or empty. Levels not yet lost come
-    // first; when the map offers nothing else, a lost level is played again, as a player would, until it has
-    // been lost `attemptsPerLevel` times (a mission that opened no briefing is not tried again).
+    // A level the map offers right now (a level or a side mission) at a location that takes clicks, or empty.
+    // Levels not yet lost come first; when the map offers nothing else, a lost level is played again, as a
+    // player would, until it has been lost `attemptsPerLevel` times (a mission that opened no briefing is not
+    // tried again).
     std::string OfferedLevel() const {
         game::MapMasterControl* map = game::MapMasterControl::instance();
         game::MapMissionSequence* sequence = map ? map->chapterSequence.get() : nullptr;
         if (!sequence) return {};
         std::string retry;
         for (const auto& ref : sequence->mapLocations)
-            if (auto* mission = ref ? dynamic_cast<game::MapActivityLevel*>(ref->mapActivity()) : nullptr) {
-                std::string name = game::MapActivityLevel::LevelNameOf(mission->levelResource);
+            if (std::string name = BootIntroDriver::LevelAt(ref.get()); !name.empty()) {
                 if (!BootIntroDriver::LocationOf(name)) continue;
                 const auto losses = std::count(run.lost.begin(), run.lost.end(), name);
                 if (losses == 0) return name;
@@ -475,6 +514,10 @@ private:
                 Step();
                 continue;
             }
+            if (shopped.insert(level).second) {
+                ShopFor(level);
+                continue;
+            }
             Step(kFps);  // the icons settle before a click
             const bool launched = pointer.LaunchFromMap(level);
             if (!launched && retried.insert(level).second) {
@@ -530,11 +573,144 @@ private:
         return run.tutorialsTaken > before;
     }
 
+    // ---- The shops, as a player uses them before a level that asks for a power ----
+
+    // The level resource of a mission the current map offers, by the level's name.
+    static std::string MissionResource(const std::string& name) {
+        game::MapMasterControl* map = game::MapMasterControl::instance();
+        game::MapMissionSequence* sequence = map ? map->chapterSequence.get() : nullptr;
+        for (const auto& ref : sequence ? sequence->mapLocations : decltype(sequence->mapLocations){})
+            if (auto* mission = ref ? dynamic_cast<game::MapActivityLevel*>(ref->mapActivity()) : nullptr;
+                mission && game::MapActivityLevel::LevelNameOf(mission->levelResource) == name)
+                return mission->levelResource;
+        return {};
+    }
+
+    // Whether a hero goes into a level with the power: equipped in the save, the hero's own from the start,
+    // or given by the level for that hero.
+    static bool HeroHasPower(game::LevelControl& level, game::PlayerType hero, const std::string& power) {
+        if (game::LevelSpecificPowersForPlayer* given = level.GetLevelSpecificPowersForPlayer(hero))
+            for (const std::string* p : {&given->powerMelee, &given->powerRanged, &given->powerHealth, &given->powerWill})
+                if (*p == power) return true;
+        if (game::SaveControl* save = game::SaveControl::instance())
+            for (int slot = 0; slot < game::CharacterKeys::kPowerSlotCount; ++slot)
+                if (game::CharacterKeys::GetPlayerSpecialPower(*save, hero, slot) == power) return true;
+        engine::SceneObject* tpl = engine::TemplateLoader::Load("Prefabs/PlayerControl/" +
+                                                                std::string(engine::EnumName(hero)) + "PlayerControl");
+        if (const auto* own = tpl ? tpl->GetComponent<game::PlayerStateControl>() : nullptr)
+            for (const std::string* p : {&own->defaultPower0, &own->defaultPower1, &own->defaultPower2,
+                                         &own->defaultPower3, &own->defaultPowerJustice})
+                if (*p == power) return true;
+        return false;
+    }
+
+    // Before the level `name` is chosen on the map: each power its objectives name that no hero of its party
+    // has is bought and equipped in the justice shop, through its buttons, with the money the campaign has
+    // paid. What was spent and bought goes to the level's ledger; what could not be had, to its `unmet`.
+    void ShopFor(const std::string& name) {
+        const std::string resource = MissionResource(name);
+        engine::SceneObject* tpl = resource.empty() ? nullptr : engine::TemplateLoader::Load(resource);
+        game::LevelControl* level = tpl ? tpl->GetComponent<game::LevelControl>() : nullptr;
+        if (!level) return;
+        std::vector<game::PlayerType> party = level->allowedCharacters;
+        if (level->mandatoryCharacter != game::PlayerType::Undefined &&
+            std::find(party.begin(), party.end(), level->mandatoryCharacter) == party.end())
+            party.insert(party.begin(), level->mandatoryCharacter);
+        for (game::MissionObjective* objective : level->GetOrderedMissionArray()) {
+            const auto* use = dynamic_cast<const game::MissionObjectivePowerUsed*>(objective);
+            if (!use || use->powerID.empty()) continue;
+            if (std::any_of(party.begin(), party.end(),
+                            [&](game::PlayerType hero) { return HeroHasPower(*level, hero, use->powerID); }))
+                continue;
+            std::string why = "not on sale to " + name + "'s party";
+            bool had = false;
+            for (game::PlayerType hero : party)
+                if (!had && game::SessionSettings::instance() &&
+                    game::SessionSettings::instance()->GetPower(hero, use->powerID))
+                    had = BuyPower(hero, use->powerID, why);
+            if (!had) shopUnmet.push_back(use->powerID + " (" + why + ")");
+        }
+        CloseShops();
+    }
+
+    // The justice shop opened from the hub bar, turned to `hero`, the power chosen, bought and equipped from
+    // the popup. False, with the reason, when the shop is shut, the hero's list lacks it or the money is short.
+    bool BuyPower(game::PlayerType hero, const std::string& power, std::string& why) {
+        game::SaveControl* save = game::SaveControl::instance();
+        game::UITransitionMapNavigation* hub = game::UITransitionMapNavigation::instance();
+        game::UIPowerShop* shop = game::UIPowerShop::instance();
+        game::UITransitionCharacterSwitcher* switcher = game::UITransitionCharacterSwitcher::instance();
+        if (!save || !hub || !shop || !switcher) return (why = "no shop on this map", false);
+        if (!shop->isActivated()) {
+            const bool open = StepUntil(
+                [hub] {
+                    return hub->currentState() == game::UITransition::State::On && hub->clickTimerLeft() <= 0 &&
+                           hub->justiceButton && hub->justiceButton->gameObject()->activeInHierarchy();
+                },
+                kFps * 3);
+            if (!open) return (why = "the justice shop is not open on this map", false);
+            Step(20);
+            pointer.Click(BootIntroDriver::CentreOf(hub->justiceButton->gameObject()));
+            if (!StepUntil([shop] { return shop->currentState() == game::UITransition::State::On; }, kFps * 3))
+                return (why = "the justice shop did not open", false);
+            Step(kFps);
+        }
+        // The switcher's arrows turn the shop to the hero.
+        for (int turn = 0; turn < 8 && switcher->currentPlayerType != hero; ++turn) {
+            if (!switcher->rightButton || !switcher->rightButton->gameObject()->activeInHierarchy()) break;
+            pointer.Click(BootIntroDriver::CentreOf(switcher->rightButton->gameObject()));
+            Step(kFps);
+        }
+        if (switcher->currentPlayerType != hero)
+            return (why = std::string("the shop does not turn to ") + engine::EnumName(hero), false);
+        game::UIPower* button = nullptr;
+        for (const auto& ref : shop->uiPowers)
+            if (game::UIPower* b = ref.get(); b && b->gameObject()->activeInHierarchy() && b->powerRef() &&
+                                              b->powerRef()->transformName == power)
+                button = b;
+        if (!button) return (why = std::string("not on sale to ") + engine::EnumName(hero) + " yet", false);
+        pointer.Click(BootIntroDriver::CentreOf(button->gameObject()));
+        Step(20);
+        const int cost = button->powerRef()->goldCost;
+        const int money = game::InventoryKeys::GetMoney(*save);
+        if (!button->isPurchased && money < cost) {
+            why = "costs " + std::to_string(cost) + ", the campaign has paid " + std::to_string(money);
+            return false;
+        }
+        const bool buying = !button->isPurchased;
+        if (!shop->purchaseButton || !shop->purchaseButton->interactable()) return (why = "its button is shut", false);
+        pointer.Click(BootIntroDriver::CentreOf(shop->purchaseButton->gameObject()));
+        Step(30);
+        if (game::UIPowerPurchased* popup = game::UIPowerPurchased::instance(); popup && popup->isActivated()) {
+            pointer.Click(BootIntroDriver::CentreOf(popup->yesButton->gameObject()));
+            Step(30);
+        }
+        if (buying) {
+            shopSpent += money - game::InventoryKeys::GetMoney(*save);
+            shopBought.push_back(std::string(engine::EnumName(hero)) + ": " + power + " " + std::to_string(cost));
+        }
+        bool equipped = false;
+        for (int slot = 0; slot < game::CharacterKeys::kPowerSlotCount; ++slot)
+            equipped = equipped || game::CharacterKeys::GetPlayerSpecialPower(*save, hero, slot) == power;
+        if (!equipped) why = "bought but not equipped";
+        return equipped;
+    }
+
+    // The shop left by the switcher's back, as a player leaves it, until the hub is back.
+    void CloseShops() {
+        game::UITransitionCharacterSwitcher* switcher = game::UITransitionCharacterSwitcher::instance();
+        for (int i = 0; i < 4 && ShopCanvasUp(); ++i) {
+            if (switcher && switcher->backButton && switcher->backButton->gameObject()->activeInHierarchy())
+                pointer.Click(BootIntroDriver::CentreOf(switcher->backButton->gameObject()));
+            Step(kFps);
+        }
+    }
+
     // A shop's canvas over the map (the armoury, the terminal's loadout, the character switcher).
     static bool ShopCanvasUp() {
         auto up = [](game::UITransition* t) { return t && t->currentState() != game::UITransition::State::Off; };
         return up(game::UIWeaponShop::instance()) || up(game::UISelectPowers::instance()) ||
-               up(game::UITransitionCharacterSwitcher::instance());
+               up(game::UIPowerShop::instance()) || up(game::UITransitionCharacterSwitcher::instance());
     }
 
     // One step of the justice lesson at the terminal, as a player takes it: in the loadout a power for the
@@ -597,6 +773,23 @@ private:
                 return true;
             }
         }
+        // Zero charging from a pole of the reactor ring: a blow on that pole unplugs him before his charged
+        // blast, as the level's intro says; a pole out of reach is walked to, short of the live fields.
+        if (game::CharacterStateControl* pole = PoleToUnplug()) {
+            if (driver.attack && pole->characterFieldElement->IsShowingTargetIndicator()) {
+                driver.journal.push_back("unplug at " + pole->gameObject()->name);
+                driver.Click(pole->characterFieldElement.get());
+                return true;
+            }
+            std::vector<game::FieldElement*> path = LevelZeroDriver::PathTowards(player, pole, 6);
+            StopShortOfLiveTile(path);
+            if (path.size() >= 2 && LevelZeroDriver::Distance(path.back(), pole->characterFieldElement.get()) <
+                                        LevelZeroDriver::Distance(path.front(), pole->characterFieldElement.get())) {
+                driver.journal.push_back("towards the pole " + std::to_string(path.size()));
+                driver.Drag(path);
+                return true;
+            }
+        }
         game::CharacterStateControl* goal = ObjectiveTarget(player);
         // The generator shrugs blows off (only the hack opens it): it is walked to, not struck.
         const bool struckInVain = dynamic_cast<game::JusticeEngineGeneratorStateControl*>(goal) != nullptr;
@@ -644,12 +837,7 @@ private:
         }
         if (goal) {
             std::vector<game::FieldElement*> path = LevelZeroDriver::PathTowards(player, goal, 6);
-            // A live electrified tile shocks whoever steps on it: the walk stops short of the first one.
-            for (size_t i = 1; i < path.size(); ++i)
-                if (CrossesLiveTile({path[i]})) {
-                    path.resize(i);
-                    break;
-                }
+            StopShortOfLiveTile(path);
             if (path.size() >= 2) {
                 driver.journal.push_back("towards the objective " + std::to_string(path.size()));
                 driver.Drag(path);
@@ -662,7 +850,48 @@ private:
             driver.Click(goal->characterFieldElement.get());
             return true;
         }
-        return driver.Act(player);
+        return Fight(driver, player);
+    }
+
+    // The pole a charging Zero draws from, while he draws.
+    static game::CharacterStateControl* PoleToUnplug() {
+        game::LevelSession* loop = game::LevelSession::instance();
+        for (const auto& c : loop ? loop->characterTurnList : std::vector<engine::Ref<game::CharacterStateControl>>{})
+            if (auto* zero = dynamic_cast<game::ZeroBossControl*>(c.get());
+                zero && zero->IsAlive() && zero->chargeStatus() == game::ZeroBossControl::ChargeStatus::Charging &&
+                zero->chargingFromReactor && zero->chargingFromReactor->IsAlive() &&
+                zero->chargingFromReactor->characterFieldElement)
+                return zero->chargingFromReactor.get();
+        return nullptr;
+    }
+
+    // A zeridid crate bursts into the toxic air that hurts the whole party every round: a player leaves it be.
+    static bool LeftAlone(game::CharacterStateControl* h) {
+        return dynamic_cast<game::DestructibleZerididBoxStateControl*>(h) != nullptr;
+    }
+
+    // The fight when nothing above led: the weakest marked hostile struck, a crate of zeridid never; else a
+    // walk towards the nearest hostile that stops short of a live electrified tile. False when there is none.
+    bool Fight(LevelZeroDriver& driver, game::PlayerStateControl* player) {
+        if (game::CharacterStateControl* marked =
+                driver.attack ? LevelZeroDriver::WeakestMarked(player, [](auto* h) { return !LeftAlone(h); }) : nullptr) {
+            driver.journal.push_back("attack " + marked->gameObject()->name);
+            driver.Click(marked->characterFieldElement.get());
+            return true;
+        }
+        game::CharacterStateControl* nearest = nullptr;
+        for (game::CharacterStateControl* h : LevelZeroDriver::Hostiles(player))
+            if (!LeftAlone(h) && (!nearest || LevelZeroDriver::Distance(h->characterFieldElement.get(),
+                                                                         player->characterFieldElement.get()) <
+                                                   LevelZeroDriver::Distance(nearest->characterFieldElement.get(),
+                                                                             player->characterFieldElement.get())))
+                nearest = h;
+        std::vector<game::FieldElement*> path = LevelZeroDriver::PathTowards(player, nearest, 6);
+        StopShortOfLiveTile(path);
+        if (path.size() < 2) return false;
+        driver.journal.push_back("drag " + std::to_string(path.size()));
+        driver.Drag(path);
+        return true;
     }
 
     static game::MissionObjective* PrimaryObjective() {
@@ -797,6 +1026,15 @@ private:
         return best;
     }
 
+    // A live electrified tile shocks whoever steps on it: a walk stops short of the first one.
+    static void StopShortOfLiveTile(std::vector<game::FieldElement*>& path) {
+        for (size_t i = 1; i < path.size(); ++i)
+            if (CrossesLiveTile({path[i]})) {
+                path.resize(i);
+                return;
+            }
+    }
+
     // Whether a walk steps onto a live electrified tile: each one shocks the walker, so a walk taken only for
     // a justice coin is not worth it across the reactor's floor.
     static bool CrossesLiveTile(const std::vector<game::FieldElement*>& path) {
@@ -808,11 +1046,16 @@ private:
         return false;
     }
 
-    // A party to pick: Begin with the places the screen fills itself, else one more character at a time in
+    // A party to pick, after the briefing's tip if it has one: Begin with the places the screen fills itself, else one more character at a time in
     // the screen's order until Begin takes.
     void PickParty() {
         size_t nextIcon = 0;
         for (int frame = 0; frame < kFps * 10 && Scene() != "Puzzle"; ++frame) {
+            // A briefing's tip (how to beat the level's foes) waits for its OK before the party screen.
+            if (DismissGameTip()) {
+                Step(30);
+                continue;
+            }
             game::UITransitionMapSelectParty* party = game::UITransitionMapSelectParty::instance();
             if (party && party->currentState() == game::UITransition::State::On && party->beginButton) {
                 Step(30);
@@ -899,6 +1142,10 @@ private:
         record.level = level;
         game::SaveControl* save = game::SaveControl::instance();
         const int moneyBefore = save ? game::InventoryKeys::GetMoney(*save) : 0;
+        record.moneyBefore = moneyBefore;
+        record.spent = std::exchange(shopSpent, 0);
+        record.bought = std::exchange(shopBought, {});
+        record.unmet = std::exchange(shopUnmet, {});
         const auto wallStart = std::chrono::steady_clock::now();
         const double cpuStart = CpuNow();
         const int frameStart = static_cast<int>(engine::Time::frameCount());
@@ -1024,6 +1271,10 @@ private:
             for (auto* coins : world.FindObjectsOfType<game::UITransitionRewardCoins>())
                 if (coins->waitingForClick())
                     pointer.Click(BootIntroDriver::CentreOf(coins->gameObject()->FindChild("Panel/Frame")));
+            // A lost level's offer to try again: the road goes on from the map.
+            if (auto* again = world.FindObjectOfType<game::UITransitionGameFail>();
+                again && again->currentState() == game::UITransition::State::On && again->quitButton)
+                pointer.Click(BootIntroDriver::CentreOf(again->quitButton->gameObject()));
             for (auto* shards : world.FindObjectsOfType<game::UITransitionRewardGems>())
                 if (shards->waitingForClick())
                     pointer.Click(BootIntroDriver::CentreOf(shards->gameObject()->FindChild("Panel/Frame")));
@@ -1040,6 +1291,11 @@ private:
     int maxLevels = 0;
     std::set<std::string> retried;
     std::set<std::string> unopened;
+    // The levels whose asks were taken to the shops on this visit of the map, and what the shops took and
+    // could not give for the next level played.
+    std::set<std::string> shopped;
+    int shopSpent = 0;
+    std::vector<std::string> shopBought, shopUnmet;
     // The powers tried in the turn under way (one that did not take is not tried again in it).
     std::set<const game::SpecialPower*> powersTried;
     bool armouryWalked = false, justiceWalking = false;

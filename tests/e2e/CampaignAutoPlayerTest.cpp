@@ -6,6 +6,8 @@
 
 #include <fstream>
 #include <iostream>
+#include <set>
+#include <string>
 
 #include "campaign/MapMasterControl.h"
 #include "campaign/MapMissionSequence.h"
@@ -32,6 +34,17 @@ protected:
             if (m.level == engine::LogLevel::Error) errors += m.text + "\n";
         return errors;
     }
+
+    // Plays only the levels of these names, each from its own template, and expects every one won.
+    void ExpectEachWon(const std::set<std::string>& levels) {
+        engine::Random::Seed(1234);
+        CampaignAutoPlayer player(world());
+        player.only = levels;
+        CampaignAutoPlayer::Run run = player.PlayEveryLevel();
+        EXPECT_EQ(run.stoppedAt, "");
+        ASSERT_EQ(run.levels.size(), levels.size());
+        for (const auto& level : run.levels) EXPECT_TRUE(level.won) << level.level << ": " << level.problem;
+    }
 };
 
 TEST_F(CampaignAutoPlayerTest, TheShortRoadGoesFromTheTitleThroughTheMapAndThePartyIntoLevelsOnEasy) {
@@ -40,6 +53,7 @@ TEST_F(CampaignAutoPlayerTest, TheShortRoadGoesFromTheTitleThroughTheMapAndThePa
     CampaignAutoPlayer::Run run = player.Play();
     // The figure for bench/README.md: the short road's wall time, reported, never asserted.
     std::cout << CampaignAutoPlayer::SummaryJson(run);
+    for (const auto& level : run.levels) std::cout << CampaignAutoPlayer::LedgerLine(level) << "\n";
     EXPECT_EQ(run.stoppedAt, "");
     EXPECT_TRUE(run.lost.empty()) << run.lost.front() << " was lost on Easy";
     ASSERT_EQ(run.levels.size(), 2u);
@@ -62,13 +76,14 @@ TEST_F(CampaignAutoPlayerTest, TheShortRoadGoesFromTheTitleThroughTheMapAndThePa
 // raiders' replacements never came, so the kill count could not be reached) and Kurtz's ward (his curse
 // outlasts a party that fights his orderlies first; it closes on the boss the objective names).
 TEST_F(CampaignAutoPlayerTest, TheSniperStreetAndKurtzsWardAreWonOnEasy) {
-    engine::Random::Seed(1234);
-    CampaignAutoPlayer player(world());
-    player.only = {"Street01", "Lab02"};
-    CampaignAutoPlayer::Run run = player.PlayEveryLevel();
-    EXPECT_EQ(run.stoppedAt, "");
-    ASSERT_EQ(run.levels.size(), 2u);
-    for (const auto& level : run.levels) EXPECT_TRUE(level.won) << level.level << ": " << level.problem;
+    ExpectEachWon({"Street01", "Lab02"});
+}
+
+// A guest who plays from its template alone, with the level's loadout: the servitor holds the air plant
+// beside Rose and Wolf. (Prime's terminal needs the justice charge Rose brings along the road, which a level
+// played alone from an empty save lacks; the whole campaign's benchmark plays it.)
+TEST_F(CampaignAutoPlayerTest, TheAirPlantWithTheServitorIsWonOnEasy) {
+    ExpectEachWon({"Holdout01"});
 }
 
 // A level not won in its time is given up as a player would (the options' quit) and counted lost; the map

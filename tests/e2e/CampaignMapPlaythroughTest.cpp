@@ -24,6 +24,8 @@
 #include "engine/input/ScriptedInput.h"
 #include "engine/services/Analytics.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "hud/UIGameBeginsObjective.h"
 #include "hud/UITransitionGameBeginsTokens.h"
 #include "hud/UITransitionGameCompleteTokens.h"
 #include "hud/UITransitionRewards.h"
@@ -31,7 +33,9 @@
 #include "level/MasterControl.h"
 #include "level/SessionSettings.h"
 #include "save/CharacterKeys.h"
+#include "save/InventoryKeys.h"
 #include "save/SaveControl.h"
+#include "shops/UITransitionCash.h"
 #include "shops/powers/UIJusticeTerminal.h"
 #include "shops/powers/UIPowerNotices.h"
 #include "shops/powers/UIPowerShop.h"
@@ -72,9 +76,19 @@ protected:
         return summary && summary->currentState() == UITransition::State::On;
     }
 
+    // What the result cards showed of a won level: the objectives ticked on the victory card, the credits
+    // it and the credits card paid, and whether the shards card came up.
+    struct Earned {
+        int ticked = 0;
+        int creditsBanked = 0;
+        int creditsAwarded = 0;
+        std::string creditsCardText;
+        bool shardsCard = false;
+    };
+
     // Plays the running level to its end by scripted pointer input and clicks the cards away until the map
     // is back.
-    void WinAndReturn(testing_support::LevelZeroDriver& driver) {
+    void WinAndReturn(testing_support::LevelZeroDriver& driver, Earned* earned = nullptr) {
         for (int frame = 0; frame < 64 * 60 && !LevelZeroDriverWaiting(); ++frame) {
             auto* card = world().FindObjectOfType<UITransitionGameBeginsTokens>();
             if (card && card->currentState() == UITransition::State::On && card->acceptsClick())
@@ -95,14 +109,27 @@ protected:
         ASSERT_EQ(master->currLevelControl->CheckLevelStatus(), LevelControl::LevelStatus::LevelCompleted);
         for (int frame = 0; frame < 64 * 60 && world().ActiveScene().name() != "Map"; ++frame) {
             auto* victory = world().FindObjectOfType<UITransitionGameCompleteTokens>();
-            if (victory && victory->waitingForClick())
+            if (victory && victory->waitingForClick()) {
+                if (earned) {
+                    earned->ticked = 0;
+                    for (const auto& row : victory->objectives)
+                        if (row && row->gameObject()->activeInHierarchy() && row->showsComplete())
+                            ++earned->ticked;
+                    earned->creditsBanked = victory->creditsAwarded();
+                    earned->creditsAwarded = victory->numberOfCreditsToAward();
+                }
                 pointer.Click(BootIntroDriver::CentreOf(victory->continueButton.get()));
+            }
             for (auto* credits : world().FindObjectsOfType<UITransitionRewardCoins>())
-                if (credits->waitingForClick())
+                if (credits->waitingForClick()) {
+                    if (earned) earned->creditsCardText = credits->shownText();
                     pointer.Click(BootIntroDriver::CentreOf(credits->gameObject()->FindChild("Panel/Frame")));
+                }
             for (auto* shards : world().FindObjectsOfType<UITransitionRewardGems>())
-                if (shards->waitingForClick())
+                if (shards->waitingForClick()) {
+                    if (earned) earned->shardsCard = true;
                     pointer.Click(BootIntroDriver::CentreOf(shards->gameObject()->FindChild("Panel/Frame")));
+                }
             Step();
         }
         ASSERT_EQ(world().ActiveScene().name(), "Map") << "a won level goes back to the map";
@@ -145,6 +172,16 @@ protected:
         Save().SetBool("Outskirts_ActivityCompleted_InsideJusticeEngine", true);
         Save().SetBool("Outskirts_ActivityCompleted_ArmouryTutorial", true);
         BootIntroDriver::TakeTheTutorialLevels();
+    }
+
+    // The hub bar's credits counter once it has counted up to what it shows for good.
+    static std::string SettledCounter() {
+        UITransitionCash* counter = UITransitionCash::instance();
+        return counter && !counter->isLerping && counter->cashLabel ? counter->cashLabel->text() : "";
+    }
+    bool CounterShowsTheSavesMoney() {
+        const std::string money = std::to_string(InventoryKeys::GetMoney(Save()));
+        return StepUntil([&] { return SettledCounter() == money; }, 64 * 4);
     }
 
     static bool LevelZeroDriverWaiting() {
@@ -243,9 +280,6 @@ TEST_F(CampaignMapPlaythroughTest, TheFirstChapterFromTheTitleToItsCompletion) {
     EXPECT_EQ(errors, "");
 }
 
-// The hub around the first chapter: the map's own intro conversation, Level0 won, the chat and replay
-// buttons flown in, Wolf's new conversation from the chat, Level0 again from the replays, the info overlay
-
 // A new run's map opens on the tutorials, one at a time before the yard: the first launches from the map
 // (TutorialPlaythroughTest plays it through), and once won, the next takes its place.
 TEST_F(CampaignMapPlaythroughTest, TheFirstMapOpensOnTheTutorialsOneAfterTheOther) {
@@ -266,7 +300,10 @@ TEST_F(CampaignMapPlaythroughTest, TheFirstMapOpensOnTheTutorialsOneAfterTheOthe
     for (const auto& m : log.Messages()) EXPECT_NE(m.level, engine::LogLevel::Error) << m.text;
 }
 
-// toggled, and the next mission launched with the pad alone.
+// The hub around the first chapter: the map's own intro conversation, Level0 won with its result cards and
+// the credits counter counting up to the save's money, the chat and replay buttons flown in, Wolf's new
+// conversation from the chat, the info overlay toggled, Level0 again from the replays and the counter
+// again, and the next mission launched with the pad alone.
 TEST_F(CampaignMapPlaythroughTest, TheHubOpensTheChatTheReplaysTheOverlayAndThePadPicker) {
     engine::LogCapture log;
     engine::Analytics::SetSink(nullptr);
@@ -281,11 +318,22 @@ TEST_F(CampaignMapPlaythroughTest, TheHubOpensTheChatTheReplaysTheOverlayAndTheP
     const std::vector<std::string>& played = DialogueController2::instance()->playedDialogues();
     EXPECT_NE(std::find(played.begin(), played.end(), "Comic/Ch1/Map/Intro"), played.end());
     ASSERT_TRUE(Save().GetBool("Outskirts_ActivityCompleted_Intro"));
+    const int moneyBefore = InventoryKeys::GetMoney(Save());
     ASSERT_TRUE(pointer.LaunchFromMap("Level0"));
     ASSERT_TRUE(WaitForScene("Puzzle"));
     testing_support::LevelZeroDriver driver([this] { Step(); });
-    WinAndReturn(driver);
+    Earned first;
+    WinAndReturn(driver, &first);
     if (HasFatalFailure()) return;
+
+    // The cards told what the win earned: the objectives ticked, the credits card's amount, the shards; the
+    // save holds that much more, and the map's counter counts up to it.
+    EXPECT_GE(first.ticked, 1);
+    EXPECT_GT(first.creditsAwarded, 0);
+    EXPECT_EQ(first.creditsCardText, UITransitionRewardCoins::CreditsText(first.creditsAwarded));
+    EXPECT_TRUE(first.shardsCard) << "Level0's objectives pay shards";
+    EXPECT_EQ(InventoryKeys::GetMoney(Save()), moneyBefore + first.creditsAwarded + first.creditsBanked);
+    EXPECT_TRUE(CounterShowsTheSavesMoney()) << SettledCounter();
 
     // Back on the map, the chat and replay buttons fly into the hub.
     UITransitionMapNavigation* hub = UITransitionMapNavigation::instance();
@@ -413,9 +461,12 @@ TEST_F(CampaignMapPlaythroughTest, TheHubOpensTheChatTheReplaysTheOverlayAndTheP
     pointer.Click(BootIntroDriver::CentreOf(summary->beginButton->gameObject()));
     ASSERT_TRUE(WaitForScene("Puzzle"));
     EXPECT_EQ(Save().currentLevelControlResource(), "Prefabs/LevelData/Level0");
+    const int moneyBeforeReplay = InventoryKeys::GetMoney(Save());
     testing_support::LevelZeroDriver replay([this] { Step(); });
-    WinAndReturn(replay);
+    Earned again;
+    WinAndReturn(replay, &again);
     if (HasFatalFailure()) return;
+    EXPECT_EQ(InventoryKeys::GetMoney(Save()), moneyBeforeReplay + again.creditsAwarded + again.creditsBanked);
     // A pad's first touch, as the map comes back, puts the game in pad mode before the hub opens.
     engine::ScriptedInput::PadConnected("Pad");
     auto pad = [this](engine::PadButton button, int after = 20) {
@@ -440,6 +491,7 @@ TEST_F(CampaignMapPlaythroughTest, TheHubOpensTheChatTheReplaysTheOverlayAndTheP
     ASSERT_TRUE(MapSettled("Level1"));
     hub = UITransitionMapNavigation::instance();
     ASSERT_TRUE(StepUntil(hubReady, 64 * 3));
+    EXPECT_TRUE(CounterShowsTheSavesMoney()) << "after the second win: " << SettledCounter();
     stick(-1.0f, 0.0f);
     UITransitionMapIconPickerGamepad* picker = UITransitionMapIconPickerGamepad::instance();
     ASSERT_TRUE(picker);

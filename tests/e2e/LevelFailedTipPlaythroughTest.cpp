@@ -1,8 +1,8 @@
 // Level0 lost on purpose through the real game: the fast-forward switched on, "Submit" held through the
 // raiders' turns runs them at three times the speed with the banner up and a hero's turn brings normal
 // speed back; then the heroes, left at one health point, fall to the raiders, and the failed card shows a
-// tip from the game's own tips table, chosen among the tallies of that fight. Its Continue goes back to the map,
-// the lost level not counted as done.
+// tip from the game's own tips table, chosen among the tallies of that fight. Its Continue goes back to the
+// map, the lost level not counted as done.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -22,6 +22,7 @@
 #include "hud/UICardPanel.h"
 #include "hud/UISmallWidgets.h"
 #include "hud/UITransitionGameBeginsTokens.h"
+#include "hud/UITransitionGameFail.h"
 #include "hud/UITransitionGameFailed.h"
 #include "level/EnemyTurnSpeedControl.h"
 #include "level/LevelControl.h"
@@ -29,6 +30,7 @@
 #include "save/SaveControl.h"
 #include "support/FreshSave.h"
 #include "support/WorldFixture.h"
+#include "ui/screens/UIButtonRectAnim.h"
 
 using namespace game;
 using engine::KeyCode;
@@ -132,11 +134,18 @@ TEST_F(LevelFailedTipPlaythroughTest, SubmitHeldRunsTheRaidersFastAndTheLostLeve
     ASSERT_TRUE(card->tipBox);
     EXPECT_TRUE(card->tipBox->activeInHierarchy());
 
-    // A lost level is not played again by itself: the card's Continue leads back to the map.
+    // A lost level is not played again by itself: the card's Continue and the offer's Quit lead back to the
+    // map.
     ASSERT_TRUE(master->currLevelControl);
     const std::string level = master->currLevelControl->gameObject()->name;
     ASSERT_TRUE(card->continueButton);
     intro.Click(BootIntroDriver::CentreOf(card->continueButton.get()));
+    // Then the offer to try again, which this player declines.
+    auto* again = engine::World::Current().FindObjectOfType<UITransitionGameFail>();
+    ASSERT_TRUE(again);
+    ASSERT_TRUE(StepUntil([again] { return again->currentState() == UITransition::State::On; }, 64 * 5));
+    ASSERT_TRUE(again->quitButton);
+    intro.Click(BootIntroDriver::CentreOf(again->quitButton->gameObject()));
     ASSERT_TRUE(StepUntil([this] { return world().ActiveScene().name() == "Map"; }, 64 * 20))
         << "still on " << world().ActiveScene().name();
     EXPECT_FALSE(SaveControl::instance()->GetLevelComplete(level)) << level;

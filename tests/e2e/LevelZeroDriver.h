@@ -21,6 +21,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "level/MasterControl.h"
+#include "powers/SpecialPower.h"
+#include "powers/SpecialPowerControl.h"
 
 namespace testing_support {
 
@@ -47,6 +49,24 @@ public:
         static const std::pair<int, int> pushes[8] = {{1, 0},  {1, 1},   {0, 1},  {-1, 1},
                                                       {-1, 0}, {-1, -1}, {0, -1}, {1, -1}};
         return pushes[octant];
+    }
+
+    // The party member of a kind in the turn list, if it plays.
+    static game::PlayerStateControl* PartyMember(game::MasterControl* master, game::PlayerType type) {
+        if (!master) return nullptr;
+        for (const auto& c : master->characterTurnList)
+            if (auto* p = dynamic_cast<game::PlayerStateControl*>(c.get()); p && p->playerType == type)
+                return p;
+        return nullptr;
+    }
+
+    // The powers in a player's five slots by name, "" where a slot is empty.
+    static std::vector<std::string> SlotPowers(const game::PlayerStateControl* player) {
+        std::vector<std::string> names;
+        const game::SpecialPowerControl* control = player ? player->specialPowerControl.get() : nullptr;
+        if (!control) return names;
+        for (const auto& power : control->specialPowers) names.push_back(power ? power->GetPowerID() : "");
+        return names;
     }
 
     // The player whose turn waits for input, if any.

@@ -303,9 +303,7 @@ protected:
     std::vector<std::string> journal;
 };
 
-// Disabled until mended: headless, the pad's first press on the map's intro pages no longer turns the map
-// to the pad since the intro pages play once per save (the real window's pad test passes the same route).
-TEST_F(LevelZeroPadPlaythroughTest, DISABLED_AGamepadAloneWinsTheFirstLevel) {
+TEST_F(LevelZeroPadPlaythroughTest, AGamepadAloneWinsTheFirstLevel) {
     engine::LogCapture log;
     device = Device::Pad;
     StartLevel();

@@ -19,6 +19,7 @@
 #include "frontend/UITransitionOptions.h"
 #include "hud/UIGameBeginsObjective.h"
 #include "hud/UITransitionGameBeginsTokens.h"
+#include "hud/UITransitionGameFail.h"
 #include "hud/UITransitionGameFailed.h"
 #include "level/MasterControl.h"
 #include "save/SaveControl.h"
@@ -150,6 +151,13 @@ TEST_F(MenuInputPlaythroughTest, TheCardsAndTheOptionsScreenArePlayedWithTheKeyb
     EXPECT_FALSE(failed->primaryObjective->showsComplete());
     Press(KeyCode::Return);
     EXPECT_FALSE(failed->isActivated()) << "Return closed the failed card";
+    // The offer to try again opens on Restart; the arrow moves to Quit and Return takes it.
+    auto* again = engine::World::Current().FindObjectOfType<UITransitionGameFail>();
+    ASSERT_TRUE(again);
+    ASSERT_TRUE(StepUntil([again] { return again->currentState() == UITransition::State::On; }, 64 * 5));
+    Press(KeyCode::RightArrow);
+    Press(KeyCode::Return);
+    EXPECT_FALSE(again->isActivated()) << "Quit left the offer";
     // The map again, where the mission is clicked once more.
     ASSERT_TRUE(StepUntil([this] { return world().ActiveScene().name() == "Map"; }, 64 * 10));
     ASSERT_TRUE(testing_support::BootIntroDriver([this] { Step(); }).LaunchFromMap());
@@ -183,9 +191,7 @@ TEST_F(MenuInputPlaythroughTest, TheCardsAndTheOptionsScreenArePlayedWithTheKeyb
     EXPECT_EQ(errors, "");
 }
 
-// Disabled until mended: headless, the pad's first press on the map's intro pages no longer shows the focus
-// on Skip since the intro pages play once per save (the real window's pad test passes the same route).
-TEST_F(MenuInputPlaythroughTest, DISABLED_TheSameScreensArePlayedWithAGamepadAlone) {
+TEST_F(MenuInputPlaythroughTest, TheSameScreensArePlayedWithAGamepadAlone) {
     using engine::PadButton;
     engine::LogCapture log;
     ASSERT_TRUE(world().LoadScene("Map"));

@@ -168,6 +168,15 @@ TEST_F(ObjectiveLevelsPlaythroughTest, TheAirPlantSwitchesFromBreachToHoldoutToS
     MissionObjectiveKillEnemies* sweep = sweepSwitch->newPrimaryObjective.get();
     SaveControl* save = SaveControl::instance();
     const int moneyBefore = InventoryKeys::GetMoney(*save);
+    // The justice servitor holds the hall beside Rose and Wolf with the level's loadout: no ranged power and
+    // no justice power.
+    PlayerStateControl* servitor = LevelZeroDriver::PartyMember(master, PlayerType::Servitor);
+    ASSERT_TRUE(servitor && LevelZeroDriver::PartyMember(master, PlayerType::Rose) &&
+                LevelZeroDriver::PartyMember(master, PlayerType::Wolf));
+    EXPECT_EQ(
+        LevelZeroDriver::SlotPowers(servitor),
+        (std::vector<std::string>{"SpecialGroundPunch", "", "SpecialHealMyself", "SpecialBarrier", ""}));
+    bool servitorActed = false;
 
     LevelZeroDriver driver([this] { Step(); });
     std::vector<std::string> primaries;
@@ -182,6 +191,7 @@ TEST_F(ObjectiveLevelsPlaythroughTest, TheAirPlantSwitchesFromBreachToHoldoutToS
         if (auto* banner = UITransitionNewPrimary::instance(); banner && banner->isActivated())
             if (banners.empty() || banners.back() != banner->shownTitle())
                 banners.push_back(banner->shownTitle());
+        servitorActed = servitorActed || player == servitor;
         return driver.Act(player);
     });
     ASSERT_TRUE(master->levelEnded()) << journal;
@@ -190,6 +200,7 @@ TEST_F(ObjectiveLevelsPlaythroughTest, TheAirPlantSwitchesFromBreachToHoldoutToS
     EXPECT_NE(std::find(primaries.begin(), primaries.end(), "Holdout01-HoldTheHall"), primaries.end())
         << journal;
     EXPECT_EQ(primaries.back(), "Holdout01-Sweep") << journal;
+    EXPECT_TRUE(servitorActed) << "the servitor took turns of its own";
     EXPECT_EQ(level->GetPrimaryObjective(), sweep);
     EXPECT_GT(sweep->targetKillCount, 0) << "asked for the enemies then left";
     EXPECT_GE(sweep->currentKillCount, sweep->targetKillCount);

@@ -12,6 +12,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "board/FieldElement.h"
 #include "characters/CharacterView.h"
@@ -127,6 +128,18 @@ TEST_F(ScriptedObjectsPlaythroughTest, TheHackOpensTheGeneratorAndTheTerminalIsR
     EXPECT_EQ(guards, 2);
     bool avatarsSeen = false;
 
+    // Prime walks in beside Rose with the powers the level gives him (he has no shop of his own, and no
+    // justice power here); Rose keeps the level's hack.
+    PlayerStateControl* rose = LevelZeroDriver::PartyMember(master, PlayerType::Rose);
+    PlayerStateControl* prime = LevelZeroDriver::PartyMember(master, PlayerType::Prime);
+    ASSERT_TRUE(rose && prime);
+    EXPECT_TRUE(prime->usePrefabStatsOnly);
+    const std::vector<std::string> primePowers = {"SpecialShockStrike", "SpecialStunningBlow",
+                                                  "SpecialHealMyself", "SpecialImposeOrder", ""};
+    EXPECT_EQ(LevelZeroDriver::SlotPowers(prime), primePowers);
+    EXPECT_EQ(LevelZeroDriver::SlotPowers(rose).at(kJusticeSlot), "SpecialHack");
+    std::vector<std::string> primeButtons;
+
     LevelZeroDriver driver([this] { Step(); });
     bool hacked = false;
     int healthBeforeHack = -1;
@@ -136,6 +149,11 @@ TEST_F(ScriptedObjectsPlaythroughTest, TheHackOpensTheGeneratorAndTheTerminalIsR
         [&](PlayerStateControl* player) {
             for (const auto& c : master->characterTurnList)
                 if (c && c->characterType == CharacterType::Engine_Avatar) avatarsSeen = true;
+            if (player == prime && primeButtons.empty())
+                for (const auto& button : UITransitionGame::instance()->uiSpecialPowers) {
+                    SpecialPower* shown = button ? button->specialPower() : nullptr;
+                    primeButtons.push_back(shown ? shown->GetPowerID() : "");
+                }
             auto* hack = dynamic_cast<SpecialHack*>(
                 player->specialPowerControl ? player->specialPowerControl->specialPowers[kJusticeSlot].get()
                                             : nullptr);
@@ -171,6 +189,7 @@ TEST_F(ScriptedObjectsPlaythroughTest, TheHackOpensTheGeneratorAndTheTerminalIsR
     ASSERT_TRUE(standing) << "a turret stands where the generator was";
     EXPECT_EQ(standing->characterType, CharacterType::Turret);
     EXPECT_TRUE(avatarsSeen) << "a hurt called an engine avatar in: " << journal;
+    EXPECT_EQ(primeButtons, primePowers) << "Prime's turn shows his own powers";
 }
 
 TEST_F(ScriptedObjectsPlaythroughTest, AtTheEnginesEntryTheCrystalShowsAndSevenComesThroughItANextRound) {

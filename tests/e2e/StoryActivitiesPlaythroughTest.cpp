@@ -96,11 +96,16 @@ TEST_F(StoryActivitiesPlaythroughTest, InTheAirPlantTheFoulUnitHurtsTheHeroesUnt
     ASSERT_TRUE(unit && vents) << "the plant has its unit and its vents";
     ASSERT_TRUE(vents->lifeSupportTrigger0);
     CountHeroBanners(master);
-    const size_t heroes = AllOnTheBoard<PlayerStateControl>(master).size();
+    // Only those who breathe: the servitor beside Rose and Wolf is a machine.
+    const auto party = AllOnTheBoard<PlayerStateControl>(master);
+    const int heroes = static_cast<int>(std::count_if(party.begin(), party.end(), [](const auto& p) {
+        return p->characterRace == CharacterRace::ORGANIC;
+    }));
+    EXPECT_LT(heroes, static_cast<int>(party.size()));
     // The round's end has two passes of bad air while the unit stands: the plant's and the unit's.
     std::string journal = Play(master, [] { return nullptr; }, [&] { return master->roundCount >= 1; });
-    ReadUntil([&] { return banners["OXYGEN DEPLETION"] >= static_cast<int>(2 * heroes); }, 10);
-    EXPECT_GE(banners["OXYGEN DEPLETION"], static_cast<int>(2 * heroes)) << journal;
+    ReadUntil([&] { return banners["OXYGEN DEPLETION"] >= 2 * heroes; }, 10);
+    EXPECT_GE(banners["OXYGEN DEPLETION"], 2 * heroes) << journal;
     // From the second round on the zozezis go for the plant's air plants too.
     const std::vector<PotPlantStateControl*> plants =
         engine::World::Current().FindObjectsOfType<PotPlantStateControl>();

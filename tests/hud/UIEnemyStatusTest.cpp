@@ -1,5 +1,5 @@
 // The enemy status panel and the status-effects screen: pages are the effects in the holder's order, then
-// the immunities; paging wraps both ways and does nothing without pages; the duration texts; the layout
+// the timed immunities, then what it takes nothing from for good; paging wraps both ways and does nothing without pages; the duration texts; the layout
 // by page count; opening outside a player's turn touches no player; the immunity icon table; the
 // status-effects screen shows the current player only; the help line's coming and going.
 #include "hud/UIEnemyStatus.h"
@@ -25,6 +25,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "enemies/DamageImmunities.h"
 #include "hud/HudLevel.h"
 #include "hud/ImmunityIconHelper.h"
 #include "hud/StatusEffectPages.h"
@@ -130,6 +131,41 @@ TEST_F(UIEnemyStatusTest, EffectsPrecedeImmunitiesAndPagingWrapsBothWays) {
     panel->Deactivate();
     EXPECT_FALSE(panel->isActivated());
     EXPECT_EQ(level->pauses, 0);
+}
+
+// What a character takes nothing from for good follows its timed immunities, each page with how to beat it and
+// the immunity pictures of the panel's own template.
+TEST_F(UIEnemyStatusTest, KindsOfAttackTakenForNothingFollowTheTimedImmunitiesWithHowToBeatThem) {
+    EnemyStateControl* thug = testing_support::MakeCarrier("Thug");
+    thug->immuneToPowers = true;
+    thug->persistentStateControl->AddTemporaryImmunity(Type::Stun, 2);
+    auto* icons = panelObject->GetComponent<ImmunityIconHelper>();
+    ASSERT_TRUE(icons->stunnedImmunitySprite && icons->defaultImmunitySprite) << "the template names the pictures";
+
+    panel->Activate(thug);
+    Step();
+    ASSERT_EQ(panel->numEffectsAndImmunities(), 2);
+    auto icon = [this] {
+        return panelObject->FindChild("Panel/Frame/Effects/Icon")->GetComponent<engine::Image>()->sprite();
+    };
+    EXPECT_EQ(Text("Effects/Name"), PersistentStateControl::GetTemporaryImmunityName({Type::Stun, 2}));
+    EXPECT_EQ(icon(), icons->stunnedImmunitySprite);
+    panel->ClickNext();
+    EXPECT_EQ(Text("Effects/Name"), "Immune to powers");
+    EXPECT_EQ(Text("Effects/Description"),
+              engine::Localization::Get(DamageImmunityTipTerm(DamageImmunity::Powers)));
+    EXPECT_NE(Text("Effects/Description").find("stunned"), std::string::npos) << "how to beat it";
+    EXPECT_EQ(Text("Effects/Duration"), "") << "for good";
+    EXPECT_EQ(icon(), icons->defaultImmunitySprite);
+    EXPECT_EQ(Text("Effects/Paging/Count"), "2 of 2");
+    panel->Deactivate();
+
+    // Justice powers alone, and a guard that takes the heroes' blows and shots to nothing.
+    EnemyStateControl* warded = testing_support::MakeCarrier("Warded");
+    warded->immuneToJusticePowers = true;
+    EXPECT_EQ(LastingDamageImmunities(warded), std::vector<DamageImmunity>{DamageImmunity::JusticePowers});
+    EXPECT_TRUE(LastingDamageImmunities(thug) == std::vector<DamageImmunity>{DamageImmunity::Powers});
+    EXPECT_TRUE(LastingDamageImmunities(nullptr).empty());
 }
 
 TEST_F(UIEnemyStatusTest, ACharacterWithoutPagesHidesTheGroupsAndMovesThePanelDown) {

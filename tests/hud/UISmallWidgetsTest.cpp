@@ -8,7 +8,9 @@
 #include "engine/core/SceneObject.h"
 #include "engine/loc/Localization.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "hud/UIMissionCompleteHealthBar.h"
 #include "save/CharacterInfo.h"
 #include "support/WorldFixture.h"
 
@@ -22,7 +24,15 @@ TEST_F(UISmallWidgetsTest, TheHealthSummaryNamesItsBandAtEachEdge) {
     auto* row = engine::SceneObject::Create("Row")->AddComponent<UICharacterHealthSummary>();
     row->playerHealthStatus =
         engine::SceneObject::Create("Status", row->gameObject())->AddComponent<engine::Text>();
-    row->healthBar = engine::SceneObject::Create("Bar", row->gameObject())->AddComponent<engine::Image>();
+    // A 200-wide bar: the fill's target width is the share of it.
+    engine::SceneObject* barObject = engine::SceneObject::Create("Bar", row->gameObject());
+    barObject->AddComponent<engine::RectTransform>()->SetSizeDelta({200, 20});
+    auto* bar = barObject->AddComponent<UIMissionCompleteHealthBar>();
+    bar->background = barObject->AddComponent<engine::Image>();
+    engine::SceneObject* fillObject = engine::SceneObject::Create("Fill", barObject);
+    fillObject->AddComponent<engine::RectTransform>()->SetSizeDelta({200, 20});
+    bar->foreground = fillObject->AddComponent<engine::Image>();
+    row->healthBar = bar;
     struct Case {
         int current, max;
         const char* text;
@@ -37,11 +47,12 @@ TEST_F(UISmallWidgetsTest, TheHealthSummaryNamesItsBandAtEachEdge) {
         info.maxHealth = k.max;
         row->SetContent(info);
         EXPECT_EQ(row->playerHealthStatus->text(), k.text);
-        EXPECT_FLOAT_EQ(row->healthBar->fillAmount(), k.fill);
+        EXPECT_FLOAT_EQ(bar->lerpTo.x, 200 * k.fill);
         const engine::Color expected = std::string(k.text) == "Critical"  ? row->colDire
                                        : std::string(k.text) == "Injured" ? row->colInjured
                                                                           : row->colHealthy;
         EXPECT_EQ(row->playerHealthStatus->color(), expected);
+        EXPECT_EQ(bar->foreground->color(), expected) << "the bar in the band's colour";
     }
 }
 

@@ -15,13 +15,17 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/services/Analytics.h"
+#include "engine/ui/Text.h"
 #include "frontend/UITransitionLevelLoad.h"
 #include "frontend/title/UIDifficulty.h"
 #include "hud/UICardPanel.h"
 #include "hud/UILowerDifficulty.h"
 #include "hud/UISkipLevel.h"
+#include "hud/UISmallWidgets.h"
 #include "hud/UITransitionGameBeginsTokens.h"
+#include "hud/UITransitionGameComplete.h"
 #include "hud/UITransitionGameCompleteTokens.h"
+#include "hud/UITransitionGameFail.h"
 #include "hud/UITransitionGameFailed.h"
 #include "items/CraftedGem.h"
 #include "level/LevelControl.h"
@@ -118,9 +122,14 @@ protected:
         m->uiTransitionGameFail->OnClick();
         return WaitForLeave();
     }
+    static game::UITransitionGameFail* TryAgainScreen() {
+        return engine::World::Current().FindObjectOfType<game::UITransitionGameFail>();
+    }
+    // A lost level offers to try again after its card; these levels are left.
     game::UITransitionLevelLoad* WaitForLeave() {
         EXPECT_TRUE(StepUntil(
             [] {
+                if (auto* again = TryAgainScreen(); again && again->isActivated()) again->QuitClicked();
                 auto* loader = game::UITransitionLevelLoad::storedInstance();
                 return loader && loader->requestCount() > 0;
             },
@@ -140,9 +149,25 @@ TEST_F(LevelEndTest, AWonLevelBanksItsResultsOnceAndGoesToTheMap) {
         ruby.gemColour = game::GemColour::Red;
         ruby.gemSize = game::GemSize::Shard;
         harness->level->gemsPickedUpThisLevel = {ruby};
+        if (CharacterStateControl* w = Find("Wolf")) w->currHealth = 0;
     });
     const int moneyBefore = 0;
-    ASSERT_TRUE(StepUntil([&] { return m->uiTransitionGameComplete->waitingForClick(); }, 200));
+    // The objectives are called out first, with how each hero came out; the card follows.
+    auto* callOut = world().FindObjectOfType<game::UITransitionGameComplete>();
+    ASSERT_TRUE(callOut && callOut->isActivated());
+    EXPECT_FALSE(m->uiTransitionGameComplete->isActivated());
+    ASSERT_GE(callOut->healthSummaries.size(), 3u);
+    auto statusOf = [&](size_t row) {
+        game::UICharacterHealthSummary* summary = callOut->healthSummaries[row].get();
+        return summary && summary->gameObject()->activeSelf() ? summary->playerHealthStatus->text()
+                                                              : std::string("(hidden)");
+    };
+    EXPECT_EQ(statusOf(0), "Healthy") << "Rose came through whole";
+    EXPECT_EQ(statusOf(1), "Critical") << "Wolf fell";
+    EXPECT_EQ(statusOf(2), "(hidden)") << "a party of two";
+    EXPECT_EQ(callOut->healthSummaries[0]->playerName->text(), Find("Rose")->characterNameForDisplay());
+    ASSERT_TRUE(StepUntil([&] { return m->uiTransitionGameComplete->waitingForClick(); }, 64 * 6 + 200));
+    EXPECT_FALSE(callOut->isActivated()) << "gone when the card came";
     const game::UICardPanel* card = m->uiTransitionGameComplete->GetComponent<game::UICardPanel>();
     ASSERT_TRUE(card) << "the scene's victory card is built from its template";
     EXPECT_TRUE(card->isShown());
@@ -219,6 +244,28 @@ TEST_F(LevelEndTest, ALostLevelSavesStatisticsRunsItsStepsInOrderAndBanksNothing
     EXPECT_FALSE(save().GetLevelComplete("TestLevel"));
     EXPECT_EQ(game::InventoryKeys::GetMoney(save()), 0);
     EXPECT_EQ(events().Count("missionEndWin"), 0);
+}
+
+TEST_F(LevelEndTest, AfterTheFailedCardTryingAgainStartsTheSameLevelAndCountsTheFailure) {
+    engine::LogCapture log;
+    MasterControl* m = Run(Outcome::Fail);
+    ASSERT_TRUE(StepUntil([&] { return m->uiTransitionGameFail->waitingForClick(); }, 100));
+    game::UITransitionGameFail* again = TryAgainScreen();
+    ASSERT_TRUE(again);
+    EXPECT_FALSE(again->isActivated()) << "the card comes first";
+    m->uiTransitionGameFail->OnClick();
+    ASSERT_TRUE(StepUntil([again] { return again->isActivated(); }, 100));
+    Step(5);
+    const game::UITransitionLevelLoad* overlay = game::UITransitionLevelLoad::storedInstance();
+    EXPECT_TRUE(!overlay || overlay->requestCount() == 0) << "the level waits for the choice";
+    again->RestartClicked();
+    EXPECT_FALSE(again->isActivated());
+    game::UITransitionLevelLoad* loader = WaitForLeave();
+    ASSERT_TRUE(loader);
+    EXPECT_EQ(loader->requestedScene(), "Puzzle") << "the same level again";
+    EXPECT_EQ(engine::Time::timeScale(), 1.0f);
+    EXPECT_EQ(save().GetNumTimesFailedLevel("TestLevel"), 1) << "the failure counts towards the offer";
+    EXPECT_FALSE(game::UILowerDifficulty::instance()->isActivated());
 }
 
 // Rose's sword: a gem made in code for each socket; the saved record must name a weapon template, since
@@ -353,6 +400,9 @@ TEST_F(LevelEndTest, OnNormalTheThirdFailureOffersTheLowerDifficultyAfterTheCard
     ASSERT_TRUE(StepUntil([&] { return m->uiTransitionGameFail->waitingForClick(); }, 100));
     EXPECT_FALSE(game::UILowerDifficulty::instance()->isActivated()) << "the card comes first";
     m->uiTransitionGameFail->OnClick();
+    ASSERT_TRUE(StepUntil([] { return TryAgainScreen()->isActivated(); }, 100));
+    EXPECT_FALSE(game::UILowerDifficulty::instance()->isActivated()) << "the offer to try again comes first";
+    TryAgainScreen()->QuitClicked();
     ASSERT_TRUE(StepUntil([] { return game::UILowerDifficulty::instance()->isActivated(); }, 100));
     EXPECT_EQ(save().GetNumTimesFailedLevel("TestLevel"), 0) << "reset when the offer is shown";
     Step(5);

@@ -57,9 +57,7 @@ Power* Give(PlayerStateControl* rose, const char* path, int slot) {
 
 class BoardPowersWindowTest : public testing_support::LevelZeroPointerWindowTest {};
 
-// Disabled until mended: since this wave's merges the justice power's world tint no longer darkens the yard
-// in the window.
-TEST_F(BoardPowersWindowTest, DISABLED_TheColourChoiceIsDrawnAndPressedAndTheJusticeSymbolAndTintShow) {
+TEST_F(BoardPowersWindowTest, TheColourChoiceIsDrawnAndPressedAndTheJusticeSymbolAndTintShow) {
     auto backend = testing_support::OpenWindow(kWidth, kHeight);
     ASSERT_TRUE(backend);
     World world(std::move(backend));

@@ -89,9 +89,7 @@ TEST_F(KeysAndPadWindowTest, TheTitleAndItsDialogsAnswerTheArrowsReturnAndEscape
     EXPECT_TRUE(FramePixels("ProfilesAfterTab") > 0) << "Tab keeps a framed focus on the list";
 }
 
-// Disabled until mended: with the hub's shop buttons moved, the stick's first push down from Info finds no
-// button below it.
-TEST_F(KeysAndPadWindowTest, DISABLED_TheMapsHubAndATalentHallArePlayedWithThePad) {
+TEST_F(KeysAndPadWindowTest, TheMapsHubAndATalentHallArePlayedWithThePad) {
     ASSERT_TRUE(OpenGame());
     ASSERT_TRUE(world->LoadScene("Map"));
     auto intro = [] { return engine::World::Current().FindObjectOfType<UITransitionSequence>(); };

@@ -1,6 +1,6 @@
-// The map hub in a real window under a private Xvfb: the hub bar's buttons over the map, the character
-// switcher's background gradient from the character's top colour down, and the map darkened under the info
-// overlay with its info buttons up.
+// The map hub in a real window under a private Xvfb: the hub bar's buttons and its credits counter over the
+// map, the character switcher's background gradient from the character's top colour down, and the map
+// darkened under the info overlay with its info buttons up.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -14,8 +14,11 @@
 #include "engine/render/MediaSystems.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "level/SessionSettings.h"
+#include "save/InventoryKeys.h"
 #include "save/SaveControl.h"
+#include "shops/UITransitionCash.h"
 #include "ui/screens/GradientGeneric.h"
 #include "ui/screens/UIButtonOutlineColor.h"
 #include "ui/screens/UIButtonSimpleAnim.h"
@@ -45,6 +48,9 @@ TEST_F(MapHubWindowTest, TheHubTheSwitcherGradientAndTheDarkenedOverlayAreDrawn)
     game::SaveControl::instance()->SetHasShownMapIntroPages(game::Chapter::Chapter1, true, false);
     // And the chapter's intro conversation has been read.
     game::SaveControl::instance()->SetBool("Outskirts_ActivityCompleted_Intro", true);
+    // Credits earned since the map last showed them: the counter counts up to them.
+    game::InventoryKeys::SetMoneyDisplayedInMap(*game::SaveControl::instance(), 1000, false);
+    game::InventoryKeys::SetMoney(*game::SaveControl::instance(), 1250);
     ASSERT_TRUE(world.LoadScene("Map"));
     ASSERT_TRUE(RunUntil(
         world,
@@ -63,6 +69,18 @@ TEST_F(MapHubWindowTest, TheHubTheSwitcherGradientAndTheDarkenedOverlayAreDrawn)
     const Rect info = middle(ScreenRectOf(hub->infoButton->gameObject(), "info"));
     EXPECT_GT(CountPixels(*first, back, Near(kButton)), Area(back) / 2) << "the back button";
     EXPECT_GT(CountPixels(*first, info, Near(kButton)), Area(info) / 2) << "the info button";
+    game::UITransitionCash* cash = game::UITransitionCash::instance();
+    ASSERT_TRUE(cash && cash->cashLabel);
+    ASSERT_TRUE(RunUntil(
+        world, [cash] { return !cash->isLerping && cash->cashLabel->text() == "1250"; }, 64 * 3))
+        << cash->cashLabel->text();
+    world.Run(2);
+    auto counted = Shot("hub-credits");
+    ASSERT_TRUE(counted);
+    // The number's light glyphs on the counter's dark box, top right.
+    const Rect counter = ScreenRectOf(cash->gameObject(), "credits counter");
+    EXPECT_GT(counter.x, 1280 * 0.75f);
+    EXPECT_GT(CountPixels(*counted, counter, Near(cash->cashLabel->color())), 40) << "the counted credits";
 
     auto* switcher = game::UITransitionCharacterSwitcher::instance();
     ASSERT_TRUE(switcher);

@@ -1,9 +1,12 @@
 // The victory card's reward pop-ups and the enemy status panel in a real window under a private Xvfb: the
 // credits pop-up draws its frame over the card with its amount in gold and, once a click closes it, its
-// Continue button; the shards pop-up only the icons of the colours earned, and the enemy status panel its frame, the raider's name in red and its effect page.
+// Continue button; the shards pop-up only the icons of the colours earned, and the enemy status panel its frame, the raider's name in red, its effect page and
+// its immunity's picture.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <set>
 
 #include "characters/EnemyStateControl.h"
 #include "characters/PersistentStateControl.h"
@@ -171,6 +174,21 @@ TEST_F(MissionCardsWindowTest, TheEnemyStatusPanelDrawsTheRaidersNameAndItsEffec
     const Rect paging =
         testing_support::ScreenRectOf(object->FindChild("Panel/Frame/Effects/Paging/Next"), "next");
     EXPECT_GT(paging.width, 40) << "two pages show the paging buttons";
+
+    // The timed immunity's page draws its immunity picture where the effect's icon stood, not a flat square.
+    panel->ClickNext();
+    world->Run(16);
+    auto immunity = ScreenCapture::CaptureScreenshotAsTexture();
+    ASSERT_TRUE(immunity);
+    Save(immunity, "EnemyStatusImmunity.png");
+    const Rect icon = testing_support::ScreenRectOf(object->FindChild("Panel/Frame/Effects/Icon"), "icon");
+    std::set<uint32_t> colours;
+    for (int y = int(icon.y) + 2; y < int(icon.y + icon.height) - 2; ++y)
+        for (int x = int(icon.x) + 2; x < int(icon.x + icon.width) - 2; ++x) {
+            const Color32 c = immunity->GetPixel32(x, y);
+            colours.insert(uint32_t(c.r / 16) << 8 | uint32_t(c.g / 16) << 4 | uint32_t(c.b / 16));
+        }
+    EXPECT_GT(colours.size(), 8u) << "the poison immunity's picture";
 }
 
 }  // namespace

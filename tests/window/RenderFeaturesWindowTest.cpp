@@ -1,7 +1,8 @@
 // The renderer's scenery features in a real window under a private Xvfb, each compared with and without it on
 // a walled yard in the first level's look: the height fog hazes the ground and not the wall tops, the board's
 // lightmap brightens the walls by the baked lamps, the key light's shadow map only darkens, and the
-// anti-aliasing pass changes pixels only along edges.
+// anti-aliasing pass changes pixels only along edges; a figure that moves over a still board takes its shadow
+// along, as a map drawn anew from every caster shows it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +12,8 @@
 
 #include "board/FieldElement.h"
 #include "board/GameField.h"
+#include "characters/CharacterView.h"
+#include "characters/PlayerStateControl.h"
 #include "engine/core/Math.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -200,6 +203,48 @@ TEST_F(RenderFeaturesWindowTest, TheShadowMapOnlyDarkensAndTheAntialiasingChange
         }
     EXPECT_GT(changed, 500) << "the edges are smoothed";
     EXPECT_GE(changedOnEdges, changed * 98 / 100) << "and nothing away from them changes";
+}
+
+TEST_F(RenderFeaturesWindowTest, AFigureThatMovesOverAStillBoardTakesItsShadowAlong) {
+    auto backend = testing_support::OpenWindow();
+    ASSERT_TRUE(backend);
+    World world(std::move(backend));
+    EnsureMediaSystems(world);
+    testing_support::LevelHarness harness(temp.path());
+    ASSERT_TRUE(StartYard(world, harness));
+    world.Run(40);  // long enough for the still board to count as still
+    game::PlayerStateControl* rose = testing_support::LevelZeroDriver::WaitingPlayer();
+    ASSERT_TRUE(rose && rose->characterModelRef);
+    engine::Transform& figure = rose->characterModelRef->transform();
+    // She walks a step a frame, so she counts as moving while the board stands still.
+    auto walk = [&](Vec3 by, int frames) {
+        for (int i = 0; i < frames; ++i) {
+            figure.SetPosition(figure.position() + by * (1.0f / float(frames)));
+            world.Run(1);
+        }
+    };
+    walk({0.2f, 0, 0}, 4);
+    auto before = Capture(world);
+    walk({2, 0, 1}, 4);
+    auto moved = Capture(world);
+    // Another map size and back: the map is made again and drawn whole from every caster.
+    QualitySettings::SetQualityLevel(4);
+    world.Run(1);
+    QualitySettings::SetQualityLevel(3);
+    auto fresh = Capture(world);
+    ASSERT_TRUE(before && moved && fresh);
+    const Rect yard = YardBox();
+    int changedByTheMove = 0, unlikeTheWholeMap = 0;
+    for (int y = 0; y < moved->height(); ++y)
+        for (int x = 0; x < moved->width(); ++x) {
+            if (!In(yard, x, y)) continue;
+            if (Sum(before->GetPixel32(x, y)) != Sum(moved->GetPixel32(x, y))) ++changedByTheMove;
+            if (std::abs(Sum(moved->GetPixel32(x, y)) - Sum(fresh->GetPixel32(x, y))) > 24) ++unlikeTheWholeMap;
+        }
+    EXPECT_GT(changedByTheMove, 400) << "Rose and her shadow moved";
+    // A map made anew fits the light's view to the board afresh, which moves shadow edges by a part of a
+    // texel; a shadow left behind or missing would darken or lighten hundreds of pixels.
+    EXPECT_LT(unlikeTheWholeMap, 40) << "no shadow stays behind where she stood, and hers falls where she stands";
 }
 
 }  // namespace

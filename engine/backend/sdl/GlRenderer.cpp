@@ -7,8 +7,10 @@
 #include <bit>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#include <cmath>
 #include <list>
 #include <map>
+#include <tuple>
 #include <unordered_map>
 
 #include "engine/backend/sdl/GlShaders.h"
@@ -215,17 +217,58 @@ struct GlRenderer::Impl {
     // The key light's shadow map: a depth texture drawn from the light over the boxes of what a camera draws
     // lit, remade when the quality level changes its size. The program and the batches of still casters are
     // its own (a caster is drawn by depth only, so materials no longer part them).
+    // A board mostly stands still while a few figures move: the map keeps what it was drawn with, and a
+    // frame in which only moving casters changed draws again only the texels they covered and cover, with
+    // the still casters kept in a buffer of their own. The light's view is kept while what receives stays
+    // inside the box it was made for, so the still part stays valid as figures sway.
     struct ShadowMap {
         GLuint fbo = 0, depth = 0;
         int size = 0;
+        bool drawn = false;
+        uint64_t camera = 0;     // the camera it was drawn for
+        uint64_t stillKey = 0;   // what its still casters and the light's view were
+        glm::vec3 lightDir{0};
+        glm::vec3 lo{0}, hi{0};  // the receivers' box the light's view was made for
+        glm::mat4 lightVP{1.0f};
+        glm::ivec4 moving{0};    // the texels the moving casters covered (x0, y0, x1, y1; empty if x0 >= x1)
     } shadowMap;
     GLuint shadowProgram = 0;
     GLint shadowModel = -1, shadowLightVP = -1;
     bool shadowProgramTried = false;
     std::vector<DrawItem> casters;
-    std::vector<float> shadowVertices;  // the frame's casters in world space, kept for their capacity
+    std::vector<bool> casterStill;
+    std::vector<float> shadowVertices;  // the frame's moving casters in world space, kept for their capacity
     std::vector<uint32_t> shadowIndices;
     GLuint shadowVao = 0, shadowVbo = 0, shadowEbo = 0;
+    GLuint stillVao = 0, stillVbo = 0, stillEbo = 0;  // the still casters, remade when they change
+    GLsizei stillIndexCount = 0;
+    // Each still caster's triangles in that buffer and the texels it may cover: a part drawn again draws
+    // only the still casters that reach into it.
+    struct StillPiece {
+        size_t firstIndex = 0;
+        GLsizei count = 0;
+        glm::ivec4 texels{0};
+    };
+    std::vector<StillPiece> stillPieces;
+    std::vector<GLsizei> pieceCounts;
+    std::vector<const void*> pieceStarts;
+    // A caster counts as still once it has drawn with the same mesh and place for a while; one that moves
+    // counts as moving at once. Entries of casters no longer drawn go after a while.
+    struct CasterPlace {
+        const Mesh* mesh = nullptr;
+        uint64_t version = 0;
+        glm::mat4 model{1.0f};
+        int64_t seen = 0;
+        int unchangedFrames = 0;
+    };
+    static constexpr int kStillAfterFrames = 30;
+    std::unordered_map<uint64_t, CasterPlace> casterPlaces;
+    int64_t casterPlacesPruned = 0;
+    void UploadCasters(const std::vector<DrawItem>& from, const std::vector<bool>& still, bool wantStill,
+                       GLuint vao, GLuint vbo, GLuint ebo, GLsizei& indexCount);
+    // The texels of a map of `size` drawn through `lightVP` that a caster may cover (x0, y0, x1, y1), with
+    // a texel more for the filtered reads.
+    glm::ivec4 CasterTexels(const DrawItem& it, const glm::mat4& lightVP, int size, int64_t frame);
     // Draws the map for `key` over the lit items of `items` (the camera's list before merging); false, with
     // nothing drawn, when nothing lit receives or nothing casts. `shadowVP` takes a world point to the map's
     // texture coordinates and depth.
@@ -425,6 +468,9 @@ void GlRenderer::Release() {
     glDeleteVertexArrays(1, &impl->shadowVao);
     glDeleteBuffers(1, &impl->shadowVbo);
     glDeleteBuffers(1, &impl->shadowEbo);
+    glDeleteVertexArrays(1, &impl->stillVao);
+    glDeleteBuffers(1, &impl->stillVbo);
+    glDeleteBuffers(1, &impl->stillEbo);
     impl->ReleaseShadowMap();
     glDeleteVertexArrays(1, &impl->imageVao);
     auto drop = [](GlTarget& t) {
@@ -665,6 +711,12 @@ void GlRenderer::Impl::DrawCamera(World& world, RenderSystem& rs, Camera& cam, s
     for (size_t index = 0; index < items.size(); ++index) {
         const DrawItem& it = items[index];
         const Material& m = *it.material;
+        // In the tint's mask, what the eye sees through (a glow laid over the board, mist, a drop shadow)
+        // hides nothing behind it, unless it is of the chosen layers itself.
+        if (cam.drawsMask && m.shader != ShaderKind::Lit && m.shader != ShaderKind::Unlit &&
+            !(it.renderer && it.renderer->gameObject() &&
+              (cam.maskLayers & (1u << (it.renderer->gameObject()->layer & 31)))))
+            continue;
         const Texture* tex = cam.drawsMask    ? nullptr
                              : it.mainTexture ? it.mainTexture
                                               : m.GetTexture("_MainTex").get();
@@ -868,6 +920,64 @@ void GlRenderer::Impl::ReleaseShadowMap() {
     shadowMap = {};
 }
 
+namespace {
+// Mixes a value into a running 64-bit key (what a shadow map's still part was drawn from).
+void MixShadowKey(uint64_t& key, uint64_t value) {
+    key ^= value + 0x9e3779b97f4a7c15ull + (key << 6) + (key >> 2);
+}
+void MixShadowKey(uint64_t& key, const glm::mat4& m) {
+    const float* f = glm::value_ptr(m);
+    for (int i = 0; i < 16; ++i) MixShadowKey(key, std::bit_cast<uint32_t>(f[i]));
+}
+}  // namespace
+
+void GlRenderer::Impl::UploadCasters(const std::vector<DrawItem>& from, const std::vector<bool>& still,
+                                     bool wantStill, GLuint vao, GLuint vbo, GLuint ebo, GLsizei& indexCount) {
+    // Every caster of the part goes into one list of world-space triangles drawn at once: a software
+    // rasteriser pays for each draw on the calling thread, and the casters are a board's blocks and the
+    // dozens of small moving parts of each figure; a depth-only copy of them all is a few hundred kilobytes.
+    shadowVertices.clear();
+    shadowIndices.clear();
+    if (wantStill) stillPieces.clear();
+    for (size_t i = 0; i < from.size(); ++i) {
+        if (still[i] != wantStill) continue;
+        const Mesh& mesh = *from[i].mesh;
+        const auto& tris = mesh.GetTriangles(from[i].subMesh);
+        if (tris.empty()) continue;
+        if (wantStill) stillPieces.push_back({shadowIndices.size(), GLsizei(tris.size()), glm::ivec4(0)});
+        const auto base = uint32_t(shadowVertices.size() / 3);
+        const glm::mat4& m = from[i].model.m;
+        for (const Vec3& v : mesh.vertices()) {
+            const glm::vec4 w = m * glm::vec4(v.x, v.y, v.z, 1.0f);
+            shadowVertices.insert(shadowVertices.end(), {w.x, w.y, w.z});
+        }
+        for (int index : tris) shadowIndices.push_back(base + uint32_t(index));
+    }
+    glBindVertexArray(vao);
+    glBindBuffer(GL_ARRAY_BUFFER, vbo);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(shadowVertices.size() * sizeof(float)), shadowVertices.data(),
+                 wantStill ? GL_STATIC_DRAW : GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(shadowIndices.size() * sizeof(uint32_t)),
+                 shadowIndices.data(), wantStill ? GL_STATIC_DRAW : GL_STREAM_DRAW);
+    indexCount = GLsizei(shadowIndices.size());
+}
+
+glm::ivec4 GlRenderer::Impl::CasterTexels(const DrawItem& it, const glm::mat4& lightVP, int size, int64_t frame) {
+    const Bounds box = TransformBounds(VertexBoxOf(*it.mesh, frame), it.model);
+    const Vec3 a = box.min(), z = box.max();
+    glm::ivec4 r(size, size, 0, 0);
+    for (int c = 0; c < 8; ++c) {
+        const glm::vec4 p =
+            lightVP * glm::vec4((c & 1) ? z.x : a.x, (c & 2) ? z.y : a.y, (c & 4) ? z.z : a.z, 1.0f);
+        const float tx = (p.x * 0.5f + 0.5f) * float(size), ty = (p.y * 0.5f + 0.5f) * float(size);
+        r.x = std::min(r.x, int(std::floor(tx)) - 2);
+        r.y = std::min(r.y, int(std::floor(ty)) - 2);
+        r.z = std::max(r.z, int(std::ceil(tx)) + 2);
+        r.w = std::max(r.w, int(std::ceil(ty)) + 2);
+    }
+    return glm::clamp(r, glm::ivec4(0), glm::ivec4(size));
+}
+
 bool GlRenderer::Impl::DrawShadowMap(World& world, const Camera& cam, const std::vector<DrawItem>& items,
                                      const Light& key, int size, glm::mat4& shadowVP) {
     if (!shadowProgramTried) {
@@ -897,39 +1007,56 @@ bool GlRenderer::Impl::DrawShadowMap(World& world, const Camera& cam, const std:
     }
     if (!anyReceiver || casters.empty()) return false;
     const Vec3 d = key.direction().normalized();
-    const glm::vec3 dir(d.x, d.y, d.z), centre(receivers.center.x, receivers.center.y, receivers.center.z);
-    const glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-    const glm::mat4 view = glm::lookAt(centre - dir * 100.0f, centre, up);
-    glm::vec3 lo(1e30f), hi(-1e30f);
-    auto extend = [&](const Bounds& b, bool sideways) {
-        const Vec3 a = b.min(), z = b.max();
-        for (int i = 0; i < 8; ++i) {
-            const glm::vec3 p = glm::vec3(
-                view * glm::vec4((i & 1) ? z.x : a.x, (i & 2) ? z.y : a.y, (i & 4) ? z.z : a.z, 1.0f));
-            if (sideways)
-                lo.x = std::min(lo.x, p.x), lo.y = std::min(lo.y, p.y), hi.x = std::max(hi.x, p.x),
-                hi.y = std::max(hi.y, p.y);
-            lo.z = std::min(lo.z, p.z), hi.z = std::max(hi.z, p.z);
-        }
-    };
-    extend(receivers, true);
-    for (const DrawItem& it : casters)
-        extend(TransformBounds(VertexBoxOf(*it.mesh, world.frameCount), it.model), false);
-    // In the light's view the scene lies along -z; near and far are distances.
-    const float margin = 0.25f;
-    const glm::mat4 proj = glm::ortho(lo.x - margin, hi.x + margin, lo.y - margin, hi.y + margin,
-                                      -hi.z - margin, -lo.z + margin);
-    const glm::mat4 lightVP = proj * view;
+    const glm::vec3 dir(d.x, d.y, d.z);
+    const glm::vec3 rlo(receivers.min().x, receivers.min().y, receivers.min().z),
+        rhi(receivers.max().x, receivers.max().y, receivers.max().z);
+    ShadowMap& map = shadowMap;
+    // The light's view is kept while the receivers stay inside its box and fill most of it; casters that
+    // move out of its depth range are clamped to it (one in front of all receivers still shadows them).
+    const bool sameView = map.drawn && map.size == size && map.camera == cam.Serial() && map.lightDir == dir &&
+                          glm::all(glm::lessThanEqual(map.lo, rlo)) && glm::all(glm::greaterThanEqual(map.hi, rhi)) &&
+                          glm::all(glm::lessThanEqual(rlo - map.lo, glm::vec3(1.0f))) &&
+                          glm::all(glm::lessThanEqual(map.hi - rhi, glm::vec3(1.0f)));
+    if (!sameView) {
+        const glm::vec3 centre(receivers.center.x, receivers.center.y, receivers.center.z);
+        const glm::vec3 up = std::abs(dir.y) > 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
+        const glm::mat4 view = glm::lookAt(centre - dir * 100.0f, centre, up);
+        glm::vec3 lo(1e30f), hi(-1e30f);
+        auto extend = [&](const Bounds& b, bool sideways) {
+            const Vec3 a = b.min(), z = b.max();
+            for (int i = 0; i < 8; ++i) {
+                const glm::vec3 p = glm::vec3(
+                    view * glm::vec4((i & 1) ? z.x : a.x, (i & 2) ? z.y : a.y, (i & 4) ? z.z : a.z, 1.0f));
+                if (sideways)
+                    lo.x = std::min(lo.x, p.x), lo.y = std::min(lo.y, p.y), hi.x = std::max(hi.x, p.x),
+                    hi.y = std::max(hi.y, p.y);
+                lo.z = std::min(lo.z, p.z), hi.z = std::max(hi.z, p.z);
+            }
+        };
+        extend(receivers, true);
+        for (const DrawItem& it : casters)
+            extend(TransformBounds(VertexBoxOf(*it.mesh, world.frameCount), it.model), false);
+        // In the light's view the scene lies along -z; near and far are distances.
+        const float margin = 0.25f;
+        const glm::mat4 proj = glm::ortho(lo.x - margin, hi.x + margin, lo.y - margin, hi.y + margin,
+                                          -hi.z - margin, -lo.z + margin);
+        map.lightVP = proj * view;
+        map.lo = rlo;
+        map.hi = rhi;
+        map.lightDir = dir;
+    }
+    const glm::mat4& lightVP = map.lightVP;
     const glm::mat4 toTexture(0.5f, 0, 0, 0, 0, 0.5f, 0, 0, 0, 0, 0.5f, 0, 0.5f, 0.5f, 0.5f, 1.0f);
     shadowVP = toTexture * lightVP;
 
-    if (shadowMap.size != size) {
+    if (map.size != size) {
         ReleaseShadowMap();
-        shadowMap.size = size;
-        glGenTextures(1, &shadowMap.depth);
-        glBindTexture(GL_TEXTURE_2D, shadowMap.depth);
-        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT, GL_FLOAT,
-                     nullptr);
+        map.size = size;
+        glGenTextures(1, &map.depth);
+        glBindTexture(GL_TEXTURE_2D, map.depth);
+        // Sixteen bits of depth over a board's depth from the light are ample, at half the memory.
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size, size, 0, GL_DEPTH_COMPONENT,
+                     GL_UNSIGNED_SHORT, nullptr);
         // Compared by the sampler, filtered over four texels; beyond the map everything is lit.
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
@@ -939,46 +1066,99 @@ bool GlRenderer::Impl::DrawShadowMap(World& world, const Camera& cam, const std:
         glTexParameterfv(GL_TEXTURE_2D, GL_TEXTURE_BORDER_COLOR, border);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-        glGenFramebuffers(1, &shadowMap.fbo);
-        glBindFramebuffer(GL_FRAMEBUFFER, shadowMap.fbo);
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap.depth, 0);
+        glGenFramebuffers(1, &map.fbo);
+        glBindFramebuffer(GL_FRAMEBUFFER, map.fbo);
+        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, map.depth, 0);
         glDrawBuffer(GL_NONE);
         glReadBuffer(GL_NONE);
         // The picture's own unit 0 binding is what the items' loop expects to find.
         glBindTexture(GL_TEXTURE_2D, 0);
     }
-    // Every caster goes into one list of world-space triangles drawn at once: a software rasteriser pays for
-    // each draw on the calling thread, and the casters are a board's blocks and the dozens of small moving
-    // parts of each figure; a depth-only copy of them all is a few hundred kilobytes.
-    shadowVertices.clear();
-    shadowIndices.clear();
-    for (const DrawItem& it : casters) {
-        const Mesh& mesh = *it.mesh;
-        const auto& tris = mesh.GetTriangles(it.subMesh);
-        if (tris.empty()) continue;
-        const auto base = uint32_t(shadowVertices.size() / 3);
-        const glm::mat4& m = it.model.m;
-        for (const Vec3& v : mesh.vertices()) {
-            const glm::vec4 w = m * glm::vec4(v.x, v.y, v.z, 1.0f);
-            shadowVertices.insert(shadowVertices.end(), {w.x, w.y, w.z});
+
+    // Which casters stand still, and the key of the still part with the light's view.
+    const int64_t frame = world.frameCount;
+    casterStill.assign(casters.size(), false);
+    uint64_t stillKey = 0;
+    MixShadowKey(stillKey, lightVP);
+    glm::ivec4 moving(size, size, 0, 0);
+    for (size_t i = 0; i < casters.size(); ++i) {
+        const DrawItem& it = casters[i];
+        const void* owner = it.renderer ? static_cast<const void*>(it.renderer) : it.mesh;
+        const uint64_t id = uint64_t(reinterpret_cast<uintptr_t>(owner)) * 64u + uint64_t(it.subMesh & 63);
+        CasterPlace& place = casterPlaces[id];
+        const bool unchanged = place.mesh == it.mesh && place.version == it.mesh->version() &&
+                               place.seen >= frame - 1 && place.model == it.model.m;
+        place.unchangedFrames = unchanged ? place.unchangedFrames + (place.seen < frame ? 1 : 0) : 0;
+        place.mesh = it.mesh;
+        place.version = it.mesh->version();
+        place.model = it.model.m;
+        place.seen = frame;
+        if (place.unchangedFrames >= kStillAfterFrames) {
+            casterStill[i] = true;
+            MixShadowKey(stillKey, id);
+            MixShadowKey(stillKey, place.version);
+            MixShadowKey(stillKey, place.model);
+            continue;
         }
-        for (int index : tris) shadowIndices.push_back(base + uint32_t(index));
+        const glm::ivec4 r = CasterTexels(it, lightVP, size, frame);
+        if (r.x < r.z && r.y < r.w)
+            moving = glm::ivec4(glm::min(glm::ivec2(moving), glm::ivec2(r)),
+                                glm::max(glm::ivec2(moving.z, moving.w), glm::ivec2(r.z, r.w)));
+    }
+    if (frame - casterPlacesPruned >= 120) {
+        casterPlacesPruned = frame;
+        std::erase_if(casterPlaces, [frame](const auto& e) { return e.second.seen < frame - 60; });
+    }
+    const bool whole = !map.drawn || map.camera != cam.Serial() || map.stillKey != stillKey;
+    // The texels to draw again: the whole map, or where the moving casters were and are.
+    glm::ivec4 redraw(0, 0, size, size);
+    if (!whole) {
+        const auto empty = [](const glm::ivec4& r) { return r.x >= r.z || r.y >= r.w; };
+        if (empty(map.moving) && empty(moving)) return true;  // nothing moved: the map stands
+        redraw = empty(map.moving) ? moving
+                 : empty(moving)   ? map.moving
+                                   : glm::ivec4(glm::min(glm::ivec2(map.moving), glm::ivec2(moving)),
+                                                glm::max(glm::ivec2(map.moving.z, map.moving.w),
+                                                         glm::ivec2(moving.z, moving.w)));
     }
     if (!shadowVao) {
-        glGenVertexArrays(1, &shadowVao);
-        glGenBuffers(1, &shadowVbo);
-        glGenBuffers(1, &shadowEbo);
-        glBindVertexArray(shadowVao);
-        glBindBuffer(GL_ARRAY_BUFFER, shadowVbo);
-        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, shadowEbo);
-        glEnableVertexAttribArray(0);
-        glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
+        for (auto [vao, vbo, ebo] : {std::tuple{&shadowVao, &shadowVbo, &shadowEbo},
+                                     std::tuple{&stillVao, &stillVbo, &stillEbo}}) {
+            glGenVertexArrays(1, vao);
+            glGenBuffers(1, vbo);
+            glGenBuffers(1, ebo);
+            glBindVertexArray(*vao);
+            glBindBuffer(GL_ARRAY_BUFFER, *vbo);
+            glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, *ebo);
+            glEnableVertexAttribArray(0);
+            glVertexAttribPointer(0, 3, GL_FLOAT, GL_FALSE, 3 * sizeof(float), nullptr);
+        }
     }
-    glBindFramebuffer(GL_FRAMEBUFFER, shadowMap.fbo);
+    if (whole) {
+        UploadCasters(casters, casterStill, true, stillVao, stillVbo, stillEbo, stillIndexCount);
+        size_t piece = 0;
+        for (size_t i = 0; i < casters.size(); ++i)
+            if (casterStill[i] && !casters[i].mesh->GetTriangles(casters[i].subMesh).empty())
+                stillPieces[piece++].texels = CasterTexels(casters[i], lightVP, size, frame);
+    }
+    GLsizei movingIndexCount = 0;
+    UploadCasters(casters, casterStill, false, shadowVao, shadowVbo, shadowEbo, movingIndexCount);
+    map.drawn = true;
+    map.camera = cam.Serial();
+    map.stillKey = stillKey;
+    map.moving = moving;
+
+    glBindFramebuffer(GL_FRAMEBUFFER, map.fbo);
     glViewport(0, 0, size, size);
-    glDisable(GL_SCISSOR_TEST);
+    if (whole) {
+        glDisable(GL_SCISSOR_TEST);
+    } else {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(redraw.x, redraw.y, redraw.z - redraw.x, redraw.w - redraw.y);
+    }
     glDisable(GL_BLEND);
     glEnable(GL_DEPTH_TEST);
+    glEnable(GL_DEPTH_CLAMP);
     glDepthFunc(GL_LEQUAL);
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
@@ -990,15 +1170,33 @@ bool GlRenderer::Impl::DrawShadowMap(World& world, const Camera& cam, const std:
     glUniformMatrix4fv(shadowLightVP, 1, GL_FALSE, glm::value_ptr(lightVP));
     const glm::mat4 identity(1.0f);
     glUniformMatrix4fv(shadowModel, 1, GL_FALSE, glm::value_ptr(identity));
-    glBindVertexArray(shadowVao);
-    glBindBuffer(GL_ARRAY_BUFFER, shadowVbo);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(shadowVertices.size() * sizeof(float)), shadowVertices.data(),
-                 GL_STREAM_DRAW);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(shadowIndices.size() * sizeof(uint32_t)),
-                 shadowIndices.data(), GL_STREAM_DRAW);
-    glDrawElements(GL_TRIANGLES, GLsizei(shadowIndices.size()), GL_UNSIGNED_INT, nullptr);
+    if (whole && stillIndexCount > 0) {
+        glBindVertexArray(stillVao);
+        glDrawElements(GL_TRIANGLES, stillIndexCount, GL_UNSIGNED_INT, nullptr);
+    } else if (!whole) {
+        // The vertices of every still caster would go through the driver again: only those that reach in.
+        pieceCounts.clear();
+        pieceStarts.clear();
+        for (const StillPiece& piece : stillPieces)
+            if (piece.texels.x < redraw.z && redraw.x < piece.texels.z && piece.texels.y < redraw.w &&
+                redraw.y < piece.texels.w) {
+                pieceCounts.push_back(piece.count);
+                pieceStarts.push_back(reinterpret_cast<const void*>(piece.firstIndex * sizeof(uint32_t)));
+            }
+        if (!pieceCounts.empty()) {
+            glBindVertexArray(stillVao);
+            glMultiDrawElements(GL_TRIANGLES, pieceCounts.data(), GL_UNSIGNED_INT, pieceStarts.data(),
+                                GLsizei(pieceCounts.size()));
+        }
+    }
+    if (movingIndexCount > 0) {
+        glBindVertexArray(shadowVao);
+        glDrawElements(GL_TRIANGLES, movingIndexCount, GL_UNSIGNED_INT, nullptr);
+    }
     glBindVertexArray(0);
     glDisable(GL_POLYGON_OFFSET_FILL);
+    glDisable(GL_DEPTH_CLAMP);
+    glDisable(GL_SCISSOR_TEST);
     glUseProgram(0);
     return true;
 }

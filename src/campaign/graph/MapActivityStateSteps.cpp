@@ -209,8 +209,12 @@ void MapActivityUIMessage::LaunchActivity() {
         MessageComplete();
         return;
     }
+    // A text that names a localisation term reads in the player's language; any other is shown as it is.
+    auto shown = [](const std::string& text) {
+        return engine::Localization::HasTerm(text) ? engine::Localization::Get(text) : text;
+    };
     engine::Ref<MapActivityUIMessage> self(this);
-    box->ShowMessage(messageTitle, message, [self] {
+    box->ShowMessage(shown(messageTitle), shown(message), [self] {
         if (MapActivityUIMessage* activity = self.get()) activity->MessageComplete();
     });
 }

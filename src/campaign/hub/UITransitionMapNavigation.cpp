@@ -1,8 +1,6 @@
 // UITransitionMapNavigation: the hub bar's buttons, counter, badges, reminders, reopening and gamepad focus.
 #include "campaign/hub/UITransitionMapNavigation.h"
 
-#include <cmath>
-
 #include "board/triggers/TriggerStandard.h"
 #include "campaign/MapIntroPages.h"
 #include "campaign/MapMasterControl.h"
@@ -26,6 +24,7 @@
 #include "save/InventoryKeys.h"
 #include "save/SaveControl.h"
 #include "scene/effects/GameplayEffects.h"
+#include "shops/UITransitionCash.h"
 #include "ui/SceneChange.h"
 #include "ui/input/ButtonNavigationHelper.h"
 #include "ui/input/FocusFrame.h"
@@ -100,6 +99,19 @@ void UITransitionMapNavigation::RefreshShopButtons() {
 void UITransitionMapNavigation::Update() {
     if (clickTimer > 0.0f)
         clickTimer = engine::Mathf::Clamp01(clickTimer - static_cast<float>(engine::Time::deltaTime()));
+    // A conversation over the hub takes the pad's and the keys' presses: its A and B are not the hub's
+    // (B would leave the map). The hub gives its focus up meanwhile and takes it back when the talk ends.
+    const DialogueController2* dialogue = DialogueController2::instance();
+    const bool talking = dialogue && dialogue->dialoguePlaying;
+    if (talking && holdsGamepadFocus) {
+        LoseGamepadFocus();
+        currentButtonForGamepad = nullptr;
+        focusAfterConversation = true;
+    } else if (!talking && focusAfterConversation) {
+        focusAfterConversation = false;
+        const UITransitionMapIconPickerGamepad* picker = UITransitionMapIconPickerGamepad::instance();
+        if (isActivated() && (!picker || !picker->isActivated())) TakeGamepadFocus();
+    }
 }
 
 float UITransitionMapNavigation::GetClickInterval() {
@@ -316,27 +328,30 @@ void UITransitionMapNavigation::RefreshMoneyCounter() {
         const int displayed = InventoryKeys::GetMoneyDisplayedInMap(*save);
         InventoryKeys::SetMoneyDisplayedInMap(*save, current, true);
         if (displayed < current && gameObject()->activeInHierarchy()) {
-            StartRoutine(RefreshMoneyCounterRoutine(displayed, current, 1.0f), "RefreshMoneyCounterRoutine");
+            StartRoutine(RefreshMoneyCounterRoutine(displayed, current), "RefreshMoneyCounterRoutine");
             return;
         }
     }
-    if (engine::Text* money = moneyText.get()) money->SetText(std::to_string(current));
+    ShowMoney(current);
 }
 
-engine::Routine UITransitionMapNavigation::RefreshMoneyCounterRoutine(int startingVal, int finalVal,
-                                                                      float duration) {
-    if (engine::Text* money = moneyText.get()) money->SetText(std::to_string(startingVal));
+void UITransitionMapNavigation::ShowMoney(int value) {
+    if (UITransitionCash* counter = cashCounter.get())
+        counter->SetNewValue(value, true);
+    else if (engine::Text* money = moneyText.get())
+        money->SetText(std::to_string(value));
+}
+
+engine::Routine UITransitionMapNavigation::RefreshMoneyCounterRoutine(int startingVal, int finalVal) {
+    ShowMoney(startingVal);
     co_await engine::WaitSeconds{0.2f};
     if (engine::Text* money = moneyText.get()) money->SetColor(moneyChangedTextColor);
     if (TriggerStandard* effect = moneyChangedFX.get()) effect->Activate();
-    for (float timer = 0.0f; timer < duration;) {
-        co_await engine::NextFrame{};
-        timer += static_cast<float>(engine::Time::deltaTime());
-        const float shown = engine::Mathf::Lerp(static_cast<float>(startingVal), static_cast<float>(finalVal),
-                                                timer / duration);
-        if (engine::Text* money = moneyText.get())
-            money->SetText(std::to_string(static_cast<int>(std::ceil(shown))));
+    if (UITransitionCash* counter = cashCounter.get()) {
+        counter->SetNewValue(finalVal, false);
+        while (cashCounter && cashCounter->isLerping) co_await engine::NextFrame{};
     }
+    ShowMoney(finalVal);
     if (TriggerStandard* effect = moneyChangedFX.get()) effect->Deactivate();
     if (engine::Text* money = moneyText.get()) money->SetColor(moneyChangedTextColorDefault);
 }
@@ -480,6 +495,7 @@ void UITransitionMapNavigation::TakeGamepadFocus() {
     pad->leftEvent.Add(this, &Self::KeyLeft);
     pad->yEvent.Add(this, &Self::KeyY);
     pad->nextEvent.Add(this, &Self::KeyNext);
+    holdsGamepadFocus = true;
     if (pad->gamepadInputEnabled) {
         if (engine::SceneObject* marker = currentButtonIndicator.get()) marker->SetActive(true);
         // The first shown button of the column: the info button is not there in every chapter.
@@ -502,6 +518,7 @@ void UITransitionMapNavigation::LoseGamepadFocus() {
         pad->yEvent.Remove(this, &Self::KeyY);
         pad->nextEvent.Remove(this, &Self::KeyNext);
     }
+    holdsGamepadFocus = false;
     if (engine::SceneObject* marker = currentButtonIndicator.get()) marker->SetActive(false);
     if (UIButtonSimple* focused = currentButtonForGamepad.get()) FocusFrame::Hide(focused->gameObject());
 }
@@ -591,7 +608,8 @@ void UITransitionMapNavigation::KeyY() {
 VQZ_COMPONENT(UITransitionMapNavigation, UITransition) {
     VQZ_FIELDS(r, backButton, infoButton, justiceButton, armouryButton, talentButton, refineryButton,
                conversationButton, replayButton, mapInfoButton, hasNewConversation, hasUnreadConversations,
-               hasNewPowers, hasTalentsToBuy, shopLocationButtons, locationText, moneyText, moneyChangedFX,
+               hasNewPowers, hasTalentsToBuy, shopLocationButtons, locationText, moneyText, cashCounter,
+               moneyChangedFX,
                moneyChangedTextColor, showReminderAfterMinutes, showReminderMoney, showReminderStars,
                powerReminder, weaponReminder, talentsReminder, replayReminder, gemsReminder, areaNameGroup,
                currentButtonIndicator, buttonInteractionLocked, closeDownDuringInfo, clickInterval);

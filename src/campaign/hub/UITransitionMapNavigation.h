@@ -26,6 +26,7 @@ class ShopIconFX;
 class TriggerStandard;
 class UIButtonOutlineColor;
 class UIButtonSimple;
+class UITransitionCash;
 class UITransitionElement;
 
 class UITransitionMapNavigation : public UITransition,
@@ -43,6 +44,8 @@ public:
     engine::Ref<UITransitionElement> shopLocationButtons;
     engine::Ref<engine::Text> locationText;
     engine::Ref<engine::Text> moneyText;
+    // The bar's credits counter, which counts a rise up; without one the text shows the credits at once.
+    engine::Ref<UITransitionCash> cashCounter;
     engine::Ref<TriggerStandard> moneyChangedFX;
     engine::Color moneyChangedTextColor{1.0f, 0.85f, 0.3f, 1.0f};
     int showReminderAfterMinutes = 30;
@@ -111,7 +114,8 @@ private:
     void ShopClicked(ShopType type);
     void OpenShop(ShopType type);
     void RefreshMoneyCounter();
-    engine::Routine RefreshMoneyCounterRoutine(int startingVal, int finalVal, float duration);
+    engine::Routine RefreshMoneyCounterRoutine(int startingVal, int finalVal);
+    void ShowMoney(int value);
     engine::Routine CheckForReminderNotifications();
     engine::Routine ShowReminder(engine::Ref<UITransitionElement> reminder, ShopType fx, int* count);
     engine::Routine RemindReplayIfChapterFinished();
@@ -136,6 +140,9 @@ private:
     float originalAmbienceBusVolume = 1.0f;
     bool hasInitAmbienceVolume = false;
     engine::Ref<UIButtonSimple> currentButtonForGamepad;
+    // The pad's events are the hub's; and, given up to a conversation, to be taken back after it.
+    bool holdsGamepadFocus = false;
+    bool focusAfterConversation = false;
     int lastReminderCount = 0;
 };
 

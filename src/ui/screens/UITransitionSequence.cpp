@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Graphic.h"
+#include "ui/input/GamepadInputManagerMap.h"
 #include "ui/input/ZQInput.h"
 #include "ui/screens/PrimaryPointer.h"
 #include "ui/screens/UIButtonSimpleAnim.h"
@@ -80,8 +81,15 @@ engine::Routine UITransitionSequence::SequenceRoutine(Callback onCompleteAction)
         }
         BeginStep(stepIndex);
         // The first test is made in the frame the step began. "Submit" turns a page like a click.
-        while (!primary_pointer::Released() && !ZQInput::GetButtonDown_Submit() && !skipPressed)
+        while (!primary_pointer::Released() && !ZQInput::GetButtonDown_Submit() && !skipPressed) {
+            // The pad turns no page: its way on is the skip button, shown as soon as its road is on so that
+            // its first press finds a focus to show.
+            if (const GamepadInputManagerMap* pad = GamepadInputManagerMap::instance();
+                pad && pad->gamepadInputEnabled)
+                if (UITransitionElement* show = skipIntroTransition.get(); show && !show->isActive())
+                    show->Activate();
             co_await engine::NextFrame{};
+        }
         if (UITransitionElement* show = skipIntroTransition.get(); show && !show->isActive())
             show->Activate();
         if (SkipCounts() || skipPressed) {
