@@ -117,8 +117,6 @@ const std::set<std::string> kPending = {
     // src/combat/
     // src/avatars/
     // ---- the levels, HUD and map work ----
-    // src/ui/screens/
-    "RectExpander",
     // src/campaign/graph/
     // src/campaign/hub/
     // ---- the scenes work ----
