@@ -82,6 +82,9 @@ pid_t SpawnGame(const fs::path& exe, const std::string& display, const std::vect
     args.insert(args.end(), extra.begin(), extra.end());
     setenv("DISPLAY", display.c_str(), 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
+    // The runs read the game's notes ("waits for the player's move") from its output, which the game
+    // prints only at the info level.
+    setenv("VQZ_LOG_LEVEL", "info", 1);
     return testing_support::SpawnWithOutput(std::move(args), output);
 }
 

@@ -145,6 +145,30 @@ PRIME_BATON = {
     }}],
 }
 
+# Prime's own hack: it opens a justice engine generator like the terminal's justice power, but charges from
+# the board's ring tiles like any combat power, so it sits in his mind slot and needs no justice coins
+# (he passes those on).
+PRISONER_TRANSFER = {
+    "name": "SpecialPrisonerTransfer",
+    "components": [{"type": "SpecialHack", "fields": {
+        "powerType": "Will",
+        "sortingGroup": 0,
+        "costLevel": 0,
+        "actionPointCost": 1,
+        "powerCost": 2,
+        "goldCost": 0,
+        "target": "Anyone",
+        "powerRange": 3,
+        "sfxDoEffect": "ShockPathActivate",
+        "convoHack1": "Comic/Terminal01/Hack1",
+        "convoHack2": "Comic/Terminal01/Hack2",
+        "convoHack3": "Comic/Terminal01/Hack3",
+        "convoHack4": "Comic/Terminal01/Hack4",
+        "uiIcon": "Sprites/Icons/Powers/SpecialHack",
+        "uiIconRevoked": "Sprites/Icons/Powers/Revoked/SpecialHack",
+    }}],
+}
+
 TERMS = [
     ("CharacterName/Servitor", "Servitor", "Diener", "Serviteur"),
     ("CharacterName/Prime", "Prime", "Prime", "Prime"),
@@ -167,12 +191,13 @@ def main():
     write("Prefabs/Avatars/ServitorPlayerAvatar.json", servitor_avatar())
     write("Prefabs/Avatars/PrimeAvatar.json", prime_avatar())
     write("Prefabs/WeaponObjects/PrimeShockBaton.json", PRIME_BATON)
+    write("Prefabs/SpecialPower/SpecialPrisonerTransfer.json", PRISONER_TRANSFER, 2)
     write("Prefabs/PlayerControl/ServitorPlayerControl.json",
           player_control("ServitorPlayerControl", "Servitor", "ServitorPlayerAvatar", "ServitorFists", 140,
                          (13, 7, 14, 6), ("SpecialGroundPunch", "", "SpecialHealMyself", "SpecialBarrier"), ""), 2)
     write("Prefabs/PlayerControl/PrimePlayerControl.json",
           player_control("PrimePlayerControl", "Prime", "PrimeAvatar", "PrimeShockBaton", 120, (12, 11, 11, 12),
-                         ("SpecialShockStrike", "SpecialStunningBlow", "SpecialHealMyself", "SpecialImposeOrder"),
+                         ("SpecialShockStrike", "SpecialStunningBlow", "SpecialHealMyself", "SpecialPrisonerTransfer"),
                          ""), 2)
     write_terms()
 

@@ -2,8 +2,8 @@
 """Places the map scene's hub objects: the hub bar's credits counter (a UITransitionCash on its money box) and
 the map-button markers on the bar's buttons (data/Prefabs/UI/MapHub.json); in the map scene
 (data/Scenes/Map.json) the map UI root (UIMasterMap) with what it switches on at run time, the drifting
-clouds, the location highlight marker (with their sprites), and the map's intro pages as the hub's panel
-sequence. Run from the repository's top; running it again changes nothing."""
+clouds and their sprite, and the map's intro pages as the hub's panel sequence. Run from the repository's
+top; running it again changes nothing."""
 import json
 import math
 import os
@@ -14,7 +14,6 @@ DATA = os.path.join(os.path.dirname(__file__), "..", "data")
 HUB = os.path.join(DATA, "Prefabs", "UI", "MapHub.json")
 SCENE = os.path.join(DATA, "Scenes", "Map.json")
 CLOUD = os.path.join(DATA, "Sprites", "WorldMap", "Cloud.png")
-RING = os.path.join(DATA, "Sprites", "WorldMap", "Highlight.png")
 
 
 # A soft cloud: a few overlapping puffs, white, opaque at the heart and fading to nothing at the rim.
@@ -34,15 +33,6 @@ def cloud_pixel(x, y, w=256, h=128):
     return rgb + (int(round(255 * a * a * (3 - 2 * a))),)
 
 
-def ring_pixel(x, y, size=128):
-    """A gold ring with soft edges, pale on its outer rim and deeper inside."""
-    r = math.hypot((x + 0.5) / size - 0.5, (y + 0.5) / size - 0.5)
-    a = max(0.0, 1.0 - abs(r - 0.40) / 0.06)
-    k = max(0.0, min(1.0, (r - 0.34) / 0.12))
-    rgb = (int(205 + 50 * k), int(140 + 100 * k), int(40 + 140 * k))
-    return rgb + (int(round(255 * min(1.0, a * 1.6))),)
-
-
 def ref(path, kind=None):
     return {"ref": path + ("#" + kind if kind else "")}
 
@@ -54,14 +44,6 @@ def rect(anchor=(0.5, 0.5), pos=(0, 0), size=(0, 0), stretch=False):
     return {"type": "RectTransform", "fields": {"anchorMin": list(anchor), "anchorMax": list(anchor),
                                                   "pivot": [0.5, 0.5], "anchoredPosition": list(pos),
                                                   "sizeDelta": list(size)}}
-
-
-def fade(color, hold):
-    """A fade in, a hold at full colour until `hold` of the marker's time, and a fade out."""
-    clear = list(color[:3]) + [0]
-    return {"type": "TargetFade", "fields": {"colorBehaviour": "OverrideColor", "gradientActivate": {"colorKeys": [
-        {"color": clear, "time": 0}, {"color": list(color), "time": 0.15},
-        {"color": list(color), "time": hold}, {"color": clear, "time": 1}]}}}
 
 
 def set_component(obj, kind, fields=None, after=None):
@@ -143,37 +125,13 @@ def clouds():
             "children": made}
 
 
-def target():
-    """The location highlight: a ring over the place with its name, shown for two seconds."""
-    return {"name": "Target", "active": False,
-            "components": [rect(size=(0, 0)), {"type": "UIMapTarget", "fields": {
-                "triggerStandard": ref("MapUI/Target", "TriggerStandard"),
-                "nameText": ref("MapUI/Target/Marker/Name", "Text")}}, {"type": "TriggerStandard"}],
-            "children": [{"name": "Marker", "components": [rect(size=(0, 0)), {"type": "TargetTimer",
-                                                                                "fields": {"timeOn": 2.0}}],
-                          "children": [
-                              {"name": "Ring", "components": [
-                                  rect(size=(96, 96)),
-                                  {"type": "Image", "fields": {"sprite": {"asset": "Sprites/WorldMap/Highlight"},
-                                                               "color": [1, 1, 1, 0], "raycastTarget": False}},
-                                  fade([1, 1, 1, 1], 0.8)]},
-                              {"name": "Name", "components": [
-                                  rect(pos=(0, 66), size=(320, 36)),
-                                  {"type": "Text", "fields": {"text": "", "fontSize": 22, "alignment": "MiddleCenter",
-                                                              "color": [1.0, 0.9, 0.6, 0], "raycastTarget": False,
-                                                              "fontStyle": "Bold"}},
-                                  {"type": "Shadow"},
-                                  fade([1.0, 0.9, 0.6, 1], 0.8)]}]}]}
-
-
 def place_scene():
     with open(SCENE) as f:
         scene = json.load(f)
     objects = scene["objects"]
     mapui = next(o for o in objects if o["name"] == "MapUI")
-    set_component(mapui, "UIMasterMap", {"enableGameObjectsAtRuntime": [ref("MapUI/Clouds"), ref("MapUI/Target")]})
+    set_component(mapui, "UIMasterMap", {"enableGameObjectsAtRuntime": [ref("MapUI/Clouds")]})
     set_child(mapui, clouds(), after="MapScreen")
-    set_child(mapui, target(), after="Clouds")
     # The map's intro pages are the hub's click-through panels.
     intro = child(next(o for o in objects if o["name"] == "Map"), "Intro")
     for c in intro["components"]:
@@ -187,6 +145,5 @@ def place_scene():
 
 if __name__ == "__main__":
     png(CLOUD, 256, 128, cloud_pixel)
-    png(RING, 128, 128, ring_pixel)
     place_hub()
     place_scene()

@@ -230,7 +230,7 @@ def animations():
                    for i, p in enumerate(plates)}},
     ], [{"name": "Rest"},
         {"name": "ColonyBridgeAnimFrom", "transitions": []},
-        {"name": "ColonyBridgeAnimTo", "transitions": [{"to": 0, "hasExitTime": True, "exitTime": 1, "duration": 0}]}],
+        {"name": "ColonyBridgeAnimTo", "transitions": [{"to": "Rest", "hasExitTime": True, "exitTime": 1, "duration": 0}]}],
         "Rest")
     # The reactor's coil ring turning up as it charges, then resting.
     controller("Animations/ReactorCoil.json", [
@@ -239,14 +239,14 @@ def animations():
          "bones": {"Ring": {"rotation": [[0, 0, 0, 0], [0.5, 0, 240, 0], [1, 0, 360, 0]],
                             "position": [[0, 0, 0.3, 0], [0.5, 0, 1.1, 0], [1, 0, 0.3, 0]]}}},
     ], [{"name": "Still"},
-        {"name": "Charge", "transitions": [{"to": 0, "hasExitTime": True, "exitTime": 1, "duration": 0}]}], "Still")
+        {"name": "Charge", "transitions": [{"to": "Still", "hasExitTime": True, "exitTime": 1, "duration": 0}]}], "Still")
     # The reactor hall's bay field: live until the first charge draws its power, then it sputters and dies.
     controller("Animations/ReactorBarrier.json", [
         {"name": "Live", "length": 1, "loop": True},
         {"name": "PowerDown", "length": 1.2,
          "events": [{"time": 0.1, "function": "FirstStageTurnedOff"}, {"time": 0.85, "function": "TurnedOff"}]},
     ], [{"name": "Live"},
-        {"name": "PowerDown", "transitions": [{"to": 0, "hasExitTime": True, "exitTime": 1, "duration": 0}]}], "Live")
+        {"name": "PowerDown", "transitions": [{"to": "Live", "hasExitTime": True, "exitTime": 1, "duration": 0}]}], "Live")
     # The reactor hall's coolant vent: its steam is cut off at the hall's ceiling from the start.
     controller("Animations/VentCutoff.json", [
         {"name": "CutOff", "length": 0.2, "events": [{"time": 0.5, "function": "Activate", "float": 1.8}]},
@@ -270,9 +270,9 @@ def animations():
         {"name": "Opened", "length": 1, "loop": True, "bones": {"Leaf": {"position": [[0, 0, 1.6, 0], [1, 0, 1.6, 0]]}}},
         {"name": "Close", "length": 0.8, "bones": {"Leaf": {"position": [[0, 0, 1.6, 0], [1, 0, 0, 0]]}}},
     ], [{"name": "Shut"},
-        {"name": "Open", "transitions": [{"to": 2, "hasExitTime": True, "exitTime": 1, "duration": 0}]},
+        {"name": "Open", "transitions": [{"to": "Opened", "hasExitTime": True, "exitTime": 1, "duration": 0}]},
         {"name": "Opened"},
-        {"name": "Close", "transitions": [{"to": 0, "hasExitTime": True, "exitTime": 1, "duration": 0}]}], "Shut")
+        {"name": "Close", "transitions": [{"to": "Shut", "hasExitTime": True, "exitTime": 1, "duration": 0}]}], "Shut")
 
 
 STEPS = []

@@ -16,7 +16,6 @@
 #include "engine/services/Analytics.h"
 #include "hud/UILowerDifficulty.h"
 #include "hud/UISkipLevel.h"
-#include "hud/UITransitionGameComplete.h"
 #include "hud/UITransitionGameCompleteTokens.h"
 #include "hud/UITransitionGameFail.h"
 #include "hud/UITransitionGameFailed.h"
@@ -136,18 +135,7 @@ void MasterControl::HandleLevelConditionMet() {
     // Gems used up during the level leave the weapons, won or lost.
     DestroySingleUseGems(true);
 
-    // The plain screen, when the scene has one, calls out the objectives first; the card follows.
-    if (UITransitionGameComplete* plain =
-            engine::World::Current().FindObjectOfType<UITransitionGameComplete>()) {
-        engine::Ref<MasterControl> self(this);
-        engine::Ref<UITransitionGameComplete> screen(plain);
-        plain->Activate([self, screen] {
-            if (screen && screen->isActivated()) screen->Deactivate();
-            if (self) ShowVictoryCard(*self);
-        });
-    } else {
-        ShowVictoryCard(*this);
-    }
+    ShowVictoryCard(*this);
     gameFinishedEvents.Invoke();
 }
 

@@ -1,5 +1,5 @@
 // UITransitionCash: the map's money counter. A new value counts up or down from the number the label shows
-// over lerpInterval seconds of game time; the map's dialogs open and close it.
+// over lerpInterval seconds of game time; the hub bar counts its credits with it.
 #pragma once
 
 #include <string_view>

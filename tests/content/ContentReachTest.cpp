@@ -78,6 +78,12 @@ const std::map<std::string, std::string> kReasoned = {
     {"UIButtonSelectCharacter",
      "adds nothing to its base; our heroes are picked by the party screen's template-bound buttons and the "
      "switchers' arrows"},
+    // The plain mission-complete screen and its parts: the victory card tallies the objectives of every won
+    // level, and calling them out one by one first held every victory 5 to 14 seconds longer.
+    {"UITransitionGameComplete", "the plain mission-complete screen; the victory card closes every win"},
+    {"UIMissionObjectiveLabel", "the plain mission-complete screen's objective line"},
+    {"UICharacterHealthSummary", "the plain mission-complete screen's health row of a hero"},
+    {"UIMissionCompleteHealthBar", "the plain mission-complete screen's health bar"},
     // Scene kinds that do nothing wherever they stand, or that the game leaves to AR.
     {"LOS", "no behaviour: an empty line-of-sight kind"},
     {"LOSControl", "no behaviour: an empty line-of-sight kind"},
@@ -111,8 +117,6 @@ const std::set<std::string> kPending = {
     // src/combat/
     // src/avatars/
     // ---- the levels, HUD and map work ----
-    // src/ui/screens/
-    "RectExpander",
     // src/campaign/graph/
     // src/campaign/hub/
     // ---- the scenes work ----

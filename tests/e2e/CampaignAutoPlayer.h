@@ -62,6 +62,7 @@
 #include "hud/UITransitionGameBeginsTokens.h"
 #include "hud/UITransitionGameCompleteTokens.h"
 #include "hud/UITransitionGameFail.h"
+#include "hud/UITransitionGameFailed.h"
 #include "hud/UITransitionRewards.h"
 #include "hud/UITutorial.h"
 #include "hud/UISpecialPower.h"
@@ -1271,6 +1272,11 @@ private:
             for (auto* coins : world.FindObjectsOfType<game::UITransitionRewardCoins>())
                 if (coins->waitingForClick())
                     pointer.Click(BootIntroDriver::CentreOf(coins->gameObject()->FindChild("Panel/Frame")));
+            // A lost level's card, then its offer to try again: the road goes on from the map. A tap in the
+            // middle of the screen would land on the offer's Restart and play the level again for ever.
+            if (auto* failed = world.FindObjectOfType<game::UITransitionGameFailed>();
+                failed && failed->waitingForClick() && failed->continueButton)
+                pointer.Click(BootIntroDriver::CentreOf(failed->continueButton.get()));
             // A lost level's offer to try again: the road goes on from the map.
             if (auto* again = world.FindObjectOfType<game::UITransitionGameFail>();
                 again && again->currentState() == game::UITransition::State::On && again->quitButton)

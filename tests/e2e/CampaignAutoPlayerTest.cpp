@@ -79,11 +79,10 @@ TEST_F(CampaignAutoPlayerTest, TheSniperStreetAndKurtzsWardAreWonOnEasy) {
     ExpectEachWon({"Street01", "Lab02"});
 }
 
-// A guest who plays from its template alone, with the level's loadout: the servitor holds the air plant
-// beside Rose and Wolf. (Prime's terminal needs the justice charge Rose brings along the road, which a level
-// played alone from an empty save lacks; the whole campaign's benchmark plays it.)
-TEST_F(CampaignAutoPlayerTest, TheAirPlantWithTheServitorIsWonOnEasy) {
-    ExpectEachWon({"Holdout01"});
+// The guests who play from their templates alone, with their levels' loadouts: Prime opens the justice
+// terminal with the hack his loadout gives him, and the servitor holds the air plant beside Rose and Wolf.
+TEST_F(CampaignAutoPlayerTest, TheTerminalWithPrimeAndTheAirPlantWithTheServitorAreWonOnEasy) {
+    ExpectEachWon({"Terminal01", "Holdout01"});
 }
 
 // A level not won in its time is given up as a player would (the options' quit) and counted lost; the map

@@ -135,7 +135,7 @@ TEST_F(ScriptedObjectsPlaythroughTest, TheHackOpensTheGeneratorAndTheTerminalIsR
     ASSERT_TRUE(rose && prime);
     EXPECT_TRUE(prime->usePrefabStatsOnly);
     const std::vector<std::string> primePowers = {"SpecialShockStrike", "SpecialStunningBlow",
-                                                  "SpecialHealMyself", "SpecialImposeOrder", ""};
+                                                  "SpecialHealMyself", "SpecialPrisonerTransfer", ""};
     EXPECT_EQ(LevelZeroDriver::SlotPowers(prime), primePowers);
     EXPECT_EQ(LevelZeroDriver::SlotPowers(rose).at(kJusticeSlot), "SpecialHack");
     std::vector<std::string> primeButtons;

@@ -15,15 +15,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/services/Analytics.h"
-#include "engine/ui/Text.h"
 #include "frontend/UITransitionLevelLoad.h"
 #include "frontend/title/UIDifficulty.h"
 #include "hud/UICardPanel.h"
 #include "hud/UILowerDifficulty.h"
 #include "hud/UISkipLevel.h"
-#include "hud/UISmallWidgets.h"
 #include "hud/UITransitionGameBeginsTokens.h"
-#include "hud/UITransitionGameComplete.h"
 #include "hud/UITransitionGameCompleteTokens.h"
 #include "hud/UITransitionGameFail.h"
 #include "hud/UITransitionGameFailed.h"
@@ -149,25 +146,9 @@ TEST_F(LevelEndTest, AWonLevelBanksItsResultsOnceAndGoesToTheMap) {
         ruby.gemColour = game::GemColour::Red;
         ruby.gemSize = game::GemSize::Shard;
         harness->level->gemsPickedUpThisLevel = {ruby};
-        if (CharacterStateControl* w = Find("Wolf")) w->currHealth = 0;
     });
     const int moneyBefore = 0;
-    // The objectives are called out first, with how each hero came out; the card follows.
-    auto* callOut = world().FindObjectOfType<game::UITransitionGameComplete>();
-    ASSERT_TRUE(callOut && callOut->isActivated());
-    EXPECT_FALSE(m->uiTransitionGameComplete->isActivated());
-    ASSERT_GE(callOut->healthSummaries.size(), 3u);
-    auto statusOf = [&](size_t row) {
-        game::UICharacterHealthSummary* summary = callOut->healthSummaries[row].get();
-        return summary && summary->gameObject()->activeSelf() ? summary->playerHealthStatus->text()
-                                                              : std::string("(hidden)");
-    };
-    EXPECT_EQ(statusOf(0), "Healthy") << "Rose came through whole";
-    EXPECT_EQ(statusOf(1), "Critical") << "Wolf fell";
-    EXPECT_EQ(statusOf(2), "(hidden)") << "a party of two";
-    EXPECT_EQ(callOut->healthSummaries[0]->playerName->text(), Find("Rose")->characterNameForDisplay());
-    ASSERT_TRUE(StepUntil([&] { return m->uiTransitionGameComplete->waitingForClick(); }, 64 * 6 + 200));
-    EXPECT_FALSE(callOut->isActivated()) << "gone when the card came";
+    ASSERT_TRUE(StepUntil([&] { return m->uiTransitionGameComplete->waitingForClick(); }, 200));
     const game::UICardPanel* card = m->uiTransitionGameComplete->GetComponent<game::UICardPanel>();
     ASSERT_TRUE(card) << "the scene's victory card is built from its template";
     EXPECT_TRUE(card->isShown());

@@ -13,13 +13,15 @@ namespace game {
 void RectExpander::Awake() {
     rects.clear();
     for (engine::RectTransform* r : GetComponentsInChildren<engine::RectTransform>()) rects.emplace_back(r);
-    sourceCentre = transform().position();
 }
 
 void RectExpander::UpdateRect() {
     auto* own = gameObject()->GetComponent<engine::RectTransform>();
     if (!own) return;
     engine::Canvas::ForceUpdateCanvases();
+    // Taken again once the canvas has laid the rectangle out: in a scene the canvas places it only after
+    // its creation hook, where its position is still the canvas origin.
+    sourceCentre = transform().position();
     float minX = sourceCentre.x - minSize.x / 2, maxX = sourceCentre.x + minSize.x / 2;
     float minY = sourceCentre.y - minSize.y / 2, maxY = sourceCentre.y + minSize.y / 2;
     std::vector<engine::RectTransform*> others;

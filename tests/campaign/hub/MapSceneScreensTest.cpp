@@ -1,12 +1,11 @@
 // The map scene carries the road to a level: the briefing, the party screen and the game-tip pop-up the
-// briefing shows, each found by its accessor once the scene has loaded; and the map UI root's run-time
-// objects: the drifting clouds and the location highlight, which tells its caller when it is done.
+// briefing shows, each found by its accessor once the scene has loaded; and the clouds the map UI root
+// switches on, drifting.
 #include <gtest/gtest.h>
 
 #include "campaign/hub/MapInfoOverlay.h"
 #include "campaign/hub/MapScreens.h"
 #include "campaign/hub/UIMapCloud.h"
-#include "campaign/hub/UIMapTarget.h"
 #include "campaign/hub/UIReplayMissions.h"
 #include "campaign/hub/UITransitionCharacterSwitcher.h"
 #include "campaign/hub/UITransitionLocationInfo.h"
@@ -16,7 +15,6 @@
 #include "campaign/hub/UITransitionMapSelectParty.h"
 #include "engine/core/Transform.h"
 #include "engine/loc/Localization.h"
-#include "engine/ui/Text.h"
 #include "hud/TutorialGameTip.h"
 #include "support/GameWorldFixture.h"
 
@@ -56,7 +54,7 @@ TEST_F(MapSceneScreensTest, TheMapSceneHoldsTheHubItsScreensAndInfoButtonsOverCh
     }
 }
 
-TEST_F(MapSceneScreensTest, TheMapRootSwitchesOnItsCloudsAndTheHighlightThatReportsWhenItIsDone) {
+TEST_F(MapSceneScreensTest, TheMapRootSwitchesOnItsDriftingClouds) {
     ASSERT_TRUE(world().LoadScene("Map"));
     Step(2);
     UIMasterMap* root = UIMasterMap::instance();
@@ -71,17 +69,6 @@ TEST_F(MapSceneScreensTest, TheMapRootSwitchesOnItsCloudsAndTheHighlightThatRepo
     const float before = clouds[0]->transform().localPosition().x;
     Step(64);
     EXPECT_NE(clouds[0]->transform().localPosition().x, before) << "a cloud drifts";
-
-    UIMapTarget* marker = UIMapTarget::instance();
-    ASSERT_TRUE(marker && marker->triggerStandard && marker->nameText);
-    int done = 0;
-    marker->Activate(engine::Vec3{100, 50, 0}, "Pump house", [&done] { ++done; }, 0.0f);
-    Step(64);
-    EXPECT_EQ(marker->nameText->text(), "Pump house");
-    EXPECT_GT(marker->nameText->color().a, 0.5f) << "the name shows while the marker is up";
-    EXPECT_EQ(done, 0);
-    Step(64 * 2);
-    EXPECT_EQ(done, 1) << "the highlight ends and calls back once";
 }
 
 }  // namespace
