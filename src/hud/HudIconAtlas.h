@@ -1,5 +1,6 @@
-// HudIconAtlas: the battle HUD's small pictures (the heroes' power buttons and the status effect icons of
-// the turn list and status panel) packed into one texture when a battle's HUD first opens.
+// HudIconAtlas: the battle HUD's power button pictures packed into one texture when a battle's HUD first
+// opens. The status effect icons stay single: a battle shows a few of its two dozen, and packing them all
+// cost more memory than their binds.
 #pragma once
 
 #include <memory>
@@ -13,8 +14,7 @@ namespace game {
 
 class CharacterStateControl;
 
-// The power icons (and their revoked looks) of the heroes among `characters`, with every status effect
-// icon; none when there was nothing left to pack (a second battle with the same icons reuses the first).
+// The power icons (and their revoked looks) of the heroes among `characters`; none when there was nothing left to pack (a second battle with the same icons reuses the first).
 std::shared_ptr<engine::Texture> AtlasHudIcons(const std::vector<CharacterStateControl*>& characters);
 
 }  // namespace game
