@@ -13,6 +13,7 @@ namespace engine {
 namespace {
 constexpr const char* kSpriteAtlasPrefix = "Atlas:";
 constexpr int kSpriteAtlasGutter = 1;
+constexpr int kSpriteAtlasWidest = 4096;  // within every GL 3.3 driver's texture size
 
 struct SpriteAtlasCell {
     Sprite* sprite;
@@ -63,17 +64,20 @@ std::shared_ptr<Texture> SpriteAtlas::Pack(const std::vector<std::shared_ptr<Spr
 
     std::stable_sort(cells.begin(), cells.end(),
                      [](const SpriteAtlasCell& a, const SpriteAtlasCell& b) { return a.h > b.h; });
-    // The narrowest power-of-two width that keeps the atlas no taller than it is wide.
-    long area = 0;
-    int widest = 0;
+    // The width whose shelves leave the least empty space (a squarer atlas among equals): the driver holds
+    // every texel, and a power-of-two side can leave a third of the atlas empty.
+    int widest = 0, total = 0;
     for (const SpriteAtlasCell& c : cells) {
-        area += long(c.w + 2 * kSpriteAtlasGutter) * (c.h + 2 * kSpriteAtlasGutter);
         widest = std::max(widest, c.w + 2 * kSpriteAtlasGutter);
+        total += c.w + 2 * kSpriteAtlasGutter;
     }
-    int width = 16;
-    while (width < widest || long(width) * width < area) width *= 2;
-    int height = SpriteAtlasShelve(cells, width);
-    while (height > width) height = SpriteAtlasShelve(cells, width *= 2);
+    int width = widest, height = SpriteAtlasShelve(cells, width);
+    for (int w = widest + 1; w <= std::min(total, kSpriteAtlasWidest); ++w) {
+        const int h = SpriteAtlasShelve(cells, w);
+        const long area = long(w) * h, best = long(width) * height;
+        if (area < best || (area == best && std::max(w, h) < std::max(width, height))) width = w, height = h;
+    }
+    SpriteAtlasShelve(cells, width);
 
     struct Copy {
         std::shared_ptr<Texture> source;

@@ -24,10 +24,7 @@ std::shared_ptr<engine::Texture> AtlasHudIcons(const std::vector<CharacterStateC
     for (CharacterStateControl* c : characters) {
         if (!dynamic_cast<PlayerStateControl*>(c)) continue;
         for (const auto& ref : c->specialPowers())
-            if (SpecialPower* power = ref.get()) {
-                AddHudIcon(icons, power->uiIcon);
-                AddHudIcon(icons, power->uiIconRevoked);
-            }
+            if (SpecialPower* power = ref.get()) AddHudIcon(icons, power->uiIcon);
     }
     return engine::SpriteAtlas::Pack(icons, "BattleHud");
 }

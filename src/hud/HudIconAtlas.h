@@ -14,7 +14,9 @@ namespace game {
 
 class CharacterStateControl;
 
-// The power icons (and their revoked looks) of the heroes among `characters`; none when there was nothing left to pack (a second battle with the same icons reuses the first).
+// The power icons of the heroes among `characters`; none when there was nothing left to pack (a second
+// battle with the same icons reuses the first). A power's revoked look stays single: it shows only while
+// a level holds the power back, and in the atlas it would be held by the driver all battle.
 std::shared_ptr<engine::Texture> AtlasHudIcons(const std::vector<CharacterStateControl*>& characters);
 
 }  // namespace game

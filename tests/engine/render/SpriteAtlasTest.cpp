@@ -100,3 +100,19 @@ TEST_F(SpriteAtlasTest, LeavesPicturesItCannotShareAlone) {
     EXPECT_EQ(sprites[2]->texture, large);
     EXPECT_EQ(sprites[3]->texture, point);
 }
+
+// The driver holds every texel of an atlas: pictures of one size fill it with no shelf left empty, in the
+// squarest shape that does, where a power-of-two side would leave a third of it empty.
+TEST_F(SpriteAtlasTest, PicturesOfOneSizeFillTheAtlasWithoutEmptySpace) {
+    struct Case {
+        int count, side, width, height;  // the atlas expected, each picture with its one-pixel border
+    };
+    for (const Case& c : {Case{6, 30, 64, 96}, Case{4, 126, 256, 256}, Case{5, 14, 16, 80}}) {
+        std::vector<std::shared_ptr<Sprite>> sprites;
+        for (int i = 0; i < c.count; ++i) sprites.push_back(Sprite::Create(MarkedTexture(i, c.side, c.side)));
+        auto atlas = SpriteAtlas::Pack(sprites, "Even");
+        ASSERT_TRUE(atlas) << c.count << " of " << c.side;
+        EXPECT_EQ(atlas->width(), c.width) << c.count << " of " << c.side;
+        EXPECT_EQ(atlas->height(), c.height) << c.count << " of " << c.side;
+    }
+}
